@@ -1,0 +1,34 @@
+#include "languagesupport.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+
+// Read from worker threads (generation, size texts), written by the GUI thread.
+QMutex &languageMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+QString &currentLanguageCode()
+{
+    static QString code;
+    return code;
+}
+
+} // namespace
+
+QString LanguageSupport::currentLanguage()
+{
+    QMutexLocker locker(&languageMutex());
+    return currentLanguageCode();
+}
+
+bool LanguageSupport::setCurrentLanguage(const QString &code)
+{
+    QMutexLocker locker(&languageMutex());
+    currentLanguageCode() = code;
+    return true;
+}

@@ -1,0 +1,27 @@
+#include "unprivilegedprocess.h"
+
+#include <QProcess>
+
+bool UnprivilegedProcess::run(const QString &program, const QStringList &arguments, int timeoutMs)
+{
+    const QString id = QString::number(NobodyId);
+    QStringList args{QStringLiteral("--reuid=") + id, QStringLiteral("--regid=") + id,
+                     QStringLiteral("--clear-groups"), program};
+    args += arguments;
+
+    QProcess process;
+    process.start(QStringLiteral("setpriv"), args);
+    if (!process.waitForStarted() || !process.waitForFinished(timeoutMs))
+        return false;
+    m_exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    m_stdout = process.readAllStandardOutput();
+    m_stderr = process.readAllStandardError();
+    return true;
+}
+
+bool UnprivilegedProcess::handOver(const QString &path)
+{
+    const QString id = QString::number(NobodyId);
+    return QProcess::execute(QStringLiteral("chown"),
+                             {QStringLiteral("-R"), id + QLatin1Char(':') + id, path}) == 0;
+}

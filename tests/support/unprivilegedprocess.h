@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// Tests run as root, where permission failures cannot happen. Operations that
+// must fail for lack of rights run in a child process under the unprivileged
+// user "nobody" instead.
+class UnprivilegedProcess
+{
+public:
+    static constexpr int NobodyId = 65534;
+
+    // Runs program with arguments as uid/gid 65534 and waits for it.
+    // Returns false when the child could not be started or did not finish.
+    bool run(const QString &program, const QStringList &arguments, int timeoutMs = 60000);
+
+    int exitCode() const { return m_exitCode; }
+    QByteArray standardOutput() const { return m_stdout; }
+    QByteArray standardError() const { return m_stderr; }
+
+    // Gives "nobody" ownership of path (and what is below it) so that the child
+    // can work there; the parent folders must be traversable by others.
+    static bool handOver(const QString &path);
+
+private:
+    int m_exitCode = -1;
+    QByteArray m_stdout;
+    QByteArray m_stderr;
+};
