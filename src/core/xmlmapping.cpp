@@ -770,7 +770,11 @@ bool XmlMapping::mapObjectList(XmlMappingContext *ctx, const QString &name, XmlM
         if (!item) {
             qWarning() << QStringLiteral("WARNING !! list: XmlMapping of class'") + type
                               + QStringLiteral("' doesnt exists !");
-            // Kept as it stands, so that saving again does not lose it.
+            // An item in the written form is kept as it stands, so that saving
+            // again does not lose it. Other elements are no items: with an
+            // empty list name they are the enclosing object's own members.
+            if (type.isEmpty() || child.tagName() != objectTag)
+                continue;
             item = std::make_unique<OpaqueXmlMapping>(child);
         }
         item->mapElement(ctx, objectTag, true);

@@ -123,8 +123,8 @@ public:
     static bool mapObject(XmlMappingContext *ctx, const QString &name, XmlMapping *object,
                           const QDomElement &element = QDomElement());
     // Items are created by their "type"; with a typeFilter, other types are
-    // skipped. An item of a type nobody registered is kept as it stands and
-    // written back unchanged.
+    // skipped. An "OBJECT" item of a type nobody registered is kept as it
+    // stands and written back unchanged.
     static bool mapObjectList(XmlMappingContext *ctx, const QString &name, XmlMappingList &list,
                               const char *typeFilter = nullptr,
                               const QDomElement &element = QDomElement());

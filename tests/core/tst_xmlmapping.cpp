@@ -492,14 +492,14 @@ private slots:
         QCOMPARE(reread.toXmlString(QStringLiteral("notebook"), true), written);
     }
 
-    void unknownItemWithOwnElementNameAndAttributes()
+    void unknownItemKeepsAllAttributesAndContent()
     {
         const QString xml = QStringLiteral("<notebook>\n"
                                            "  <notes>\n"
-                                           "    <ITEM zeta=\"1\" type=\"Later\" alpha=\"2\">\n"
+                                           "    <OBJECT zeta=\"1\" type=\"Later\" alpha=\"2\">\n"
                                            "      <secret encrypted=\"true\"  val=\"00ff\"/>\n"
                                            "      <text>plain &amp; simple</text>\n"
-                                           "    </ITEM>\n"
+                                           "    </OBJECT>\n"
                                            "  </notes>\n"
                                            "</notebook>\n");
         Notebook book;
@@ -510,12 +510,56 @@ private slots:
                  QStringLiteral("<notebook>\n"
                                 "  <title val=\"\"/>\n"
                                 "  <notes>\n"
-                                "    <ITEM type=\"Later\" alpha=\"2\" zeta=\"1\">\n"
+                                "    <OBJECT type=\"Later\" alpha=\"2\" zeta=\"1\">\n"
                                 "      <secret encrypted=\"true\"  val=\"00ff\"/>\n"
                                 "      <text>plain &amp; simple</text>\n"
-                                "    </ITEM>\n"
+                                "    </OBJECT>\n"
                                 "  </notes>\n"
                                 "</notebook>\n"));
+    }
+
+    // With an empty list name the enclosing object's own members are
+    // children too: they are no items and must not be written twice.
+    void onlyWrittenItemsAreKept()
+    {
+        struct Flat : XmlMapping
+        {
+            QString title;
+            XmlMappingList items;
+            int tail = 0;
+            void xmlSerialize(XmlMappingContext *ctx) override
+            {
+                mapString(ctx, QStringLiteral("title"), &title);
+                mapObjectList(ctx, QString(), items);
+                mapInt(ctx, QStringLiteral("tail"), &tail);
+            }
+        };
+        const QString xml = QStringLiteral("<flat>\n"
+                                           "  <title val=\"t\"/>\n"
+                                           "  <OBJECT type=\"Later\">\n"
+                                           "    <x val=\"1\"/>\n"
+                                           "  </OBJECT>\n"
+                                           "  <OBJECT>\n"
+                                           "  </OBJECT>\n"
+                                           "  <ITEM type=\"Later\"/>\n"
+                                           "  <tail val=\"3\"/>\n"
+                                           "</flat>\n");
+        const char *const untyped = "\"WARNING !! list: XmlMapping of class'' doesnt exists !\"";
+        const char *const later = "\"WARNING !! list: XmlMapping of class'Later' doesnt exists !\"";
+        for (const char *message : {untyped, later, untyped, later, untyped})
+            QTest::ignoreMessage(QtWarningMsg, message);
+
+        Flat flat;
+        QVERIFY(flat.fromXmlString(xml, QStringLiteral("flat")));
+        QCOMPARE(flat.items.size(), 1);
+        QCOMPARE(flat.toXmlString(QStringLiteral("flat"), false),
+                 QStringLiteral("<flat>\n"
+                                "  <title val=\"t\"/>\n"
+                                "  <OBJECT type=\"Later\">\n"
+                                "    <x val=\"1\"/>\n"
+                                "  </OBJECT>\n"
+                                "  <tail val=\"3\"/>\n"
+                                "</flat>\n"));
     }
 
     void typeFilterSkipsOthersSilently()
