@@ -347,15 +347,14 @@ QDomElement XmlMapping::childElement(XmlMappingContext *ctx, const QString &name
 {
     if (!element.isNull())
         return element;
-    const QDomElement current = ctx->element();
-    if (current.isNull() || name.isEmpty())
-        return current;
-    return current.firstChildElement(name);
+    if (name.isEmpty())
+        return ctx->element();
+    return ctx->firstChildElement(name);
 }
 
 bool XmlMapping::hasChildElement(XmlMappingContext *ctx, const QString &name)
 {
-    return ctx->isReading() && !ctx->element().firstChildElement(name).isNull();
+    return ctx->isReading() && !ctx->firstChildElement(name).isNull();
 }
 
 void XmlMapping::writeValueElement(XmlMappingContext *ctx, const QString &name, const QString &text)

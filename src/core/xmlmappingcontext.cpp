@@ -5,9 +5,14 @@
 #include <QTextCodec>
 #include <QTextStream>
 
+#include <algorithm>
+
 namespace {
 const QLatin1String Indentation("  ");
 constexpr QChar LineFeed(u'\n');
+// Enough for an object, the nested object or map it is reading, and the
+// list around it.
+constexpr size_t IndexedElements = 4;
 } // namespace
 
 XmlMappingContext::XmlMappingContext() = default;
@@ -104,6 +109,33 @@ bool XmlMappingContext::commit(QString *error)
         *error = m_file->errorString();
     m_file.reset();
     return committed;
+}
+
+QDomElement XmlMappingContext::firstChildElement(const QString &name) const
+{
+    if (m_element.isNull())
+        return QDomElement();
+
+    auto it = std::find_if(m_childIndexes.begin(), m_childIndexes.end(),
+                           [this](const ChildIndex &index) { return index.element == m_element; });
+    if (it == m_childIndexes.end()) {
+        ChildIndex index;
+        index.element = m_element;
+        for (QDomElement child = m_element.firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement()) {
+            const QString tag = child.tagName();
+            if (!index.children.contains(tag))
+                index.children.insert(tag, child); // the first one counts
+        }
+        if (m_childIndexes.size() >= IndexedElements)
+            m_childIndexes.pop_back();
+        m_childIndexes.insert(m_childIndexes.begin(), std::move(index));
+        it = m_childIndexes.begin();
+    } else if (it != m_childIndexes.begin()) {
+        std::rotate(m_childIndexes.begin(), it, it + 1);
+        it = m_childIndexes.begin();
+    }
+    return it->children.value(name);
 }
 
 QString XmlMappingContext::xmlDeclaration()

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QDomElement>
+#include <QHash>
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class QSaveFile;
 class QTextStream;
@@ -64,6 +66,9 @@ public:
 
     void setElement(const QDomElement &element) { m_element = element; }
     QDomElement element() const { return m_element; }
+    // The first direct child element of the current element named name;
+    // null when there is none or no current element.
+    QDomElement firstChildElement(const QString &name) const;
 
     Mode mode() const { return m_mode; }
     bool isReading() const { return m_mode == Reading; }
@@ -71,6 +76,16 @@ public:
 
 private:
     void writeSpaces(int count);
+
+    // Children by name of the elements read most recently. A member list
+    // looks up each of its members once; without the index every lookup
+    // would walk the element's children from the start.
+    struct ChildIndex
+    {
+        QDomElement element;
+        QHash<QString, QDomElement> children;
+    };
+    mutable std::vector<ChildIndex> m_childIndexes;
 
     Mode m_mode = NotOpened;
     int m_depth = 0;
