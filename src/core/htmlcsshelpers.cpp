@@ -1,6 +1,12 @@
 #include "core/htmlcsshelpers.h"
 
 #include <QColor>
+#include <QPoint>
+#include <QRandomGenerator>
+#include <QRect>
+#include <QSize>
+
+#include <cmath>
 
 namespace {
 
@@ -19,6 +25,22 @@ void appendUnicodeEscape(QString &out, ushort unit)
 {
     out += QLatin1String("\\u");
     out += QString::number(unit, 16).rightJustified(4, QLatin1Char('0'));
+}
+
+QString px(int value)
+{
+    return QString::number(value) + QLatin1String("px");
+}
+
+// The shadow value shared by the box and text forms: "dx dy blur colour;".
+QString shadowValue(int angle, int distance, int blur, const QColor &colour)
+{
+    const double radians = angle * 6.283185307179586 / 360.0;
+    // Halves go towards positive infinity.
+    const int dx = int(std::floor(std::cos(radians) * distance + 0.5));
+    const int dy = int(std::floor(std::sin(radians) * distance + 0.5));
+    return px(dx) + QLatin1Char(' ') + px(dy) + QLatin1Char(' ') + px(blur) + QLatin1Char(' ')
+           + HtmlCssHelpers::rgbaText(colour) + QLatin1Char(';');
 }
 
 QString jsonMember(const QString &key, const QString &value)
@@ -215,4 +237,114 @@ QStringList HtmlCssHelpers::listDifference(const QStringList &from, const QStrin
             result << item;
     }
     return result;
+}
+
+QString HtmlCssHelpers::borderCss(int width, const QColor &colour)
+{
+    if (width <= 0)
+        return QStringLiteral("border:0px;");
+    return QLatin1String("border:") + px(width) + QLatin1String(" solid ") + rgbaText(colour)
+           + QLatin1Char(';');
+}
+
+QString HtmlCssHelpers::boxShadowCss(bool enabled, int angle, int distance, int blur,
+                                     const QColor &colour)
+{
+    if (!enabled)
+        return QString();
+    const QString value = shadowValue(angle, distance, blur, colour);
+    return QLatin1String("-webkit-box-shadow:") + value + QLatin1String("-moz-box-shadow:") + value
+           + QLatin1String("box-shadow:") + value;
+}
+
+QString HtmlCssHelpers::textShadowCss(bool enabled, int angle, int distance, int blur,
+                                      const QColor &colour)
+{
+    if (!enabled)
+        return QString();
+    return QLatin1String("text-shadow:") + shadowValue(angle, distance, blur, colour);
+}
+
+QString HtmlCssHelpers::borderRadiusCss(int topLeft, int topRight, int bottomRight,
+                                        int bottomLeft, const QSize *limit)
+{
+    if (topLeft <= 0 && topRight <= 0 && bottomRight <= 0 && bottomLeft <= 0)
+        return QString();
+    if (limit) {
+        const int maximum = qMin(limit->width() / 2, limit->height() / 2);
+        topLeft = qMin(topLeft, maximum);
+        topRight = qMin(topRight, maximum);
+        bottomRight = qMin(bottomRight, maximum);
+        bottomLeft = qMin(bottomLeft, maximum);
+    }
+
+    if (topLeft == topRight && topLeft == bottomRight && topLeft == bottomLeft) {
+        const QString value = px(topLeft) + QLatin1Char(';');
+        return QLatin1String("-moz-border-radius:") + value + QLatin1String("border-radius:")
+               + value + QLatin1String("-webkit-border-radius:") + value;
+    }
+
+    const QString corners = px(topLeft) + QLatin1Char(' ') + px(topRight) + QLatin1Char(' ')
+                            + px(bottomRight) + QLatin1Char(' ') + px(bottomLeft)
+                            + QLatin1Char(';');
+    return QLatin1String("-moz-border-radius:") + corners + QLatin1String("border-radius:")
+           + corners + QLatin1String("-webkit-border-top-left-radius:") + px(topLeft)
+           + QLatin1String(";-webkit-border-top-right-radius:") + px(topRight)
+           + QLatin1String(";-webkit-border-bottom-right-radius:") + px(bottomRight)
+           + QLatin1String(";-webkit-border-bottom-left-radius:") + px(bottomLeft)
+           + QLatin1Char(';');
+}
+
+QString HtmlCssHelpers::borderRadiusCss(int radius, const QSize *limit)
+{
+    return borderRadiusCss(radius, radius, radius, radius, limit);
+}
+
+QString HtmlCssHelpers::borderRadiusCss(const QList<int> &radii, const QSize *limit)
+{
+    if (radii.isEmpty())
+        return QString();
+    if (radii.size() == 4)
+        return borderRadiusCss(radii.at(0), radii.at(1), radii.at(2), radii.at(3), limit);
+    return borderRadiusCss(radii.first(), limit);
+}
+
+QString HtmlCssHelpers::absolutePositionCss(const QRect &box)
+{
+    return QLatin1String("left:") + px(box.left()) + QLatin1String(";top:") + px(box.top())
+           + QLatin1String(";width:") + px(box.width()) + QLatin1String(";height:")
+           + px(box.height()) + QLatin1Char(';');
+}
+
+QString HtmlCssHelpers::leftTopCss(const QPoint &point)
+{
+    return QLatin1String("left:") + px(point.x()) + QLatin1String(";top:") + px(point.y())
+           + QLatin1Char(';');
+}
+
+QString HtmlCssHelpers::clipRectCss(const QRect &box)
+{
+    return QLatin1String("clip:rect(") + px(box.top()) + QLatin1Char(' ') + px(box.width())
+           + QLatin1Char(' ') + px(box.height()) + QLatin1Char(' ') + px(box.left())
+           + QLatin1String(");");
+}
+
+QString HtmlCssHelpers::userSelectNoneCss()
+{
+    return QStringLiteral("user-select:none;-webkit-user-select:none;");
+}
+
+QString HtmlCssHelpers::versionedIncludeTag(const QString &path)
+{
+    QString pattern;
+    if (path.endsWith(QLatin1String(".js"), Qt::CaseSensitive))
+        pattern = QStringLiteral("<script type=\"text/javascript\" src=\"%1?v=%2\"></script>\n");
+    else if (path.endsWith(QLatin1String(".css"), Qt::CaseSensitive))
+        pattern = QStringLiteral("<link type=\"text/css\" rel=\"stylesheet\" href=\"%1?v=%2\"/>\n");
+    else
+        return QString();
+    const QString version = QString::number(QRandomGenerator::global()->bounded(1000))
+                                .rightJustified(4, QLatin1Char('0'));
+    // Both markers are filled in one pass, so a "%2" inside the path stays as it is.
+    return pattern.arg(path, version);
 }
