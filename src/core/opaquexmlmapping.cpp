@@ -1,0 +1,186 @@
+#include "core/opaquexmlmapping.h"
+
+#include "core/xmlmappingcontext.h"
+
+#include <QDomNamedNodeMap>
+
+#include <algorithm>
+
+namespace {
+
+const QLatin1String Indentation("  ");
+
+// The DOM does not keep attribute order. Attributes are put back in the order
+// the writer uses for its own forms, the rest after them by name, so that
+// anything written by this program comes back byte for byte.
+const QStringList KnownAttributeOrder = {
+    QStringLiteral("type"), QStringLiteral("encrypted"), QStringLiteral("key"),
+    QStringLiteral("val"), QStringLiteral("alpha"), QStringLiteral("x"),
+    QStringLiteral("y"), QStringLiteral("width"), QStringLiteral("height"),
+};
+
+int attributeRank(const QString &name)
+{
+    const int index = KnownAttributeOrder.indexOf(name);
+    return index < 0 ? KnownAttributeOrder.size() : index;
+}
+
+struct TagText
+{
+    QString attributes; // each with its leading blank
+    QString selfClosingEnd;
+};
+
+TagText tagText(const QDomElement &element)
+{
+    const QDomNamedNodeMap map = element.attributes();
+    QList<QDomAttr> attributes;
+    for (int i = 0; i < map.count(); ++i)
+        attributes.append(map.item(i).toAttr());
+    std::sort(attributes.begin(), attributes.end(), [](const QDomAttr &a, const QDomAttr &b) {
+        const int rankA = attributeRank(a.name());
+        const int rankB = attributeRank(b.name());
+        return rankA != rankB ? rankA < rankB : a.name() < b.name();
+    });
+
+    QStringList names;
+    for (const QDomAttr &attribute : attributes)
+        names.append(attribute.name());
+
+    TagText text;
+    text.selfClosingEnd = QStringLiteral("/>");
+    // The enciphered value's form has two blanks before val; the colour with
+    // alpha has a blank before "/>".
+    const bool enciphered = names == QStringList{QStringLiteral("encrypted"), QStringLiteral("val")};
+    if (names == QStringList{QStringLiteral("val"), QStringLiteral("alpha")})
+        text.selfClosingEnd = QStringLiteral(" />");
+
+    for (const QDomAttr &attribute : attributes) {
+        if (enciphered && attribute.name() == QLatin1String("val"))
+            text.attributes += QLatin1Char(' ');
+        text.attributes += QLatin1Char(' ');
+        text.attributes += attribute.name();
+        text.attributes += QLatin1String("=\"");
+        text.attributes += XmlMapping::escapeXml(attribute.value());
+        text.attributes += QLatin1Char('"');
+    }
+    return text;
+}
+
+QString indentation(int depth)
+{
+    QString text;
+    for (int i = 0; i < depth; ++i)
+        text += Indentation;
+    return text;
+}
+
+bool hasOnlyText(const QDomElement &element)
+{
+    const QDomNodeList children = element.childNodes();
+    if (children.isEmpty())
+        return false;
+    for (int i = 0; i < children.count(); ++i) {
+        if (!children.at(i).isText())
+            return false;
+    }
+    return true;
+}
+
+void renderChildren(const QDomElement &parent, int depth, QStringList &lines);
+
+void renderElement(const QDomElement &element, int depth, QStringList &lines)
+{
+    const TagText tag = tagText(element);
+    const QString prefix = indentation(depth) + QLatin1Char('<') + element.tagName() + tag.attributes;
+    const QString closing = QStringLiteral("</") + element.tagName() + QLatin1Char('>');
+    if (!element.hasChildNodes()) {
+        lines.append(prefix + tag.selfClosingEnd);
+    } else if (hasOnlyText(element)) {
+        lines.append(prefix + QLatin1Char('>') + XmlMapping::escapeXml(element.text()) + closing);
+    } else {
+        lines.append(prefix + QLatin1Char('>'));
+        renderChildren(element, depth + 1, lines);
+        lines.append(indentation(depth) + closing);
+    }
+}
+
+void renderChildren(const QDomElement &parent, int depth, QStringList &lines)
+{
+    const QDomNodeList children = parent.childNodes();
+    for (int i = 0; i < children.count(); ++i) {
+        const QDomNode node = children.at(i);
+        if (node.isElement()) {
+            renderElement(node.toElement(), depth, lines);
+        } else if (node.isText()) {
+            const QString text = node.toText().data().trimmed();
+            if (!text.isEmpty())
+                lines.append(indentation(depth) + XmlMapping::escapeXml(text));
+        } else if (node.isComment()) {
+            lines.append(indentation(depth) + QStringLiteral("<!--")
+                         + node.toComment().data() + QStringLiteral("-->"));
+        }
+    }
+}
+
+} // namespace
+
+OpaqueXmlMapping::OpaqueXmlMapping(const QDomElement &element)
+{
+    if (element.isNull())
+        return;
+    m_type = element.attribute(QStringLiteral("type"));
+    m_elementName = element.tagName();
+    m_openingLine = QLatin1Char('<') + m_elementName + tagText(element).attributes
+                    + QLatin1Char('>');
+    takeContent(element);
+}
+
+QString OpaqueXmlMapping::className() const
+{
+    return m_type;
+}
+
+XmlMapping *OpaqueXmlMapping::copyFrom(const XmlMapping *other)
+{
+    if (const auto *opaque = dynamic_cast<const OpaqueXmlMapping *>(other)) {
+        m_type = opaque->m_type;
+        m_elementName = opaque->m_elementName;
+        m_openingLine = opaque->m_openingLine;
+        m_content = opaque->m_content;
+        return this;
+    }
+    return XmlMapping::copyFrom(other);
+}
+
+void OpaqueXmlMapping::takeContent(const QDomElement &element)
+{
+    m_content.clear();
+    if (hasOnlyText(element))
+        m_content.append(XmlMapping::escapeXml(element.text().trimmed()));
+    else
+        renderChildren(element, 0, m_content);
+}
+
+void OpaqueXmlMapping::xmlSerialize(XmlMappingContext *ctx)
+{
+    if (ctx->isReading()) {
+        takeContent(ctx->element());
+        return;
+    }
+    for (const QString &line : qAsConst(m_content))
+        ctx->writeIndentedLine(line);
+}
+
+void OpaqueXmlMapping::mapElement(XmlMappingContext *ctx, const QString &tag, bool withType)
+{
+    if (ctx->isReading() || !withType || m_elementName.isEmpty()) {
+        XmlMapping::mapElement(ctx, tag, withType);
+        return;
+    }
+    ctx->writeIndentedLine(m_openingLine);
+    ctx->indent();
+    xmlSerialize(ctx);
+    ctx->unindent();
+    ctx->writeIndentedLine(QStringLiteral("</") + m_elementName + QLatin1Char('>'));
+}

@@ -1,0 +1,784 @@
+#include "core/xmlmapping.h"
+
+#include "core/graphicsutils.h"
+#include "core/opaquexmlmapping.h"
+#include "core/xmlmappingcontext.h"
+#include "core/xmlmappinglist.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+
+#include <map>
+
+const QString XmlMapping::objectTag = QStringLiteral("OBJECT");
+
+namespace {
+
+using Registry = std::map<QString, XmlMapping::Factory>;
+
+// Created by the first registration, during static initialisation.
+Registry &registry()
+{
+    static Registry classes;
+    return classes;
+}
+
+const QString DumpTag = QStringLiteral("dump");
+const QString ValAttribute = QStringLiteral("val");
+const QString XAttribute = QStringLiteral("x");
+const QString YAttribute = QStringLiteral("y");
+const QString WidthAttribute = QStringLiteral("width");
+const QString HeightAttribute = QStringLiteral("height");
+const QString AlphaAttribute = QStringLiteral("alpha");
+const QString KeyAttribute = QStringLiteral("key");
+const QString TypeAttribute = QStringLiteral("type");
+
+// Read under its older name, written under the current one.
+const QString LegacyFormType = QStringLiteral("TrelmLanguageDataFormV3");
+const QString CurrentFormType = QStringLiteral("TrelmLanguageDataForm");
+
+inline bool needsEscaping(ushort c)
+{
+    switch (c) {
+    case '&':
+    case '<':
+    case '>':
+    case '"':
+    case '\'':
+        return true;
+    default:
+        return c < 0x20 || (c >= 0xd800 && c <= 0xdfff) || c >= 0xfffe;
+    }
+}
+
+// Appends name="value" (the value already escaped) with a leading blank.
+inline void appendAttribute(QString &line, const QString &name, const QString &value)
+{
+    line += QLatin1Char(' ');
+    line += name;
+    line += QLatin1String("=\"");
+    line += value;
+    line += QLatin1Char('"');
+}
+
+inline QString openTag(const QString &name)
+{
+    QString line;
+    line.reserve(name.size() + 2);
+    line += QLatin1Char('<');
+    line += name;
+    line += QLatin1Char('>');
+    return line;
+}
+
+inline QString closeTag(const QString &name)
+{
+    QString line;
+    line.reserve(name.size() + 3);
+    line += QLatin1String("</");
+    line += name;
+    line += QLatin1Char('>');
+    return line;
+}
+
+QString joinInts(const QList<int> &values)
+{
+    QString text;
+    for (int i = 0; i < values.size(); ++i) {
+        if (i > 0)
+            text += QLatin1Char(';');
+        text += QString::number(values.at(i));
+    }
+    return text;
+}
+
+} // namespace
+
+XmlMapping::~XmlMapping() = default;
+
+bool XmlMapping::operator==(const XmlMapping &other) const
+{
+    return isEqual(other);
+}
+
+bool XmlMapping::operator!=(const XmlMapping &other) const
+{
+    return !isEqual(other);
+}
+
+QString XmlMapping::elementName() const
+{
+    return QStringLiteral("undefined");
+}
+
+QString XmlMapping::className() const
+{
+    return QStringLiteral("XmlMapping");
+}
+
+XmlMapping *XmlMapping::copyFrom(const XmlMapping *other)
+{
+    if (!other || other == this)
+        return this;
+    fromXmlString(other->toXmlString(DumpTag, true), DumpTag);
+    return this;
+}
+
+void XmlMapping::mapElement(XmlMappingContext *ctx, const QString &tag, bool withType)
+{
+    if (ctx->isReading()) {
+        xmlSerialize(ctx);
+        return;
+    }
+
+    QString opening;
+    if (withType) {
+        const QString type = className();
+        opening.reserve(tag.size() + type.size() + 11);
+        opening += QLatin1Char('<');
+        opening += tag;
+        appendAttribute(opening, TypeAttribute, type);
+        opening += QLatin1Char('>');
+    } else {
+        opening = openTag(tag);
+    }
+    ctx->writeIndentedLine(opening);
+    ctx->indent();
+    xmlSerialize(ctx);
+    ctx->unindent();
+    ctx->writeIndentedLine(closeTag(tag));
+}
+
+// ---------------------------------------------------------------------------
+// Entry points
+
+bool XmlMapping::loadFromFile(const QString &path, const QString &tag, QString *error)
+{
+    const QString rootTag = tag.isEmpty() ? elementName() : tag;
+
+    if (!QFileInfo::exists(path)) {
+        if (error)
+            *error = QStringLiteral("file %1 no exists !").arg(path);
+        return false;
+    }
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+
+    QDomDocument document;
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!document.setContent(&file, false, &message, &line, &column)) {
+        file.close();
+        if (error) {
+            *error = QStringLiteral("error parsing:\"") + path + QStringLiteral("\"#") + message
+                     + QStringLiteral("#line ") + QString::number(line) + QStringLiteral("#column ")
+                     + QString::number(column);
+        }
+        return false;
+    }
+    file.close();
+
+    if (!fromDomDocument(document, rootTag)) {
+        qDebug().noquote() << QStringLiteral("error reading xml file:\"") + path + QLatin1Char('"');
+        return false;
+    }
+    return true;
+}
+
+bool XmlMapping::saveToFile(const QString &path, const QString &tag, QString *error) const
+{
+    if (path.isEmpty())
+        return false;
+    const QString rootTag = tag.isEmpty() ? elementName() : tag;
+
+    // Creates the missing folders on the way to the file; the result does not
+    // matter, opening the file reports what went wrong.
+    QDir().mkpath(QFileInfo(path).absolutePath());
+
+    XmlMappingContext ctx;
+    if (!ctx.openFile(path, error))
+        return false;
+    saveToContext(&ctx, rootTag);
+    return ctx.commit(error);
+}
+
+bool XmlMapping::saveToContext(XmlMappingContext *ctx, const QString &tag) const
+{
+    // Writing runs the same member list as reading, which is not const; it
+    // changes nothing but what mapTrimmedString normalises.
+    const_cast<XmlMapping *>(this)->mapElement(ctx, tag.isEmpty() ? elementName() : tag, false);
+    return true;
+}
+
+bool XmlMapping::fromDomDocument(const QDomDocument &document, const QString &tag)
+{
+    const QString rootTag = tag.isEmpty() ? elementName() : tag;
+    const QDomElement root = document.documentElement();
+    if (root.isNull() || root.nodeName() != rootTag)
+        return false;
+
+    XmlMappingContext ctx(root);
+    mapElement(&ctx, rootTag, false);
+    return true;
+}
+
+bool XmlMapping::fromXmlString(const QString &xml, const QString &tag)
+{
+    QDomDocument document;
+    if (!document.setContent(xml.toUtf8(), false))
+        return false;
+    return fromDomDocument(document, tag);
+}
+
+QString XmlMapping::toXmlString(const QString &tag, bool withDeclaration) const
+{
+    QString text;
+    XmlMappingContext ctx;
+    ctx.openString(&text, withDeclaration);
+    const_cast<XmlMapping *>(this)->mapElement(&ctx, tag, false);
+    return text;
+}
+
+bool XmlMapping::isEqual(const XmlMapping &other) const
+{
+    return other.toXmlString(DumpTag, false) == toXmlString(DumpTag, false);
+}
+
+// ---------------------------------------------------------------------------
+// Class registry
+
+QString XmlMapping::registerClass(const QString &name, Factory factory)
+{
+    registry()[name] = factory;
+    return name;
+}
+
+std::unique_ptr<XmlMapping> XmlMapping::createByClassName(const QString &name)
+{
+    const Registry &classes = registry();
+    const auto it = classes.find(name);
+    if (it == classes.end() || !it->second)
+        return nullptr;
+    return it->second();
+}
+
+std::unique_ptr<XmlMapping> XmlMapping::clone() const
+{
+    std::unique_ptr<XmlMapping> copy = createByClassName(className());
+    if (copy)
+        copy->copyFrom(this);
+    return copy;
+}
+
+bool XmlMapping::isClass(const char *name) const
+{
+    return name && className() == QLatin1String(name);
+}
+
+// ---------------------------------------------------------------------------
+// Escaping and lookup
+
+QString XmlMapping::escapeXml(const QString &text)
+{
+    const QChar *chars = text.constData();
+    const int size = text.size();
+    int i = 0;
+    while (i < size && !needsEscaping(chars[i].unicode()))
+        ++i;
+    if (i == size)
+        return text;
+
+    QString escaped;
+    escaped.reserve(size + size / 4 + 8);
+    escaped.append(chars, i);
+    for (; i < size; ++i) {
+        const ushort c = chars[i].unicode();
+        switch (c) {
+        case '&': escaped += QLatin1String("&amp;"); break;
+        case '<': escaped += QLatin1String("&lt;"); break;
+        case '>': escaped += QLatin1String("&gt;"); break;
+        case '"': escaped += QLatin1String("&quot;"); break;
+        case '\'': escaped += QLatin1String("&apos;"); break;
+        // Kept as references: raw ones would be normalised to blanks when
+        // the attribute is read.
+        case '\t': escaped += QLatin1String("&#9;"); break;
+        case '\n': escaped += QLatin1String("&#10;"); break;
+        case '\r': escaped += QLatin1String("&#13;"); break;
+        default:
+            if (c < 0x20 || c >= 0xfffe)
+                break; // not an XML character: dropped
+            if (QChar::isHighSurrogate(c)) {
+                if (i + 1 < size && chars[i + 1].isLowSurrogate()) {
+                    escaped += chars[i];
+                    escaped += chars[++i];
+                }
+                break; // a lone high surrogate is dropped
+            }
+            if (QChar::isLowSurrogate(c))
+                break; // a lone low surrogate is dropped
+            escaped += chars[i];
+            break;
+        }
+    }
+    return escaped;
+}
+
+QString XmlMapping::escapeForContext(XmlMappingContext *ctx, const QString &text)
+{
+    return ctx->isWriting() ? escapeXml(text) : text;
+}
+
+QString XmlMapping::doubleToText(double value)
+{
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QDomElement XmlMapping::childElement(XmlMappingContext *ctx, const QString &name,
+                                     const QDomElement &element)
+{
+    if (!element.isNull())
+        return element;
+    if (name.isEmpty())
+        return ctx->element();
+    return ctx->firstChildElement(name);
+}
+
+bool XmlMapping::hasChildElement(XmlMappingContext *ctx, const QString &name)
+{
+    return ctx->isReading() && !ctx->firstChildElement(name).isNull();
+}
+
+void XmlMapping::writeValueElement(XmlMappingContext *ctx, const QString &name, const QString &text)
+{
+    QString line;
+    line.reserve(name.size() + text.size() + 10);
+    line += QLatin1Char('<');
+    line += name;
+    appendAttribute(line, ValAttribute, text);
+    line += QLatin1String("/>");
+    ctx->writeIndentedLine(line);
+}
+
+// ---------------------------------------------------------------------------
+// Single-valued members
+
+bool XmlMapping::mapString(XmlMappingContext *ctx, const QString &name, QString *value,
+                           const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        writeValueElement(ctx, name, escapeXml(*value));
+        return true;
+    }
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return false;
+    *value = e.attribute(ValAttribute);
+    return true;
+}
+
+bool XmlMapping::mapTrimmedString(XmlMappingContext *ctx, const QString &name, QString *value,
+                                  const QDomElement &element)
+{
+    if (ctx->isWriting())
+        *value = value->trimmed();
+    return mapString(ctx, name, value, element);
+}
+
+bool XmlMapping::mapColor(XmlMappingContext *ctx, const QString &name, QColor *value,
+                          const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        const QString hex = GraphicsUtils::colorToHex(*value, false);
+        const int alpha = value->alpha();
+        if (alpha == 255) {
+            writeValueElement(ctx, name, hex);
+        } else {
+            QString line;
+            line += QLatin1Char('<');
+            line += name;
+            appendAttribute(line, ValAttribute, hex);
+            appendAttribute(line, AlphaAttribute, QString::number(alpha));
+            line += QLatin1String(" />");
+            ctx->writeIndentedLine(line);
+        }
+        return true;
+    }
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return false;
+    QColor color = GraphicsUtils::colorFromHex(e.attribute(ValAttribute));
+    if (e.hasAttribute(AlphaAttribute))
+        color.setAlpha(qBound(0, e.attribute(AlphaAttribute).toInt(), 255));
+    *value = color;
+    return true;
+}
+
+bool XmlMapping::mapDateTime(XmlMappingContext *ctx, const QString &name, QDateTime *value,
+                             const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        writeValueElement(ctx, name, value->isValid() ? value->toString(Qt::ISODate) : QString());
+        return true;
+    }
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return false;
+    const QString text = e.attribute(ValAttribute);
+    if (!text.isEmpty())
+        *value = QDateTime::fromString(text, Qt::ISODate);
+    return true;
+}
+
+bool XmlMapping::mapBool(XmlMappingContext *ctx, const QString &name, bool *value,
+                         const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        writeValueElement(ctx, name, *value ? QStringLiteral("true") : QStringLiteral("false"));
+        return true;
+    }
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return false;
+    const QString text = e.attribute(ValAttribute);
+    *value = text == QLatin1String("1") || text == QLatin1String("true");
+    return true;
+}
+
+bool XmlMapping::mapUShort(XmlMappingContext *ctx, const QString &name, quint16 *value,
+                           const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        writeValueElement(ctx, name, QString::number(*value, 16));
+        return true;
+    }
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return false;
+    *value = quint16(e.attribute(ValAttribute).toULongLong(nullptr, 16) & 0xffff);
+    return true;
+}
+
+bool XmlMapping::mapByteArray(XmlMappingContext *ctx, const QString &name, QByteArray *value,
+                              const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        writeValueElement(ctx, name, QString::fromLatin1(value->toBase64()));
+        return true;
+    }
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return false;
+    *value = QByteArray::fromBase64(e.attribute(ValAttribute).toLatin1());
+    return true;
+}
+
+bool XmlMapping::mapLongLong(XmlMappingContext *ctx, const QString &name, qint64 *value,
+                             const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        writeValueElement(ctx, name, QString::number(quint64(*value), 16));
+        return true;
+    }
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return false;
+    *value = qint64(e.attribute(ValAttribute).toULongLong(nullptr, 16));
+    return true;
+}
+
+bool XmlMapping::mapDouble(XmlMappingContext *ctx, const QString &name, double *value,
+                           const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        writeValueElement(ctx, name, doubleToText(*value));
+        return true;
+    }
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return false;
+    *value = e.attribute(ValAttribute).toDouble();
+    return true;
+}
+
+bool XmlMapping::mapInt(XmlMappingContext *ctx, const QString &name, int *value,
+                        const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        writeValueElement(ctx, name, QString::number(*value));
+        return true;
+    }
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return false;
+    *value = e.attribute(ValAttribute).toInt();
+    return true;
+}
+
+bool XmlMapping::mapULongLong(XmlMappingContext *ctx, const QString &name, quint64 *value,
+                              const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        writeValueElement(ctx, name, QString::number(*value));
+        return true;
+    }
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return false;
+    *value = e.attribute(ValAttribute).toULongLong();
+    return true;
+}
+
+bool XmlMapping::mapSize(XmlMappingContext *ctx, const QString &name, QSize *value,
+                         const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        QString line;
+        line += QLatin1Char('<');
+        line += name;
+        appendAttribute(line, WidthAttribute, QString::number(value->width()));
+        appendAttribute(line, HeightAttribute, QString::number(value->height()));
+        line += QLatin1String("/>");
+        ctx->writeIndentedLine(line);
+        return true;
+    }
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return false;
+    *value = QSize(e.attribute(WidthAttribute).toInt(), e.attribute(HeightAttribute).toInt());
+    return true;
+}
+
+bool XmlMapping::mapPoint(XmlMappingContext *ctx, const QString &name, QPoint *value,
+                          const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        QString line;
+        line += QLatin1Char('<');
+        line += name;
+        appendAttribute(line, XAttribute, QString::number(value->x()));
+        appendAttribute(line, YAttribute, QString::number(value->y()));
+        line += QLatin1String("/>");
+        ctx->writeIndentedLine(line);
+        return true;
+    }
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return false;
+    *value = QPoint(e.attribute(XAttribute).toInt(), e.attribute(YAttribute).toInt());
+    return true;
+}
+
+bool XmlMapping::mapPointF(XmlMappingContext *ctx, const QString &name, QPointF *value,
+                           const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        QString line;
+        line += QLatin1Char('<');
+        line += name;
+        appendAttribute(line, XAttribute, doubleToText(value->x()));
+        appendAttribute(line, YAttribute, doubleToText(value->y()));
+        line += QLatin1String("/>");
+        ctx->writeIndentedLine(line);
+        return true;
+    }
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return false;
+    *value = QPointF(e.attribute(XAttribute).toDouble(), e.attribute(YAttribute).toDouble());
+    return true;
+}
+
+bool XmlMapping::mapRect(XmlMappingContext *ctx, const QString &name, QRect *value,
+                         const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        QString line;
+        line += QLatin1Char('<');
+        line += name;
+        appendAttribute(line, XAttribute, QString::number(value->left()));
+        appendAttribute(line, YAttribute, QString::number(value->top()));
+        appendAttribute(line, WidthAttribute, QString::number(value->width()));
+        appendAttribute(line, HeightAttribute, QString::number(value->height()));
+        line += QLatin1String("/>");
+        ctx->writeIndentedLine(line);
+        return true;
+    }
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return false;
+    *value = QRect(e.attribute(XAttribute).toInt(), e.attribute(YAttribute).toInt(),
+                   e.attribute(WidthAttribute).toInt(), e.attribute(HeightAttribute).toInt());
+    return true;
+}
+
+bool XmlMapping::mapRectF(XmlMappingContext *ctx, const QString &name, QRectF *value,
+                          const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        QString line;
+        line += QLatin1Char('<');
+        line += name;
+        appendAttribute(line, XAttribute, doubleToText(value->x()));
+        appendAttribute(line, YAttribute, doubleToText(value->y()));
+        appendAttribute(line, WidthAttribute, doubleToText(value->width()));
+        appendAttribute(line, HeightAttribute, doubleToText(value->height()));
+        line += QLatin1String("/>");
+        ctx->writeIndentedLine(line);
+        return true;
+    }
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return false;
+    *value = QRectF(e.attribute(XAttribute).toDouble(), e.attribute(YAttribute).toDouble(),
+                    e.attribute(WidthAttribute).toDouble(), e.attribute(HeightAttribute).toDouble());
+    return true;
+}
+
+bool XmlMapping::mapStringList(XmlMappingContext *ctx, const QString &name, QStringList *value,
+                               const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        writeValueElement(ctx, name, escapeXml(value->join(QLatin1Char(';'))));
+        return true;
+    }
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return false;
+    *value = e.attribute(ValAttribute).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return true;
+}
+
+bool XmlMapping::mapIntList(XmlMappingContext *ctx, const QString &name, QList<int> *value,
+                            const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        writeValueElement(ctx, name, joinInts(*value));
+        return true;
+    }
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return false;
+    value->clear();
+    const QStringList parts = e.attribute(ValAttribute).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (const QString &part : parts)
+        value->append(part.toInt());
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Blocks
+
+bool XmlMapping::mapStringMap(XmlMappingContext *ctx, const QString &name,
+                              QMap<QString, QString> *value, const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        if (value->isEmpty())
+            return true;
+        ctx->writeIndentedLine(openTag(name));
+        ctx->indent();
+        for (auto it = value->cbegin(); it != value->cend(); ++it) {
+            QString line;
+            line += QLatin1Char('<');
+            line += name;
+            appendAttribute(line, KeyAttribute, escapeXml(it.key()));
+            appendAttribute(line, ValAttribute, escapeXml(it.value()));
+            line += QLatin1String("/>");
+            ctx->writeIndentedLine(line);
+        }
+        ctx->unindent();
+        ctx->writeIndentedLine(closeTag(name));
+        return true;
+    }
+
+    value->clear();
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return true;
+    // Only elements are entries; a comment or stray text is no entry.
+    for (QDomElement item = e.firstChildElement(); !item.isNull();
+         item = item.nextSiblingElement()) {
+        value->insert(item.attribute(KeyAttribute), item.attribute(ValAttribute));
+    }
+    return true;
+}
+
+bool XmlMapping::mapObject(XmlMappingContext *ctx, const QString &name, XmlMapping *object,
+                           const QDomElement &element)
+{
+    if (!object)
+        return true;
+    if (ctx->isWriting()) {
+        object->mapElement(ctx, name, false);
+        return true;
+    }
+
+    const QDomElement found = childElement(ctx, name, element);
+    const QDomElement saved = ctx->element();
+    ctx->setElement(found);
+    object->mapElement(ctx, name, false);
+    ctx->setElement(saved);
+    return true;
+}
+
+bool XmlMapping::mapObjectList(XmlMappingContext *ctx, const QString &name, XmlMappingList &list,
+                               const char *typeFilter, const QDomElement &element)
+{
+    if (ctx->isWriting()) {
+        if (list.isEmpty())
+            return true;
+        const bool named = !name.isEmpty();
+        if (named) {
+            ctx->writeIndentedLine(openTag(name));
+            ctx->indent();
+        }
+        for (const auto &item : list)
+            item->mapElement(ctx, objectTag, true);
+        if (named) {
+            ctx->unindent();
+            ctx->writeIndentedLine(closeTag(name));
+        }
+        return true;
+    }
+
+    list.clear();
+    const QDomElement e = childElement(ctx, name, element);
+    if (e.isNull())
+        return true;
+
+    const QDomElement saved = ctx->element();
+    // Only elements are items; a comment or stray text is no item.
+    for (QDomElement child = e.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        ctx->setElement(child);
+        QString type = child.attribute(TypeAttribute);
+        if (type == LegacyFormType)
+            type = CurrentFormType;
+        if (typeFilter && type != QLatin1String(typeFilter))
+            continue;
+
+        std::unique_ptr<XmlMapping> item = createByClassName(type);
+        if (!item) {
+            qWarning() << QStringLiteral("WARNING !! list: XmlMapping of class'") + type
+                              + QStringLiteral("' doesnt exists !");
+            // An item in the written form is kept as it stands, so that saving
+            // again does not lose it. Other elements are no items: with an
+            // empty list name they are the enclosing object's own members.
+            if (type.isEmpty() || child.tagName() != objectTag)
+                continue;
+            item = std::make_unique<OpaqueXmlMapping>(child);
+        }
+        item->mapElement(ctx, objectTag, true);
+        list.append(std::move(item));
+    }
+    ctx->setElement(saved);
+    return true;
+}

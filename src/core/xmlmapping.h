@@ -1,0 +1,161 @@
+#pragma once
+
+#include <QColor>
+#include <QDateTime>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QList>
+#include <QMap>
+#include <QPoint>
+#include <QPointF>
+#include <QRect>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class XmlMappingContext;
+class XmlMappingList;
+
+// Base of every object stored as XML. A stored class lists its members once,
+// in xmlSerialize(), as calls to the map*() operations below; the same list
+// writes the members on a writing context and reads them back on a reading
+// one. Classes created from a stored "type" attribute register a factory
+// under their class name (see QUILLORA_XML_CLASS below).
+class XmlMapping
+{
+public:
+    using Factory = std::unique_ptr<XmlMapping> (*)();
+
+    // Element name of every item of an object list.
+    static const QString objectTag;
+
+    XmlMapping() = default;
+    XmlMapping(const XmlMapping &) = default;
+    XmlMapping &operator=(const XmlMapping &) = default;
+    virtual ~XmlMapping();
+
+    virtual bool operator==(const XmlMapping &other) const;
+    virtual bool operator!=(const XmlMapping &other) const;
+    // Root element name used when an entry point gets an empty tag.
+    virtual QString elementName() const;
+    // Registered class name, written as the "type" of object-list items.
+    virtual QString className() const;
+    // Makes this object a copy of other, through its serialised text.
+    virtual XmlMapping *copyFrom(const XmlMapping *other);
+    virtual void xmlSerialize(XmlMappingContext *ctx) = 0;
+    // Writes this object as one element named tag (with a "type" attribute
+    // when withType is set), or reads it from the context's current element.
+    virtual void mapElement(XmlMappingContext *ctx, const QString &tag, bool withType);
+
+    // Entry points. An empty tag stands for elementName() except in toXmlString().
+    bool loadFromFile(const QString &path, const QString &tag = QString(), QString *error = nullptr);
+    // Replaces the file only when the whole text was written; false (with the
+    // reason in error) otherwise.
+    bool saveToFile(const QString &path, const QString &tag = QString(), QString *error = nullptr) const;
+    bool saveToContext(XmlMappingContext *ctx, const QString &tag = QString()) const;
+    bool fromDomDocument(const QDomDocument &document, const QString &tag = QString());
+    // False when the text is not well-formed or its root is not named tag.
+    bool fromXmlString(const QString &xml, const QString &tag);
+    QString toXmlString(const QString &tag, bool withDeclaration) const;
+    bool isEqual(const XmlMapping &other) const;
+
+    // Class registry: filled by static initialisers, read-only afterwards.
+    static QString registerClass(const QString &name, Factory factory);
+    static std::unique_ptr<XmlMapping> createByClassName(const QString &name);
+    // A new object of this object's registered class holding a copy of it;
+    // null when the class is not registered.
+    std::unique_ptr<XmlMapping> clone() const;
+    bool isClass(const char *name) const;
+
+    template<class T>
+    static std::unique_ptr<XmlMapping> createInstance()
+    {
+        return std::make_unique<T>();
+    }
+
+    // Member operations. On writing they write one element (or block) and
+    // return true; on reading they return whether the element was found.
+    // A null explicit element means: look the child named name up.
+    static bool mapString(XmlMappingContext *ctx, const QString &name, QString *value,
+                          const QDomElement &element = QDomElement());
+    // Trims the member itself before writing it.
+    static bool mapTrimmedString(XmlMappingContext *ctx, const QString &name, QString *value,
+                                 const QDomElement &element = QDomElement());
+    static bool mapColor(XmlMappingContext *ctx, const QString &name, QColor *value,
+                         const QDomElement &element = QDomElement());
+    static bool mapDateTime(XmlMappingContext *ctx, const QString &name, QDateTime *value,
+                            const QDomElement &element = QDomElement());
+    static bool mapBool(XmlMappingContext *ctx, const QString &name, bool *value,
+                        const QDomElement &element = QDomElement());
+    static bool mapUShort(XmlMappingContext *ctx, const QString &name, quint16 *value,
+                          const QDomElement &element = QDomElement());
+    static bool mapByteArray(XmlMappingContext *ctx, const QString &name, QByteArray *value,
+                             const QDomElement &element = QDomElement());
+    static bool mapLongLong(XmlMappingContext *ctx, const QString &name, qint64 *value,
+                            const QDomElement &element = QDomElement());
+    static bool mapDouble(XmlMappingContext *ctx, const QString &name, double *value,
+                          const QDomElement &element = QDomElement());
+    static bool mapInt(XmlMappingContext *ctx, const QString &name, int *value,
+                       const QDomElement &element = QDomElement());
+    static bool mapULongLong(XmlMappingContext *ctx, const QString &name, quint64 *value,
+                             const QDomElement &element = QDomElement());
+    static bool mapSize(XmlMappingContext *ctx, const QString &name, QSize *value,
+                        const QDomElement &element = QDomElement());
+    static bool mapPoint(XmlMappingContext *ctx, const QString &name, QPoint *value,
+                         const QDomElement &element = QDomElement());
+    static bool mapPointF(XmlMappingContext *ctx, const QString &name, QPointF *value,
+                          const QDomElement &element = QDomElement());
+    static bool mapRect(XmlMappingContext *ctx, const QString &name, QRect *value,
+                        const QDomElement &element = QDomElement());
+    static bool mapRectF(XmlMappingContext *ctx, const QString &name, QRectF *value,
+                         const QDomElement &element = QDomElement());
+    // Items are joined with ";" and split at it again, empty items dropped.
+    static bool mapStringList(XmlMappingContext *ctx, const QString &name, QStringList *value,
+                              const QDomElement &element = QDomElement());
+    static bool mapIntList(XmlMappingContext *ctx, const QString &name, QList<int> *value,
+                           const QDomElement &element = QDomElement());
+    static bool mapStringMap(XmlMappingContext *ctx, const QString &name,
+                             QMap<QString, QString> *value,
+                             const QDomElement &element = QDomElement());
+    static bool mapObject(XmlMappingContext *ctx, const QString &name, XmlMapping *object,
+                          const QDomElement &element = QDomElement());
+    // Items are created by their "type"; with a typeFilter, other types are
+    // skipped. An "OBJECT" item of a type nobody registered is kept as it
+    // stands and written back unchanged.
+    static bool mapObjectList(XmlMappingContext *ctx, const QString &name, XmlMappingList &list,
+                              const char *typeFilter = nullptr,
+                              const QDomElement &element = QDomElement());
+
+    static QDomElement childElement(XmlMappingContext *ctx, const QString &name,
+                                    const QDomElement &element = QDomElement());
+    static bool hasChildElement(XmlMappingContext *ctx, const QString &name);
+    // Escapes the five XML special characters for an attribute value, writes
+    // tab, line feed and carriage return as character references and drops
+    // what XML 1.0 cannot carry at all, so the file stays well-formed.
+    static QString escapeXml(const QString &text);
+    static QString escapeForContext(XmlMappingContext *ctx, const QString &text);
+    // The text form of doubles: the shortest one that reads back exactly.
+    static QString doubleToText(double value);
+
+private:
+    // Writes "<name val="text"/>" at the context's depth.
+    static void writeValueElement(XmlMappingContext *ctx, const QString &name, const QString &text);
+};
+
+// Put first in the body of a class created by its name: declares the
+// registered name and returns it from className().
+#define QUILLORA_XML_CLASS                                                     \
+public:                                                                        \
+    static const QString registeredName;                                       \
+    QString className() const override { return registeredName; }              \
+                                                                               \
+private:
+
+// Put in the class's source file: registers Class under its own name at
+// start-up.
+#define QUILLORA_REGISTER_XML_CLASS(Class)                                     \
+    const QString Class::registeredName =                                      \
+        XmlMapping::registerClass(QStringLiteral(#Class), &XmlMapping::createInstance<Class>)

@@ -1,0 +1,191 @@
+#include "core/xmlmappingcontext.h"
+
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QTextCodec>
+#include <QTextStream>
+
+#include <algorithm>
+
+namespace {
+const QLatin1String Indentation("  ");
+constexpr QChar LineFeed(u'\n');
+// Enough for an object, the nested object or map it is reading, and the
+// list around it.
+constexpr size_t IndexedElements = 4;
+} // namespace
+
+XmlMappingContext::XmlMappingContext() = default;
+
+XmlMappingContext::XmlMappingContext(const QDomElement &element)
+    : m_mode(Reading)
+    , m_element(element)
+{
+}
+
+// The stream goes first: it flushes into the file it is bound to. An
+// uncommitted QSaveFile removes its temporary file and keeps the old one.
+XmlMappingContext::~XmlMappingContext()
+{
+    m_stream.reset();
+    m_file.reset();
+}
+
+void XmlMappingContext::reset()
+{
+    m_stream.reset();
+    m_file.reset();
+    m_mode = NotOpened;
+    m_depth = 0;
+    m_target = nullptr;
+}
+
+bool XmlMappingContext::openFile(const QString &path, QString *error)
+{
+    reset();
+    m_mode = WritingFile;
+    m_file = std::make_unique<QSaveFile>(path);
+    if (m_file->open(QIODevice::WriteOnly)) {
+        m_stream = std::make_unique<QTextStream>(m_file.get());
+        m_stream->setCodec(QTextCodec::codecForName("UTF-8"));
+        m_stream->setGenerateByteOrderMark(false);
+        writeLine(xmlDeclaration());
+        return true;
+    }
+
+    const QFileInfo info(path);
+    if (error) {
+        if (info.exists()) {
+            // isWritable() asks the system for this user's rights; the
+            // permission bits alone say nothing about who we are.
+            if (!info.isWritable())
+                *error = QStringLiteral("no write access on %1").arg(info.fileName());
+            else
+                *error = m_file->errorString() + QStringLiteral(" (") + info.fileName()
+                         + QLatin1Char(')');
+        } else {
+            *error = QStringLiteral("can't create %1!!").arg(info.fileName());
+        }
+    }
+    m_file.reset();
+    return false;
+}
+
+bool XmlMappingContext::openString(QString *target, bool withDeclaration)
+{
+    reset();
+    m_mode = WritingString;
+    m_target = target;
+    if (withDeclaration)
+        writeLine(xmlDeclaration());
+    return true;
+}
+
+bool XmlMappingContext::commit(QString *error)
+{
+    if (m_mode == WritingString)
+        return true;
+    if (m_mode != WritingFile || !m_file) {
+        if (error && error->isEmpty())
+            *error = QStringLiteral("no file opened");
+        return false;
+    }
+
+    m_stream->flush();
+    const bool streamOk = m_stream->status() == QTextStream::Ok;
+    m_stream.reset();
+    if (!streamOk) {
+        // QSaveFile refuses to commit after a failed write; this covers a
+        // stream that failed before reaching the device as well.
+        if (error)
+            *error = m_file->errorString();
+        m_file->cancelWriting();
+        m_file->commit();
+        m_file.reset();
+        return false;
+    }
+    const bool committed = m_file->commit();
+    if (!committed && error)
+        *error = m_file->errorString();
+    m_file.reset();
+    return committed;
+}
+
+QDomElement XmlMappingContext::firstChildElement(const QString &name) const
+{
+    if (m_element.isNull())
+        return QDomElement();
+
+    auto it = std::find_if(m_childIndexes.begin(), m_childIndexes.end(),
+                           [this](const ChildIndex &index) { return index.element == m_element; });
+    if (it == m_childIndexes.end()) {
+        ChildIndex index;
+        index.element = m_element;
+        for (QDomElement child = m_element.firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement()) {
+            const QString tag = child.tagName();
+            if (!index.children.contains(tag))
+                index.children.insert(tag, child); // the first one counts
+        }
+        if (m_childIndexes.size() >= IndexedElements)
+            m_childIndexes.pop_back();
+        m_childIndexes.insert(m_childIndexes.begin(), std::move(index));
+        it = m_childIndexes.begin();
+    } else if (it != m_childIndexes.begin()) {
+        std::rotate(m_childIndexes.begin(), it, it + 1);
+        it = m_childIndexes.begin();
+    }
+    return it->children.value(name);
+}
+
+QString XmlMappingContext::xmlDeclaration()
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>");
+}
+
+void XmlMappingContext::write(const QString &text)
+{
+    if (m_stream)
+        *m_stream << text;
+    if (m_target)
+        m_target->append(text);
+}
+
+void XmlMappingContext::writeLine(const QString &text)
+{
+    if (m_stream)
+        *m_stream << text << LineFeed;
+    if (m_target) {
+        m_target->append(text);
+        m_target->append(LineFeed);
+    }
+}
+
+void XmlMappingContext::writeSpaces(int count)
+{
+    if (m_target) {
+        for (int i = 0; i < count; ++i)
+            m_target->append(Indentation);
+    }
+    if (m_stream) {
+        for (int i = 0; i < count; ++i)
+            *m_stream << Indentation;
+    }
+}
+
+void XmlMappingContext::writeIndent()
+{
+    writeSpaces(m_depth);
+}
+
+void XmlMappingContext::writeIndentedLine(const QString &text)
+{
+    writeSpaces(m_depth);
+    writeLine(text);
+}
+
+void XmlMappingContext::writeIndented(const QString &text)
+{
+    writeSpaces(m_depth);
+    write(text);
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QDomElement>
+#include <QHash>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QSaveFile;
+class QTextStream;
+
+// Carries one serialisation run: the direction, and what that direction
+// needs. For writing it is the sink (a file or a caller's text) plus the
+// indentation depth; for reading it is the element being read.
+//
+// A file is written through QSaveFile: nothing replaces the old file until
+// commit() succeeds, and a context destroyed without commit leaves it alone.
+class XmlMappingContext
+{
+public:
+    enum Mode {
+        NotOpened = 0,
+        Reading = 1,
+        WritingFile = 2,
+        WritingString = 3,
+    };
+
+    // A writing context; open it with openFile() or openString().
+    XmlMappingContext();
+    // A reading context on element, complete at construction.
+    explicit XmlMappingContext(const QDomElement &element);
+    virtual ~XmlMappingContext();
+
+    XmlMappingContext(const XmlMappingContext &) = delete;
+    XmlMappingContext &operator=(const XmlMappingContext &) = delete;
+
+    // Back to "not opened", depth 0. An open file is discarded uncommitted;
+    // the current element is kept.
+    void reset();
+
+    // Starts writing the file at path, the declaration line first. On failure
+    // error (when given) says why, the context stays in file mode and drops
+    // every write.
+    bool openFile(const QString &path, QString *error = nullptr);
+    // Appends everything written to *target (not owned, must outlive the
+    // context), after the declaration line when withDeclaration is set.
+    bool openString(QString *target, bool withDeclaration);
+
+    // Makes a file written since openFile() replace the old one. False (with
+    // the file's error text) when opening, a write or the replacement failed.
+    // A text context has nothing to commit and returns true.
+    bool commit(QString *error = nullptr);
+
+    static QString xmlDeclaration();
+
+    void write(const QString &text);
+    void writeLine(const QString &text);
+    void writeIndent();
+    void writeIndentedLine(const QString &text);
+    void writeIndented(const QString &text);
+
+    void indent() { ++m_depth; }
+    void unindent() { --m_depth; }
+    int depth() const { return m_depth; }
+
+    void setElement(const QDomElement &element) { m_element = element; }
+    QDomElement element() const { return m_element; }
+    // The first direct child element of the current element named name;
+    // null when there is none or no current element.
+    QDomElement firstChildElement(const QString &name) const;
+
+    Mode mode() const { return m_mode; }
+    bool isReading() const { return m_mode == Reading; }
+    bool isWriting() const { return m_mode != Reading; }
+
+private:
+    void writeSpaces(int count);
+
+    // Children by name of the elements read most recently. A member list
+    // looks up each of its members once; without the index every lookup
+    // would walk the element's children from the start.
+    struct ChildIndex
+    {
+        QDomElement element;
+        QHash<QString, QDomElement> children;
+    };
+    mutable std::vector<ChildIndex> m_childIndexes;
+
+    Mode m_mode = NotOpened;
+    int m_depth = 0;
+    QDomElement m_element;
+    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<QTextStream> m_stream;
+    QString *m_target = nullptr;
+};

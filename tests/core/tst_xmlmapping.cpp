@@ -1,0 +1,604 @@
+#include "core/xmlmapping.h"
+#include "core/xmlmappingcontext.h"
+#include "core/xmlmappinglist.h"
+#include "support/unprivilegedprocess.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+#include <cstdio>
+
+namespace {
+
+// A record that stores itself as a file, with a nested list of items.
+class Note : public XmlMapping
+{
+    QUILLORA_XML_CLASS
+public:
+    QString text;
+    int weight = 0;
+
+    void xmlSerialize(XmlMappingContext *ctx) override
+    {
+        mapString(ctx, QStringLiteral("text"), &text);
+        mapInt(ctx, QStringLiteral("weight"), &weight);
+    }
+};
+QUILLORA_REGISTER_XML_CLASS(Note);
+
+class Notebook : public XmlMapping
+{
+    QUILLORA_XML_CLASS
+public:
+    QString title;
+    XmlMappingList notes;
+
+    QString elementName() const override { return QStringLiteral("notebook"); }
+    void xmlSerialize(XmlMappingContext *ctx) override
+    {
+        mapString(ctx, QStringLiteral("title"), &title);
+        mapObjectList(ctx, QStringLiteral("notes"), notes);
+    }
+
+    void addNote(const QString &text, int weight)
+    {
+        auto note = std::make_unique<Note>();
+        note->text = text;
+        note->weight = weight;
+        notes.append(std::move(note));
+    }
+};
+QUILLORA_REGISTER_XML_CLASS(Notebook);
+
+// Writes the same members as Note, but is another class.
+class NoteLookalike : public XmlMapping
+{
+public:
+    QString text;
+    int weight = 0;
+
+    void xmlSerialize(XmlMappingContext *ctx) override
+    {
+        mapString(ctx, QStringLiteral("text"), &text);
+        mapInt(ctx, QStringLiteral("weight"), &weight);
+    }
+};
+
+// Writes nothing.
+class Empty : public XmlMapping
+{
+public:
+    void xmlSerialize(XmlMappingContext *) override {}
+};
+
+// Stored under a type name that no class registered.
+class Foreign : public XmlMapping
+{
+public:
+    QString label;
+    QColor color;
+    QSize size;
+    QMap<QString, QString> map;
+    XmlMappingList inner;
+
+    QString className() const override { return QStringLiteral("NoSuchRegisteredClass"); }
+    void xmlSerialize(XmlMappingContext *ctx) override
+    {
+        mapString(ctx, QStringLiteral("label"), &label);
+        mapColor(ctx, QStringLiteral("color"), &color);
+        mapSize(ctx, QStringLiteral("size"), &size);
+        mapStringMap(ctx, QStringLiteral("map"), &map);
+        mapObjectList(ctx, QStringLiteral("inner"), inner);
+    }
+};
+
+class FirstFactoryProduct : public XmlMapping
+{
+public:
+    QString className() const override { return QStringLiteral("TwiceRegistered"); }
+    void xmlSerialize(XmlMappingContext *) override {}
+};
+
+class SecondFactoryProduct : public FirstFactoryProduct
+{
+};
+
+// Stands in for the current form texts record.
+class FormTexts : public XmlMapping
+{
+public:
+    QString label;
+    QString className() const override { return QStringLiteral("TrelmLanguageDataForm"); }
+    void xmlSerialize(XmlMappingContext *ctx) override
+    {
+        mapString(ctx, QStringLiteral("label"), &label);
+    }
+};
+
+const QByteArray Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &content)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(content), qint64(content.size()));
+}
+
+Notebook sampleNotebook()
+{
+    Notebook book;
+    book.title = QStringLiteral("Caf\u00e9");
+    book.addNote(QStringLiteral("first"), 1);
+    book.addNote(QStringLiteral("second"), -2);
+    return book;
+}
+
+const QByteArray SampleNotebookFile = Declaration
+    + "<notebook>\n"
+      "  <title val=\"Caf\xc3\xa9\"/>\n"
+      "  <notes>\n"
+      "    <OBJECT type=\"Note\">\n"
+      "      <text val=\"first\"/>\n"
+      "      <weight val=\"1\"/>\n"
+      "    </OBJECT>\n"
+      "    <OBJECT type=\"Note\">\n"
+      "      <text val=\"second\"/>\n"
+      "      <weight val=\"-2\"/>\n"
+      "    </OBJECT>\n"
+      "  </notes>\n"
+      "</notebook>\n";
+
+const char ChildSaveArgument[] = "--child-save";
+
+} // namespace
+
+class tst_XmlMapping : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void emptyObjectIsTwoLines()
+    {
+        Empty empty;
+        QCOMPARE(empty.toXmlString(QStringLiteral("dump"), false), QStringLiteral("<dump>\n</dump>\n"));
+        QCOMPARE(empty.toXmlString(QString(), false), QStringLiteral("<>\n</>\n"));
+        QCOMPARE(empty.toXmlString(QStringLiteral("d"), true),
+                 QString::fromLatin1(Declaration) + QStringLiteral("<d>\n</d>\n"));
+    }
+
+    void savedFileBytes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("book.xml"));
+        const Notebook book = sampleNotebook();
+        QString error;
+        QVERIFY(book.saveToFile(path, QString(), &error));
+        QVERIFY(error.isEmpty());
+        QCOMPARE(readFile(path), SampleNotebookFile);
+    }
+
+    void saveReplacesAnExistingFile()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("book.xml"));
+        writeFile(path, QByteArray(4000, 'x'));
+        QVERIFY(sampleNotebook().saveToFile(path));
+        QCOMPARE(readFile(path), SampleNotebookFile);
+    }
+
+    void saveIntoMissingFolderChain()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a/b/c/book.xml"));
+        QVERIFY(sampleNotebook().saveToFile(path, QStringLiteral("other")));
+        const QByteArray content = readFile(path);
+        QVERIFY(content.startsWith(Declaration + "<other>\n"));
+        QVERIFY(content.endsWith("</other>\n"));
+    }
+
+    void saveWithEmptyPathCreatesNothing()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir::setCurrent(dir.path()));
+        QString error;
+        QVERIFY(!sampleNotebook().saveToFile(QString(), QString(), &error));
+        QVERIFY(error.isEmpty());
+        QVERIFY(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    }
+
+    void saveOntoFolderFails()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken")));
+        QString error;
+        QVERIFY(!sampleNotebook().saveToFile(dir.filePath(QStringLiteral("taken")), QString(), &error));
+        QVERIFY2(error.endsWith(QStringLiteral(" (taken)")), qPrintable(error));
+    }
+
+    // The child runs as "nobody", who may read but not write the file.
+    void saveWithoutWriteAccessKeepsOldContent()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner
+                                                      | QFile::ExeOwner | QFile::ReadOther
+                                                      | QFile::ExeOther));
+        const QString path = dir.filePath(QStringLiteral("locked.xml"));
+        writeFile(path, "old content");
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther));
+
+        UnprivilegedProcess child;
+        QVERIFY(child.run(QCoreApplication::applicationFilePath(),
+                          {QString::fromLatin1(ChildSaveArgument), path}));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(child.standardOutput()).trimmed(),
+                 QStringLiteral("no write access on locked.xml"));
+        QCOMPARE(readFile(path), QByteArray("old content"));
+    }
+
+    void loadRoundTrip()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("book.xml"));
+        QVERIFY(sampleNotebook().saveToFile(path));
+
+        Notebook loaded;
+        loaded.addNote(QStringLiteral("replaced"), 9);
+        QString error;
+        QVERIFY(loaded.loadFromFile(path, QString(), &error));
+        QCOMPARE(loaded.title, QStringLiteral("Caf\u00e9"));
+        QCOMPARE(loaded.notes.size(), 2);
+        QVERIFY(loaded.notes.at(1)->isClass("Note"));
+        QCOMPARE(static_cast<Note *>(loaded.notes.at(1))->weight, -2);
+        QVERIFY(loaded == sampleNotebook());
+    }
+
+    void loadErrors_data()
+    {
+        QTest::addColumn<bool>("create");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("expectedStart");
+
+        QTest::newRow("no file") << false << QByteArray() << QStringLiteral("file %1 no exists !");
+        QTest::newRow("empty file") << true << QByteArray() << QStringLiteral("error parsing:\"%1\"#");
+        QTest::newRow("declaration only") << true << Declaration
+                                          << QStringLiteral("error parsing:\"%1\"#");
+        QTest::newRow("truncated") << true << SampleNotebookFile.left(SampleNotebookFile.size() - 20)
+                                   << QStringLiteral("error parsing:\"%1\"#");
+        QTest::newRow("other root") << true << Declaration + "<notepad>\n  <title val=\"x\"/>\n</notepad>\n"
+                                    << QString();
+    }
+
+    void loadErrors()
+    {
+        QFETCH(bool, create);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, expectedStart);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("book.xml"));
+        if (create)
+            writeFile(path, content);
+
+        Notebook book = sampleNotebook();
+        QString error;
+        if (expectedStart.isEmpty())
+            QTest::ignoreMessage(QtDebugMsg, qPrintable(QStringLiteral("error reading xml file:\"%1\"").arg(path)));
+        QVERIFY(!book.loadFromFile(path, QString(), &error));
+        if (expectedStart.isEmpty()) {
+            QVERIFY(error.isEmpty());
+        } else {
+            QVERIFY2(error.startsWith(expectedStart.arg(path)), qPrintable(error));
+        }
+        if (expectedStart.startsWith(QLatin1String("error parsing"))) {
+            const QRegularExpression form(QStringLiteral("^error parsing:\".*\"#.+#line \\d+#column \\d+$"));
+            QVERIFY2(form.match(error).hasMatch(), qPrintable(error));
+        }
+        QVERIFY(book == sampleNotebook());
+    }
+
+    void fromXmlString_data()
+    {
+        QTest::addColumn<QString>("xml");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("expected");
+
+        const QString good = QString::fromUtf8(SampleNotebookFile);
+        QTest::newRow("whole") << good << QStringLiteral("notebook") << true;
+        QTest::newRow("empty tag uses element name") << good << QString() << true;
+        QTest::newRow("other tag") << good << QStringLiteral("Notebook") << false;
+        QTest::newRow("truncated") << good.left(good.indexOf(QLatin1String("</notes>"))) << QStringLiteral("notebook")
+                                   << false;
+        QTest::newRow("empty") << QString() << QStringLiteral("notebook") << false;
+    }
+
+    void fromXmlString()
+    {
+        QFETCH(QString, xml);
+        QFETCH(QString, tag);
+        QFETCH(bool, expected);
+
+        Notebook book;
+        book.title = QStringLiteral("unchanged");
+        QCOMPARE(book.fromXmlString(xml, tag), expected);
+        if (expected) {
+            QVERIFY(book == sampleNotebook());
+        } else {
+            QCOMPARE(book.title, QStringLiteral("unchanged"));
+            QVERIFY(book.notes.isEmpty());
+        }
+    }
+
+    void fromDomDocumentWithoutRoot()
+    {
+        Notebook book;
+        book.title = QStringLiteral("unchanged");
+        QVERIFY(!book.fromDomDocument(QDomDocument(), QStringLiteral("notebook")));
+        QCOMPARE(book.title, QStringLiteral("unchanged"));
+    }
+
+    void saveToContextWritesSeveralObjects()
+    {
+        QString text;
+        XmlMappingContext ctx;
+        ctx.openString(&text, false);
+        Note note;
+        note.text = QStringLiteral("n");
+        QVERIFY(note.saveToContext(&ctx, QStringLiteral("a")));
+        QVERIFY(Empty().saveToContext(&ctx, QString()));
+        QCOMPARE(text, QStringLiteral("<a>\n  <text val=\"n\"/>\n  <weight val=\"0\"/>\n</a>\n"
+                                      "<undefined>\n</undefined>\n"));
+    }
+
+    void equalityFollowsWrittenForm()
+    {
+        Note note;
+        note.text = QStringLiteral("same");
+        note.weight = 3;
+        NoteLookalike lookalike;
+        lookalike.text = QStringLiteral("same");
+        lookalike.weight = 3;
+        QVERIFY(note == lookalike);
+        QVERIFY(!(note != lookalike));
+        lookalike.weight = 4;
+        QVERIFY(note != lookalike);
+        QVERIFY(!note.isEqual(lookalike));
+    }
+
+    void copyFromThroughText()
+    {
+        const Notebook source = sampleNotebook();
+        Notebook target;
+        target.title = QStringLiteral("old");
+        target.addNote(QStringLiteral("old"), 5);
+        QCOMPARE(target.copyFrom(&source), &target);
+        QVERIFY(target == source);
+        QCOMPARE(target.notes.size(), 2);
+        QCOMPARE(target.copyFrom(nullptr), &target);
+        QVERIFY(target == source);
+    }
+
+    void createByClassName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("created");
+        QTest::newRow("registered") << QStringLiteral("Note") << true;
+        QTest::newRow("case matters") << QStringLiteral("note") << false;
+        QTest::newRow("unknown") << QStringLiteral("Nothing") << false;
+        QTest::newRow("base class") << QStringLiteral("XmlMapping") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+
+    void createByClassName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, created);
+        const std::unique_ptr<XmlMapping> object = XmlMapping::createByClassName(name);
+        QCOMPARE(bool(object), created);
+        if (object)
+            QCOMPARE(object->className(), name);
+    }
+
+    void registerClassReturnsNameAndLastWins()
+    {
+        const QString name = QStringLiteral("TwiceRegistered");
+        QCOMPARE(XmlMapping::registerClass(name, &XmlMapping::createInstance<FirstFactoryProduct>), name);
+        QCOMPARE(XmlMapping::registerClass(name, &XmlMapping::createInstance<SecondFactoryProduct>), name);
+        const std::unique_ptr<XmlMapping> object = XmlMapping::createByClassName(name);
+        QVERIFY(dynamic_cast<SecondFactoryProduct *>(object.get()));
+    }
+
+    void registeredNameIsClassName()
+    {
+        QCOMPARE(Note::registeredName, QStringLiteral("Note"));
+        QCOMPARE(Note().className(), QStringLiteral("Note"));
+        QCOMPARE(Empty().className(), QStringLiteral("XmlMapping"));
+        QCOMPARE(Empty().elementName(), QStringLiteral("undefined"));
+        QVERIFY(Note().isClass("Note"));
+        QVERIFY(!Note().isClass("Notebook"));
+        QVERIFY(!Note().isClass(nullptr));
+    }
+
+    void cloneRegistered()
+    {
+        const Notebook source = sampleNotebook();
+        const std::unique_ptr<XmlMapping> copy = source.clone();
+        QVERIFY(copy);
+        auto *book = dynamic_cast<Notebook *>(copy.get());
+        QVERIFY(book);
+        QVERIFY(*book == source);
+        QCOMPARE(book->notes.size(), 2);
+        QVERIFY(book->notes.at(0) != source.notes.at(0));
+    }
+
+    void cloneUnregistered()
+    {
+        NoteLookalike lookalike;
+        QVERIFY(!lookalike.clone());
+        Foreign foreign;
+        QVERIFY(!foreign.clone());
+    }
+
+    void oldFormTypeReadAsCurrent()
+    {
+        XmlMapping::registerClass(QStringLiteral("TrelmLanguageDataForm"),
+                                  &XmlMapping::createInstance<FormTexts>);
+        const QString xml = QStringLiteral("<notebook>\n"
+                                           "  <notes>\n"
+                                           "    <OBJECT type=\"TrelmLanguageDataFormV3\">\n"
+                                           "      <label val=\"Name\"/>\n"
+                                           "    </OBJECT>\n"
+                                           "  </notes>\n"
+                                           "</notebook>\n");
+        Notebook book;
+        QVERIFY(book.fromXmlString(xml, QStringLiteral("notebook")));
+        QCOMPARE(book.notes.size(), 1);
+        auto *texts = dynamic_cast<FormTexts *>(book.notes.at(0));
+        QVERIFY(texts);
+        QCOMPARE(texts->label, QStringLiteral("Name"));
+        // Written back under the current name.
+        QVERIFY(book.toXmlString(QStringLiteral("notebook"), false)
+                    .contains(QLatin1String("<OBJECT type=\"TrelmLanguageDataForm\">")));
+    }
+
+    void unknownItemSurvivesRoundTrip()
+    {
+        auto foreign = std::make_unique<Foreign>();
+        foreign->label = QStringLiteral("a \"quoted\" <label>\twith tab");
+        foreign->color = QColor(1, 2, 3, 128);
+        foreign->size = QSize(4, 5);
+        foreign->map.insert(QStringLiteral("k"), QStringLiteral("v&w"));
+        auto nested = std::make_unique<Note>();
+        nested->text = QStringLiteral("inside");
+        foreign->inner.append(std::move(nested));
+
+        Notebook book = sampleNotebook();
+        book.notes.insert(1, std::move(foreign));
+        const QString written = book.toXmlString(QStringLiteral("notebook"), true);
+
+        Notebook reread;
+        QTest::ignoreMessage(QtWarningMsg,
+                             "\"WARNING !! list: XmlMapping of class'NoSuchRegisteredClass' doesnt exists !\"");
+        QVERIFY(reread.fromXmlString(written, QStringLiteral("notebook")));
+        QCOMPARE(reread.notes.size(), 3);
+        QCOMPARE(reread.notes.at(1)->className(), QStringLiteral("NoSuchRegisteredClass"));
+        QCOMPARE(reread.toXmlString(QStringLiteral("notebook"), true), written);
+    }
+
+    void unknownItemKeepsAllAttributesAndContent()
+    {
+        const QString xml = QStringLiteral("<notebook>\n"
+                                           "  <notes>\n"
+                                           "    <OBJECT zeta=\"1\" type=\"Later\" alpha=\"2\">\n"
+                                           "      <secret encrypted=\"true\"  val=\"00ff\"/>\n"
+                                           "      <text>plain &amp; simple</text>\n"
+                                           "    </OBJECT>\n"
+                                           "  </notes>\n"
+                                           "</notebook>\n");
+        Notebook book;
+        QTest::ignoreMessage(QtWarningMsg, "\"WARNING !! list: XmlMapping of class'Later' doesnt exists !\"");
+        QVERIFY(book.fromXmlString(xml, QStringLiteral("notebook")));
+        QCOMPARE(book.notes.size(), 1);
+        QCOMPARE(book.toXmlString(QStringLiteral("notebook"), false),
+                 QStringLiteral("<notebook>\n"
+                                "  <title val=\"\"/>\n"
+                                "  <notes>\n"
+                                "    <OBJECT type=\"Later\" alpha=\"2\" zeta=\"1\">\n"
+                                "      <secret encrypted=\"true\"  val=\"00ff\"/>\n"
+                                "      <text>plain &amp; simple</text>\n"
+                                "    </OBJECT>\n"
+                                "  </notes>\n"
+                                "</notebook>\n"));
+    }
+
+    // With an empty list name the enclosing object's own members are
+    // children too: they are no items and must not be written twice.
+    void onlyWrittenItemsAreKept()
+    {
+        struct Flat : XmlMapping
+        {
+            QString title;
+            XmlMappingList items;
+            int tail = 0;
+            void xmlSerialize(XmlMappingContext *ctx) override
+            {
+                mapString(ctx, QStringLiteral("title"), &title);
+                mapObjectList(ctx, QString(), items);
+                mapInt(ctx, QStringLiteral("tail"), &tail);
+            }
+        };
+        const QString xml = QStringLiteral("<flat>\n"
+                                           "  <title val=\"t\"/>\n"
+                                           "  <OBJECT type=\"Later\">\n"
+                                           "    <x val=\"1\"/>\n"
+                                           "  </OBJECT>\n"
+                                           "  <OBJECT>\n"
+                                           "  </OBJECT>\n"
+                                           "  <ITEM type=\"Later\"/>\n"
+                                           "  <tail val=\"3\"/>\n"
+                                           "</flat>\n");
+        const char *const untyped = "\"WARNING !! list: XmlMapping of class'' doesnt exists !\"";
+        const char *const later = "\"WARNING !! list: XmlMapping of class'Later' doesnt exists !\"";
+        for (const char *message : {untyped, later, untyped, later, untyped})
+            QTest::ignoreMessage(QtWarningMsg, message);
+
+        Flat flat;
+        QVERIFY(flat.fromXmlString(xml, QStringLiteral("flat")));
+        QCOMPARE(flat.items.size(), 1);
+        QCOMPARE(flat.toXmlString(QStringLiteral("flat"), false),
+                 QStringLiteral("<flat>\n"
+                                "  <title val=\"t\"/>\n"
+                                "  <OBJECT type=\"Later\">\n"
+                                "    <x val=\"1\"/>\n"
+                                "  </OBJECT>\n"
+                                "  <tail val=\"3\"/>\n"
+                                "</flat>\n"));
+    }
+
+    void typeFilterSkipsOthersSilently()
+    {
+        struct Filtered : XmlMapping
+        {
+            XmlMappingList items;
+            void xmlSerialize(XmlMappingContext *ctx) override
+            {
+                mapObjectList(ctx, QStringLiteral("notes"), items, "Note");
+            }
+        };
+        const QString xml = QStringLiteral("<r><notes>"
+                                           "<OBJECT type=\"Notebook\"/>"
+                                           "<OBJECT type=\"Unknown\"/>"
+                                           "<OBJECT type=\"Note\"><weight val=\"7\"/></OBJECT>"
+                                           "</notes></r>");
+        Filtered filtered;
+        QVERIFY(filtered.fromXmlString(xml, QStringLiteral("r")));
+        QCOMPARE(filtered.items.size(), 1);
+        QCOMPARE(static_cast<Note *>(filtered.items.at(0))->weight, 7);
+    }
+};
+
+// In child mode the program saves one record over the file named on the
+// command line and prints the error; it exits with 0 when the save failed.
+int main(int argc, char *argv[])
+{
+    if (argc == 3 && qstrcmp(argv[1], ChildSaveArgument) == 0) {
+        QCoreApplication app(argc, argv);
+        QString error;
+        const bool saved = sampleNotebook().saveToFile(QString::fromLocal8Bit(argv[2]), QString(), &error);
+        std::printf("%s\n", error.toUtf8().constData());
+        return saved ? 1 : 0;
+    }
+    QCoreApplication app(argc, argv);
+    tst_XmlMapping test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_xmlmapping.moc"
