@@ -1,6 +1,7 @@
 #include "core/filesystemutil.h"
 
 #include "app/languagesupport.h"
+#include "core/textutils.h"
 
 #include <QDebug>
 #include <QDir>
@@ -216,6 +217,31 @@ bool FileSystemUtil::copyFile(const QString &sourcePath, const QString &targetPa
         return false;
     QFile::setPermissions(target, source.permissions());
     return true;
+}
+
+QString FileSystemUtil::uniqueFileName(const QString &folder, const QString &prefix,
+                                      const QString &extension, const QStringList &furtherNames)
+{
+    QStringList taken;
+    const QStringList present = QDir(folder).entryList(
+        {QStringLiteral("*.") + extension}, QDir::Files, QDir::Unsorted);
+    for (const QString &name : present)
+        if (name.startsWith(prefix, Qt::CaseInsensitive))
+            taken.append(name);
+    for (const QString &name : furtherNames)
+        if (name.startsWith(prefix))
+            taken.append(name);
+
+    // The listing sees files only, and a file system that ignores letter case
+    // finds a listed name under another spelling: whatever is already there
+    // under the candidate's name is taken as well.
+    const QDir dir(folder);
+    for (;;) {
+        const QString candidate = TextUtils::uniqueName(taken, prefix, extension);
+        if (!dir.exists() || !QFileInfo(dir.filePath(candidate)).exists())
+            return candidate;
+        taken.append(candidate);
+    }
 }
 
 QStringList FileSystemUtil::imageNameFilters()
