@@ -39,6 +39,7 @@ private slots:
     void roundedRectPath();
     void drawRoundedRect();
     void drawInnerFrame();
+    void drawVerticalText();
 
     void fitSize_data();
     void fitSize();
@@ -108,6 +109,9 @@ void TestGraphicsUtils::flattenColor()
 
 void TestGraphicsUtils::standardIcon()
 {
+    // Icons 0 to 6 name compiled-in resources; their pixmaps load from there.
+    for (int number = 0; number <= 6; ++number)
+        QVERIFY(!GraphicsUtils::standardIcon(number).isNull());
     QVERIFY(!GraphicsUtils::standardIcon(7).isNull());
     QVERIFY(GraphicsUtils::standardIcon(8).isNull());
     QVERIFY(GraphicsUtils::standardIcon(-1).isNull());
@@ -453,6 +457,36 @@ void TestGraphicsUtils::drawInnerFrame()
     QCOMPARE(image.pixel(3, 10), qRgb(255, 0, 0));
     QCOMPARE(image.pixel(5, 10), qRgb(255, 255, 255));
     QCOMPARE(image.pixel(10, 10), qRgb(255, 255, 255));
+}
+
+void TestGraphicsUtils::drawVerticalText()
+{
+    QImage image = filledImage(QSize(60, 200), QImage::Format_RGB32, qRgb(255, 255, 255));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(20);
+    const qreal ascent = QFontMetricsF(font).ascent();
+    {
+        QPainter painter(&image);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        GraphicsUtils::drawVerticalText(&painter, QPointF(10, ascent), QStringLiteral("III"));
+    }
+    // Each character sits on its own baseline, one ascent below the previous one.
+    const auto inkInRows = [&](int top, int bottom) {
+        for (int y = std::max(top, 0); y < std::min(bottom, image.height()); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    return true;
+            }
+        }
+        return false;
+    };
+    for (int i = 0; i < 3; ++i)
+        QVERIFY2(inkInRows(int(i * ascent) + 1, int((i + 1) * ascent)), qPrintable(QString::number(i)));
+    QVERIFY(!inkInRows(int(3 * ascent) + 2, image.height()));
+    // One column of characters, not a row.
+    for (int y = 0; y < image.height(); ++y)
+        QCOMPARE(image.pixel(40, y), qRgb(255, 255, 255));
 }
 
 void TestGraphicsUtils::fitSize_data()
