@@ -8,7 +8,10 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <csignal>
 #include <cstdio>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -157,6 +160,8 @@ const QByteArray SampleNotebookFile = Declaration
       "</notebook>\n";
 
 const char ChildSaveArgument[] = "--child-save";
+const char ChildSaveLimitedArgument[] = "--child-save-limited";
+constexpr rlim_t ChildFileSizeLimit = 1000;
 
 } // namespace
 
@@ -241,6 +246,37 @@ private slots:
         QCOMPARE(QString::fromUtf8(child.standardOutput()).trimmed(),
                  QStringLiteral("no write access on locked.xml"));
         QCOMPARE(readFile(path), QByteArray("old content"));
+    }
+
+    // The child may not write files past ChildFileSizeLimit bytes: the save
+    // fails half way and must neither report success nor touch the old file.
+    void failedWriteKeepsOldContent()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("book.xml"));
+        writeFile(path, "old content");
+
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(ChildSaveLimitedArgument), path});
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
+                 qt_error_string(EFBIG) + QStringLiteral(" (book.xml)"));
+        QCOMPARE(readFile(path), QByteArray("old content"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.xml")});
+    }
+
+    void saveKeepsPermissions()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.xml"));
+        writeFile(path, "old");
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+        QVERIFY(QFile::setPermissions(path, ownerOnly));
+        QVERIFY(sampleNotebook().saveToFile(path));
+        QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), ownerOnly);
     }
 
     void loadRoundTrip()
@@ -592,6 +628,19 @@ int main(int argc, char *argv[])
         QCoreApplication app(argc, argv);
         QString error;
         const bool saved = sampleNotebook().saveToFile(QString::fromLocal8Bit(argv[2]), QString(), &error);
+        std::printf("%s\n", error.toUtf8().constData());
+        return saved ? 1 : 0;
+    }
+    if (argc == 3 && qstrcmp(argv[1], ChildSaveLimitedArgument) == 0) {
+        QCoreApplication app(argc, argv);
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
+        const rlimit limit{ChildFileSizeLimit, ChildFileSizeLimit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+        Notebook book = sampleNotebook();
+        book.title = QString(int(ChildFileSizeLimit) * 20, QLatin1Char('t'));
+        QString error;
+        const bool saved = book.saveToFile(QString::fromLocal8Bit(argv[2]), QString(), &error);
         std::printf("%s\n", error.toUtf8().constData());
         return saved ? 1 : 0;
     }
