@@ -1,0 +1,450 @@
+#include "core/filesystemutil.h"
+
+#include "app/languagesupport.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSaveFile>
+
+#include <algorithm>
+
+#include <unistd.h>
+
+namespace {
+
+bool readWholeFile(const QString &path, QByteArray &contents)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    contents = file.readAll();
+    return true;
+}
+
+bool isDotEntry(const QString &name)
+{
+    return name == QLatin1String(".") || name == QLatin1String("..");
+}
+
+// The absolute path with every existing leading part resolved through links,
+// so that two spellings of one place compare equal even before it exists.
+QString resolvedPath(const QString &path)
+{
+    const QString absolute = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QString existing = absolute;
+    QString rest;
+    while (!existing.isEmpty() && !QFileInfo::exists(existing)) {
+        const int slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0)
+            return absolute;
+        rest.prepend(existing.mid(slash));
+        existing.truncate(slash);
+    }
+    QString canonical = existing.isEmpty() ? QStringLiteral("/")
+                                           : QFileInfo(existing).canonicalFilePath();
+    if (canonical.endsWith(QLatin1Char('/')) && !rest.isEmpty())
+        canonical.chop(1);
+    return canonical + rest;
+}
+
+// Makes a link at target with the same link text as the link at source, so
+// that a copied tree keeps its links without anything being read through them.
+bool copySymbolicLink(const QString &source, const QString &target)
+{
+    const QByteArray encodedSource = QFile::encodeName(source);
+    QByteArray linkText(4096, Qt::Uninitialized);
+    const ssize_t length = ::readlink(encodedSource.constData(), linkText.data(),
+                                      size_t(linkText.size()));
+    if (length < 0 || length >= linkText.size())
+        return false;
+    linkText.truncate(int(length));
+
+    const QFileInfo existing(target);
+    if ((existing.exists() || existing.isSymLink()) && !existing.isDir())
+        QFile::remove(target);
+    return ::symlink(linkText.constData(), QFile::encodeName(target).constData()) == 0;
+}
+
+bool copyTree(const QString &source, const QString &target, const QRegExp &folderWildcard)
+{
+    if (!QFileInfo(target).exists())
+        FileSystemUtil::createPathForFile(target + QLatin1Char('/'));
+
+    // Dot files are ordinary files here (".htaccess"), so hidden entries are copied.
+    const QFileInfoList entries = QDir(source).entryInfoList(
+        {QStringLiteral("*")}, QDir::Dirs | QDir::Files | QDir::Hidden,
+        QDir::DirsFirst | QDir::Name);
+    bool ok = true;
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if (isDotEntry(name))
+            continue;
+        const QString targetPath = target + QLatin1Char('/') + name;
+        if (entry.isSymLink()) {
+            if (entry.isDir() && !folderWildcard.isEmpty() && !folderWildcard.exactMatch(name))
+                continue;
+            if (!copySymbolicLink(entry.filePath(), targetPath))
+                ok = false;
+        } else if (entry.isDir()) {
+            if (!folderWildcard.isEmpty() && !folderWildcard.exactMatch(name))
+                continue;
+            if (!QFileInfo(targetPath).isDir())
+                QDir().mkdir(targetPath);
+            if (!copyTree(entry.filePath(), targetPath, folderWildcard))
+                ok = false;
+        } else if (entry.isFile()) {
+            if (!FileSystemUtil::copyFile(entry.filePath(), targetPath))
+                ok = false;
+        }
+    }
+    return ok;
+}
+
+} // namespace
+
+QString FileSystemUtil::sizeToText(qint64 bytes)
+{
+    const bool french = LanguageSupport::currentLanguage() == QLatin1String("fr");
+    constexpr qint64 kilo = 1024;
+    constexpr qint64 mega = kilo * 1024;
+    constexpr qint64 giga = mega * 1024;
+
+    if (bytes <= kilo)
+        return QString::number(bytes) + (french ? QLatin1String(" octets") : QLatin1String(" B"));
+
+    auto scaled = [](qint64 value, qint64 divisor) {
+        return QString::number(double(value) / double(divisor), 'f', 2);
+    };
+    if (bytes <= mega)
+        return scaled(bytes, kilo) + (french ? QLatin1String(" Ko") : QLatin1String(" kB"));
+    if (bytes <= giga)
+        return scaled(bytes, mega) + (french ? QLatin1String(" Mo") : QLatin1String(" MB"));
+    return scaled(bytes, giga) + (french ? QLatin1String(" Go") : QLatin1String(" GB"));
+}
+
+bool FileSystemUtil::createPathForFile(const QString &path)
+{
+    const int lastSlash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = lastSlash < 0 ? path : path.left(lastSlash + 1);
+    if (QFileInfo(folder).isDir())
+        return true;
+
+    QDir dir;
+    for (int slash = folder.indexOf(QLatin1Char('/')); slash >= 0;
+         slash = folder.indexOf(QLatin1Char('/'), slash + 1)) {
+        const QString prefix = folder.left(slash);
+        if (!prefix.isEmpty() && !QFileInfo(prefix).isDir())
+            dir.mkdir(prefix); // a failure shows later, when the caller writes
+    }
+    return true;
+}
+
+bool FileSystemUtil::equalFiles(const QString &firstPath, const QString &secondPath)
+{
+    QByteArray first;
+    if (!readWholeFile(firstPath, first)) {
+        qDebug() << "FileSystemUtil::equalFiles(error):" << firstPath;
+        return false;
+    }
+    QByteArray second;
+    if (!readWholeFile(secondPath, second)) {
+        qDebug() << "FileSystemUtil::equalFiles(error):" << secondPath;
+        return false;
+    }
+    return first == second;
+}
+
+bool FileSystemUtil::fileChecksum(const QString &path, quint16 &checksum)
+{
+    QByteArray contents;
+    if (!readWholeFile(path, contents))
+        return false;
+    checksum = qChecksum(contents.constData(), uint(contents.size()));
+    return true;
+}
+
+bool FileSystemUtil::copyFile(const QString &sourcePath, const QString &targetPath)
+{
+    QString target = targetPath;
+    if (target.endsWith(QLatin1Char('/')))
+        target += QFileInfo(sourcePath).fileName();
+
+    createPathForFile(target);
+
+    const QFileInfo sourceInfo(sourcePath);
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists()) {
+        // A copy onto itself would otherwise truncate the file it reads.
+        const QString canonicalSource = sourceInfo.canonicalFilePath();
+        if (!canonicalSource.isEmpty() && canonicalSource == targetInfo.canonicalFilePath())
+            return true;
+        if (!targetInfo.isWritable())
+            return false;
+    }
+
+    QFile source(sourcePath);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+
+    // Written under a temporary name and renamed at the end, so that a failed
+    // copy leaves the old target as it was.
+    QSaveFile output(target);
+    if (!output.open(QIODevice::WriteOnly))
+        return false;
+
+    constexpr qint64 chunkSize = 256 * 1024;
+    QByteArray buffer(int(chunkSize), Qt::Uninitialized);
+    for (;;) {
+        const qint64 read = source.read(buffer.data(), chunkSize);
+        if (read < 0) {
+            output.cancelWriting();
+            return false;
+        }
+        if (read == 0)
+            break;
+        if (output.write(buffer.constData(), read) != read) {
+            output.cancelWriting();
+            return false;
+        }
+    }
+    if (!output.commit())
+        return false;
+    QFile::setPermissions(target, source.permissions());
+    return true;
+}
+
+QStringList FileSystemUtil::imageNameFilters()
+{
+    static QMutex mutex;
+    static QStringList cache;
+
+    QMutexLocker locker(&mutex);
+    if (cache.isEmpty()) {
+        QStringList patterns;
+        const QList<QByteArray> formats = QImageReader::supportedImageFormats();
+        for (const QByteArray &format : formats)
+            patterns.append(QStringLiteral("*.%1").arg(QString::fromLatin1(format).toLower()));
+        patterns.removeDuplicates();
+        std::sort(patterns.begin(), patterns.end());
+        cache = patterns;
+    }
+    return cache;
+}
+
+bool FileSystemUtil::copyDirectory(const QString &sourceFolder, const QString &targetFolder,
+                                   const QString &folderWildcard)
+{
+    const QRegExp wildcard(folderWildcard, Qt::CaseSensitive, QRegExp::Wildcard);
+    const QString source = QDir::cleanPath(sourceFolder);
+    const QString target = QDir::cleanPath(targetFolder);
+
+    // A copy into its own sub-folder would copy the copy again, level after level.
+    const QString resolvedSource = resolvedPath(source);
+    if (resolvedPath(target).startsWith(resolvedSource + QLatin1Char('/')))
+        return false;
+
+    return copyTree(source, target, wildcard);
+}
+
+int FileSystemUtil::removeFiles(const QString &folder, const QString &nameFilter, bool recursive)
+{
+    const QString clean = QDir::cleanPath(folder);
+    const QFileInfoList entries = QDir(clean).entryInfoList(
+        {nameFilter}, QDir::Dirs | QDir::Files, QDir::Name | QDir::IgnoreCase);
+    int removed = 0;
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if (isDotEntry(name))
+            continue;
+        const QString path = clean + QLatin1Char('/') + name;
+        if (entry.isDir()) {
+            if (recursive && !entry.isSymLink())
+                removed += removeFiles(path, nameFilter, true);
+        } else if (QFile::remove(path)) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+bool FileSystemUtil::isEmptyFolder(const QString &folder)
+{
+    const QStringList entries = QDir(folder).entryList(
+        {QStringLiteral("*")}, QDir::Dirs | QDir::Files | QDir::Hidden,
+        QDir::DirsFirst | QDir::Name);
+    return std::all_of(entries.cbegin(), entries.cend(), isDotEntry);
+}
+
+int FileSystemUtil::removeEmptyFolders(const QString &folder, bool recursive)
+{
+    const QString clean = QDir::cleanPath(folder);
+    int removed = 0;
+    if (recursive) {
+        const QFileInfoList entries = QDir(clean).entryInfoList(
+            {QStringLiteral("*")}, QDir::Dirs, QDir::Name | QDir::IgnoreCase);
+        for (const QFileInfo &entry : entries) {
+            if (isDotEntry(entry.fileName()) || entry.isSymLink())
+                continue;
+            removed += removeEmptyFolders(clean + QLatin1Char('/') + entry.fileName(), true);
+        }
+    }
+    if (!QFileInfo(clean).isSymLink() && isEmptyFolder(clean) && QDir().rmdir(clean))
+        ++removed;
+    return removed;
+}
+
+bool FileSystemUtil::removeDirectory(const QString &folder, bool recursive, QStringList *messages)
+{
+    const QFileInfo folderInfo(folder);
+    if (folderInfo.isSymLink()) {
+        // A link to a folder goes as a link; what it points at stays.
+        QFile link(folder);
+        if (link.remove())
+            return true;
+        if (messages)
+            messages->append(QStringLiteral("Failed to remove directory: %1 (%2)")
+                                 .arg(folder, link.errorString()));
+        return false;
+    }
+    if (!QDir(folder).exists())
+        return true;
+
+    bool ok = true;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        {QStringLiteral("*")}, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+        QDir::DirsFirst | QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir() && !entry.isSymLink()) {
+            if (recursive && !removeDirectory(entry.absoluteFilePath(), true, messages))
+                ok = false;
+        } else if (entry.isFile() || entry.isSymLink()) {
+            QFile file(entry.absoluteFilePath());
+            if (!file.remove()) {
+                ok = false;
+                if (messages)
+                    messages->append(QStringLiteral("Failed to remove file: %1 (%2)")
+                                         .arg(entry.absoluteFilePath(), file.errorString()));
+            }
+        } else {
+            ok = false;
+        }
+    }
+
+    QFile asFile(folder);
+    if (!asFile.remove() && !QDir().rmdir(folder)) {
+        ok = false;
+        if (messages)
+            messages->append(QStringLiteral("Failed to remove directory: %1 (%2)")
+                                 .arg(folder, asFile.errorString()));
+    }
+    return ok;
+}
+
+int FileSystemUtil::makeWritable(const QString &folder, bool recursive, bool fix)
+{
+    if (!QDir(folder).exists())
+        return 0;
+    QString path = folder;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+
+    // Only the owner gets the write permission: a data file writable by every
+    // user of the machine would be open to all of them.
+    int unwritable = 0;
+    const QFileInfoList entries = QDir(path).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+        QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink())
+            continue; // permissions would change on whatever the link points at
+        if (entry.isDir()) {
+            if (recursive)
+                unwritable += makeWritable(path + entry.fileName(), true, fix);
+        } else if (entry.isFile() && !entry.permissions().testFlag(QFileDevice::WriteOwner)) {
+            if (!fix || !QFile::setPermissions(entry.absoluteFilePath(),
+                                               entry.permissions() | QFileDevice::WriteOwner))
+                ++unwritable;
+        }
+    }
+    return unwritable;
+}
+
+int FileSystemUtil::findFiles(const QString &folder, QStringList &files, bool recursive,
+                              const QRegExp &folderPattern, const QString &relativePrefix)
+{
+    if (!QDir(folder).exists())
+        return 0;
+    QString path = folder;
+    if (!path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+
+    int found = 0;
+    // Dot files are ordinary files here (".htaccess" of a site), so they are listed.
+    const QFileInfoList entries = QDir(path).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+        QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        const QString name = entry.fileName();
+        if (entry.isDir()) {
+            if (entry.isSymLink() || !recursive)
+                continue;
+            if (!folderPattern.isEmpty() && !folderPattern.exactMatch(name))
+                continue;
+            found += findFiles(path + name, files, true, folderPattern,
+                               relativePrefix + name + QLatin1Char('/'));
+        } else if (entry.isFile()) {
+            files.append(relativePrefix + name);
+            ++found;
+        }
+    }
+    return found;
+}
+
+qint64 FileSystemUtil::directorySize(const QString &folder)
+{
+    const QFileInfo folderInfo(folder);
+    if (!folderInfo.isDir())
+        return 0;
+    qint64 size = 0;
+    const QFileInfoList entries = QDir(folder).entryInfoList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDir::Name | QDir::IgnoreCase);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir()) {
+            if (!entry.isSymLink())
+                size += directorySize(entry.absoluteFilePath());
+        } else {
+            size += entry.size();
+        }
+    }
+    return size;
+}
+
+QFileInfoList FileSystemUtil::listFiles(const QString &folder, const QStringList &nameFilters,
+                                        bool recursive)
+{
+    return listFiles(QDir(folder), nameFilters, recursive);
+}
+
+QFileInfoList FileSystemUtil::listFiles(const QDir &dir, const QStringList &nameFilters,
+                                        bool recursive)
+{
+    QFileInfoList result;
+    const QFileInfoList entries = dir.entryInfoList(
+        QDir::AllEntries | QDir::AllDirs | QDir::NoDotAndDotDot, QDir::DirsFirst | QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        if (entry.isDir()) {
+            if (recursive && !entry.isSymLink())
+                result += listFiles(QDir(entry.absoluteFilePath()), nameFilters, true);
+        } else if (entry.isFile()) {
+            if (nameFilters.isEmpty() || QDir::match(nameFilters, entry.fileName()))
+                result.append(entry);
+        }
+    }
+    return result;
+}

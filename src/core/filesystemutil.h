@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QFileInfoList>
+#include <QObject>
+#include <QRegExp>
+#include <QString>
+#include <QStringList>
+
+class QDir;
+
+// Static helpers for files and paths, used from the GUI thread and from worker
+// threads alike. Paths use "/" as separator; a path ending with "/" names a folder.
+class FileSystemUtil : public QObject
+{
+    Q_OBJECT
+
+public:
+    FileSystemUtil() = delete;
+
+    // "1024 B", "1.00 kB", "2.50 MB"... in the interface language's unit words.
+    static QString sizeToText(qint64 bytes);
+
+    // Creates every missing folder of path (the path itself when it ends with "/").
+    static bool createPathForFile(const QString &path);
+
+    static bool equalFiles(const QString &firstPath, const QString &secondPath);
+    static bool fileChecksum(const QString &path, quint16 &checksum);
+
+    // Copies source onto target (a file, or a folder when it ends with "/"),
+    // replacing an existing file; a failed copy keeps the old target.
+    static bool copyFile(const QString &sourcePath, const QString &targetPath);
+
+    static QStringList imageNameFilters();
+
+    // Folder trees. No walk goes through a symbolic link: a linked folder is
+    // never entered, so nothing outside the tree is copied, changed or removed.
+
+    // Copies every file at every level, and the sub-folders whose names match
+    // folderWildcard (all when empty). Refuses a target inside the source.
+    static bool copyDirectory(const QString &sourceFolder, const QString &targetFolder,
+                              const QString &folderWildcard);
+    // Removes the files matching nameFilter; recursion enters only sub-folders
+    // whose names match it too. Returns the number of files removed.
+    static int removeFiles(const QString &folder, const QString &nameFilter, bool recursive);
+    static bool isEmptyFolder(const QString &folder);
+    static int removeEmptyFolders(const QString &folder, bool recursive);
+    // Failure messages go to messages when given.
+    static bool removeDirectory(const QString &folder, bool recursive,
+                                QStringList *messages = nullptr);
+    // Returns the number of files left without the owner's write permission.
+    static int makeWritable(const QString &folder, bool recursive, bool fix);
+    // Appends the files as paths relative to the top folder; an empty
+    // folderPattern enters every sub-folder.
+    static int findFiles(const QString &folder, QStringList &files, bool recursive,
+                         const QRegExp &folderPattern = QRegExp(),
+                         const QString &relativePrefix = QString());
+    static qint64 directorySize(const QString &folder);
+    static QFileInfoList listFiles(const QString &folder, const QStringList &nameFilters,
+                                   bool recursive);
+    static QFileInfoList listFiles(const QDir &dir, const QStringList &nameFilters,
+                                   bool recursive);
+};

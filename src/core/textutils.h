@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class QDateTime;
+class QLocale;
+class QRegExp;
+
+// Text and identifier helpers shared by the whole program. They keep no state
+// of their own (beyond the last identifier handed out) and may run in any thread.
+class TextUtils
+{
+public:
+    TextUtils() = delete;
+
+    // A fresh base-36 identifier made from the current local date and time.
+    // Identifiers handed out by one process are strictly increasing.
+    static QString timestampId();
+    // The identifier text of one moment: its "yyMdhmsz" digits in base 36.
+    static QString timestampIdFor(const QDateTime &moment);
+
+    // The first of base + ext, base + "0" + ext, base + "1" + ext, ... that is
+    // not in takenNames (exact comparison). A "." is put in front of a
+    // non-empty extension that lacks one. An empty base never yields the bare
+    // extension.
+    static QString uniqueName(const QStringList &takenNames, const QString &baseName,
+                              const QString &extension);
+    // As uniqueName, with the suffix appended unchanged.
+    static QString uniqueNameWithSuffix(const QStringList &takenNames, const QString &baseName,
+                                        const QString &suffix);
+
+    // Lower-cased, with the common accented Latin letters made plain (search index words).
+    static QString removeAccents(const QString &text);
+    // Compatibility-decomposed (form KD), with every match of the expression removed.
+    static QString decomposeAndStrip(const QString &text, const QRegExp &strip);
+    // The number as the locale writes it, cut (not rounded) after that many decimals.
+    static QString formatNumber(double number, int decimals, const QLocale &locale);
+    // Three-way comparison by code units; a null and an empty text are equal.
+    static int compare(const QString &first, const QString &second);
+
+    // "-" followed by the current time in seconds (coarse calendar), rounded
+    // down to a multiple of the period.
+    static QString periodStamp(int periodMinutes);
+    // The text packed by back-references: "v1.0 ", the escape character, the body.
+    // Empty when no escape character is free.
+    static QString packText(const QString &text);
+    // Every key found in the text replaced by its value; the keys act as patterns.
+    static QString replaceFromMap(const QMap<QString, QString> &replacements, const QString &text);
+
+private:
+    struct PrefixMatch
+    {
+        int index = -1;
+        int length = 0;
+    };
+    static PrefixMatch findLongestPrefix(const QString &window, const QString &lookAhead);
+    static QString joinKeys(const QMap<QString, QString> &map);
+    static QString replaceMatches(QMap<QString, QString> &map, const QRegExp &pattern,
+                                  const QString &text);
+};
