@@ -326,10 +326,11 @@ int FileSystemUtil::removeEmptyFolders(const QString &folder, bool recursive)
 
 bool FileSystemUtil::removeDirectory(const QString &folder, bool recursive, QStringList *messages)
 {
-    const QFileInfo folderInfo(folder);
-    if (folderInfo.isSymLink()) {
+    // Checked without a trailing "/", which would look through the link.
+    const QString cleanFolder = QDir::cleanPath(folder);
+    if (QFileInfo(cleanFolder).isSymLink()) {
         // A link to a folder goes as a link; what it points at stays.
-        QFile link(folder);
+        QFile link(cleanFolder);
         if (link.remove())
             return true;
         if (messages)
@@ -340,9 +341,12 @@ bool FileSystemUtil::removeDirectory(const QString &folder, bool recursive, QStr
     if (!QDir(folder).exists())
         return true;
 
+    // System entries are listed too, so that a dangling link, which is
+    // neither file nor folder, goes like any other link.
     bool ok = true;
     const QFileInfoList entries = QDir(folder).entryInfoList(
-        {QStringLiteral("*")}, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+        {QStringLiteral("*")},
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
         QDir::DirsFirst | QDir::Name);
     for (const QFileInfo &entry : entries) {
         if (entry.isDir() && !entry.isSymLink()) {
