@@ -268,6 +268,35 @@ private slots:
         QCOMPARE(out.data, ok ? QByteArray("members only") : QByteArray("log in first"));
     }
 
+    void credentialsNeverFollowARedirectToAnotherOrigin_data()
+    {
+        QTest::addColumn<bool>("sameOrigin");
+        QTest::newRow("same server") << true;
+        QTest::newRow("other server") << false;
+    }
+
+    void credentialsNeverFollowARedirectToAnotherOrigin()
+    {
+        QFETCH(bool, sameOrigin);
+        LocalHttpServer server;
+        LocalHttpServer other;
+        LocalHttpServer &target = sameOrigin ? server : other;
+        target.route("/landing", LocalHttpServer::text(200, "OK", "landed"));
+        server.route("/start", LocalHttpServer::redirect(302, target.url("/landing").toEncoded()));
+
+        QUrl url = server.url("/start");
+        url.setUserInfo(QStringLiteral("anna:secret"));
+        int reports = 0;
+        const Outcome out = fetch(url, &reports);
+        QCOMPARE(reports, 1);
+        QCOMPARE(out.ok, sameOrigin);
+        QCOMPARE(out.data, sameOrigin ? QByteArray("landed") : QByteArray());
+        if (sameOrigin)
+            QVERIFY(!server.requests().last().headers.value("authorization").isEmpty());
+        else
+            QCOMPARE(other.requests().size(), 0);
+    }
+
     void urlAccessorHidesCredentials()
     {
         LocalHttpServer server;
