@@ -1,0 +1,10 @@
+#include "core/operationevent.h"
+
+OperationEvent::OperationEvent(const QString &message, const QString &detail)
+    : QEvent(EventType)
+    , detail(detail)
+    , message(message)
+{
+}
+
+OperationEvent::~OperationEvent() = default;

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+// Questions the application asks the operating system directly.
+class SystemUtil
+{
+public:
+    enum FolderKind { DocumentsFolder = 0, PicturesFolder = 1, ApplicationsFolder = 2 };
+
+    // The classic, unthemed look never applies on Linux desktops.
+    static bool isClassicStyle();
+    static QString osVersionName();
+    static bool isCocoa();
+
+    // The user's folder of the given kind, ending with "/", or empty for an
+    // unknown kind.
+    static QString standardFolder(const int &kind);
+
+    // The program a command line starts (its first word, desktop-entry quoting
+    // understood), resolved through PATH when it has no folder; empty when
+    // no such executable exists.
+    static QString executablePath(const QString &commandLine);
+
+    // The program of the desktop's default web browser, else xdg-open, else
+    // empty.
+    static QString defaultBrowser();
+
+private:
+    SystemUtil() = delete;
+};
