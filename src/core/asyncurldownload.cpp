@@ -1,5 +1,7 @@
 #include "core/asyncurldownload.h"
 
+#include "core/transientxmlmap.h"
+
 #include <QAuthenticator>
 #include <QFile>
 #include <QMutexLocker>
@@ -53,6 +55,21 @@ void AsyncUrlDownload::download(const QUrl &url)
     } else {
         finish(false);
     }
+}
+
+void AsyncUrlDownload::download(const QUrl &url, const TransientXmlMap &credentials)
+{
+    if (isRunning())
+        cancel();
+    const UrlCredentials record = credentials.credentials(url);
+    if (!record.hasUserName()) {
+        download(url);
+        return;
+    }
+    QUrl withCredentials(url);
+    withCredentials.setUserName(record.userName());
+    withCredentials.setPassword(record.password());
+    download(withCredentials);
 }
 
 void AsyncUrlDownload::startNetworkRequest()

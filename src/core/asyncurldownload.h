@@ -10,6 +10,7 @@
 #include <QUrl>
 
 class QAuthenticator;
+class TransientXmlMap;
 class QNetworkAccessManager;
 class QNetworkProxy;
 
@@ -29,6 +30,8 @@ public:
     ~AsyncUrlDownload() override;
 
     void download(const QUrl &url);
+    // Downloads with the credentials the map holds for the URL's folder.
+    void download(const QUrl &url, const TransientXmlMap &credentials);
 
     // Ends the download without a report and marks it aborted.
     void abort();

@@ -1,5 +1,7 @@
 #include "core/htmlcsshelpers.h"
 
+#include "core/graphicsutils.h"
+
 #include <QColor>
 #include <QPoint>
 #include <QRandomGenerator>
@@ -56,7 +58,7 @@ QString HtmlCssHelpers::rgbaText(const QColor &colour)
         return QString();
     const QColor rgb = colour.toRgb();
     if (rgb.alphaF() >= 1.0)
-        return rgb.name(QColor::HexRgb);
+        return QLatin1Char('#') + GraphicsUtils::colorToHex(rgb, false);
     return QStringLiteral("rgba(%1,%2,%3,%4)")
         .arg(QString::number(rgb.red()), QString::number(rgb.green()),
              QString::number(rgb.blue()), QString::number(rgb.alphaF(), 'g', 2));

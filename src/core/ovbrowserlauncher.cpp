@@ -1,5 +1,6 @@
 #include "core/ovbrowserlauncher.h"
 
+#include "core/browserprogram.h"
 #include "core/systemutil.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ bool OvBrowserLauncher::open(const QString &target, const QString &browserProgra
 
 bool OvBrowserLauncher::startBrowser(const QString &target, const QString &program)
 {
-    m_program = program;
+    m_program = BrowserProgram(program).program();
     closeProcess();
 
     m_process = new QProcess(QApplication::activeWindow());

@@ -1,12 +1,12 @@
 #include "core/xmlmapping.h"
 
+#include "core/filesystemutil.h"
 #include "core/graphicsutils.h"
 #include "core/opaquexmlmapping.h"
 #include "core/xmlmappingcontext.h"
 #include "core/xmlmappinglist.h"
 
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -200,9 +200,8 @@ bool XmlMapping::saveToFile(const QString &path, const QString &tag, QString *er
         return false;
     const QString rootTag = tag.isEmpty() ? elementName() : tag;
 
-    // Creates the missing folders on the way to the file; the result does not
-    // matter, opening the file reports what went wrong.
-    QDir().mkpath(QFileInfo(path).absolutePath());
+    // Opening the file reports a folder that could not be created.
+    FileSystemUtil::createPathForFile(path);
 
     XmlMappingContext ctx;
     if (!ctx.openFile(path, error))

@@ -2,10 +2,9 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QTextCodec>
-#include <QTextStream>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 const QLatin1String Indentation("  ");
@@ -13,6 +12,8 @@ constexpr QChar LineFeed(u'\n');
 // Enough for an object, the nested object or map it is reading, and the
 // list around it.
 constexpr size_t IndexedElements = 4;
+// Text handed to the file in pieces of about this many characters.
+constexpr int FileChunkSize = 64 * 1024;
 } // namespace
 
 XmlMappingContext::XmlMappingContext() = default;
@@ -23,18 +24,15 @@ XmlMappingContext::XmlMappingContext(const QDomElement &element)
 {
 }
 
-// The stream goes first: it flushes into the file it is bound to. An
-// uncommitted QSaveFile removes its temporary file and keeps the old one.
-XmlMappingContext::~XmlMappingContext()
-{
-    m_stream.reset();
-    m_file.reset();
-}
+// An uncommitted QSaveFile removes its temporary file and keeps the old one.
+XmlMappingContext::~XmlMappingContext() = default;
 
 void XmlMappingContext::reset()
 {
-    m_stream.reset();
     m_file.reset();
+    m_fileBuffer.clear();
+    m_writeFailed = false;
+    m_writeErrno = 0;
     m_mode = NotOpened;
     m_depth = 0;
     m_target = nullptr;
@@ -46,9 +44,8 @@ bool XmlMappingContext::openFile(const QString &path, QString *error)
     m_mode = WritingFile;
     m_file = std::make_unique<QSaveFile>(path);
     if (m_file->open(QIODevice::WriteOnly)) {
-        m_stream = std::make_unique<QTextStream>(m_file.get());
-        m_stream->setCodec(QTextCodec::codecForName("UTF-8"));
-        m_stream->setGenerateByteOrderMark(false);
+        m_fileBuffer.reserve(FileChunkSize + 1024);
+        m_target = &m_fileBuffer;
         writeLine(xmlDeclaration());
         return true;
     }
@@ -81,6 +78,23 @@ bool XmlMappingContext::openString(QString *target, bool withDeclaration)
     return true;
 }
 
+void XmlMappingContext::flushFileBuffer()
+{
+    if (m_fileBuffer.isEmpty())
+        return;
+    if (!m_writeFailed) {
+        const QByteArray bytes = m_fileBuffer.toUtf8(); // no byte order mark
+        errno = 0;
+        if (m_file->write(bytes) != bytes.size()) {
+            // A short write (disk full, size limit) sets no error on the
+            // file, and QSaveFile would commit the truncated text.
+            m_writeFailed = true;
+            m_writeErrno = errno;
+        }
+    }
+    m_fileBuffer.clear();
+}
+
 bool XmlMappingContext::commit(QString *error)
 {
     if (m_mode == WritingString)
@@ -91,22 +105,25 @@ bool XmlMappingContext::commit(QString *error)
         return false;
     }
 
-    m_stream->flush();
-    const bool streamOk = m_stream->status() == QTextStream::Ok;
-    m_stream.reset();
-    if (!streamOk) {
-        // QSaveFile refuses to commit after a failed write; this covers a
-        // stream that failed before reaching the device as well.
-        if (error)
-            *error = m_file->errorString();
+    flushFileBuffer();
+    m_target = nullptr;
+    const QString fileName = QFileInfo(m_file->fileName()).fileName();
+    bool committed = false;
+    if (m_writeFailed) {
+        if (error) {
+            const QString reason = m_file->error() != QFileDevice::NoError
+                                       ? m_file->errorString()
+                                       : m_writeErrno != 0 ? qt_error_string(m_writeErrno)
+                                                           : QStringLiteral("write error");
+            *error = reason + QStringLiteral(" (") + fileName + QLatin1Char(')');
+        }
         m_file->cancelWriting();
         m_file->commit();
-        m_file.reset();
-        return false;
+    } else {
+        committed = m_file->commit();
+        if (!committed && error)
+            *error = m_file->errorString() + QStringLiteral(" (") + fileName + QLatin1Char(')');
     }
-    const bool committed = m_file->commit();
-    if (!committed && error)
-        *error = m_file->errorString();
     m_file.reset();
     return committed;
 }
@@ -143,39 +160,41 @@ QString XmlMappingContext::xmlDeclaration()
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>");
 }
 
+void XmlMappingContext::afterWrite()
+{
+    if (m_file && m_fileBuffer.size() >= FileChunkSize)
+        flushFileBuffer();
+}
+
 void XmlMappingContext::write(const QString &text)
 {
-    if (m_stream)
-        *m_stream << text;
-    if (m_target)
-        m_target->append(text);
+    if (!m_target)
+        return;
+    m_target->append(text);
+    afterWrite();
 }
 
 void XmlMappingContext::writeLine(const QString &text)
 {
-    if (m_stream)
-        *m_stream << text << LineFeed;
-    if (m_target) {
-        m_target->append(text);
-        m_target->append(LineFeed);
-    }
+    if (!m_target)
+        return;
+    m_target->append(text);
+    m_target->append(LineFeed);
+    afterWrite();
 }
 
 void XmlMappingContext::writeSpaces(int count)
 {
-    if (m_target) {
-        for (int i = 0; i < count; ++i)
-            m_target->append(Indentation);
-    }
-    if (m_stream) {
-        for (int i = 0; i < count; ++i)
-            *m_stream << Indentation;
-    }
+    if (!m_target)
+        return;
+    for (int i = 0; i < count; ++i)
+        m_target->append(Indentation);
 }
 
 void XmlMappingContext::writeIndent()
 {
     writeSpaces(m_depth);
+    afterWrite();
 }
 
 void XmlMappingContext::writeIndentedLine(const QString &text)

@@ -8,7 +8,6 @@
 #include <vector>
 
 class QSaveFile;
-class QTextStream;
 
 // Carries one serialisation run: the direction, and what that direction
 // needs. For writing it is the sink (a file or a caller's text) plus the
@@ -76,6 +75,8 @@ public:
 
 private:
     void writeSpaces(int count);
+    void afterWrite();
+    void flushFileBuffer();
 
     // Children by name of the elements read most recently. A member list
     // looks up each of its members once; without the index every lookup
@@ -91,6 +92,8 @@ private:
     int m_depth = 0;
     QDomElement m_element;
     std::unique_ptr<QSaveFile> m_file;
-    std::unique_ptr<QTextStream> m_stream;
-    QString *m_target = nullptr;
+    QString m_fileBuffer;      // text not yet handed to the file
+    bool m_writeFailed = false;
+    int m_writeErrno = 0;
+    QString *m_target = nullptr; // the caller's text, or m_fileBuffer
 };

@@ -1,4 +1,6 @@
 #include "core/asyncurldownload.h"
+#include "core/transientxmlmap.h"
+#include "core/urlcredentials.h"
 
 #include "support/localhttpserver.h"
 
@@ -480,6 +482,88 @@ private slots:
         QVERIFY(!progress.isEmpty());
         QCOMPARE(progress.last().at(0).toLongLong(), qint64(body.size()));
         QCOMPARE(progress.last().at(1).toLongLong(), qint64(body.size()));
+    }
+
+    void folderKey_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::addColumn<QString>("key");
+
+        QTest::newRow("file in a folder") << QUrl(QStringLiteral("https://host.example/dir/sub/file.xml"))
+                                          << QStringLiteral("https://host.example/dir/sub");
+        QTest::newRow("folder with slash") << QUrl(QStringLiteral("https://host.example/dir/sub/"))
+                                           << QStringLiteral("https://host.example/dir/sub/");
+        QTest::newRow("user information dropped")
+            << QUrl(QStringLiteral("ftp://anna:secret@host.example/dir/file.txt"))
+            << QStringLiteral("ftp://host.example/dir");
+        QTest::newRow("no slash") << QUrl(QStringLiteral("file.txt")) << QStringLiteral("file.txt");
+        QTest::newRow("slash first only") << QUrl(QStringLiteral("/file.txt"))
+                                          << QStringLiteral("/file.txt");
+    }
+
+    void folderKey()
+    {
+        QFETCH(QUrl, url);
+        QFETCH(QString, key);
+        QCOMPARE(TransientXmlMap::folderKey(url), key);
+    }
+
+    void credentialsAreSharedWithinAFolder()
+    {
+        TransientXmlMap map;
+        QVERIFY(!map.credentials(QUrl(QStringLiteral("https://h.example/d/a.xml"))).hasUserName());
+        map.setCredentials(QUrl(QStringLiteral("https://h.example/d/a.xml")),
+                           UrlCredentials(QStringLiteral("anna"), QStringLiteral("pw1")));
+        const UrlCredentials sibling = map.credentials(QUrl(QStringLiteral("https://h.example/d/b.xml")));
+        QCOMPARE(sibling.userName(), QStringLiteral("anna"));
+        QCOMPARE(sibling.password(), QStringLiteral("pw1"));
+        // the folder's own URL written with "/" is a key of its own
+        QVERIFY(!map.credentials(QUrl(QStringLiteral("https://h.example/d/"))).hasUserName());
+
+        map.setCredentials(QUrl(QStringLiteral("https://h.example/d/c.xml")),
+                           UrlCredentials(QStringLiteral("bob"), QString()));
+        QCOMPARE(map.credentials(QUrl(QStringLiteral("https://h.example/d/a.xml"))).userName(),
+                 QStringLiteral("bob"));
+
+        // nothing of the credentials is ever written out
+        QVERIFY(!map.toXmlString(QStringLiteral("map"), false).contains(QLatin1String("bob")));
+        UrlCredentials record(QStringLiteral("anna"), QStringLiteral("pw1"));
+        QVERIFY(!record.toXmlString(QStringLiteral("c"), false).contains(QLatin1String("pw1")));
+    }
+
+    void downloadTakesCredentialsFromTheMap_data()
+    {
+        QTest::addColumn<bool>("stored");
+        QTest::newRow("stored for the folder") << true;
+        QTest::newRow("nothing stored") << false;
+    }
+
+    void downloadTakesCredentialsFromTheMap()
+    {
+        QFETCH(bool, stored);
+        LocalHttpServer server;
+        const QByteArray expected = "Basic " + QByteArray("anna:pw").toBase64();
+        server.route("/d/file", [&](const LocalHttpServer::Request &request) {
+            if (request.headers.value("authorization") == expected)
+                return LocalHttpServer::text(200, "OK", "granted");
+            LocalHttpServer::Response denied = LocalHttpServer::text(401, "Unauthorized", "no");
+            denied.headers.append(qMakePair(QByteArray("WWW-Authenticate"), QByteArray("Basic realm=\"x\"")));
+            return denied;
+        });
+        TransientXmlMap map;
+        if (stored)
+            map.setCredentials(server.url("/d/other"), UrlCredentials(QStringLiteral("anna"), QStringLiteral("pw")));
+
+        AsyncUrlDownload download(nullptr, nullptr, false);
+        QSignalSpy finished(&download, &AsyncUrlDownload::downloadFinished);
+        download.download(server.url("/d/file"), map);
+        QVERIFY(finished.wait(10000));
+        QTest::qWait(100);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().at(0).toBool(), stored);
+        QCOMPARE(server.requests().first().headers.value("authorization"),
+                 stored ? expected : QByteArray());
+        QVERIFY(!download.url().contains(QLatin1String("pw")));
     }
 };
 

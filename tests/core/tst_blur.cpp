@@ -1,3 +1,4 @@
+#include "core/graphicsutils.h"
 #include "core/imagekernel.h"
 
 #include <QImage>
@@ -8,6 +9,18 @@ class TestBlur : public QObject
     Q_OBJECT
 
 private slots:
+    void stackBlurNoRadius_data();
+    void stackBlurNoRadius();
+    void stackBlurSpreadsOnePixel();
+    void stackBlurKeepsUniformImage_data();
+    void stackBlurKeepsUniformImage();
+    void stackBlurRepeatsEdges();
+    void stackBlurOpaque();
+    void shadowImage_data();
+    void shadowImage();
+    void shadowGeometry_data();
+    void shadowGeometry();
+
     void kernelSetSize_data();
     void kernelSetSize();
     void gaussian_data();
@@ -21,6 +34,181 @@ private slots:
     void applyRank_data();
     void applyRank();
 };
+
+namespace {
+
+QImage transparentImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+} // namespace
+
+void TestBlur::stackBlurNoRadius_data()
+{
+    QTest::addColumn<int>("radius");
+    QTest::newRow("0") << 0;
+    QTest::newRow("-3") << -3;
+}
+
+void TestBlur::stackBlurNoRadius()
+{
+    QFETCH(int, radius);
+    QImage image = transparentImage(3, 3);
+    image.setPixel(1, 1, 0xffffffffu);
+    const QImage original = image;
+    GraphicsUtils::stackBlur(image, radius);
+    QCOMPARE(image, original);
+}
+
+void TestBlur::stackBlurSpreadsOnePixel()
+{
+    // Weights 1, 2, 1 in each direction, each pass divided by 4: 255 gives
+    // 63 and 127 across, then 15, 31 and 63 down.
+    QImage image = transparentImage(3, 3);
+    image.setPixel(1, 1, 0xffffffffu);
+    GraphicsUtils::stackBlur(image, 1);
+
+    const int expected[3][3] = {{15, 31, 15}, {31, 63, 31}, {15, 31, 15}};
+    for (int y = 0; y < 3; ++y) {
+        const auto *line = reinterpret_cast<const quint32 *>(image.constScanLine(y));
+        for (int x = 0; x < 3; ++x) {
+            const quint32 v = quint32(expected[y][x]);
+            QCOMPARE(line[x], v << 24 | v << 16 | v << 8 | v);
+        }
+    }
+}
+
+void TestBlur::stackBlurKeepsUniformImage_data()
+{
+    QTest::addColumn<int>("radius");
+    QTest::newRow("1") << 1;
+    QTest::newRow("radius beyond the image") << 40;
+    QTest::newRow("very large radius") << 5000;
+}
+
+void TestBlur::stackBlurKeepsUniformImage()
+{
+    QFETCH(int, radius);
+    QImage image(7, 4, QImage::Format_ARGB32);
+    image.fill(qRgba(12, 34, 56, 78));
+    GraphicsUtils::stackBlur(image, radius);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            QCOMPARE(image.pixel(x, y), qRgba(12, 34, 56, 78));
+    }
+}
+
+void TestBlur::stackBlurRepeatsEdges()
+{
+    // A left half of 0 and a right half of 255 in one row: the border
+    // pixels repeat, so the outer columns keep their values.
+    QImage image(8, 1, QImage::Format_RGB32);
+    for (int x = 0; x < 8; ++x)
+        image.setPixel(x, 0, x < 4 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    GraphicsUtils::stackBlur(image, 2);
+    QCOMPARE(qRed(image.pixel(0, 0)), 0);
+    QCOMPARE(qRed(image.pixel(7, 0)), 255);
+    QCOMPARE(qAlpha(image.pixel(3, 0)), 255);
+    // Weights 1 2 3 2 1 over 0 0 0 255 255 around column 3: 765 / 9.
+    QCOMPARE(qRed(image.pixel(3, 0)), 85);
+    QCOMPARE(qRed(image.pixel(4, 0)), (255 * 6) / 9);
+}
+
+void TestBlur::stackBlurOpaque()
+{
+    QImage image = transparentImage(3, 3);
+    image.setPixel(1, 1, 0xffffffffu);
+    QImage both = image;
+    GraphicsUtils::stackBlur(both, 1);
+    GraphicsUtils::stackBlurOpaque(image, 1);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 3; ++x) {
+            QCOMPARE(image.pixel(x, y) >> 24, 0xffu);
+            QCOMPARE(image.pixel(x, y) & 0xffffffu, both.pixel(x, y) & 0xffffffu);
+        }
+    }
+}
+
+void TestBlur::shadowImage_data()
+{
+    QTest::addColumn<QImage>("image");
+    QTest::addColumn<int>("radius");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("inside");
+    QTest::addColumn<int>("insideAlpha");
+    QTest::addColumn<QPoint>("edge");
+    QTest::addColumn<int>("edgeAlpha"); // -1: strictly between 0 and 255
+
+    QImage opaque(10, 10, QImage::Format_RGB32);
+    opaque.fill(qRgb(200, 10, 10));
+    QImage translucent(10, 10, QImage::Format_ARGB32);
+    translucent.fill(qRgba(200, 10, 10, 128));
+
+    QTest::newRow("radius 6, blurred by 3")
+        << opaque << 6 << QSize(22, 22) << QPoint(11, 11) << 255 << QPoint(6, 11) << -1;
+    QTest::newRow("radius 1, sharp") << opaque << 1 << QSize(12, 12) << QPoint(1, 1) << 255
+                                     << QPoint(0, 0) << 0;
+    QTest::newRow("translucent, sharp") << translucent << 1 << QSize(12, 12) << QPoint(5, 5)
+                                        << 128 << QPoint(11, 11) << 0;
+}
+
+void TestBlur::shadowImage()
+{
+    QFETCH(QImage, image);
+    QFETCH(int, radius);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, inside);
+    QFETCH(int, insideAlpha);
+    QFETCH(QPoint, edge);
+    QFETCH(int, edgeAlpha);
+
+    const QImage shadow = GraphicsUtils::shadowImage(image, radius);
+    QCOMPARE(shadow.size(), size);
+    QVERIFY(shadow.hasAlphaChannel());
+
+    const QColor centre = shadow.pixelColor(inside);
+    QCOMPARE(centre.alpha(), insideAlpha);
+    QVERIFY2(qAbs(centre.red() - 50) <= 1 && qAbs(centre.green() - 50) <= 1
+                 && qAbs(centre.blue() - 50) <= 1,
+             qPrintable(centre.name(QColor::HexArgb)));
+
+    const int alpha = shadow.pixelColor(edge).alpha();
+    if (edgeAlpha < 0)
+        QVERIFY2(alpha > 0 && alpha < 255, qPrintable(QString::number(alpha)));
+    else
+        QCOMPARE(alpha, edgeAlpha);
+    // Nothing reaches the outermost corner.
+    QCOMPARE(shadow.pixelColor(0, 0).alpha(), 0);
+}
+
+void TestBlur::shadowGeometry_data()
+{
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<QPoint>("move");
+
+    QTest::newRow("45") << 45 << QPoint(3, 0);
+    QTest::newRow("-45") << -45 << QPoint(0, 3);
+    QTest::newRow("135") << 135 << QPoint(0, -3);
+    QTest::newRow("0") << 0 << QPoint(2, 2);
+    QTest::newRow("225") << 225 << QPoint(-3, 0);
+}
+
+void TestBlur::shadowGeometry()
+{
+    QFETCH(int, angle);
+    QFETCH(QPoint, move);
+
+    QImage image(10, 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QImage shadow;
+    const QRect rect(100, 50, 10, 8);
+    const QRect where = GraphicsUtils::shadowGeometry(rect, image, shadow, angle);
+    QCOMPARE(where, QRect(94, 44, 22, 20).translated(move));
+    QCOMPARE(shadow.size(), QSize(22, 20));
+}
 
 void TestBlur::kernelSetSize_data()
 {

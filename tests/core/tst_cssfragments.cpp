@@ -77,6 +77,7 @@ void TestCssFragments::borderCss_data()
     QTest::newRow("zero width") << 0 << QColor(Qt::red) << "border:0px;";
     QTest::newRow("negative width") << -3 << QColor(Qt::red) << "border:0px;";
     QTest::newRow("invalid colour") << 1 << QColor() << "border:1px solid ;";
+    QTest::newRow("black at 0.6") << 1 << QColor(0, 0, 0, 153) << "border:1px solid rgba(0,0,0,0.6);";
 }
 
 void TestCssFragments::borderCss()
@@ -128,6 +129,10 @@ void TestCssFragments::shadowForms()
                             "box-shadow:1px 1px 6px rgba(0,0,0,0.8);"));
     QCOMPARE(HtmlCssHelpers::textShadowCss(true, 45, 2, 6, shade),
              QStringLiteral("text-shadow:1px 1px 6px rgba(0,0,0,0.8);"));
+    QCOMPARE(HtmlCssHelpers::boxShadowCss(true, 45, 2, 12, QColor(QStringLiteral("#000000"))),
+             QStringLiteral("-webkit-box-shadow:1px 1px 12px #000000;"
+                            "-moz-box-shadow:1px 1px 12px #000000;"
+                            "box-shadow:1px 1px 12px #000000;"));
     QCOMPARE(HtmlCssHelpers::boxShadowCss(false, 45, 2, 6, shade), QString());
     QCOMPARE(HtmlCssHelpers::textShadowCss(false, 45, 2, 6, shade), QString());
     QCOMPARE(HtmlCssHelpers::textShadowCss(true, 0, 1, 0, QColor()),
@@ -145,6 +150,8 @@ void TestCssFragments::borderRadiusCss_data()
     QTest::newRow("mixed with zeros") << QList<int>{0, 0, 5, 5} << QSize()
                                       << mixedRadii(0, 0, 5, 5);
     QTest::newRow("one value") << QList<int>{8, 8, 8, 8} << QSize() << radius8;
+    QTest::newRow("one rounded corner") << QList<int>{0, 0, 0, 3} << QSize()
+                                        << mixedRadii(0, 0, 0, 3);
     QTest::newRow("limited to 8") << QList<int>{20, 20, 20, 20} << QSize(30, 16) << radius8;
     QTest::newRow("limit 0 after emptiness test")
         << QList<int>{5, 5, 5, 5} << QSize(0, 0)

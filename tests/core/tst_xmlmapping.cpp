@@ -8,7 +8,11 @@
 #include <QXmlStreamReader>
 #include <QtTest>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
+
+#include <sys/resource.h>
 
 namespace {
 
@@ -157,6 +161,9 @@ const QByteArray SampleNotebookFile = Declaration
       "</notebook>\n";
 
 const char ChildSaveArgument[] = "--child-save";
+const char ChildSaveLimitedArgument[] = "--child-save-limited";
+const char ChildLoadArgument[] = "--child-load";
+constexpr rlim_t ChildFileSizeLimit = 1000;
 
 } // namespace
 
@@ -241,6 +248,55 @@ private slots:
         QCOMPARE(QString::fromUtf8(child.standardOutput()).trimmed(),
                  QStringLiteral("no write access on locked.xml"));
         QCOMPARE(readFile(path), QByteArray("old content"));
+    }
+
+    // The child may not write files past ChildFileSizeLimit bytes: the save
+    // fails half way and must neither report success nor touch the old file.
+    void failedWriteKeepsOldContent()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("book.xml"));
+        writeFile(path, "old content");
+
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QString::fromLatin1(ChildSaveLimitedArgument), path});
+        QVERIFY(child.waitForFinished());
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
+        QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
+                 qt_error_string(EFBIG) + QStringLiteral(" (book.xml)"));
+        QCOMPARE(readFile(path), QByteArray("old content"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.xml")});
+    }
+
+    void saveKeepsPermissions()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("settings.xml"));
+        writeFile(path, "old");
+        const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+        QVERIFY(QFile::setPermissions(path, ownerOnly));
+        QVERIFY(sampleNotebook().saveToFile(path));
+        QCOMPARE(QFile::permissions(path) & ~(QFile::ReadUser | QFile::WriteUser | QFile::ExeUser), ownerOnly);
+    }
+
+    // The child runs as "nobody", who may not read the file.
+    void loadWithoutReadAccess()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner
+                                                      | QFile::ExeOwner | QFile::ReadOther
+                                                      | QFile::ExeOther));
+        const QString path = dir.filePath(QStringLiteral("private.xml"));
+        QVERIFY(sampleNotebook().saveToFile(path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+
+        UnprivilegedProcess child;
+        QVERIFY(child.run(QCoreApplication::applicationFilePath(),
+                          {QString::fromLatin1(ChildLoadArgument), path}));
+        QCOMPARE(child.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(child.standardOutput()).trimmed(), qt_error_string(EACCES));
     }
 
     void loadRoundTrip()
@@ -562,6 +618,71 @@ private slots:
                                 "</flat>\n"));
     }
 
+    void holderWithUnknownItemCopiesAndCompares()
+    {
+        const QString xml = QStringLiteral("<notebook>\n"
+                                           "  <notes>\n"
+                                           "    <OBJECT type=\"Later\">\n"
+                                           "      <x val=\"1\"/>\n"
+                                           "    </OBJECT>\n"
+                                           "  </notes>\n"
+                                           "</notebook>\n");
+        const char *const later = "\"WARNING !! list: XmlMapping of class'Later' doesnt exists !\"";
+        QTest::ignoreMessage(QtWarningMsg, later);
+        Notebook book;
+        QVERIFY(book.fromXmlString(xml, QStringLiteral("notebook")));
+
+        QTest::ignoreMessage(QtWarningMsg, later); // the copy reads the text again
+        const std::unique_ptr<XmlMapping> copy = book.clone();
+        QVERIFY(copy);
+        QVERIFY(*copy == book);
+        QCOMPARE(static_cast<Notebook *>(copy.get())->notes.at(0)->className(), QStringLiteral("Later"));
+        // The unknown item itself has no factory.
+        QVERIFY(!book.notes.at(0)->clone());
+    }
+
+    void listOperations()
+    {
+        XmlMappingList list;
+        QVERIFY(list.isEmpty());
+        list.append(nullptr);
+        QCOMPARE(list.size(), 0);
+        for (int i = 0; i < 4; ++i) {
+            auto note = std::make_unique<Note>();
+            note->weight = i;
+            list.append(std::move(note));
+        }
+        const auto weights = [&list] {
+            QList<int> result;
+            for (const auto &item : list)
+                result << static_cast<Note *>(item.get())->weight;
+            return result;
+        };
+        QCOMPARE(weights(), (QList<int>{0, 1, 2, 3}));
+
+        list.move(0, 3);
+        QCOMPARE(weights(), (QList<int>{1, 2, 3, 0}));
+        list.move(3, 1);
+        QCOMPARE(weights(), (QList<int>{1, 0, 2, 3}));
+
+        XmlMapping *third = list.at(2);
+        QCOMPARE(list.indexOf(third), 2);
+        std::unique_ptr<XmlMapping> taken = list.take(2);
+        QCOMPARE(taken.get(), third);
+        QCOMPARE(list.indexOf(third), -1);
+        QCOMPARE(weights(), (QList<int>{1, 0, 3}));
+
+        list.insert(0, std::move(taken));
+        QCOMPARE(weights(), (QList<int>{2, 1, 0, 3}));
+        list.removeAt(1);
+        QCOMPARE(weights(), (QList<int>{2, 0, 3}));
+
+        XmlMappingList moved = std::move(list);
+        QCOMPARE(moved.count(), 3);
+        moved.clear();
+        QVERIFY(moved.isEmpty());
+    }
+
     void typeFilterSkipsOthersSilently()
     {
         struct Filtered : XmlMapping
@@ -584,8 +705,8 @@ private slots:
     }
 };
 
-// In child mode the program saves one record over the file named on the
-// command line and prints the error; it exits with 0 when the save failed.
+// In a child mode the program saves or loads one record at the path named on
+// the command line and prints the error; it exits with 0 when that failed.
 int main(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], ChildSaveArgument) == 0) {
@@ -594,6 +715,27 @@ int main(int argc, char *argv[])
         const bool saved = sampleNotebook().saveToFile(QString::fromLocal8Bit(argv[2]), QString(), &error);
         std::printf("%s\n", error.toUtf8().constData());
         return saved ? 1 : 0;
+    }
+    if (argc == 3 && qstrcmp(argv[1], ChildSaveLimitedArgument) == 0) {
+        QCoreApplication app(argc, argv);
+        std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
+        const rlimit limit{ChildFileSizeLimit, ChildFileSizeLimit};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+        Notebook book = sampleNotebook();
+        book.title = QString(int(ChildFileSizeLimit) * 20, QLatin1Char('t'));
+        QString error;
+        const bool saved = book.saveToFile(QString::fromLocal8Bit(argv[2]), QString(), &error);
+        std::printf("%s\n", error.toUtf8().constData());
+        return saved ? 1 : 0;
+    }
+    if (argc == 3 && qstrcmp(argv[1], ChildLoadArgument) == 0) {
+        QCoreApplication app(argc, argv);
+        Notebook book;
+        QString error;
+        const bool loaded = book.loadFromFile(QString::fromLocal8Bit(argv[2]), QString(), &error);
+        std::printf("%s\n", error.toUtf8().constData());
+        return loaded ? 1 : 0;
     }
     QCoreApplication app(argc, argv);
     tst_XmlMapping test;

@@ -77,6 +77,7 @@ private slots:
         QVERIFY(!unopened.isReading());
         QCOMPARE(unopened.mode(), XmlMappingContext::NotOpened);
         unopened.writeLine(QStringLiteral("dropped")); // goes nowhere, must not crash
+        QVERIFY(!unopened.commit());
 
         QDomDocument document;
         document.setContent(QStringLiteral("<root><child/></root>"));
@@ -86,6 +87,19 @@ private slots:
         QCOMPARE(reading.element().tagName(), QStringLiteral("root"));
         reading.setElement(document.documentElement().firstChildElement());
         QCOMPARE(reading.element().tagName(), QStringLiteral("child"));
+
+        // reset() forgets the sink and the depth, not the element.
+        QString text;
+        XmlMappingContext writing;
+        writing.openString(&text, false);
+        writing.indent();
+        writing.setElement(document.documentElement());
+        writing.reset();
+        QCOMPARE(writing.mode(), XmlMappingContext::NotOpened);
+        QCOMPARE(writing.depth(), 0);
+        QCOMPARE(writing.element().tagName(), QStringLiteral("root"));
+        writing.writeLine(QStringLiteral("dropped"));
+        QVERIFY(text.isEmpty());
     }
 
     void fileBytes()
@@ -105,6 +119,28 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(),
                  QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<r>\n  <t val=\"\xc3\xa9\"/>\n</r>\n"));
+    }
+
+    // Far more text than is handed to the file at once, with characters of
+    // two and four UTF-8 bytes.
+    void largeFileIsWrittenWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("large.xml"));
+        XmlMappingContext ctx;
+        QVERIFY(ctx.openFile(path));
+        QByteArray expected = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
+        ctx.indent();
+        for (int i = 0; i < 20000; ++i) {
+            const QString line = QStringLiteral("<l n=\"%1\" t=\"\u00e9\U0001F600\"/>").arg(i);
+            ctx.writeIndentedLine(line);
+            expected += "  " + line.toUtf8() + '\n';
+        }
+        QVERIFY(ctx.commit());
+        QCOMPARE(QFileInfo(path).size(), qint64(expected.size()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll() == expected);
     }
 
     void nothingReplacedWithoutCommit()

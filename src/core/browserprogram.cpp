@@ -1,0 +1,11 @@
+#include "core/browserprogram.h"
+
+BrowserProgram::BrowserProgram(const QString &program)
+    : m_program(program)
+{
+}
+
+void BrowserProgram::xmlSerialize(XmlMappingContext *ctx)
+{
+    mapString(ctx, QStringLiteral("program"), &m_program);
+}

@@ -1,0 +1,8 @@
+#include "editor/wysiwyglanguagedata.h"
+
+WysiwygLanguageData::~WysiwygLanguageData() = default;
+
+void WysiwygLanguageData::xmlSerialize(XmlMappingContext *ctx)
+{
+    mapString(ctx, QStringLiteral("lang"), &lang);
+}
