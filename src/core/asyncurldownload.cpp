@@ -76,14 +76,17 @@ void AsyncUrlDownload::startNetworkRequest()
 {
     m_manager = new QNetworkAccessManager;
     QNetworkRequest request(m_url);
+    // Follow moves that stay as safe as before (never https to http); any
+    // redirection left unfollowed is reported as a failure. The request's
+    // headers travel with each hop, so a request that carries credentials
+    // only follows moves within its own origin.
+    QNetworkRequest::RedirectPolicy policy = QNetworkRequest::NoLessSafeRedirectPolicy;
     if (!m_password.isEmpty()) {
         const QByteArray credentials = (m_userName + QLatin1Char(':') + m_password).toUtf8();
         request.setRawHeader("AUTHORIZATION", "Basic " + credentials.toBase64());
+        policy = QNetworkRequest::SameOriginRedirectPolicy;
     }
-    // Follow moves that stay as safe as before (never https to http); any
-    // redirection left unfollowed is reported as a failure.
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                         QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, policy);
     request.setMaximumRedirectsAllowed(MaximumRedirects);
 
     m_reply = m_manager->get(request);

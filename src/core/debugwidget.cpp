@@ -10,7 +10,6 @@
 #include <QMutexLocker>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QSaveFile>
 #include <QThread>
 #include <QVBoxLayout>

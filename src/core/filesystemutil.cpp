@@ -1,6 +1,7 @@
 #include "core/filesystemutil.h"
 
 #include "app/languagesupport.h"
+#include "core/textutils.h"
 
 #include <QDebug>
 #include <QDir>
@@ -218,6 +219,31 @@ bool FileSystemUtil::copyFile(const QString &sourcePath, const QString &targetPa
     return true;
 }
 
+QString FileSystemUtil::uniqueFileName(const QString &folder, const QString &prefix,
+                                      const QString &extension, const QStringList &furtherNames)
+{
+    QStringList taken;
+    const QStringList present = QDir(folder).entryList(
+        {QStringLiteral("*.") + extension}, QDir::Files, QDir::Unsorted);
+    for (const QString &name : present)
+        if (name.startsWith(prefix, Qt::CaseInsensitive))
+            taken.append(name);
+    for (const QString &name : furtherNames)
+        if (name.startsWith(prefix))
+            taken.append(name);
+
+    // The listing sees files only, and a file system that ignores letter case
+    // finds a listed name under another spelling: whatever is already there
+    // under the candidate's name is taken as well.
+    const QDir dir(folder);
+    for (;;) {
+        const QString candidate = TextUtils::uniqueName(taken, prefix, extension);
+        if (!dir.exists() || !QFileInfo(dir.filePath(candidate)).exists())
+            return candidate;
+        taken.append(candidate);
+    }
+}
+
 QStringList FileSystemUtil::imageNameFilters()
 {
     static QMutex mutex;
@@ -300,10 +326,11 @@ int FileSystemUtil::removeEmptyFolders(const QString &folder, bool recursive)
 
 bool FileSystemUtil::removeDirectory(const QString &folder, bool recursive, QStringList *messages)
 {
-    const QFileInfo folderInfo(folder);
-    if (folderInfo.isSymLink()) {
+    // Checked without a trailing "/", which would look through the link.
+    const QString cleanFolder = QDir::cleanPath(folder);
+    if (QFileInfo(cleanFolder).isSymLink()) {
         // A link to a folder goes as a link; what it points at stays.
-        QFile link(folder);
+        QFile link(cleanFolder);
         if (link.remove())
             return true;
         if (messages)
@@ -314,9 +341,12 @@ bool FileSystemUtil::removeDirectory(const QString &folder, bool recursive, QStr
     if (!QDir(folder).exists())
         return true;
 
+    // System entries are listed too, so that a dangling link, which is
+    // neither file nor folder, goes like any other link.
     bool ok = true;
     const QFileInfoList entries = QDir(folder).entryInfoList(
-        {QStringLiteral("*")}, QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+        {QStringLiteral("*")},
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
         QDir::DirsFirst | QDir::Name);
     for (const QFileInfo &entry : entries) {
         if (entry.isDir() && !entry.isSymLink()) {

@@ -30,6 +30,12 @@ public:
     // replacing an existing file; a failed copy keeps the old target.
     static bool copyFile(const QString &sourcePath, const QString &targetPath);
 
+    // A file name (no folder part) free in folder: prefix.extension, or
+    // prefix0.extension, prefix1.extension... furtherNames count as taken too.
+    static QString uniqueFileName(const QString &folder, const QString &prefix,
+                                  const QString &extension,
+                                  const QStringList &furtherNames = QStringList());
+
     static QStringList imageNameFilters();
 
     // Folder trees. No walk goes through a symbolic link: a linked folder is

@@ -3,6 +3,7 @@
 #include "core/urlcredentials.h"
 
 #include "support/localhttpserver.h"
+#include "support/unprivilegedprocess.h"
 
 #include <QPointer>
 #include <QSignalSpy>
@@ -10,6 +11,9 @@
 #include <QSslSocket>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cstdio>
+#include <cstring>
 
 Q_DECLARE_METATYPE(LocalHttpServer::Response)
 
@@ -62,6 +66,23 @@ Outcome fetch(const QUrl &url, int *reports)
     out.authenticationRequested = download.isAuthenticationRequested();
     out.reportThread = receiver.threads.first();
     return out;
+}
+
+const char ChildFlag[] = "--download-as-child";
+
+// Child mode: downloads the local file named on the command line and prints
+// how it ended.
+int runChild(const QString &path)
+{
+    Receiver receiver;
+    AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
+    download.download(QUrl::fromLocalFile(path));
+    if (!QTest::qWaitFor([&] { return !receiver.oks.isEmpty(); }, 10000))
+        return 2;
+    QTest::qWait(100);
+    std::printf("ok=%d reports=%d state=%d error=%s\n", receiver.oks.first() ? 1 : 0,
+                int(receiver.oks.size()), download.state(), qPrintable(download.errorString()));
+    return 0;
 }
 
 } // namespace
@@ -268,6 +289,35 @@ private slots:
         QCOMPARE(out.data, ok ? QByteArray("members only") : QByteArray("log in first"));
     }
 
+    void credentialsNeverFollowARedirectToAnotherOrigin_data()
+    {
+        QTest::addColumn<bool>("sameOrigin");
+        QTest::newRow("same server") << true;
+        QTest::newRow("other server") << false;
+    }
+
+    void credentialsNeverFollowARedirectToAnotherOrigin()
+    {
+        QFETCH(bool, sameOrigin);
+        LocalHttpServer server;
+        LocalHttpServer other;
+        LocalHttpServer &target = sameOrigin ? server : other;
+        target.route("/landing", LocalHttpServer::text(200, "OK", "landed"));
+        server.route("/start", LocalHttpServer::redirect(302, target.url("/landing").toEncoded()));
+
+        QUrl url = server.url("/start");
+        url.setUserInfo(QStringLiteral("anna:secret"));
+        int reports = 0;
+        const Outcome out = fetch(url, &reports);
+        QCOMPARE(reports, 1);
+        QCOMPARE(out.ok, sameOrigin);
+        QCOMPARE(out.data, sameOrigin ? QByteArray("landed") : QByteArray());
+        if (sameOrigin)
+            QVERIFY(!server.requests().last().headers.value("authorization").isEmpty());
+        else
+            QCOMPARE(other.requests().size(), 0);
+    }
+
     void urlAccessorHidesCredentials()
     {
         LocalHttpServer server;
@@ -331,18 +381,43 @@ private slots:
         QFETCH(bool, reportedDuringCall);
         QFETCH(bool, hasErrorText);
 
-        AsyncUrlDownload download(nullptr, nullptr, false);
-        QSignalSpy finished(&download, &AsyncUrlDownload::downloadFinished);
+        // a report from the worker reaches the receiver queued
+        Receiver receiver;
+        AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
         download.download(QUrl(url));
-        QCOMPARE(finished.count(), reportedDuringCall ? 1 : 0);
-        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(receiver.oks.size(), reportedDuringCall ? 1 : 0);
+        QTRY_COMPARE(receiver.oks.size(), 1);
         QTest::qWait(100);
-        QCOMPARE(finished.count(), 1);
-        QCOMPARE(finished.first().at(0).toBool(), false);
-        QVERIFY(finished.first().at(1).toByteArray().isEmpty());
+        QCOMPARE(receiver.oks, QList<bool>{false});
+        QVERIFY(receiver.datas.first().isEmpty());
         QCOMPARE(download.state(), int(AsyncUrlDownload::Failed));
         QCOMPARE(!download.errorString().isEmpty(), hasErrorText);
         QVERIFY(!download.isActive());
+    }
+
+    void unreadableLocalFileFails()
+    {
+        // Root reads every file: the unreadable case runs as "nobody".
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                      | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                      | QFileDevice::ExeOther));
+        const QString path = dir.filePath(QStringLiteral("private.txt"));
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("private");
+        }
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+        UnprivilegedProcess child;
+        QVERIFY(child.run(QCoreApplication::applicationFilePath(),
+                          {QString::fromLatin1(ChildFlag), path}));
+        QCOMPARE(child.exitCode(), 0);
+        const QString out = QString::fromLocal8Bit(child.standardOutput());
+        QVERIFY2(out.startsWith(QLatin1String("ok=0 reports=1 state=3 error=")), qPrintable(out));
+        QVERIFY2(out.trimmed().size() > int(qstrlen("ok=0 reports=1 state=3 error=")), qPrintable(out));
     }
 
     void newDownloadCancelsTheRunningOneSilently()
@@ -377,17 +452,17 @@ private slots:
         LocalHttpServer server;
         server.route("/remote", LocalHttpServer::text(200, "OK", "remote"));
 
-        AsyncUrlDownload download(nullptr, nullptr, false);
-        QSignalSpy finished(&download, &AsyncUrlDownload::downloadFinished);
+        Receiver receiver;
+        AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
         download.download(QUrl::fromLocalFile(path));
-        QTRY_COMPARE(finished.count(), 1);
+        QTRY_COMPARE(receiver.oks.size(), 1);
         download.download(server.url("/remote"));
-        QTRY_COMPARE(finished.count(), 2);
-        QCOMPARE(finished.at(0).at(1).toByteArray(), QByteArray("local"));
-        QCOMPARE(finished.at(1).at(1).toByteArray(), QByteArray("remote"));
+        QTRY_COMPARE(receiver.oks.size(), 2);
+        QCOMPARE(receiver.datas, (QList<QByteArray>{"local", "remote"}));
+        QCOMPARE(receiver.oks, (QList<bool>{true, true}));
         QCOMPARE(server.requestCount("/remote"), 1);
         QTest::qWait(100);
-        QCOMPARE(finished.count(), 2);
+        QCOMPARE(receiver.oks.size(), 2);
     }
 
     void nextDownloadStartedFromTheReport()
@@ -567,5 +642,12 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AsyncUrlDownload)
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc > 2 && std::strcmp(argv[1], ChildFlag) == 0)
+        return runChild(QString::fromLocal8Bit(argv[2]));
+    tst_AsyncUrlDownload test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_asyncurldownload.moc"

@@ -338,6 +338,59 @@ private slots:
         QCOMPARE(readFile(existing), QByteArray("old"));
     }
 
+    void uniqueFileName_data()
+    {
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QStringList>("further");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("numbered after the plain name")
+            << QStringList{"photo.jpg", "photo0.jpg"} << "photo" << "jpg" << QStringList()
+            << "photo1.jpg";
+        QTest::newRow("empty prefix numbers at once")
+            << QStringList{"0.wpml", "2.wpml"} << "" << "wpml" << QStringList() << "1.wpml";
+        QTest::newRow("empty prefix, empty folder")
+            << QStringList() << "" << "wtml" << QStringList() << "0.wtml";
+        QTest::newRow("further name taken")
+            << QStringList() << "photo" << "jpg" << QStringList{"photo.jpg"} << "photo0.jpg";
+        QTest::newRow("further name in other case is free")
+            << QStringList() << "photo" << "jpg" << QStringList{"Photo.jpg"} << "photo.jpg";
+        QTest::newRow("other extensions do not count")
+            << QStringList{"photo.png"} << "photo" << "jpg" << QStringList() << "photo.jpg";
+        QTest::newRow("a folder of that name is in the way")
+            << QStringList{"photo.jpg/"} << "photo" << "jpg" << QStringList() << "photo0.jpg";
+    }
+
+    void uniqueFileName()
+    {
+        QFETCH(QStringList, present);
+        QFETCH(QString, prefix);
+        QFETCH(QString, extension);
+        QFETCH(QStringList, further);
+        QFETCH(QString, expected);
+        QTemporaryDir dir;
+        for (const QString &name : present) {
+            if (name.endsWith(QLatin1Char('/')))
+                QVERIFY(QDir(dir.path()).mkdir(name.chopped(1)));
+            else
+                writeFile(dir.filePath(name), "x");
+        }
+        const QString result = FileSystemUtil::uniqueFileName(dir.path(), prefix, extension, further);
+        QCOMPARE(result, expected);
+        QVERIFY(!QFileInfo::exists(dir.filePath(result)));
+    }
+
+    void uniqueFileName_missingFolderUsesFurtherNames()
+    {
+        QTemporaryDir dir;
+        QCOMPARE(FileSystemUtil::uniqueFileName(dir.filePath(QStringLiteral("none")),
+                                                QStringLiteral("a"), QStringLiteral("png"),
+                                                {QStringLiteral("a.png"), QStringLiteral("a0.png")}),
+                 QStringLiteral("a1.png"));
+    }
+
     void imageNameFilters()
     {
         const QStringList filters = FileSystemUtil::imageNameFilters();

@@ -347,12 +347,18 @@ private slots:
         QVERIFY(QFile::link(outside, folder + QStringLiteral("/link")));
         QVERIFY(QFile::link(outside + QStringLiteral("/precious.txt"),
                             folder + QStringLiteral("/filelink")));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("gone")), folder + QStringLiteral("/dangling")));
         QVERIFY(QFile::link(outside, dir.filePath(QStringLiteral("toplink"))));
+        QVERIFY(QFile::link(outside, dir.filePath(QStringLiteral("toplink2"))));
 
-        QVERIFY(FileSystemUtil::removeDirectory(folder, true));
+        QStringList messages;
+        QVERIFY(FileSystemUtil::removeDirectory(folder, true, &messages));
+        QCOMPARE(messages, QStringList());
         QVERIFY(!QFileInfo::exists(folder));
         QVERIFY(FileSystemUtil::removeDirectory(dir.filePath(QStringLiteral("toplink")), true));
         QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("toplink"))).isSymLink());
+        QVERIFY(FileSystemUtil::removeDirectory(dir.filePath(QStringLiteral("toplink2/")), true));
+        QVERIFY(!QFileInfo(dir.filePath(QStringLiteral("toplink2"))).isSymLink());
         QCOMPARE(treeOf(outside), (QStringList{"precious.txt", "sub/", "sub/deep.txt"}));
     }
 

@@ -482,6 +482,17 @@ void tst_RijndaelCipher::fileErrors()
     QVERIFY(!c.decryptFile(dir.filePath("missing"), target));
     QVERIFY(c.decryptFileToBytes(dir.filePath("missing")).isEmpty());
     QVERIFY(!c.encryptFile(dir.filePath("missing"), dir.filePath("no/such/folder/out")));
+
+    // A failed run leaves an existing target as it was.
+    {
+        QFile old(target);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old content");
+    }
+    QVERIFY(!c.encryptFile(dir.filePath("missing"), target));
+    QFile kept(target);
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("old content"));
 }
 
 QTEST_GUILESS_MAIN(tst_RijndaelCipher)

@@ -1,7 +1,11 @@
 #include "core/languagecodelist.h"
 #include "core/xmlmappingvector.h"
+#include "model/contactformfieldrecord.h"
+#include "model/flashvariablerecord.h"
 #include "model/typedproperty.h"
 #include "model/typedpropertylist.h"
+#include "publishing/emailvariable.h"
+#include "publishing/hostprovidercustomfield.h"
 
 #include <QtTest>
 
@@ -63,6 +67,40 @@ public:
     TypedPropertyList constraints;
 };
 
+template<class T>
+class RecordHolder : public XmlMapping
+{
+public:
+    void xmlSerialize(XmlMappingContext *ctx) override
+    {
+        mapObject(ctx, QStringLiteral("list"), &list);
+    }
+
+    XmlMappingVector<T> list;
+};
+
+QString holderXml(const QString &items)
+{
+    return QStringLiteral("<holder>\n  <list>\n") + items + QStringLiteral("  </list>\n</holder>\n");
+}
+
+// A default element writes defaultItem; a stored item with other values
+// reads and writes back unchanged, and a copy of the list writes the same.
+template<class T>
+void checkRecordType(const QString &defaultItem, const QString &storedItem)
+{
+    RecordHolder<T> holder;
+    holder.list.append(T());
+    QCOMPARE(holder.toXmlString(QStringLiteral("holder"), false), holderXml(defaultItem));
+
+    RecordHolder<T> stored;
+    QVERIFY(stored.fromXmlString(holderXml(storedItem + defaultItem), QStringLiteral("holder")));
+    QCOMPARE(stored.list.count(), 2);
+    RecordHolder<T> copy;
+    copy.list = stored.list;
+    QCOMPARE(copy.toXmlString(QStringLiteral("holder"), false), holderXml(storedItem + defaultItem));
+}
+
 QStringList names(const XmlMappingVector<Entry> &list)
 {
     QStringList result;
@@ -88,6 +126,7 @@ private slots:
     void copiesShareUntilChanged();
     void writingSharedStorageLeavesBothAlike();
     void propertiesUnderTheHoldersElement();
+    void recordTypes();
 };
 
 void tst_XmlMappingVector::writtenForm_data()
@@ -321,6 +360,44 @@ void tst_XmlMappingVector::propertiesUnderTheHoldersElement()
     ConstraintsHolder copy;
     copy.constraints = holder.constraints;
     QCOMPARE(copy.constraints.properties.count(), 3);
+}
+
+void tst_XmlMappingVector::recordTypes()
+{
+    checkRecordType<TypedProperty>(
+        QStringLiteral("    <OBJECT>\n      <name val=\"\"/>\n      <type val=\"\"/>\n"
+                       "      <value val=\"\"/>\n    </OBJECT>\n"),
+        QStringLiteral("    <OBJECT>\n      <name val=\"n\"/>\n      <type val=\"bool\"/>\n"
+                       "      <value val=\"true\"/>\n    </OBJECT>\n"));
+    checkRecordType<EmailVariable>(
+        QStringLiteral("    <OBJECT>\n      <name val=\"\"/>\n      <value val=\"\"/>\n    </OBJECT>\n"),
+        QStringLiteral("    <OBJECT>\n      <name val=\"From\"/>\n      <value val=\"[mail]\"/>\n"
+                       "    </OBJECT>\n"));
+    checkRecordType<HostProviderCustomField>(
+        QStringLiteral("    <OBJECT>\n      <name val=\"\"/>\n      <key val=\"\"/>\n"
+                       "      <is_password val=\"false\"/>\n    </OBJECT>\n"),
+        QStringLiteral("    <OBJECT>\n      <name val=\"Customer id\"/>\n      <key val=\"cid\"/>\n"
+                       "      <is_password val=\"true\"/>\n    </OBJECT>\n"));
+    checkRecordType<FlashVariableRecord>(
+        QStringLiteral("    <OBJECT>\n      <name val=\"\"/>\n      <value val=\"\"/>\n    </OBJECT>\n"),
+        QStringLiteral("    <OBJECT>\n      <name val=\"autoplay\"/>\n      <value val=\"1\"/>\n"
+                       "    </OBJECT>\n"));
+    checkRecordType<ContactFormFieldRecord>(
+        QStringLiteral("    <OBJECT>\n      <type val=\"1\"/>\n      <max_char val=\"512\"/>\n"
+                       "      <is_mandatory val=\"false\"/>\n      <align val=\"4\"/>\n"
+                       "      <height val=\"-1\"/>\n    </OBJECT>\n"),
+        QStringLiteral("    <OBJECT>\n      <type val=\"3\"/>\n      <max_char val=\"80\"/>\n"
+                       "      <is_mandatory val=\"true\"/>\n      <align val=\"1\"/>\n"
+                       "      <height val=\"40\"/>\n    </OBJECT>\n"));
+
+    // Members missing from a stored item keep the element type's defaults.
+    RecordHolder<ContactFormFieldRecord> sparse;
+    QVERIFY(sparse.fromXmlString(QStringLiteral("<holder><list><OBJECT><max_char val=\"9\"/></OBJECT>"
+                                                "</list></holder>"),
+                                 QStringLiteral("holder")));
+    QCOMPARE(sparse.list.at(0).maxChar(), 9);
+    QCOMPARE(sparse.list.at(0).type(), 1);
+    QCOMPARE(sparse.list.at(0).height(), -1);
 }
 
 QTEST_GUILESS_MAIN(tst_XmlMappingVector)

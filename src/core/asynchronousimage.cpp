@@ -1,0 +1,136 @@
+#include "core/asynchronousimage.h"
+
+#include "core/asyncimagefactory.h"
+
+#include <QAtomicInt>
+#include <QFile>
+#include <QGuiApplication>
+#include <QMutexLocker>
+#include <QThread>
+
+namespace {
+
+QAtomicInt threadsEnabledSwitch(1);
+
+bool canMakePixmaps()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+        && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
+} // namespace
+
+AsynchronousImage::AsynchronousImage(QObject *parent)
+    : QObject(parent)
+{
+}
+
+AsynchronousImage::~AsynchronousImage()
+{
+    withdraw();
+}
+
+void AsynchronousImage::load(const ImageLoadRequest &request, QObject *receiver, const char *slot,
+                             bool asynchronous)
+{
+    disconnect(this, SIGNAL(loaded(int)), nullptr, nullptr);
+    if (receiver && slot)
+        connect(this, SIGNAL(loaded(int)), receiver, slot);
+
+    {
+        QMutexLocker locker(&m_requestLock);
+        m_request = request;
+        ++m_serial; // any result still coming for an older request is dropped
+    }
+
+    if (!QFile::exists(request.sourcePath())) {
+        withdraw();
+        setResult(QImage(), QImage());
+        return;
+    }
+    if (asynchronous && threadsEnabled()) {
+        AsyncImageFactory::instance()->enqueue(this);
+        return;
+    }
+
+    withdraw();
+    ImageLoadRequest decoded = request;
+    QImage image;
+    decoded.load(&image, nullptr);
+    {
+        QMutexLocker locker(&m_requestLock);
+        m_request = decoded;
+    }
+    setResult(image, image);
+}
+
+QImage AsynchronousImage::loadNow(const ImageLoadRequest &request)
+{
+    ImageLoadRequest decoded = request;
+    QImage image;
+    decoded.load(&image, nullptr);
+    QMutexLocker locker(&m_requestLock);
+    m_request = decoded;
+    return image;
+}
+
+void AsynchronousImage::setResult(const QImage &image, const QImage &pixmapSource)
+{
+    m_image = image;
+    m_pixmap = canMakePixmaps() ? QPixmap::fromImage(pixmapSource) : QPixmap();
+    emit image_loaded(this, image);
+    emit image_loaded(image);
+    emit loaded(image.isNull() ? 1 : 0);
+}
+
+void AsynchronousImage::clear()
+{
+    m_pixmap = QPixmap();
+    m_image = QImage();
+    {
+        QMutexLocker locker(&m_requestLock);
+        ++m_serial;
+    }
+    withdraw();
+}
+
+bool AsynchronousImage::threadsEnabled()
+{
+    return threadsEnabledSwitch.loadRelaxed() != 0;
+}
+
+void AsynchronousImage::setThreadsEnabled(bool enabled)
+{
+    threadsEnabledSwitch.storeRelaxed(enabled ? 1 : 0);
+}
+
+ImageLoadRequest AsynchronousImage::queuedRequest(quint64 *serial)
+{
+    QMutexLocker locker(&m_requestLock);
+    *serial = m_serial;
+    return m_request;
+}
+
+bool AsynchronousImage::isCurrent(quint64 serial)
+{
+    QMutexLocker locker(&m_requestLock);
+    return m_serial == serial;
+}
+
+void AsynchronousImage::deliver(const ImageLoadRequest &request, const QImage &image,
+                                quint64 serial)
+{
+    {
+        QMutexLocker locker(&m_requestLock);
+        if (serial != m_serial)
+            return;
+        m_request = request;
+    }
+    setResult(image, image);
+}
+
+void AsynchronousImage::withdraw()
+{
+    if (AsyncImageFactory *factory = AsyncImageFactory::existing())
+        factory->remove(this);
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "core/imageloadrequest.h"
+
+#include <QImage>
+#include <QMutex>
+#include <QPixmap>
+#include <QThread>
+
+// Loads one image request at a time in a thread of its own and reports with
+// loaded(). A request made while a load runs waits, replacing any request
+// already waiting; across the process only one such worker decodes at a time,
+// and loaders that find another one busy check again every 100 ms.
+class AsyncImage : public QThread
+{
+    Q_OBJECT
+
+public:
+    explicit AsyncImage(QObject *parent = nullptr);
+    ~AsyncImage() override;
+
+    // slot is a slot signature as SLOT() writes it; it is connected to loaded()
+    // when the request starts. A synchronous load reports before it returns and
+    // must not be made while this loader's own worker runs.
+    void load(const ImageLoadRequest &request, QObject *receiver, const char *slot,
+              bool asynchronous);
+
+    // Both wait for a running decode to end.
+    const QPixmap &pixmap();
+    const ImageLoadRequest &request();
+
+    void setAutoDelete(bool on);
+    void cancel();
+
+signals:
+    void loaded();
+
+public slots:
+    void traitementFinished();
+    void reload();
+    void retry();
+
+protected:
+    void run() override;
+
+private:
+    void setRequest(const ImageLoadRequest &request, QObject *receiver, const char *slot);
+    void scheduleRetry();
+
+    ImageLoadRequest m_request;
+    QMutex m_lock;
+    ImageLoadRequest m_pendingRequest;
+    const char *m_receiverSlot = nullptr;
+    QObject *m_receiver = nullptr;
+    bool m_hasPending = false;
+    QPixmap m_pixmap;
+    QImage m_image;
+    bool m_autoDelete = false;
+    bool m_aborted = false;
+
+    // This loader's start is in the process-wide count and its end not yet handled.
+    bool m_counted = false;
+    // Raised by every load(): a re-check scheduled for an older request is dropped.
+    quint64 m_requestSerial = 0;
+};

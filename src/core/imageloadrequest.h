@@ -1,0 +1,73 @@
+#pragma once
+
+#include "core/imageprocessingoptions.h"
+
+#include <QSize>
+#include <QString>
+
+class QImage;
+class QPixmap;
+
+// What to load from an image file and how to process it; after load() it also
+// carries the file's full pixel size and, when asked, its CRC-16. A plain value,
+// copied wherever it is passed on.
+class ImageLoadRequest
+{
+public:
+    ImageLoadRequest();
+    explicit ImageLoadRequest(const QString &path);
+
+    // Restores the defaults but keeps the source path and the original size.
+    void reset();
+
+    void setSource(const QString &path);
+    QString sourcePath() const { return m_sourcePath; }
+    void setTargetSize(const QSize &size) { options.targetSize = size; }
+    void setAspectRatioMode(int mode) { options.aspectRatioMode = Qt::AspectRatioMode(mode); }
+    void setAreaSize(const QSize &size) { options.areaSize = size; }
+    void setRotation(int degrees) { options.rotation = degrees; }
+    void setExtraFlag(bool on) { options.extraFlag = on; }
+    void setNoEnlarge(bool on) { options.limitToRealSize = on; }
+    void setCopyGif(bool on) { options.copyGifFiles = on; }
+    void setOutput(const QString &path, const char *format, int quality)
+    {
+        options.setOutput(path, format, quality);
+    }
+    QString outputPath() const { return options.outputPath; }
+    void setComputeCrc(bool on) { m_computeCrc = on; }
+    void setFastJpeg(bool on) { m_fastJpeg = on; }
+    void setMakePixmap(bool on) { m_makePixmap = on; }
+
+    QSize originalSize() const { return m_originalSize; }
+    quint16 crc() const { return m_crc; }
+
+    // Decodes the file into image, processes it and, when pixmap is given and
+    // the caller is the GUI thread, makes the pixmap. True when an image was obtained.
+    bool load(QImage *image, QPixmap *pixmap);
+
+    ImageProcessingOptions options;
+
+private:
+    void postProcess(QImage *image);
+
+    QString m_sourcePath;
+    quint16 m_crc = 0;
+    bool m_computeCrc = false;
+    QSize m_originalSize;
+    bool m_fastJpeg = true;
+    bool m_makePixmap = true;
+};
+
+// Decodes a JPEG reduced by 1/2, 1/4 or 1/8 in libjpeg as far as the target
+// allows, then scales it to the target (never beyond twice the full size).
+// False for a file that is not a JPEG libjpeg can read, and for CMYK files,
+// which the toolkit's reader converts properly.
+bool readScaledJpeg(const QString &path, QImage *out, const QSize &target, QSize *originalSize,
+                    bool keepAspect);
+
+// A pixmap of the file fitted into target; null when the file cannot be read.
+QPixmap loadPixmap(const QString &path, const QSize &target, QSize *originalSize = nullptr);
+
+// The pixel size of the image in the file, read from its header when possible;
+// 0 × 0 when the file cannot be read.
+QSize imageFileSize(const QString &path);

@@ -1,0 +1,31 @@
+#include "core/imageprocessingoptions.h"
+
+ImageProcessingOptions::ImageProcessingOptions()
+    : targetSize(-1, -1)
+    , areaSize(-1, -1)
+    , cropRect(0, 0, 0, 0)
+{
+    reset();
+}
+
+void ImageProcessingOptions::reset()
+{
+    sourcePath.clear();
+    outputPath.clear();
+    outputFormat.clear();
+    targetSize = QSize(-1, -1);
+    areaSize = QSize(-1, -1);
+    quality = 100;
+    limitToRealSize = true;
+    copyGifFiles = true;
+    aspectRatioMode = Qt::KeepAspectRatio;
+    rotation = 0;
+    extraFlag = false;
+}
+
+void ImageProcessingOptions::setOutput(const QString &path, const char *format, int quality)
+{
+    outputPath = path;
+    outputFormat = QString::fromLatin1(format);
+    this->quality = quality;
+}

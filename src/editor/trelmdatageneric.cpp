@@ -1,0 +1,64 @@
+#include "editor/trelmdatageneric.h"
+
+#include "core/componentclipboardcontext.h"
+#include "core/textutils.h"
+#include "core/xmlmappingcontext.h"
+#include "model/webproject.h"
+
+TrelmDataGeneric::TrelmDataGeneric()
+{
+    generateUnid();
+}
+
+TrelmDataGeneric::~TrelmDataGeneric() = default;
+
+void TrelmDataGeneric::xmlSerialize(XmlMappingContext *ctx)
+{
+    WysiwygDataGeneric::xmlSerialize(ctx);
+    mapString(ctx, QStringLiteral("unid"), &unid);
+    if (ctx->isReading() && unid.isEmpty())
+        generateUnid();
+    mapStringList(ctx, QStringLiteral("hidden_langs"), &hidden_langs);
+    mapBool(ctx, QStringLiteral("text_vector"), &text_vector);
+}
+
+void TrelmDataGeneric::assignData(const WysiwygDataGeneric *other)
+{
+    WysiwygDataGeneric::assignData(other);
+    if (const auto *component = dynamic_cast<const TrelmDataGeneric *>(other))
+        m_pageFileName = component->m_pageFileName;
+}
+
+void TrelmDataGeneric::renewIdentity()
+{
+    generateUnid();
+    geometry.layer = -1;
+}
+
+bool TrelmDataGeneric::pasteInto(const ComponentClipboardContext &source,
+                                 const ComponentClipboardContext &target)
+{
+    const bool result = WysiwygDataGeneric::pasteInto(source, target);
+    generateUnid();
+    if (!WebProject::current())
+        return false;
+    return result;
+}
+
+void TrelmDataGeneric::generateUnid()
+{
+    // The address tells apart the objects alive at one moment, the time
+    // stamp the moments.
+    const auto address = qint32(quintptr(this));
+    unid = QString::number(address, 36) + TextUtils::timestampId();
+}
+
+QString TrelmDataGeneric::elementId() const
+{
+    return QStringLiteral("zu-id-") + unid;
+}
+
+QString TrelmDataGeneric::pageFileName() const
+{
+    return m_pageFileName;
+}

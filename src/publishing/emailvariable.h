@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/xmlmapping.h"
+
+#include <QString>
+
+// One header line that the site's mail function adds to every mail.
+class EmailVariable : public XmlMapping
+{
+public:
+    explicit EmailVariable(const QString &name = QString(), const QString &value = QString());
+    ~EmailVariable() override;
+
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+    QString name() const { return m_name; }
+    QString value() const { return m_value; }
+
+private:
+    QString m_name;
+    QString m_value;
+};

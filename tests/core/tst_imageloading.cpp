@@ -1,0 +1,632 @@
+#include "core/asyncimage.h"
+#include "core/asyncimagefactory.h"
+#include "core/asynchronousimage.h"
+#include "core/filesystemutil.h"
+#include "core/imageloadrequest.h"
+
+#include <QImageReader>
+#include <QtTest>
+
+#include <cstdio>
+
+#include <jpeglib.h>
+
+namespace {
+
+QImage gradientImage(const QSize &size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = qRgb(x * 255 / qMax(1, size.width() - 1),
+                           y * 255 / qMax(1, size.height() - 1), 90);
+    }
+    return image;
+}
+
+bool writeJpeg(const QString &path, const QSize &size, bool greyscale)
+{
+    QImage image = gradientImage(size);
+    if (greyscale)
+        image = image.convertToFormat(QImage::Format_Grayscale8);
+    return image.save(path, "JPEG", 90);
+}
+
+// A four-component (CMYK) JPEG, which the toolkit's writer cannot make.
+bool writeCmykJpeg(const QString &path, const QSize &size)
+{
+    std::FILE *file = std::fopen(QFile::encodeName(path).constData(), "wb");
+    if (!file)
+        return false;
+    jpeg_compress_struct info;
+    jpeg_error_mgr error;
+    info.err = jpeg_std_error(&error);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, file);
+    info.image_width = JDIMENSION(size.width());
+    info.image_height = JDIMENSION(size.height());
+    info.input_components = 4;
+    info.in_color_space = JCS_CMYK;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(size_t(size.width()) * 4, JSAMPLE(128));
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW rowPointer = row.data();
+        jpeg_write_scanlines(&info, &rowPointer, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::fclose(file);
+    return true;
+}
+
+bool writeFile(const QString &path, const QByteArray &contents)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
+}
+
+} // namespace
+
+// Records every report it receives, with the thread it came in.
+class Recorder : public QObject
+{
+    Q_OBJECT
+
+public:
+    int calls = 0;
+    QList<int> statuses;
+    QList<QThread *> threads;
+    QList<QSize> sizes;
+    // Shared between recorders to see the order of reports.
+    QList<Recorder *> *log = nullptr;
+
+public slots:
+    void onLoaded()
+    {
+        ++calls;
+        if (log)
+            log->append(this);
+        threads.append(QThread::currentThread());
+    }
+    void onStatus(int status)
+    {
+        ++calls;
+        if (log)
+            log->append(this);
+        statuses.append(status);
+        threads.append(QThread::currentThread());
+        if (auto *image = qobject_cast<AsynchronousImage *>(sender()))
+            sizes.append(image->image().size());
+    }
+};
+
+class tst_ImageLoading : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_huge;    // 4000 × 3000, slow to decode in full
+    QString m_png;     // 300 × 200
+    QString m_small;   // 100 × 100 JPEG
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+    // A request that keeps the worker busy for a while: the full decode of the huge JPEG.
+    ImageLoadRequest slowRequest() const
+    {
+        ImageLoadRequest request(m_huge);
+        request.setFastJpeg(false);
+        request.setTargetSize(QSize(40, 30));
+        return request;
+    }
+
+    ImageLoadRequest pngRequest(const QSize &target) const
+    {
+        ImageLoadRequest request(m_png);
+        request.setTargetSize(target);
+        return request;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        m_huge = path(QStringLiteral("huge.jpg"));
+        m_png = path(QStringLiteral("picture.png"));
+        m_small = path(QStringLiteral("small.jpg"));
+        QVERIFY(writeJpeg(m_huge, QSize(4000, 3000), false));
+        QVERIFY(gradientImage(QSize(300, 200)).save(m_png, "PNG"));
+        QVERIFY(writeJpeg(m_small, QSize(100, 100), false));
+    }
+
+    void readScaledJpeg_data()
+    {
+        QTest::addColumn<QSize>("full");
+        QTest::addColumn<bool>("greyscale");
+        QTest::addColumn<QSize>("target");
+        QTest::addColumn<QSize>("expected");
+        QTest::addColumn<int>("format");
+
+        const int anyFormat = -1;
+        QTest::newRow("1/8, then fitted")
+            << QSize(4000, 3000) << false << QSize(200, 200) << QSize(200, 150) << anyFormat;
+        QTest::newRow("1/2, then fitted")
+            << QSize(1000, 800) << false << QSize(300, 300) << QSize(300, 240) << anyFormat;
+        QTest::newRow("1/8 on one side's need")
+            << QSize(1000, 1000) << false << QSize(300, 100) << QSize(100, 100) << anyFormat;
+        QTest::newRow("enlarged at most twice")
+            << QSize(100, 100) << false << QSize(500, 500) << QSize(200, 200) << anyFormat;
+        QTest::newRow("enlarged to the target")
+            << QSize(100, 100) << false << QSize(150, 150) << QSize(150, 150) << anyFormat;
+        QTest::newRow("decoded size is the target: kept as decoded")
+            << QSize(800, 600) << false << QSize(100, 75) << QSize(100, 75)
+            << int(QImage::Format_RGB32);
+        QTest::newRow("greyscale gives grey indexed pixels")
+            << QSize(800, 600) << true << QSize(100, 75) << QSize(100, 75)
+            << int(QImage::Format_Indexed8);
+        QTest::newRow("greyscale, scaled")
+            << QSize(640, 480) << true << QSize(200, 200) << QSize(200, 150) << anyFormat;
+    }
+
+    void readScaledJpeg()
+    {
+        QFETCH(QSize, full);
+        QFETCH(bool, greyscale);
+        QFETCH(QSize, target);
+        QFETCH(QSize, expected);
+        QFETCH(int, format);
+        QString file = m_huge;
+        if (full != QSize(4000, 3000)) {
+            file = path(QStringLiteral("scaled-%1x%2-%3.jpg")
+                            .arg(full.width()).arg(full.height()).arg(greyscale));
+            QVERIFY(writeJpeg(file, full, greyscale));
+        }
+
+        QImage image;
+        QSize original;
+        QVERIFY(::readScaledJpeg(file, &image, target, &original, true));
+        QCOMPARE(original, full);
+        QCOMPARE(image.size(), expected);
+        if (format != -1)
+            QCOMPARE(int(image.format()), format);
+        if (greyscale) {
+            QVERIFY(image.isGrayscale());
+            if (image.format() == QImage::Format_Indexed8) {
+                QCOMPARE(image.colorCount(), 256);
+                for (int i = 0; i < 256; ++i)
+                    QCOMPARE(image.color(i), qRgb(i, i, i));
+            }
+        } else {
+            // The pixels are in place: red grows to the right, green downwards.
+            const QRgb topLeft = image.pixel(1, 1);
+            const QRgb bottomRight = image.pixel(image.width() - 2, image.height() - 2);
+            QVERIFY(qRed(topLeft) < 30 && qGreen(topLeft) < 30);
+            QVERIFY(qRed(bottomRight) > 225 && qGreen(bottomRight) > 225);
+            QVERIFY(qAbs(qBlue(topLeft) - 90) < 12);
+        }
+    }
+
+    void readScaledJpeg_refusals()
+    {
+        QImage image(3, 3, QImage::Format_RGB32);
+        image.fill(Qt::red);
+        QSize original(7, 7);
+        QVERIFY(!::readScaledJpeg(path(QStringLiteral("missing.jpg")), &image, QSize(10, 10),
+                                  &original, true));
+        QCOMPARE(image.size(), QSize(3, 3));
+
+        // A damaged file ends in libjpeg's error exit: no crash, only false.
+        const QString damaged = path(QStringLiteral("damaged.jpg"));
+        QVERIFY(writeFile(damaged, QByteArray("\xFF\xD8", 2)));
+        QVERIFY(!::readScaledJpeg(damaged, &image, QSize(10, 10), &original, true));
+        QCOMPARE(image.size(), QSize(3, 3));
+
+        // CMYK is left to the toolkit's reader, which converts it.
+        const QString cmyk = path(QStringLiteral("cmyk.jpg"));
+        QVERIFY(writeCmykJpeg(cmyk, QSize(64, 32)));
+        QVERIFY(!::readScaledJpeg(cmyk, &image, QSize(32, 32), &original, true));
+        ImageLoadRequest request(cmyk);
+        request.setTargetSize(QSize(32, 32));
+        QImage loaded;
+        QVERIFY(request.load(&loaded, nullptr));
+        QCOMPARE(loaded.size(), QSize(32, 16));
+        QCOMPARE(request.originalSize(), QSize(64, 32));
+    }
+
+    void request_defaultsAndReset()
+    {
+        ImageLoadRequest request(m_png);
+        QCOMPARE(request.sourcePath(), m_png);
+        QCOMPARE(request.options.sourcePath, m_png);
+        QCOMPARE(request.originalSize(), QSize(-1, -1));
+        QCOMPARE(request.crc(), quint16(0));
+        QCOMPARE(request.options.aspectRatioMode, Qt::KeepAspectRatio);
+
+        request.setComputeCrc(true);
+        request.setTargetSize(QSize(30, 30));
+        QImage image;
+        QVERIFY(request.load(&image, nullptr));
+        QVERIFY(request.crc() != 0);
+        request.reset();
+        QCOMPARE(request.sourcePath(), m_png);
+        QCOMPARE(request.originalSize(), QSize(300, 200));
+        QCOMPARE(request.crc(), quint16(0));
+        QVERIFY(request.options.sourcePath.isEmpty());
+        QCOMPARE(request.options.targetSize, QSize(-1, -1));
+    }
+
+    void request_load_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("target");
+        QTest::addColumn<bool>("fastJpeg");
+        QTest::addColumn<QSize>("expected");
+
+        QTest::newRow("jpeg, fast path") << "huge" << QSize(200, 200) << true << QSize(200, 150);
+        QTest::newRow("jpeg, toolkit reader") << "huge" << QSize(200, 200) << false << QSize(200, 150);
+        QTest::newRow("jpeg without target: full size") << "small" << QSize(-1, -1) << true << QSize(100, 100);
+        QTest::newRow("jpeg, empty target: full size, not null")
+            << "small" << QSize(0, 0) << true << QSize(100, 100);
+        QTest::newRow("png, fitted") << "png" << QSize(150, 150) << true << QSize(150, 100);
+        QTest::newRow("png, not enlarged") << "png" << QSize(600, 600) << true << QSize(300, 200);
+    }
+
+    void request_load()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, target);
+        QFETCH(bool, fastJpeg);
+        QFETCH(QSize, expected);
+        const QString source = file == QLatin1String("huge") ? m_huge
+            : file == QLatin1String("small")                 ? m_small
+                                                             : m_png;
+
+        ImageLoadRequest request(source);
+        request.setTargetSize(target);
+        request.setFastJpeg(fastJpeg);
+        request.setComputeCrc(true);
+        QImage image;
+        QPixmap pixmap;
+        QVERIFY(request.load(&image, &pixmap));
+        QCOMPARE(image.size(), expected);
+        QCOMPARE(pixmap.size(), expected);
+        QCOMPARE(request.originalSize(), QImageReader(source).size());
+        quint16 checksum = 0;
+        QVERIFY(FileSystemUtil::fileChecksum(source, checksum));
+        QCOMPARE(request.crc(), checksum);
+    }
+
+    void request_unicodePathTakesFastPath()
+    {
+        const QString file = path(QStringLiteral("photo-\u00e9\u6f22.jpg"));
+        QVERIFY(QFile::copy(m_huge, file));
+        QImage image;
+        QSize original;
+        QVERIFY(::readScaledJpeg(file, &image, QSize(100, 100), &original, true));
+        QCOMPARE(original, QSize(4000, 3000));
+        QCOMPARE(image.size(), QSize(100, 75));
+    }
+
+    void request_missingFile()
+    {
+        ImageLoadRequest request(path(QStringLiteral("none.png")));
+        request.setTargetSize(QSize(10, 10));
+        QImage image;
+        QPixmap pixmap(4, 4);
+        QVERIFY(!request.load(&image, &pixmap));
+        QVERIFY(image.isNull());
+        QVERIFY(pixmap.isNull());
+        QCOMPARE(request.originalSize(), QSize(0, 0));
+
+        QSize original(5, 5);
+        QVERIFY(loadPixmap(path(QStringLiteral("none.png")), QSize(10, 10), &original).isNull());
+        QCOMPARE(original, QSize(0, 0));
+        QCOMPARE(imageFileSize(path(QStringLiteral("none.png"))), QSize(0, 0));
+    }
+
+    void loadPixmapAndFileSize()
+    {
+        QSize original;
+        const QPixmap pixmap = loadPixmap(m_huge, QSize(400, 400), &original);
+        QCOMPARE(pixmap.size(), QSize(400, 300));
+        QCOMPARE(original, QSize(4000, 3000));
+        QCOMPARE(imageFileSize(m_huge), QSize(4000, 3000));
+        QCOMPARE(imageFileSize(m_png), QSize(300, 200));
+    }
+
+    // Outside the GUI thread no pixmap is made; the image and sizes still are.
+    void request_loadInWorkerThreadMakesNoPixmap()
+    {
+        QImage image;
+        QPixmap pixmap;
+        bool ok = false;
+        QSize size;
+        std::unique_ptr<QThread> thread(QThread::create([&] {
+            ok = pngRequest(QSize(30, 30)).load(&image, &pixmap);
+            size = imageFileSize(m_small);
+        }));
+        thread->start();
+        QVERIFY(thread->wait(10000));
+        QVERIFY(ok);
+        QCOMPARE(image.size(), QSize(30, 20));
+        QVERIFY(pixmap.isNull());
+        QCOMPARE(size, QSize(100, 100));
+    }
+
+    void asyncImage_synchronous_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("readable") << true;
+        QTest::newRow("missing") << false;
+    }
+
+    void asyncImage_synchronous()
+    {
+        QFETCH(bool, exists);
+        AsyncImage loader;
+        Recorder recorder;
+        ImageLoadRequest request =
+            exists ? pngRequest(QSize(60, 60)) : ImageLoadRequest(path(QStringLiteral("x.png")));
+        loader.load(request, &recorder, SLOT(onLoaded()), false);
+        QCOMPARE(recorder.calls, 1);
+        QCOMPARE(loader.pixmap().isNull(), !exists);
+        if (exists) {
+            QCOMPARE(loader.pixmap().size(), QSize(60, 40));
+            QCOMPARE(loader.request().originalSize(), QSize(300, 200));
+        }
+    }
+
+    void asyncImage_asynchronousReportsOnceInGuiThread()
+    {
+        AsyncImage loader;
+        Recorder recorder;
+        loader.load(pngRequest(QSize(90, 90)), &recorder, SLOT(onLoaded()), true);
+        QCOMPARE(recorder.calls, 0);
+        QTRY_COMPARE(recorder.calls, 1);
+        QCOMPARE(recorder.threads.first(), QThread::currentThread());
+        QCOMPARE(loader.pixmap().size(), QSize(90, 60));
+        QTest::qWait(150);
+        QCOMPARE(recorder.calls, 1);
+    }
+
+    // Requests made while the worker runs replace one another: only the
+    // newest runs next and only its receiver hears of it.
+    void asyncImage_newestPendingRequestWins()
+    {
+        AsyncImage loader;
+        Recorder first, second, third;
+        loader.load(slowRequest(), &first, SLOT(onLoaded()), true);
+        loader.load(pngRequest(QSize(50, 50)), &second, SLOT(onLoaded()), true);
+        loader.load(pngRequest(QSize(30, 30)), &third, SLOT(onLoaded()), true);
+        QTRY_COMPARE(third.calls, 1);
+        QCOMPARE(loader.pixmap().size(), QSize(30, 20));
+        QTest::qWait(250);
+        QCOMPARE(first.calls, 0);
+        QCOMPARE(second.calls, 0);
+        QCOMPARE(third.calls, 1);
+    }
+
+    void asyncImage_waitsForOtherLoader()
+    {
+        AsyncImage a, b;
+        Recorder ra, rb;
+        QList<Recorder *> order;
+        ra.log = rb.log = &order;
+        a.load(slowRequest(), &ra, SLOT(onLoaded()), true);
+        b.load(pngRequest(QSize(20, 20)), &rb, SLOT(onLoaded()), true);
+        QVERIFY(!b.isRunning());
+        QTRY_COMPARE(rb.calls, 1);
+        QCOMPARE(ra.calls, 1);
+        QCOMPARE(order, (QList<Recorder *>{&ra, &rb}));
+        QCOMPARE(b.pixmap().size(), QSize(20, 13));
+    }
+
+    // A re-check scheduled for an older request must not bring it back over
+    // a newer one that started in the meantime.
+    void asyncImage_staleRetryIsDropped()
+    {
+        AsyncImage a, b;
+        Recorder ra, older, newer;
+        a.load(pngRequest(QSize(10, 10)), &ra, SLOT(onLoaded()), true);
+        b.load(pngRequest(QSize(50, 50)), &older, SLOT(onLoaded()), true); // waits for a
+        QTRY_COMPARE(ra.calls, 1);
+        b.load(pngRequest(QSize(30, 30)), &newer, SLOT(onLoaded()), true);
+        QTRY_COMPARE(newer.calls, 1);
+        QTest::qWait(400);
+        QCOMPARE(older.calls, 0);
+        QCOMPARE(newer.calls, 1);
+        QCOMPARE(b.pixmap().size(), QSize(30, 20));
+    }
+
+    void asyncImage_autoDelete_data()
+    {
+        QTest::addColumn<bool>("exists");
+        QTest::newRow("readable") << true;
+        QTest::newRow("failed decode") << false;
+    }
+
+    void asyncImage_autoDelete()
+    {
+        QFETCH(bool, exists);
+        QPointer<AsyncImage> loader = new AsyncImage;
+        Recorder recorder;
+        loader->setAutoDelete(true);
+        loader->load(exists ? pngRequest(QSize(20, 20))
+                            : ImageLoadRequest(path(QStringLiteral("gone.png"))),
+                     &recorder, SLOT(onLoaded()), true);
+        QTRY_COMPARE(recorder.calls, 1);
+        QTRY_VERIFY(loader.isNull());
+    }
+
+    void asyncImage_destroyedDuringDecodeFreesTheWorkerSlot()
+    {
+        auto *busy = new AsyncImage;
+        Recorder ignored;
+        busy->load(slowRequest(), &ignored, SLOT(onLoaded()), true);
+        QVERIFY(busy->isRunning());
+        delete busy; // waits for the decode
+        QCOMPARE(ignored.calls, 0);
+
+        AsyncImage next;
+        Recorder recorder;
+        next.load(pngRequest(QSize(20, 20)), &recorder, SLOT(onLoaded()), true);
+        QVERIFY(next.isRunning() || recorder.calls == 1);
+        QTRY_COMPARE(recorder.calls, 1);
+    }
+
+    void asynchronousImage_missingFileReportsAtOnce()
+    {
+        AsynchronousImage image;
+        Recorder recorder;
+        int imageSignals = 0;
+        connect(&image, QOverload<QImage>::of(&AsynchronousImage::image_loaded), this,
+                [&](const QImage &) { ++imageSignals; });
+        connect(&image,
+                QOverload<const AsynchronousImage *, QImage>::of(&AsynchronousImage::image_loaded),
+                this, [&](const AsynchronousImage *source, const QImage &) {
+                    QCOMPARE(source, &image);
+                    ++imageSignals;
+                });
+        image.load(ImageLoadRequest(path(QStringLiteral("none.png"))), &recorder,
+                   SLOT(onStatus(int)), true);
+        QCOMPARE(imageSignals, 2);
+        QCOMPARE(recorder.statuses, QList<int>{1});
+        QVERIFY(image.pixmap().isNull());
+    }
+
+    void asynchronousImage_queuedInOrderInGuiThread()
+    {
+        AsynchronousImage first, second, third;
+        Recorder r1, r2, r3;
+        QList<Recorder *> order;
+        r1.log = r2.log = r3.log = &order;
+        first.load(pngRequest(QSize(90, 90)), &r1, SLOT(onStatus(int)), true);
+        second.load(pngRequest(QSize(60, 60)), &r2, SLOT(onStatus(int)), true);
+        third.load(pngRequest(QSize(30, 30)), &r3, SLOT(onStatus(int)), true);
+        QVERIFY(order.isEmpty());
+        QTRY_COMPARE(order.size(), 3);
+        QCOMPARE(order, (QList<Recorder *>{&r1, &r2, &r3}));
+        for (Recorder *recorder : order) {
+            QCOMPARE(recorder->statuses, QList<int>{0});
+            QCOMPARE(recorder->threads, QList<QThread *>{QThread::currentThread()});
+        }
+        QCOMPARE(first.pixmap().size(), QSize(90, 60));
+        QCOMPARE(third.pixmap().size(), QSize(30, 20));
+        QCOMPARE(third.request().originalSize(), QSize(300, 200));
+    }
+
+    void asynchronousImage_reloadBeforeWorkerTakesItDecodesOnce()
+    {
+        AsynchronousImage busy, image;
+        Recorder ignored, recorder;
+        busy.load(slowRequest(), &ignored, SLOT(onStatus(int)), true);
+        image.load(pngRequest(QSize(90, 90)), &recorder, SLOT(onStatus(int)), true);
+        image.load(pngRequest(QSize(30, 30)), &recorder, SLOT(onStatus(int)), true);
+        QTRY_COMPARE(recorder.calls, 1);
+        QCOMPARE(recorder.sizes, QList<QSize>{QSize(30, 20)});
+        QTest::qWait(200);
+        QCOMPARE(recorder.calls, 1);
+    }
+
+    // Cleared and queued again while its older request is decoded: the image
+    // gets only its newest result, and the image queued behind it is still answered.
+    void asynchronousImage_clearAndRequeueDuringDecode()
+    {
+        AsynchronousImage image, behind;
+        Recorder recorder, behindRecorder;
+        image.load(slowRequest(), &recorder, SLOT(onStatus(int)), true);
+        behind.load(pngRequest(QSize(60, 60)), &behindRecorder, SLOT(onStatus(int)), true);
+        QTest::qWait(20);
+        image.clear();
+        image.load(pngRequest(QSize(30, 30)), &recorder, SLOT(onStatus(int)), true);
+
+        QTRY_COMPARE(recorder.calls, 1);
+        QTRY_COMPARE(behindRecorder.calls, 1);
+        QCOMPARE(recorder.sizes, QList<QSize>{QSize(30, 20)});
+        QCOMPARE(image.request().options.targetSize, QSize(30, 30));
+        QCOMPARE(behindRecorder.sizes, QList<QSize>{QSize(60, 40)});
+        QTest::qWait(200);
+        QCOMPARE(recorder.calls, 1);
+    }
+
+    void asynchronousImage_clearWhileDecodingSilencesIt()
+    {
+        AsynchronousImage image, next;
+        Recorder recorder, nextRecorder;
+        image.load(slowRequest(), &recorder, SLOT(onStatus(int)), true);
+        next.load(pngRequest(QSize(30, 30)), &nextRecorder, SLOT(onStatus(int)), true);
+        image.clear();
+        QTRY_COMPARE(nextRecorder.calls, 1);
+        QTest::qWait(200);
+        QCOMPARE(recorder.calls, 0);
+        QVERIFY(image.pixmap().isNull());
+    }
+
+    void asynchronousImage_destroyedWhileQueued()
+    {
+        AsynchronousImage busy, after;
+        Recorder ignored, recorder;
+        busy.load(slowRequest(), &ignored, SLOT(onStatus(int)), true);
+        {
+            AsynchronousImage doomed;
+            doomed.load(pngRequest(QSize(50, 50)), &recorder, SLOT(onStatus(int)), true);
+        }
+        // Destroyed as soon as it is delivered: the delivery must not reach it.
+        auto *shortLived = new AsynchronousImage;
+        shortLived->load(pngRequest(QSize(40, 40)), &recorder, SLOT(onStatus(int)), true);
+        after.load(pngRequest(QSize(20, 20)), &recorder, SLOT(onStatus(int)), true);
+        QTRY_VERIFY(recorder.calls >= 1);
+        delete shortLived;
+        QTRY_VERIFY(after.pixmap().size() == QSize(20, 13));
+    }
+
+    void asynchronousImage_releaseMakesANewFactory()
+    {
+        AsynchronousImage image;
+        Recorder recorder;
+        image.load(pngRequest(QSize(30, 30)), &recorder, SLOT(onStatus(int)), true);
+        QTRY_COMPARE(recorder.calls, 1);
+        QPointer<AsyncImageFactory> old = AsyncImageFactory::instance();
+        AsyncImageFactory::release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(old.isNull());
+
+        image.load(pngRequest(QSize(60, 60)), &recorder, SLOT(onStatus(int)), true);
+        QTRY_COMPARE(recorder.calls, 2);
+        QCOMPARE(image.pixmap().size(), QSize(60, 40));
+        QVERIFY(AsyncImageFactory::instance()->isRunning());
+    }
+
+    void asynchronousImage_threadsDisabledLoadsAtOnce()
+    {
+        AsynchronousImage::setThreadsEnabled(false);
+        AsynchronousImage image;
+        Recorder recorder;
+        image.load(pngRequest(QSize(30, 30)), &recorder, SLOT(onStatus(int)), true);
+        AsynchronousImage::setThreadsEnabled(true);
+        QCOMPARE(recorder.statuses, QList<int>{0});
+        QCOMPARE(image.pixmap().size(), QSize(30, 20));
+    }
+
+    void asynchronousImage_loadNowIsSilent()
+    {
+        AsynchronousImage image;
+        Recorder recorder;
+        connect(&image, &AsynchronousImage::loaded, &recorder, &Recorder::onStatus);
+        ImageLoadRequest request = pngRequest(QSize(30, 30));
+        request.setComputeCrc(true);
+        const QImage result = image.loadNow(request);
+        QCOMPARE(result.size(), QSize(30, 20));
+        QCOMPARE(recorder.calls, 0);
+        QVERIFY(image.image().isNull());
+        QVERIFY(image.pixmap().isNull());
+        QCOMPARE(image.request().originalSize(), QSize(300, 200));
+        QVERIFY(image.request().crc() != 0);
+    }
+};
+
+QTEST_MAIN(tst_ImageLoading)
+#include "tst_imageloading.moc"
