@@ -1,5 +1,6 @@
 #include "core/gradientdata.h"
 
+#include "core/graphicsutils.h"
 #include "core/htmlcsshelpers.h"
 
 #include <QBrush>
@@ -41,40 +42,6 @@ QString colourText(const QColor &colour)
 QPointF scaled(const QPointF &percent, const QSizeF &size)
 {
     return QPointF(percent.x() * size.width() / 100.0, percent.y() * size.height() / 100.0);
-}
-
-bool inRange(double value, double limit)
-{
-    return value >= 0.0 && value <= limit;
-}
-
-// Where the line y = slope * x + intercept crosses the border of the
-// rectangle (0, 0) to (width, height); slope finite and not 0.
-void lineRectIntersections(double slope, double intercept, double width, double height,
-                           QPointF &first, QPointF &second)
-{
-    const QPointF left(0.0, intercept);
-    const QPointF top(-intercept / slope, 0.0);
-    const QPointF right(width, intercept + slope * width);
-    const QPointF bottom((height - intercept) / slope, height);
-
-    if (inRange(left.y(), height))
-        first = left;
-    else if (inRange(top.x(), width))
-        first = top;
-    else if (inRange(right.y(), height))
-        first = right;
-    else
-        first = bottom;
-
-    if (inRange(right.y(), height) && right.y() != first.y())
-        second = right;
-    else if (inRange(bottom.x(), width) && bottom.x() != first.x())
-        second = bottom;
-    else if (inRange(left.y(), height) && left.y() != first.y())
-        second = left;
-    else
-        second = top;
 }
 
 // The colour with its alpha scaled by opacityPercent; transparent black
@@ -137,7 +104,7 @@ void GradientData::endPoints(const QSizeF &size, QPointF &point1, QPointF &point
     const QPointF middle = (pt1 + pt2) / 2.0;
     QPointF cross1;
     QPointF cross2;
-    lineRectIntersections(slope, middle.y() - slope * middle.x(), 100.0, 100.0, cross1, cross2);
+    GraphicsUtils::lineBoxIntersections(slope, middle.y() - slope * middle.x(), 100.0, 100.0, cross1, cross2);
     cross1 = scaled(cross1, size);
     cross2 = scaled(cross2, size);
     if (samePoint(cross1, cross2))
@@ -315,7 +282,7 @@ bool GradientData::paintRoundedRect(QPainter *painter, const QRect &rect, int op
     painter->setBrush(brush);
     // The gradient's coordinates start at the rectangle.
     painter->setBrushOrigin(rect.topLeft());
-    painter->drawRoundedRect(rect, radius, radius);
+    GraphicsUtils::drawRoundedRect(painter, rect, radius);
     painter->setBrush(QBrush());
     painter->setBrushOrigin(0, 0);
     return made;
