@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/sitelanguagesettings.h"
+
 #include <QString>
 
 class WebPageData;
@@ -19,4 +21,11 @@ public:
     // site keeps ownership.
     WebPageData *loadPage(const QString &name, bool fromCache = true,
                           const QString &path = QString(), QString *error = nullptr);
+
+    // Whether the site is multilingual and its languages.
+    SiteLanguageSettings &languageSettings() { return m_languageSettings; }
+    const SiteLanguageSettings &languageSettings() const { return m_languageSettings; }
+
+private:
+    SiteLanguageSettings m_languageSettings;
 };
