@@ -1,6 +1,10 @@
 #pragma once
 
+#include "model/projectcontext.h"
+#include "model/resourcereferential.h"
+
 #include <QString>
+#include <QStringList>
 
 class WebPageData;
 
@@ -19,4 +23,18 @@ public:
     // site keeps ownership.
     WebPageData *loadPage(const QString &name, bool fromCache = true,
                           const QString &path = QString(), QString *error = nullptr);
+
+    // Where the site lies and its home page.
+    ProjectContext &projectContext() { return m_projectContext; }
+    const ProjectContext &projectContext() const { return m_projectContext; }
+    // The index of the images the site's pages use.
+    ResourceReferential &referential() { return m_referential; }
+
+    // File names of the site's pages and templates in the pages folder,
+    // sorted, without the system's own "$" files.
+    QStringList pageFileNames(bool pages, bool templates) const;
+
+private:
+    ProjectContext m_projectContext;
+    ResourceReferential m_referential;
 };
