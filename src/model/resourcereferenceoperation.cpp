@@ -106,6 +106,11 @@ void ResourceReferenceOperation::initSearchIndexing()
     searchIndex = std::make_unique<SearchIndexCollector>();
 }
 
+bool ResourceReferenceOperation::skipsHiddenComponents() const
+{
+    return m_type == OP_INDEXATION_FONT_GLYPH || m_type == OP_INDEXATION_SEARCH_ENGINE;
+}
+
 void ResourceReferenceOperation::setCurrentPage(const WebPageData *page)
 {
     m_ownerName = page->fileName();

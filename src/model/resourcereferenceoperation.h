@@ -99,6 +99,11 @@ public:
     // The names found, sorted, each once.
     QStringList results() const { return foundNames.keys(); }
 
+    // Whether components on hidden layers are passed over: only the
+    // generation collectors skip them; every kind that finds, renames,
+    // removes or renews references must see them too.
+    bool skipsHiddenComponents() const;
+
     // Called by a page as it is entered.
     void setCurrentPage(const WebPageData *page);
     // False when nothing is recorded for the page; else true, with the
