@@ -1,8 +1,11 @@
 #pragma once
 
+#include "model/projectcontext.h"
+#include "model/resourcereferential.h"
 #include "model/sitelanguagesettings.h"
 
 #include <QString>
+#include <QStringList>
 
 class WebPageData;
 
@@ -26,6 +29,18 @@ public:
     SiteLanguageSettings &languageSettings() { return m_languageSettings; }
     const SiteLanguageSettings &languageSettings() const { return m_languageSettings; }
 
+    // Where the site lies and its home page.
+    ProjectContext &projectContext() { return m_projectContext; }
+    const ProjectContext &projectContext() const { return m_projectContext; }
+    // The index of the images the site's pages use.
+    ResourceReferential &referential() { return m_referential; }
+
+    // File names of the site's pages and templates in the pages folder,
+    // sorted, without the system's own "$" files.
+    QStringList pageFileNames(bool pages, bool templates) const;
+
 private:
+    ProjectContext m_projectContext;
+    ResourceReferential m_referential;
     SiteLanguageSettings m_languageSettings;
 };
