@@ -1,17 +1,19 @@
 #pragma once
 
+class ProjectGeneration;
 class WebProject;
 
-// The context of one generation run over a whole site.
-//
-// Only what the site-wide generated files read is here so far.
+// The context of one whole generation run: the site being generated and the
+// run itself.
 class GlobalHTMLGenerationContext
 {
 public:
-    explicit GlobalHTMLGenerationContext(WebProject *project) : m_project(project) {}
+    GlobalHTMLGenerationContext(WebProject *project, ProjectGeneration *generation);
 
     WebProject *project() const { return m_project; }
+    ProjectGeneration *generation() const { return m_generation; }
 
 private:
-    WebProject *m_project;
+    WebProject *m_project = nullptr;
+    ProjectGeneration *m_generation = nullptr;
 };

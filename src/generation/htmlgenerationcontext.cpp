@@ -1,10 +1,23 @@
 #include "generation/htmlgenerationcontext.h"
 
-HTMLGenerationContext::HTMLGenerationContext(WebProject *project, ProjectGeneration *generation,
-                                             const QString &language, bool preview)
-    : m_project(project)
-    , m_generation(generation)
+#include "generation/globalhtmlgenerationcontext.h"
+
+HTMLGenerationContext::HTMLGenerationContext(GlobalHTMLGenerationContext *global,
+                                             const QString &pageName, const QString &language,
+                                             bool preview)
+    : m_global(global)
+    , m_pageName(pageName)
     , m_language(language)
     , m_preview(preview)
 {
+}
+
+WebProject *HTMLGenerationContext::project() const
+{
+    return m_global ? m_global->project() : nullptr;
+}
+
+ProjectGeneration *HTMLGenerationContext::generation() const
+{
+    return m_global ? m_global->generation() : nullptr;
 }

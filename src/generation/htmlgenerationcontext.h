@@ -2,26 +2,32 @@
 
 #include <QString>
 
+class GlobalHTMLGenerationContext;
 class ProjectGeneration;
 class WebProject;
 
-// The context of one page being written.
+// The context of one page and one language being written.
 //
-// Only what the site's records read is here so far.
+// So far it carries only the page name, its language and the run it
+// belongs to.
 class HTMLGenerationContext
 {
 public:
-    HTMLGenerationContext(WebProject *project, ProjectGeneration *generation,
+    HTMLGenerationContext(GlobalHTMLGenerationContext *global, const QString &pageName,
                           const QString &language = QString(), bool preview = false);
 
-    ProjectGeneration *generation() const { return m_generation; }
-    WebProject *project() const { return m_project; }
-    QString language() const { return m_language; }
+    const QString &pageName() const { return m_pageName; }
+    GlobalHTMLGenerationContext *globalContext() const { return m_global; }
+    // The site of the run; null without a run.
+    WebProject *project() const;
+    // The generator of the run; null without a run.
+    ProjectGeneration *generation() const;
+    const QString &language() const { return m_language; }
     bool isPreview() const { return m_preview; }
 
 private:
-    WebProject *m_project;
-    ProjectGeneration *m_generation;
+    GlobalHTMLGenerationContext *m_global = nullptr;
+    QString m_pageName;
     QString m_language;
-    bool m_preview;
+    bool m_preview = false;
 };

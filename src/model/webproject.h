@@ -2,6 +2,7 @@
 
 #include "model/projectcontext.h"
 #include "model/resourcereferential.h"
+#include "model/sitelanguagesettings.h"
 
 #include <QString>
 #include <QStringList>
@@ -34,7 +35,12 @@ public:
     // sorted, without the system's own "$" files.
     QStringList pageFileNames(bool pages, bool templates) const;
 
+    // Whether the site is multilingual and its languages.
+    SiteLanguageSettings &languageSettings() { return m_languageSettings; }
+    const SiteLanguageSettings &languageSettings() const { return m_languageSettings; }
+
 private:
     ProjectContext m_projectContext;
     ResourceReferential m_referential;
+    SiteLanguageSettings m_languageSettings;
 };

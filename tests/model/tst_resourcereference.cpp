@@ -1,4 +1,5 @@
 #include "core/xmlmappingcontext.h"
+#include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "model/filereference.h"
@@ -256,7 +257,8 @@ void TestResourceReference::publishedUrl()
 
     WebProject project;
     project.projectContext().setRootFolder(QStringLiteral("/site/"));
-    HTMLGenerationContext pageContext(&project, nullptr, QStringLiteral("en"));
+    GlobalHTMLGenerationContext run(&project, nullptr);
+    HTMLGenerationContext pageContext(&run, QStringLiteral("index.wpml"), QStringLiteral("en"));
     HTMLElementTemplateContext generating(&pageContext);
     HTMLElementTemplateContext editor(&project);
     QVERIFY(!generating.isEditorContext());
