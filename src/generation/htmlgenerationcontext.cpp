@@ -3,12 +3,9 @@
 #include "generation/globalhtmlgenerationcontext.h"
 
 HTMLGenerationContext::HTMLGenerationContext(GlobalHTMLGenerationContext *global,
-                                             const QString &pageName, const QString &language,
-                                             bool preview)
+                                             const QString &pageName)
     : m_global(global)
     , m_pageName(pageName)
-    , m_language(language)
-    , m_preview(preview)
 {
 }
 
@@ -20,4 +17,10 @@ WebProject *HTMLGenerationContext::project() const
 ProjectGeneration *HTMLGenerationContext::generation() const
 {
     return m_global ? m_global->generation() : nullptr;
+}
+
+void HTMLGenerationContext::setLanguage(const QString &language, const QString &languageKey)
+{
+    m_language = language;
+    m_languageKey = languageKey;
 }

@@ -25,6 +25,10 @@ public:
     WebPageData *loadPage(const QString &name, bool fromCache = true,
                           const QString &path = QString(), QString *error = nullptr);
 
+    // Whether the site is multilingual and its languages.
+    SiteLanguageSettings &languageSettings() { return m_languageSettings; }
+    const SiteLanguageSettings &languageSettings() const { return m_languageSettings; }
+
     // Where the site lies and its home page.
     ProjectContext &projectContext() { return m_projectContext; }
     const ProjectContext &projectContext() const { return m_projectContext; }
@@ -34,10 +38,6 @@ public:
     // File names of the site's pages and templates in the pages folder,
     // sorted, without the system's own "$" files.
     QStringList pageFileNames(bool pages, bool templates) const;
-
-    // Whether the site is multilingual and its languages.
-    SiteLanguageSettings &languageSettings() { return m_languageSettings; }
-    const SiteLanguageSettings &languageSettings() const { return m_languageSettings; }
 
 private:
     ProjectContext m_projectContext;

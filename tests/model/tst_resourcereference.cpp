@@ -1,6 +1,6 @@
 #include "core/xmlmappingcontext.h"
-#include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
+#include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "model/filereference.h"
 #include "model/imageresource.h"
@@ -257,8 +257,9 @@ void TestResourceReference::publishedUrl()
 
     WebProject project;
     project.projectContext().setRootFolder(QStringLiteral("/site/"));
-    GlobalHTMLGenerationContext run(&project, nullptr);
-    HTMLGenerationContext pageContext(&run, QStringLiteral("index.wpml"), QStringLiteral("en"));
+    GlobalHTMLGenerationContext run(&project);
+    HTMLGenerationContext pageContext(&run);
+    pageContext.setLanguage(QStringLiteral("en"), QStringLiteral("en"));
     HTMLElementTemplateContext generating(&pageContext);
     HTMLElementTemplateContext editor(&project);
     QVERIFY(!generating.isEditorContext());
