@@ -2,6 +2,7 @@
 
 #include "core/xmlmappinglist.h"
 #include "model/resourcereferenceoperation.h"
+#include "model/webproject.h"
 
 WebPageData::WebPageData(WebProject *project, const QString &fileName)
     : m_project(project)
@@ -18,7 +19,8 @@ bool WebPageData::isTemplate() const
 
 bool WebPageData::isMultilanguage() const
 {
-    return m_multilanguageSupport.isEnabled();
+    return m_project && m_project->languageSettings().isMultilanguage()
+        && m_multilanguageSupport.isEnabled();
 }
 
 void WebPageData::applyOperation(ResourceReferenceOperation *operation)

@@ -25,9 +25,7 @@ public:
     bool isTemplate() const;
     // The page's own switch for the site's languages ("multilanguage").
     MultilanguageSupportSetting &multilanguageSupport() { return m_multilanguageSupport; }
-    // Whether the page takes part in the site's languages. The site's own
-    // switch comes with the site language settings; until then the page's
-    // switch decides alone.
+    // Whether the site is multilingual and the page takes part in its languages.
     bool isMultilanguage() const;
     // The page's own publication mark ("synchro_dhtml_page").
     PageReference &publicationReference() { return m_publicationReference; }
