@@ -3,6 +3,7 @@
 #include "model/projectcontext.h"
 #include "model/resourcereferential.h"
 #include "model/sitelanguagesettings.h"
+#include "model/webpagehistory.h"
 
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,9 @@ public:
     // Where the site lies and its home page.
     ProjectContext &projectContext() { return m_projectContext; }
     const ProjectContext &projectContext() const { return m_projectContext; }
+    // The back and forward history of the pages opened in the editor.
+    WebPageHistory *history() { return &m_history; }
+
     // The index of the images the site's pages use.
     ResourceReferential &referential() { return m_referential; }
 
@@ -43,4 +47,5 @@ private:
     ProjectContext m_projectContext;
     ResourceReferential m_referential;
     SiteLanguageSettings m_languageSettings;
+    WebPageHistory m_history;
 };
