@@ -118,8 +118,9 @@ void AsyncUrlDownload::run()
 
     QFile file(url.toLocalFile());
     if (file.open(QIODevice::ReadOnly)) {
-        reportResult(true, file.readAll());
-        if (m_autoDelete)
+        // A read cancelled by a new download() must not delete the object
+        // under that download.
+        if (reportResult(true, file.readAll()) && m_autoDelete)
             deleteLater();
         return;
     }
@@ -182,18 +183,17 @@ void AsyncUrlDownload::finish(bool ok)
     }
     QNetworkReply *reply = m_reply;
     QNetworkAccessManager *manager = m_manager;
-    reportResult(ok, reply ? reply->readAll() : QByteArray());
-    if (m_autoDelete)
+    if (reportResult(ok, reply ? reply->readAll() : QByteArray()) && m_autoDelete)
         deleteLater();
     releaseNetwork(reply, manager, false);
 }
 
-void AsyncUrlDownload::reportResult(bool ok, const QByteArray &data)
+bool AsyncUrlDownload::reportResult(bool ok, const QByteArray &data)
 {
     {
         QMutexLocker locker(&mutex());
         if (!m_active || m_cancelled)
-            return;
+            return false;
         if (!ok) {
             if (m_reply) {
                 m_errorText = m_reply->error() == QNetworkReply::NoError && !m_redirectError.isEmpty()
@@ -206,6 +206,7 @@ void AsyncUrlDownload::reportResult(bool ok, const QByteArray &data)
         m_active = false;
     }
     emit downloadFinished(ok, data);
+    return true;
 }
 
 void AsyncUrlDownload::nam_authenticationRequired(QNetworkReply *, QAuthenticator *)

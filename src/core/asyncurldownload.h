@@ -59,7 +59,8 @@ private slots:
 protected:
     void run() override;
     void finish(bool ok);
-    void reportResult(bool ok, const QByteArray &data);
+    // True when the result was reported (not for a cancelled or already reported download).
+    bool reportResult(bool ok, const QByteArray &data);
 
 private:
     void startNetworkRequest();

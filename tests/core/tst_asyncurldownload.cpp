@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include <sys/stat.h>
+
 Q_DECLARE_METATYPE(LocalHttpServer::Response)
 
 namespace {
@@ -439,6 +441,40 @@ private slots:
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.first().at(0).toBool(), true);
         QCOMPARE(finished.first().at(1).toByteArray(), QByteArray("fast"));
+    }
+
+    void cancelledLocalReadLeavesTheNextDownloadAlone()
+    {
+        // A FIFO holds the worker in its read until the writer below lets it go,
+        // which it does only once the next download has cancelled that read.
+        const QString fifo = m_dir.filePath(QStringLiteral("held.fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        LocalHttpServer server;
+        server.route("/next", LocalHttpServer::text(200, "OK", "next"));
+
+        Receiver receiver;
+        QPointer<AsyncUrlDownload> download =
+            new AsyncUrlDownload(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), true);
+        download->download(QUrl::fromLocalFile(fifo));
+        AsyncUrlDownload *running = download.data();
+        std::unique_ptr<QThread> writer(QThread::create([running, fifo] {
+            while (!running->isStopRequested())
+                QThread::msleep(5);
+            QFile pipe(fifo);
+            if (pipe.open(QIODevice::WriteOnly))
+                pipe.write("cancelled");
+        }));
+        writer->start();
+        download->download(server.url("/next"));
+        QVERIFY(writer->wait(10000));
+
+        // The cancelled read reports nothing and does not delete the object
+        // under the network download, which reports and then goes.
+        QTRY_COMPARE(receiver.oks.size(), 1);
+        QCOMPARE(receiver.oks.first(), true);
+        QCOMPARE(receiver.datas.first(), QByteArray("next"));
+        QTRY_VERIFY(download.isNull());
+        QCOMPARE(receiver.oks.size(), 1);
     }
 
     void networkAfterLocalDownloadOnOneObject()
