@@ -58,6 +58,10 @@ QString TrelmDataGeneric::elementId() const
     return QStringLiteral("zu-id-") + unid;
 }
 
+void TrelmDataGeneric::touchGenerationResources()
+{
+}
+
 QString TrelmDataGeneric::pageFileName() const
 {
     return m_pageFileName;

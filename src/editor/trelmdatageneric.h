@@ -36,6 +36,12 @@ public:
     QString elementId() const;
 
     QString pageFileName() const;
+    // Records the file name of the page that holds the component.
+    void setPageFileName(const QString &fileName) { m_pageFileName = fileName; }
+
+    // Marks the generated files that depend on the component as modified;
+    // nothing in the base.
+    virtual void touchGenerationResources();
 
     QStringList hidden_langs;
     QString unid;

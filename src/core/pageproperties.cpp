@@ -1,0 +1,75 @@
+#include "core/pageproperties.h"
+
+#include "core/xmlmappingcontext.h"
+
+namespace {
+
+const QColor White(255, 255, 255);
+
+} // namespace
+
+PageProperties::PageProperties()
+    : m_color(White)
+{
+}
+
+PageProperties::PageProperties(const PageProperties &other)
+    : XmlMapping(other)
+{
+    *this = other;
+}
+
+PageProperties &PageProperties::operator=(const PageProperties &other)
+{
+    if (this == &other)
+        return *this;
+    bg_repeat_v = other.bg_repeat_v;
+    bg_repeat_h = other.bg_repeat_h;
+    type_bg_img = other.type_bg_img;
+    bg_img_static = other.bg_img_static;
+    template_name = other.template_name;
+    page_footer = other.page_footer;
+    custom_page_name = other.custom_page_name;
+    head_code = other.head_code;
+    template_page_height = other.template_page_height;
+    m_color = other.m_color;
+    m_image.copyFrom(&other.m_image);
+    m_hasImage = other.m_hasImage;
+    m_workspace.copyFrom(&other.m_workspace);
+    m_hasWorkspace = other.m_hasWorkspace;
+    return *this;
+}
+
+PageProperties::~PageProperties() = default;
+
+void PageProperties::xmlSerialize(XmlMappingContext *ctx)
+{
+    if (ctx->isReading()) {
+        m_hasImage = !childElement(ctx, QStringLiteral("img")).isNull();
+        mapObject(ctx, QStringLiteral("img"), &m_image);
+    } else if (m_hasImage) {
+        mapObject(ctx, QStringLiteral("img"), &m_image);
+    }
+
+    mapObject(ctx, QStringLiteral("color"), &m_color);
+    if (ctx->isReading() && (!m_color.isValid() || m_color.color().alpha() == 0))
+        m_color = TrelmColor(White);
+
+    mapInt(ctx, QStringLiteral("type_bg_img"), &type_bg_img);
+    mapBool(ctx, QStringLiteral("bg_img_static"), &bg_img_static);
+    mapBool(ctx, QStringLiteral("bg_repeat_v"), &bg_repeat_v);
+    mapBool(ctx, QStringLiteral("bg_repeat_h"), &bg_repeat_h);
+    mapString(ctx, QStringLiteral("template_name"), &template_name);
+    if (ctx->isReading()) {
+        if (!childElement(ctx, QStringLiteral("workspace")).isNull()) {
+            m_hasWorkspace = true;
+            mapObject(ctx, QStringLiteral("workspace"), &m_workspace);
+        }
+    } else if (m_hasWorkspace) {
+        mapObject(ctx, QStringLiteral("workspace"), &m_workspace);
+    }
+    mapString(ctx, QStringLiteral("page_footer"), &page_footer);
+    mapString(ctx, QStringLiteral("custom_page_name"), &custom_page_name);
+    mapString(ctx, QStringLiteral("head_code"), &head_code);
+    mapInt(ctx, QStringLiteral("template_page_height"), &template_page_height);
+}

@@ -1,0 +1,65 @@
+#include "model/projectcontext.h"
+
+ProjectContext::ProjectContext() = default;
+
+ProjectContext::~ProjectContext() = default;
+
+QString ProjectContext::elementName() const
+{
+    return QStringLiteral("project_context");
+}
+
+void ProjectContext::xmlSerialize(XmlMappingContext *ctx)
+{
+    Q_UNUSED(ctx)
+}
+
+QString ProjectContext::resourcesFolder() const
+{
+    return m_rootFolder + QStringLiteral("resources/");
+}
+
+QString ProjectContext::imagesFolder() const
+{
+    return resourcesFolder() + QStringLiteral("images/");
+}
+
+QString ProjectContext::trelmaticFilesFolder() const
+{
+    return resourcesFolder() + QStringLiteral("trelmatic_files/");
+}
+
+QString ProjectContext::pagesFolder() const
+{
+    return m_rootFolder + QStringLiteral("web_pages/");
+}
+
+QString ProjectContext::snapsFolder() const
+{
+    return pagesFolder() + QStringLiteral("snaps/");
+}
+
+QString ProjectContext::previewFolder() const
+{
+    return m_rootFolder + QStringLiteral("$preview/");
+}
+
+QString ProjectContext::distantFolder() const
+{
+    return m_rootFolder + QStringLiteral("$distant/");
+}
+
+QString ProjectContext::synchroFolder() const
+{
+    return m_rootFolder + QStringLiteral("$synchro/");
+}
+
+QString ProjectContext::cacheFolder() const
+{
+    return m_rootFolder + QStringLiteral("$cache/");
+}
+
+QString ProjectContext::screenshotFolder() const
+{
+    return m_rootFolder + QStringLiteral("snapshot/");
+}

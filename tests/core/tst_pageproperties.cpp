@@ -1,0 +1,180 @@
+#include "core/languagedependantdatapage.h"
+#include "core/pageproperties.h"
+#include "core/xmlmappingcontext.h"
+
+#include <QtTest>
+
+class TestPageProperties : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newRecordWritesDefaults();
+    void unusableColourBecomesWhite_data();
+    void unusableColourBecomesWhite();
+    void missingKeysKeepValues();
+    void copyTakesEveryMember();
+    void keywordsAreNormalised_data();
+    void keywordsAreNormalised();
+    void pageTextsRoundTrip();
+    void pageTextsAreNeverEmptyNorEqual();
+    void pageTextsCopy();
+};
+
+void TestPageProperties::newRecordWritesDefaults()
+{
+    PageProperties properties;
+    const QString xml = properties.toXmlString(QStringLiteral("bk_properties"), false);
+    QVERIFY(!xml.contains(QStringLiteral("<img")));
+    QVERIFY(xml.startsWith(QStringLiteral(
+        "<bk_properties>\n"
+        "  <color>\n"
+        "    <col val=\"ffffff\"/>\n"
+        "  </color>\n"
+        "  <type_bg_img val=\"0\"/>\n"
+        "  <bg_img_static val=\"false\"/>\n"
+        "  <bg_repeat_v val=\"true\"/>\n"
+        "  <bg_repeat_h val=\"true\"/>\n"
+        "  <template_name val=\"\"/>\n")));
+    QVERIFY(xml.endsWith(QStringLiteral(
+        "  <page_footer val=\"\"/>\n"
+        "  <custom_page_name val=\"\"/>\n"
+        "  <head_code val=\"\"/>\n"
+        "  <template_page_height val=\"600\"/>\n"
+        "</bk_properties>\n")));
+}
+
+void TestPageProperties::unusableColourBecomesWhite_data()
+{
+    QTest::addColumn<QString>("colourElement");
+    QTest::addColumn<QColor>("expected");
+    QTest::newRow("missing") << QString() << QColor(Qt::white);
+    QTest::newRow("transparent") << QStringLiteral("<color><col val=\"ff000000\"/></color>")
+                                 << QColor(Qt::white);
+    QTest::newRow("older form, transparent")
+        << QStringLiteral("<color val=\"#ff0000\" alpha=\"0\"/>") << QColor(Qt::white);
+    QTest::newRow("half transparent kept") << QStringLiteral("<color><col val=\"ff000080\"/></color>")
+                                           << QColor(255, 0, 0, 128);
+    QTest::newRow("opaque kept") << QStringLiteral("<color><col val=\"00ff00\"/></color>")
+                                 << QColor(Qt::green);
+}
+
+void TestPageProperties::unusableColourBecomesWhite()
+{
+    QFETCH(QString, colourElement);
+    QFETCH(QColor, expected);
+    PageProperties properties;
+    QVERIFY(properties.fromXmlString(QStringLiteral("<bk_properties>") + colourElement
+                                         + QStringLiteral("</bk_properties>"),
+                                     QStringLiteral("bk_properties")));
+    QCOMPARE(properties.color().color(), expected);
+}
+
+void TestPageProperties::missingKeysKeepValues()
+{
+    PageProperties properties;
+    QVERIFY(properties.fromXmlString(
+        QStringLiteral("<bk_properties><template_name val=\"t.wtml\"/>"
+                       "<bg_repeat_h val=\"false\"/></bk_properties>"),
+        QStringLiteral("bk_properties")));
+    QCOMPARE(properties.templateName(), QStringLiteral("t.wtml"));
+    QVERIFY(properties.hasTemplateName());
+    QVERIFY(!properties.bg_repeat_h);
+    QVERIFY(properties.bg_repeat_v);
+    QCOMPARE(properties.template_page_height, 600);
+    QVERIFY(!properties.hasPageFooter());
+}
+
+void TestPageProperties::copyTakesEveryMember()
+{
+    PageProperties source;
+    QVERIFY(source.fromXmlString(QStringLiteral(
+        "<bk_properties><img><ref val=\"sky.jpg\"/></img><color><col val=\"102030\"/></color>"
+        "<type_bg_img val=\"2\"/><bg_img_static val=\"true\"/><template_name val=\"a.wtml\"/>"
+        "<workspace><size width=\"900\" height=\"700\"/><centered val=\"false\"/></workspace>"
+        "<page_footer val=\"f.wpml\"/><custom_page_name val=\"c\"/><head_code val=\"h\"/>"
+        "<template_page_height val=\"400\"/></bk_properties>"),
+        QStringLiteral("bk_properties")));
+    PageProperties copy;
+    copy = source;
+    QCOMPARE(copy.toXmlString(QStringLiteral("p"), false),
+             source.toXmlString(QStringLiteral("p"), false));
+    const QString xml = copy.toXmlString(QStringLiteral("p"), false);
+    QVERIFY(xml.startsWith(QStringLiteral("<p>\n  <img>\n    <ref val=\"sky.jpg\"/>\n  </img>\n")));
+    QVERIFY(xml.contains(QStringLiteral("<size width=\"900\" height=\"700\"/>")));
+    QCOMPARE(copy.template_page_height, 400);
+}
+
+void TestPageProperties::keywordsAreNormalised_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("semicolon and comma") << QStringLiteral(" roses ; tulips , lilies ")
+                                         << QStringLiteral("roses, tulips, lilies");
+    QTest::newRow("blank between commas") << QStringLiteral("roses, ,tulips")
+                                          << QStringLiteral("roses, , tulips");
+    QTest::newRow("empty parts dropped") << QStringLiteral("roses,,;tulips;")
+                                         << QStringLiteral("roses, tulips");
+    QTest::newRow("inner white space collapsed") << QStringLiteral("red\t\n roses")
+                                                 << QStringLiteral("red roses");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestPageProperties::keywordsAreNormalised()
+{
+    QFETCH(QString, input);
+    QFETCH(QString, stored);
+    LanguageDependantDataPage texts;
+    texts.setWebKeywords(input);
+    QCOMPARE(texts.webKeywords(), stored);
+}
+
+void TestPageProperties::pageTextsRoundTrip()
+{
+    LanguageDependantDataPage texts;
+    texts.setLanguage(QStringLiteral("fr"));
+    texts.setWebTitle(QStringLiteral("Accueil <1>"));
+    texts.setWebDescription(QStringLiteral("d"));
+    texts.setWebKeywords(QStringLiteral("a;b"));
+    texts.setAlternativeLanguage(QStringLiteral("en"));
+    const QString xml = texts.toXmlString(QStringLiteral("OBJECT"), false);
+    QCOMPARE(xml, QStringLiteral("<OBJECT>\n  <lang val=\"fr\"/>\n  <web_title val=\"Accueil &lt;1&gt;\"/>\n"
+                                 "  <web_description val=\"d\"/>\n  <web_keywords val=\"a, b\"/>\n"
+                                 "  <alternative_language val=\"en\"/>\n</OBJECT>\n"));
+
+    auto created = XmlMapping::createByClassName(QStringLiteral("LanguageDependantDataPage"));
+    QVERIFY(created);
+    QVERIFY(created->fromXmlString(xml, QStringLiteral("OBJECT")));
+    auto *read = dynamic_cast<LanguageDependantDataPage *>(created.get());
+    QVERIFY(read);
+    QCOMPARE(read->language(), QStringLiteral("fr"));
+    QCOMPARE(read->webTitle(), QStringLiteral("Accueil <1>"));
+    QCOMPARE(read->alternativeLanguage(), QStringLiteral("en"));
+}
+
+void TestPageProperties::pageTextsAreNeverEmptyNorEqual()
+{
+    LanguageDependantDataPage first;
+    LanguageDependantDataPage second;
+    QVERIFY(!first.isEmpty());
+    QVERIFY(first.compare(&second) != 0);
+    QVERIFY(first.compare(&first) != 0);
+}
+
+void TestPageProperties::pageTextsCopy()
+{
+    LanguageDependantDataPage source;
+    source.setLanguage(QStringLiteral("de"));
+    source.setWebTitle(QStringLiteral("t"));
+    source.setWebKeywords(QStringLiteral("k"));
+    LanguageDependantDataPage copy;
+    copy.copyFrom(&source);
+    QCOMPARE(copy.language(), QStringLiteral("de"));
+    QCOMPARE(copy.webTitle(), QStringLiteral("t"));
+    QCOMPARE(copy.webKeywords(), QStringLiteral("k"));
+    copy.copyFrom(nullptr);
+    QCOMPARE(copy.webTitle(), QStringLiteral("t"));
+}
+
+QTEST_GUILESS_MAIN(TestPageProperties)
+#include "tst_pageproperties.moc"
