@@ -122,6 +122,11 @@ public:
                              const QDomElement &element = QDomElement());
     static bool mapObject(XmlMappingContext *ctx, const QString &name, XmlMapping *object,
                           const QDomElement &element = QDomElement());
+    static bool mapObject(XmlMappingContext *ctx, const QString &name, XmlMapping &object,
+                          const QDomElement &element = QDomElement())
+    {
+        return mapObject(ctx, name, &object, element);
+    }
     // Items are created by their "type"; with a typeFilter, other types are
     // skipped. An "OBJECT" item of a type nobody registered is kept as it
     // stands and written back unchanged.

@@ -133,6 +133,12 @@ void WebPageData::setMultilanguageSupport(const MultilanguageSupportSetting &set
     multilanguage.setEnabled(setting.isEnabled());
 }
 
+bool WebPageData::isMultilanguage() const
+{
+    return m_project && m_project->languageSettings().isMultilanguage()
+           && multilanguage.isEnabled();
+}
+
 void WebPageData::refreshComponents()
 {
     for (const auto &item : m_components) {

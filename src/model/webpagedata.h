@@ -60,6 +60,8 @@ public:
     void setBackgroundProperties(const PageProperties &properties);
     MultilanguageSupportSetting *multilanguageSupport() { return &multilanguage; }
     void setMultilanguageSupport(const MultilanguageSupportSetting &setting);
+    // The site is multilingual and the page takes part in its languages.
+    bool isMultilanguage() const;
 
     bool isProtectedPage() const { return protected_page; }
     void setProtectedPage(bool isProtected) { protected_page = isProtected; }

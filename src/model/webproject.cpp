@@ -96,12 +96,19 @@ QString WebProject::elementName() const
 
 void WebProject::xmlSerialize(XmlMappingContext *ctx)
 {
+    mapObject(ctx, QStringLiteral("multilanguage"), &m_languageSettings);
     mapObject(ctx, QStringLiteral("project_context"), &m_projectContext);
     mapString(ctx, QStringLiteral("id_modification"), &m_modificationId);
     mapDouble(ctx, QStringLiteral("version_global_webpage"), &m_pageFormatVersion);
     mapString(ctx, QStringLiteral("version_application_used"), &m_applicationVersion);
     mapInt(ctx, QStringLiteral("version_web_engine"), &m_generatorVersion);
     mapString(ctx, QStringLiteral("prestashop_current_install"), &m_shopInstallName);
+}
+
+void WebProject::setLanguageSettings(const SiteLanguageSettings &settings)
+{
+    m_languageSettings.setMultilanguage(settings.isMultilanguage());
+    m_languageSettings.setLanguages(settings.languageCodes());
 }
 
 void WebProject::setShopSecurityToken(const QString &installName, const QString &token)

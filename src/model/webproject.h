@@ -2,7 +2,9 @@
 
 #include "core/xmlmapping.h"
 #include "model/projectcontext.h"
+#include "model/sitelanguagesettings.h"
 #include "model/webpagedata.h"
+#include "model/webpagehistory.h"
 
 #include <QMap>
 #include <QObject>
@@ -49,9 +51,16 @@ public:
     QString &projectFileName() { return m_projectFileName; }
     ProjectContext *projectContext() { return &m_projectContext; }
     const ProjectContext *projectContext() const { return &m_projectContext; }
+    WebPageHistory *history() { return &m_history; }
     QString currentPageName() const { return m_currentPageName; }
     void setCurrentPageName(const QString &name) { m_currentPageName = name; }
     PageCache *pageCache() const { return m_pageCache.get(); }
+
+    // Whether the site is multilingual and its languages.
+    SiteLanguageSettings &languageSettings() { return m_languageSettings; }
+    const SiteLanguageSettings &languageSettings() const { return m_languageSettings; }
+    // Copies the multilingual flag and the language list.
+    void setLanguageSettings(const SiteLanguageSettings &settings);
 
     QString &modificationId() { return m_modificationId; }
 
@@ -124,8 +133,10 @@ private:
     QString m_shopInstallName;
     QMap<QString, QString> m_shopSecurityTokens;
     ProjectContext m_projectContext;
+    WebPageHistory m_history;
     QString m_currentPageName;
     std::unique_ptr<PageCache> m_pageCache;
+    SiteLanguageSettings m_languageSettings;
     QString m_modificationId;
     QString m_applicationVersion;
     double m_pageFormatVersion = 0;

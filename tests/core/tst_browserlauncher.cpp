@@ -54,7 +54,11 @@ private:
         const QString program = path(QStringLiteral("bin/") + name);
         const QByteArray runs = path(QStringLiteral("runs")).toLocal8Bit();
         const bool ok = writeStandInProgram(
-            program, "printf '%s\\0' \"$@\" > '" + runs + "/" + name.toLocal8Bit() + "'-$$\n"
+            program, "record='" + runs + "/" + name.toLocal8Bit() + "'-$$\n"
+                     // Written aside and renamed, so a reader never sees half a record.
+                     "partial='" + runs + "/.partial'-$$\n"
+                     "printf '%s\\0' \"$@\" > \"$partial\"\n"
+                     "/bin/mv \"$partial\" \"$record\"\n"
                      "exec /bin/sleep 60");
         return ok ? program : QString();
     }

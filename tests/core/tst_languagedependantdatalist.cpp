@@ -41,6 +41,13 @@ class OtherVariant : public NoteVariant
 };
 QUILLORA_REGISTER_XML_CLASS(OtherVariant);
 
+// A variant whose class nobody registered: it cannot be cloned.
+class UnregisteredVariant : public NoteVariant
+{
+public:
+    QString className() const override { return QStringLiteral("UnregisteredVariant"); }
+};
+
 class NoteHolder : public LanguageDependantDataHolder
 {
 public:
@@ -178,6 +185,28 @@ private slots:
         holder.setList(original);
         QCOMPARE(describe(holder.list()), QStringLiteral("fr:A,en:B"));
         QVERIFY(holder.list().items().first() != first);
+    }
+
+    void unregisteredVariantsAreNotCopied()
+    {
+        LanguageDependantDataList list;
+        fill(list, QStringLiteral("fr:A"));
+        auto stray = std::make_unique<UnregisteredVariant>();
+        stray->setLanguage(QStringLiteral("en"));
+        stray->text = QStringLiteral("B");
+        list.append(std::move(stray));
+
+        const LanguageDependantDataList copy(list);
+        QCOMPARE(describe(copy), QStringLiteral("fr:A"));
+
+        fill(list, QStringLiteral("fr:A,de:C"));
+        stray = std::make_unique<UnregisteredVariant>();
+        stray->setLanguage(QStringLiteral("en"));
+        list.append(std::move(stray));
+        ResourceReferenceOperation operation;
+        operation.initCopyLanguageData(QStringLiteral("en"), QStringLiteral("de"));
+        list.applyOperation(&operation);
+        QCOMPARE(describe(list), QStringLiteral("fr:A,en:"));
     }
 
     void copyLanguage_data()

@@ -175,7 +175,7 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override
     {
         mapString(ctx, QStringLiteral("name"), &name);
-        mapObject(ctx, QStringLiteral("inner"), &inner);
+        mapObject(ctx, QStringLiteral("inner"), inner);
         mapStringMap(ctx, QStringLiteral("map"), &map);
         mapObjectList(ctx, QStringLiteral("named"), named);
         mapObjectList(ctx, QString(), unnamed);
@@ -207,7 +207,6 @@ private slots:
         auto row = [](const char *name, const char *kind, const QVariant &value, const QString &expected) {
             QTest::newRow(name) << QString::fromLatin1(kind) << value << expected;
         };
-        const QString s = QStringLiteral("string");
         row("string", "string", QStringLiteral("abc"), QStringLiteral("<m val=\"abc\"/>"));
         row("string empty", "string", QString(), QStringLiteral("<m val=\"\"/>"));
         row("string five specials", "string", QStringLiteral("&<\"'>"),
@@ -275,7 +274,6 @@ private slots:
         row("intlist", "intlist", QVariant::fromValue(QList<int>{1, -2, 3}),
             QStringLiteral("<m val=\"1;-2;3\"/>"));
         row("intlist empty", "intlist", QVariant::fromValue(QList<int>()), QStringLiteral("<m val=\"\"/>"));
-        Q_UNUSED(s)
     }
 
     void writtenForms()

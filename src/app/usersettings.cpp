@@ -1,0 +1,66 @@
+#include "app/usersettings.h"
+
+#include "app/applicationsettings.h"
+#include "core/filesystemutil.h"
+#include "core/xmlmappingcontext.h"
+
+UserSettings::UserSettings(const QString &name)
+    : m_name(name)
+{
+}
+
+UserSettings::~UserSettings() = default;
+
+QString UserSettings::elementName() const
+{
+    return QStringLiteral("user_settings");
+}
+
+void UserSettings::xmlSerialize(XmlMappingContext *ctx)
+{
+    mapInt(ctx, QStringLiteral("recent_website_index"), &m_recentWebsiteIndex);
+    mapBool(ctx, QStringLiteral("use_layout_rules"), &useLayoutRules);
+    mapDateTime(ctx, QStringLiteral("last_successfull_publication"), &m_lastSuccessfulPublication);
+    mapString(ctx, QStringLiteral("last_fs_image_folder"), &m_lastImageFolder);
+    mapString(ctx, QStringLiteral("last_fs_file_folder"), &m_lastFileFolder);
+    if (ctx->isReading() || !m_lastSiteBackupFolders.isEmpty())
+        mapStringMap(ctx, QStringLiteral("last_fs_site_backup_folder"), &m_lastSiteBackupFolders);
+    mapObject(ctx, QStringLiteral("custom_connexion_settings"), &m_publicationSettings);
+
+    // Mirrors the publication record's host code; only a non-empty value
+    // read here replaces the one read inside the record.
+    QString hostCode = m_publicationSettings.hostCode();
+    if (ctx->isReading())
+        hostCode.clear();
+    mapString(ctx, QStringLiteral("host_code"), &hostCode);
+    if (ctx->isReading() && !hostCode.isEmpty())
+        m_publicationSettings.setHostCode(hostCode);
+}
+
+QString UserSettings::folderPath(const QString &name)
+{
+    return ApplicationSettings::instance().dataFolder() + name + QLatin1Char('/');
+}
+
+QString UserSettings::settingsFilePath(const QString &name)
+{
+    return folderPath(name) + QStringLiteral("user.xml");
+}
+
+bool UserSettings::load(const QString &name)
+{
+    return loadFromFile(settingsFilePath(name));
+}
+
+bool UserSettings::save()
+{
+    const QString path = settingsFilePath(m_name);
+    if (!FileSystemUtil::createPathForFile(path))
+        return false;
+    return saveToFile(path, elementName());
+}
+
+void UserSettings::setPublicationSettings(const CustomConnexionSettings &settings)
+{
+    m_publicationSettings = settings;
+}

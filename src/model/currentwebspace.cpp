@@ -1,0 +1,64 @@
+#include "model/currentwebspace.h"
+
+#include "app/applicationsettings.h"
+
+namespace {
+// Addresses of a kind-1 web space carry the user's login in this marker.
+const int LoginInAddressKind = 1;
+}
+
+CurrentWebSpace::CurrentWebSpace() = default;
+
+CurrentWebSpace &CurrentWebSpace::instance()
+{
+    static CurrentWebSpace current;
+    return current;
+}
+
+bool CurrentWebSpace::assign(const QString &name, const WebSpaceDescriptor &descriptor)
+{
+    m_descriptor = descriptor;
+    m_name = name;
+    m_siteNumber = -1;
+    return m_descriptor.connectionKind() != LoginInAddressKind;
+}
+
+void CurrentWebSpace::clear()
+{
+    m_descriptor = WebSpaceDescriptor();
+    m_name.clear();
+    m_siteNumber = -1;
+}
+
+bool CurrentWebSpace::selectSite(int siteNumber)
+{
+    m_siteNumber = siteNumber;
+    if (!m_descriptor.siteAt(siteNumber, m_site)) {
+        m_siteNumber = -1;
+        return false;
+    }
+    return true;
+}
+
+QString CurrentWebSpace::folder() const
+{
+    return ApplicationSettings::instance().dataFolder() + m_name + QLatin1Char('/');
+}
+
+QString CurrentWebSpace::projectFilePath() const
+{
+    return folder() + QStringLiteral("web_sites/") + m_site.siteId()
+           + QStringLiteral("/web_project.xml");
+}
+
+QString CurrentWebSpace::addressWithLogin() const
+{
+    return withLogin(m_descriptor.internetAddressRoot());
+}
+
+QString CurrentWebSpace::withLogin(QString address) const
+{
+    if (m_descriptor.connectionKind() == LoginInAddressKind)
+        address.replace(QLatin1String("($login)"), login);
+    return address;
+}

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/xmlmapping.h"
+#include "core/xmlmappingvector.h"
+#include "publishing/emailvariable.h"
+#include "publishing/ftpsettings.h"
+#include "publishing/sqlsettings.h"
+
+#include <QMap>
+#include <QString>
+
+// Where and how the sites of one web space are published: the hosting
+// provider chosen, the connection to the server or the local folder, the
+// public address, the multisite layout, the database and the mail settings.
+// Always stored under the element name its owner gives it.
+class CustomConnexionSettings : public XmlMapping
+{
+public:
+    CustomConnexionSettings();
+    ~CustomConnexionSettings() override;
+
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+    QString dynamicPageIdModification() const { return m_dynamicPageIdModification; }
+    QString hostCode() const { return m_hostCode; }
+    void setHostCode(const QString &code) { m_hostCode = code; }
+    QString extendedSitePath() const { return m_extendedSitePath; }
+    void setExtendedSitePath(const QString &path) { m_extendedSitePath = path; }
+    int nbSites() const { return m_nbSites; }
+    void setNbSites(int count) { m_nbSites = count; }
+    bool enabledMultisite() const { return m_enabledMultisite; }
+    void setEnabledMultisite(bool enabled) { m_enabledMultisite = enabled; }
+    int typePublication() const { return m_typePublication; }
+    void setTypePublication(int type) { m_typePublication = type; }
+    QString localPath() const { return m_localPath; }
+    void setLocalPath(const QString &path) { m_localPath = path; }
+    QString internetAdress() const { return m_internetAdress; }
+    void setInternetAdress(const QString &address) { m_internetAdress = address; }
+
+    // The marker that stands for the site number in the extended site path.
+    static QString siteNumberPlaceholder();
+
+    bool hasHostCode() const;
+    // A provider preset: a host code that is neither empty nor "custom".
+    bool usesHostPreset() const;
+    bool usesCustomHost() const;
+
+    // Transport code of the web space: 0 local folder, 2 FTP through Qt,
+    // 3 libcurl, -1 none possible.
+    int vfsProtocol() const;
+    static int protocolForHost(const QString &hostCode, int connectionProtocol);
+
+    // pattern with the connection's and the database's values put in place
+    // of its placeholders; empty when the preset named is not in the
+    // catalogue.
+    QString composeFromHostPreset(const QString &pattern) const;
+
+    FtpSettings ftpSettings;
+    SqlSettings sqlSettings;
+    // Header lines the site's mail function adds to every mail; "[mail]"
+    // stands for the address the mail goes to.
+    XmlMappingVector<EmailVariable> emailVariables;
+
+private:
+    // Takes one field of the database account over from the older form.
+    void importLegacySqlField(const QMap<QString, QString> &values, const QString &field,
+                              int entry);
+
+    QString m_dynamicPageIdModification;
+    QString m_internetAdress;
+    int m_typePublication = 0;
+    QString m_localPath;
+    QString m_hostCode;
+    bool m_enabledMultisite = false;
+    QString m_extendedSitePath = QStringLiteral("quillora_app");
+    int m_nbSites = 1;
+    bool m_disablePhpMailWarning = false;
+    bool m_useCustomMailFunction = false;
+    QString m_defaultEmail;
+    QString m_additionalMailHeader = QStringLiteral("-f[mail]");
+};

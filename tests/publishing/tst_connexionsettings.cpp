@@ -1,0 +1,440 @@
+#include "publishing/customconnexionsettings.h"
+#include "publishing/ftpsettings.h"
+#include "publishing/sqlsettings.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QDomElement parseRoot(const QString &xml)
+{
+    QDomDocument document;
+    if (!document.setContent(xml))
+        return QDomElement();
+    return document.documentElement();
+}
+
+QStringList childNames(const QDomElement &root)
+{
+    QStringList names;
+    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        names << e.tagName();
+    return names;
+}
+
+} // namespace
+
+class TestConnexionSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void ftpSettingsStoredForm();
+    void ftpSettingsMissingKeysKeepDefaults();
+    void ftpSettingsPlainPasswordWrittenEnciphered();
+
+    void sqlSettingsDefaults();
+    void sqlSettingsEarlierKeys_data();
+    void sqlSettingsEarlierKeys();
+    void sqlSettingsRoundTrip();
+
+    void publicationDefaults();
+    void publicationRoundTrip();
+    void publicationLegacyCustomFields_data();
+    void publicationLegacyCustomFields();
+    void hostKinds_data();
+    void hostKinds();
+    void transport_data();
+    void transport();
+    void composition_data();
+    void composition();
+    void compositionWithUnknownPreset();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestConnexionSettings::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkpath("datas/products"));
+    const QString catalogue = QFINDTESTDATA("data/connexionsettings.xml");
+    QVERIFY(!catalogue.isEmpty());
+    QVERIFY(QFile::copy(catalogue, m_dir.filePath("datas/products/host_config.xml")));
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+}
+
+void TestConnexionSettings::ftpSettingsStoredForm()
+{
+    FtpSettings settings;
+    settings.vfsProtocol = 4;
+    settings.host = "files.example";
+    settings.port = 2222;
+    settings.passiveMode = false;
+    settings.login = "me@example";
+    settings.password.setText("pa<ss>word");
+    settings.path = "/www/";
+
+    const QString xml = settings.toXmlString("ftp_settings", false);
+    const QDomElement root = parseRoot(xml);
+    QCOMPARE(childNames(root), QStringList({"vfs_protocol", "host", "port", "passive_mode",
+                                            "login", "password", "path"}));
+    QCOMPARE(root.firstChildElement("password").attribute("encrypted"), QStringLiteral("true"));
+    QVERIFY(!xml.contains("pa<ss>word") && !xml.contains("pa&lt;ss"));
+
+    FtpSettings back;
+    QVERIFY(back.fromXmlString(xml, "ftp_settings"));
+    QCOMPARE(back.vfsProtocol, 4);
+    QCOMPARE(back.host, settings.host);
+    QCOMPARE(back.port, 2222);
+    QCOMPARE(back.passiveMode, false);
+    QCOMPARE(back.login, settings.login);
+    QCOMPARE(back.password.text(), QStringLiteral("pa<ss>word"));
+    QCOMPARE(back.path, settings.path);
+    QVERIFY(back == settings);
+}
+
+void TestConnexionSettings::ftpSettingsMissingKeysKeepDefaults()
+{
+    FtpSettings settings;
+    QVERIFY(settings.fromXmlString("<ftp_settings><host val=\"h\"/>"
+                                   "<passive_mode val=\"yes\"/></ftp_settings>",
+                                   "ftp_settings"));
+    QCOMPARE(settings.vfsProtocol, -1);
+    QCOMPARE(settings.port, 21);
+    QCOMPARE(settings.passiveMode, false);
+
+    FtpSettings fresh;
+    QVERIFY(fresh.fromXmlString("<ftp_settings><port val=\"abc\"/>"
+                                "<passive_mode val=\"1\"/></ftp_settings>",
+                                "ftp_settings"));
+    QCOMPARE(fresh.port, 0);
+    QCOMPARE(fresh.passiveMode, true);
+}
+
+void TestConnexionSettings::ftpSettingsPlainPasswordWrittenEnciphered()
+{
+    FtpSettings settings;
+    QVERIFY(settings.fromXmlString("<ftp_settings><password val=\"hunter2\"/></ftp_settings>",
+                                   "ftp_settings"));
+    QCOMPARE(settings.password.text(), QStringLiteral("hunter2"));
+    const QString xml = settings.toXmlString("ftp_settings", false);
+    QVERIFY(!xml.contains("hunter2"));
+    QCOMPARE(parseRoot(xml).firstChildElement("password").attribute("encrypted"),
+             QStringLiteral("true"));
+
+    // Read from an element without any password: still written enciphered.
+    FtpSettings none;
+    QVERIFY(none.fromXmlString("<ftp_settings/>", "ftp_settings"));
+    QCOMPARE(parseRoot(none.toXmlString("ftp_settings", false))
+                 .firstChildElement("password")
+                 .attribute("encrypted"),
+             QStringLiteral("true"));
+}
+
+void TestConnexionSettings::sqlSettingsDefaults()
+{
+    const SqlSettings settings;
+    const QDomElement root = parseRoot(settings.toXmlString("sql_settings", false));
+    QCOMPARE(childNames(root), QStringList({"enabled", "sql_driver", "sql_host", "sql_port",
+                                            "sql_database", "sql_login", "sql_password"}));
+    QCOMPARE(root.firstChildElement("enabled").attribute("val"), QStringLiteral("false"));
+    QCOMPARE(root.firstChildElement("sql_driver").attribute("val"), QStringLiteral("1"));
+    QCOMPARE(root.firstChildElement("sql_port").attribute("val"), QStringLiteral("3306"));
+    QCOMPARE(root.firstChildElement("sql_password").attribute("encrypted"),
+             QStringLiteral("true"));
+}
+
+void TestConnexionSettings::sqlSettingsEarlierKeys_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<int>("driver");
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
+
+    QTest::newRow("earlier account taken over, port defaults")
+        << "<s><host val=\"db\"/><login val=\"joe\"/><password val=\"pw\"/></s>"
+        << 0 << "db" << 3306 << "joe" << "pw";
+    QTest::newRow("earlier password alone is enough")
+        << "<s><port val=\"1234\"/><password val=\"pw\"/></s>" << 0 << "" << 1234 << ""
+        << "pw";
+    QTest::newRow("earlier port alone takes nothing over")
+        << "<s><port val=\"1234\"/></s>" << 1 << "" << 3306 << "" << "";
+    QTest::newRow("current keys win over earlier ones")
+        << "<s><sql_driver val=\"1\"/><sql_host val=\"new\"/><host val=\"old\"/>"
+           "<login val=\"old\"/></s>"
+        << 1 << "new" << 3306 << "" << "";
+}
+
+void TestConnexionSettings::sqlSettingsEarlierKeys()
+{
+    QFETCH(QString, xml);
+    QFETCH(int, driver);
+    QFETCH(QString, host);
+    QFETCH(int, port);
+    QFETCH(QString, login);
+    QFETCH(QString, password);
+
+    SqlSettings settings;
+    QVERIFY(settings.fromXmlString(xml, "s"));
+    QCOMPARE(settings.sqlDriver, driver);
+    QCOMPARE(settings.sqlHost, host);
+    QCOMPARE(settings.sqlPort, port);
+    QCOMPARE(settings.sqlLogin, login);
+    QCOMPARE(settings.sqlPassword.text(), password);
+
+    const QString written = settings.toXmlString("s", false);
+    const QStringList names = childNames(parseRoot(written));
+    QVERIFY(!names.contains("host") && !names.contains("password") && !names.contains("port"));
+    if (!password.isEmpty())
+        QVERIFY(!written.contains(QStringLiteral("\"") + password + QStringLiteral("\"")));
+}
+
+void TestConnexionSettings::sqlSettingsRoundTrip()
+{
+    SqlSettings settings;
+    settings.enabled = true;
+    settings.sqlDriver = 0;
+    settings.sqlHost = "sql.example";
+    settings.sqlPort = 3307;
+    settings.sqlDatabase = "shop";
+    settings.sqlLogin = "owner";
+    settings.sqlPassword.setText("t0p");
+    SqlSettings back;
+    QVERIFY(back.fromXmlString(settings.toXmlString("s", false), "s"));
+    QVERIFY(back.enabled);
+    QCOMPARE(back.sqlDriver, 0);
+    QCOMPARE(back.sqlHost, settings.sqlHost);
+    QCOMPARE(back.sqlPort, 3307);
+    QCOMPARE(back.sqlDatabase, settings.sqlDatabase);
+    QCOMPARE(back.sqlLogin, settings.sqlLogin);
+    QCOMPARE(back.sqlPassword.text(), QStringLiteral("t0p"));
+}
+
+void TestConnexionSettings::publicationDefaults()
+{
+    const CustomConnexionSettings settings;
+    QCOMPARE(settings.extendedSitePath(), QStringLiteral("quillora_app"));
+    QCOMPARE(settings.nbSites(), 1);
+    QCOMPARE(settings.typePublication(), 0);
+    QVERIFY(!settings.hasHostCode());
+    QCOMPARE(settings.vfsProtocol(), 2);
+    QCOMPARE(settings.sqlSettings.sqlDriver, 1);
+    QCOMPARE(settings.emailVariables.count(), 3);
+    const QStringList names = {"Content-type", "From", "Return-Path"};
+    const QStringList values = {"text/plain;charset=utf-8", "[mail]", "[mail]"};
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(settings.emailVariables.at(i).name(), names.at(i));
+        QCOMPARE(settings.emailVariables.at(i).value(), values.at(i));
+    }
+    const QDomElement root = parseRoot(settings.toXmlString("c", false));
+    QCOMPARE(root.firstChildElement("additionnnal_mail_header").attribute("val"),
+             QStringLiteral("-f[mail]"));
+
+    // A stored record without a key keeps its default, except the mail
+    // lines: a stored record without them has none.
+    CustomConnexionSettings read;
+    QVERIFY(read.fromXmlString("<c><nb_sites val=\"3\"/></c>", "c"));
+    QCOMPARE(read.extendedSitePath(), QStringLiteral("quillora_app"));
+    QCOMPARE(read.nbSites(), 3);
+    QVERIFY(read.emailVariables.isEmpty());
+}
+
+void TestConnexionSettings::publicationRoundTrip()
+{
+    CustomConnexionSettings settings;
+    settings.setHostCode("custom");
+    settings.setExtendedSitePath("sites/(x)");
+    settings.setNbSites(3);
+    settings.setEnabledMultisite(true);
+    settings.setTypePublication(1);
+    settings.setLocalPath("/srv/out");
+    settings.setInternetAdress("http://www.example");
+    settings.ftpSettings.login = "me";
+    settings.ftpSettings.password.setText("ftp-secret");
+    settings.sqlSettings.sqlPassword.setText("sql-secret");
+    settings.emailVariables.removeFirst();
+
+    const QString xml = settings.toXmlString("custom_connexion_settings", false);
+    QVERIFY(!xml.contains("ftp-secret"));
+    QVERIFY(!xml.contains("sql-secret"));
+    const QStringList names = childNames(parseRoot(xml));
+    const QStringList ordered = {"dynamic_page_id_modification", "host_code", "extended_site_path",
+                                 "nb_sites", "enabled_multisite", "type_publication",
+                                 "local_path", "ftp_settings", "internet_adress", "sql_settings"};
+    QCOMPARE(names.mid(0, ordered.count()), ordered);
+    QVERIFY(!names.contains("custom_fields_values"));
+    QCOMPARE(names.mid(ordered.count()),
+             QStringList({"use_custom_mail_function", "email_variables", "default_email",
+                          "additionnnal_mail_header", "disable_php_mail_warning"}));
+
+    CustomConnexionSettings back;
+    QVERIFY(back.fromXmlString(xml, "custom_connexion_settings"));
+    QVERIFY(back == settings);
+    QCOMPARE(back.ftpSettings.password.text(), QStringLiteral("ftp-secret"));
+    QCOMPARE(back.sqlSettings.sqlPassword.text(), QStringLiteral("sql-secret"));
+    QCOMPARE(back.extendedSitePath(), QStringLiteral("sites/(x)"));
+    QVERIFY(back.enabledMultisite());
+    QCOMPARE(back.emailVariables.count(), 2);
+    QCOMPARE(back.emailVariables.at(0).name(), QStringLiteral("From"));
+}
+
+void TestConnexionSettings::publicationLegacyCustomFields_data()
+{
+    QTest::addColumn<QString>("hostCode");
+    QTest::addColumn<QString>("fields");
+    QTest::addColumn<QStringList>("expected"); // host, login, password, database
+
+    QTest::newRow("only entry 1 gives the login")
+        << "" << "<item key=\"custom_sql_1\" val=\"legacy_login\"/>"
+        << QStringList({"stored_host", "legacy_login", "stored_pw", "stored_db"});
+    QTest::newRow("all four entries")
+        << "ftphost"
+        << "<item key=\"custom_sql_0\" val=\"h\"/><item key=\"custom_sql_1\" val=\"l\"/>"
+           "<item key=\"custom_sql_2\" val=\"p\"/><item key=\"custom_sql_3\" val=\"d\"/>"
+        << QStringList({"h", "l", "p", "d"});
+    QTest::newRow("wanadoo keeps entry 0 as database only")
+        << "wanadoo"
+        << "<item key=\"custom_sql_0\" val=\"w_db\"/><item key=\"custom_sql_1\" val=\"l\"/>"
+        << QStringList({"stored_host", "stored_login", "stored_pw", "w_db"});
+}
+
+void TestConnexionSettings::publicationLegacyCustomFields()
+{
+    QFETCH(QString, hostCode);
+    QFETCH(QString, fields);
+    QFETCH(QStringList, expected);
+
+    CustomConnexionSettings stored;
+    stored.setHostCode(hostCode);
+    stored.sqlSettings.sqlHost = "stored_host";
+    stored.sqlSettings.sqlLogin = "stored_login";
+    stored.sqlSettings.sqlPassword.setText("stored_pw");
+    stored.sqlSettings.sqlDatabase = "stored_db";
+    QString xml = stored.toXmlString("c", false);
+    xml.replace("</c>", "<custom_fields_values>" + fields + "</custom_fields_values></c>");
+
+    CustomConnexionSettings settings;
+    QVERIFY(settings.fromXmlString(xml, "c"));
+    QCOMPARE(settings.sqlSettings.sqlHost, expected.at(0));
+    QCOMPARE(settings.sqlSettings.sqlLogin, expected.at(1));
+    QCOMPARE(settings.sqlSettings.sqlPassword.text(), expected.at(2));
+    QCOMPARE(settings.sqlSettings.sqlDatabase, expected.at(3));
+    QVERIFY(!settings.toXmlString("c", false).contains("custom_fields_values"));
+}
+
+void TestConnexionSettings::hostKinds_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("hasHost");
+    QTest::addColumn<bool>("preset");
+    QTest::addColumn<bool>("custom");
+    QTest::newRow("none") << "" << false << false << false;
+    QTest::newRow("custom") << "custom" << true << false << true;
+    QTest::newRow("capital Custom is a preset") << "Custom" << true << true << false;
+    QTest::newRow("preset") << "ftphost" << true << true << false;
+}
+
+void TestConnexionSettings::hostKinds()
+{
+    QFETCH(QString, code);
+    QFETCH(bool, hasHost);
+    QFETCH(bool, preset);
+    QFETCH(bool, custom);
+    CustomConnexionSettings settings;
+    settings.setHostCode(code);
+    QCOMPARE(settings.hasHostCode(), hasHost);
+    QCOMPARE(settings.usesHostPreset(), preset);
+    QCOMPARE(settings.usesCustomHost(), custom);
+}
+
+void TestConnexionSettings::transport_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<int>("transport");
+    QTest::newRow("no host, libcurl variant") << "" << 4 << 3;
+    QTest::newRow("no host, plain FTP") << "" << -1 << 2;
+    QTest::newRow("custom without definition") << "custom" << 0 << 3;
+    QTest::newRow("unknown preset") << "nowhere" << -1 << -1;
+    QTest::newRow("unknown preset, variant") << "nowhere" << 4 << -1;
+    QTest::newRow("ftp preset") << "ftphost" << -1 << 2;
+    QTest::newRow("ftp preset, variant") << "ftphost" << 2 << 3;
+    QTest::newRow("scheme in capitals") << "shouting" << -1 << 2;
+    QTest::newRow("folder provider") << "folderhost" << -1 << 0;
+    QTest::newRow("apple_dot_mac") << "apple_dot_mac" << -1 << -1;
+}
+
+void TestConnexionSettings::transport()
+{
+    QFETCH(QString, code);
+    QFETCH(int, protocol);
+    QFETCH(int, transport);
+    CustomConnexionSettings settings;
+    settings.setHostCode(code);
+    settings.ftpSettings.vfsProtocol = protocol;
+    QCOMPARE(settings.vfsProtocol(), transport);
+}
+
+void TestConnexionSettings::composition_data()
+{
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no placeholder") << "me" << "ftp.example/(x)" << "ftp.example/(x)";
+    QTest::newRow("empty login")
+        << "" << "[($login)|($short_login)|($login_replacing_arroba_by_dot)]" << "[||]";
+    QTest::newRow("two at signs")
+        << "a@b@c" << "($short_login) ($login_replacing_arroba_by_dot)" << "a@b a.b.c";
+    QTest::newRow("leading at sign only") << "@home" << "($short_login)" << "@home";
+    QTest::newRow("no at sign") << "plain" << "($short_login)=($login)" << "plain=plain";
+    QTest::newRow("exact placeholders only")
+        << "me" << "($Login) ( $login) ($login)" << "($Login) ( $login) me";
+    QTest::newRow("address and password")
+        << "me" << "($custom_path)/($password)" << "shop/pw";
+    QTest::newRow("database values")
+        << "me"
+        << "($sql_driver):($sql_port):($sql_host):($sql_database):($sql_login):($sql_password)"
+        << "0:3306:db.example:base:dbuser:dbpw";
+    QTest::newRow("earlier value meets later placeholder")
+        << "($sql_host)" << "($login)" << "db.example";
+}
+
+void TestConnexionSettings::composition()
+{
+    QFETCH(QString, login);
+    QFETCH(QString, pattern);
+    QFETCH(QString, expected);
+    CustomConnexionSettings settings;
+    settings.setHostCode("ftphost");
+    settings.setInternetAdress("shop");
+    settings.ftpSettings.login = login;
+    settings.ftpSettings.password.setText("pw");
+    settings.sqlSettings.sqlDriver = 0;
+    settings.sqlSettings.sqlHost = "db.example";
+    settings.sqlSettings.sqlDatabase = "base";
+    settings.sqlSettings.sqlLogin = "dbuser";
+    settings.sqlSettings.sqlPassword.setText("dbpw");
+    QCOMPARE(settings.composeFromHostPreset(pattern), expected);
+}
+
+void TestConnexionSettings::compositionWithUnknownPreset()
+{
+    CustomConnexionSettings settings;
+    settings.setHostCode("nowhere");
+    QCOMPARE(settings.composeFromHostPreset("no placeholder"), QString());
+    settings.setHostCode("custom");
+    QCOMPARE(settings.composeFromHostPreset("no placeholder"), QStringLiteral("no placeholder"));
+}
+
+QTEST_GUILESS_MAIN(TestConnexionSettings)
+#include "tst_connexionsettings.moc"
