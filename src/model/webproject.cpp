@@ -159,8 +159,8 @@ WebPageData *WebProject::loadPage(const QString &name, bool useCache, const QStr
 void WebProject::quarantinePageFile(const QString &pageName, const QString &filePath,
                                     const QString &errorText)
 {
-    qWarning().nospace() << "corrupted page file: " << '"' << pageName << '"';
-    qWarning().nospace() << "error: " << '"' << errorText << '"';
+    qWarning().noquote() << QStringLiteral("corrupted page file: \"%1\"").arg(pageName);
+    qWarning().noquote() << QStringLiteral("error: \"%1\"").arg(errorText);
 
     const QFileInfo info(filePath);
     const QString copyPath = info.absolutePath() + QLatin1Char('/') + QuarantinePrefix
@@ -168,11 +168,11 @@ void WebProject::quarantinePageFile(const QString &pageName, const QString &file
     // The page file goes only once a complete copy stands beside it.
     if (!FileSystemUtil::copyFile(filePath, copyPath)
         || QFileInfo(copyPath).size() != info.size()) {
-        qWarning().nospace() << "could not set aside page file: " << '"' << filePath << '"';
+        qWarning().noquote() << QStringLiteral("could not set aside page file: \"%1\"").arg(filePath);
         return;
     }
     if (!QFile::remove(filePath))
-        qWarning().nospace() << "could not remove page file: " << '"' << filePath << '"';
+        qWarning().noquote() << QStringLiteral("could not remove page file: \"%1\"").arg(filePath);
 }
 
 WebPageData *WebProject::currentPageForSaving()
