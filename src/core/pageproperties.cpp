@@ -33,23 +33,23 @@ PageProperties &PageProperties::operator=(const PageProperties &other)
     head_code = other.head_code;
     template_page_height = other.template_page_height;
     m_color = other.m_color;
-    m_image.copyFrom(&other.m_image);
-    m_hasImage = other.m_hasImage;
-    m_workspace.copyFrom(&other.m_workspace);
-    m_hasWorkspace = other.m_hasWorkspace;
+    m_image = other.m_image;
+    setWorkspace(other.m_workspace);
     return *this;
 }
 
 PageProperties::~PageProperties() = default;
 
+void PageProperties::setWorkspace(const ProjectPageSize &size)
+{
+    m_workspace.setSize(size.size());
+    m_workspace.setCentered(size.isCentered());
+}
+
 void PageProperties::xmlSerialize(XmlMappingContext *ctx)
 {
-    if (ctx->isReading()) {
-        m_hasImage = !childElement(ctx, QStringLiteral("img")).isNull();
+    if (ctx->isReading() || m_image.hasImage())
         mapObject(ctx, QStringLiteral("img"), &m_image);
-    } else if (m_hasImage) {
-        mapObject(ctx, QStringLiteral("img"), &m_image);
-    }
 
     mapObject(ctx, QStringLiteral("color"), &m_color);
     if (ctx->isReading() && (!m_color.isValid() || m_color.color().alpha() == 0))
@@ -60,14 +60,7 @@ void PageProperties::xmlSerialize(XmlMappingContext *ctx)
     mapBool(ctx, QStringLiteral("bg_repeat_v"), &bg_repeat_v);
     mapBool(ctx, QStringLiteral("bg_repeat_h"), &bg_repeat_h);
     mapString(ctx, QStringLiteral("template_name"), &template_name);
-    if (ctx->isReading()) {
-        if (!childElement(ctx, QStringLiteral("workspace")).isNull()) {
-            m_hasWorkspace = true;
-            mapObject(ctx, QStringLiteral("workspace"), &m_workspace);
-        }
-    } else if (m_hasWorkspace) {
-        mapObject(ctx, QStringLiteral("workspace"), &m_workspace);
-    }
+    mapObject(ctx, QStringLiteral("workspace"), &m_workspace);
     mapString(ctx, QStringLiteral("page_footer"), &page_footer);
     mapString(ctx, QStringLiteral("custom_page_name"), &custom_page_name);
     mapString(ctx, QStringLiteral("head_code"), &head_code);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "core/opaquexmlmapping.h"
+#include "core/projectpagesize.h"
 #include "core/trelmcolor.h"
 #include "core/xmlmapping.h"
+#include "model/imageresource.h"
 
 #include <QString>
 
@@ -21,6 +22,14 @@ public:
 
     TrelmColor &color() { return m_color; }
     const TrelmColor &color() const { return m_color; }
+    ImageResource &backgroundImage() { return m_image; }
+    const ImageResource &backgroundImage() const { return m_image; }
+    QString backgroundImageName() const { return m_image.imageName(); }
+
+    ProjectPageSize &workspace() { return m_workspace; }
+    const ProjectPageSize &workspace() const { return m_workspace; }
+    // Takes the size and the centred flag of size.
+    void setWorkspace(const ProjectPageSize &size);
 
     QString templateName() const { return template_name; }
     void setTemplateName(const QString &name) { template_name = name; }
@@ -42,9 +51,6 @@ public:
 
 private:
     TrelmColor m_color;
-    // Kept as read until their records are built in.
-    OpaqueXmlMapping m_image;
-    bool m_hasImage = false;
-    OpaqueXmlMapping m_workspace;
-    bool m_hasWorkspace = false;
+    ImageResource m_image;
+    ProjectPageSize m_workspace;
 };

@@ -13,3 +13,14 @@ WebProject *HTMLGenerationContext::project() const
 {
     return m_global ? m_global->project() : nullptr;
 }
+
+ProjectGeneration *HTMLGenerationContext::generation() const
+{
+    return m_global ? m_global->generation() : nullptr;
+}
+
+void HTMLGenerationContext::setLanguage(const QString &language, const QString &languageKey)
+{
+    m_language = language;
+    m_languageKey = languageKey;
+}

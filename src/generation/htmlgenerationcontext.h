@@ -3,22 +3,33 @@
 #include <QString>
 
 class GlobalHTMLGenerationContext;
+class ProjectGeneration;
 class WebProject;
 
 // The context of one page and one language being written.
 //
-// So far it carries only the page name and the run it belongs to.
+// Only what the site's records read is here so far.
 class HTMLGenerationContext
 {
 public:
-    HTMLGenerationContext(GlobalHTMLGenerationContext *global, const QString &pageName);
+    explicit HTMLGenerationContext(GlobalHTMLGenerationContext *global,
+                                   const QString &pageName = QString());
 
     const QString &pageName() const { return m_pageName; }
     GlobalHTMLGenerationContext *globalContext() const { return m_global; }
-    // The site of the run; null without a run.
+    // The site and the generator of the run; null without a run.
     WebProject *project() const;
+    ProjectGeneration *generation() const;
+
+    // The content language (whose texts the components show; empty for a
+    // page that is not multilingual) and the language of the file written.
+    const QString &language() const { return m_language; }
+    const QString &languageKey() const { return m_languageKey; }
+    void setLanguage(const QString &language, const QString &languageKey);
 
 private:
     GlobalHTMLGenerationContext *m_global = nullptr;
     QString m_pageName;
+    QString m_language;
+    QString m_languageKey;
 };

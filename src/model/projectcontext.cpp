@@ -1,5 +1,7 @@
 #include "model/projectcontext.h"
 
+#include "core/xmlmappingcontext.h"
+
 ProjectContext::ProjectContext() = default;
 
 ProjectContext::~ProjectContext() = default;
@@ -11,7 +13,23 @@ QString ProjectContext::elementName() const
 
 void ProjectContext::xmlSerialize(XmlMappingContext *ctx)
 {
-    Q_UNUSED(ctx)
+    // The home page is never stored as published: a site read back
+    // publishes it again.
+    if (ctx->isWriting())
+        m_homePage.setPublishedId(QString());
+    mapObject(ctx, QStringLiteral("home_page"), &m_homePage);
+}
+
+void ProjectContext::setHomePage(const QString &name)
+{
+    m_homePage = PageReference(name);
+    touchHomePage();
+}
+
+void ProjectContext::touchHomePage()
+{
+    m_homePage.setModified(true);
+    m_homePage.commitModification();
 }
 
 QString ProjectContext::resourcesFolder() const

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/xmlmapping.h"
+#include "model/pagereference.h"
 
 #include <QString>
 
-// Where the open site lives: its root folder, and every folder of the site
-// derived from it. Nothing is created on disk; each folder is the root
-// followed by a fixed name, so the root is kept ending with "/".
+// Where the open site lives and which of its pages is the home page. Every
+// folder of the site derives from the root folder; nothing is created on
+// disk. Each folder is the root followed by a fixed name, so the root is kept
+// ending with "/". Only the home page reference is stored.
 class ProjectContext : public XmlMapping
 {
 public:
@@ -31,6 +33,16 @@ public:
     QString cacheFolder() const;
     QString screenshotFolder() const;
 
+    PageReference &homePage() { return m_homePage; }
+    // The page file name of the home page; empty when none.
+    QString homePageName() const { return m_homePage.pageName(); }
+    // Points the home page at name, with a new modification id and no
+    // published id.
+    void setHomePage(const QString &name);
+    // Marks the home page changed: a new modification id, not published.
+    void touchHomePage();
+
 private:
+    PageReference m_homePage;
     QString m_rootFolder;
 };

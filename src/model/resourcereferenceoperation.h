@@ -1,12 +1,34 @@
 #pragma once
 
-#include <QString>
+#include "generation/resourcereferencehit.h"
 
-// One pass over the references held in a site's data. Each record that holds
-// references is handed the operation and acts on it according to its type.
-//
-// So far it carries only what the per-language records read: the type and
-// the two language texts.
+#include <QHash>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class FontGlyphIndex;
+class ImagePublicationRecord;
+class ImageResource;
+class MarketStockEntry;
+class ModificationStamp;
+class PageReference;
+class ResourceReference;
+class ResourceReferential;
+class SearchIndexCollector;
+class WebPageData;
+class WebProject;
+class WysiwygDataGeneric;
+
+// One pass over the references held in a site's data: find the pages that
+// reference something, rename or remove references, renew modification ids,
+// collect names, feed the resource referential. Every record that holds a
+// reference hands it to the matching visit function, which acts according
+// to the operation's type. Belongs to the thread that creates it.
 class ResourceReferenceOperation
 {
 public:
@@ -33,21 +55,112 @@ public:
         OP_INDEXATION_SEARCH_ENGINE = 19,
     };
 
-    ResourceReferenceOperation() = default;
+    ResourceReferenceOperation();
     explicit ResourceReferenceOperation(int type);
+    // Types 2 and 13: renameMap maps old to new image names; not owned.
+    ResourceReferenceOperation(const QMap<QString, QString> *renameMap, int type);
+    // Types 3 and 4; referential is not owned.
+    ResourceReferenceOperation(ResourceReferential *referential, int type);
+    ~ResourceReferenceOperation();
 
+    ResourceReferenceOperation(const ResourceReferenceOperation &) = delete;
+    ResourceReferenceOperation &operator=(const ResourceReferenceOperation &) = delete;
+
+    // Sets the type and clears the inputs and collectors; the results and
+    // the matched flag stay.
     void reset(int type);
-    int type() const { return m_type; }
 
-    // Copies the per-language texts of language from into language to.
+    void initRetrieveAllInternalPages();
+    void initRemoveLinksToPage(const QString &pageName);
+    void initReplaceReference(ResourceReference *target, ResourceReference *replacement);
+    void initRemoveReference(ResourceReference *target);
     void initCopyLanguageData(const QString &from, const QString &to);
+    void initFontGlyphIndexing();
+    void initMarketItemListing(const QString &language);
+    void initSearchIndexing();
 
-    // The first text argument: the source language of a copy, the language
-    // being indexed (empty: every language).
+    int type() const { return m_type; }
+    WebProject *project() const { return m_project; }
+    void setProject(WebProject *project) { m_project = project; }
+    void setTarget(ResourceReference *target) { m_target = target; }
+    void setReplacement(ResourceReference *replacement) { m_replacement = replacement; }
+    void setCurrentElement(WysiwygDataGeneric *element) { currentElement = element; }
+    const QString &ownerName() const { return m_ownerName; }
+    void setOwnerName(const QString &name) { m_ownerName = name; }
+    bool hasMatched() const { return m_matched; }
+    void setMatched(bool matched) { m_matched = matched; }
+    bool isStopRequested() const { return m_stopRequested; }
+    void requestStop() { m_stopRequested = true; }
+    int flags() const { return m_flags; }
+    void setFlags(int flags) { m_flags = flags; }
+    bool firstFlag() const { return m_flags & 1; }
+    // Type 1: the image names found, in order of discovery, each once.
+    QStringList &extraResults() { return m_imageNames; }
+    // The names found, sorted, each once.
+    QStringList results() const { return foundNames.keys(); }
+
+    // Whether components on hidden layers are passed over: only the
+    // generation collectors skip them; every kind that finds, renames,
+    // removes or renews references must see them too.
+    bool skipsHiddenComponents() const;
+
+    // Called by a page as it is entered.
+    void setCurrentPage(const WebPageData *page);
+    // False when nothing is recorded for the page; else true, with the
+    // recorded flag written through matched.
+    bool pageResult(const QString &pageName, bool *matched = nullptr) const;
+    // Records the page's flag; a recorded true is never turned back to
+    // false. True when the page had no entry yet.
+    bool recordPageResult(const QString &pageName, bool matched);
+
+    void addResult(const QString &name);
+    void addBlogArticleId(const QString &id);
+    static void appendUnique(QStringList &list, const QString &text);
+    static void appendNames(QStringList &list, const QStringList &other);
+    bool targetNameEquals(const ImageResource &image) const;
+    static QString describe(int type);
+
+    void visitStamp(ModificationStamp &stamp);
+    void visitReference(ResourceReference &reference, const QString &owner);
+    void visitPageReference(PageReference &reference, const QString &owner);
+    // Holds a page file name that a record keeps as plain text.
+    void visitPageName(QString &pageName, const QString &owner);
+    void visitImage(ImageResource &image, const QString &owner);
+    void visitImagePublication(ImagePublicationRecord &record, const QString &owner);
+
+    // Page file names already entered by this run.
+    QHash<QString, bool> visitedPages;
+    // Type 18: the market entries collected; they belong to the operation.
+    std::unique_ptr<std::vector<std::unique_ptr<MarketStockEntry>>> marketEntries;
+    QString currentPageName;
+    // Every found name also adds a hit.
+    bool collectHits = false;
+    QList<ResourceReferenceHit> hits;
+    QHash<QString, bool> pageResults;
+    // The page name (12), the source language (16), the language (18, 19).
     QString language;
-    // The language that receives a copy.
+    // Type 16: the language that receives the copy.
     QString targetLanguage;
+    QMap<QString, bool> foundNames;
+    std::unique_ptr<FontGlyphIndex> fontGlyphIndex;
+    std::unique_ptr<SearchIndexCollector> searchIndex;
+    // The component being visited; not owned.
+    WysiwygDataGeneric *currentElement = nullptr;
+    // Type 18: the language of the page being visited.
+    QString pageLanguage;
 
 private:
+    bool namesMatchTarget(const ResourceReference &reference) const;
+
     int m_type = UNDEFINED;
+    ResourceReference *m_target = nullptr;
+    ResourceReference *m_replacement = nullptr;
+    QStringList m_imageNames;
+    ResourceReferential *m_referential = nullptr;
+    const QMap<QString, QString> *m_renameMap = nullptr;
+    QString m_ownerName;
+    bool m_matched = false;
+    bool m_stopRequested = false;
+    int m_flags = 0;
+    WebProject *m_project = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "core/xmlmappingcontext.h"
 #include "editor/trelmdatageneric.h"
 #include "model/projectcontext.h"
+#include "model/resourcereferenceoperation.h"
 #include "model/webproject.h"
 
 WebPageData::WebPageData(WebProject *project, const QString &fileName)
@@ -77,7 +78,25 @@ void WebPageData::xmlSerialize(XmlMappingContext *ctx)
 
 void WebPageData::applyOperation(ResourceReferenceOperation *operation)
 {
-    Q_UNUSED(operation)
+    if (operation->visitedPages.value(m_fileName))
+        return;
+    operation->visitedPages.insert(m_fileName, true);
+    if (!operation->project())
+        operation->setProject(m_project);
+    bool matched = false;
+    if (operation->pageResult(m_fileName, &matched)) {
+        operation->setMatched(matched);
+        return;
+    }
+    if (operation->isStopRequested())
+        return;
+    const QString previousPage = operation->currentPageName;
+    operation->currentPageName = m_fileName;
+    operation->setMatched(false);
+    operation->setCurrentPage(this);
+    operation->visitPageReference(synchro_dhtml_page, m_fileName);
+    operation->recordPageResult(m_fileName, operation->hasMatched());
+    operation->currentPageName = previousPage;
 }
 
 QString WebPageData::filePath() const
@@ -100,11 +119,17 @@ bool WebPageData::save(QString *error)
             *error = QStringLiteral("can't create %1!!").arg(m_fileName);
         return false;
     }
+    if (m_project)
+        m_project->referential().updatePage(this);
     return saveToFile(target, QString(), error);
 }
 
 void WebPageData::markModified()
 {
+    synchro_dhtml_page.setModified(true);
+    synchro_dhtml_page.commitModification();
+    if (m_project && m_fileName == m_project->projectContext().homePageName())
+        m_project->projectContext().touchHomePage();
     time_modification = QDateTime::currentDateTime();
 }
 
@@ -120,7 +145,7 @@ WebProject *WebPageData::project() const
 
 ProjectContext *WebPageData::projectContext() const
 {
-    return m_project ? m_project->projectContext() : nullptr;
+    return m_project ? &m_project->projectContext() : nullptr;
 }
 
 void WebPageData::setBackgroundProperties(const PageProperties &properties)

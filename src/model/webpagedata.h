@@ -5,6 +5,7 @@
 #include "core/opaquexmlmapping.h"
 #include "core/pageproperties.h"
 #include "core/xmlmappinglist.h"
+#include "model/pagereference.h"
 #include "model/referenceoperationtarget.h"
 
 #include <QDateTime>
@@ -45,7 +46,9 @@ public:
     // Writes the page file at filePath() so that a failure never leaves a
     // half-written file. False with the reason in error (when given).
     bool save(QString *error = nullptr);
-    // Records that the page changed: a new modification time.
+    // Records that the page changed: a new modification id for its
+    // publication mark (and the home page's, for the home page) and a new
+    // modification time. Saving alone marks nothing.
     void markModified();
 
     QString fileName() const { return m_fileName; }
@@ -58,10 +61,15 @@ public:
 
     PageProperties *backgroundProperties() { return &bk_properties; }
     void setBackgroundProperties(const PageProperties &properties);
-    MultilanguageSupportSetting *multilanguageSupport() { return &multilanguage; }
+    // The page's own switch for the site's languages ("multilanguage").
+    MultilanguageSupportSetting &multilanguageSupport() { return multilanguage; }
     void setMultilanguageSupport(const MultilanguageSupportSetting &setting);
     // The site is multilingual and the page takes part in its languages.
     bool isMultilanguage() const;
+
+    // The page's own publication mark ("synchro_dhtml_page").
+    PageReference &publicationReference() { return synchro_dhtml_page; }
+    QString modificationId() const { return synchro_dhtml_page.modificationId(); }
 
     bool isProtectedPage() const { return protected_page; }
     void setProtectedPage(bool isProtected) { protected_page = isProtected; }
@@ -106,9 +114,9 @@ private:
     QStringList resourceFiles;
     bool protected_page = false;
     double m_version = CurrentVersion;
+    PageReference synchro_dhtml_page;
     // Records of the editor, the fonts and the search that are kept as they
     // were read until they are built in.
-    OpaqueXmlMapping synchro_dhtml_page;
     OpaqueXmlMapping fonts_glyphs;
     OpaqueXmlMapping search_index;
     QDateTime time_modification;

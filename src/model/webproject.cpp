@@ -3,6 +3,7 @@
 #include "core/filesystemutil.h"
 #include "core/xmlmappingcontext.h"
 #include "model/pagecache.h"
+#include "model/resourcereferenceoperation.h"
 
 #include <QDebug>
 #include <QDir>
@@ -103,6 +104,11 @@ void WebProject::xmlSerialize(XmlMappingContext *ctx)
     mapString(ctx, QStringLiteral("version_application_used"), &m_applicationVersion);
     mapInt(ctx, QStringLiteral("version_web_engine"), &m_generatorVersion);
     mapString(ctx, QStringLiteral("prestashop_current_install"), &m_shopInstallName);
+}
+
+void WebProject::renewModificationId()
+{
+    m_modificationId = ResourceReference::newModificationId(this);
 }
 
 void WebProject::setLanguageSettings(const SiteLanguageSettings &settings)
@@ -222,6 +228,7 @@ QStringList WebProject::pageFileNames(int flags)
 
 void WebProject::applyToPages(ResourceReferenceOperation *operation, const QStringList &names)
 {
+    operation->setProject(this);
     for (const QString &name : names) {
         if (WebPageData *page = loadPage(name, true))
             page->applyOperation(operation);
@@ -237,8 +244,12 @@ void WebProject::resaveAllPages(bool includeCurrent)
         WebPageData *page = loadPage(name, true);
         if (!page)
             continue;
+        if (name == m_projectContext.homePageName())
+            m_projectContext.touchHomePage();
         page->markModified();
         page->refreshComponents();
+        // A page that cannot be written stays loaded and modified; the
+        // others are still saved.
         page->save();
     }
 }

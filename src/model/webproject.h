@@ -2,6 +2,7 @@
 
 #include "core/xmlmapping.h"
 #include "model/projectcontext.h"
+#include "model/resourcereferential.h"
 #include "model/sitelanguagesettings.h"
 #include "model/webpagedata.h"
 #include "model/webpagehistory.h"
@@ -49,12 +50,15 @@ public:
     bool isOpen() const { return !m_siteName.isEmpty(); }
     QString siteName() const { return m_siteName; }
     QString &projectFileName() { return m_projectFileName; }
-    ProjectContext *projectContext() { return &m_projectContext; }
-    const ProjectContext *projectContext() const { return &m_projectContext; }
+    // Where the site lies and its home page.
+    ProjectContext &projectContext() { return m_projectContext; }
+    const ProjectContext &projectContext() const { return m_projectContext; }
     WebPageHistory *history() { return &m_history; }
     QString currentPageName() const { return m_currentPageName; }
     void setCurrentPageName(const QString &name) { m_currentPageName = name; }
     PageCache *pageCache() const { return m_pageCache.get(); }
+    // The index of the images the site's pages use.
+    ResourceReferential &referential() { return m_referential; }
 
     // Whether the site is multilingual and its languages.
     SiteLanguageSettings &languageSettings() { return m_languageSettings; }
@@ -63,6 +67,7 @@ public:
     void setLanguageSettings(const SiteLanguageSettings &settings);
 
     QString &modificationId() { return m_modificationId; }
+    void renewModificationId();
 
     QString shopInstallName() const { return m_shopInstallName; }
     void setShopInstallName(const QString &name) { m_shopInstallName = name; }
@@ -136,6 +141,7 @@ private:
     WebPageHistory m_history;
     QString m_currentPageName;
     std::unique_ptr<PageCache> m_pageCache;
+    ResourceReferential m_referential;
     SiteLanguageSettings m_languageSettings;
     QString m_modificationId;
     QString m_applicationVersion;

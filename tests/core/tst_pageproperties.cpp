@@ -99,10 +99,11 @@ void TestPageProperties::copyTakesEveryMember()
     copy = source;
     QCOMPARE(copy.toXmlString(QStringLiteral("p"), false),
              source.toXmlString(QStringLiteral("p"), false));
-    const QString xml = copy.toXmlString(QStringLiteral("p"), false);
-    QVERIFY(xml.startsWith(QStringLiteral("<p>\n  <img>\n    <ref val=\"sky.jpg\"/>\n  </img>\n")));
-    QVERIFY(xml.contains(QStringLiteral("<size width=\"900\" height=\"700\"/>")));
+    QCOMPARE(copy.backgroundImageName(), QStringLiteral("sky.jpg"));
+    QCOMPARE(copy.workspace().size(), QSize(900, 700));
+    QVERIFY(!copy.workspace().isCentered());
     QCOMPARE(copy.template_page_height, 400);
+    QCOMPARE(copy.color().color(), QColor(0x10, 0x20, 0x30));
 }
 
 void TestPageProperties::keywordsAreNormalised_data()

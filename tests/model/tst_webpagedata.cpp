@@ -57,6 +57,7 @@ const QByteArray StoredPage = R"(<?xml version="1.0" encoding="UTF-8" ?>
     </OBJECT>
   </lang_dependant_data>
   <synchro_dhtml_page>
+    <type val="2"/>
     <sync_mod val="k2x9"/>
     <sync_pub val=""/>
     <ref val="index.wpml"/>
@@ -172,7 +173,7 @@ private slots:
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<WebProject> m_project;
-    QString pagesFolder() const { return m_project->projectContext()->pagesFolder(); }
+    QString pagesFolder() const { return m_project->projectContext().pagesFolder(); }
 };
 
 void TestWebPageData::init()
@@ -180,7 +181,7 @@ void TestWebPageData::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_project = std::make_unique<WebProject>();
-    m_project->projectContext()->setRootFolder(m_dir->path() + QLatin1Char('/'));
+    m_project->projectContext().setRootFolder(m_dir->path() + QLatin1Char('/'));
     CountedComponent::destroyed = 0;
 }
 
@@ -223,7 +224,7 @@ void TestWebPageData::readsEveryMember()
     QCOMPARE(properties->pageFooter(), QStringLiteral("footer.wpml"));
     QCOMPARE(page.customPageName(), QStringLiteral("welcome"));
     QCOMPARE(page.headCode(), QStringLiteral("<meta name=\"x\"/>"));
-    QVERIFY(page.multilanguageSupport()->isEnabled());
+    QVERIFY(page.multilanguageSupport().isEnabled());
     QVERIFY(page.isProtectedPage());
     QVERIFY(page.isIgnoredBySitemap());
     QVERIFY(!page.isUnderConstruction());
@@ -374,7 +375,7 @@ void TestWebPageData::saveFailureIsReported()
     // The site's root is a plain file: no pages folder can be made below it.
     const QString blocker = m_dir->path() + QStringLiteral("/blocker");
     QVERIFY(writeAll(blocker, "x"));
-    m_project->projectContext()->setRootFolder(blocker + QLatin1Char('/'));
+    m_project->projectContext().setRootFolder(blocker + QLatin1Char('/'));
 
     WebPageData page(m_project.get(), QStringLiteral("index.wpml"));
     QString error;

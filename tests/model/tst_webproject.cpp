@@ -126,7 +126,7 @@ private slots:
 private:
     QString pagePath(const QString &name) const
     {
-        return m_project->projectContext()->pagesFolder() + name;
+        return m_project->projectContext().pagesFolder() + name;
     }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -143,7 +143,7 @@ void TestWebProject::init()
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     m_project = std::make_unique<WebProject>();
-    m_project->projectContext()->setRootFolder(m_dir->path() + QLatin1Char('/'));
+    m_project->projectContext().setRootFolder(m_dir->path() + QLatin1Char('/'));
 }
 
 void TestWebProject::cleanup()
@@ -210,7 +210,7 @@ void TestWebProject::shopAccessors()
 void TestWebProject::pageMultilanguageNeedsSite()
 {
     WebPageData page(m_project.get(), QStringLiteral("a.wpml"));
-    page.multilanguageSupport()->setEnabled(true);
+    page.multilanguageSupport().setEnabled(true);
     QVERIFY(!page.isMultilanguage());
 
     SiteLanguageSettings languages;
@@ -221,7 +221,7 @@ void TestWebProject::pageMultilanguageNeedsSite()
     QCOMPARE(m_project->languageSettings().languageCodes(),
              (QStringList{QStringLiteral("de"), QStringLiteral("fr")}));
 
-    page.multilanguageSupport()->setEnabled(false);
+    page.multilanguageSupport().setEnabled(false);
     QVERIFY(!page.isMultilanguage());
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class ModificationStamp;
+class WebSiteSynchronizationStatus;
+
+// Builds a site's output files for preview or publication.
+//
+// Only the bookkeeping of generated files that the site's records use is
+// here so far.
+class ProjectGeneration : public QObject
+{
+    Q_OBJECT
+
+public:
+    // outputFolder ends with "/"; without a synchronisation status every
+    // file is built.
+    explicit ProjectGeneration(const QString &outputFolder,
+                               WebSiteSynchronizationStatus *status = nullptr,
+                               QObject *parent = nullptr);
+
+    // Lists the file once.
+    void addGeneratedFile(const QString &fileName);
+    QStringList generatedFiles() const { return m_generatedFiles; }
+    QString outputFilePath(const QString &fileName) const;
+    // True when the last publication already holds the stamp's id under its
+    // file name; lists the file as generated in that case and the other.
+    bool isStampUpToDate(const ModificationStamp &stamp);
+
+    // A file that could not be built: it is listed as failed and what the
+    // stamp check recorded for it is taken back, so that the next run
+    // builds it again.
+    void reportFailedFile(const ModificationStamp &stamp);
+    QStringList failedFiles() const { return m_failedFiles; }
+
+signals:
+    void consoleInformations(const QString &text);
+
+private:
+    QString m_outputFolder;
+    WebSiteSynchronizationStatus *m_status;
+    QStringList m_generatedFiles;
+    QStringList m_failedFiles;
+};

@@ -1,0 +1,83 @@
+#include "model/generationresource.h"
+
+#include "core/xmlmappingcontext.h"
+#include "generation/globalhtmlgenerationcontext.h"
+#include "generation/projectgeneration.h"
+
+GenerationResource::~GenerationResource() = default;
+
+void GenerationResource::refresh()
+{
+}
+
+int GenerationResource::contentVersion() const
+{
+    return 0;
+}
+
+bool GenerationResource::isContentValid() const
+{
+    return m_contentValid;
+}
+
+bool GenerationResource::mustGenerate(const GlobalHTMLGenerationContext *context) const
+{
+    Q_UNUSED(context)
+    return m_contentValid;
+}
+
+bool GenerationResource::generate(const GlobalHTMLGenerationContext *context,
+                                  ProjectGeneration *generation)
+{
+    if (!mustGenerate(context))
+        return true;
+    updateStamp(context ? context->project() : nullptr, context);
+    if (generation->isStampUpToDate(m_stamp))
+        return true;
+    QString name = m_stamp.fileName();
+    // Files whose names begin with "." are written under a visible name.
+    if (name.startsWith(QLatin1Char('.')))
+        name.prepend(QLatin1Char('_'));
+    const QString path = generation->outputFilePath(name);
+    if (!buildFile(context, path)) {
+        generation->reportFailedFile(m_stamp);
+        return false;
+    }
+    emit generation->consoleInformations(name + QStringLiteral(" updated !"));
+    return true;
+}
+
+void GenerationResource::updateStamp(WebProject *project,
+                                     const GlobalHTMLGenerationContext *context)
+{
+    Q_UNUSED(project)
+    Q_UNUSED(context)
+}
+
+void GenerationResource::xmlSerialize(XmlMappingContext *ctx)
+{
+    mapInt(ctx, QStringLiteral("version"), &m_version);
+    mapBool(ctx, QStringLiteral("content_valid"), &m_contentValid);
+    if (!m_synchro)
+        return;
+    // A file without a stored id counts as changed.
+    if (ctx->isReading())
+        m_stamp.touch();
+    mapObject(ctx, QStringLiteral("synchro"), &m_stamp);
+}
+
+void GenerationResource::setFileName(const QString &fileName)
+{
+    m_stamp.setFileName(fileName);
+    m_synchro = true;
+}
+
+bool GenerationResource::updateVersion()
+{
+    const int current = contentVersion();
+    if (current == m_version)
+        return false;
+    m_version = current;
+    touch();
+    return true;
+}

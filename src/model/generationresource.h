@@ -1,0 +1,60 @@
+#pragma once
+
+#include "core/xmlmapping.h"
+#include "model/modificationstamp.h"
+
+#include <QString>
+
+class GlobalHTMLGenerationContext;
+class ProjectGeneration;
+class WebProject;
+
+// A file of the published site that belongs to no single page (site map,
+// scripts, access files, ...). The base keeps the file's stamp and content
+// version and skips building the file when the last publication already
+// holds its current id; the subclass writes it.
+class GenerationResource : public XmlMapping
+{
+public:
+    GenerationResource() = default;
+    ~GenerationResource() override;
+
+    // Brings the content-valid flag up to date from the subclass's settings.
+    virtual void refresh();
+    // Version of the way the subclass writes its file; raised when it changes.
+    virtual int contentVersion() const;
+    virtual bool isContentValid() const;
+    virtual bool mustGenerate(const GlobalHTMLGenerationContext *context) const;
+    // Writes the file at path; true when it was written.
+    virtual bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) = 0;
+    // Builds the file unless it must not be generated or is already
+    // published in its current state. False only when building it failed.
+    virtual bool generate(const GlobalHTMLGenerationContext *context, ProjectGeneration *generation);
+    // Where a subclass sets the stamp's id from its content.
+    virtual void updateStamp(WebProject *project, const GlobalHTMLGenerationContext *context);
+
+    // "version", "content_valid", then the stamp as "synchro" when the
+    // subclass names a file.
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+    void setFileName(const QString &fileName);
+    QString fileName() const { return m_stamp.fileName(); }
+    QString modificationId() const { return m_stamp.modificationId(); }
+    const ModificationStamp &stamp() const { return m_stamp; }
+    // A new id at once: the file is built and sent again.
+    void touch() { m_stamp.touch(); }
+    // Takes a new content version, with a new id; false when it is the stored one.
+    bool updateVersion();
+
+    int version() const { return m_version; }
+
+protected:
+    ModificationStamp &stamp() { return m_stamp; }
+    void setContentValid(bool valid) { m_contentValid = valid; }
+
+private:
+    ModificationStamp m_stamp;
+    bool m_synchro = false;
+    int m_version = 0;
+    bool m_contentValid = true;
+};

@@ -1,0 +1,25 @@
+#include "model/modificationstamp.h"
+
+#include "core/xmlmappingcontext.h"
+#include "model/resourcereference.h"
+
+void ModificationStamp::commit()
+{
+    if (!m_pending)
+        return;
+    m_modificationId = ResourceReference::newModificationId(this);
+    m_pending = false;
+}
+
+void ModificationStamp::touch()
+{
+    m_pending = true;
+    commit();
+}
+
+void ModificationStamp::xmlSerialize(XmlMappingContext *ctx)
+{
+    mapString(ctx, QStringLiteral("synchro_modification"), &m_modificationId);
+    if (ctx->isReading() && m_modificationId.isEmpty())
+        touch();
+}

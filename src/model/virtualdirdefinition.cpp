@@ -1,0 +1,41 @@
+#include "model/virtualdirdefinition.h"
+
+#include <QDebug>
+
+#include <algorithm>
+
+const QString VirtualDirDefinition::rootTag = QStringLiteral("VIRTUAL_DIR");
+
+VirtualDirDefinition::VirtualDirDefinition() = default;
+
+VirtualDirDefinition::~VirtualDirDefinition() = default;
+
+void VirtualDirDefinition::load(const QString &path)
+{
+    m_filePath = path;
+    m_entries.clear();
+
+    QString error;
+    if (!loadFromFile(path, rootTag, &error) && !error.isEmpty())
+        qDebug().noquote() << "virtual directory:" << error;
+
+    if (!m_entries.isEmpty())
+        std::stable_sort(m_entries.begin(), m_entries.end());
+}
+
+bool VirtualDirDefinition::save() const
+{
+    if (m_filePath.isEmpty())
+        return false;
+    QString error;
+    if (!saveToFile(m_filePath, rootTag, &error)) {
+        qWarning().noquote() << "virtual directory: cannot write" << m_filePath << error;
+        return false;
+    }
+    return true;
+}
+
+void VirtualDirDefinition::xmlSerialize(XmlMappingContext *ctx)
+{
+    mapObject(ctx, QStringLiteral("virtual_files"), &m_entries);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/xmlmapping.h"
+#include "core/xmlmappingvector.h"
+#include "model/virtualfileentry.h"
+
+#include <QString>
+
+// The definition file of one virtual directory: the list of its entries, in
+// the root element "VIRTUAL_DIR". The file's path is remembered by load() and
+// used again by save(); it is not part of the stored record.
+class VirtualDirDefinition : public XmlMapping
+{
+public:
+    VirtualDirDefinition();
+    ~VirtualDirDefinition() override;
+
+    static const QString rootTag;
+
+    // Reads the file at path (no entries when it is missing or unreadable)
+    // and sorts the entries with a stable sort by VirtualFileEntry::operator<.
+    void load(const QString &path);
+    // Writes the entries to the path given to load(). False when there is no
+    // path or the file could not be written; the previous file is then kept.
+    bool save() const;
+
+    QString filePath() const { return m_filePath; }
+    XmlMappingVector<VirtualFileEntry> &entries() { return m_entries; }
+    const XmlMappingVector<VirtualFileEntry> &entries() const { return m_entries; }
+
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+private:
+    QString m_filePath;
+    XmlMappingVector<VirtualFileEntry> m_entries;
+};

@@ -1,0 +1,206 @@
+#include "generation/globalhtmlgenerationcontext.h"
+#include "generation/projectgeneration.h"
+#include "model/generationresource.h"
+#include "publishing/websitesynchronizationstatus.h"
+
+#include <QtTest>
+
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+namespace {
+
+// Writes one line into its file; can be told to fail.
+class LineFile : public GenerationResource
+{
+public:
+    explicit LineFile(const QString &fileName = QString(), int version = 2)
+        : m_version(version)
+    {
+        if (!fileName.isEmpty())
+            setFileName(fileName);
+    }
+
+    int contentVersion() const override { return m_version; }
+    bool buildFile(const GlobalHTMLGenerationContext *, const QString &path) override
+    {
+        ++builds;
+        lastPath = path;
+        if (failing)
+            return false;
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return false;
+        file.write("line\n");
+        return true;
+    }
+    void switchOff() { setContentValid(false); }
+
+    int builds = 0;
+    bool failing = false;
+    QString lastPath;
+
+private:
+    int m_version;
+};
+
+} // namespace
+
+class TestGenerationResource : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void unnamedResourceStoresNoStamp();
+    void namedResourceRoundTrip();
+    void missingStampGivesNewId();
+    void updateVersionOnce();
+    void contentInvalidIsSkipped();
+    void withoutStatusEveryFileIsBuilt();
+    void publishedStampIsSkippedUntilTouched();
+    void leadingDotGetsUnderscore();
+    void failedBuildIsReportedAndBuiltAgain();
+};
+
+void TestGenerationResource::unnamedResourceStoresNoStamp()
+{
+    LineFile resource;
+    const QString xml = resource.toXmlString(QStringLiteral("r"), false);
+    QVERIFY(!xml.contains(QLatin1String("synchro")));
+    QVERIFY(xml.contains(QLatin1String("<version val=\"0\"")));
+    QVERIFY(xml.contains(QLatin1String("<content_valid val=\"true\"")));
+
+    LineFile read;
+    QVERIFY(read.fromXmlString(QStringLiteral("<r><synchro><synchro_modification val=\"x\"/></synchro></r>"),
+                               QStringLiteral("r")));
+    QVERIFY(read.modificationId().isEmpty());
+}
+
+void TestGenerationResource::namedResourceRoundTrip()
+{
+    LineFile resource(QStringLiteral("robots.txt"));
+    resource.touch();
+    resource.updateVersion();
+    LineFile read(QStringLiteral("robots.txt"));
+    QVERIFY(read.fromXmlString(resource.toXmlString(QStringLiteral("r"), false), QStringLiteral("r")));
+    QCOMPARE(read.modificationId(), resource.modificationId());
+    QCOMPARE(read.version(), 2);
+    QCOMPARE(read.fileName(), QStringLiteral("robots.txt"));
+}
+
+void TestGenerationResource::missingStampGivesNewId()
+{
+    LineFile read(QStringLiteral("sitemap.xml"));
+    QVERIFY(read.fromXmlString(QStringLiteral("<r><version val=\"2\"/></r>"), QStringLiteral("r")));
+    QVERIFY(!read.modificationId().isEmpty());
+}
+
+void TestGenerationResource::updateVersionOnce()
+{
+    LineFile resource(QStringLiteral("a.js"));
+    resource.touch();
+    const QString before = resource.modificationId();
+    QVERIFY(resource.updateVersion());
+    const QString after = resource.modificationId();
+    QVERIFY(after != before);
+    QVERIFY(!resource.updateVersion());
+    QCOMPARE(resource.modificationId(), after);
+}
+
+void TestGenerationResource::contentInvalidIsSkipped()
+{
+    QTemporaryDir dir;
+    LineFile resource(QStringLiteral("robots.txt"));
+    resource.switchOff();
+    ProjectGeneration generation(dir.path() + QLatin1Char('/'));
+    GlobalHTMLGenerationContext context(nullptr);
+    QVERIFY(resource.generate(&context, &generation));
+    QCOMPARE(resource.builds, 0);
+    QVERIFY(generation.generatedFiles().isEmpty());
+}
+
+void TestGenerationResource::withoutStatusEveryFileIsBuilt()
+{
+    QTemporaryDir dir;
+    LineFile resource(QStringLiteral("robots.txt"));
+    ProjectGeneration generation(dir.path() + QLatin1Char('/'));
+    QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
+    GlobalHTMLGenerationContext context(nullptr);
+    QVERIFY(resource.generate(&context, &generation));
+    QVERIFY(resource.generate(&context, &generation));
+    QCOMPARE(resource.builds, 2);
+    QVERIFY(QFile::exists(dir.filePath(QStringLiteral("robots.txt"))));
+    QCOMPARE(console.count(), 2);
+    QCOMPARE(console.at(0).at(0).toString(), QStringLiteral("robots.txt updated !"));
+}
+
+void TestGenerationResource::publishedStampIsSkippedUntilTouched()
+{
+    QTemporaryDir dir;
+    WebSiteSynchronizationStatus status;
+    LineFile resource(QStringLiteral("zu_global_style.css"));
+    resource.touch();
+    GlobalHTMLGenerationContext context(nullptr);
+    {
+        ProjectGeneration generation(dir.path() + QLatin1Char('/'), &status);
+        QVERIFY(resource.generate(&context, &generation));
+        QCOMPARE(resource.builds, 1);
+        QCOMPARE(generation.generatedFiles(), QStringList{QStringLiteral("zu_global_style.css")});
+    }
+    {
+        ProjectGeneration generation(dir.path() + QLatin1Char('/'), &status);
+        QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
+        QVERIFY(resource.generate(&context, &generation));
+        QCOMPARE(resource.builds, 1);
+        QCOMPARE(console.count(), 0);
+        // Unchanged files still belong to the site.
+        QCOMPARE(generation.generatedFiles(), QStringList{QStringLiteral("zu_global_style.css")});
+    }
+    resource.touch();
+    ProjectGeneration generation(dir.path() + QLatin1Char('/'), &status);
+    QVERIFY(resource.generate(&context, &generation));
+    QCOMPARE(resource.builds, 2);
+}
+
+void TestGenerationResource::leadingDotGetsUnderscore()
+{
+    QTemporaryDir dir;
+    WebSiteSynchronizationStatus status;
+    LineFile resource(QStringLiteral(".htaccess"));
+    resource.touch();
+    ProjectGeneration generation(dir.path() + QLatin1Char('/'), &status);
+    QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
+    GlobalHTMLGenerationContext context(nullptr);
+    QVERIFY(resource.generate(&context, &generation));
+    QCOMPARE(resource.lastPath, dir.path() + QStringLiteral("/_.htaccess"));
+    QCOMPARE(generation.generatedFiles(), QStringList{QStringLiteral(".htaccess")});
+    QVERIFY(status.contains(QStringLiteral(".htaccess")));
+    QCOMPARE(console.at(0).at(0).toString(), QStringLiteral("_.htaccess updated !"));
+}
+
+void TestGenerationResource::failedBuildIsReportedAndBuiltAgain()
+{
+    // A file that could not be written must not count as published.
+    QTemporaryDir dir;
+    WebSiteSynchronizationStatus status;
+    LineFile resource(QStringLiteral("sitemap.xml"));
+    resource.touch();
+    resource.failing = true;
+    GlobalHTMLGenerationContext context(nullptr);
+    {
+        ProjectGeneration generation(dir.path() + QLatin1Char('/'), &status);
+        QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
+        QVERIFY(!resource.generate(&context, &generation));
+        QCOMPARE(generation.failedFiles(), QStringList{QStringLiteral("sitemap.xml")});
+        QCOMPARE(console.count(), 0);
+    }
+    resource.failing = false;
+    ProjectGeneration generation(dir.path() + QLatin1Char('/'), &status);
+    QVERIFY(resource.generate(&context, &generation));
+    QCOMPARE(resource.builds, 2);
+    QVERIFY(generation.failedFiles().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestGenerationResource)
+#include "tst_generationresource.moc"
