@@ -1,6 +1,7 @@
 #include "core/pageproperties.h"
 
 #include "core/xmlmappingcontext.h"
+#include "model/resourcereferenceoperation.h"
 
 namespace {
 
@@ -39,6 +40,21 @@ PageProperties &PageProperties::operator=(const PageProperties &other)
 }
 
 PageProperties::~PageProperties() = default;
+
+void PageProperties::applyOperation(ResourceReferenceOperation *operation,
+                                    const QString &ownerName)
+{
+    const bool removingPageLinks =
+        operation->type() == ResourceReferenceOperation::REMOVE_LINK_INTERNAL_PAGES;
+    const QString previousTemplate = template_name;
+    operation->visitPageName(template_name, ownerName);
+    if (removingPageLinks && template_name != previousTemplate)
+        operation->setMatched(true);
+    if (template_name.isEmpty()) {
+        operation->visitImage(m_image, ownerName);
+        operation->visitPageName(page_footer, ownerName);
+    }
+}
 
 void PageProperties::setWorkspace(const ProjectPageSize &size)
 {

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class ResourceReferenceOperation;
+
 // A page's settings: its background (colour, image, repetition, placement,
 // fixed or scrolling), the template and footer pages it uses, the file name
 // of its published page, extra head code and the sizes of its work area.
@@ -19,6 +21,11 @@ public:
     ~PageProperties() override;
 
     void xmlSerialize(XmlMappingContext *ctx) override;
+
+    // Hands the template name to the operation, and, for a page without a
+    // template, the background image and the footer page name as well
+    // (a page on a template is written with the template's settings).
+    void applyOperation(ResourceReferenceOperation *operation, const QString &ownerName);
 
     TrelmColor &color() { return m_color; }
     const TrelmColor &color() const { return m_color; }

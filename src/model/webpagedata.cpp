@@ -94,7 +94,13 @@ void WebPageData::applyOperation(ResourceReferenceOperation *operation)
     operation->currentPageName = m_fileName;
     operation->setMatched(false);
     operation->setCurrentPage(this);
+    list().applyOperation(operation);
     operation->visitPageReference(synchro_dhtml_page, m_fileName);
+    bk_properties.applyOperation(operation, operation->ownerName());
+    for (const auto &item : m_components) {
+        if (auto *component = dynamic_cast<TrelmDataGeneric *>(item.get()))
+            component->applyOperation(operation);
+    }
     operation->recordPageResult(m_fileName, operation->hasMatched());
     operation->currentPageName = previousPage;
 }

@@ -1,6 +1,7 @@
 #include "core/languagedependantdatapage.h"
 #include "core/pageproperties.h"
 #include "core/xmlmappingcontext.h"
+#include "model/resourcereferenceoperation.h"
 
 #include <QtTest>
 
@@ -14,6 +15,10 @@ private slots:
     void unusableColourBecomesWhite();
     void missingKeysKeepValues();
     void copyTakesEveryMember();
+    void removingPageLinks_data();
+    void removingPageLinks();
+    void collectingImages_data();
+    void collectingImages();
     void keywordsAreNormalised_data();
     void keywordsAreNormalised();
     void pageTextsRoundTrip();
@@ -104,6 +109,77 @@ void TestPageProperties::copyTakesEveryMember()
     QVERIFY(!copy.workspace().isCentered());
     QCOMPARE(copy.template_page_height, 400);
     QCOMPARE(copy.color().color(), QColor(0x10, 0x20, 0x30));
+}
+
+void TestPageProperties::removingPageLinks_data()
+{
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<QString>("footer");
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("templateAfter");
+    QTest::addColumn<QString>("footerAfter");
+    QTest::addColumn<bool>("matched");
+
+    // Without its template the page's own footer counts, and is visited too.
+    QTest::newRow("template removed") << "t.wtml" << "f.wpml" << "t.wtml" << "" << "f.wpml" << true;
+    QTest::newRow("template and footer removed") << "t.wtml" << "t.wtml" << "t.wtml" << "" << "" << true;
+    // A page on a template is written with the template's footer: its own
+    // footer name is not visited.
+    QTest::newRow("footer behind template") << "t.wtml" << "f.wpml" << "f.wpml" << "t.wtml" << "f.wpml" << false;
+    QTest::newRow("footer without template") << "" << "f.wpml" << "f.wpml" << "" << "" << false;
+    QTest::newRow("other page") << "t.wtml" << "f.wpml" << "x.wpml" << "t.wtml" << "f.wpml" << false;
+}
+
+void TestPageProperties::removingPageLinks()
+{
+    QFETCH(QString, templateName);
+    QFETCH(QString, footer);
+    QFETCH(QString, removed);
+    QFETCH(QString, templateAfter);
+    QFETCH(QString, footerAfter);
+    QFETCH(bool, matched);
+
+    PageProperties properties;
+    properties.setTemplateName(templateName);
+    properties.setPageFooter(footer);
+    ResourceReferenceOperation operation;
+    operation.initRemoveLinksToPage(removed);
+    properties.applyOperation(&operation, QStringLiteral("p.wpml"));
+    QCOMPARE(properties.templateName(), templateAfter);
+    QCOMPARE(properties.pageFooter(), footerAfter);
+    QCOMPARE(operation.hasMatched(), matched);
+}
+
+void TestPageProperties::collectingImages_data()
+{
+    QTest::addColumn<QString>("templateName");
+    QTest::addColumn<QStringList>("images");
+    QTest::addColumn<QStringList>("pages");
+    QTest::newRow("own settings") << QString() << QStringList{QStringLiteral("sky.jpg")}
+                                  << QStringList{QStringLiteral("f.wpml")};
+    QTest::newRow("on a template") << QStringLiteral("t.wtml") << QStringList()
+                                   << QStringList{QStringLiteral("t.wtml")};
+}
+
+void TestPageProperties::collectingImages()
+{
+    QFETCH(QString, templateName);
+    QFETCH(QStringList, images);
+    QFETCH(QStringList, pages);
+
+    PageProperties properties;
+    properties.backgroundImage().setImageName(QStringLiteral("sky.jpg"));
+    properties.setTemplateName(templateName);
+    properties.setPageFooter(QStringLiteral("f.wpml"));
+
+    ResourceReferenceOperation imageSearch(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
+    properties.applyOperation(&imageSearch, QStringLiteral("p.wpml"));
+    QCOMPARE(imageSearch.extraResults(), images);
+
+    ResourceReferenceOperation pageSearch;
+    pageSearch.initRetrieveAllInternalPages();
+    properties.applyOperation(&pageSearch, QStringLiteral("p.wpml"));
+    QCOMPARE(pageSearch.results(), pages);
 }
 
 void TestPageProperties::keywordsAreNormalised_data()

@@ -9,6 +9,10 @@ class TestProjectContext : public QObject
 private slots:
     void folders_data();
     void folders();
+    void setHomePage();
+    void writingForgetsPublishedId();
+    void missingHomePageKeepsReference_data();
+    void missingHomePageKeepsReference();
 };
 
 void TestProjectContext::folders_data()
@@ -46,6 +50,67 @@ void TestProjectContext::folders()
     QCOMPARE(context.synchroFolder(), root + QStringLiteral("$synchro/"));
     QCOMPARE(context.cacheFolder(), root + QStringLiteral("$cache/"));
     QCOMPARE(context.screenshotFolder(), root + QStringLiteral("snapshot/"));
+}
+
+void TestProjectContext::setHomePage()
+{
+    ProjectContext context;
+    QCOMPARE(context.homePageName(), QString());
+    context.homePage().setPublishedId(QStringLiteral("published"));
+    const QString before = context.homePage().modificationId();
+
+    context.setHomePage(QStringLiteral("index.wpml"));
+    QCOMPARE(context.homePageName(), QStringLiteral("index.wpml"));
+    QVERIFY(!context.homePage().modificationId().isEmpty());
+    QVERIFY(context.homePage().modificationId() != before);
+    QCOMPARE(context.homePage().publishedId(), QString());
+    QVERIFY(!context.homePage().isModified());
+    QVERIFY(context.homePage().isPageKind());
+
+    const QString first = context.homePage().modificationId();
+    context.touchHomePage();
+    QVERIFY(context.homePage().modificationId() != first);
+    QCOMPARE(context.homePageName(), QStringLiteral("index.wpml"));
+}
+
+void TestProjectContext::writingForgetsPublishedId()
+{
+    ProjectContext context;
+    context.setRootFolder(QStringLiteral("/site/"));
+    context.setHomePage(QStringLiteral("index.wpml"));
+    context.homePage().setPublishedId(QStringLiteral("pub1"));
+
+    const QString first = context.toXmlString(QStringLiteral("project_context"), false);
+    QCOMPARE(context.homePage().publishedId(), QString());
+    QCOMPARE(context.toXmlString(QStringLiteral("project_context"), false), first);
+    QVERIFY(first.startsWith(QStringLiteral("<project_context>\n  <home_page>\n")));
+    QVERIFY(first.contains(QStringLiteral("<sync_pub val=\"\"/>")));
+    QVERIFY(first.contains(QStringLiteral("<ref val=\"index.wpml\"/>")));
+    QVERIFY(!first.contains(QStringLiteral("/site/")));
+
+    ProjectContext read;
+    QVERIFY(read.fromXmlString(first, QStringLiteral("project_context")));
+    QCOMPARE(read.homePageName(), QStringLiteral("index.wpml"));
+    QCOMPARE(read.homePage().modificationId(), context.homePage().modificationId());
+    QCOMPARE(read.rootFolder(), QString());
+}
+
+void TestProjectContext::missingHomePageKeepsReference_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::newRow("no home page") << QStringLiteral("<project_context/>");
+    QTest::newRow("empty home page") << QStringLiteral("<project_context><home_page/></project_context>");
+}
+
+void TestProjectContext::missingHomePageKeepsReference()
+{
+    QFETCH(QString, xml);
+    ProjectContext context;
+    context.setHomePage(QStringLiteral("index.wpml"));
+    const QString id = context.homePage().modificationId();
+    QVERIFY(context.fromXmlString(xml, QStringLiteral("project_context")));
+    QCOMPARE(context.homePageName(), QStringLiteral("index.wpml"));
+    QCOMPARE(context.homePage().modificationId(), id);
 }
 
 QTEST_GUILESS_MAIN(TestProjectContext)

@@ -2,6 +2,7 @@
 #include "core/xmlmappingcontext.h"
 #include "editor/trelmdatageneric.h"
 #include "model/projectcontext.h"
+#include "model/resourcereferenceoperation.h"
 #include "model/webpagedata.h"
 #include "model/webproject.h"
 
@@ -169,6 +170,10 @@ private slots:
     void destructionDeletesComponentsOnce();
     void componentOperations();
     void markModifiedRenewsTime();
+    void markModifiedRenewsPublicationMark_data();
+    void markModifiedRenewsPublicationMark();
+    void saveMarksNothing();
+    void operationReachesSettingsAndComponents();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -444,6 +449,68 @@ void TestWebPageData::markModifiedRenewsTime()
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     page.markModified();
     QVERIFY(page.timeModification() >= before);
+}
+
+void TestWebPageData::markModifiedRenewsPublicationMark_data()
+{
+    QTest::addColumn<QString>("homePage");
+    QTest::addColumn<bool>("homeRenewed");
+    QTest::newRow("home page") << QStringLiteral("index.wpml") << true;
+    QTest::newRow("other page") << QStringLiteral("start.wpml") << false;
+}
+
+void TestWebPageData::markModifiedRenewsPublicationMark()
+{
+    QFETCH(QString, homePage);
+    QFETCH(bool, homeRenewed);
+    ProjectContext &context = m_project->projectContext();
+    context.setHomePage(homePage);
+    context.homePage().setPublishedId(QStringLiteral("home-pub"));
+    const QString homeId = context.homePage().modificationId();
+
+    QVERIFY(writeAll(pagesFolder() + QStringLiteral("index.wpml"), StoredPage));
+    WebPageData page(m_project.get(), QStringLiteral("index.wpml"));
+    QVERIFY(page.load());
+    page.publicationReference().setPublishedId(QStringLiteral("pub"));
+    QCOMPARE(page.modificationId(), QStringLiteral("k2x9"));
+
+    page.markModified();
+    QVERIFY(!page.modificationId().isEmpty());
+    QVERIFY(page.modificationId() != QStringLiteral("k2x9"));
+    QCOMPARE(page.publicationReference().publishedId(), QString());
+    QCOMPARE(context.homePage().modificationId() != homeId, homeRenewed);
+    QCOMPARE(context.homePage().publishedId().isEmpty(), homeRenewed);
+}
+
+void TestWebPageData::saveMarksNothing()
+{
+    QVERIFY(writeAll(pagesFolder() + QStringLiteral("index.wpml"), StoredPage));
+    WebPageData page(m_project.get(), QStringLiteral("index.wpml"));
+    QVERIFY(page.load());
+    const QDateTime time = page.timeModification();
+    QVERIFY(page.save());
+    QCOMPARE(page.modificationId(), QStringLiteral("k2x9"));
+    QCOMPARE(page.timeModification(), time);
+}
+
+void TestWebPageData::operationReachesSettingsAndComponents()
+{
+    QVERIFY(writeAll(pagesFolder() + QStringLiteral("index.wpml"), StoredPage));
+    WebPageData page(m_project.get(), QStringLiteral("index.wpml"));
+    QVERIFY(page.load());
+
+    ResourceReferenceOperation removal;
+    removal.initRemoveLinksToPage(QStringLiteral("base.wtml"));
+    page.applyOperation(&removal);
+    QCOMPARE(page.backgroundProperties()->templateName(), QString());
+    QVERIFY(removal.hasMatched());
+    // The page's own footer is reached once the template is gone.
+    ResourceReferenceOperation pages;
+    pages.initRetrieveAllInternalPages();
+    page.applyOperation(&pages);
+    QCOMPARE(pages.results(), (QStringList{QStringLiteral("footer.wpml"), QStringLiteral("index.wpml")}));
+    QVERIFY(pages.currentElement);
+    QCOMPARE(pages.currentElement, page.components().at(2));
 }
 
 QTEST_GUILESS_MAIN(TestWebPageData)
