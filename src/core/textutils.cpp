@@ -24,12 +24,10 @@ QString firstFreeName(const QStringList &takenNames, const QString &baseName, co
 
 quint64 timestampNumber(const QDateTime &moment)
 {
-    // At most 15 digits: two for the year, then unpadded fields. The
-    // milliseconds are written by hand: the "z" pattern letter writes them as
-    // a decimal fraction (12 ms as "012", 120 ms as "12").
-    const QString digits = moment.toString(QStringLiteral("yyMdhms"))
-                           + QString::number(moment.time().msec());
-    return digits.toULongLong();
+    // Fifteen digits, every field zero-padded, so that a later moment always
+    // gives a larger number (1 December and 21 January no longer collide).
+    return moment.toString(QStringLiteral("yyMMddhhmmss")).toULongLong() * 1000
+           + quint64(moment.time().msec());
 }
 
 QString toBase36(quint64 number)
@@ -52,9 +50,8 @@ QString TextUtils::timestampIdFor(const QDateTime &moment)
 
 QString TextUtils::timestampId()
 {
-    // The fields have no fixed width, so two moments can give the same number
-    // (and a later moment a smaller one). These ids name stored data, so step
-    // past the last one handed out.
+    // Two calls within one millisecond give the same number. These ids name
+    // stored data, so step past the last one handed out.
     static QMutex mutex;
     static quint64 lastIssued = 0;
 

@@ -3,9 +3,13 @@
 #include "generation/globalhtmlgenerationcontext.h"
 
 HTMLGenerationContext::HTMLGenerationContext(GlobalHTMLGenerationContext *global,
-                                             const QString &pageName)
+                                             const QString &pageName, const QString &language,
+                                             bool preview)
     : m_global(global)
     , m_pageName(pageName)
+    , m_language(language)
+    , m_languageKey(language)
+    , m_preview(preview)
 {
 }
 

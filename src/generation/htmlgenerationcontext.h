@@ -13,13 +13,15 @@ class HTMLGenerationContext
 {
 public:
     explicit HTMLGenerationContext(GlobalHTMLGenerationContext *global,
-                                   const QString &pageName = QString());
+                                   const QString &pageName = QString(),
+                                   const QString &language = QString(), bool preview = false);
 
     const QString &pageName() const { return m_pageName; }
     GlobalHTMLGenerationContext *globalContext() const { return m_global; }
     // The site and the generator of the run; null without a run.
     WebProject *project() const;
     ProjectGeneration *generation() const;
+    bool isPreview() const { return m_preview; }
 
     // The content language (whose texts the components show; empty for a
     // page that is not multilingual) and the language of the file written.
@@ -32,4 +34,5 @@ private:
     QString m_pageName;
     QString m_language;
     QString m_languageKey;
+    bool m_preview = false;
 };

@@ -1,6 +1,8 @@
 #include "model/currentwebspace.h"
 
 #include "app/applicationsettings.h"
+#include "model/projectcontext.h"
+#include "model/webproject.h"
 
 namespace {
 // Addresses of a kind-1 web space carry the user's login in this marker.
@@ -54,6 +56,24 @@ QString CurrentWebSpace::projectFilePath() const
 QString CurrentWebSpace::addressWithLogin() const
 {
     return withLogin(m_descriptor.internetAddressRoot());
+}
+
+QString CurrentWebSpace::siteRootUrl(const WebProject &project, bool preview) const
+{
+    if (preview)
+        return project.projectContext().previewFolder();
+    return withLogin(m_site.siteUrlWithSlash());
+}
+
+QString CurrentWebSpace::pageUrl(const WebProject &project, bool preview,
+                                 const QString &relativePath) const
+{
+    return siteRootUrl(project, preview) + relativePath;
+}
+
+QString CurrentWebSpace::homePageUrl(const WebProject &project, bool preview) const
+{
+    return pageUrl(project, preview, m_descriptor.homePageName());
 }
 
 QString CurrentWebSpace::withLogin(QString address) const

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class WebProject;
+
 // The web space in use: its name, a copy of its descriptor and the entry of
 // the site that is open. Every part that needs the web space's connection
 // data, its public addresses or the open site's project file asks it.
@@ -33,6 +35,11 @@ public:
     QString folder() const;
     QString projectFilePath() const;
     QString addressWithLogin() const;
+    // Base address of the open site's pages: the project's preview folder,
+    // or the site's public address.
+    QString siteRootUrl(const WebProject &project, bool preview) const;
+    QString pageUrl(const WebProject &project, bool preview, const QString &relativePath) const;
+    QString homePageUrl(const WebProject &project, bool preview) const;
 
     QString login;
 

@@ -1,6 +1,7 @@
 #include "model/resourcereferenceoperation.h"
 
 #include "app/fontglyphindex.h"
+#include "core/hyperlink.h"
 #include "core/wysiwygdatageneric.h"
 #include "generation/searchindexcollector.h"
 #include "market/marketstockentry.h"
@@ -43,6 +44,7 @@ void ResourceReferenceOperation::reset(int type)
     m_project = nullptr;
     m_target = nullptr;
     m_replacement = nullptr;
+    m_searchedLink = nullptr;
     m_referential = nullptr;
     m_renameMap = nullptr;
     currentElement = nullptr;
@@ -267,6 +269,67 @@ void ResourceReferenceOperation::visitPageReference(PageReference &reference, co
         visitReference(reference, owner);
 }
 
+bool ResourceReferenceOperation::visitHyperLink(HyperLink &link, const QString &owner)
+{
+    const bool pageLink = link.isPageLink();
+    const bool fileLink = link.isFileLink();
+    if (!pageLink && !fileLink)
+        return false;
+    const QString url = link.trimmedUrl();
+    switch (m_type) {
+    case RETRIEVE_PAGES_REFERENCING_RESOURCE:
+        if (m_searchedLink) {
+            if (m_searchedLink->trimmedUrl() == url)
+                addResult(owner);
+        } else if (pageLink && m_target && m_target->isPageKind() && m_target->name() == url) {
+            addResult(owner);
+        }
+        return false;
+    case RETRIEVE_ALL_INTERNAL_PAGES:
+        if (pageLink && !url.isEmpty())
+            foundNames.insert(url, true);
+        return false;
+    case RETRIEVE_INTERNAL_FILES:
+        if (fileLink)
+            foundNames.insert(url, true);
+        return false;
+    case REMOVE_ALL_INTERNAL_LINKS:
+        if (pageLink) {
+            if (url.isEmpty())
+                return false;
+            m_matched = true;
+            link.clear();
+            return true;
+        }
+        if (!url.isEmpty())
+            link.clear();
+        m_matched = true;
+        return false;
+    case REMOVE_LINK_INTERNAL_PAGES:
+        if (pageLink && !url.isEmpty() && url == language) {
+            m_matched = true;
+            link.clear();
+            return true;
+        }
+        return false;
+    case REMOVE_REF_LINK_INTERNAL_FILES:
+        if (!fileLink)
+            return false;
+        link = HyperLink();
+        m_matched = true;
+        return true;
+    case REMOVE_RESOURCE_REFERENCE:
+        if (fileLink && m_target && m_target->name() == url) {
+            m_matched = true;
+            if (!url.isEmpty())
+                link.clear();
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
 void ResourceReferenceOperation::visitPageName(QString &pageName, const QString &owner)
 {
     switch (m_type) {
@@ -282,8 +345,12 @@ void ResourceReferenceOperation::visitPageName(QString &pageName, const QString 
             foundNames.insert(pageName, true);
         break;
     case RETRIEVE_PAGES_REFERENCING_RESOURCE:
-        if (m_target && m_target->isPageKind() && m_target->name() == pageName)
+        if (m_searchedLink) {
+            if (m_searchedLink->trimmedUrl() == pageName)
+                addResult(owner);
+        } else if (m_target && m_target->isPageKind() && m_target->name() == pageName) {
             addResult(owner);
+        }
         break;
     default:
         break;

@@ -12,6 +12,7 @@
 #include <vector>
 
 class FontGlyphIndex;
+class HyperLink;
 class ImagePublicationRecord;
 class ImageResource;
 class MarketStockEntry;
@@ -84,6 +85,8 @@ public:
     void setProject(WebProject *project) { m_project = project; }
     void setTarget(ResourceReference *target) { m_target = target; }
     void setReplacement(ResourceReference *replacement) { m_replacement = replacement; }
+    // Type 5: the link searched; not owned.
+    void setSearchedResource(HyperLink *link) { m_searchedLink = link; }
     void setCurrentElement(WysiwygDataGeneric *element) { currentElement = element; }
     const QString &ownerName() const { return m_ownerName; }
     void setOwnerName(const QString &name) { m_ownerName = name; }
@@ -123,6 +126,9 @@ public:
     void visitStamp(ModificationStamp &stamp);
     void visitReference(ResourceReference &reference, const QString &owner);
     void visitPageReference(PageReference &reference, const QString &owner);
+    // Page and file links only; true when the link was changed in a way
+    // its holder must mark.
+    bool visitHyperLink(HyperLink &link, const QString &owner);
     // Holds a page file name that a record keeps as plain text.
     void visitPageName(QString &pageName, const QString &owner);
     void visitImage(ImageResource &image, const QString &owner);
@@ -155,6 +161,7 @@ private:
     int m_type = UNDEFINED;
     ResourceReference *m_target = nullptr;
     ResourceReference *m_replacement = nullptr;
+    HyperLink *m_searchedLink = nullptr;
     QStringList m_imageNames;
     ResourceReferential *m_referential = nullptr;
     const QMap<QString, QString> *m_renameMap = nullptr;

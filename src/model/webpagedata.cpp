@@ -134,8 +134,12 @@ void WebPageData::markModified()
 {
     synchro_dhtml_page.setModified(true);
     synchro_dhtml_page.commitModification();
-    if (m_project && m_fileName == m_project->projectContext().homePageName())
+    if (m_project && m_fileName == m_project->projectContext().homePageName()) {
         m_project->projectContext().touchHomePage();
+        const SiteGlobalSettings *settings = m_project->generalSettings();
+        if (settings->screenshot_enabled && settings->screenshot_auto)
+            m_project->screenshotStamp().touch();
+    }
     time_modification = QDateTime::currentDateTime();
 }
 
@@ -162,6 +166,12 @@ void WebPageData::setBackgroundProperties(const PageProperties &properties)
 void WebPageData::setMultilanguageSupport(const MultilanguageSupportSetting &setting)
 {
     multilanguage.setEnabled(setting.isEnabled());
+}
+
+bool WebPageData::isPasswordProtected() const
+{
+    return protected_page && m_project
+           && !m_project->generalSettings()->accessPassword().isEmpty();
 }
 
 bool WebPageData::isMultilanguage() const

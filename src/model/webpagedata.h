@@ -73,6 +73,8 @@ public:
 
     bool isProtectedPage() const { return protected_page; }
     void setProtectedPage(bool isProtected) { protected_page = isProtected; }
+    // Protected, and the site has an access password.
+    bool isPasswordProtected() const;
     bool isIgnoredBySitemap() const { return ignored_by_sitemap; }
     void setIgnoredBySitemap(bool ignored) { ignored_by_sitemap = ignored; }
     bool isUnderConstruction() const { return under_construction; }

@@ -98,12 +98,27 @@ QString WebProject::elementName() const
 void WebProject::xmlSerialize(XmlMappingContext *ctx)
 {
     mapObject(ctx, QStringLiteral("multilanguage"), &m_languageSettings);
+    mapObject(ctx, QStringLiteral("general_settings"), &m_generalSettings);
     mapObject(ctx, QStringLiteral("project_context"), &m_projectContext);
+    mapObject(ctx, QStringLiteral("synchro_screenshot_ascreen"), &m_screenshotStamp);
     mapString(ctx, QStringLiteral("id_modification"), &m_modificationId);
     mapDouble(ctx, QStringLiteral("version_global_webpage"), &m_pageFormatVersion);
     mapString(ctx, QStringLiteral("version_application_used"), &m_applicationVersion);
     mapInt(ctx, QStringLiteral("version_web_engine"), &m_generatorVersion);
     mapString(ctx, QStringLiteral("prestashop_current_install"), &m_shopInstallName);
+}
+
+QString WebProject::messageLanguage() const
+{
+    const QString preferred = m_generalSettings.defaultMessageLanguage();
+    QString language = m_languageSettings.mainLanguage();
+    if (m_languageSettings.languageCodes().contains(preferred))
+        language = preferred;
+    if (language.isEmpty())
+        language = preferred;
+    if (language.isEmpty())
+        language = QStringLiteral("en");
+    return language;
 }
 
 void WebProject::renewModificationId()
@@ -252,6 +267,25 @@ void WebProject::resaveAllPages(bool includeCurrent)
         // others are still saved.
         page->save();
     }
+}
+
+void WebProject::resaveProtectedPages()
+{
+    bool homePageSaved = false;
+    const QStringList names = pageFileNames(Pages);
+    for (const QString &name : names) {
+        if (name == m_currentPageName)
+            continue;
+        WebPageData *page = loadPage(name, true);
+        if (!page || !page->isPasswordProtected())
+            continue;
+        page->refreshComponents();
+        page->save();
+        if (name == m_projectContext.homePageName())
+            homePageSaved = true;
+    }
+    if (homePageSaved)
+        m_projectContext.touchHomePage();
 }
 
 void WebProject::protected_slot_dummy()

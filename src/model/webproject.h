@@ -2,7 +2,9 @@
 
 #include "core/xmlmapping.h"
 #include "model/projectcontext.h"
+#include "model/modificationstamp.h"
 #include "model/resourcereferential.h"
+#include "model/siteglobalsettings.h"
 #include "model/sitelanguagesettings.h"
 #include "model/webpagedata.h"
 #include "model/webpagehistory.h"
@@ -66,6 +68,14 @@ public:
     // Copies the multilingual flag and the language list.
     void setLanguageSettings(const SiteLanguageSettings &settings);
 
+    SiteGlobalSettings *generalSettings() { return &m_generalSettings; }
+    // Every field, the per-language records included.
+    void setGeneralSettings(const SiteGlobalSettings &settings) { m_generalSettings = settings; }
+    // The modification id of the site's screenshot.
+    ModificationStamp &screenshotStamp() { return m_screenshotStamp; }
+    // The language of the fixed texts of generated pages.
+    QString messageLanguage() const;
+
     QString &modificationId() { return m_modificationId; }
     void renewModificationId();
 
@@ -106,6 +116,9 @@ public:
     // Marks every page (not template) modified, refreshes and saves it;
     // the current page only when includeCurrent is set.
     void resaveAllPages(bool includeCurrent);
+    // Refreshes and saves the password-protected pages other than the
+    // current one, without marking them modified.
+    void resaveProtectedPages();
 
 signals:
     void sig_ConfirmationClosingCurrentPage(bool &proceed, bool &save);
@@ -143,8 +156,10 @@ private:
     std::unique_ptr<PageCache> m_pageCache;
     ResourceReferential m_referential;
     SiteLanguageSettings m_languageSettings;
+    ModificationStamp m_screenshotStamp;
     QString m_modificationId;
     QString m_applicationVersion;
     double m_pageFormatVersion = 0;
     int m_generatorVersion = 0;
+    SiteGlobalSettings m_generalSettings;
 };

@@ -35,6 +35,7 @@ private slots:
     void uniqueNameWithSuffix();
     void timestampIdFor_data();
     void timestampIdFor();
+    void timestampIdFollowsTime();
     void timestampIdStrictlyIncreasing();
     void timestampIdAcrossThreads();
     void removeAccents_data();
@@ -111,11 +112,11 @@ void TestTextUtils::timestampIdFor_data()
     QTest::addColumn<QDateTime>("moment");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("unpadded fields")
-        << QDateTime(QDate(2013, 5, 22), QTime(9, 5, 7, 12)) << "md4e1s"; // 1352295712
-    QTest::newRow("milliseconds not a fraction")
-        << QDateTime(QDate(2013, 5, 22), QTime(9, 5, 7, 120)) << "67n7whs"; // 13522957120
-    QTest::newRow("new year") << QDateTime(QDate(2010, 1, 1), QTime(0, 0, 0, 0)) << "60oxc";
+    QTest::newRow("zero-padded fields")
+        << QDateTime(QDate(2013, 5, 22), QTime(9, 5, 7, 12)) << "1a9l0qpgqs"; // 130522090507012
+    QTest::newRow("milliseconds")
+        << QDateTime(QDate(2013, 5, 22), QTime(9, 5, 7, 120)) << "1a9l0qpgts"; // 130522090507120
+    QTest::newRow("new year") << QDateTime(QDate(2010, 1, 1), QTime(0, 0, 0, 0)) << "zhdriv9xc";
     QTest::newRow("longest digit string")
         << QDateTime(QDate(2099, 12, 31), QTime(23, 59, 59, 999)) << "9rd1cd23sv";
 }
@@ -125,6 +126,16 @@ void TestTextUtils::timestampIdFor()
     QFETCH(QDateTime, moment);
     QFETCH(QString, expected);
     QCOMPARE(TextUtils::timestampIdFor(moment), expected);
+}
+
+void TestTextUtils::timestampIdFollowsTime()
+{
+    // Unpadded fields made 1 December and 21 January of one year equal.
+    const QTime time(10, 0, 0, 5);
+    const QString december = TextUtils::timestampIdFor(QDateTime(QDate(2012, 12, 1), time));
+    const QString january = TextUtils::timestampIdFor(QDateTime(QDate(2012, 1, 21), time));
+    QVERIFY(december != january);
+    QVERIFY(december.toULongLong(nullptr, 36) > january.toULongLong(nullptr, 36));
 }
 
 void TestTextUtils::timestampIdStrictlyIncreasing()

@@ -1,6 +1,7 @@
 #include "app/applicationsettings.h"
 #include "app/usersettings.h"
 #include "model/currentwebspace.h"
+#include "model/webproject.h"
 #include "model/webspacesession.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,8 @@ private slots:
     void pathsOfTheOpenSite();
     void clearKeepsEntryAndLogin();
     void addressWithoutLoginKind();
+    void pageAddresses_data();
+    void pageAddresses();
 
 private:
     QString dataFolder() const { return m_dir.path() + QStringLiteral("/data/"); }
@@ -192,6 +195,28 @@ void TestCurrentWebSpace::addressWithoutLoginKind()
     QCOMPARE(current.publication().connectionKind(), 2);
     QCOMPARE(current.addressWithLogin(), QStringLiteral("space/($login)/site/"));
     QVERIFY(&CurrentWebSpace::instance() == &CurrentWebSpace::instance());
+}
+
+void TestCurrentWebSpace::pageAddresses_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<QString>("root");
+    QTest::newRow("published") << false << "http://www.example/s2/";
+    QTest::newRow("preview") << true << "/sites/alpha/$preview/";
+}
+
+void TestCurrentWebSpace::pageAddresses()
+{
+    QFETCH(bool, preview);
+    QFETCH(QString, root);
+    WebProject project;
+    project.projectContext().setRootFolder("/sites/alpha/");
+    CurrentWebSpace current;
+    QVERIFY(current.assign("alice", threeSites()));
+    QVERIFY(current.selectSite(1));
+    QCOMPARE(current.siteRootUrl(project, preview), root);
+    QCOMPARE(current.pageUrl(project, preview, "trelm_news.html"), root + "trelm_news.html");
+    QCOMPARE(current.homePageUrl(project, preview), root + "index.html");
 }
 
 QTEST_GUILESS_MAIN(TestCurrentWebSpace)

@@ -114,7 +114,7 @@ void TestGenerationResource::contentInvalidIsSkipped()
     LineFile resource(QStringLiteral("robots.txt"));
     resource.switchOff();
     ProjectGeneration generation(dir.path() + QLatin1Char('/'));
-    GlobalHTMLGenerationContext context(nullptr);
+    GlobalHTMLGenerationContext context(nullptr, nullptr);
     QVERIFY(resource.generate(&context, &generation));
     QCOMPARE(resource.builds, 0);
     QVERIFY(generation.generatedFiles().isEmpty());
@@ -126,7 +126,7 @@ void TestGenerationResource::withoutStatusEveryFileIsBuilt()
     LineFile resource(QStringLiteral("robots.txt"));
     ProjectGeneration generation(dir.path() + QLatin1Char('/'));
     QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
-    GlobalHTMLGenerationContext context(nullptr);
+    GlobalHTMLGenerationContext context(nullptr, nullptr);
     QVERIFY(resource.generate(&context, &generation));
     QVERIFY(resource.generate(&context, &generation));
     QCOMPARE(resource.builds, 2);
@@ -141,7 +141,7 @@ void TestGenerationResource::publishedStampIsSkippedUntilTouched()
     WebSiteSynchronizationStatus status;
     LineFile resource(QStringLiteral("zu_global_style.css"));
     resource.touch();
-    GlobalHTMLGenerationContext context(nullptr);
+    GlobalHTMLGenerationContext context(nullptr, nullptr);
     {
         ProjectGeneration generation(dir.path() + QLatin1Char('/'), &status);
         QVERIFY(resource.generate(&context, &generation));
@@ -171,7 +171,7 @@ void TestGenerationResource::leadingDotGetsUnderscore()
     resource.touch();
     ProjectGeneration generation(dir.path() + QLatin1Char('/'), &status);
     QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
-    GlobalHTMLGenerationContext context(nullptr);
+    GlobalHTMLGenerationContext context(nullptr, nullptr);
     QVERIFY(resource.generate(&context, &generation));
     QCOMPARE(resource.lastPath, dir.path() + QStringLiteral("/_.htaccess"));
     QCOMPARE(generation.generatedFiles(), QStringList{QStringLiteral(".htaccess")});
@@ -187,7 +187,7 @@ void TestGenerationResource::failedBuildIsReportedAndBuiltAgain()
     LineFile resource(QStringLiteral("sitemap.xml"));
     resource.touch();
     resource.failing = true;
-    GlobalHTMLGenerationContext context(nullptr);
+    GlobalHTMLGenerationContext context(nullptr, nullptr);
     {
         ProjectGeneration generation(dir.path() + QLatin1Char('/'), &status);
         QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);

@@ -10,6 +10,8 @@ private slots:
     void folders_data();
     void folders();
     void setHomePage();
+    void touchHomePageRenewsTheId();
+    void homePageRoundTrip();
     void writingForgetsPublishedId();
     void missingHomePageKeepsReference_data();
     void missingHomePageKeepsReference();
@@ -71,6 +73,31 @@ void TestProjectContext::setHomePage()
     context.touchHomePage();
     QVERIFY(context.homePage().modificationId() != first);
     QCOMPARE(context.homePageName(), QStringLiteral("index.wpml"));
+}
+
+void TestProjectContext::touchHomePageRenewsTheId()
+{
+    ProjectContext context;
+    context.setHomePage(QStringLiteral("index.wpml"));
+    context.homePage().setPublishedId(QStringLiteral("index.html"));
+    const QString id = context.homePage().modificationId();
+    context.touchHomePage();
+    QVERIFY(context.homePage().modificationId() != id);
+    QVERIFY(context.homePage().publishedId().isEmpty());
+}
+
+void TestProjectContext::homePageRoundTrip()
+{
+    ProjectContext context;
+    context.setRootFolder(QStringLiteral("/not/stored/"));
+    context.setHomePage(QStringLiteral("index.wpml"));
+    const QString xml = context.toXmlString(QStringLiteral("project_context"), false);
+    QVERIFY(!xml.contains(QLatin1String("/not/stored/")));
+    ProjectContext read;
+    QVERIFY(read.fromXmlString(xml, QStringLiteral("project_context")));
+    QCOMPARE(read.homePageName(), QStringLiteral("index.wpml"));
+    QCOMPARE(read.homePage().modificationId(), context.homePage().modificationId());
+    QVERIFY(read.rootFolder().isEmpty());
 }
 
 void TestProjectContext::writingForgetsPublishedId()

@@ -1,4 +1,5 @@
 #include "app/fontglyphindex.h"
+#include "core/hyperlink.h"
 #include "core/wysiwygdatageneric.h"
 #include "generation/searchindexcollector.h"
 #include "market/marketstockentry.h"
@@ -106,6 +107,9 @@ private slots:
     void pageNameRemoval();
     void replaceReference();
     void removeReference();
+    void visitHyperLink_data();
+    void visitHyperLink();
+    void findOwnersOfALink();
     void stopRequested();
     void skipsHiddenComponents_data();
     void skipsHiddenComponents();
@@ -441,6 +445,130 @@ void TestResourceReferenceOperation::removeReference()
     QVERIFY(matched);
 }
 
+namespace {
+
+HyperLink makeLink(int type, const QString &url)
+{
+    HyperLink link;
+    link.setTypeValue(type);
+    link.setUrl(url);
+    link.setAnchor(QStringLiteral("top"));
+    link.setOpening(1);
+    return link;
+}
+
+} // namespace
+
+void TestResourceReferenceOperation::visitHyperLink_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("linkType");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<bool>("matched");
+    QTest::addColumn<int>("linkTypeAfter");
+    QTest::addColumn<QString>("urlAfter");
+    QTest::addColumn<QString>("anchorAfter");
+    QTest::addColumn<QStringList>("results");
+    using Op = ResourceReferenceOperation;
+    const int page = HyperLink::PageLink;
+    const int file = HyperLink::FileLink;
+    const int web = HyperLink::WebLink;
+    const QString top = QStringLiteral("top");
+    const QString p = QStringLiteral(" contact.wpml ");
+    const QString f = QStringLiteral("plan.pdf");
+    const QStringList none;
+    QTest::newRow("9 page") << int(Op::RETRIEVE_ALL_INTERNAL_PAGES) << page << p << false << false << page << p << top
+                            << QStringList{"contact.wpml"};
+    QTest::newRow("9 empty page") << int(Op::RETRIEVE_ALL_INTERNAL_PAGES) << page << QString() << false << false
+                                  << page << QString() << top << none;
+    QTest::newRow("9 file") << int(Op::RETRIEVE_ALL_INTERNAL_PAGES) << file << f << false << false << file << f << top
+                            << none;
+    QTest::newRow("10 file") << int(Op::RETRIEVE_INTERNAL_FILES) << file << f << false << false << file << f << top
+                             << QStringList{f};
+    QTest::newRow("10 empty file") << int(Op::RETRIEVE_INTERNAL_FILES) << file << QString() << false << false << file
+                                   << QString() << top << QStringList{QString()};
+    QTest::newRow("10 page") << int(Op::RETRIEVE_INTERNAL_FILES) << page << p << false << false << page << p << top
+                             << none;
+    QTest::newRow("11 page") << int(Op::REMOVE_ALL_INTERNAL_LINKS) << page << p << true << true << 0 << QString() << top
+                             << none;
+    QTest::newRow("11 empty page") << int(Op::REMOVE_ALL_INTERNAL_LINKS) << page << QString() << false << false << page
+                                   << QString() << top << none;
+    QTest::newRow("11 file") << int(Op::REMOVE_ALL_INTERNAL_LINKS) << file << f << false << true << 0 << QString() << top
+                             << none;
+    QTest::newRow("11 empty file") << int(Op::REMOVE_ALL_INTERNAL_LINKS) << file << QString() << false << true << file
+                                   << QString() << top << none;
+    QTest::newRow("11 web") << int(Op::REMOVE_ALL_INTERNAL_LINKS) << web << QStringLiteral("http://x") << false << false
+                            << web << QStringLiteral("http://x") << top << none;
+    QTest::newRow("12 that page") << int(Op::REMOVE_LINK_INTERNAL_PAGES) << page << p << true << true << 0 << QString()
+                                  << top << none;
+    QTest::newRow("12 other page") << int(Op::REMOVE_LINK_INTERNAL_PAGES) << page << QStringLiteral("index.wpml")
+                                   << false << false << page << QStringLiteral("index.wpml") << top << none;
+    QTest::newRow("12 file of that name") << int(Op::REMOVE_LINK_INTERNAL_PAGES) << file << p << false << false << file
+                                          << p << top << none;
+    QTest::newRow("13 file") << int(Op::REMOVE_REF_LINK_INTERNAL_FILES) << file << f << true << true << 0 << QString()
+                             << QString() << none;
+    QTest::newRow("13 page") << int(Op::REMOVE_REF_LINK_INTERNAL_FILES) << page << p << false << false << page << p
+                             << top << none;
+    QTest::newRow("15 file") << int(Op::REMOVE_RESOURCE_REFERENCE) << file << f << false << true << 0 << QString() << top
+                             << none;
+    QTest::newRow("15 other file") << int(Op::REMOVE_RESOURCE_REFERENCE) << file << QStringLiteral("x.pdf") << false
+                                   << false << file << QStringLiteral("x.pdf") << top << none;
+    QTest::newRow("6 leaves links") << int(Op::RESET_ALL_ID_MODIFICATION) << file << f << false << false << file << f
+                                    << top << none;
+}
+
+void TestResourceReferenceOperation::visitHyperLink()
+{
+    QFETCH(int, type);
+    QFETCH(int, linkType);
+    QFETCH(QString, url);
+    QFETCH(bool, changed);
+    QFETCH(bool, matched);
+    QFETCH(int, linkTypeAfter);
+    QFETCH(QString, urlAfter);
+    QFETCH(QString, anchorAfter);
+    QFETCH(QStringList, results);
+
+    FileReference target(QStringLiteral("plan.pdf"));
+    ResourceReferenceOperation operation(type);
+    operation.language = QStringLiteral("contact.wpml");
+    operation.setTarget(&target);
+    HyperLink link = makeLink(linkType, url);
+    QCOMPARE(operation.visitHyperLink(link, QStringLiteral("index.wpml")), changed);
+    QCOMPARE(operation.hasMatched(), matched);
+    QCOMPARE(link.linkType(), linkTypeAfter);
+    QCOMPARE(link.trimmedUrl(), urlAfter.trimmed());
+    QCOMPARE(link.anchor(), anchorAfter);
+    QCOMPARE(operation.results(), results);
+}
+
+void TestResourceReferenceOperation::findOwnersOfALink()
+{
+    HyperLink searched = makeLink(HyperLink::FileLink, QStringLiteral("plan.pdf "));
+    ResourceReferenceOperation operation(ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE);
+    operation.setSearchedResource(&searched);
+    HyperLink same = makeLink(HyperLink::FileLink, QStringLiteral(" plan.pdf"));
+    HyperLink other = makeLink(HyperLink::FileLink, QStringLiteral("map.pdf"));
+    HyperLink web = makeLink(HyperLink::WebLink, QStringLiteral("plan.pdf"));
+    QString pageName = QStringLiteral("plan.pdf");
+    operation.visitHyperLink(same, QStringLiteral("a.wpml"));
+    operation.visitHyperLink(other, QStringLiteral("b.wpml"));
+    operation.visitHyperLink(web, QStringLiteral("c.wpml"));
+    operation.visitPageName(pageName, QStringLiteral("d.wpml"));
+    QCOMPARE(operation.results(), (QStringList{"a.wpml", "d.wpml"}));
+
+    // Without a searched link, page links are matched against a target page.
+    PageReference target(QStringLiteral("contact.wpml"));
+    ResourceReferenceOperation byPage(ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE);
+    byPage.setTarget(&target);
+    HyperLink toPage = makeLink(HyperLink::PageLink, QStringLiteral("contact.wpml"));
+    HyperLink fileNamedLikeIt = makeLink(HyperLink::FileLink, QStringLiteral("contact.wpml"));
+    byPage.visitHyperLink(toPage, QStringLiteral("a.wpml"));
+    byPage.visitHyperLink(fileNamedLikeIt, QStringLiteral("b.wpml"));
+    QCOMPARE(byPage.results(), QStringList{QStringLiteral("a.wpml")});
+}
+
 void TestResourceReferenceOperation::stopRequested()
 {
     SiteFixture site;
@@ -494,6 +622,10 @@ void TestResourceReferenceOperation::marketListingTakesThePageLanguage()
     QCOMPARE(operation.language, QStringLiteral("fr"));
     operation.setCurrentPage(&multilingual);
     QCOMPARE(operation.pageLanguage, QStringLiteral("fr"));
+    // A page's switch counts only on a multilingual site.
+    project.languageSettings().setMultilanguage(false);
+    operation.setCurrentPage(&multilingual);
+    QVERIFY(operation.pageLanguage.isEmpty());
 }
 
 void TestResourceReferenceOperation::pageIsEnteredOncePerOperation()

@@ -98,6 +98,11 @@ private slots:
     void setCurrentTwiceChangesNothing();
     void shopAccessors();
     void pageMultilanguageNeedsSite();
+    void messageLanguage_data();
+    void messageLanguage();
+    void passwordProtectionNeedsPassword();
+    void homePageChangeRenewsScreenshot_data();
+    void homePageChangeRenewsScreenshot();
 
     void connectViewReachesReceivers();
     void unansweredQuestionsKeepPresets();
@@ -122,6 +127,8 @@ private slots:
     void currentPageCopy();
     void resaveAllPages_data();
     void resaveAllPages();
+    void resaveProtectedPages_data();
+    void resaveProtectedPages();
 
 private:
     QString pagePath(const QString &name) const
@@ -223,6 +230,71 @@ void TestWebProject::pageMultilanguageNeedsSite()
 
     page.multilanguageSupport().setEnabled(false);
     QVERIFY(!page.isMultilanguage());
+}
+
+void TestWebProject::messageLanguage_data()
+{
+    QTest::addColumn<bool>("multilingual");
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("preferred");
+    QTest::addColumn<QString>("expected");
+    const QStringList deFr{QStringLiteral("de"), QStringLiteral("fr")};
+    QTest::newRow("site language") << true << deFr << "fr" << "fr";
+    QTest::newRow("not a site language") << true << deFr << "en" << "de";
+    QTest::newRow("single language") << false << deFr << "it" << "it";
+    QTest::newRow("nothing set") << false << QStringList() << "" << "en";
+    QTest::newRow("multilingual, no preference") << true << deFr << "" << "de";
+}
+
+void TestWebProject::messageLanguage()
+{
+    QFETCH(bool, multilingual);
+    QFETCH(QStringList, languages);
+    QFETCH(QString, preferred);
+    QFETCH(QString, expected);
+    m_project->languageSettings().setMultilanguage(multilingual);
+    m_project->languageSettings().setLanguages(languages);
+    m_project->generalSettings()->setDefaultMessageLanguage(preferred);
+    QCOMPARE(m_project->messageLanguage(), expected);
+}
+
+void TestWebProject::passwordProtectionNeedsPassword()
+{
+    WebPageData page(m_project.get(), QStringLiteral("a.wpml"));
+    page.setProtectedPage(true);
+    QVERIFY(!page.isPasswordProtected());
+    m_project->generalSettings()->setAccessPassword(QStringLiteral("secret"));
+    QVERIFY(page.isPasswordProtected());
+    page.setProtectedPage(false);
+    QVERIFY(!page.isPasswordProtected());
+}
+
+void TestWebProject::homePageChangeRenewsScreenshot_data()
+{
+    QTest::addColumn<QString>("pageName");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("automatic");
+    QTest::addColumn<bool>("renewed");
+    QTest::newRow("home, automatic") << "index.wpml" << true << true << true;
+    QTest::newRow("home, manual") << "index.wpml" << true << false << false;
+    QTest::newRow("home, no screenshot") << "index.wpml" << false << true << false;
+    QTest::newRow("other page") << "other.wpml" << true << true << false;
+}
+
+void TestWebProject::homePageChangeRenewsScreenshot()
+{
+    QFETCH(QString, pageName);
+    QFETCH(bool, enabled);
+    QFETCH(bool, automatic);
+    QFETCH(bool, renewed);
+    m_project->projectContext().setHomePage(QStringLiteral("index.wpml"));
+    m_project->generalSettings()->screenshot_enabled = enabled;
+    m_project->generalSettings()->screenshot_auto = automatic;
+    m_project->screenshotStamp().setModificationId(QStringLiteral("old"));
+
+    WebPageData page(m_project.get(), pageName);
+    page.markModified();
+    QCOMPARE(m_project->screenshotStamp().modificationId() != QStringLiteral("old"), renewed);
 }
 
 void TestWebProject::connectViewReachesReceivers()
@@ -533,6 +605,38 @@ void TestWebProject::resaveAllPages()
     QCOMPARE(current == pageText(QStringLiteral("cur.wpml")), !includeCurrent);
     QVERIFY(!current.contains("unsaved state"));
     QVERIFY(editor.calls.isEmpty());
+}
+
+void TestWebProject::resaveProtectedPages_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("no access password") << QString() << false;
+    QTest::newRow("access password") << QStringLiteral("secret") << true;
+}
+
+void TestWebProject::resaveProtectedPages()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, saved);
+    const QByteArray protectedText = QByteArrayLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
+        "  <protected_page val=\"true\"/>\n"
+        "  <time_modification val=\"2020-01-02T03:04:05\"/>\n</web_page>\n");
+    QVERIFY(writeAll(pagePath(QStringLiteral("index.wpml")), protectedText));
+    QVERIFY(writeAll(pagePath(QStringLiteral("open.wpml")), pageText(QStringLiteral("open"))));
+    m_project->generalSettings()->setAccessPassword(password);
+    m_project->projectContext().setHomePage(QStringLiteral("index.wpml"));
+    const QString homeId = m_project->projectContext().homePage().modificationId();
+
+    m_project->resaveProtectedPages();
+
+    const QByteArray written = readAll(pagePath(QStringLiteral("index.wpml")));
+    QCOMPARE(written != protectedText, saved);
+    // Saved, not marked modified: the modification time stays.
+    QVERIFY(written.contains("2020-01-02T03:04:05"));
+    QCOMPARE(readAll(pagePath(QStringLiteral("open.wpml"))), pageText(QStringLiteral("open")));
+    QCOMPARE(m_project->projectContext().homePage().modificationId() != homeId, saved);
 }
 
 QTEST_GUILESS_MAIN(TestWebProject)

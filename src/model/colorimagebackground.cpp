@@ -1,0 +1,14 @@
+#include "model/colorimagebackground.h"
+
+#include "model/resourcereferenceoperation.h"
+
+void ColorImageBackground::xmlSerialize(XmlMappingContext *ctx)
+{
+    mapObject(ctx, QStringLiteral("color"), &color);
+    mapObject(ctx, QStringLiteral("img"), &image);
+}
+
+void ColorImageBackground::accept(ResourceReferenceOperation *operation)
+{
+    operation->visitImage(image, operation->ownerName());
+}

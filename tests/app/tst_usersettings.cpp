@@ -1,0 +1,128 @@
+#include "app/applicationsettings.h"
+#include "app/usersettings.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QStringList childNames(const QString &xml)
+{
+    QDomDocument document;
+    if (!document.setContent(xml))
+        return {};
+    QStringList names;
+    for (QDomElement e = document.documentElement().firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement())
+        names << e.tagName();
+    return names;
+}
+
+} // namespace
+
+class TestUserSettings : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void defaultStoredForm();
+    void hostCodeMirror_data();
+    void hostCodeMirror();
+    void saveCreatesTheWebSpaceFolder();
+    void cacheReturnsOneRecordPerName();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestUserSettings::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // Keeps the data-folder setting of this run away from the user's own.
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toLocal8Bit());
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    ApplicationSettings::instance().setCustomDataFolder(m_dir.filePath("data"));
+    QCOMPARE(ApplicationSettings::instance().dataFolder(), m_dir.filePath("data") + "/");
+}
+
+void TestUserSettings::defaultStoredForm()
+{
+    UserSettings settings("alpha");
+    const QString xml = settings.toXmlString(settings.elementName(), false);
+    QCOMPARE(childNames(xml),
+             QStringList({"recent_website_index", "use_layout_rules",
+                          "last_successfull_publication", "last_fs_image_folder",
+                          "last_fs_file_folder", "custom_connexion_settings", "host_code"}));
+
+    UserSettings back("alpha");
+    QVERIFY(back.fromXmlString(xml, "user_settings"));
+    QCOMPARE(back.recentWebsiteIndex(), -1);
+    QVERIFY(!back.useLayoutRules);
+    QCOMPARE(back.publicationSettings().nbSites(), 1);
+}
+
+void TestUserSettings::hostCodeMirror_data()
+{
+    QTest::addColumn<QString>("outer");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("missing outer code keeps the inner one") << QString() << "inner";
+    QTest::newRow("empty outer code keeps the inner one") << "" << "inner";
+    QTest::newRow("outer code wins") << "outer" << "outer";
+}
+
+void TestUserSettings::hostCodeMirror()
+{
+    QFETCH(QString, outer);
+    QFETCH(QString, expected);
+    QString xml = "<user_settings><custom_connexion_settings><host_code val=\"inner\"/>"
+                  "</custom_connexion_settings>";
+    if (!outer.isNull())
+        xml += "<host_code val=\"" + outer + "\"/>";
+    xml += "</user_settings>";
+
+    UserSettings settings("alpha");
+    QVERIFY(settings.fromXmlString(xml, "user_settings"));
+    QCOMPARE(settings.publicationSettings().hostCode(), expected);
+
+    QDomDocument written;
+    QVERIFY(written.setContent(settings.toXmlString("user_settings", false)));
+    const QDomElement root = written.documentElement();
+    QCOMPARE(root.lastChildElement().tagName(), QStringLiteral("host_code"));
+    QCOMPARE(root.lastChildElement().attribute("val"), expected);
+}
+
+void TestUserSettings::saveCreatesTheWebSpaceFolder()
+{
+    UserSettings settings("beta");
+    settings.setRecentWebsiteIndex(2);
+    settings.publicationSettings().ftpSettings.password.setText("beta-secret");
+    QVERIFY(!QFileInfo::exists(m_dir.filePath("data/beta")));
+    QVERIFY(settings.save());
+
+    QFile file(m_dir.filePath("data/beta/user.xml"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("beta-secret"));
+
+    UserSettings back("beta");
+    QVERIFY(back.load("beta"));
+    QCOMPARE(back.recentWebsiteIndex(), 2);
+    QCOMPARE(back.publicationSettings().ftpSettings.password.text(), QStringLiteral("beta-secret"));
+}
+
+void TestUserSettings::cacheReturnsOneRecordPerName()
+{
+    ApplicationSettings &application = ApplicationSettings::instance();
+    QVERIFY(!application.userSettings("gamma", false));
+    UserSettings *created = application.userSettings("gamma", true);
+    QVERIFY(created);
+    QCOMPARE(application.userSettings("gamma", false), created);
+    // Created in the cache only, not on disk until saved.
+    QVERIFY(!QFileInfo::exists(UserSettings::settingsFilePath("gamma")));
+}
+
+QTEST_GUILESS_MAIN(TestUserSettings)
+#include "tst_usersettings.moc"
