@@ -4,6 +4,7 @@
 #include "core/xmlmappingcontext.h"
 #include "model/pagecache.h"
 #include "model/resourcereferenceoperation.h"
+#include "model/virtualfolder.h"
 
 #include <QDebug>
 #include <QDir>
@@ -59,6 +60,10 @@ void WebProject::shutdown()
 {
     disconnect(this, nullptr, nullptr, nullptr);
     m_pageCache->clear();
+    m_imagesFolder.reset();
+    m_pagesFolder.reset();
+    m_templatesFolder.reset();
+    m_filesFolder.reset();
     if (current() == this)
         setCurrent(nullptr);
 }
@@ -244,6 +249,7 @@ QStringList WebProject::pageFileNames(int flags)
 void WebProject::applyToPages(ResourceReferenceOperation *operation, const QStringList &names)
 {
     operation->setProject(this);
+    operation->visitStamp(m_screenshotStamp);
     for (const QString &name : names) {
         if (WebPageData *page = loadPage(name, true))
             page->applyOperation(operation);

@@ -17,6 +17,7 @@
 #include <memory>
 
 class PageCache;
+class VirtualFolder;
 class ResourceReferenceOperation;
 
 // The open site: one long-lived object into which sites are opened one
@@ -59,6 +60,11 @@ public:
     QString currentPageName() const { return m_currentPageName; }
     void setCurrentPageName(const QString &name) { m_currentPageName = name; }
     PageCache *pageCache() const { return m_pageCache.get(); }
+    // The root virtual folders of the resource views; null until built.
+    VirtualFolder *imagesVirtualFolder() const { return m_imagesFolder.get(); }
+    VirtualFolder *pagesVirtualFolder() const { return m_pagesFolder.get(); }
+    VirtualFolder *templatesVirtualFolder() const { return m_templatesFolder.get(); }
+    VirtualFolder *filesVirtualFolder() const { return m_filesFolder.get(); }
     // The index of the images the site's pages use.
     ResourceReferential &referential() { return m_referential; }
 
@@ -154,6 +160,10 @@ private:
     WebPageHistory m_history;
     QString m_currentPageName;
     std::unique_ptr<PageCache> m_pageCache;
+    std::unique_ptr<VirtualFolder> m_imagesFolder;
+    std::unique_ptr<VirtualFolder> m_pagesFolder;
+    std::unique_ptr<VirtualFolder> m_templatesFolder;
+    std::unique_ptr<VirtualFolder> m_filesFolder;
     ResourceReferential m_referential;
     SiteLanguageSettings m_languageSettings;
     ModificationStamp m_screenshotStamp;

@@ -1,5 +1,6 @@
 #include "model/pagecache.h"
 #include "model/projectcontext.h"
+#include "model/resourcereferenceoperation.h"
 #include "model/sitelanguagesettings.h"
 #include "model/webpagedata.h"
 #include "model/webproject.h"
@@ -127,6 +128,7 @@ private slots:
     void currentPageCopy();
     void resaveAllPages_data();
     void resaveAllPages();
+    void applyToPages();
     void resaveProtectedPages_data();
     void resaveProtectedPages();
 
@@ -353,6 +355,8 @@ void TestWebProject::shutdownSilencesAndEmpties()
     m_project->shutdown();
     QVERIFY(m_project->pageCache());
     QVERIFY(m_project->pageCache()->isEmpty());
+    QVERIFY(!m_project->imagesVirtualFolder() && !m_project->pagesVirtualFolder());
+    QVERIFY(!m_project->templatesVirtualFolder() && !m_project->filesVirtualFolder());
     QVERIFY(!WebProject::current());
     emit m_project->sig_project_closed();
     emit m_project->sig_page_saved(QStringLiteral("a.wpml"));
@@ -605,6 +609,30 @@ void TestWebProject::resaveAllPages()
     QCOMPARE(current == pageText(QStringLiteral("cur.wpml")), !includeCurrent);
     QVERIFY(!current.contains("unsaved state"));
     QVERIFY(editor.calls.isEmpty());
+}
+
+void TestWebProject::applyToPages()
+{
+    for (const char *name : {"a.wpml", "b.wpml"})
+        QVERIFY(writeAll(pagePath(QLatin1String(name)), pageText(QLatin1String(name))));
+    QVERIFY(writeAll(pagePath(QStringLiteral("d.wpml")), DamagedPage));
+    WebPageData *a = m_project->loadPage(QStringLiteral("a.wpml"));
+    WebPageData *b = m_project->loadPage(QStringLiteral("b.wpml"));
+    a->markModified();
+    b->markModified();
+    const QString idA = a->modificationId();
+    const QString idB = b->modificationId();
+    m_project->screenshotStamp().setModificationId(QStringLiteral("old"));
+
+    ResourceReferenceOperation reset(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
+    QTest::ignoreMessage(QtWarningMsg, "corrupted page file: \"d.wpml\"");
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^error: ")));
+    m_project->applyToPages(&reset, {QStringLiteral("a.wpml"), QStringLiteral("d.wpml"),
+                                     QStringLiteral("ghost.wpml")});
+    QCOMPARE(reset.project(), m_project.get());
+    QVERIFY(a->modificationId() != idA);
+    QCOMPARE(b->modificationId(), idB);
+    QVERIFY(m_project->screenshotStamp().modificationId() != QStringLiteral("old"));
 }
 
 void TestWebProject::resaveProtectedPages_data()
