@@ -270,6 +270,16 @@ std::unique_ptr<XmlMapping> XmlMapping::createByClassName(const QString &name)
     return it->second();
 }
 
+QStringList XmlMapping::registeredClassNames()
+{
+    QStringList names;
+    for (const auto &entry : registry()) {
+        if (entry.second)
+            names.append(entry.first);
+    }
+    return names;
+}
+
 std::unique_ptr<XmlMapping> XmlMapping::clone() const
 {
     std::unique_ptr<XmlMapping> copy = createByClassName(className());

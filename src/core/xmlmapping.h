@@ -65,6 +65,8 @@ public:
     // Class registry: filled by static initialisers, read-only afterwards.
     static QString registerClass(const QString &name, Factory factory);
     static std::unique_ptr<XmlMapping> createByClassName(const QString &name);
+    // Every name that has a factory, in ascending order.
+    static QStringList registeredClassNames();
     // A new object of this object's registered class holding a copy of it;
     // null when the class is not registered.
     std::unique_ptr<XmlMapping> clone() const;
