@@ -3,6 +3,7 @@
 #include "core/componentclipboardcontext.h"
 #include "core/textutils.h"
 #include "core/xmlmappingcontext.h"
+#include "model/resourcereferenceoperation.h"
 #include "model/webproject.h"
 
 TrelmDataGeneric::TrelmDataGeneric()
@@ -56,6 +57,15 @@ void TrelmDataGeneric::generateUnid()
 QString TrelmDataGeneric::elementId() const
 {
     return QStringLiteral("zu-id-") + unid;
+}
+
+void TrelmDataGeneric::applyOperation(ResourceReferenceOperation *operation)
+{
+    operation->setCurrentElement(this);
+}
+
+void TrelmDataGeneric::touchGenerationResources()
+{
 }
 
 QString TrelmDataGeneric::pageFileName() const

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class ResourceReferenceOperation;
+
 // Base of the data classes of the site's page components: an identity that
 // survives saving, per-language masking, and the adaptation of pasted copies.
 //
@@ -36,6 +38,17 @@ public:
     QString elementId() const;
 
     QString pageFileName() const;
+    // Records the file name of the page that holds the component.
+    void setPageFileName(const QString &fileName) { m_pageFileName = fileName; }
+
+    // Makes the component the operation's current element and hands the
+    // operation to what the component refers to. Subclasses add their own
+    // references after calling it.
+    virtual void applyOperation(ResourceReferenceOperation *operation);
+
+    // Marks the generated files that depend on the component as modified;
+    // nothing in the base.
+    virtual void touchGenerationResources();
 
     QStringList hidden_langs;
     QString unid;

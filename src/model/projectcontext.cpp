@@ -1,18 +1,60 @@
 #include "model/projectcontext.h"
 
+#include "core/xmlmappingcontext.h"
+
+ProjectContext::ProjectContext() = default;
+
+ProjectContext::~ProjectContext() = default;
+
+QString ProjectContext::elementName() const
+{
+    return QStringLiteral("project_context");
+}
+
+void ProjectContext::xmlSerialize(XmlMappingContext *ctx)
+{
+    // The home page is never stored as published: a site read back
+    // publishes it again.
+    if (ctx->isWriting())
+        m_homePage.setPublishedId(QString());
+    mapObject(ctx, QStringLiteral("home_page"), &m_homePage);
+}
+
+void ProjectContext::setHomePage(const QString &name)
+{
+    m_homePage = PageReference(name);
+    touchHomePage();
+}
+
+void ProjectContext::touchHomePage()
+{
+    m_homePage.setModified(true);
+    m_homePage.commitModification();
+}
+
+QString ProjectContext::resourcesFolder() const
+{
+    return m_rootFolder + QStringLiteral("resources/");
+}
+
+QString ProjectContext::imagesFolder() const
+{
+    return resourcesFolder() + QStringLiteral("images/");
+}
+
+QString ProjectContext::trelmaticFilesFolder() const
+{
+    return resourcesFolder() + QStringLiteral("trelmatic_files/");
+}
+
 QString ProjectContext::pagesFolder() const
 {
     return m_rootFolder + QStringLiteral("web_pages/");
 }
 
-QString ProjectContext::imagesFolder() const
+QString ProjectContext::snapsFolder() const
 {
-    return m_rootFolder + QStringLiteral("resources/") + QStringLiteral("images/");
-}
-
-QString ProjectContext::trelmaticFilesFolder() const
-{
-    return m_rootFolder + QStringLiteral("resources/") + QStringLiteral("trelmatic_files/");
+    return pagesFolder() + QStringLiteral("snaps/");
 }
 
 QString ProjectContext::previewFolder() const
@@ -30,19 +72,12 @@ QString ProjectContext::synchroFolder() const
     return m_rootFolder + QStringLiteral("$synchro/");
 }
 
-void ProjectContext::setHomePage(const QString &pageName)
+QString ProjectContext::cacheFolder() const
 {
-    m_homePage.setPageName(pageName);
-    m_homePage.commitModification();
+    return m_rootFolder + QStringLiteral("$cache/");
 }
 
-void ProjectContext::touchHomePage()
+QString ProjectContext::screenshotFolder() const
 {
-    m_homePage.setModified(true);
-    m_homePage.commitModification();
-}
-
-void ProjectContext::xmlSerialize(XmlMappingContext *ctx)
-{
-    mapObject(ctx, QStringLiteral("home_page"), &m_homePage);
+    return m_rootFolder + QStringLiteral("snapshot/");
 }

@@ -5,34 +5,44 @@
 
 #include <QString>
 
-// Where the open site lies and which page is its home page.
+// Where the open site lives and which of its pages is the home page. Every
+// folder of the site derives from the root folder; nothing is created on
+// disk. Each folder is the root followed by a fixed name, so the root is kept
+// ending with "/". Only the home page reference is stored.
 class ProjectContext : public XmlMapping
 {
 public:
-    ProjectContext() = default;
+    ProjectContext();
+    ~ProjectContext() override;
 
-    // The site's root folder, ending with "/"; not stored.
+    QString elementName() const override;
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
     QString rootFolder() const { return m_rootFolder; }
+    // Stored as given: the site appends the final "/" when it opens a folder.
     void setRootFolder(const QString &folder) { m_rootFolder = folder; }
 
-    QString pagesFolder() const;
+    QString resourcesFolder() const;
     QString imagesFolder() const;
     QString trelmaticFilesFolder() const;
+    QString pagesFolder() const;
+    QString snapsFolder() const;
     QString previewFolder() const;
     QString distantFolder() const;
     QString synchroFolder() const;
+    QString cacheFolder() const;
+    QString screenshotFolder() const;
 
-    QString homePageName() const { return m_homePage.pageName(); }
     PageReference &homePage() { return m_homePage; }
-    // Points the home page reference at pageName and commits it.
-    void setHomePage(const QString &pageName);
-    // The home page changed in place: a new modification id, not published.
+    // The page file name of the home page; empty when none.
+    QString homePageName() const { return m_homePage.pageName(); }
+    // Points the home page at name, with a new modification id and no
+    // published id.
+    void setHomePage(const QString &name);
+    // Marks the home page changed: a new modification id, not published.
     void touchHomePage();
 
-    // "home_page".
-    void xmlSerialize(XmlMappingContext *ctx) override;
-
 private:
-    QString m_rootFolder;
     PageReference m_homePage;
+    QString m_rootFolder;
 };

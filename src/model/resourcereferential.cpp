@@ -16,7 +16,7 @@ void ResourceReferential::reset(WebProject *project, bool rebuild)
     m_pages = QHash<QString, QStringList>();
     if (!rebuild || !project)
         return;
-    const QStringList names = project->pageFileNames(true, true);
+    const QStringList names = project->pageFileNames(WebProject::PagesAndTemplates);
     for (const QString &name : names) {
         if (WebPageData *page = project->loadPage(name, true))
             collectPage(page);

@@ -1,37 +1,299 @@
 #include "model/webproject.h"
 
-#include <QDir>
+#include "core/filesystemutil.h"
+#include "core/xmlmappingcontext.h"
+#include "model/pagecache.h"
+#include "model/resourcereferenceoperation.h"
+#include "model/virtualfolder.h"
 
-#include <algorithm>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPointer>
+
+namespace {
+
+QPointer<WebProject> &currentProject()
+{
+    static QPointer<WebProject> project;
+    return project;
+}
+
+const QLatin1String QuarantinePrefix("$corrupted_");
+
+} // namespace
+
+WebProject::WebProject(QObject *parent)
+    : QObject(parent)
+    , m_pageCache(std::make_unique<PageCache>())
+{
+    m_pageCache->setMaxCost(PageCache::DefaultMaxCost);
+}
+
+WebProject::~WebProject()
+{
+    if (m_pageCache) {
+        m_pageCache->clear();
+        m_pageCache.reset();
+    }
+}
 
 WebProject *WebProject::current()
 {
-    return nullptr;
+    return currentProject().data();
 }
 
-WebPageData *WebProject::loadPage(const QString &name, bool fromCache, const QString &path,
+void WebProject::setCurrent(WebProject *project)
+{
+    if (currentProject() != project)
+        currentProject() = project;
+}
+
+WebProject *WebProject::currentIfOpen()
+{
+    WebProject *project = current();
+    return project && project->isOpen() ? project : nullptr;
+}
+
+void WebProject::shutdown()
+{
+    disconnect(this, nullptr, nullptr, nullptr);
+    m_pageCache->clear();
+    m_imagesFolder.reset();
+    m_pagesFolder.reset();
+    m_templatesFolder.reset();
+    m_filesFolder.reset();
+    if (current() == this)
+        setCurrent(nullptr);
+}
+
+void WebProject::connectView(QObject *mainWindow, QObject *view)
+{
+    connect(this, SIGNAL(sig_page_saved(QString)), mainWindow, SLOT(onPageSaved(QString)));
+    connect(this, SIGNAL(sig_project_closed()), view, SLOT(onWebProject_closed()));
+    connect(this, SIGNAL(sig_reading_page(WebPageData*)), view,
+            SLOT(onWebProject_reading_page(WebPageData*)));
+    connect(this, SIGNAL(sig_error_reading_page(QString)), view,
+            SLOT(onWebProject_error_reading_page(QString)));
+    connect(this, SIGNAL(sig_error_occured(QString)), view,
+            SLOT(onWebProject_error_occured(QString)));
+    connect(this, SIGNAL(sig_saving_page(WebPageData*,bool)), view,
+            SLOT(onWebProject_saving_page(WebPageData*,bool)));
+    connect(this, SIGNAL(sig_create_new_page(WebPageData*,bool,bool&)), view,
+            SLOT(onWebProject_create_new_page(WebPageData*,bool,bool&)));
+    connect(this, SIGNAL(sig_ConfirmationClosingCurrentPage(bool&,bool&)), view,
+            SLOT(onConfirmationClosingCurrentPage(bool&,bool&)));
+    connect(this, SIGNAL(sig_ConfirmationDeletePage(QString,bool&)), view,
+            SLOT(onConfirmationDeleteCurrentPage(QString,bool&)));
+    connect(this, SIGNAL(sig_sendWarning(QString,QString)), mainWindow,
+            SLOT(displayWarning(QString,QString)));
+}
+
+void WebProject::notifyProjectLoaded()
+{
+    emit sig_project_loaded();
+}
+
+QString WebProject::elementName() const
+{
+    return QStringLiteral("web_project");
+}
+
+void WebProject::xmlSerialize(XmlMappingContext *ctx)
+{
+    mapObject(ctx, QStringLiteral("multilanguage"), &m_languageSettings);
+    mapObject(ctx, QStringLiteral("general_settings"), &m_generalSettings);
+    mapObject(ctx, QStringLiteral("project_context"), &m_projectContext);
+    mapObject(ctx, QStringLiteral("synchro_screenshot_ascreen"), &m_screenshotStamp);
+    mapString(ctx, QStringLiteral("id_modification"), &m_modificationId);
+    mapDouble(ctx, QStringLiteral("version_global_webpage"), &m_pageFormatVersion);
+    mapString(ctx, QStringLiteral("version_application_used"), &m_applicationVersion);
+    mapInt(ctx, QStringLiteral("version_web_engine"), &m_generatorVersion);
+    mapString(ctx, QStringLiteral("prestashop_current_install"), &m_shopInstallName);
+}
+
+QString WebProject::messageLanguage() const
+{
+    const QString preferred = m_generalSettings.defaultMessageLanguage();
+    QString language = m_languageSettings.mainLanguage();
+    if (m_languageSettings.languageCodes().contains(preferred))
+        language = preferred;
+    if (language.isEmpty())
+        language = preferred;
+    if (language.isEmpty())
+        language = QStringLiteral("en");
+    return language;
+}
+
+void WebProject::renewModificationId()
+{
+    m_modificationId = ResourceReference::newModificationId(this);
+}
+
+void WebProject::setLanguageSettings(const SiteLanguageSettings &settings)
+{
+    m_languageSettings.setMultilanguage(settings.isMultilanguage());
+    m_languageSettings.setLanguages(settings.languageCodes());
+}
+
+void WebProject::setShopSecurityToken(const QString &installName, const QString &token)
+{
+    m_shopSecurityTokens.insert(installName, token);
+}
+
+QString WebProject::languagePageFolder(const QString &languageCode, bool preview) const
+{
+    Q_UNUSED(languageCode)
+    Q_UNUSED(preview)
+    return QString();
+}
+
+WebPageData *WebProject::loadPage(const QString &name, bool useCache, const QString &loadPath,
                                   QString *error)
 {
-    Q_UNUSED(name)
-    Q_UNUSED(fromCache)
-    Q_UNUSED(path)
-    Q_UNUSED(error)
-    return nullptr;
+    if (name.isEmpty())
+        return nullptr;
+    if (useCache) {
+        if (WebPageData *page = m_pageCache->object(name))
+            return page;
+    }
+
+    auto page = std::make_unique<WebPageData>(this, name);
+    QString loadError;
+    if (!page->load(loadPath, &loadError)) {
+        const QString ownPath = page->filePath();
+        if (error)
+            *error = loadError;
+        // Only the page's own file is ever set aside: a failure to read some
+        // other copy says nothing about it.
+        const bool ownFile = loadPath.isEmpty()
+                             || QFileInfo(loadPath).absoluteFilePath()
+                                    == QFileInfo(ownPath).absoluteFilePath();
+        if (ownFile && QFileInfo::exists(ownPath))
+            quarantinePageFile(name, ownPath, loadError);
+        return nullptr;
+    }
+
+    if (!useCache)
+        return page.release();
+    WebPageData *loaded = page.release();
+    m_pageCache->insert(name, loaded);
+    return loaded;
 }
 
-QStringList WebProject::pageFileNames(bool pages, bool templates) const
+void WebProject::quarantinePageFile(const QString &pageName, const QString &filePath,
+                                    const QString &errorText)
 {
+    qWarning().noquote() << QStringLiteral("corrupted page file: \"%1\"").arg(pageName);
+    qWarning().noquote() << QStringLiteral("error: \"%1\"").arg(errorText);
+
+    const QFileInfo info(filePath);
+    const QString copyPath = info.absolutePath() + QLatin1Char('/') + QuarantinePrefix
+                             + info.fileName();
+    // The page file goes only once a complete copy stands beside it.
+    if (!FileSystemUtil::copyFile(filePath, copyPath)
+        || QFileInfo(copyPath).size() != info.size()) {
+        qWarning().noquote() << QStringLiteral("could not set aside page file: \"%1\"").arg(filePath);
+        return;
+    }
+    if (!QFile::remove(filePath))
+        qWarning().noquote() << QStringLiteral("could not remove page file: \"%1\"").arg(filePath);
+}
+
+WebPageData *WebProject::currentPageForSaving()
+{
+    if (m_currentPageName.isEmpty())
+        return nullptr;
+    WebPageData *page = loadPage(m_currentPageName, true);
+    if (page)
+        emit sig_saving_page(page, true);
+    return page;
+}
+
+WebPageData *WebProject::currentPageCopy()
+{
+    if (m_currentPageName.isEmpty())
+        return nullptr;
+    WebPageData *copy = loadPage(m_currentPageName, false);
+    if (copy)
+        emit sig_saving_page(copy, false);
+    return copy;
+}
+
+QStringList WebProject::pageFileNames(int flags)
+{
+    QStringList names;
+    QDir folder(m_projectContext.pagesFolder());
+    if (m_projectContext.pagesFolder().isEmpty() || !folder.exists())
+        return names;
+
     QStringList filters;
-    if (pages)
+    if (flags & Pages)
         filters << QStringLiteral("*.wpml");
-    if (templates)
+    if (flags & Templates)
         filters << QStringLiteral("*.wtml");
-    if (filters.isEmpty())
-        return QStringList();
-    const QDir folder(m_projectContext.pagesFolder());
-    QStringList names = folder.entryList(filters, QDir::Files, QDir::Name);
-    names.erase(std::remove_if(names.begin(), names.end(),
-                               [](const QString &name) { return name.startsWith(QLatin1Char('$')); }),
-                names.end());
+    // Name filters match without regard to case; the order is by name,
+    // case-sensitive.
+    const QStringList entries = folder.entryList(filters, QDir::Files | QDir::NoDotAndDotDot,
+                                                 QDir::Name);
+    for (const QString &entry : entries) {
+        if (entry.startsWith(QLatin1Char('$')))
+            continue;
+        if (loadPage(entry, true))
+            names.append(entry);
+    }
     return names;
+}
+
+void WebProject::applyToPages(ResourceReferenceOperation *operation, const QStringList &names)
+{
+    operation->setProject(this);
+    operation->visitStamp(m_screenshotStamp);
+    for (const QString &name : names) {
+        if (WebPageData *page = loadPage(name, true))
+            page->applyOperation(operation);
+    }
+}
+
+void WebProject::resaveAllPages(bool includeCurrent)
+{
+    const QStringList names = pageFileNames(Pages);
+    for (const QString &name : names) {
+        if (!includeCurrent && name == m_currentPageName)
+            continue;
+        WebPageData *page = loadPage(name, true);
+        if (!page)
+            continue;
+        if (name == m_projectContext.homePageName())
+            m_projectContext.touchHomePage();
+        page->markModified();
+        page->refreshComponents();
+        // A page that cannot be written stays loaded and modified; the
+        // others are still saved.
+        page->save();
+    }
+}
+
+void WebProject::resaveProtectedPages()
+{
+    bool homePageSaved = false;
+    const QStringList names = pageFileNames(Pages);
+    for (const QString &name : names) {
+        if (name == m_currentPageName)
+            continue;
+        WebPageData *page = loadPage(name, true);
+        if (!page || !page->isPasswordProtected())
+            continue;
+        page->refreshComponents();
+        page->save();
+        if (name == m_projectContext.homePageName())
+            homePageSaved = true;
+    }
+    if (homePageSaved)
+        m_projectContext.touchHomePage();
+}
+
+void WebProject::protected_slot_dummy()
+{
 }

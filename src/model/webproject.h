@@ -1,51 +1,175 @@
 #pragma once
 
+#include "core/xmlmapping.h"
 #include "model/projectcontext.h"
+#include "model/modificationstamp.h"
 #include "model/resourcereferential.h"
+#include "model/siteglobalsettings.h"
 #include "model/sitelanguagesettings.h"
+#include "model/webpagedata.h"
 #include "model/webpagehistory.h"
 
+#include <QMap>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 
-class WebPageData;
+#include <memory>
 
-// The open site.
-//
-// Only what the component clipboard needs is here so far: no site can be
-// opened yet, so current() is always null.
-class WebProject
+class PageCache;
+class VirtualFolder;
+class ResourceReferenceOperation;
+
+// The open site: one long-lived object into which sites are opened one
+// after another, stored as the site's "web_project.xml". It loads pages
+// through its page cache and tells the editor about page and project events
+// by signals. Questions for the user leave it as signals whose bool&
+// answers are preset; with no receiver the preset answers apply.
+class WebProject : public QObject, public XmlMapping
 {
-public:
-    // The open site; null when none is open.
-    static WebProject *current();
+    Q_OBJECT
 
-    // The page of the site named name, from the page cache when fromCache
-    // allows it; null for an empty name or a page that can't be loaded. The
-    // site keeps ownership.
-    WebPageData *loadPage(const QString &name, bool fromCache = true,
-                          const QString &path = QString(), QString *error = nullptr);
+public:
+    explicit WebProject(QObject *parent = nullptr);
+    ~WebProject() override;
+
+    // The process-wide current project; null when none is set or it was
+    // destroyed.
+    static WebProject *current();
+    static void setCurrent(WebProject *project);
+    // The current project when a site is open in it, else null.
+    static WebProject *currentIfOpen();
+
+    // Releases the working objects and every connection when the
+    // application closes; the project is current no more.
+    void shutdown();
+    // Connects the signals to the main window and the page editor view.
+    void connectView(QObject *mainWindow, QObject *view);
+    void notifyProjectLoaded();
+
+    QString elementName() const override;
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+    bool isOpen() const { return !m_siteName.isEmpty(); }
+    QString siteName() const { return m_siteName; }
+    QString &projectFileName() { return m_projectFileName; }
+    // Where the site lies and its home page.
+    ProjectContext &projectContext() { return m_projectContext; }
+    const ProjectContext &projectContext() const { return m_projectContext; }
+    WebPageHistory *history() { return &m_history; }
+    QString currentPageName() const { return m_currentPageName; }
+    void setCurrentPageName(const QString &name) { m_currentPageName = name; }
+    PageCache *pageCache() const { return m_pageCache.get(); }
+    // The root virtual folders of the resource views; null until built.
+    VirtualFolder *imagesVirtualFolder() const { return m_imagesFolder.get(); }
+    VirtualFolder *pagesVirtualFolder() const { return m_pagesFolder.get(); }
+    VirtualFolder *templatesVirtualFolder() const { return m_templatesFolder.get(); }
+    VirtualFolder *filesVirtualFolder() const { return m_filesFolder.get(); }
+    // The index of the images the site's pages use.
+    ResourceReferential &referential() { return m_referential; }
 
     // Whether the site is multilingual and its languages.
     SiteLanguageSettings &languageSettings() { return m_languageSettings; }
     const SiteLanguageSettings &languageSettings() const { return m_languageSettings; }
+    // Copies the multilingual flag and the language list.
+    void setLanguageSettings(const SiteLanguageSettings &settings);
 
-    // Where the site lies and its home page.
-    ProjectContext &projectContext() { return m_projectContext; }
-    const ProjectContext &projectContext() const { return m_projectContext; }
-    // The back and forward history of the pages opened in the editor.
-    WebPageHistory *history() { return &m_history; }
+    SiteGlobalSettings *generalSettings() { return &m_generalSettings; }
+    // Every field, the per-language records included.
+    void setGeneralSettings(const SiteGlobalSettings &settings) { m_generalSettings = settings; }
+    // The modification id of the site's screenshot.
+    ModificationStamp &screenshotStamp() { return m_screenshotStamp; }
+    // The language of the fixed texts of generated pages.
+    QString messageLanguage() const;
 
-    // The index of the images the site's pages use.
-    ResourceReferential &referential() { return m_referential; }
+    QString &modificationId() { return m_modificationId; }
+    void renewModificationId();
 
-    // File names of the site's pages and templates in the pages folder,
-    // sorted, without the system's own "$" files.
-    QStringList pageFileNames(bool pages, bool templates) const;
+    QString shopInstallName() const { return m_shopInstallName; }
+    void setShopInstallName(const QString &name) { m_shopInstallName = name; }
+    bool hasShopInstall() const { return !m_shopInstallName.trimmed().isEmpty(); }
+    QString shopSecurityToken(const QString &key) const { return m_shopSecurityTokens.value(key); }
+    QMap<QString, QString> shopSecurityTokens() const { return m_shopSecurityTokens; }
+    void setShopSecurityTokens(const QMap<QString, QString> &tokens) { m_shopSecurityTokens = tokens; }
+    void setShopSecurityToken(const QString &installName, const QString &token);
+
+    // The folder, relative to the site root, of a language's generated
+    // pages: every language is written into the root.
+    QString languagePageFolder(const QString &languageCode, bool preview) const;
+
+    // Page file name flags of pageFileNames().
+    enum PageFileFlag { Pages = 1, Templates = 2, PagesAndTemplates = 3 };
+
+    // The page named name: from the cache when useCache allows it, else read
+    // from loadPath (the page's own file when empty). A page obtained with
+    // the cache stays the cache's; one obtained without belongs to the
+    // caller. A page file that exists but cannot be read as a page is set
+    // aside as "$corrupted_" + name. Null on failure, with the reason in
+    // error when given.
+    WebPageData *loadPage(const QString &name, bool useCache = true,
+                          const QString &loadPath = QString(), QString *error = nullptr);
+    // The current page, after the editor wrote its unsaved state into it.
+    WebPageData *currentPageForSaving();
+    // A new page owned by the caller holding the editor's unsaved state of
+    // the current page; the cached page stays as it is.
+    WebPageData *currentPageCopy();
+    // Names of the page files (flag 1), templates (2) or both (3) that load,
+    // in name order; listing loads them into the cache.
+    QStringList pageFileNames(int flags);
+    // Runs operation over the pages named, in order; names that do not
+    // load are passed over.
+    void applyToPages(ResourceReferenceOperation *operation, const QStringList &names);
+    // Marks every page (not template) modified, refreshes and saves it;
+    // the current page only when includeCurrent is set.
+    void resaveAllPages(bool includeCurrent);
+    // Refreshes and saves the password-protected pages other than the
+    // current one, without marking them modified.
+    void resaveProtectedPages();
+
+signals:
+    void sig_ConfirmationClosingCurrentPage(bool &proceed, bool &save);
+    void sig_ConfirmationDeletePage(QString pageName, bool &proceed);
+    void sig_sendWarning(QString title, QString message);
+    void sig_saving_page(WebPageData *page, bool isCurrent);
+    void sig_reading_page(WebPageData *page);
+    void sig_error_reading_page(QString pageName);
+    void sig_error_occured(QString message);
+    void sig_create_new_page(WebPageData *page, bool flag, bool &accepted);
+    void sig_project_saved();
+    void sig_page_saved(QString pageName);
+    void sig_project_closed();
+    void sig_project_loaded();
+    void sig_page_loaded(QString pageName);
+    void sig_new_page(QString pageName);
+    void sig_delete_page(QString pageName, QString replacementPage);
+
+protected slots:
+    void protected_slot_dummy();
 
 private:
+    // Moves a page file that failed to load out of the site's page list,
+    // keeping a copy beside it.
+    static void quarantinePageFile(const QString &pageName, const QString &filePath,
+                                   const QString &errorText);
+
+    QString m_siteName;
+    QString m_projectFileName;
+    QString m_shopInstallName;
+    QMap<QString, QString> m_shopSecurityTokens;
     ProjectContext m_projectContext;
+    WebPageHistory m_history;
+    QString m_currentPageName;
+    std::unique_ptr<PageCache> m_pageCache;
+    std::unique_ptr<VirtualFolder> m_imagesFolder;
+    std::unique_ptr<VirtualFolder> m_pagesFolder;
+    std::unique_ptr<VirtualFolder> m_templatesFolder;
+    std::unique_ptr<VirtualFolder> m_filesFolder;
     ResourceReferential m_referential;
     SiteLanguageSettings m_languageSettings;
-    WebPageHistory m_history;
+    ModificationStamp m_screenshotStamp;
+    QString m_modificationId;
+    QString m_applicationVersion;
+    double m_pageFormatVersion = 0;
+    int m_generatorVersion = 0;
+    SiteGlobalSettings m_generalSettings;
 };

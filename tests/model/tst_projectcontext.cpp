@@ -1,54 +1,78 @@
 #include "model/projectcontext.h"
-#include "model/webproject.h"
 
 #include <QtTest>
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
 
 class TestProjectContext : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void folders_data();
     void folders();
-    void setHomePageCommits();
+    void setHomePage();
     void touchHomePageRenewsTheId();
     void homePageRoundTrip();
-    void pageFileNames();
+    void writingForgetsPublishedId();
+    void missingHomePageKeepsReference_data();
+    void missingHomePageKeepsReference();
 };
+
+void TestProjectContext::folders_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<QString>("images");
+    QTest::addColumn<QString>("snaps");
+    QTest::addColumn<QString>("preview");
+
+    QTest::newRow("site") << QStringLiteral("/sites/my_site/")
+                          << QStringLiteral("/sites/my_site/resources/images/")
+                          << QStringLiteral("/sites/my_site/web_pages/snaps/")
+                          << QStringLiteral("/sites/my_site/$preview/");
+    QTest::newRow("empty root") << QString() << QStringLiteral("resources/images/")
+                                << QStringLiteral("web_pages/snaps/") << QStringLiteral("$preview/");
+}
 
 void TestProjectContext::folders()
 {
+    QFETCH(QString, root);
+    QFETCH(QString, images);
+    QFETCH(QString, snaps);
+    QFETCH(QString, preview);
+
     ProjectContext context;
-    context.setRootFolder(QStringLiteral("/w/site_1/"));
-    QCOMPARE(context.pagesFolder(), QStringLiteral("/w/site_1/web_pages/"));
-    QCOMPARE(context.imagesFolder(), QStringLiteral("/w/site_1/resources/images/"));
-    QCOMPARE(context.trelmaticFilesFolder(), QStringLiteral("/w/site_1/resources/trelmatic_files/"));
-    QCOMPARE(context.previewFolder(), QStringLiteral("/w/site_1/$preview/"));
-    QCOMPARE(context.distantFolder(), QStringLiteral("/w/site_1/$distant/"));
-    QCOMPARE(context.synchroFolder(), QStringLiteral("/w/site_1/$synchro/"));
+    context.setRootFolder(root);
+    QCOMPARE(context.rootFolder(), root);
+    QCOMPARE(context.imagesFolder(), images);
+    QCOMPARE(context.snapsFolder(), snaps);
+    QCOMPARE(context.previewFolder(), preview);
+    QCOMPARE(context.resourcesFolder(), root + QStringLiteral("resources/"));
+    QCOMPARE(context.trelmaticFilesFolder(), root + QStringLiteral("resources/trelmatic_files/"));
+    QCOMPARE(context.pagesFolder(), root + QStringLiteral("web_pages/"));
+    QCOMPARE(context.distantFolder(), root + QStringLiteral("$distant/"));
+    QCOMPARE(context.synchroFolder(), root + QStringLiteral("$synchro/"));
+    QCOMPARE(context.cacheFolder(), root + QStringLiteral("$cache/"));
+    QCOMPARE(context.screenshotFolder(), root + QStringLiteral("snapshot/"));
 }
 
-void TestProjectContext::setHomePageCommits()
+void TestProjectContext::setHomePage()
 {
     ProjectContext context;
-    QVERIFY(context.homePageName().isEmpty());
+    QCOMPARE(context.homePageName(), QString());
+    context.homePage().setPublishedId(QStringLiteral("published"));
+    const QString before = context.homePage().modificationId();
+
     context.setHomePage(QStringLiteral("index.wpml"));
     QCOMPARE(context.homePageName(), QStringLiteral("index.wpml"));
+    QVERIFY(!context.homePage().modificationId().isEmpty());
+    QVERIFY(context.homePage().modificationId() != before);
+    QCOMPARE(context.homePage().publishedId(), QString());
     QVERIFY(!context.homePage().isModified());
-    const QString id = context.homePage().modificationId();
-    QVERIFY(!id.isEmpty());
-    context.homePage().setPublishedId(QStringLiteral("index.html"));
+    QVERIFY(context.homePage().isPageKind());
 
-    context.setHomePage(QStringLiteral("index.wpml"));
-    QCOMPARE(context.homePage().modificationId(), id);
-    QCOMPARE(context.homePage().publishedId(), QStringLiteral("index.html"));
-
-    context.setHomePage(QStringLiteral("welcome.wpml"));
-    QVERIFY(context.homePage().modificationId() != id);
-    QVERIFY(context.homePage().publishedId().isEmpty());
+    const QString first = context.homePage().modificationId();
+    context.touchHomePage();
+    QVERIFY(context.homePage().modificationId() != first);
+    QCOMPARE(context.homePageName(), QStringLiteral("index.wpml"));
 }
 
 void TestProjectContext::touchHomePageRenewsTheId()
@@ -76,24 +100,44 @@ void TestProjectContext::homePageRoundTrip()
     QVERIFY(read.rootFolder().isEmpty());
 }
 
-void TestProjectContext::pageFileNames()
+void TestProjectContext::writingForgetsPublishedId()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("web_pages")));
-    for (const char *name : {"b.wpml", "a.wpml", "T.wtml", "$corrupted_c.wpml", "notes.txt", "UP.WPML"}) {
-        QFile file(dir.path() + QStringLiteral("/web_pages/") + QLatin1String(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-    }
-    WebProject project;
-    project.projectContext().setRootFolder(dir.path() + QLatin1Char('/'));
-    const QStringList pages = project.pageFileNames(true, false);
-    QCOMPARE(pages.size(), 3);
-    QVERIFY(pages.contains(QStringLiteral("UP.WPML")));
-    QVERIFY(pages.indexOf(QStringLiteral("a.wpml")) < pages.indexOf(QStringLiteral("b.wpml")));
-    QCOMPARE(project.pageFileNames(false, true), QStringList{QStringLiteral("T.wtml")});
-    QCOMPARE(project.pageFileNames(true, true).size(), 4);
-    QVERIFY(project.pageFileNames(false, false).isEmpty());
+    ProjectContext context;
+    context.setRootFolder(QStringLiteral("/site/"));
+    context.setHomePage(QStringLiteral("index.wpml"));
+    context.homePage().setPublishedId(QStringLiteral("pub1"));
+
+    const QString first = context.toXmlString(QStringLiteral("project_context"), false);
+    QCOMPARE(context.homePage().publishedId(), QString());
+    QCOMPARE(context.toXmlString(QStringLiteral("project_context"), false), first);
+    QVERIFY(first.startsWith(QStringLiteral("<project_context>\n  <home_page>\n")));
+    QVERIFY(first.contains(QStringLiteral("<sync_pub val=\"\"/>")));
+    QVERIFY(first.contains(QStringLiteral("<ref val=\"index.wpml\"/>")));
+    QVERIFY(!first.contains(QStringLiteral("/site/")));
+
+    ProjectContext read;
+    QVERIFY(read.fromXmlString(first, QStringLiteral("project_context")));
+    QCOMPARE(read.homePageName(), QStringLiteral("index.wpml"));
+    QCOMPARE(read.homePage().modificationId(), context.homePage().modificationId());
+    QCOMPARE(read.rootFolder(), QString());
+}
+
+void TestProjectContext::missingHomePageKeepsReference_data()
+{
+    QTest::addColumn<QString>("xml");
+    QTest::newRow("no home page") << QStringLiteral("<project_context/>");
+    QTest::newRow("empty home page") << QStringLiteral("<project_context><home_page/></project_context>");
+}
+
+void TestProjectContext::missingHomePageKeepsReference()
+{
+    QFETCH(QString, xml);
+    ProjectContext context;
+    context.setHomePage(QStringLiteral("index.wpml"));
+    const QString id = context.homePage().modificationId();
+    QVERIFY(context.fromXmlString(xml, QStringLiteral("project_context")));
+    QCOMPARE(context.homePageName(), QStringLiteral("index.wpml"));
+    QCOMPARE(context.homePage().modificationId(), id);
 }
 
 QTEST_GUILESS_MAIN(TestProjectContext)

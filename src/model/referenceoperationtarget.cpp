@@ -1,0 +1,3 @@
+#include "model/referenceoperationtarget.h"
+
+ReferenceOperationTarget::~ReferenceOperationTarget() = default;
