@@ -18,6 +18,12 @@ QString &currentLanguageCode()
     return code;
 }
 
+QStringList &availableLanguageCodes()
+{
+    static QStringList codes;
+    return codes;
+}
+
 } // namespace
 
 QString LanguageSupport::currentLanguage()
@@ -31,4 +37,16 @@ bool LanguageSupport::setCurrentLanguage(const QString &code)
     QMutexLocker locker(&languageMutex());
     currentLanguageCode() = code;
     return true;
+}
+
+QStringList LanguageSupport::availableLanguages()
+{
+    QMutexLocker locker(&languageMutex());
+    return availableLanguageCodes();
+}
+
+void LanguageSupport::setAvailableLanguages(const QStringList &codes)
+{
+    QMutexLocker locker(&languageMutex());
+    availableLanguageCodes() = codes;
 }

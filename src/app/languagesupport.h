@@ -1,8 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
-// The language of the user interface, held for the whole process.
+// The languages of the user interface, held for the whole process.
 class LanguageSupport
 {
 public:
@@ -11,4 +12,9 @@ public:
     // The code of the interface language in use ("fr", "en"); empty before the first switch.
     static QString currentLanguage();
     static bool setCurrentLanguage(const QString &code);
+
+    // The interface languages, the one chosen at start-up first; empty
+    // until they are stored.
+    static QStringList availableLanguages();
+    static void setAvailableLanguages(const QStringList &codes);
 };

@@ -1,5 +1,6 @@
 #include "model/siteglobalsettings.h"
 
+#include "app/languagesupport.h"
 #include "core/languagedependantdataproject.h"
 #include "core/xmlmappingcontext.h"
 
@@ -81,9 +82,10 @@ QString SiteGlobalSettings::webKeywords(const QString &language) const
 
 QString SiteGlobalSettings::defaultMessageLanguage() const
 {
-    // The interface languages found at start-up are not listed yet, so an
-    // empty setting has no first interface language to fall back on.
-    return m_defaultMessageLanguage;
+    if (!m_defaultMessageLanguage.isEmpty())
+        return m_defaultMessageLanguage;
+    // The first interface language is the one chosen at start-up.
+    return LanguageSupport::availableLanguages().value(0);
 }
 
 void SiteGlobalSettings::setDefaultMessageLanguage(const QString &language)

@@ -1,21 +1,19 @@
 #include "model/webspacesession.h"
 
 #include "app/applicationsettings.h"
+#include "app/appversion.h"
+#include "app/appversionmanager.h"
 #include "app/usersettings.h"
-
-#include <QCoreApplication>
-#include <QStringList>
 
 namespace {
 
-// Three decimal parts; a missing or non-numeric part counts as 0.
-QString threePartVersion(const QString &version)
+// The installed version's major, minor and build numbers; "0.0.0" when the
+// installation's version cannot be read.
+QString installedVersionText()
 {
-    const QStringList parts = version.split(QLatin1Char('.'));
-    QStringList numbers;
-    for (int i = 0; i < 3; ++i)
-        numbers << QString::number(parts.value(i).toInt());
-    return numbers.join(QLatin1Char('.'));
+    AppVersion version;
+    AppVersionManager::installedVersion(&version);
+    return QStringLiteral("%1.%2.%3").arg(version.major()).arg(version.minor()).arg(version.revision());
 }
 
 } // namespace
@@ -28,7 +26,7 @@ WebSpaceSession &WebSpaceSession::instance()
 
 bool WebSpaceSession::loadWebSpaceIntoSession(const QString &name)
 {
-    m_versionText = threePartVersion(QCoreApplication::applicationVersion());
+    m_versionText = installedVersionText();
 
     const UserSettings *settings = ApplicationSettings::instance().userSettings(name, false);
     if (!settings)

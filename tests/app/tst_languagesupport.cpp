@@ -19,6 +19,20 @@ private slots:
         QVERIFY(LanguageSupport::setCurrentLanguage(QStringLiteral("en")));
         QCOMPARE(LanguageSupport::currentLanguage(), QStringLiteral("en"));
     }
+
+    void availableLanguagesStoredUnchanged()
+    {
+        QVERIFY(LanguageSupport::availableLanguages().isEmpty());
+        // Order and duplicates are the caller's business: kept as given.
+        const QStringList codes{"fr", "en", "de", "en"};
+        LanguageSupport::setAvailableLanguages(codes);
+        QCOMPARE(LanguageSupport::availableLanguages(), codes);
+        // Independent of the current language.
+        QVERIFY(LanguageSupport::setCurrentLanguage(QStringLiteral("de")));
+        QCOMPARE(LanguageSupport::availableLanguages(), codes);
+        LanguageSupport::setAvailableLanguages({});
+        QVERIFY(LanguageSupport::availableLanguages().isEmpty());
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_LanguageSupport)

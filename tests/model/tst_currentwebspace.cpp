@@ -4,7 +4,6 @@
 #include "model/webproject.h"
 #include "model/webspacesession.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -67,21 +66,37 @@ void TestCurrentWebSpace::initTestCase()
 
 void TestCurrentWebSpace::versionText_data()
 {
-    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("entries");
     QTest::addColumn<QString>("text");
-    QTest::newRow("three parts") << "4.2.7" << "4.2.7";
-    QTest::newRow("missing part") << "4.2" << "4.2.0";
-    QTest::newRow("unreadable") << "" << "0.0.0";
-    QTest::newRow("non-numeric and extra parts") << "4.x.7.1" << "4.0.7";
+    const QString entry = QStringLiteral("<v><os val=\"%1\"/><number val=\"%2\"/></v>");
+    QTest::newRow("three parts") << entry.arg("win", "4.2.7") << "4.2.7";
+    QTest::newRow("first usable entry") << entry.arg("mac", "5.0.0") + entry.arg("", "4.10.3")
+                                        << "4.10.3";
+    QTest::newRow("empty and non-numeric parts") << entry.arg("", "4..x") << "4.0.0";
+    QTest::newRow("no usable entry") << entry.arg("win", "4.2") << "0.0.0";
+    QTest::newRow("no version file") << QString() << "0.0.0";
 }
 
 void TestCurrentWebSpace::versionText()
 {
-    QFETCH(QString, version);
+    QFETCH(QString, entries);
     QFETCH(QString, text);
-    QCoreApplication::setApplicationVersion(version);
+    // The installation's version file, under the working folder.
+    const QString folder = m_dir.filePath("datas/products/version_changes");
+    QVERIFY(QDir().mkpath(folder));
+    QFile file(folder + "/trelmatic4-version.xml");
+    if (entries.isEmpty()) {
+        QVERIFY(!file.exists() || file.remove());
+    } else {
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(("<trelmatic_version><version_list>" + entries
+                    + "</version_list></trelmatic_version>").toUtf8());
+        file.close();
+    }
     // Refreshed first, whatever the outcome of the load.
     QVERIFY(!WebSpaceSession::instance().loadWebSpaceIntoSession("nobody"));
+    QCOMPARE(WebSpaceSession::instance().versionText(), text);
+    QVERIFY(WebSpaceSession::instance().loadWebSpaceIntoSession("alice"));
     QCOMPARE(WebSpaceSession::instance().versionText(), text);
 }
 

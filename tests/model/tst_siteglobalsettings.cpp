@@ -1,3 +1,4 @@
+#include "app/languagesupport.h"
 #include "core/languagedependantdataproject.h"
 #include "model/siteglobalsettings.h"
 
@@ -43,6 +44,8 @@ private slots:
     void accessPasswordNeverInClear();
     void perLanguageTexts();
     void copiesAreDeep();
+    void defaultMessageLanguage_data();
+    void defaultMessageLanguage();
 };
 
 void TestSiteGlobalSettings::defaults()
@@ -189,6 +192,34 @@ void TestSiteGlobalSettings::copiesAreDeep()
     assigned = original;
     texts(original, "en")->setTitle("Later");
     QCOMPARE(assigned.title("en"), QStringLiteral("Original"));
+}
+
+void TestSiteGlobalSettings::defaultMessageLanguage_data()
+{
+    QTest::addColumn<QStringList>("interfaceLanguages");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("stored") << QStringList{"fr", "en"} << "de" << "de";
+    QTest::newRow("first interface language") << QStringList{"fr", "en"} << "" << "fr";
+    QTest::newRow("no interface language") << QStringList() << "" << "";
+}
+
+void TestSiteGlobalSettings::defaultMessageLanguage()
+{
+    QFETCH(QStringList, interfaceLanguages);
+    QFETCH(QString, stored);
+    LanguageSupport::setAvailableLanguages(interfaceLanguages);
+    SiteGlobalSettings settings;
+    QVERIFY(settings.fromXmlString(
+        QStringLiteral("<general_settings><default_message_language val=\"%1\"/>"
+                       "</general_settings>").arg(stored),
+        "general_settings"));
+    QTEST(settings.defaultMessageLanguage(), "language");
+
+    // The fallback is only read, never stored in the site's settings.
+    const QDomElement root = parseRoot(settings.toXmlString("general_settings", false));
+    QCOMPARE(root.firstChildElement("default_message_language").attribute("val"), stored);
+    LanguageSupport::setAvailableLanguages({});
 }
 
 QTEST_GUILESS_MAIN(TestSiteGlobalSettings)

@@ -1,0 +1,6 @@
+#include "app/appversionlist.h"
+
+void AppVersionList::xmlSerialize(XmlMappingContext *ctx)
+{
+    mapObject(ctx, QStringLiteral("version_list"), &m_versions);
+}
