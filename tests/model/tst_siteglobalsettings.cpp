@@ -5,23 +5,12 @@
 #include <QDomDocument>
 #include <QtTest>
 
+#include "support/xmltestutils.h"
+
+using XmlTestUtils::childNames;
+using XmlTestUtils::parseRoot;
+
 namespace {
-
-QDomElement parseRoot(const QString &xml)
-{
-    QDomDocument document;
-    if (!document.setContent(xml))
-        return QDomElement();
-    return document.documentElement();
-}
-
-QStringList childNames(const QDomElement &root)
-{
-    QStringList names;
-    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        names << e.tagName();
-    return names;
-}
 
 LanguageDependantDataProject *texts(SiteGlobalSettings &settings, const QString &language)
 {

@@ -8,25 +8,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+#include "support/xmltestutils.h"
 
-QDomElement parseRoot(const QString &xml)
-{
-    QDomDocument document;
-    if (!document.setContent(xml))
-        return QDomElement();
-    return document.documentElement();
-}
-
-QStringList childNames(const QDomElement &root)
-{
-    QStringList names;
-    for (QDomElement e = root.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        names << e.tagName();
-    return names;
-}
-
-} // namespace
+using XmlTestUtils::childNames;
+using XmlTestUtils::parseRoot;
 
 class TestConnexionSettings : public QObject
 {
