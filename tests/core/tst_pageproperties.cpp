@@ -1,6 +1,9 @@
 #include "core/languagedependantdatapage.h"
 #include "core/pageproperties.h"
 #include "core/xmlmappingcontext.h"
+#include "generation/globalhtmlgenerationcontext.h"
+#include "generation/htmlgenerationcontext.h"
+#include "generation/projectgeneration.h"
 #include "model/resourcereferenceoperation.h"
 
 #include <QtTest>
@@ -19,6 +22,9 @@ private slots:
     void removingPageLinks();
     void collectingImages_data();
     void collectingImages();
+    void backgroundCss_data();
+    void backgroundCss();
+    void backgroundImageRegisteredWithoutOutput();
     void keywordsAreNormalised_data();
     void keywordsAreNormalised();
     void pageTextsRoundTrip();
@@ -180,6 +186,85 @@ void TestPageProperties::collectingImages()
     pageSearch.initRetrieveAllInternalPages();
     properties.applyOperation(&pageSearch, QStringLiteral("p.wpml"));
     QCOMPARE(pageSearch.results(), pages);
+}
+
+void TestPageProperties::backgroundCss_data()
+{
+    QTest::addColumn<bool>("withImage");
+    QTest::addColumn<bool>("repeatV");
+    QTest::addColumn<bool>("repeatH");
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("expected");
+
+    const QString image = QStringLiteral("background-image:url('sky_1.jpg?v=m1');");
+    QTest::newRow("colour only") << false << true << true << false << QColor(Qt::red)
+                                 << QStringLiteral("background-color:#ff0000;");
+    QTest::newRow("no image: repeat flags ignored, fixed kept")
+        << false << false << false << true << QColor(Qt::red)
+        << QStringLiteral("background-attachment:fixed;background-color:#ff0000;");
+    QTest::newRow("image repeating both ways, no colour")
+        << true << true << true << false << QColor() << image;
+    QTest::newRow("image and colour, vertical repeat, fixed")
+        << true << true << false << true << QColor(Qt::white)
+        << image + QStringLiteral("background-repeat: repeat-y;background-attachment:fixed;"
+                                  "background-color:#ffffff;");
+    QTest::newRow("horizontal repeat, colour alpha not written")
+        << true << false << true << false << QColor(0x12, 0xab, 0xcd, 128)
+        << image + QStringLiteral("background-repeat: repeat-x;background-color:#12abcd;");
+    QTest::newRow("no repeat")
+        << true << false << false << false << QColor(Qt::black)
+        << image + QStringLiteral("background-repeat: no-repeat;background-color:#000000;");
+}
+
+void TestPageProperties::backgroundCss()
+{
+    QFETCH(bool, withImage);
+    QFETCH(bool, repeatV);
+    QFETCH(bool, repeatH);
+    QFETCH(bool, fixed);
+    QFETCH(QColor, colour);
+    QFETCH(QString, expected);
+
+    PageProperties properties;
+    if (withImage) {
+        properties.backgroundImage() = ImageResource(QStringLiteral("sky.jpg"));
+        properties.backgroundImage().setPublishedId(QStringLiteral("sky_1.jpg"));
+        properties.backgroundImage().setModificationId(QStringLiteral("m1"));
+    }
+    properties.bg_repeat_v = repeatV;
+    properties.bg_repeat_h = repeatH;
+    properties.bg_img_static = fixed;
+    properties.color() = TrelmColor(colour);
+
+    ProjectGeneration generation(QStringLiteral("/tmp/out/"));
+    GlobalHTMLGenerationContext global(nullptr, &generation);
+    HTMLGenerationContext context(&global, QStringLiteral("index.html"));
+    QCOMPARE(properties.backgroundCss(&context), expected);
+    QCOMPARE(generation.queuedImages().size(), withImage ? 1 : 0);
+
+    // A context of no run gives the same text.
+    GlobalHTMLGenerationContext noRun(nullptr);
+    HTMLGenerationContext standalone(&noRun, QStringLiteral("index.html"));
+    QCOMPARE(properties.backgroundCss(&standalone), expected);
+}
+
+void TestPageProperties::backgroundImageRegisteredWithoutOutput()
+{
+    PageProperties properties;
+    properties.backgroundImage() = ImageResource(QStringLiteral("sky.jpg"));
+    properties.backgroundImage().setPublishedId(QStringLiteral("sky_1.jpg"));
+
+    ProjectGeneration generation(QStringLiteral("/tmp/out/"));
+    GlobalHTMLGenerationContext global(nullptr, &generation);
+    HTMLGenerationContext context(&global, QStringLiteral("index.html"));
+    QVERIFY(context.isOutputEnabled());
+    context.setOutputEnabled(false);
+
+    QCOMPARE(properties.backgroundCss(&context), QString());
+    QCOMPARE(generation.generatedFiles(), QStringList{QStringLiteral("sky_1.jpg")});
+    QCOMPARE(generation.queuedImages().size(), 1);
+    QCOMPARE(generation.queuedImages().first().imageName(), QStringLiteral("sky.jpg"));
 }
 
 void TestPageProperties::keywordsAreNormalised_data()
