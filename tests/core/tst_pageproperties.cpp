@@ -4,6 +4,9 @@
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
+#include "generation/searchindexcollector.h"
+#include "model/siteglobalsettings.h"
+#include "model/webproject.h"
 #include "model/resourcereferenceoperation.h"
 
 #include <QtTest>
@@ -30,6 +33,9 @@ private slots:
     void pageTextsRoundTrip();
     void pageTextsAreNeverEmptyNorEqual();
     void pageTextsCopy();
+    void pageTextsFeedSearchIndex_data();
+    void pageTextsFeedSearchIndex();
+    void searchIndexNeedsProjectAndKind();
 };
 
 void TestPageProperties::newRecordWritesDefaults()
@@ -336,6 +342,73 @@ void TestPageProperties::pageTextsCopy()
     QCOMPARE(copy.webKeywords(), QStringLiteral("k"));
     copy.copyFrom(nullptr);
     QCOMPARE(copy.webTitle(), QStringLiteral("t"));
+}
+
+void TestPageProperties::pageTextsFeedSearchIndex_data()
+{
+    QTest::addColumn<bool>("title");
+    QTest::addColumn<bool>("keywords");
+    QTest::addColumn<bool>("description");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("all on")
+        << true << true << true
+        << QStringList{QStringLiteral("garden:45"), QStringLiteral("pots:20"),
+                       QStringLiteral("roses:15"), QStringLiteral("spring:10")};
+    QTest::newRow("keywords off")
+        << true << false << true
+        << QStringList{QStringLiteral("garden:25"), QStringLiteral("roses:15"),
+                       QStringLiteral("spring:10")};
+    QTest::newRow("only the description")
+        << false << false << true
+        << QStringList{QStringLiteral("garden:10"), QStringLiteral("spring:10")};
+}
+
+void TestPageProperties::pageTextsFeedSearchIndex()
+{
+    QFETCH(bool, title);
+    QFETCH(bool, keywords);
+    QFETCH(bool, description);
+    QFETCH(QStringList, expected);
+
+    WebProject project;
+    SearchIndexationSettings &settings = project.generalSettings()->search_indexation_settings;
+    settings.index_meta_page_title = title;
+    settings.index_meta_page_keywords = keywords;
+    settings.index_meta_page_description = description;
+
+    LanguageDependantDataPage texts;
+    texts.setLanguage(QStringLiteral("fr"));
+    texts.setWebTitle(QStringLiteral("Roses Garden"));
+    texts.setWebKeywords(QStringLiteral("garden; pots"));
+    texts.setWebDescription(QStringLiteral("A garden in spring."));
+    texts.setAlternativeLanguage(QStringLiteral("english"));
+
+    ResourceReferenceOperation operation;
+    operation.initSearchIndexing();
+    operation.setProject(&project);
+    texts.applyOperation(&operation);
+    QCOMPARE(operation.searchIndex->languages(), QStringList{QStringLiteral("fr")});
+    QCOMPARE(operation.searchIndex->entries(QStringLiteral("fr")), expected);
+}
+
+void TestPageProperties::searchIndexNeedsProjectAndKind()
+{
+    LanguageDependantDataPage texts;
+    texts.setLanguage(QStringLiteral("fr"));
+    texts.setWebTitle(QStringLiteral("Roses Garden"));
+
+    ResourceReferenceOperation withoutProject;
+    withoutProject.initSearchIndexing();
+    texts.applyOperation(&withoutProject);
+    QVERIFY(withoutProject.searchIndex->languages().isEmpty());
+
+    WebProject project;
+    ResourceReferenceOperation otherKind(ResourceReferenceOperation::RETRIEVE_ALL_INTERNAL_PAGES);
+    otherKind.setProject(&project);
+    texts.applyOperation(&otherKind);
+    QVERIFY(otherKind.results().isEmpty());
+    QCOMPARE(texts.webTitle(), QStringLiteral("Roses Garden"));
 }
 
 QTEST_GUILESS_MAIN(TestPageProperties)
