@@ -1,5 +1,11 @@
 #include "core/languagedependantdatapage.h"
 
+#include "generation/searchindexcollector.h"
+#include "generation/searchindexresource.h"
+#include "model/resourcereferenceoperation.h"
+#include "model/siteglobalsettings.h"
+#include "model/webproject.h"
+
 #include <QRegularExpression>
 
 QUILLORA_REGISTER_XML_CLASS(LanguageDependantDataPage);
@@ -43,9 +49,19 @@ int LanguageDependantDataPage::compare(const LanguageDependantData *other) const
 
 void LanguageDependantDataPage::applyOperation(ResourceReferenceOperation *operation)
 {
-    // The page's texts hold no references; they only feed the site search,
-    // which is indexed by the generation.
-    Q_UNUSED(operation)
+    // The page's texts hold no references; they only feed the site search.
+    if (!operation || operation->type() != ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE
+        || !operation->project() || !operation->searchIndex)
+        return;
+    const SearchIndexationSettings &settings =
+        operation->project()->generalSettings()->search_indexation_settings;
+    SearchIndexCollector *collector = operation->searchIndex.get();
+    if (settings.index_meta_page_title)
+        SearchIndexResource::indexText(collector, language(), m_webTitle, QString(), 15);
+    if (settings.index_meta_page_keywords)
+        SearchIndexResource::indexText(collector, language(), m_webKeywords, QString(), 20);
+    if (settings.index_meta_page_description)
+        SearchIndexResource::indexText(collector, language(), m_webDescription, QString(), 10);
 }
 
 void LanguageDependantDataPage::setWebKeywords(const QString &keywords)

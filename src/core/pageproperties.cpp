@@ -1,6 +1,10 @@
 #include "core/pageproperties.h"
 
 #include "core/xmlmappingcontext.h"
+#include "generation/htmlelementtemplatecontext.h"
+#include "generation/htmlgenerationcontext.h"
+#include "generation/imagebuildoptions.h"
+#include "generation/projectgeneration.h"
 #include "model/resourcereferenceoperation.h"
 
 namespace {
@@ -54,6 +58,34 @@ void PageProperties::applyOperation(ResourceReferenceOperation *operation,
         operation->visitImage(m_image, ownerName);
         operation->visitPageName(page_footer, ownerName);
     }
+}
+
+QString PageProperties::backgroundCss(HTMLGenerationContext *context)
+{
+    if (context && context->generation())
+        context->generation()->addImage(context, &m_image, ImageBuildOptions());
+    if (context && !context->isOutputEnabled())
+        return QString();
+
+    QString css;
+    if (m_image.hasImage()) {
+        const HTMLElementTemplateContext templateContext(context);
+        css += QStringLiteral("background-image:url('")
+            + m_image.publishedUrl(context ? &templateContext : nullptr) + QStringLiteral("');");
+        if (bg_repeat_v && !bg_repeat_h)
+            css += QStringLiteral("background-repeat: repeat-y;");
+        else if (!bg_repeat_v && bg_repeat_h)
+            css += QStringLiteral("background-repeat: repeat-x;");
+        else if (!bg_repeat_v && !bg_repeat_h)
+            css += QStringLiteral("background-repeat: no-repeat;");
+    }
+    if (bg_img_static)
+        css += QStringLiteral("background-attachment:fixed;");
+    const QColor colour = m_color.color();
+    if (colour.isValid())
+        css += QStringLiteral("background-color:") + colour.name(QColor::HexRgb)
+            + QLatin1Char(';');
+    return css;
 }
 
 void PageProperties::setWorkspace(const ProjectPageSize &size)

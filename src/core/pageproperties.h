@@ -7,6 +7,7 @@
 
 #include <QString>
 
+class HTMLGenerationContext;
 class ResourceReferenceOperation;
 
 // A page's settings: its background (colour, image, repetition, placement,
@@ -21,6 +22,11 @@ public:
     ~PageProperties() override;
 
     void xmlSerialize(XmlMappingContext *ctx) override;
+
+    // The CSS declarations of the page background. With a run behind the
+    // context the background image is registered for building first, even
+    // when the context writes no output (the result is then empty).
+    QString backgroundCss(HTMLGenerationContext *context);
 
     // Hands the template name to the operation, and, for a page without a
     // template, the background image and the footer page name as well

@@ -29,10 +29,16 @@ public:
     const QString &languageKey() const { return m_languageKey; }
     void setLanguage(const QString &language, const QString &languageKey);
 
+    // The output switch; on for a new context. Off, the page is visited
+    // without writing (its images are still registered with the run).
+    bool isOutputEnabled() const { return m_outputEnabled; }
+    void setOutputEnabled(bool enabled) { m_outputEnabled = enabled; }
+
 private:
     GlobalHTMLGenerationContext *m_global = nullptr;
     QString m_pageName;
     QString m_language;
     QString m_languageKey;
     bool m_preview = false;
+    bool m_outputEnabled = true;
 };

@@ -1,5 +1,6 @@
 #include "generation/projectgeneration.h"
 
+#include "generation/imagebuildoptions.h"
 #include "model/modificationstamp.h"
 #include "publishing/websitesynchronizationstatus.h"
 
@@ -36,4 +37,23 @@ void ProjectGeneration::reportFailedFile(const ModificationStamp &stamp)
         m_failedFiles.append(stamp.fileName());
     if (m_status)
         m_status->discardElement(stamp.fileName());
+}
+
+bool ProjectGeneration::addImage(HTMLGenerationContext *context, ImageResource *image,
+                                 const ImageBuildOptions &options)
+{
+    Q_UNUSED(context)
+    Q_UNUSED(options)
+    if (!image || !image->hasImage())
+        return false;
+    const QString outputName = image->publishedId();
+    // An image whose change is not yet given a published name has no file
+    // to list; it is built all the same.
+    if (!outputName.isEmpty())
+        addGeneratedFile(outputName);
+    const bool unchanged = m_status && !outputName.isEmpty()
+        && m_status->checkElement(outputName, image->modificationId(), true);
+    if (!unchanged)
+        m_queuedImages.append(*image);
+    return true;
 }

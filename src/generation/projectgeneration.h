@@ -1,10 +1,15 @@
 #pragma once
 
+#include "model/imageresource.h"
+
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+class HTMLGenerationContext;
 class ModificationStamp;
+struct ImageBuildOptions;
 class WebSiteSynchronizationStatus;
 
 // Builds a site's output files for preview or publication.
@@ -36,6 +41,15 @@ public:
     void reportFailedFile(const ModificationStamp &stamp);
     QStringList failedFiles() const { return m_failedFiles; }
 
+    // Offers an image of the page being generated: refused (false) when it
+    // names no image; otherwise its published file is listed and, when the
+    // image changed since the last publication (always, without a
+    // synchronisation status), a copy is queued for building.
+    bool addImage(HTMLGenerationContext *context, ImageResource *image,
+                  const ImageBuildOptions &options);
+    // The images queued for building, in the order they were offered.
+    QList<ImageResource> queuedImages() const { return m_queuedImages; }
+
 signals:
     void consoleInformations(const QString &text);
 
@@ -44,4 +58,5 @@ private:
     WebSiteSynchronizationStatus *m_status;
     QStringList m_generatedFiles;
     QStringList m_failedFiles;
+    QList<ImageResource> m_queuedImages;
 };

@@ -1,9 +1,30 @@
 #pragma once
 
-// The words gathered for the site search index while components are visited.
-//
-// Its content comes with the site search; so far it is only created and
-// released by the operation that carries it.
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The words gathered for the site search while a site's records are
+// visited: per language, every word with the sum of the weights of the
+// texts it occurred in. The empty language is kept under "#".
 class SearchIndexCollector
 {
+public:
+    // Shortest word kept, in characters.
+    int minWordLength = 3;
+
+    // Adds each word lower-cased, its white space simplified, when it is
+    // long enough; a word already held gets the weight added. The
+    // language's index exists afterwards even when nothing was added.
+    void addWords(const QString &language, const QStringList &words, int weight);
+
+    // The language's words as "word:weight", in ascending word order.
+    QStringList entries(const QString &language) const;
+    // The languages indexed, in ascending order ("#" given back as empty).
+    QStringList languages() const;
+
+private:
+    static QString key(const QString &language);
+
+    QMap<QString, QMap<QString, int>> m_words;
 };

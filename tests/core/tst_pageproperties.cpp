@@ -1,6 +1,12 @@
 #include "core/languagedependantdatapage.h"
 #include "core/pageproperties.h"
 #include "core/xmlmappingcontext.h"
+#include "generation/globalhtmlgenerationcontext.h"
+#include "generation/htmlgenerationcontext.h"
+#include "generation/projectgeneration.h"
+#include "generation/searchindexcollector.h"
+#include "model/siteglobalsettings.h"
+#include "model/webproject.h"
 #include "model/resourcereferenceoperation.h"
 
 #include <QtTest>
@@ -19,11 +25,17 @@ private slots:
     void removingPageLinks();
     void collectingImages_data();
     void collectingImages();
+    void backgroundCss_data();
+    void backgroundCss();
+    void backgroundImageRegisteredWithoutOutput();
     void keywordsAreNormalised_data();
     void keywordsAreNormalised();
     void pageTextsRoundTrip();
     void pageTextsAreNeverEmptyNorEqual();
     void pageTextsCopy();
+    void pageTextsFeedSearchIndex_data();
+    void pageTextsFeedSearchIndex();
+    void searchIndexNeedsProjectAndKind();
 };
 
 void TestPageProperties::newRecordWritesDefaults()
@@ -182,6 +194,85 @@ void TestPageProperties::collectingImages()
     QCOMPARE(pageSearch.results(), pages);
 }
 
+void TestPageProperties::backgroundCss_data()
+{
+    QTest::addColumn<bool>("withImage");
+    QTest::addColumn<bool>("repeatV");
+    QTest::addColumn<bool>("repeatH");
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QString>("expected");
+
+    const QString image = QStringLiteral("background-image:url('sky_1.jpg?v=m1');");
+    QTest::newRow("colour only") << false << true << true << false << QColor(Qt::red)
+                                 << QStringLiteral("background-color:#ff0000;");
+    QTest::newRow("no image: repeat flags ignored, fixed kept")
+        << false << false << false << true << QColor(Qt::red)
+        << QStringLiteral("background-attachment:fixed;background-color:#ff0000;");
+    QTest::newRow("image repeating both ways, no colour")
+        << true << true << true << false << QColor() << image;
+    QTest::newRow("image and colour, vertical repeat, fixed")
+        << true << true << false << true << QColor(Qt::white)
+        << image + QStringLiteral("background-repeat: repeat-y;background-attachment:fixed;"
+                                  "background-color:#ffffff;");
+    QTest::newRow("horizontal repeat, colour alpha not written")
+        << true << false << true << false << QColor(0x12, 0xab, 0xcd, 128)
+        << image + QStringLiteral("background-repeat: repeat-x;background-color:#12abcd;");
+    QTest::newRow("no repeat")
+        << true << false << false << false << QColor(Qt::black)
+        << image + QStringLiteral("background-repeat: no-repeat;background-color:#000000;");
+}
+
+void TestPageProperties::backgroundCss()
+{
+    QFETCH(bool, withImage);
+    QFETCH(bool, repeatV);
+    QFETCH(bool, repeatH);
+    QFETCH(bool, fixed);
+    QFETCH(QColor, colour);
+    QFETCH(QString, expected);
+
+    PageProperties properties;
+    if (withImage) {
+        properties.backgroundImage() = ImageResource(QStringLiteral("sky.jpg"));
+        properties.backgroundImage().setPublishedId(QStringLiteral("sky_1.jpg"));
+        properties.backgroundImage().setModificationId(QStringLiteral("m1"));
+    }
+    properties.bg_repeat_v = repeatV;
+    properties.bg_repeat_h = repeatH;
+    properties.bg_img_static = fixed;
+    properties.color() = TrelmColor(colour);
+
+    ProjectGeneration generation(QStringLiteral("/tmp/out/"));
+    GlobalHTMLGenerationContext global(nullptr, &generation);
+    HTMLGenerationContext context(&global, QStringLiteral("index.html"));
+    QCOMPARE(properties.backgroundCss(&context), expected);
+    QCOMPARE(generation.queuedImages().size(), withImage ? 1 : 0);
+
+    // A context of no run gives the same text.
+    GlobalHTMLGenerationContext noRun(nullptr);
+    HTMLGenerationContext standalone(&noRun, QStringLiteral("index.html"));
+    QCOMPARE(properties.backgroundCss(&standalone), expected);
+}
+
+void TestPageProperties::backgroundImageRegisteredWithoutOutput()
+{
+    PageProperties properties;
+    properties.backgroundImage() = ImageResource(QStringLiteral("sky.jpg"));
+    properties.backgroundImage().setPublishedId(QStringLiteral("sky_1.jpg"));
+
+    ProjectGeneration generation(QStringLiteral("/tmp/out/"));
+    GlobalHTMLGenerationContext global(nullptr, &generation);
+    HTMLGenerationContext context(&global, QStringLiteral("index.html"));
+    QVERIFY(context.isOutputEnabled());
+    context.setOutputEnabled(false);
+
+    QCOMPARE(properties.backgroundCss(&context), QString());
+    QCOMPARE(generation.generatedFiles(), QStringList{QStringLiteral("sky_1.jpg")});
+    QCOMPARE(generation.queuedImages().size(), 1);
+    QCOMPARE(generation.queuedImages().first().imageName(), QStringLiteral("sky.jpg"));
+}
+
 void TestPageProperties::keywordsAreNormalised_data()
 {
     QTest::addColumn<QString>("input");
@@ -251,6 +342,73 @@ void TestPageProperties::pageTextsCopy()
     QCOMPARE(copy.webKeywords(), QStringLiteral("k"));
     copy.copyFrom(nullptr);
     QCOMPARE(copy.webTitle(), QStringLiteral("t"));
+}
+
+void TestPageProperties::pageTextsFeedSearchIndex_data()
+{
+    QTest::addColumn<bool>("title");
+    QTest::addColumn<bool>("keywords");
+    QTest::addColumn<bool>("description");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("all on")
+        << true << true << true
+        << QStringList{QStringLiteral("garden:45"), QStringLiteral("pots:20"),
+                       QStringLiteral("roses:15"), QStringLiteral("spring:10")};
+    QTest::newRow("keywords off")
+        << true << false << true
+        << QStringList{QStringLiteral("garden:25"), QStringLiteral("roses:15"),
+                       QStringLiteral("spring:10")};
+    QTest::newRow("only the description")
+        << false << false << true
+        << QStringList{QStringLiteral("garden:10"), QStringLiteral("spring:10")};
+}
+
+void TestPageProperties::pageTextsFeedSearchIndex()
+{
+    QFETCH(bool, title);
+    QFETCH(bool, keywords);
+    QFETCH(bool, description);
+    QFETCH(QStringList, expected);
+
+    WebProject project;
+    SearchIndexationSettings &settings = project.generalSettings()->search_indexation_settings;
+    settings.index_meta_page_title = title;
+    settings.index_meta_page_keywords = keywords;
+    settings.index_meta_page_description = description;
+
+    LanguageDependantDataPage texts;
+    texts.setLanguage(QStringLiteral("fr"));
+    texts.setWebTitle(QStringLiteral("Roses Garden"));
+    texts.setWebKeywords(QStringLiteral("garden; pots"));
+    texts.setWebDescription(QStringLiteral("A garden in spring."));
+    texts.setAlternativeLanguage(QStringLiteral("english"));
+
+    ResourceReferenceOperation operation;
+    operation.initSearchIndexing();
+    operation.setProject(&project);
+    texts.applyOperation(&operation);
+    QCOMPARE(operation.searchIndex->languages(), QStringList{QStringLiteral("fr")});
+    QCOMPARE(operation.searchIndex->entries(QStringLiteral("fr")), expected);
+}
+
+void TestPageProperties::searchIndexNeedsProjectAndKind()
+{
+    LanguageDependantDataPage texts;
+    texts.setLanguage(QStringLiteral("fr"));
+    texts.setWebTitle(QStringLiteral("Roses Garden"));
+
+    ResourceReferenceOperation withoutProject;
+    withoutProject.initSearchIndexing();
+    texts.applyOperation(&withoutProject);
+    QVERIFY(withoutProject.searchIndex->languages().isEmpty());
+
+    WebProject project;
+    ResourceReferenceOperation otherKind(ResourceReferenceOperation::RETRIEVE_ALL_INTERNAL_PAGES);
+    otherKind.setProject(&project);
+    texts.applyOperation(&otherKind);
+    QVERIFY(otherKind.results().isEmpty());
+    QCOMPARE(texts.webTitle(), QStringLiteral("Roses Garden"));
 }
 
 QTEST_GUILESS_MAIN(TestPageProperties)
