@@ -1,7 +1,6 @@
 #include "core/languagedependantdatapage.h"
 
-#include "generation/searchindexcollector.h"
-#include "generation/searchindexresource.h"
+#include "generation/searchindexer.h"
 #include "model/resourcereferenceoperation.h"
 #include "model/siteglobalsettings.h"
 #include "model/webproject.h"
@@ -55,13 +54,13 @@ void LanguageDependantDataPage::applyOperation(ResourceReferenceOperation *opera
         return;
     const SearchIndexationSettings &settings =
         operation->project()->generalSettings()->search_indexation_settings;
-    SearchIndexCollector *collector = operation->searchIndex.get();
+    SearchIndexer *indexer = operation->searchIndex.get();
     if (settings.index_meta_page_title)
-        SearchIndexResource::indexText(collector, language(), m_webTitle, QString(), 15);
+        indexer->indexText(language(), m_webTitle, QString(), 15);
     if (settings.index_meta_page_keywords)
-        SearchIndexResource::indexText(collector, language(), m_webKeywords, QString(), 20);
+        indexer->indexText(language(), m_webKeywords, QString(), 20);
     if (settings.index_meta_page_description)
-        SearchIndexResource::indexText(collector, language(), m_webDescription, QString(), 10);
+        indexer->indexText(language(), m_webDescription, QString(), 10);
 }
 
 void LanguageDependantDataPage::setWebKeywords(const QString &keywords)

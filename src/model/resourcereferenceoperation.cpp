@@ -3,7 +3,7 @@
 #include "app/fontglyphindex.h"
 #include "core/hyperlink.h"
 #include "core/wysiwygdatageneric.h"
-#include "generation/searchindexcollector.h"
+#include "generation/searchindexer.h"
 #include "market/marketstockentry.h"
 #include "model/imageresource.h"
 #include "model/modificationstamp.h"
@@ -105,7 +105,7 @@ void ResourceReferenceOperation::initMarketItemListing(const QString &language)
 void ResourceReferenceOperation::initSearchIndexing()
 {
     m_type = OP_INDEXATION_SEARCH_ENGINE;
-    searchIndex = std::make_unique<SearchIndexCollector>();
+    searchIndex = std::make_unique<SearchIndexer>();
 }
 
 bool ResourceReferenceOperation::skipsHiddenComponents() const

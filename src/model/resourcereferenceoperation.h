@@ -20,7 +20,7 @@ class ModificationStamp;
 class PageReference;
 class ResourceReference;
 class ResourceReferential;
-class SearchIndexCollector;
+class SearchIndexer;
 class WebPageData;
 class WebProject;
 class WysiwygDataGeneric;
@@ -149,7 +149,7 @@ public:
     QString targetLanguage;
     QMap<QString, bool> foundNames;
     std::unique_ptr<FontGlyphIndex> fontGlyphIndex;
-    std::unique_ptr<SearchIndexCollector> searchIndex;
+    std::unique_ptr<SearchIndexer> searchIndex;
     // The component being visited; not owned.
     WysiwygDataGeneric *currentElement = nullptr;
     // Type 18: the language of the page being visited.

@@ -4,7 +4,7 @@
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
-#include "generation/searchindexcollector.h"
+#include "generation/searchindexer.h"
 #include "model/siteglobalsettings.h"
 #include "model/webproject.h"
 #include "model/resourcereferenceoperation.h"

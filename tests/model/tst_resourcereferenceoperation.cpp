@@ -1,7 +1,7 @@
 #include "app/fontglyphindex.h"
 #include "core/hyperlink.h"
 #include "core/wysiwygdatageneric.h"
-#include "generation/searchindexcollector.h"
+#include "generation/searchindexer.h"
 #include "market/marketstockentry.h"
 #include "model/filereference.h"
 #include "model/imageresource.h"

@@ -7,11 +7,18 @@
 // The words gathered for the site search while a site's records are
 // visited: per language, every word with the sum of the weights of the
 // texts it occurred in. The empty language is kept under "#".
-class SearchIndexCollector
+class SearchIndexer
 {
 public:
     // Shortest word kept, in characters.
     int minWordLength = 3;
+
+    // Splits text into words and adds them to the index of language with
+    // weight. With a location each word is lower-cased, kept only when it
+    // reaches the minimum length, and stored as word + "@" + location. An
+    // empty text adds nothing.
+    void indexText(const QString &language, const QString &text, const QString &location,
+                   int weight);
 
     // Adds each word lower-cased, its white space simplified, when it is
     // long enough; a word already held gets the weight added. The

@@ -1,9 +1,8 @@
-#include "generation/searchindexcollector.h"
-#include "generation/searchindexresource.h"
+#include "generation/searchindexer.h"
 
 #include <QtTest>
 
-class TestSearchIndexResource : public QObject
+class TestSearchIndexer : public QObject
 {
     Q_OBJECT
 
@@ -14,7 +13,7 @@ private slots:
     void emptyTextAddsNoLanguage();
 };
 
-void TestSearchIndexResource::indexText_data()
+void TestSearchIndexer::indexText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("location");
@@ -52,44 +51,44 @@ void TestSearchIndexResource::indexText_data()
                        QStringLiteral("sunset@index.wpml/k3-0:1")};
 }
 
-void TestSearchIndexResource::indexText()
+void TestSearchIndexer::indexText()
 {
     QFETCH(QString, text);
     QFETCH(QString, location);
     QFETCH(QStringList, expected);
 
-    SearchIndexCollector collector;
-    SearchIndexResource::indexText(&collector, QStringLiteral("fr"), text, location, 1);
-    QCOMPARE(collector.entries(QStringLiteral("fr")), expected);
-    QCOMPARE(collector.languages(), QStringList{QStringLiteral("fr")});
+    SearchIndexer indexer;
+    indexer.indexText(QStringLiteral("fr"), text, location, 1);
+    QCOMPARE(indexer.entries(QStringLiteral("fr")), expected);
+    QCOMPARE(indexer.languages(), QStringList{QStringLiteral("fr")});
 }
 
-void TestSearchIndexResource::weightsAddUpPerLanguage()
+void TestSearchIndexer::weightsAddUpPerLanguage()
 {
-    SearchIndexCollector collector;
-    SearchIndexResource::indexText(&collector, QStringLiteral("en"), QStringLiteral("Garden"),
+    SearchIndexer indexer;
+    indexer.indexText(QStringLiteral("en"), QStringLiteral("Garden"),
                                    QString(), 15);
-    SearchIndexResource::indexText(&collector, QStringLiteral("en"),
+    indexer.indexText(QStringLiteral("en"),
                                    QStringLiteral("garden, GARDEN tools"), QString(), 2);
-    SearchIndexResource::indexText(&collector, QString(), QStringLiteral("garden"), QString(), 1);
+    indexer.indexText(QString(), QStringLiteral("garden"), QString(), 1);
 
-    QCOMPARE(collector.entries(QStringLiteral("en")),
+    QCOMPARE(indexer.entries(QStringLiteral("en")),
              (QStringList{QStringLiteral("garden:19"), QStringLiteral("tools:2")}));
-    QCOMPARE(collector.entries(QString()), QStringList{QStringLiteral("garden:1")});
-    QCOMPARE(collector.languages(), (QStringList{QString(), QStringLiteral("en")}));
+    QCOMPARE(indexer.entries(QString()), QStringList{QStringLiteral("garden:1")});
+    QCOMPARE(indexer.languages(), (QStringList{QString(), QStringLiteral("en")}));
 }
 
-void TestSearchIndexResource::emptyTextAddsNoLanguage()
+void TestSearchIndexer::emptyTextAddsNoLanguage()
 {
-    SearchIndexCollector collector;
-    SearchIndexResource::indexText(&collector, QStringLiteral("en"), QString(), QString(), 1);
-    QVERIFY(collector.languages().isEmpty());
+    SearchIndexer indexer;
+    indexer.indexText(QStringLiteral("en"), QString(), QString(), 1);
+    QVERIFY(indexer.languages().isEmpty());
     // Only separators: the language exists, with no words.
-    SearchIndexResource::indexText(&collector, QStringLiteral("en"), QStringLiteral(" ; "),
+    indexer.indexText(QStringLiteral("en"), QStringLiteral(" ; "),
                                    QString(), 1);
-    QCOMPARE(collector.languages(), QStringList{QStringLiteral("en")});
-    QVERIFY(collector.entries(QStringLiteral("en")).isEmpty());
+    QCOMPARE(indexer.languages(), QStringList{QStringLiteral("en")});
+    QVERIFY(indexer.entries(QStringLiteral("en")).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestSearchIndexResource)
-#include "tst_searchindexresource.moc"
+QTEST_GUILESS_MAIN(TestSearchIndexer)
+#include "tst_searchindexer.moc"

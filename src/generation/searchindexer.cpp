@@ -1,0 +1,65 @@
+#include "generation/searchindexer.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QString EmptyLanguageKey = QStringLiteral("#");
+
+} // namespace
+
+QString SearchIndexer::key(const QString &language)
+{
+    return language.isEmpty() ? EmptyLanguageKey : language;
+}
+
+void SearchIndexer::addWords(const QString &language, const QStringList &words,
+                                    int weight)
+{
+    QMap<QString, int> &index = m_words[key(language)];
+    for (const QString &word : words) {
+        const QString normalised = word.toLower().simplified();
+        if (normalised.size() < minWordLength)
+            continue;
+        index[normalised] += weight;
+    }
+}
+
+QStringList SearchIndexer::entries(const QString &language) const
+{
+    QStringList result;
+    const QMap<QString, int> index = m_words.value(key(language));
+    for (auto it = index.cbegin(); it != index.cend(); ++it)
+        result.append(it.key() + QLatin1Char(':') + QString::number(it.value()));
+    return result;
+}
+
+QStringList SearchIndexer::languages() const
+{
+    QStringList result;
+    for (const QString &language : m_words.keys())
+        result.append(language == EmptyLanguageKey ? QString() : language);
+    return result;
+}
+
+void SearchIndexer::indexText(const QString &language, const QString &text,
+                              const QString &location, int weight)
+{
+    if (text.isEmpty())
+        return;
+    // Blanks and punctuation separate words; hyphens, underscores, "@",
+    // "#", "&", tabs and line breaks stay inside them.
+    static const QRegularExpression separators(QStringLiteral("[ ,;+()'|\"\\\\<>:?!/.]+"));
+    const QStringList parts = text.split(separators, Qt::SkipEmptyParts);
+    if (location.isEmpty()) {
+        addWords(language, parts, weight);
+        return;
+    }
+    QStringList located;
+    for (const QString &part : parts) {
+        const QString word = part.toLower().simplified();
+        if (word.size() >= minWordLength)
+            located.append(word + QLatin1Char('@') + location);
+    }
+    addWords(language, located, weight);
+}
