@@ -30,26 +30,9 @@ const char *WebPageData::languageDataClassName() const
 
 void WebPageData::xmlSerialize(XmlMappingContext *ctx)
 {
-    if (ctx->isWriting()) {
+    const bool writing = ctx->isWriting();
+    if (writing)
         adoptComponents();
-        LanguageDependantDataHolder::xmlSerialize(ctx);
-        mapObject(ctx, QStringLiteral("synchro_dhtml_page"), &synchro_dhtml_page);
-        mapObject(ctx, QStringLiteral("bk_properties"), &bk_properties);
-        mapObject(ctx, QStringLiteral("multilanguage"), &multilanguage);
-        mapBool(ctx, QStringLiteral("protected_page"), &protected_page);
-        mapObject(ctx, QStringLiteral("fonts_glyphs"), &fonts_glyphs);
-        mapObject(ctx, QStringLiteral("search_index"), &search_index);
-        mapDateTime(ctx, QStringLiteral("time_modification"), &time_modification);
-        mapString(ctx, QStringLiteral("virtual_name"), &virtual_name);
-        mapObject(ctx, QStringLiteral("layer_container"), &layer_container);
-        mapBool(ctx, QStringLiteral("under_construction"), &under_construction);
-        mapBool(ctx, QStringLiteral("ignored_by_sitemap"), &ignored_by_sitemap);
-        m_version = CurrentVersion;
-        mapDouble(ctx, QStringLiteral("version"), &m_version);
-        mapObjectList(ctx, QStringLiteral("components"), m_components);
-        mapObject(ctx, QStringLiteral("layout_rule_settings"), &layout_rule_settings);
-        return;
-    }
 
     LanguageDependantDataHolder::xmlSerialize(ctx);
     mapObject(ctx, QStringLiteral("synchro_dhtml_page"), &synchro_dhtml_page);
@@ -61,18 +44,20 @@ void WebPageData::xmlSerialize(XmlMappingContext *ctx)
     mapDateTime(ctx, QStringLiteral("time_modification"), &time_modification);
     mapString(ctx, QStringLiteral("virtual_name"), &virtual_name);
     mapObject(ctx, QStringLiteral("layer_container"), &layer_container);
-    if (!time_modification.isValid())
+    if (!writing && !time_modification.isValid())
         time_modification = QDateTime::currentDateTime();
     mapBool(ctx, QStringLiteral("under_construction"), &under_construction);
     mapBool(ctx, QStringLiteral("ignored_by_sitemap"), &ignored_by_sitemap);
-    // Every older format is read by the same field list; the stored number
-    // is not needed.
-    double storedVersion = 1.0;
-    mapDouble(ctx, QStringLiteral("version"), &storedVersion);
-    mapObjectList(ctx, QStringLiteral("components"), m_components);
-    convertLegacyComponents(this, m_components);
+    // A page is always written in the current format; every older format is
+    // read by the same field list, so the stored number is not needed.
+    double version = CurrentVersion;
+    mapDouble(ctx, QStringLiteral("version"), &version);
     m_version = CurrentVersion;
-    adoptComponents();
+    mapObjectList(ctx, QStringLiteral("components"), m_components);
+    if (!writing) {
+        convertLegacyComponents(this, m_components);
+        adoptComponents();
+    }
     mapObject(ctx, QStringLiteral("layout_rule_settings"), &layout_rule_settings);
 }
 
