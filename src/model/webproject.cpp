@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<WebProject> &currentProject()
@@ -21,6 +23,27 @@ QPointer<WebProject> &currentProject()
 }
 
 const QLatin1String QuarantinePrefix("$corrupted_");
+const QLatin1String LanguagePlaceholder("@lng@");
+// Published names starting with this belong to the generated files; a custom
+// page name that would start so is set apart.
+const QLatin1String GeneratedFilePrefix("zu_");
+
+// The last part of path, whichever separator it uses.
+QString lastPathComponent(const QString &path)
+{
+    const int separator = std::max(path.lastIndexOf(QLatin1Char('/')),
+                                   path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(separator + 1);
+}
+
+// name with every character that could make it leave its folder replaced.
+QString plainFileName(QString name)
+{
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    name.replace(QChar(0), QLatin1Char('_'));
+    return name;
+}
 
 } // namespace
 
@@ -147,6 +170,56 @@ QString WebProject::languagePageFolder(const QString &languageCode, bool preview
     Q_UNUSED(languageCode)
     Q_UNUSED(preview)
     return QString();
+}
+
+QString WebProject::languageCodeForFiles(const QString &code) const
+{
+    if (code.isEmpty())
+        return QString();
+    const QStringList codes = m_languageSettings.languageCodes();
+    if (codes.isEmpty() || codes.first() == code)
+        return QString();
+    return code;
+}
+
+QString WebProject::pageHtmlFileName(WebPageData *page, const QString &code, bool forPreview) const
+{
+    if (!page)
+        return QString();
+    QString language = languageCodeForFiles(code);
+
+    if (page->fileName() == m_projectContext.homePageName()) {
+        if (m_generalSettings.multidomain_features && !forPreview)
+            return QStringLiteral("index.html");
+        if (!language.isEmpty() && language != LanguagePlaceholder)
+            language.prepend(QLatin1Char('_'));
+        // Language codes come from the site file: they must not carry a
+        // folder part into the name.
+        return plainFileName(QStringLiteral("index") + language + QStringLiteral(".html"));
+    }
+
+    const QString customName = page->customPageName();
+    QString name = customName.isEmpty() ? page->fileName() : customName;
+    if (name.startsWith(GeneratedFilePrefix, Qt::CaseInsensitive) && !customName.isEmpty())
+        name.prepend(QLatin1Char('_'));
+
+    QString base;
+    if (page->isTemplate()) {
+        base = page->fileName();
+    } else {
+        const QString lastPart = lastPathComponent(name);
+        base = lastPart.left(lastPart.indexOf(QLatin1Char('.')));
+    }
+    if (customName.isEmpty())
+        base.prepend(m_generalSettings.prefixe_page_filename);
+    if (!language.isEmpty()) {
+        if (code == LanguagePlaceholder)
+            base += LanguagePlaceholder;
+        else
+            base += QLatin1Char('_') + language;
+    }
+    base += QStringLiteral(".html");
+    return plainFileName(base);
 }
 
 WebPageData *WebProject::loadPage(const QString &name, bool useCache, const QString &loadPath,

@@ -97,6 +97,16 @@ public:
     // pages: every language is written into the root.
     QString languagePageFolder(const QString &languageCode, bool preview) const;
 
+    // The language part that published file names carry for code: empty for
+    // the site's main language (the first of its list), for an empty code
+    // and in a site without languages; any other code unchanged.
+    QString languageCodeForFiles(const QString &code) const;
+    // The name, without folder, of the HTML file page is published as in the
+    // language code. The code "@lng@" puts that text in place of the language
+    // part. forPreview tells a preview, where the home page of a multidomain
+    // site keeps its language part. The result is always a plain file name.
+    QString pageHtmlFileName(WebPageData *page, const QString &code, bool forPreview) const;
+
     // Page file name flags of pageFileNames().
     enum PageFileFlag { Pages = 1, Templates = 2, PagesAndTemplates = 3 };
 
