@@ -12,6 +12,8 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 QPointer<WebProject> &currentProject()
@@ -21,6 +23,34 @@ QPointer<WebProject> &currentProject()
 }
 
 const QLatin1String QuarantinePrefix("$corrupted_");
+const QLatin1String LanguagePlaceholder("@lng@");
+// Published names starting with this belong to the generated files; a custom
+// page name that would start so is set apart.
+const QLatin1String GeneratedFilePrefix("zu_");
+// The folder of the site's resources that holds the generated files.
+const QLatin1String GeneratedFilesFolderName("zu_files");
+
+const QLatin1String ImagesFolderName("vdir_my_images");
+const QLatin1String PagesFolderName("vdir_pages");
+const QLatin1String TemplatesFolderName("vdir_templates");
+const QLatin1String FilesFolderName("vdir_my_files");
+
+// The last part of path, whichever separator it uses.
+QString lastPathComponent(const QString &path)
+{
+    const int separator = std::max(path.lastIndexOf(QLatin1Char('/')),
+                                   path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(separator + 1);
+}
+
+// name with every character that could make it leave its folder replaced.
+QString plainFileName(QString name)
+{
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    name.replace(QChar(0), QLatin1Char('_'));
+    return name;
+}
 
 } // namespace
 
@@ -147,6 +177,138 @@ QString WebProject::languagePageFolder(const QString &languageCode, bool preview
     Q_UNUSED(languageCode)
     Q_UNUSED(preview)
     return QString();
+}
+
+QString WebProject::languageCodeForFiles(const QString &code) const
+{
+    if (code.isEmpty())
+        return QString();
+    const QStringList codes = m_languageSettings.languageCodes();
+    if (codes.isEmpty() || codes.first() == code)
+        return QString();
+    return code;
+}
+
+QString WebProject::pageHtmlFileName(WebPageData *page, const QString &code, bool forPreview) const
+{
+    if (!page)
+        return QString();
+    QString language = languageCodeForFiles(code);
+
+    if (page->fileName() == m_projectContext.homePageName()) {
+        if (m_generalSettings.multidomain_features && !forPreview)
+            return QStringLiteral("index.html");
+        if (!language.isEmpty() && language != LanguagePlaceholder)
+            language.prepend(QLatin1Char('_'));
+        // Language codes come from the site file: they must not carry a
+        // folder part into the name.
+        return plainFileName(QStringLiteral("index") + language + QStringLiteral(".html"));
+    }
+
+    const QString customName = page->customPageName();
+    QString name = customName.isEmpty() ? page->fileName() : customName;
+    if (name.startsWith(GeneratedFilePrefix, Qt::CaseInsensitive) && !customName.isEmpty())
+        name.prepend(QLatin1Char('_'));
+
+    QString base;
+    if (page->isTemplate()) {
+        base = page->fileName();
+    } else {
+        const QString lastPart = lastPathComponent(name);
+        base = lastPart.left(lastPart.indexOf(QLatin1Char('.')));
+    }
+    if (customName.isEmpty())
+        base.prepend(m_generalSettings.prefixe_page_filename);
+    if (!language.isEmpty()) {
+        if (code == LanguagePlaceholder)
+            base += LanguagePlaceholder;
+        else
+            base += QLatin1Char('_') + language;
+    }
+    base += QStringLiteral(".html");
+    return plainFileName(base);
+}
+
+void WebProject::buildVirtualFolders(bool announce)
+{
+    for (auto *folder : {&m_imagesFolder, &m_pagesFolder, &m_templatesFolder, &m_filesFolder}) {
+        if (!*folder)
+            *folder = std::make_unique<VirtualFolder>();
+    }
+
+    const QString imageFilter = FileSystemUtil::imageNameFilters().join(QLatin1Char(';'));
+    m_imagesFolder->initialise(ImagesFolderName, m_projectContext.imagesFolder(), imageFilter,
+                               QDir::Files);
+    m_pagesFolder->initialise(PagesFolderName, m_projectContext.pagesFolder(),
+                              QStringLiteral("*.wpml"), QDir::Files);
+    m_templatesFolder->initialise(TemplatesFolderName, m_projectContext.pagesFolder(),
+                                  QStringLiteral("*.wtml"), QDir::Files);
+    m_filesFolder->initialise(FilesFolderName, m_projectContext.trelmaticFilesFolder(),
+                              QStringLiteral("[^$]*"), QDir::Files);
+
+    m_referential.reset(this, true);
+
+    if (announce)
+        emit sig_project_loaded();
+}
+
+void WebProject::saveVirtualFolders()
+{
+    for (VirtualFolder *folder : {m_imagesFolder.get(), m_pagesFolder.get(),
+                                  m_templatesFolder.get(), m_filesFolder.get()}) {
+        if (folder)
+            folder->save();
+    }
+}
+
+VirtualFolder *WebProject::virtualFolderByName(const QString &name) const
+{
+    if (name == PagesFolderName)
+        return m_pagesFolder.get();
+    if (name == TemplatesFolderName)
+        return m_templatesFolder.get();
+    if (name == ImagesFolderName)
+        return m_imagesFolder.get();
+    if (name == FilesFolderName)
+        return m_filesFolder.get();
+    return nullptr;
+}
+
+bool WebProject::removeSiteContent(const QString &siteFolder)
+{
+    // Only ever a real site: a wrong path here would empty folders of
+    // whatever lies there.
+    if (siteFolder.isEmpty() || QDir::isRelativePath(siteFolder))
+        return false;
+    const QString root = QDir::cleanPath(siteFolder) + QLatin1Char('/');
+    const QFileInfo projectFile(root + QStringLiteral("web_project.xml"));
+    const QFileInfo pagesFolder(root + QStringLiteral("web_pages"));
+    if (!QFileInfo(root).isDir() || !(projectFile.isFile() || pagesFolder.isDir()))
+        return false;
+
+    const QString folders[] = {
+        QStringLiteral("resources/") + GeneratedFilesFolderName + QLatin1Char('/'),
+        QStringLiteral("resources/trelmatic_files/"),
+        QStringLiteral("resources/zu_files/"),
+        QStringLiteral("resources/images/"),
+        QStringLiteral("web_pages/"),
+        QStringLiteral("web_pages/snaps/"),
+        QStringLiteral("$distant/"),
+        QStringLiteral("$preview/"),
+        QStringLiteral("$cache/"),
+    };
+    // A folder reached through a linked "resources/" or "web_pages/" lies
+    // elsewhere: it is left alone. A linked folder itself goes as a link.
+    const QString canonicalRoot = QFileInfo(root).canonicalFilePath();
+    for (const QString &folder : folders) {
+        const QString parent = QFileInfo(folder.chopped(1)).path();
+        if (QFileInfo(root + parent).canonicalFilePath()
+            != QDir::cleanPath(canonicalRoot + QLatin1Char('/') + parent))
+            continue;
+        FileSystemUtil::removeDirectory(root + folder, false);
+    }
+    FileSystemUtil::removeFiles(root, QStringLiteral("market_settings.xml"), false);
+    return true;
 }
 
 WebPageData *WebProject::loadPage(const QString &name, bool useCache, const QString &loadPath,

@@ -65,6 +65,22 @@ public:
     VirtualFolder *pagesVirtualFolder() const { return m_pagesFolder.get(); }
     VirtualFolder *templatesVirtualFolder() const { return m_templatesFolder.get(); }
     VirtualFolder *filesVirtualFolder() const { return m_filesFolder.get(); }
+    // Creates the four root virtual folders where missing and fills them
+    // from the site's folders and their definition files, then rebuilds the
+    // referential. Emits sig_project_loaded() when announce is set.
+    void buildVirtualFolders(bool announce);
+    // Writes the definition file of every root virtual folder built.
+    void saveVirtualFolders();
+    // The root virtual folder named name (letter case counting); null for
+    // any other name and before the folders are built.
+    VirtualFolder *virtualFolderByName(const QString &name) const;
+    // Empties the site folder siteFolder of its pages, resources and work
+    // folders, leaving the project file and the sub-folders of removed
+    // folders in place. Refuses (false, nothing removed) an empty or relative
+    // path and a folder that holds neither "web_project.xml" nor
+    // "web_pages/". Failures to delete are not reported.
+    static bool removeSiteContent(const QString &siteFolder);
+
     // The index of the images the site's pages use.
     ResourceReferential &referential() { return m_referential; }
 
@@ -96,6 +112,16 @@ public:
     // The folder, relative to the site root, of a language's generated
     // pages: every language is written into the root.
     QString languagePageFolder(const QString &languageCode, bool preview) const;
+
+    // The language part that published file names carry for code: empty for
+    // the site's main language (the first of its list), for an empty code
+    // and in a site without languages; any other code unchanged.
+    QString languageCodeForFiles(const QString &code) const;
+    // The name, without folder, of the HTML file page is published as in the
+    // language code. The code "@lng@" puts that text in place of the language
+    // part. forPreview tells a preview, where the home page of a multidomain
+    // site keeps its language part. The result is always a plain file name.
+    QString pageHtmlFileName(WebPageData *page, const QString &code, bool forPreview) const;
 
     // Page file name flags of pageFileNames().
     enum PageFileFlag { Pages = 1, Templates = 2, PagesAndTemplates = 3 };
