@@ -6,23 +6,13 @@
 #include <QImageWriter>
 #include <QtTest>
 
+#include "support/testfiles.h"
+
+
+
 #include <functional>
 
 namespace {
-
-// Red grows from left to right and green from top to bottom, so the colour of
-// a pixel tells where in the source it came from.
-QImage gradientImage(const QSize &size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = qRgb(x * 255 / qMax(1, size.width() - 1),
-                           y * 255 / qMax(1, size.height() - 1), 128);
-    }
-    return image;
-}
 
 // Left half opaque red, right half fully transparent.
 QImage halfTransparentImage()
@@ -261,7 +251,7 @@ private slots:
         QFETCH(QSize, expected);
         QFETCH(QPointF, origin);
 
-        QImage image = gradientImage(source);
+        QImage image = TestFiles::gradientImage(source);
         ImageProcessingOptions options;
         options.aspectRatioMode = Qt::AspectRatioMode(mode);
         options.areaSize = area;
@@ -283,7 +273,7 @@ private slots:
 
     void processImage_withoutSizesLeavesPixels()
     {
-        const QImage original = gradientImage(QSize(60, 30));
+        const QImage original = TestFiles::gradientImage(QSize(60, 30));
         QImage image = original;
         ImageProcessingOptions options;
         options.cropRect = QRectF(0, 0, 50, 50);
@@ -314,7 +304,7 @@ private slots:
     void processImage_jpegQuality()
     {
         QFETCH(QString, format);
-        const QImage original = gradientImage(QSize(64, 48));
+        const QImage original = TestFiles::gradientImage(QSize(64, 48));
         const QString source = path(QStringLiteral("quality-source.png"));
         QVERIFY(original.save(source, "PNG"));
         const QString output = path(QStringLiteral("quality/") + format + QStringLiteral(".jpg"));
@@ -418,7 +408,7 @@ private slots:
     void processImage_unknownWriterFormat()
     {
         const QString source = path(QStringLiteral("unknown-source.png"));
-        QVERIFY(gradientImage(QSize(80, 40)).save(source, "PNG"));
+        QVERIFY(TestFiles::gradientImage(QSize(80, 40)).save(source, "PNG"));
         const QString output = path(QStringLiteral("unknown.xyz"));
         QImage image(source);
         ImageProcessingOptions options;
@@ -440,7 +430,7 @@ private slots:
     void processImage_jpegSources()
     {
         QFETCH(bool, greyscale);
-        QImage picture = gradientImage(QSize(300, 200));
+        QImage picture = TestFiles::gradientImage(QSize(300, 200));
         if (greyscale)
             picture = picture.convertToFormat(QImage::Format_Grayscale8);
         const QString source = path(QStringLiteral("photo-%1.jpg").arg(greyscale));
@@ -477,7 +467,7 @@ private slots:
         const QString sourcePath = source == QLatin1String("gif")
             ? m_gif : path(QStringLiteral("failing-source.png"));
         if (source != QLatin1String("gif"))
-            QVERIFY(gradientImage(QSize(10, 10)).save(sourcePath, "PNG"));
+            QVERIFY(TestFiles::gradientImage(QSize(10, 10)).save(sourcePath, "PNG"));
         const QString blocker = path(QStringLiteral("blocker"));
         QVERIFY(writeFile(blocker, "a file, not a folder"));
 
@@ -494,7 +484,7 @@ private slots:
         QVERIFY(ImageFilters::isAnimatedGif(m_animatedGif));
         QVERIFY(!ImageFilters::isAnimatedGif(m_gif));
         const QString png = path(QStringLiteral("plain.png"));
-        QVERIFY(gradientImage(QSize(4, 4)).save(png, "PNG"));
+        QVERIFY(TestFiles::gradientImage(QSize(4, 4)).save(png, "PNG"));
         QVERIFY(!ImageFilters::isAnimatedGif(png));
         QVERIFY(!ImageFilters::isAnimatedGif(path(QStringLiteral("missing.gif"))));
     }

@@ -7,27 +7,19 @@
 #include <QImageReader>
 #include <QtTest>
 
+#include "support/testfiles.h"
+
+
+
 #include <cstdio>
 
 #include <jpeglib.h>
 
 namespace {
 
-QImage gradientImage(const QSize &size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    for (int y = 0; y < size.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < size.width(); ++x)
-            line[x] = qRgb(x * 255 / qMax(1, size.width() - 1),
-                           y * 255 / qMax(1, size.height() - 1), 90);
-    }
-    return image;
-}
-
 bool writeJpeg(const QString &path, const QSize &size, bool greyscale)
 {
-    QImage image = gradientImage(size);
+    QImage image = TestFiles::gradientImage(size, 90);
     if (greyscale)
         image = image.convertToFormat(QImage::Format_Grayscale8);
     return image.save(path, "JPEG", 90);
@@ -138,7 +130,7 @@ private slots:
         m_png = path(QStringLiteral("picture.png"));
         m_small = path(QStringLiteral("small.jpg"));
         QVERIFY(writeJpeg(m_huge, QSize(4000, 3000), false));
-        QVERIFY(gradientImage(QSize(300, 200)).save(m_png, "PNG"));
+        QVERIFY(TestFiles::gradientImage(QSize(300, 200), 90).save(m_png, "PNG"));
         QVERIFY(writeJpeg(m_small, QSize(100, 100), false));
     }
 

@@ -4,6 +4,12 @@
 
 #include <QtTest>
 
+#include "support/testfiles.h"
+
+using TestFiles::readText;
+using TestFiles::writeText;
+
+
 #include <cstdio>
 #include <cstring>
 
@@ -41,18 +47,6 @@ QString describe(const VirtualFileEntry &entry)
 {
     return entry.name() + QLatin1Char('|') + entry.virtualName() + QLatin1Char('|') + entry.path()
            + QLatin1Char('|') + QString::number(entry.crc(), 16);
-}
-
-bool writeText(const QString &path, const QByteArray &text)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size();
-}
-
-QByteArray readText(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
 // Names ending with "/" become folders, the others small files.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Fixtures that tests write to and read from disk.
+namespace TestFiles {
+
+// Writes text as the whole file; false when it could not be written.
+bool writeText(const QString &path, const QByteArray &text);
+// The file's bytes, or "<unreadable>" when it cannot be opened.
+QByteArray readText(const QString &path);
+// Red grows from left to right and green from top to bottom, so the colour
+// of a pixel tells where in the source it came from; blue is constant.
+QImage gradientImage(const QSize &size, int blue = 128);
+
+} // namespace TestFiles
