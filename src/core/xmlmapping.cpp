@@ -11,6 +11,9 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <initializer_list>
+#include <utility>
+
 #include <map>
 
 const QString XmlMapping::objectTag = QStringLiteral("OBJECT");
@@ -62,6 +65,20 @@ inline void appendAttribute(QString &line, const QString &name, const QString &v
     line += QLatin1String("=\"");
     line += value;
     line += QLatin1Char('"');
+}
+
+// Writes "<name a="1" b="2"/>" at the context's depth; the values are
+// numbers and need no escaping.
+void writeAttributesElement(XmlMappingContext *ctx, const QString &name,
+                            std::initializer_list<std::pair<QString, QString>> attributes)
+{
+    QString line;
+    line += QLatin1Char('<');
+    line += name;
+    for (const auto &attribute : attributes)
+        appendAttribute(line, attribute.first, attribute.second);
+    line += QLatin1String("/>");
+    ctx->writeIndentedLine(line);
 }
 
 inline QString openTag(const QString &name)
@@ -550,13 +567,11 @@ bool XmlMapping::mapSize(XmlMappingContext *ctx, const QString &name, QSize *val
                          const QDomElement &element)
 {
     if (ctx->isWriting()) {
-        QString line;
-        line += QLatin1Char('<');
-        line += name;
-        appendAttribute(line, WidthAttribute, QString::number(value->width()));
-        appendAttribute(line, HeightAttribute, QString::number(value->height()));
-        line += QLatin1String("/>");
-        ctx->writeIndentedLine(line);
+        writeAttributesElement(ctx, name,
+                               {
+                                   {WidthAttribute, QString::number(value->width())},
+                                   {HeightAttribute, QString::number(value->height())}
+                               });
         return true;
     }
     const QDomElement e = childElement(ctx, name, element);
@@ -570,13 +585,11 @@ bool XmlMapping::mapPoint(XmlMappingContext *ctx, const QString &name, QPoint *v
                           const QDomElement &element)
 {
     if (ctx->isWriting()) {
-        QString line;
-        line += QLatin1Char('<');
-        line += name;
-        appendAttribute(line, XAttribute, QString::number(value->x()));
-        appendAttribute(line, YAttribute, QString::number(value->y()));
-        line += QLatin1String("/>");
-        ctx->writeIndentedLine(line);
+        writeAttributesElement(ctx, name,
+                               {
+                                   {XAttribute, QString::number(value->x())},
+                                   {YAttribute, QString::number(value->y())}
+                               });
         return true;
     }
     const QDomElement e = childElement(ctx, name, element);
@@ -590,13 +603,11 @@ bool XmlMapping::mapPointF(XmlMappingContext *ctx, const QString &name, QPointF 
                            const QDomElement &element)
 {
     if (ctx->isWriting()) {
-        QString line;
-        line += QLatin1Char('<');
-        line += name;
-        appendAttribute(line, XAttribute, doubleToText(value->x()));
-        appendAttribute(line, YAttribute, doubleToText(value->y()));
-        line += QLatin1String("/>");
-        ctx->writeIndentedLine(line);
+        writeAttributesElement(ctx, name,
+                               {
+                                   {XAttribute, doubleToText(value->x())},
+                                   {YAttribute, doubleToText(value->y())}
+                               });
         return true;
     }
     const QDomElement e = childElement(ctx, name, element);
@@ -610,15 +621,13 @@ bool XmlMapping::mapRect(XmlMappingContext *ctx, const QString &name, QRect *val
                          const QDomElement &element)
 {
     if (ctx->isWriting()) {
-        QString line;
-        line += QLatin1Char('<');
-        line += name;
-        appendAttribute(line, XAttribute, QString::number(value->left()));
-        appendAttribute(line, YAttribute, QString::number(value->top()));
-        appendAttribute(line, WidthAttribute, QString::number(value->width()));
-        appendAttribute(line, HeightAttribute, QString::number(value->height()));
-        line += QLatin1String("/>");
-        ctx->writeIndentedLine(line);
+        writeAttributesElement(ctx, name,
+                               {
+                                   {XAttribute, QString::number(value->left())},
+                                   {YAttribute, QString::number(value->top())},
+                                   {WidthAttribute, QString::number(value->width())},
+                                   {HeightAttribute, QString::number(value->height())}
+                               });
         return true;
     }
     const QDomElement e = childElement(ctx, name, element);
@@ -633,15 +642,13 @@ bool XmlMapping::mapRectF(XmlMappingContext *ctx, const QString &name, QRectF *v
                           const QDomElement &element)
 {
     if (ctx->isWriting()) {
-        QString line;
-        line += QLatin1Char('<');
-        line += name;
-        appendAttribute(line, XAttribute, doubleToText(value->x()));
-        appendAttribute(line, YAttribute, doubleToText(value->y()));
-        appendAttribute(line, WidthAttribute, doubleToText(value->width()));
-        appendAttribute(line, HeightAttribute, doubleToText(value->height()));
-        line += QLatin1String("/>");
-        ctx->writeIndentedLine(line);
+        writeAttributesElement(ctx, name,
+                               {
+                                   {XAttribute, doubleToText(value->x())},
+                                   {YAttribute, doubleToText(value->y())},
+                                   {WidthAttribute, doubleToText(value->width())},
+                                   {HeightAttribute, doubleToText(value->height())}
+                               });
         return true;
     }
     const QDomElement e = childElement(ctx, name, element);
