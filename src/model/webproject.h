@@ -8,6 +8,8 @@
 #include "model/sitelanguagesettings.h"
 #include "model/webpagedata.h"
 #include "model/webpagehistory.h"
+#include "model/webprojectinfos.h"
+#include "shop/psexposablepropertygrouplist.h"
 
 #include <QMap>
 #include <QObject>
@@ -19,6 +21,13 @@
 class PageCache;
 class VirtualFolder;
 class ResourceReferenceOperation;
+class GenerationResource;
+class GlobalResourceMap;
+class LibrariesResource;
+class PrestaShopSynchronizer;
+class ResourceFileInfoList;
+class SearchIndexResource;
+class SiteMapResource;
 
 // The open site: one long-lived object into which sites are opened one
 // after another, stored as the site's "web_project.xml". It loads pages
@@ -151,6 +160,90 @@ public:
     // Refreshes and saves the password-protected pages other than the
     // current one, without marking them modified.
     void resaveProtectedPages();
+
+    // Site-wide generated resources: the files of the published site that
+    // belong to no single page.
+    void createGlobalResources();
+    void deleteGlobalResources();
+    // Stores resource in the resource map under its file name; the map
+    // takes it over.
+    void registerGlobalResource(GenerationResource *resource);
+    // The keys of the resource map in its order; empty without resources.
+    QStringList globalResourceKeys() const;
+    // The resource of the first key that contains text, letter case aside;
+    // null when none does. The search index, the site map and the static
+    // files are not in the map.
+    GenerationResource *globalResource(const QString &text) const;
+    // Gives the resource found for text a new modification id, so that its
+    // file is built and sent again; false when none is found.
+    bool touchGlobalResource(const QString &text);
+    // The settings script every page includes.
+    GenerationResource *globalSettingsContainer() const;
+    SearchIndexResource *searchIndex() const { return m_searchIndex.get(); }
+    SiteMapResource *siteMap() const { return m_siteMap.get(); }
+    LibrariesResource *staticFiles() const { return m_staticFiles.get(); }
+
+    // The stored look of a shop component: 0 cart, 1 account, 2 currency,
+    // 3 product; null for any other index.
+    PSExposablePropertyGroupList *styleProperties(int index);
+    PrestaShopSynchronizer *shopSynchronizer() const { return m_shopSynchronizer; }
+    ResourceFileInfoList *resourceFilesList() const { return m_resourceFiles.get(); }
+    WebProjectInfos &infos() { return m_infos; }
+
+    // Version values of the site as read from or written to its file.
+    double pageFormatVersion() const { return m_pageFormatVersion; }
+    int generatorVersion() const { return m_generatorVersion; }
+    QString applicationVersion() const { return m_applicationVersion; }
+    static constexpr double CurrentPageFormatVersion = 4.26;
+    static constexpr int CurrentGeneratorVersion = 40001;
+
+    // Writes the project file and what belongs to a saved site: the home
+    // page thumbnail, the virtual folders, the resource files list and the
+    // web space's "lastModified.info". True when the project file was
+    // written.
+    bool save();
+    // Brings a site saved by an older version up to date; true when
+    // anything changed.
+    bool updateVersions();
+    // Brings the search index checksum, the site map and the versions of the
+    // generated resources in step with the pages.
+    void refreshGlobalResources();
+    // Removes the output folders and renews every modification id, so that
+    // the next publication sends everything.
+    void resetPublicationState();
+
+    // Opens the site folder path (or the project file path). Closes the open
+    // site first (asking about the current page); false when the user
+    // cancels, or when the project file cannot be read and
+    // acceptUnreadableFile is false. Reading starts from default values.
+    bool load(const QString &path, bool acceptUnreadableFile);
+    // Closes the open site. mode: 0 leave the current page without saving,
+    // 1 save it, 2 ask. False (and *proceed false) when the user cancels.
+    bool close(int mode, bool *proceed);
+    bool close(int mode);
+    // Leaves the page open in the editor as mode says; *proceed is false
+    // when the user cancelled and the page stays current.
+    void confirmCloseCurrentPage(int mode, bool *proceed);
+
+private:
+    // Every stored member back to the value of a new project object.
+    void resetStoredMembers();
+    // The home page's snapshot scaled into the site's screenshot file.
+    void writeScreenshot();
+    // Keeps a copy of an unreadable project file beside it.
+    void keepDamagedProjectFile(const QString &path, const QString &error);
+
+    std::unique_ptr<GlobalResourceMap> m_globalResources;
+    std::unique_ptr<SearchIndexResource> m_searchIndex;
+    std::unique_ptr<SiteMapResource> m_siteMap;
+    std::unique_ptr<LibrariesResource> m_staticFiles;
+    std::unique_ptr<ResourceFileInfoList> m_resourceFiles;
+    PrestaShopSynchronizer *m_shopSynchronizer = nullptr;
+    PSExposablePropertyGroupList m_cartLook;
+    PSExposablePropertyGroupList m_accountLook;
+    PSExposablePropertyGroupList m_currencyLook;
+    PSExposablePropertyGroupList m_productLook;
+    WebProjectInfos m_infos;
 
 signals:
     void sig_ConfirmationClosingCurrentPage(bool &proceed, bool &save);
