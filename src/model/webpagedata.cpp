@@ -129,7 +129,11 @@ void WebPageData::applyOperation(ResourceReferenceOperation *operation)
 QString WebPageData::filePath() const
 {
     const ProjectContext *context = projectContext();
-    return context ? context->pagesFolder() + m_fileName : QString();
+    // A site without a folder gives no path, rather than one in the
+    // working folder.
+    if (!context || context->rootFolder().isEmpty())
+        return QString();
+    return context->pagesFolder() + m_fileName;
 }
 
 bool WebPageData::load(const QString &path, QString *error)

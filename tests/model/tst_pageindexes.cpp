@@ -114,6 +114,7 @@ private slots:
     void sharedTemplateVisitedOnce();
     void cyclesAreFollowedOnce();
     void resetSavesEveryPage();
+    void pageOfSiteWithoutFolderIsNotWritten();
     void stopEndsTheVisit();
     void faviconOnHomePageOnly();
     void referencesByKind_data();
@@ -280,6 +281,21 @@ void TestPageIndexes::resetSavesEveryPage()
     ResourceReferenceOperation images(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
     page(QStringLiteral("a.wpml"))->applyOperation(&images);
     QVERIFY(!QFileInfo::exists(pagePath(QStringLiteral("a.wpml"))));
+}
+
+void TestPageIndexes::pageOfSiteWithoutFolderIsNotWritten()
+{
+    QTemporaryDir working;
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(working.path()));
+    WebProject project;
+    WebPageData page(&project, QStringLiteral("index.wpml"));
+    QCOMPARE(page.filePath(), QString());
+    ResourceReferenceOperation reset(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
+    page.applyOperation(&reset);
+    QVERIFY(!page.save());
+    QVERIFY(QDir::setCurrent(previous));
+    QVERIFY(QDir(working.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
 void TestPageIndexes::stopEndsTheVisit()
