@@ -72,6 +72,7 @@ private slots:
     void forceComposesAgain();
     void missingSnapshotsComposeNothing();
     void removeSnapshotsKeepsOtherPages();
+    void wildcardsInPageNameMatchThemselves();
     void deleteFilesRemovesPageAndSnapshots();
     void virtualFileEntryFromItsFolder();
 
@@ -395,6 +396,18 @@ void TestPageTemplates::removeSnapshotsKeepsOtherPages()
     QCOMPARE(left, (QStringList{QStringLiteral("ab_wpml_snap.png"), QStringLiteral("ab_wpml_snap.png_1-2"),
                                 QStringLiteral("xa_wpml_snap.png")}));
     QVERIFY(QFileInfo::exists(nested + QStringLiteral("a_wpml_snap.png")));
+}
+
+void TestPageTemplates::wildcardsInPageNameMatchThemselves()
+{
+    for (const QString &name : {QStringLiteral("a*_wpml_snap.png"), QStringLiteral("a*_wpml_snap.png_1-2"),
+                                QStringLiteral("abc_wpml_snap.png"), QStringLiteral("a?[x]_wpml_snap.png"),
+                                QStringLiteral("ab[x]_wpml_snap.png")})
+        QVERIFY(TestFiles::writeText(snapPath(name), "x"));
+    WebPageData(m_project.get(), QStringLiteral("a*.wpml")).removeSnapshots();
+    WebPageData(m_project.get(), QStringLiteral("a?[x].wpml")).removeSnapshots();
+    QCOMPARE(QDir(m_project->projectContext().snapsFolder()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("ab[x]_wpml_snap.png"), QStringLiteral("abc_wpml_snap.png")}));
 }
 
 void TestPageTemplates::deleteFilesRemovesPageAndSnapshots()
