@@ -185,7 +185,6 @@ public:
     bool usesResourceFile(const QString &name) const;
 
 private:
-    // Tells every component the file name of the page that holds it.
     // Visits page (the template or footer) with operation; result becomes
     // true when the linked page matched. False when the visit stopped the
     // operation.

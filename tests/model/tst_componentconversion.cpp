@@ -141,7 +141,7 @@ private slots:
     void replaceComponentNotInList();
     void removeComponentsOfClass();
     void pasteFromAnotherSiteConverts();
-    void pasteWithinTheSiteKeepsRecords();
+    void pasteWithinTheSiteConvertsNothing();
 
 private:
     QString pagePath(const QString &name) const
@@ -315,7 +315,7 @@ void TestComponentConversion::pasteFromAnotherSiteConverts()
     QVERIFY(names.contains(QStringLiteral("WebCompBlogData:old")));
 }
 
-void TestComponentConversion::pasteWithinTheSiteKeepsRecords()
+void TestComponentConversion::pasteWithinTheSiteConvertsNothing()
 {
     // Copies made within the site hold current data only: nothing is loaded
     // or converted, and what is no component data is left out.
