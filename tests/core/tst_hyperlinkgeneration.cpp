@@ -415,7 +415,8 @@ void tst_HyperLinkGeneration::leadsToPageWritten_data()
     QTest::newRow("page, url trimmed, no languages")
         << makeLink(page, " contact.wpml ") << false << "" << true;
     QTest::newRow("page, other page") << makeLink(page, "index.wpml") << true << "" << false;
-    QTest::newRow("page, letter case counts") << makeLink(page, "Contact.wpml") << true << "" << false;
+    QTest::newRow("page, letter case counts")
+        << makeLink(page, "Contact.wpml") << true << "" << false;
     QTest::newRow("page, no target language")
         << makeLink(page, "contact.wpml") << true << "en" << true;
     QTest::newRow("page, same language")
@@ -493,8 +494,9 @@ void tst_HyperLinkGeneration::variantAndJson_data()
     QTest::newRow("script with quotes and lines")
         << scriptOnly("say(\"a\\b\")\n\tdone()") << false << false
         << R"J({ "js" : "say(\"a\\b\")\n\tdone()", "open" : -1, "type" : 0, "url" : "" })J";
-    QTest::newRow("script, whole run") << scriptOnly("go()") << true << false
-                                       << R"J({ "js" : "go()", "open" : -1, "type" : 0, "url" : "" })J";
+    QTest::newRow("script, whole run")
+        << scriptOnly("go()") << true << false
+        << R"J({ "js" : "go()", "open" : -1, "type" : 0, "url" : "" })J";
     QTest::newRow("scripts disabled") << scriptOnly("go()") << false << true
                                       << R"J({ "js" : "", "open" : -1, "type" : 0, "url" : "" })J";
     QTest::newRow("scripts disabled, whole run")

@@ -298,7 +298,8 @@ void tst_ResourceDefinitionFile::writesOneFilePerLanguage()
     QCOMPARE(TestFiles::readText(run.output("album/photo-album-definition_en.js")),
              QByteArray("page en"));
     QCOMPARE(run.generation.generatedFiles(),
-             (QStringList{"album/photo-album-definition.js", "album/photo-album-definition_en.js"}));
+             (QStringList{"album/photo-album-definition.js",
+                          "album/photo-album-definition_en.js"}));
     QVERIFY(album.reference().isMultilang());
 }
 
