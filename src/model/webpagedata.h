@@ -13,13 +13,17 @@
 #include <QList>
 #include <QMetaType>
 #include <QPointer>
+#include <QRect>
 #include <QSet>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 
+class HTMLGenerationContext;
 class LanguageDependantData;
+class LayerListData;
 class ProjectContext;
 class TrelmDataGeneric;
 class VirtualFileEntry;
@@ -224,6 +228,75 @@ private:
     QDateTime time_modification;
     OpaqueXmlMapping layer_container;
     OpaqueXmlMapping layout_rule_settings;
+
+    // Generation of the page's HTML document.
+public:
+    // Writes the page's file for the context's page language, or, when the
+    // file is up to date since the last publication, visits the page
+    // without output. Stores into unchanged (when given) whether the file
+    // was up to date. False when the file could not be written.
+    virtual bool generate(HTMLGenerationContext *context, bool *unchanged = nullptr);
+    // Writes the whole document into the context and flushes it to the
+    // context's file (output on), or only registers with the run what the
+    // page needs (output off). False when the file could not be written.
+    bool writeHtml(HTMLGenerationContext *context);
+    // Appends the title, keywords and description lines of the head.
+    void writeHead(HTMLGenerationContext *context);
+    // Published as under construction: the flag is set and the context's
+    // run is no preview. Without a context, the flag alone.
+    bool isUnderConstruction(const HTMLGenerationContext *context) const;
+    // Appends text and a line feed to the context's output.
+    static void appendLine(HTMLGenerationContext *context, const QString &text);
+    // The language whose contents the page shows for code.
+    QString alternativeLanguage(const QString &code) const;
+    // The component's layer is hidden in page's layers.
+    static bool isHiddenByLayer(const TrelmDataGeneric *component, const WebPageData *page);
+    // Whether the component of page is written for language.
+    static bool isComponentVisible(const TrelmDataGeneric *component, const WebPageData *page,
+                                   const HTMLGenerationContext *context, const QString &language);
+    // Appends the components to write: the page's own (template flag off),
+    // then its template's (template flag on).
+    void visibleComponents(const HTMLGenerationContext *context, QList<TrelmDataGeneric *> &list);
+    // Sets the template flag of the page's, its template's and its footer's
+    // components.
+    void markTemplateComponents();
+    // The page settings the document uses: the template's when the page has
+    // one that loads, else the page's own.
+    PageProperties *effectivePageProperties(const HTMLGenerationContext *context);
+    // Hands the page's components to the generation with z-orders from
+    // zBase, and widens bounds (when given) by the rectangles they cover.
+    void writeComponents(HTMLGenerationContext *context, int zBase, QRect *bounds);
+    // The rectangle the page's components cover, grown by its footer page.
+    QRect pageBounds(HTMLGenerationContext *context);
+    // The marker comment every generated document carries after "<head>".
+    static const QString &generatedMarker();
+
+    // The page's layer tree, read from its stored record.
+    LayerListData layers() const;
+    void setLayers(const LayerListData &layers);
+
+private:
+    // The page of that name from the site's page cache; null for an empty
+    // name, this page's own name, or a page that does not load.
+    WebPageData *sitePage(const QString &name, const HTMLGenerationContext *context) const;
+    // The template page, when the page names one that loads.
+    WebPageData *documentTemplate(const HTMLGenerationContext *context) const;
+    // The components of the page visible in language, appended to list
+    // with the given template flag.
+    void appendVisibleComponents(const HTMLGenerationContext *context, const QString &language,
+                                 bool fromTemplate, QList<TrelmDataGeneric *> &list);
+    // Pages already on the footer chain are not followed again.
+    QRect pageBounds(HTMLGenerationContext *context, QStringList &visited);
+    bool writeHtml(HTMLGenerationContext *context, QStringList &visited);
+    void collectWithoutOutput(HTMLGenerationContext *context, PageProperties *settings,
+                              QStringList &visited);
+    void writeDocumentHead(HTMLGenerationContext *context, PageProperties *settings);
+    // Returns the page's width and height.
+    QSize writeDocumentBody(HTMLGenerationContext *context, PageProperties *settings);
+    void writePageScript(HTMLGenerationContext *context, PageProperties *settings,
+                         const QSize &pageSize);
+    void writeClosingPart(HTMLGenerationContext *context, PageProperties *settings);
+    QString libraryIncludeTag(const HTMLGenerationContext *context, const QString &fileName) const;
 };
 
 Q_DECLARE_METATYPE(WebPageData *)
