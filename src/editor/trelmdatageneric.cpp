@@ -3,7 +3,9 @@
 #include "core/componentclipboardcontext.h"
 #include "core/textutils.h"
 #include "core/xmlmappingcontext.h"
+#include "editor/wysiwygcomponent.h"
 #include "model/resourcereferenceoperation.h"
+#include "model/webpagedata.h"
 #include "model/webproject.h"
 
 TrelmDataGeneric::TrelmDataGeneric()
@@ -71,4 +73,30 @@ void TrelmDataGeneric::touchGenerationResources()
 QString TrelmDataGeneric::pageFileName() const
 {
     return m_pageFileName;
+}
+
+void TrelmDataGeneric::generateElement(HTMLGenerationContext *context, int zOrder)
+{
+    Q_UNUSED(context)
+    Q_UNUSED(zOrder)
+}
+
+QStringList TrelmDataGeneric::libraryGroups() const
+{
+    return QStringList();
+}
+
+bool TrelmDataGeneric::isShownInLanguage(const WebPageData *page, const QString &language) const
+{
+    return !(page && page->isMultilanguage() && hidden_langs.contains(language));
+}
+
+QRect TrelmDataGeneric::rotatedBounds() const
+{
+    const int angle = ((geometry.rot % 360) + 360) % 360;
+    if (angle == 0)
+        return QRect(geometry.pos, geometry.size);
+    // The stored position is the top-left corner of the turned box.
+    const QRectF box = WysiwygComponent::rotatedBoundingBox(QSizeF(geometry.size), angle);
+    return QRect(geometry.pos, QSize(qRound(box.width()), qRound(box.height())));
 }

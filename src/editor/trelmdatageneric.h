@@ -2,17 +2,20 @@
 
 #include "core/wysiwygdatageneric.h"
 
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
+class HTMLGenerationContext;
 class ResourceReferenceOperation;
+class WebPageData;
 
 // Base of the data classes of the site's page components: an identity that
 // survives saving, per-language masking, and the adaptation of pasted copies.
 //
-// So far only what the stored form and the clipboard rely on is here: the
-// box style, the walk over resource references and the generation hooks
-// come with the rest of the component framework.
+// So far only what the stored form, the clipboard and the page writer rely
+// on is here: the box style and the component writers come with the rest of
+// the component framework.
 class TrelmDataGeneric : public WysiwygDataGeneric
 {
 public:
@@ -50,10 +53,26 @@ public:
     // nothing in the base.
     virtual void touchGenerationResources();
 
+    // Writes the component's element into the context's output at its
+    // position plus the context's position offset, with zOrder. While the
+    // context's output is off it only registers with the run what it needs
+    // (zOrder is then -1). The base writes nothing.
+    virtual void generateElement(HTMLGenerationContext *context, int zOrder);
+    // The script-library groups the component's class needs in a page.
+    virtual QStringList libraryGroups() const;
+
+    // False when page is multilingual and language is among the hidden
+    // languages.
+    bool isShownInLanguage(const WebPageData *page, const QString &language) const;
+    // The bounding rectangle of the geometry turned by its rotation; the
+    // plain geometry rectangle without rotation.
+    QRect rotatedBounds() const;
+
     QStringList hidden_langs;
     QString unid;
     bool text_vector = false;
-    // Set while a page is generated: the component comes from the template.
+    // Not stored; set by the page: the component belongs to the page's
+    // template or footer page rather than to the page itself.
     bool fromTemplate = false;
 
 private:

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QStringList>
+
 class ProjectGeneration;
 class WebProject;
 
-// The context of one whole generation run: the site being generated and the
-// run itself.
-//
-// Only what the site's records read is here so far.
+// The context of one whole generation run: the site being generated, the
+// run itself, and the script-library groups its pages asked for.
 class GlobalHTMLGenerationContext
 {
 public:
@@ -15,8 +15,16 @@ public:
 
     WebProject *project() const { return m_project; }
     ProjectGeneration *generation() const { return m_generation; }
+    // The run generates the local preview; false without a run.
+    bool isPreview() const;
+
+    // Records a non-empty group name once for the run.
+    void addLibraryGroup(const QString &name);
+    bool usesLibraryGroup(const QString &name) const { return m_libraryGroups.contains(name); }
+    QStringList libraryGroups() const { return m_libraryGroups; }
 
 private:
     WebProject *m_project = nullptr;
     ProjectGeneration *m_generation = nullptr;
+    QStringList m_libraryGroups;
 };

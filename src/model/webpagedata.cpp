@@ -1,10 +1,38 @@
 #include "model/webpagedata.h"
 
+#include "app/appversionmanager.h"
+#include "app/webfontcatalogue.h"
+#include "core/filesystemutil.h"
+#include "core/htmlcsshelpers.h"
+#include "core/languagedependantdatapage.h"
+#include "core/md5.h"
+#include "core/webcompdata.h"
 #include "core/xmlmappingcontext.h"
+#include "editor/layerlistdata.h"
 #include "editor/trelmdatageneric.h"
+#include "generation/htmlgenerationcontext.h"
+#include "generation/imagebuildoptions.h"
+#include "generation/pagesearchindex.h"
+#include "generation/placedelement.h"
+#include "generation/projectgeneration.h"
+#include "generation/searchindexer.h"
 #include "model/projectcontext.h"
 #include "model/resourcereferenceoperation.h"
+#include "model/virtualfileentry.h"
+#include "model/virtualfolder.h"
 #include "model/webproject.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QSaveFile>
+#include <QScopedValueRollback>
+#include <QtDebug>
 
 WebPageData::WebPageData(WebProject *project, const QString &fileName)
     : m_fileName(fileName)
@@ -32,7 +60,7 @@ void WebPageData::xmlSerialize(XmlMappingContext *ctx)
 {
     const bool writing = ctx->isWriting();
     if (writing)
-        adoptComponents();
+        pageResources(nullptr);
 
     LanguageDependantDataHolder::xmlSerialize(ctx);
     mapObject(ctx, QStringLiteral("synchro_dhtml_page"), &synchro_dhtml_page);
@@ -56,7 +84,12 @@ void WebPageData::xmlSerialize(XmlMappingContext *ctx)
     mapObjectList(ctx, QStringLiteral("components"), m_components);
     if (!writing) {
         convertLegacyComponents(this, m_components);
-        adoptComponents();
+        // The template and footer are not followed while the page is read:
+        // a page being read may be the template or footer of the one that
+        // asked for it, and their names are the same for every page.
+        QStringList names;
+        collectPageResources(names, nullptr);
+        m_resourceFiles = names;
     }
     mapObject(ctx, QStringLiteral("layout_rule_settings"), &layout_rule_settings);
 }
@@ -79,6 +112,11 @@ void WebPageData::applyOperation(ResourceReferenceOperation *operation)
     operation->currentPageName = m_fileName;
     operation->setMatched(false);
     operation->setCurrentPage(this);
+    if (m_project && m_fileName == m_project->projectContext().homePageName()) {
+        ImageResource &favicon = m_project->generalSettings()->img_favicon;
+        operation->visitImage(favicon, m_fileName);
+        favicon.setPublishedId(QStringLiteral("favicon.ico"));
+    }
     list().applyOperation(operation);
     operation->visitPageReference(synchro_dhtml_page, m_fileName);
     bk_properties.applyOperation(operation, operation->ownerName());
@@ -86,14 +124,30 @@ void WebPageData::applyOperation(ResourceReferenceOperation *operation)
         if (auto *component = dynamic_cast<TrelmDataGeneric *>(item.get()))
             component->applyOperation(operation);
     }
-    operation->recordPageResult(m_fileName, operation->hasMatched());
+    bool result = operation->hasMatched();
+    operation->recordPageResult(m_fileName, result);
+    const bool completed = !operation->isStopRequested()
+                           && visitLinkedPage(operation, templatePage(), result)
+                           && visitLinkedPage(operation, footerPage(), result);
     operation->currentPageName = previousPage;
+    if (!completed)
+        return;
+    operation->setMatched(result);
+    // The page's own save visits it with operations of its own: a page being
+    // saved is not saved again from inside that save.
+    if (!m_saving
+        && (result || operation->type() == ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION))
+        save();
 }
 
 QString WebPageData::filePath() const
 {
     const ProjectContext *context = projectContext();
-    return context ? context->pagesFolder() + m_fileName : QString();
+    // A site without a folder gives no path, rather than one in the
+    // working folder.
+    if (!context || context->rootFolder().isEmpty())
+        return QString();
+    return context->pagesFolder() + m_fileName;
 }
 
 bool WebPageData::load(const QString &path, QString *error)
@@ -110,8 +164,11 @@ bool WebPageData::save(QString *error)
             *error = QStringLiteral("can't create %1!!").arg(m_fileName);
         return false;
     }
+    const QScopedValueRollback<bool> saving(m_saving, true);
     if (m_project)
         m_project->referential().updatePage(this);
+    collectFontGlyphs();
+    buildSearchIndex();
     return saveToFile(target, QString(), error);
 }
 
@@ -130,7 +187,7 @@ void WebPageData::markModified()
 
 bool WebPageData::isTemplate() const
 {
-    return m_fileName.endsWith(QLatin1String(".wtml"), Qt::CaseInsensitive);
+    return isTemplateFileName(m_fileName);
 }
 
 WebProject *WebPageData::project() const
@@ -191,16 +248,1121 @@ TrelmDataGeneric *WebPageData::componentByUnid(const QString &unid) const
     return nullptr;
 }
 
-void WebPageData::adoptComponents()
+
+bool WebPageData::isTemplateFileName(const QString &fileName)
 {
+    return fileName.endsWith(QLatin1String(".wtml"), Qt::CaseSensitive);
+}
+
+bool WebPageData::usesTemplate() const
+{
+    return bk_properties.hasTemplateName();
+}
+
+WebPageData *WebPageData::linkedPage(const QString &name) const
+{
+    if (name.isEmpty() || name == m_fileName || !m_project)
+        return nullptr;
+    return m_project->loadPage(name, true);
+}
+
+WebPageData *WebPageData::templatePage() const
+{
+    return linkedPage(bk_properties.templateName());
+}
+
+WebPageData *WebPageData::footerPage() const
+{
+    return linkedPage(bk_properties.pageFooter());
+}
+
+WebPageData *WebPageData::templatePage(QSet<QString> &visited) const
+{
+    const QString name = bk_properties.templateName();
+    if (visited.contains(name))
+        return nullptr;
+    WebPageData *page = linkedPage(name);
+    if (page)
+        visited.insert(name);
+    return page;
+}
+
+WebPageData *WebPageData::footerPage(QSet<QString> &visited) const
+{
+    const QString name = bk_properties.pageFooter();
+    if (visited.contains(name))
+        return nullptr;
+    WebPageData *page = linkedPage(name);
+    if (page)
+        visited.insert(name);
+    return page;
+}
+
+QList<WebPageData *> WebPageData::linkedPages() const
+{
+    QList<WebPageData *> pages;
+    QSet<QString> visited{m_fileName};
+    collectLinkedPages(pages, visited);
+    return pages;
+}
+
+void WebPageData::collectLinkedPages(QList<WebPageData *> &pages, QSet<QString> &visited) const
+{
+    if (WebPageData *page = templatePage(visited)) {
+        pages.append(page);
+        page->collectLinkedPages(pages, visited);
+    }
+    if (WebPageData *page = footerPage(visited)) {
+        pages.append(page);
+        page->collectLinkedPages(pages, visited);
+    }
+}
+
+QString WebPageData::snapshotFileName(const QString &fileName)
+{
+    QString name = fileName;
+    name.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return name + QStringLiteral("_snap.png");
+}
+
+QString WebPageData::templateSnapshotFileName(const WebPageData *templatePage) const
+{
+    if (!templatePage)
+        return QString();
+    return snapshotFileName(m_fileName) + QLatin1Char('_') + modificationId() + QLatin1Char('-')
+           + templatePage->modificationId();
+}
+
+QString WebPageData::snapshotPattern(const QString &suffix) const
+{
+    // Wildcard characters in the file name stand for themselves.
+    QString stem;
+    for (const QChar c : m_fileName) {
+        if (c == QLatin1Char('.'))
+            stem += QLatin1Char('_');
+        else if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
+            stem += QLatin1Char('[') + c + QLatin1Char(']');
+        else
+            stem += c;
+    }
+    return stem + QStringLiteral("_snap.") + suffix;
+}
+
+QString WebPageData::snapshotPath()
+{
+    const ProjectContext *context = projectContext();
+    if (!context)
+        return QString();
+    if (!usesTemplate())
+        return context->snapsFolder() + snapshotFileName(m_fileName);
+    const WebPageData *base = templatePage();
+    if (!base)
+        return QString();
+    updateTemplateSnapshot(false);
+    return context->snapsFolder() + templateSnapshotFileName(base);
+}
+
+void WebPageData::updateTemplateSnapshot(bool force)
+{
+    const ProjectContext *context = projectContext();
+    if (!context || !usesTemplate())
+        return;
+    const WebPageData *base = templatePage();
+    if (!base)
+        return;
+    const QString folder = context->snapsFolder();
+    const QString composedPath = folder + templateSnapshotFileName(base);
+    if (!force && QFileInfo::exists(composedPath))
+        return;
+    const QString ownPath = folder + snapshotFileName(m_fileName);
+    const QString templatePath = folder + snapshotFileName(base->fileName());
+    if (!QFileInfo::exists(templatePath) || !QFileInfo::exists(ownPath))
+        return;
+
+    FileSystemUtil::removeFiles(folder, snapshotPattern(QStringLiteral("*_*")), false);
+    QImage own;
+    if (!own.load(ownPath))
+        return;
+    QImage composed;
+    if (!composed.load(templatePath))
+        return;
+    composed = composed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&composed);
+        painter.drawImage(QPoint(0, 0), own);
+    }
+    QSaveFile file(composedPath);
+    if (!file.open(QIODevice::WriteOnly) || !composed.save(&file, "PNG") || !file.commit())
+        qWarning().noquote() << QStringLiteral("could not write snapshot \"%1\"").arg(composedPath);
+}
+
+void WebPageData::removeSnapshots()
+{
+    if (const ProjectContext *context = projectContext())
+        FileSystemUtil::removeFiles(context->snapsFolder(), snapshotPattern(QStringLiteral("*")),
+                                    false);
+}
+
+void WebPageData::deleteFiles()
+{
+    removeSnapshots();
+    const QString path = filePath();
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
+VirtualFileEntry WebPageData::virtualFileEntry() const
+{
+    if (!m_project)
+        return VirtualFileEntry();
+    const VirtualFolder *folder = isTemplate() ? m_project->templatesVirtualFolder()
+                                               : m_project->pagesVirtualFolder();
+    if (!folder)
+        return VirtualFileEntry();
+    return folder->entryForPath(m_fileName);
+}
+
+bool WebPageData::visitLinkedPage(ResourceReferenceOperation *operation, WebPageData *page,
+                                  bool &result)
+{
+    if (!page)
+        return true;
+    page->applyOperation(operation);
+    if (operation->isStopRequested())
+        return false;
+    // A page visited earlier in the run is not entered again: its recorded
+    // result counts instead.
+    bool linkedResult = false;
+    operation->pageResult(page->fileName(), &linkedResult);
+    if (operation->hasMatched() || linkedResult)
+        result = true;
+    return true;
+}
+
+bool WebPageData::references(int kind, const QString &name)
+{
+    switch (kind) {
+    case 1:
+    case 4: {
+        ResourceReferenceOperation operation(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
+        applyOperation(&operation);
+        return operation.extraResults().contains(name);
+    }
+    case 2: {
+        ResourceReferenceOperation operation;
+        operation.initRetrieveAllInternalPages();
+        applyOperation(&operation);
+        return operation.results().contains(name, Qt::CaseSensitive);
+    }
+    default:
+        return false;
+    }
+}
+
+void WebPageData::collectFontGlyphs()
+{
+    ResourceReferenceOperation operation;
+    operation.initFontGlyphIndexing();
+    applyOperation(&operation);
+}
+
+void WebPageData::buildSearchIndex()
+{
+    ResourceReferenceOperation operation;
+    operation.initSearchIndexing();
+    applyOperation(&operation);
+    if (operation.searchIndex)
+        search_index = PageSearchIndex::fromIndexer(*operation.searchIndex);
+}
+
+void WebPageData::pageResources(QStringList *names)
+{
+    QSet<QString> visited{m_fileName};
+    if (names) {
+        collectPageResources(*names, &visited);
+        return;
+    }
+    QStringList own;
+    collectPageResources(own, &visited);
+    m_resourceFiles = own;
+}
+
+void WebPageData::collectPageResources(QStringList &names, QSet<QString> *visited)
+{
+    if (visited) {
+        if (WebPageData *footer = footerPage(*visited))
+            footer->collectPageResources(names, visited);
+        if (WebPageData *base = templatePage(*visited))
+            base->collectPageResources(names, visited);
+    }
+    for (const QString &shared : {QStringLiteral("brennmark.css"), QStringLiteral("trelm_resources.swf"),
+                                  QStringLiteral("trelm_trelmatic.swf")}) {
+        if (!names.contains(shared))
+            names.append(shared);
+    }
     for (const auto &item : m_components) {
         if (auto *component = dynamic_cast<TrelmDataGeneric *>(item.get()))
             component->setPageFileName(m_fileName);
     }
 }
 
+bool WebPageData::usesResourceFile(const QString &name) const
+{
+    return m_resourceFiles.contains(name, Qt::CaseSensitive);
+}
+
+namespace {
+
+// The component record classes of earlier generations, each converted
+// through its own migrateComponent().
+bool isLegacyComponentClass(const QString &className)
+{
+    static const QStringList firstGeneration =
+        QStringLiteral("WebCompTextData,WebCompImageData,WebCompPhotoAlbumData,"
+                       "WebCompColorizedZoneData,WebCompDynamicMenuData,WebCompFrameData,"
+                       "WebCompCounterData,WebCompHTMLData,WebCompBlogData,WebCompFormData,"
+                       "WebCompAnchorData,WebCompFlashData,WebCompFlashVideoData,"
+                       "WebCompFlashSoundData,WebCompAdvButtonData,WebCompBlogData")
+            .split(QLatin1Char(','));
+    static const QStringList secondGeneration =
+        QStringLiteral("WebCompRichTextData,WebCompSoundData,WebCompVideoData,"
+                       "WebCompSlideshowData,WebCompGalleryData,WebCompButtonData,"
+                       "WebCompSlideshowData")
+            .split(QLatin1Char(','));
+    return firstGeneration.contains(className) || secondGeneration.contains(className);
+}
+
+} // namespace
+
 void WebPageData::convertLegacyComponents(WebPageData *page, XmlMappingList &components)
 {
-    Q_UNUSED(page)
-    Q_UNUSED(components)
+    // The pass visits the components the list holds when it begins.
+    QList<XmlMapping *> items;
+    for (const auto &item : components)
+        items.append(item.get());
+    for (XmlMapping *item : qAsConst(items)) {
+        if (!isLegacyComponentClass(item->className()))
+            continue;
+        auto *record = dynamic_cast<WebCompData *>(item);
+        if (!record)
+            continue;
+        record->setPage(page);
+        std::unique_ptr<XmlMapping> converted = record->migrateComponent(LegacyFormatVersion);
+        record->setPage(nullptr);
+        replaceComponent(components, record, std::move(converted));
+    }
+}
+
+void WebPageData::replaceComponent(XmlMappingList &components, XmlMapping *oldComponent,
+                                   std::unique_ptr<XmlMapping> newComponent)
+{
+    const int position = components.indexOf(oldComponent);
+    if (position < 0)
+        return;
+    // The list owns each item once, so the old one sits at this position only.
+    std::unique_ptr<XmlMapping> old = components.take(position);
+    if (newComponent)
+        components.insert(position, std::move(newComponent));
+}
+
+void WebPageData::replaceComponent(XmlMapping *oldComponent, std::unique_ptr<XmlMapping> newComponent)
+{
+    replaceComponent(m_components, oldComponent, std::move(newComponent));
+}
+
+void WebPageData::removeComponentsOfClass(const QString &className)
+{
+    QList<XmlMapping *> doomed;
+    for (const auto &item : m_components) {
+        if (item->className() == className)
+            doomed.append(item.get());
+    }
+    for (XmlMapping *item : qAsConst(doomed))
+        m_components.removeAt(m_components.indexOf(item));
+}
+
+// ---------------------------------------------------------------------------
+// Generation of the page's HTML document
+
+namespace {
+
+const QString ScriptOpening = QStringLiteral("<script type=\"text/javascript\">\n");
+const QString CssPlaceholder = QStringLiteral("$CSS_DECLARATION$");
+const QString HeadPlaceholder = QStringLiteral("$HEAD_DECLARATION$");
+const QString AnchorPrefix = QStringLiteral("anchor-");
+const QString GoogleMapsScript = QStringLiteral(
+    "<script type=\"text/javascript\" src=\"https://maps.googleapis.com/maps/api/js?sensor=true\">"
+    "</script>\n");
+
+// Groups the document reads, in the order it reads them.
+enum LibraryGroup {
+    Gallery, DynMenu, Form, Search, GoogleMap, EMarket, Blog, Flash, Sound, Video, VideoV4,
+    PrestaShop, FancyBox, Dialog, GroupCount
+};
+
+const char *const LibraryGroupNames[GroupCount] = {
+    "GALLERY", "DYNMENU", "FORM", "SEARCH", "TrelmDataGoogleMap", "EMARKET", "BLOG",
+    "TrelmDataFlash", "TrelmDataSound", "TrelmDataVideo", "TrelmDataVideoV4", "PRESTASHOP",
+    "FANCYBOX", "DIALOG"};
+
+struct GroupFlags
+{
+    bool set[GroupCount] = {};
+    bool operator[](LibraryGroup group) const { return set[group]; }
+};
+
+GroupFlags readGroups(const HTMLGenerationContext *context)
+{
+    GroupFlags flags;
+    for (int i = 0; i < GroupCount; ++i)
+        flags.set[i] = context->usesLibraryGroup(QLatin1String(LibraryGroupNames[i]));
+    return flags;
+}
+
+// Title, keywords and description always go through the HTML escapes; the
+// site's encoding option only decides whether other characters stay as
+// they are or become character references.
+QString headText(const QString &text, bool nativeEncoding)
+{
+    QString line = text;
+    line.remove(QLatin1Char('\n'));
+    if (nativeEncoding)
+        return line.toHtmlEscaped();
+    return HtmlCssHelpers::toHtmlEntities(line, false);
+}
+
+QString protectedPagePrompt(const HTMLGenerationContext *context)
+{
+    Q_UNUSED(context)
+    static const char *const key = "ext-message:This page is protected\nPlease type your password";
+    QString prompt = QCoreApplication::translate("WebPagedata", key);
+    // The message is a key: untranslated, its English text follows the tag.
+    const QString tag = QStringLiteral("ext-message:");
+    if (prompt.startsWith(tag))
+        prompt = prompt.mid(tag.size());
+    return HtmlCssHelpers::toHtmlEntities(prompt, false);
+}
+
+} // namespace
+
+const QString &WebPageData::generatedMarker()
+{
+    static const QString marker = QStringLiteral("<!--page generated by Quillora-->");
+    return marker;
+}
+
+void WebPageData::appendLine(HTMLGenerationContext *context, const QString &text)
+{
+    context->append(text + QLatin1Char('\n'));
+}
+
+bool WebPageData::isUnderConstruction(const HTMLGenerationContext *context) const
+{
+    if (!context)
+        return under_construction;
+    return under_construction && !context->isPreview();
+}
+
+QString WebPageData::alternativeLanguage(const QString &code) const
+{
+    if (!isMultilanguage())
+        return code;
+    const auto *variant = dynamic_cast<const LanguageDependantDataPage *>(findLanguageData(code));
+    if (variant && !variant->alternativeLanguage().isEmpty())
+        return variant->alternativeLanguage();
+    return code;
+}
+
+LayerListData WebPageData::layers() const
+{
+    LayerListData layers;
+    const QString tag = QStringLiteral("dump");
+    layers.fromXmlString(layer_container.toXmlString(tag, true), tag);
+    return layers;
+}
+
+void WebPageData::setLayers(const LayerListData &layers)
+{
+    const QString tag = QStringLiteral("dump");
+    layer_container.fromXmlString(layers.toXmlString(tag, true), tag);
+}
+
+bool WebPageData::isHiddenByLayer(const TrelmDataGeneric *component, const WebPageData *page)
+{
+    return component && page && page->layers().isHidden(component->geometry.layer);
+}
+
+bool WebPageData::isComponentVisible(const TrelmDataGeneric *component, const WebPageData *page,
+                                     const HTMLGenerationContext *context,
+                                     const QString &language)
+{
+    Q_UNUSED(context)
+    if (!component || isHiddenByLayer(component, page))
+        return false;
+    return !(page && page->isMultilanguage() && !component->isShownInLanguage(page, language));
+}
+
+WebPageData *WebPageData::sitePage(const QString &name, const HTMLGenerationContext *context) const
+{
+    WebProject *site = context && context->project() ? context->project() : m_project.data();
+    if (!site || name.isEmpty() || name == m_fileName)
+        return nullptr;
+    return site->loadPage(name, true, QString(), nullptr);
+}
+
+WebPageData *WebPageData::documentTemplate(const HTMLGenerationContext *context) const
+{
+    return sitePage(bk_properties.templateName(), context);
+}
+
+void WebPageData::appendVisibleComponents(const HTMLGenerationContext *context,
+                                          const QString &language, bool fromTemplate,
+                                          QList<TrelmDataGeneric *> &list)
+{
+    // The same checks as isComponentVisible(), with the layer tree read once.
+    const LayerListData layerTree = layers();
+    const bool multilingual = isMultilanguage();
+    for (const auto &item : m_components) {
+        auto *component = dynamic_cast<TrelmDataGeneric *>(item.get());
+        if (!component || layerTree.isHidden(component->geometry.layer))
+            continue;
+        if (multilingual && !component->isShownInLanguage(this, language))
+            continue;
+        component->fromTemplate = fromTemplate;
+        list.append(component);
+    }
+    Q_UNUSED(context)
+}
+
+void WebPageData::visibleComponents(const HTMLGenerationContext *context,
+                                    QList<TrelmDataGeneric *> &list)
+{
+    const QString contextLanguage = context ? context->language() : QString();
+    appendVisibleComponents(context, alternativeLanguage(contextLanguage), false, list);
+    if (WebPageData *templatePage = documentTemplate(context))
+        templatePage->appendVisibleComponents(
+            context, templatePage->alternativeLanguage(contextLanguage), true, list);
+}
+
+void WebPageData::markTemplateComponents()
+{
+    const auto setFlags = [](const XmlMappingList &components, bool fromTemplate) {
+        for (const auto &item : components) {
+            if (auto *component = dynamic_cast<TrelmDataGeneric *>(item.get()))
+                component->fromTemplate = fromTemplate;
+        }
+    };
+    setFlags(m_components, false);
+    const PageProperties *settings = &bk_properties;
+    if (WebPageData *templatePage = documentTemplate(nullptr)) {
+        setFlags(templatePage->components(), true);
+        settings = &templatePage->bk_properties;
+    }
+    if (WebPageData *footer = sitePage(settings->pageFooter(), nullptr))
+        setFlags(footer->components(), true);
+}
+
+PageProperties *WebPageData::effectivePageProperties(const HTMLGenerationContext *context)
+{
+    if (WebPageData *templatePage = documentTemplate(context))
+        return &templatePage->bk_properties;
+    return &bk_properties;
+}
+
+void WebPageData::writeHead(HTMLGenerationContext *context)
+{
+    const QString language = context->language();
+    WebProject *site = context->project() ? context->project() : m_project.data();
+    SiteGlobalSettings *siteSettings = site ? site->generalSettings() : nullptr;
+
+    QString title = siteSettings ? siteSettings->title(language) : QString();
+    QString description = siteSettings ? siteSettings->description(language) : QString();
+    QString keywords = siteSettings ? siteSettings->webKeywords(language) : QString();
+    if (const auto *variant =
+            dynamic_cast<const LanguageDependantDataPage *>(findLanguageData(language))) {
+        if (!variant->webTitle().isEmpty())
+            title = variant->webTitle();
+        if (!variant->webDescription().isEmpty())
+            description = variant->webDescription();
+        if (!variant->webKeywords().isEmpty())
+            keywords = variant->webKeywords();
+    }
+
+    if (isUnderConstruction(context))
+        return;
+    const bool native = siteSettings && siteSettings->use_native_utf8_encoding;
+    context->append(QStringLiteral("<title>") + headText(title, native)
+                    + QStringLiteral("</title>\n"));
+    context->append(QStringLiteral("<meta name=\"keywords\" content=\"") + headText(keywords, native)
+                    + QStringLiteral("\"/>\n"));
+    context->append(QStringLiteral("<meta name=\"description\" content=\"")
+                    + headText(description, native) + QStringLiteral("\"/>\n"));
+}
+
+void WebPageData::writeComponents(HTMLGenerationContext *context, int zBase, QRect *bounds)
+{
+    if (isUnderConstruction(context))
+        return;
+
+    const QString contentLanguage = context->language();
+    const QString pageLanguage = context->languageKey();
+    const QString ownLanguage = alternativeLanguage(contentLanguage);
+    QString templateLanguage = contentLanguage;
+    WebProject *site = context->project() ? context->project() : m_project.data();
+    if (site && site->languageSettings().isMultilanguage()) {
+        if (WebPageData *templatePage = documentTemplate(context)) {
+            if (!templatePage->multilanguage.isEnabled())
+                templateLanguage.clear();
+            else if (isMultilanguage())
+                templateLanguage = templatePage->alternativeLanguage(contentLanguage);
+            else
+                templateLanguage = site->messageLanguage();
+        }
+    }
+
+    markTemplateComponents();
+    QList<TrelmDataGeneric *> components;
+    visibleComponents(context, components);
+
+    if (context->isOutputEnabled()) {
+        QList<PlacedElement> placed;
+        placed.reserve(components.size());
+        bool first = true;
+        for (TrelmDataGeneric *component : qAsConst(components)) {
+            context->collectLibraryGroups(component);
+            const QRect rect = component->rotatedBounds();
+            if (bounds) {
+                *bounds = first ? rect : bounds->united(rect);
+                first = false;
+            }
+            // The page's own components lie above those of its template.
+            const int zOrder = zBase + component->geometry.z + (component->fromTemplate ? 0 : 10000);
+            placed.append(PlacedElement(rect, component, zOrder));
+        }
+        for (const PlacedElement &element : qAsConst(placed)) {
+            context->setLanguage(element.component->fromTemplate ? templateLanguage : ownLanguage,
+                                 pageLanguage);
+            element.component->generateElement(context, element.zOrder);
+        }
+    } else {
+        for (TrelmDataGeneric *component : qAsConst(components)) {
+            context->setLanguage(component->fromTemplate ? templateLanguage : ownLanguage,
+                                 pageLanguage);
+            context->collectLibraryGroups(component);
+            component->generateElement(context, -1);
+        }
+    }
+    context->setLanguage(contentLanguage, pageLanguage);
+}
+
+QRect WebPageData::pageBounds(HTMLGenerationContext *context)
+{
+    QStringList visited;
+    return pageBounds(context, visited);
+}
+
+QRect WebPageData::pageBounds(HTMLGenerationContext *context, QStringList &visited)
+{
+    visited.append(m_fileName);
+    QRect result;
+    bool first = true;
+    QList<TrelmDataGeneric *> components;
+    visibleComponents(context, components);
+    for (const TrelmDataGeneric *component : qAsConst(components)) {
+        const QRect rect = component->rotatedBounds();
+        result = first ? rect : result.united(rect);
+        first = false;
+    }
+
+    WebPageData *footer = sitePage(bk_properties.pageFooter(), context);
+    if (footer && !visited.contains(footer->fileName())) {
+        const QRect footerBounds = footer->pageBounds(context, visited);
+        result.setWidth(qMax(result.width(), footerBounds.width()));
+        result.setBottom(result.bottom() + footerBounds.height());
+    }
+    return result;
+}
+
+bool WebPageData::generate(HTMLGenerationContext *context, bool *unchanged)
+{
+    WebProject *site = context->project() ? context->project() : m_project.data();
+    ProjectGeneration *run = context->generation();
+    const bool preview = context->isPreview();
+    QString fileName = site ? site->pageHtmlFileName(this, context->languageKey(), preview)
+                            : QString();
+    // A multidomain site serves its home page under the preview's name in
+    // every language.
+    if (site && site->generalSettings()->multidomain_features && !preview
+        && m_fileName == site->projectContext().homePageName())
+        fileName = site->pageHtmlFileName(this, context->languageKey(), true);
+
+    PageReference mark(m_fileName);
+    mark.setModificationId(modificationId());
+    mark.setPublishedId(fileName);
+
+    const bool upToDate = run && run->isElementUnchanged(context, mark, QString());
+    if (run)
+        run->registerGeneratedFile(fileName, upToDate);
+    context->setOutputEnabled(!upToDate);
+    if (unchanged)
+        *unchanged = upToDate;
+
+    bool opened = true;
+    if (context->isOutputEnabled() && run)
+        opened = context->openOutput(run->outputFilePath(fileName));
+    const bool written = writeHtml(context);
+    if (!upToDate && (!opened || !written)) {
+        if (run)
+            run->reportFailedElement(fileName);
+        return false;
+    }
+    return true;
+}
+
+bool WebPageData::writeHtml(HTMLGenerationContext *context)
+{
+    QStringList visited;
+    return writeHtml(context, visited);
+}
+
+bool WebPageData::writeHtml(HTMLGenerationContext *context, QStringList &visited)
+{
+    visited.append(m_fileName);
+    WebProject *site = context->project() ? context->project() : m_project.data();
+    PageProperties *settings = effectivePageProperties(context);
+    const bool output = context->isOutputEnabled();
+
+    if (output) {
+        context->setPasswordProtected(isPasswordProtected());
+        context->setPositionOffset(0, 0);
+    } else {
+        collectWithoutOutput(context, settings, visited);
+    }
+
+    if (site && context->generation() && m_fileName == site->projectContext().homePageName())
+        context->generation()->addImage(context, &site->generalSettings()->img_favicon,
+                                        ImageBuildOptions());
+
+    QSize pageSize;
+    if (output) {
+        writeDocumentHead(context, settings);
+        pageSize = writeDocumentBody(context, settings);
+        writePageScript(context, settings, pageSize);
+    } else {
+        writeComponents(context, 0, nullptr);
+    }
+
+    // Library groups, in both modes.
+    if (isUnderConstruction(context))
+        context->addLibraryGroup(QStringLiteral("DIALOG"));
+    if (isPasswordProtected())
+        context->addLibraryGroup(QStringLiteral("DIALOG"));
+
+    if (!output)
+        return true;
+    writeClosingPart(context, settings);
+    return context->flushOutput();
+}
+
+void WebPageData::collectWithoutOutput(HTMLGenerationContext *context, PageProperties *settings,
+                                       QStringList &visited)
+{
+    // Registers the background image with the run.
+    settings->backgroundCss(context);
+    WebPageData *footer = sitePage(settings->pageFooter(), context);
+    if (footer && !visited.contains(footer->fileName()))
+        footer->writeHtml(context, visited);
+}
+
+QString WebPageData::libraryIncludeTag(const HTMLGenerationContext *context,
+                                       const QString &fileName) const
+{
+    Q_UNUSED(context)
+    QString before;
+    QString after;
+    if (fileName.endsWith(QLatin1String(".js"))) {
+        before = QStringLiteral("<script type=\"text/javascript\"  src=\"");
+        after = QStringLiteral("\"></script>");
+    } else if (fileName.endsWith(QLatin1String(".css"))) {
+        before = QStringLiteral("<link href=\"");
+        after = QStringLiteral("\" rel=\"stylesheet\" type=\"text/css\" media=\"all\"/>");
+    } else if (fileName.endsWith(QLatin1String(".png"))) {
+        before = QStringLiteral("<img src=\"");
+        after = QStringLiteral("\" style=\"border:0px;\"/>");
+    } else {
+        return QString();
+    }
+    return before + fileName + after + QLatin1Char('\n');
+}
+
+void WebPageData::writeDocumentHead(HTMLGenerationContext *context, PageProperties *settings)
+{
+    Q_UNUSED(settings)
+    WebProject *site = context->project() ? context->project() : m_project.data();
+    SiteGlobalSettings *siteSettings = site ? site->generalSettings() : nullptr;
+    const bool preview = context->isPreview();
+    const bool underConstruction = isUnderConstruction(context);
+
+    context->append(QStringLiteral(
+        "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\"  "
+        "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"));
+    context->append(QStringLiteral("<html "));
+    if (!context->language().isEmpty())
+        context->append(QStringLiteral("lang=\"") + context->language() + QStringLiteral("\" "));
+    context->append(QStringLiteral("xmlns=\"http://www.w3.org/1999/xhtml\">\n"));
+    appendLine(context, QStringLiteral("<head>"));
+    appendLine(context, generatedMarker());
+
+    // A stamp of variable length, the same for documents of one second.
+    QRandomGenerator stars(quint32(QDateTime::currentSecsSinceEpoch()));
+    context->append(QStringLiteral("<!-- ")
+                    + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+                    + QLatin1Char(' ') + QString(int(stars.generate() % 35), QLatin1Char('*'))
+                    + QStringLiteral("-->\n"));
+
+    if (siteSettings && siteSettings->force_ie7_rendering)
+        context->append(QStringLiteral(
+            "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7\" />\n"));
+    else
+        context->append(QStringLiteral(
+            "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7;IE=EmulateIE9\" />\n"));
+    context->append(QStringLiteral(
+        "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\"/>\n"));
+    if (ignored_by_sitemap)
+        context->append(QStringLiteral("<meta name=\"robots\" content=\"noindex, follow\"/>\n"));
+    if (context->isPasswordProtected() || underConstruction)
+        context->append(QStringLiteral("<meta name=\"robots\" content=\"noindex\"/>\n"));
+    context->append(QStringLiteral("<meta name=\"generator\" content=\"Quillora ")
+                    + AppVersionManager::installedVersionNumber() + QStringLiteral(" (WIN)")
+                    + QStringLiteral("\"/>\n"));
+    writeHead(context);
+    context->append(QStringLiteral("\n"));
+    context->markPlaceholder(CssPlaceholder);
+
+    if (siteSettings && siteSettings->img_favicon.hasImage())
+        appendLine(context, QStringLiteral("<link rel=\"shortcut icon\" href=\"")
+                                + siteSettings->img_favicon.encodedPublishedId(context)
+                                + QStringLiteral("\" />"));
+    context->append(
+        QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"/>\n"));
+    context->append(libraryIncludeTag(context, QStringLiteral("jquery.js")));
+    context->append(ScriptOpening);
+    context->append(QStringLiteral("var zuJSQuery = jQuery.noConflict();\n"));
+    context->append(QStringLiteral("</script>\n"));
+    context->append(libraryIncludeTag(context, QStringLiteral("quillora_core.js")));
+    context->append(QStringLiteral("<!--[if lte IE 8]>")
+                    + libraryIncludeTag(context, QStringLiteral("excanvas.js"))
+                    + QStringLiteral("<![endif]-->\n"));
+    context->append(QStringLiteral("<!--[if lte IE 8]>")
+                    + libraryIncludeTag(context, QStringLiteral("quillora_patch_ie8.js"))
+                    + QStringLiteral("<![endif]-->\n"));
+    context->append(ScriptOpening);
+    const QString settingsId;
+    context->append(QStringLiteral("document.write(\"\\u003cscript type='text/javascript'  "
+                                   "src='zu_site_global_settings.js?v=")
+                    + settingsId + QStringLiteral("\"+urlSuffixe(")
+                    + (preview ? QStringLiteral("0") : QStringLiteral("1"))
+                    + QStringLiteral(")+\"'>\\u003c/script>\");\n"));
+    context->append(QStringLiteral("</script>\n"));
+    context->markPlaceholder(HeadPlaceholder);
+
+    if (siteSettings && siteSettings->blockMouseRightClick()) {
+        context->append(QStringLiteral("<meta http-equiv=\"imagetoolbar\" content=\"no\"/>\n"));
+        context->append(ScriptOpening);
+        context->append(QStringLiteral("<!-- \n"));
+        context->append(QStringLiteral("function disableselect(e){return false}\n"));
+        context->append(QStringLiteral("function reEnable(){return true}\n"));
+        context->append(QStringLiteral("//if IE4+\n"));
+        context->append(QStringLiteral("document.onselectstart=new Function ('return false')\n"));
+        context->append(QStringLiteral("document.oncontextmenu=new Function ('return false')\n"));
+        context->append(QStringLiteral("//-->\n"));
+        context->append(QStringLiteral("</script>\n"));
+    }
+    if (underConstruction) {
+        context->append(ScriptOpening);
+        context->append(QStringLiteral("<!-- \n"));
+        context->append(QStringLiteral("document.zu_page_under_construction=true\n"));
+        context->append(QStringLiteral("//-->\n"));
+        context->append(QStringLiteral("</script>\n"));
+    }
+    const bool htmlDisabled = siteSettings && siteSettings->debug_disable_html;
+    const QString siteHeadCode = siteSettings ? siteSettings->globalHeadCode() : QString();
+    if (!htmlDisabled && !siteHeadCode.isEmpty()
+        && !siteHeadCode.contains(QLatin1String("qrichtext"))) {
+        appendLine(context,
+                   QStringLiteral("\n<!-- ********* CUSTOM PROJECT HEAD CODE (start) *******-->"));
+        appendLine(context, siteHeadCode);
+        appendLine(context,
+                   QStringLiteral("\n<!-- ********* CUSTOM PROJECT HEAD CODE (end) *******-->\n"));
+    }
+    if (!htmlDisabled && !headCode().isEmpty()) {
+        appendLine(context,
+                   QStringLiteral("\n<!-- ********* CUSTOM PAGE HEAD CODE (start) *******-->"));
+        appendLine(context, headCode());
+        appendLine(context,
+                   QStringLiteral("<!-- ********* CUSTOM PAGE HEAD CODE (end)   *******-->\n"));
+    }
+    context->setHeadFlag(false);
+    context->append(ScriptOpening);
+    context->append(QStringLiteral("zuJSQuery(function() {\n"));
+    if (!isPasswordProtected())
+        context->append(QStringLiteral("initializeZU_JQuery()\n"));
+    context->append(QStringLiteral("});\n"));
+    context->append(QStringLiteral("</script>\n"));
+
+    WebFontCatalogue fonts;
+    fonts.copyFrom(&fonts_glyphs);
+    appendLine(context, fonts.pageHeadCode());
+
+    const QString analytics =
+        siteSettings ? siteSettings->google_analytics_code.trimmed() : QString();
+    if (!preview && !analytics.isEmpty()) {
+        appendLine(context, QStringLiteral("<!-- GOOGLE ANALYTICS (start) -->"));
+        appendLine(context, QStringLiteral("<script type=\"text/javascript\">"));
+        appendLine(context, QStringLiteral("var _gaq = _gaq || [];"));
+        appendLine(context, QStringLiteral("_gaq.push(['_setAccount', '")
+                                + HtmlCssHelpers::escapeJavaScriptString(analytics)
+                                + QStringLiteral("']);"));
+        appendLine(context, QStringLiteral("_gaq.push(['_trackPageview']);"));
+        appendLine(context, QStringLiteral(" (function() {"));
+        appendLine(context, QStringLiteral("var ga = document.createElement('script'); "
+                                           "ga.type = 'text/javascript'; ga.async = true;"));
+        appendLine(context, QStringLiteral(
+            "ga.src = ('https:' == document.location.protocol ? 'https://ssl' : 'http://www') "
+            "+ '.google-analytics.com/ga.js';"));
+        appendLine(context, QStringLiteral(" var s = document.getElementsByTagName('script')[0]; "
+                                           "s.parentNode.insertBefore(ga, s);"));
+        appendLine(context, QStringLiteral(" })();"));
+        appendLine(context, QStringLiteral("</script>"));
+        appendLine(context, QStringLiteral("<!-- GOOGLE ANALYTICS (end) -->"));
+    }
+    appendLine(context, QStringLiteral("</head>"));
+    context->append(QStringLiteral("<body>"));
+
+    if (context->isPasswordProtected()) {
+        // The form is XHTML like the rest of the document: quoted attribute
+        // values and closed empty elements.
+        const QString digest = Md5::hexDigestLatin1(
+            QLatin1Char('#') + siteSettings->accessPassword() + QLatin1Char('#'));
+        context->append(QStringLiteral("<div id='ov-password-form-layer' "
+                                       "style='position:relative;z-index:100;display:none;margin:auto;"));
+        context->append(QStringLiteral("' align='center'>\n"));
+        context->append(QStringLiteral("<form action=''><br />"));
+        context->append(QStringLiteral("<div id='ov-password-form-layer-label' style='"));
+        context->append(QStringLiteral("font-size:16px;border:1px solid black;padding:5px;"
+                                       "width:400px;background-color:#FFFFE0;"));
+        context->append(QStringLiteral("'>") + protectedPagePrompt(context)
+                        + QStringLiteral("</div><br />"));
+        context->append(QStringLiteral("<input type='password' class=\"zuInputPassword param[crc(")
+                        + digest + QStringLiteral(")]\" /><br />"));
+        context->append(
+            QStringLiteral("<input type='submit' style='width:50px' value='Ok' /></form>"));
+        context->append(QStringLiteral("</div>"));
+    }
+}
+
+QSize WebPageData::writeDocumentBody(HTMLGenerationContext *context, PageProperties *settings)
+{
+    WebProject *site = context->project() ? context->project() : m_project.data();
+    const ProjectPageSize &workArea = settings->workspace();
+    const bool centred = workArea.isCentered();
+    const int pageWidth = qMax(workArea.size().width(), pageBounds(context).width());
+
+    context->append(QStringLiteral("<div id='zu-dialog-container' class='zu-fullscreen-contenair' "
+                                   "style='position:absolute;z-index:52000;'></div>"));
+    if (centred)
+        context->append(QStringLiteral(
+            "<div id='html-centered' style='position:relative;width:100%;z-index:200;'>"));
+    context->append(QStringLiteral("<div id='ov-global-layer' class='zu-main-page-contenair'  "
+                                   "style='position:relative;z-index:200;top:")
+                    + QStringLiteral("0") + QStringLiteral("px;width:") + QString::number(pageWidth)
+                    + QStringLiteral("px;")
+                    + (context->isPasswordProtected() ? QStringLiteral("display:none;") : QString())
+                    + QStringLiteral(";text-align:left;"));
+    if (centred)
+        context->append(QStringLiteral("margin:0 auto; "));
+    context->append(QStringLiteral("'>"));
+    appendLine(context, QStringLiteral("<div style=\"position:absolute;top:1px;left:0px;width:1px;"
+                                       "height:1px;\"><a name=\"")
+                            + AnchorPrefix + QStringLiteral("top\">&nbsp;</a></div>"));
+
+    context->setPositionOffset(0, 0);
+    QRect bounds;
+    writeComponents(context, 0, &bounds);
+    int pageBottom = qMax(200, bounds.bottom());
+
+    WebPageData *footer = sitePage(settings->pageFooter(), context);
+    if (footer) {
+        const QString savedLanguage = context->language();
+        QString footerLanguage = savedLanguage;
+        if (site && site->languageSettings().isMultilanguage()) {
+            if (!footer->multilanguage.isEnabled())
+                footerLanguage.clear();
+            else if (!multilanguage.isEnabled())
+                footerLanguage = site->messageLanguage();
+        }
+        context->setPositionOffset(0, pageBottom);
+        QRect footerBounds;
+        context->setLanguage(footerLanguage, context->languageKey());
+        if (!isUnderConstruction(context))
+            footer->writeComponents(context, 10000, &footerBounds);
+        pageBottom += footerBounds.bottom();
+        context->setLanguage(savedLanguage, context->languageKey());
+    }
+
+    appendLine(context, QStringLiteral("<div style=\"position:absolute;top:")
+                            + QString::number(pageBottom - 20)
+                            + QStringLiteral("px;left:0px;width:1px;height:1px;\" ><a name=\"")
+                            + AnchorPrefix + QStringLiteral("bottom\">&nbsp;</a></div>"));
+    context->append(QStringLiteral("<div id='dynmenu-container' "
+                                   "style='position:absolute;z-index:51000;'>")
+                    + context->menuContainerText() + QStringLiteral("</div>"));
+    context->append(QStringLiteral("</div>\n"));
+    if (centred)
+        context->append(QStringLiteral("</div>  <!--end html-centered-->"));
+    return QSize(pageWidth, pageBottom);
+}
+
+void WebPageData::writePageScript(HTMLGenerationContext *context, PageProperties *settings,
+                                  const QSize &pageSize)
+{
+    WebProject *site = context->project() ? context->project() : m_project.data();
+    const bool preview = context->isPreview();
+    const QString languageText =
+        context->language().isEmpty() && site ? site->messageLanguage() : context->language();
+    const QString fileLanguage = site ? site->languageCodeForFiles(context->languageKey()) : QString();
+
+    QSize imageSize(-1, -1);
+    if (settings->backgroundImage().hasImage() && site) {
+        QImageReader reader(settings->backgroundImage().resourcePath(site));
+        const QSize read = reader.size();
+        if (read.isValid())
+            imageSize = read;
+    }
+
+    appendLine(context, QStringLiteral("\n<script type=\"text/javascript\">"));
+    appendLine(context, QStringLiteral("<!--"));
+    appendLine(context, QStringLiteral("document.quilor_page_option_background=")
+                            + QString::number(settings->type_bg_img));
+    appendLine(context, QStringLiteral("document.quilor_page_background_img_size=[")
+                            + QString::number(imageSize.width()) + QLatin1Char(',')
+                            + QString::number(imageSize.height()) + QStringLiteral("]"));
+    appendLine(context, QStringLiteral("document.quilor_page_is_centered=")
+                            + (settings->workspace().isCentered() ? QStringLiteral("true")
+                                                                  : QStringLiteral("false"))
+                            + QLatin1Char(';'));
+    appendLine(context, QStringLiteral("document.quilor_width_page=")
+                            + QString::number(pageSize.width()) + QLatin1Char(';'));
+    appendLine(context, QStringLiteral("document.quilor_height_page=")
+                            + QString::number(pageSize.height()) + QLatin1Char(';'));
+    appendLine(context, QStringLiteral("document.quilor_banner_height=0;"));
+    appendLine(context, preview ? QStringLiteral("document.quilor_is_preview=true;")
+                                : QStringLiteral("document.quilor_is_preview=false;"));
+    context->append(QStringLiteral("var zu_global_market = {markets:new Array(),id_modif_dlg_js:'")
+                    + QStringLiteral("'};\n"));
+    context->append(QStringLiteral("Translator.m_lang=\"") + languageText + QStringLiteral("\";\n"));
+    context->append(QStringLiteral("Translator.m_languages={"));
+    if (site && site->languageSettings().isMultilanguage()) {
+        QStringList entries;
+        if (multilanguage.isEnabled()) {
+            for (const QString &code : site->languageSettings().languageCodes())
+                entries.append(QLatin1Char('"') + code + QStringLiteral("\":\"")
+                               + site->pageHtmlFileName(this, code, preview) + QLatin1Char('"'));
+        } else {
+            entries.append(QLatin1Char('"') + languageText + QStringLiteral("\":\"")
+                           + site->pageHtmlFileName(this, languageText, preview)
+                           + QLatin1Char('"'));
+        }
+        context->append(entries.join(QLatin1Char(',')));
+    }
+    context->append(QStringLiteral("}\n"));
+    context->append(QStringLiteral("Translator.m_lang_for_filename=\"") + fileLanguage
+                    + QStringLiteral("\";\n"));
+    context->append(QStringLiteral(
+        "function zu_timeout(_fct,_time,p1,p2,p3){return setTimeout(_fct,_time,p1,p2,p3)}\n"));
+    context->append(QStringLiteral("function zu_evaluate(_s){return eval(_s)}\n"));
+    context->append(QStringLiteral("function OV_onload(){\n"));
+    context->append(QStringLiteral("OV_onload_ZU();\n"));
+    context->append(QStringLiteral("}\n"));
+    appendLine(context, QStringLiteral("-->"));
+    appendLine(context, QStringLiteral("</script>"));
+}
+
+void WebPageData::writeClosingPart(HTMLGenerationContext *context, PageProperties *settings)
+{
+    WebProject *site = context->project() ? context->project() : m_project.data();
+    const GroupFlags groups = readGroups(context);
+    const QString languageText =
+        context->language().isEmpty() && site ? site->messageLanguage() : context->language();
+    const int searchSuffix = context->isPreview() ? 0 : 5;
+
+    const QString messagesId;
+    context->append(QStringLiteral("<script type=\"text/javascript\" src='zu_common_messages_")
+                    + languageText + QStringLiteral(".js") + QStringLiteral("?v=") + messagesId
+                    + QStringLiteral("'></script>\n"));
+    context->append(ScriptOpening);
+    context->append(QStringLiteral("<!--\n"));
+    context->append(QStringLiteral("ZU_loadMessages();\n"));
+    context->append(QStringLiteral("-->\n"));
+    context->append(QStringLiteral("</script>\n"));
+    context->append(ScriptOpening);
+    context->append(QStringLiteral("<!--\n"));
+    if (groups[Search]) {
+        const QString searchIndexId;
+        context->append(QStringLiteral("ZU_declareSearchIndex('zu_search_index_") + languageText
+                        + QStringLiteral(".js") + QStringLiteral("?v=") + searchIndexId
+                        + QStringLiteral("'+urlSuffixe(") + QString::number(searchSuffix)
+                        + QStringLiteral("));\n"));
+    }
+    context->append(QStringLiteral("-->\n"));
+    context->append(QStringLiteral("</script>\n"));
+
+    context->fillPlaceholder(CssPlaceholder,
+                             QStringLiteral("<style type=\"text/css\">\n")
+                                 + QStringLiteral("body{margin-left:0px;margin-top:0px;"
+                                                  "margin-right:0px;margin-bottom:0px;")
+                                 + settings->backgroundCss(context) + QStringLiteral("}\n")
+                                 + context->elementCss() + QStringLiteral("</style>\n"));
+
+    QString head;
+    const auto include = [&](const char *fileName) {
+        head += libraryIncludeTag(context, QLatin1String(fileName));
+    };
+    if (groups[Dialog])
+        include("quillora_dialog.js");
+    if (groups[Form])
+        include("quillora_form.js");
+    if (groups[DynMenu])
+        include("quillora_menu.js");
+    if (groups[Blog])
+        include("zu_blog/quillora_blog.js");
+    if (groups[Gallery])
+        include("zu_gallery/quillora_gallery.js");
+    if (groups[EMarket])
+        include("zu_market/quillora_market.js");
+    if (groups[Search])
+        include("quillora_search.js");
+    if (groups[Flash] || groups[Sound] || groups[Video] || groups[VideoV4])
+        include("zu_swfobject.js");
+    if (groups[VideoV4])
+        include("video.js");
+    include("jquery.mousewheel.js");
+    if (groups[FancyBox]) {
+        include("zu_fancybox/jquery.fancybox-1.3.4.css");
+        include("zu_fancybox/jquery.easing-1.3.pack.js");
+        include("zu_fancybox/jquery.fancybox-1.3.4.js");
+    }
+    include("quillora.css");
+    head += QStringLiteral("<!--[if lte IE 7]>\n");
+    include("quillora_ie.css");
+    head += QStringLiteral("<![endif]-->\n");
+    if (groups[VideoV4])
+        include("video-js.css");
+    if (groups[GoogleMap])
+        head += GoogleMapsScript;
+    include("quillora_tools.js");
+    context->fillPlaceholder(HeadPlaceholder, head);
+
+    appendLine(context, QStringLiteral("</body>"));
+    appendLine(context, QStringLiteral("</html>\n"));
 }

@@ -2,10 +2,13 @@
 
 #include "app/applicationsettings.h"
 #include "app/appversionmanager.h"
+#include "app/asyncimageinsertion.h"
 #include "app/resourcefileinfolist.h"
 #include "core/encryptedstring.h"
 #include "core/filesystemutil.h"
+#include "core/hyperlink.h"
 #include "core/xmlmappingcontext.h"
+#include "editor/trelmdatageneric.h"
 #include "generation/commonmessagesscript.h"
 #include "generation/commonphplibrary.h"
 #include "generation/globalfunctionfile.h"
@@ -37,6 +40,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -942,4 +946,207 @@ void WebProject::confirmCloseCurrentPage(int mode, bool *proceed)
 
 void WebProject::protected_slot_dummy()
 {
+}
+
+// Page operations and image import.
+
+bool WebProject::isSiteResourcesFolder(const QString &folder)
+{
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        return false;
+    const QFileInfo resources(QDir::cleanPath(folder));
+    if (!resources.isDir() || resources.fileName() != QLatin1String("resources"))
+        return false;
+    const QString siteRoot = resources.absolutePath() + QLatin1Char('/');
+    return QFileInfo(siteRoot + QStringLiteral("web_project.xml")).isFile()
+           || QFileInfo(siteRoot + QStringLiteral("web_pages")).isDir();
+}
+
+QString WebProject::importImageFile(const QString &sourceFile, const QString &virtualSubFolder)
+{
+    ImageInsertionItem item;
+    item.sourcePath = sourceFile;
+    item.virtualSubPath = virtualSubFolder;
+    item.destinationFolder = m_projectContext.imagesFolder();
+
+    AsyncImageInsertion insertion(this, {}, m_imagesFolder.get());
+    return insertion.insertImageFile(item);
+}
+
+bool WebProject::importImages(TrelmDataGeneric *data, const QString &sourceResourcesFolder)
+{
+    if (!data)
+        return false;
+    const QString imagesFolder = m_projectContext.imagesFolder();
+    FileSystemUtil::createPathForFile(imagesFolder);
+
+    ResourceReferenceOperation retrieve(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
+    retrieve.setProject(this);
+    data->applyOperation(&retrieve);
+    const QStringList imageNames = retrieve.extraResults();
+
+    // The names come from the clipboard: only a site's images are taken,
+    // and only by plain file names.
+    QString sourceFolder = sourceResourcesFolder;
+    if (!sourceFolder.endsWith(QLatin1Char('/')))
+        sourceFolder += QLatin1Char('/');
+    const bool knownSource = isSiteResourcesFolder(sourceFolder);
+    const QString sourceImages = sourceFolder + QStringLiteral("images/");
+    VirtualFolder sourceVirtualFolder;
+    if (knownSource) {
+        sourceVirtualFolder.initialise(ImagesFolderName, sourceImages,
+                                       FileSystemUtil::imageNameFilters().join(QLatin1Char(';')),
+                                       QDir::Files);
+    } else {
+        qWarning().noquote() << "image import: not a site's resources folder:"
+                             << sourceResourcesFolder;
+    }
+
+    struct PlannedCopy
+    {
+        QString source;
+        QString target;
+        QString storedName;
+        QString displayPath;
+        quint16 crc;
+    };
+    std::vector<PlannedCopy> copies;
+    QStringList storedNames;
+    QMap<QString, QString> renames;
+
+    for (const QString &name : imageNames) {
+        if (!knownSource || !VirtualFolder::isPlainFileName(name)) {
+            renames.insert(name, QString());
+            continue;
+        }
+        const QString source = sourceImages + name;
+        const int dot = name.lastIndexOf(QLatin1Char('.'));
+        const QString suffix = dot < 0 ? QString() : name.mid(dot + 1);
+        if (suffix.isEmpty())
+            continue;
+
+        quint16 crc = 0;
+        if (!FileSystemUtil::fileChecksum(source, crc)) {
+            qDebug() << "computeCRC error" << source;
+            renames.insert(name, QString());
+            continue;
+        }
+        const QString identical = AsyncImageInsertion::findIdenticalImage(m_imagesFolder.get(),
+                                                                          imagesFolder, source, crc);
+        if (!identical.isEmpty()) {
+            renames.insert(name, identical);
+            continue;
+        }
+
+        const QString storedName = FileSystemUtil::uniqueFileName(imagesFolder, name.left(dot),
+                                                                  suffix, storedNames);
+        if (storedName != name)
+            renames.insert(name, storedName);
+        storedNames.append(storedName);
+
+        const VirtualFileEntry entry = sourceVirtualFolder.entryForPath(name);
+        QString displayPath = entry.path() + entry.virtualName();
+        if (displayPath.isEmpty() || displayPath.endsWith(QLatin1Char('/')))
+            displayPath += storedName;
+        copies.push_back({source, imagesFolder + storedName, storedName, displayPath, crc});
+    }
+
+    // Every file first: a failure leaves the data and the virtual folder
+    // untouched, and takes back what this import wrote.
+    QStringList written;
+    for (const PlannedCopy &copy : copies) {
+        if (!AsyncImageInsertion::copyWithoutOverwrite(copy.source, copy.target)) {
+            qWarning().noquote() << "image import: could not copy" << copy.source << "to"
+                                 << copy.target;
+            for (const QString &path : qAsConst(written))
+                QFile::remove(path);
+            return false;
+        }
+        written.append(copy.target);
+    }
+
+    ResourceReferenceOperation renew(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
+    renew.setProject(this);
+    data->applyOperation(&renew);
+
+    if (m_imagesFolder) {
+        for (const PlannedCopy &copy : copies)
+            m_imagesFolder->addFiles(copy.displayPath, copy.storedName, false, copy.crc);
+    }
+
+    ResourceReferenceOperation rename(&renames,
+                                      ResourceReferenceOperation::REPLACE_NAMES_RESOURCE_IMAGES);
+    rename.setProject(this);
+    data->applyOperation(&rename);
+    ResourceReferenceOperation removeFileLinks(
+        &renames, ResourceReferenceOperation::REMOVE_REF_LINK_INTERNAL_FILES);
+    removeFileLinks.setProject(this);
+    data->applyOperation(&removeFileLinks);
+    return true;
+}
+
+void WebProject::applyToAllPages(ResourceReferenceOperation *operation)
+{
+    operation->setProject(this);
+    applyToPages(operation, pageFileNames(PagesAndTemplates));
+}
+
+QStringList WebProject::pagesReferencing(ResourceReference *reference)
+{
+    if (!reference)
+        return QStringList();
+    ResourceReferenceOperation operation(
+        ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE);
+    operation.setTarget(reference);
+    applyToAllPages(&operation);
+    return operation.results();
+}
+
+bool WebProject::isReferenced(ResourceReference *reference)
+{
+    return !pagesReferencing(reference).isEmpty();
+}
+
+bool WebProject::isPageReferenced(const QString &name)
+{
+    PageReference reference(name);
+    QStringList owners = pagesReferencing(&reference);
+    owners.removeAll(name);
+    return !owners.isEmpty();
+}
+
+QStringList WebProject::pagesReferencingLink(const HyperLink *link)
+{
+    if (!link)
+        return QStringList();
+    // The operation only reads the link it searches.
+    HyperLink searched(*link);
+    ResourceReferenceOperation operation(
+        ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE);
+    operation.setSearchedResource(&searched);
+    applyToAllPages(&operation);
+    return operation.results();
+}
+
+bool WebProject::isResourceReferenced(const HyperLink *link)
+{
+    return !pagesReferencingLink(link).isEmpty();
+}
+
+void WebProject::resetAllImageIds()
+{
+    ResourceReferenceOperation operation(
+        ResourceReferenceOperation::RESET_ALL_IMAGES_ID_MODIFICATION);
+    applyToAllPages(&operation);
+}
+
+bool WebProject::anyPageMultilingual()
+{
+    const QStringList names = pageFileNames(Pages);
+    for (const QString &name : names) {
+        const WebPageData *page = loadPage(name, true);
+        if (page && page->isMultilanguage())
+            return true;
+    }
+    return false;
 }

@@ -18,6 +18,7 @@
 
 #include <memory>
 
+class HyperLink;
 class PageCache;
 class VirtualFolder;
 class ResourceReferenceOperation;
@@ -291,4 +292,45 @@ private:
     double m_pageFormatVersion = 0;
     int m_generatorVersion = 0;
     SiteGlobalSettings m_generalSettings;
+
+    // Page operations and image import.
+public:
+    // Copies an image file from anywhere into the site's images folder and
+    // files it under virtualSubFolder of the images virtual folder. Returns
+    // the image's name in the images folder: a free name (never an existing
+    // file), or the name of an identical image already registered.
+    QString importImageFile(const QString &sourceFile, const QString &virtualSubFolder);
+    // Brings the images that data (pasted from another site) references
+    // into this site: each is copied from the source site's images folder
+    // (sourceResourcesFolder + "images/") under a free name, unless an
+    // identical image is registered here already; then the data's image
+    // references take the names the images have here, its file links are
+    // removed and its modification ids renewed. Every copy is made before
+    // anything else changes: when one fails, the copies made are removed,
+    // the data and the images virtual folder stay as they were, and the
+    // result is false. A source folder that is not a site's resources folder,
+    // and names that are not plain file names, bring nothing in: their
+    // references are emptied.
+    bool importImages(TrelmDataGeneric *data, const QString &sourceResourcesFolder);
+
+    // Runs operation over every page and template of the site.
+    void applyToAllPages(ResourceReferenceOperation *operation);
+    // The pages and templates (file names, sorted, each once) that hold a
+    // reference of the same kind and name as reference; for a page
+    // reference also those linking to that page.
+    QStringList pagesReferencing(ResourceReference *reference);
+    bool isReferenced(ResourceReference *reference);
+    // Whether a page or template other than name itself references it.
+    bool isPageReferenced(const QString &name);
+    // The pages and templates holding a link to the same address as link.
+    QStringList pagesReferencingLink(const HyperLink *link);
+    bool isResourceReferenced(const HyperLink *link);
+    // Renews the modification id of every image of every page and template.
+    void resetAllImageIds();
+    // Whether some page (not template) takes part in the site's languages.
+    bool anyPageMultilingual();
+
+private:
+    // Whether folder is the resources folder of a site.
+    static bool isSiteResourcesFolder(const QString &folder);
 };

@@ -1,12 +1,18 @@
 #pragma once
 
 // Small registered component and per-language record classes for the tests
-// of the component data, its records and the component clipboard. Include it
-// in one source file of a test executable only: it registers the classes.
+// of the component data, its records, the component clipboard and the page
+// writer. Include it in one source file of a test executable only: it
+// registers the classes.
 
 #include "core/componentclipboardcontext.h"
 #include "core/wysiwygdatageneric.h"
+#include "editor/trelmdatageneric.h"
 #include "editor/wysiwyglanguagedata.h"
+#include "generation/htmlgenerationcontext.h"
+
+#include <QList>
+#include <QMap>
 
 class TestComponentData : public WysiwygDataGeneric
 {
@@ -86,7 +92,63 @@ public:
     int width = 64;
 };
 
+// A page component that writes a small positioned element: its caption in
+// the content language (or "-" when it has none for it) inside a link whose
+// onclick handler calls quilloraTestClick with the component's unid. It
+// needs the library groups stored in "groups" and adds one CSS rule per
+// element. Every call of generateElement is logged.
+class TestPageComponent : public TrelmDataGeneric
+{
+    QUILLORA_XML_CLASS
+
+public:
+    struct Call
+    {
+        QString unid;
+        int zOrder;
+        QString language;
+        bool output;
+        QPoint offset;
+    };
+
+    void mapData(XmlMappingContext *ctx) override
+    {
+        mapStringMap(ctx, QStringLiteral("captions"), &captions);
+        mapStringList(ctx, QStringLiteral("groups"), &groups);
+    }
+
+    QStringList libraryGroups() const override { return groups; }
+
+    void generateElement(HTMLGenerationContext *context, int zOrder) override
+    {
+        calls.append({unid, zOrder, context->language(), context->isOutputEnabled(),
+                      context->positionOffset()});
+        if (!context->isOutputEnabled())
+            return;
+        const QPoint at = geometry.pos + context->positionOffset();
+        const QString caption = captions.value(context->language(), QStringLiteral("-"));
+        context->append(QStringLiteral("<div id='%1' style='position:absolute;left:%2px;top:%3px;"
+                                       "width:%4px;height:%5px;z-index:%6;'>"
+                                       "<a href=\"#\" onclick=\"quilloraTestClick('%7');return false;\">"
+                                       "%8</a></div>\n")
+                            .arg(elementId())
+                            .arg(at.x())
+                            .arg(at.y())
+                            .arg(geometry.size.width())
+                            .arg(geometry.size.height())
+                            .arg(zOrder)
+                            .arg(unid, caption.toHtmlEscaped()));
+        context->appendElementCss(QStringLiteral("#%1{color:#123456;}\n").arg(elementId()));
+    }
+
+    QMap<QString, QString> captions;
+    QStringList groups;
+
+    static inline QList<Call> calls;
+};
+
 QUILLORA_REGISTER_XML_CLASS(TestComponentData);
+QUILLORA_REGISTER_XML_CLASS(TestPageComponent);
 QUILLORA_REGISTER_XML_CLASS(TestNotAComponent);
 QUILLORA_REGISTER_XML_CLASS(TestTextRecord);
 QUILLORA_REGISTER_XML_CLASS(TestImageRecord);

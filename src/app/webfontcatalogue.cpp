@@ -1,0 +1,25 @@
+#include "app/webfontcatalogue.h"
+
+WebFontCatalogue::WebFontCatalogue() = default;
+
+WebFontCatalogue::~WebFontCatalogue() = default;
+
+void WebFontCatalogue::xmlSerialize(XmlMappingContext *ctx)
+{
+    Q_UNUSED(ctx)
+}
+
+QStringList WebFontCatalogue::webFontFamilies() const
+{
+    return QStringList();
+}
+
+QString WebFontCatalogue::pageHeadCode() const
+{
+    // No family of the page is listed by the service yet: no link, and the
+    // script declares an empty family list.
+    return QStringLiteral("<script type=\"text/javascript\">\n"
+                          "var zuWebFontDescription={families:[\n"
+                          "]}\n"
+                          "</script>\n");
+}

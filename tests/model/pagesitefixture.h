@@ -1,0 +1,95 @@
+#pragma once
+
+// A small open site for the tests of the page writer: pages live in the
+// site's page cache, components are TestPageComponent (include
+// support/testcomponentdata.h before this header, in one source file).
+
+#include "core/languagedependantdatapage.h"
+#include "generation/globalhtmlgenerationcontext.h"
+#include "generation/htmlgenerationcontext.h"
+#include "generation/projectgeneration.h"
+#include "model/pagecache.h"
+#include "model/sitelanguagesettings.h"
+#include "model/webpagedata.h"
+#include "model/webproject.h"
+
+#include <QMap>
+#include <QTemporaryDir>
+
+#include <memory>
+
+struct PageSite
+{
+    // A site in the given languages (multilingual when there are two or
+    // more), with "index.wpml" as home page.
+    explicit PageSite(const QStringList &languages = {QStringLiteral("fr"), QStringLiteral("en")})
+    {
+        project.projectContext().setRootFolder(dir.path() + QLatin1Char('/'));
+        SiteLanguageSettings settings;
+        settings.setMultilanguage(languages.size() > 1);
+        settings.setLanguages(languages);
+        project.setLanguageSettings(settings);
+        project.projectContext().setHomePage(QStringLiteral("index.wpml"));
+    }
+
+    WebPageData *addPage(const QString &name, bool multilingual = true)
+    {
+        auto *page = new WebPageData(&project, name);
+        MultilanguageSupportSetting setting;
+        setting.setEnabled(multilingual);
+        page->setMultilanguageSupport(setting);
+        project.pageCache()->insert(name, page);
+        return page;
+    }
+
+    static TestPageComponent *addComponent(WebPageData *page, const QRect &box, int z = 0,
+                                           const QMap<QString, QString> &captions = {})
+    {
+        auto component = std::make_unique<TestPageComponent>();
+        component->geometry.pos = box.topLeft();
+        component->geometry.size = box.size();
+        component->geometry.z = z;
+        component->captions = captions;
+        TestPageComponent *raw = component.get();
+        page->components().append(std::move(component));
+        return raw;
+    }
+
+    static void setPageTexts(WebPageData *page, const QString &language, const QString &title,
+                             const QString &description = QString(),
+                             const QString &keywords = QString())
+    {
+        auto *variant = static_cast<LanguageDependantDataPage *>(page->languageData(language, true));
+        variant->setWebTitle(title);
+        variant->setWebDescription(description);
+        variant->setWebKeywords(keywords);
+    }
+
+    QTemporaryDir dir;
+    WebProject project;
+};
+
+// One generation run over a PageSite: preview or publication, with or
+// without the synchronisation status of a last publication.
+struct PageRun
+{
+    PageRun(PageSite &site, bool preview, WebSiteSynchronizationStatus *status = nullptr)
+        : generation(site.dir.path() + QStringLiteral("/out/"), status)
+        , global(&site.project, &generation)
+    {
+        generation.setPreview(preview);
+    }
+
+    // A page context for the content language and the file's language.
+    std::unique_ptr<HTMLGenerationContext> context(const QString &pageName,
+                                                   const QString &language,
+                                                   const QString &languageKey)
+    {
+        auto result = std::make_unique<HTMLGenerationContext>(&global, pageName);
+        result->setLanguage(language, languageKey);
+        return result;
+    }
+
+    ProjectGeneration generation;
+    GlobalHTMLGenerationContext global;
+};

@@ -1,0 +1,659 @@
+#include "support/testcomponentdata.h"
+
+#include "pagesitefixture.h"
+
+#include "publishing/websitesynchronizationstatus.h"
+#include "support/testfiles.h"
+
+#include <QEventLoop>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QtTest>
+
+namespace {
+
+const QString Fr = QStringLiteral("fr");
+const QString En = QStringLiteral("en");
+
+// The date comment differs from run to run.
+QString masked(const QString &document)
+{
+    static const QRegularExpression date(
+        QStringLiteral("<!-- \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d \\**-->"));
+    QString text = document;
+    text.replace(date, QStringLiteral("<!-- date ***-->"));
+    return text;
+}
+
+// A site in French and English: the home page with a form component and a
+// footer, a page on a template whose settings name the footer.
+struct DocumentSite : PageSite
+{
+    DocumentSite()
+    {
+        home = addPage(QStringLiteral("index.wpml"));
+        frame = addPage(QStringLiteral("frame.wtml"));
+        footer = addPage(QStringLiteral("footer.wpml"));
+        contact = addPage(QStringLiteral("contact.wpml"));
+
+        homeComponent = addComponent(home, QRect(100, 50, 300, 40), 2,
+                                     {{Fr, QStringLiteral("Bonjour")}, {En, QStringLiteral("Hello")}});
+        homeComponent->groups = QStringList{QStringLiteral("FORM")};
+        home->backgroundProperties()->setPageFooter(footer->fileName());
+
+        frameComponent = addComponent(frame, QRect(0, 0, 800, 30), 1,
+                                      {{Fr, QStringLiteral("Bandeau")}, {En, QStringLiteral("Banner")}});
+        frame->backgroundProperties()->setPageFooter(footer->fileName());
+        contact->backgroundProperties()->setTemplateName(frame->fileName());
+        contactComponent = addComponent(contact, QRect(50, 100, 200, 40), 0,
+                                        {{Fr, QStringLiteral("Écrivez-nous")}, {En, QStringLiteral("Write")}});
+
+        footerComponent = addComponent(footer, QRect(0, 0, 800, 150), 0,
+                                       {{Fr, QStringLiteral("Pied")}, {En, QStringLiteral("Foot")}});
+        setPageTexts(contact, En, QStringLiteral("Contact & us"));
+        setPageTexts(contact, Fr, QStringLiteral("Contact"));
+    }
+
+    // The document of page in language, written without a file.
+    QString document(WebPageData *page, const QString &language, bool preview = false,
+                     const QString &languageKey = QString())
+    {
+        PageRun run(*this, preview);
+        auto context = run.context(page->fileName(), language,
+                                   languageKey.isEmpty() ? language : languageKey);
+        page->writeHtml(context.get());
+        return masked(context->output());
+    }
+
+    WebPageData *home = nullptr;
+    WebPageData *frame = nullptr;
+    WebPageData *footer = nullptr;
+    WebPageData *contact = nullptr;
+    TestPageComponent *homeComponent = nullptr;
+    TestPageComponent *frameComponent = nullptr;
+    TestPageComponent *contactComponent = nullptr;
+    TestPageComponent *footerComponent = nullptr;
+};
+
+// Fails with the first piece that does not follow the one before it.
+QString firstOutOfOrder(const QString &text, const QStringList &pieces)
+{
+    int from = 0;
+    for (const QString &piece : pieces) {
+        const int at = text.indexOf(piece, from);
+        if (at < 0)
+            return piece;
+        from = at + piece.size();
+    }
+    return QString();
+}
+
+QString line(const QString &document, const QString &start)
+{
+    const int at = document.indexOf(QLatin1Char('\n') + start);
+    if (at < 0)
+        return QString();
+    const int end = document.indexOf(QLatin1Char('\n'), at + 1);
+    return document.mid(at + 1, end - at - 1);
+}
+
+// xmllint's messages on the document; empty when it is well-formed. The
+// DTD is not read (no network), so the one entity the pages use is
+// declared in the document's own subset.
+QString xmlLintMessages(const QString &document)
+{
+    QString text = document;
+    text.replace(QStringLiteral("xhtml1-transitional.dtd\">"),
+                 QStringLiteral("xhtml1-transitional.dtd\" [<!ENTITY nbsp \"&#160;\">]>"));
+    QProcess lint;
+    lint.start(QStringLiteral("xmllint"), {QStringLiteral("--noout"), QStringLiteral("--nonet"),
+                                          QStringLiteral("-")});
+    if (!lint.waitForStarted())
+        return QStringLiteral("xmllint did not start");
+    lint.write(text.toUtf8());
+    lint.closeWriteChannel();
+    lint.waitForFinished();
+    const QString messages = QString::fromUtf8(lint.readAllStandardError());
+    if (lint.exitCode() != 0 && messages.isEmpty())
+        return QStringLiteral("xmllint failed");
+    return messages;
+}
+
+} // namespace
+
+class TestPageDocument : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { TestPageComponent::calls.clear(); }
+
+    void documentOutline();
+    void pageGeometry_data();
+    void pageGeometry();
+    void underConstruction_data();
+    void underConstruction();
+    void protectedPage_data();
+    void protectedPage();
+    void languages_data();
+    void languages();
+    void headCode_data();
+    void headCode();
+    void previewAndPublication_data();
+    void previewAndPublication();
+    void analyticsCodeStaysInsideItsString();
+    void placeholderTextInContentIsKept();
+    void everyDocumentIsWellFormed();
+    void pageWorksInABrowser();
+    void unchangedPageIsNotRewritten();
+    void failedOutputFileIsReported();
+    void multidomainHomePageKeepsThePreviewName();
+};
+
+void TestPageDocument::documentOutline()
+{
+    DocumentSite site;
+    const QString document = site.document(site.contact, En);
+    const QString ownId = site.contactComponent->elementId();
+    const QString frameId = site.frameComponent->elementId();
+    const QString footerId = site.footerComponent->elementId();
+
+    const QStringList outline{
+        QStringLiteral("<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\"  "
+                       "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
+                       "<html lang=\"en\" xmlns=\"http://www.w3.org/1999/xhtml\">\n<head>\n"
+                       "<!--page generated by Quillora-->\n<!-- date ***-->\n"
+                       "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7;IE=EmulateIE9\" />\n"
+                       "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\"/>\n"
+                       "<meta name=\"generator\" content=\"Quillora "),
+        QStringLiteral(" (WIN)\"/>\n<title>Contact &#38; us</title>\n"),
+        QStringLiteral("<meta name=\"description\" content=\"\"/>\n\n"
+                       "<style type=\"text/css\">\n"
+                       "body{margin-left:0px;margin-top:0px;margin-right:0px;margin-bottom:0px;"
+                       "background-color:#ffffff;}\n#")
+            + ownId + QStringLiteral("{color:#123456;}\n#") + frameId,
+        QStringLiteral("</style>\n"
+                       "<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"/>\n"
+                       "<script type=\"text/javascript\"  src=\"jquery.js"),
+        QStringLiteral("var zuJSQuery = jQuery.noConflict();\n</script>\n"),
+        QStringLiteral("quillora_core.js"),
+        QStringLiteral("<!--[if lte IE 8]><script type=\"text/javascript\"  src=\"excanvas.js"),
+        QStringLiteral("quillora_patch_ie8.js"),
+        QStringLiteral("document.write(\"\\u003cscript type='text/javascript'  "
+                       "src='zu_site_global_settings.js?v="),
+        QStringLiteral("\"+urlSuffixe(1)+\"'>\\u003c/script>\");\n</script>\n"),
+        // The head declarations of the groups used, then the fixed ones.
+        QStringLiteral("jquery.mousewheel.js"),
+        QStringLiteral("quillora.css"),
+        QStringLiteral("<!--[if lte IE 7]>\n<link href=\"quillora_ie.css"),
+        QStringLiteral("quillora_tools.js"),
+        QStringLiteral("zuJSQuery(function() {\ninitializeZU_JQuery()\n});\n</script>\n"),
+        QStringLiteral("var zuWebFontDescription={families:[\n]}\n</script>\n\n</head>\n<body>"
+                       "<div id='zu-dialog-container' class='zu-fullscreen-contenair' "
+                       "style='position:absolute;z-index:52000;'></div>"
+                       "<div id='html-centered' style='position:relative;width:100%;z-index:200;'>"
+                       "<div id='ov-global-layer' class='zu-main-page-contenair'  "
+                       "style='position:relative;z-index:200;top:0px;width:800px;;text-align:left;"
+                       "margin:0 auto; '>"
+                       "<div style=\"position:absolute;top:1px;left:0px;width:1px;height:1px;\">"
+                       "<a name=\"anchor-top\">&nbsp;</a></div>\n"),
+        // The page's own component above the template's; the footer's
+        // below the page's bottom edge (200), above both.
+        QStringLiteral("<div id='") + ownId
+            + QStringLiteral("' style='position:absolute;left:50px;top:100px;width:200px;height:40px;"
+                             "z-index:10000;'>"),
+        QStringLiteral(">Write</a></div>\n<div id='") + frameId
+            + QStringLiteral("' style='position:absolute;left:0px;top:0px;width:800px;height:30px;"
+                             "z-index:1;'>"),
+        QStringLiteral(">Banner</a></div>\n<div id='") + footerId
+            + QStringLiteral("' style='position:absolute;left:0px;top:200px;width:800px;height:150px;"
+                             "z-index:20000;'>"),
+        QStringLiteral(">Foot</a></div>\n<div style=\"position:absolute;top:329px;left:0px;"
+                       "width:1px;height:1px;\" ><a name=\"anchor-bottom\">&nbsp;</a></div>\n"
+                       "<div id='dynmenu-container' style='position:absolute;z-index:51000;'></div>"
+                       "</div>\n</div>  <!--end html-centered-->\n"
+                       "<script type=\"text/javascript\">\n<!--\n"
+                       "document.quilor_page_option_background=0\n"
+                       "document.quilor_page_background_img_size=[-1,-1]\n"
+                       "document.quilor_page_is_centered=true;\n"
+                       "document.quilor_width_page=800;\n"
+                       "document.quilor_height_page=349;\n"
+                       "document.quilor_banner_height=0;\n"
+                       "document.quilor_is_preview=false;\n"
+                       "var zu_global_market = {markets:new Array(),id_modif_dlg_js:''};\n"
+                       "Translator.m_lang=\"en\";\n"
+                       "Translator.m_languages={\"fr\":\"trelm_contact.html\",\"en\":\"trelm_contact_en.html\"}\n"
+                       "Translator.m_lang_for_filename=\"en\";\n"
+                       "function zu_timeout(_fct,_time,p1,p2,p3){return setTimeout(_fct,_time,p1,p2,p3)}\n"
+                       "function zu_evaluate(_s){return eval(_s)}\n"
+                       "function OV_onload(){\nOV_onload_ZU();\n}\n-->\n</script>\n"
+                       "<script type=\"text/javascript\" src='zu_common_messages_en.js?v="),
+        QStringLiteral("'></script>\n<script type=\"text/javascript\">\n<!--\nZU_loadMessages();\n"
+                       "-->\n</script>\n<script type=\"text/javascript\">\n<!--\n-->\n</script>\n"
+                       "</body>\n</html>\n\n"),
+    };
+    const QString missing = firstOutOfOrder(document, outline);
+    QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in place: ") + missing
+                                           + QStringLiteral("\n\n") + document));
+    QVERIFY(document.endsWith(QLatin1String("</html>\n\n")));
+    // No group asked for them.
+    for (const char *file : {"quillora_dialog.js", "quillora_form.js", "quillora_search.js",
+                             "zu_swfobject.js", "maps/api/js", "noindex"})
+        QVERIFY2(!document.contains(QLatin1String(file)), file);
+}
+
+void TestPageDocument::pageGeometry_data()
+{
+    QTest::addColumn<QRect>("component");
+    QTest::addColumn<QRect>("footerComponent");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+
+    QTest::newRow("empty page") << QRect() << QRect() << 800 << 200;
+    QTest::newRow("component down to 999") << QRect(0, 900, 100, 100) << QRect() << 800 << 999;
+    QTest::newRow("footer down to 149")
+        << QRect(0, 900, 100, 100) << QRect(0, 0, 100, 150) << 800 << 1148;
+    QTest::newRow("bounds wider than the work area")
+        << QRect(100, 0, 1200, 50) << QRect() << 1200 << 200;
+    QTest::newRow("footer wider than the page")
+        << QRect(0, 0, 100, 50) << QRect(0, 0, 1000, 10) << 1000 << 209;
+}
+
+void TestPageDocument::pageGeometry()
+{
+    QFETCH(QRect, component);
+    QFETCH(QRect, footerComponent);
+    QFETCH(int, width);
+    QFETCH(int, height);
+
+    PageSite site;
+    WebPageData *page = site.addPage(QStringLiteral("page.wpml"));
+    if (!component.isNull())
+        PageSite::addComponent(page, component);
+    TestPageComponent *lower = nullptr;
+    if (!footerComponent.isNull()) {
+        WebPageData *footer = site.addPage(QStringLiteral("footer.wpml"));
+        lower = PageSite::addComponent(footer, footerComponent);
+        page->backgroundProperties()->setPageFooter(footer->fileName());
+    }
+    PageRun run(site, false);
+    auto context = run.context(page->fileName(), Fr, Fr);
+    page->writeHtml(context.get());
+    const QString document = context->output();
+
+    QVERIFY(document.contains(QStringLiteral("top:0px;width:%1px;;").arg(width)));
+    QCOMPARE(line(document, QStringLiteral("document.quilor_width_page=")),
+             QStringLiteral("document.quilor_width_page=%1;").arg(width));
+    QCOMPARE(line(document, QStringLiteral("document.quilor_height_page=")),
+             QStringLiteral("document.quilor_height_page=%1;").arg(height));
+    QVERIFY(document.contains(QStringLiteral("<div style=\"position:absolute;top:%1px;left:0px;")
+                                  .arg(height - 20)));
+    if (lower) {
+        // The footer lies below the page's bottom edge.
+        const int pageBottom = qMax(200, component.bottom());
+        QCOMPARE(TestPageComponent::calls.last().unid, lower->unid);
+        QCOMPARE(TestPageComponent::calls.last().offset, QPoint(0, pageBottom));
+        QVERIFY(document.contains(QStringLiteral("top:%1px;").arg(pageBottom + footerComponent.top())));
+    }
+}
+
+void TestPageDocument::underConstruction_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::newRow("publication") << false;
+    QTest::newRow("preview") << true;
+}
+
+void TestPageDocument::underConstruction()
+{
+    QFETCH(bool, preview);
+    DocumentSite site;
+    site.contact->setUnderConstruction(true);
+    const QString document = site.document(site.contact, Fr, preview);
+
+    const bool closed = !preview;
+    QCOMPARE(document.contains(QLatin1String("<meta name=\"robots\" content=\"noindex\"/>")), closed);
+    QCOMPARE(document.contains(QLatin1String("<title>")), !closed);
+    QCOMPARE(document.contains(QLatin1String("document.zu_page_under_construction=true")), closed);
+    QCOMPARE(document.contains(QLatin1String("quillora_dialog.js")), closed);
+    // No component at all, the footer's included.
+    QCOMPARE(document.contains(site.contactComponent->elementId()), !closed);
+    QCOMPARE(document.contains(site.frameComponent->elementId()), !closed);
+    QCOMPARE(document.contains(site.footerComponent->elementId()), !closed);
+}
+
+void TestPageDocument::protectedPage_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<bool>("isProtected");
+    QTest::newRow("site password set") << "s3cret" << true;
+    QTest::newRow("no site password") << "" << false;
+}
+
+void TestPageDocument::protectedPage()
+{
+    QFETCH(QString, password);
+    QFETCH(bool, isProtected);
+    DocumentSite site;
+    site.project.generalSettings()->setAccessPassword(password);
+    site.contact->setProtectedPage(true);
+    const QString document = site.document(site.contact, Fr);
+
+    QCOMPARE(document.contains(QLatin1String("<meta name=\"robots\" content=\"noindex\"/>")),
+             isProtected);
+    QCOMPARE(document.contains(QLatin1String("initializeZU_JQuery()")), !isProtected);
+    QCOMPARE(document.contains(QLatin1String("<body><div id='ov-password-form-layer'")), isProtected);
+    QCOMPARE(document.contains(QLatin1String("px;display:none;;text-align:left;")), isProtected);
+    QCOMPARE(document.contains(QLatin1String("quillora_dialog.js")), isProtected);
+    if (isProtected) {
+        QVERIFY(document.contains(QLatin1String("This page is protected")));
+        QVERIFY(!document.contains(password));
+    }
+}
+
+void TestPageDocument::languages_data()
+{
+    QTest::addColumn<bool>("siteMultilingual");
+    QTest::addColumn<bool>("pageMultilingual");
+    QTest::addColumn<QString>("htmlLine");
+    QTest::addColumn<QString>("languageLine");
+    QTest::addColumn<QString>("mapLine");
+    QTest::addColumn<QString>("fileLanguageLine");
+
+    QTest::newRow("site not multilingual")
+        << false << true << "<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+        << "Translator.m_lang=\"en\";" << "Translator.m_languages={}"
+        << "Translator.m_lang_for_filename=\"\";";
+    QTest::newRow("page outside the site's languages")
+        << true << false << "<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+        << "Translator.m_lang=\"fr\";"
+        << "Translator.m_languages={\"fr\":\"trelm_contact.html\"}"
+        << "Translator.m_lang_for_filename=\"en\";";
+    QTest::newRow("multilingual page")
+        << true << true << "<html lang=\"en\" xmlns=\"http://www.w3.org/1999/xhtml\">"
+        << "Translator.m_lang=\"en\";"
+        << "Translator.m_languages={\"fr\":\"trelm_contact.html\",\"en\":\"trelm_contact_en.html\"}"
+        << "Translator.m_lang_for_filename=\"en\";";
+}
+
+void TestPageDocument::languages()
+{
+    QFETCH(bool, siteMultilingual);
+    QFETCH(bool, pageMultilingual);
+    QFETCH(QString, htmlLine);
+    QFETCH(QString, languageLine);
+    QFETCH(QString, mapLine);
+    QFETCH(QString, fileLanguageLine);
+
+    DocumentSite site;
+    SiteLanguageSettings settings = site.project.languageSettings();
+    settings.setMultilanguage(siteMultilingual);
+    site.project.setLanguageSettings(settings);
+    MultilanguageSupportSetting setting;
+    setting.setEnabled(pageMultilingual);
+    site.contact->setMultilanguageSupport(setting);
+
+    // The run gives a page outside the languages no content language.
+    const bool contentLanguage = siteMultilingual && pageMultilingual;
+    const QString document =
+        site.document(site.contact, contentLanguage ? En : QString(), false,
+                      siteMultilingual ? En : Fr);
+    QCOMPARE(line(document, QStringLiteral("<html")), htmlLine);
+    QCOMPARE(line(document, QStringLiteral("Translator.m_lang=")), languageLine);
+    QVERIFY2(document.contains(mapLine + QLatin1Char('\n')), qPrintable(document));
+    QCOMPARE(line(document, QStringLiteral("Translator.m_lang_for_filename=")), fileLanguageLine);
+}
+
+void TestPageDocument::headCode_data()
+{
+    QTest::addColumn<QString>("siteCode");
+    QTest::addColumn<bool>("htmlDisabled");
+    QTest::addColumn<bool>("siteCodeWritten");
+    QTest::addColumn<bool>("pageCodeWritten");
+
+    QTest::newRow("both written") << "<meta name=\"site\"/>" << false << true << true;
+    QTest::newRow("rich text left over in the site code")
+        << "<meta name=\"qrichtext\"/>" << false << false << true;
+    QTest::newRow("HTML switched off") << "<meta name=\"site\"/>" << true << false << false;
+}
+
+void TestPageDocument::headCode()
+{
+    QFETCH(QString, siteCode);
+    QFETCH(bool, htmlDisabled);
+    QFETCH(bool, siteCodeWritten);
+    QFETCH(bool, pageCodeWritten);
+
+    DocumentSite site;
+    site.project.generalSettings()->setGlobalHeadCode(siteCode);
+    site.project.generalSettings()->debug_disable_html = htmlDisabled;
+    // The page's own code, even on a template.
+    site.contact->backgroundProperties()->head_code = QStringLiteral("<meta name=\"page\"/>");
+    const QString document = site.document(site.contact, Fr);
+
+    QCOMPARE(document.contains(QStringLiteral(
+                 "\n<!-- ********* CUSTOM PROJECT HEAD CODE (start) *******-->\n") + siteCode
+                 + QStringLiteral("\n\n<!-- ********* CUSTOM PROJECT HEAD CODE (end) *******-->\n")),
+             siteCodeWritten);
+    QCOMPARE(document.contains(siteCode), siteCodeWritten);
+    QCOMPARE(document.contains(QStringLiteral(
+                 "\n<!-- ********* CUSTOM PAGE HEAD CODE (start) *******-->\n<meta name=\"page\"/>\n"
+                 "<!-- ********* CUSTOM PAGE HEAD CODE (end)   *******-->\n")),
+             pageCodeWritten);
+}
+
+void TestPageDocument::previewAndPublication_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<QString>("settingsSuffix");
+    QTest::addColumn<QString>("searchSuffix");
+    QTest::addColumn<QString>("previewLine");
+    QTest::addColumn<bool>("analytics");
+
+    QTest::newRow("publication") << false << "urlSuffixe(1)" << "urlSuffixe(5)"
+                                 << "document.quilor_is_preview=false;" << true;
+    QTest::newRow("preview") << true << "urlSuffixe(0)" << "urlSuffixe(0)"
+                             << "document.quilor_is_preview=true;" << false;
+}
+
+void TestPageDocument::previewAndPublication()
+{
+    QFETCH(bool, preview);
+    QFETCH(QString, settingsSuffix);
+    QFETCH(QString, searchSuffix);
+    QFETCH(QString, previewLine);
+    QFETCH(bool, analytics);
+
+    DocumentSite site;
+    site.project.generalSettings()->google_analytics_code = QStringLiteral("  UA-1234-5 ");
+    site.contactComponent->groups = QStringList{QStringLiteral("SEARCH")};
+    const QString document = site.document(site.contact, En, preview);
+
+    QVERIFY(document.contains(QStringLiteral("zu_site_global_settings.js?v=\"+") + settingsSuffix));
+    QVERIFY(document.contains(QStringLiteral("ZU_declareSearchIndex('zu_search_index_en.js?v='+")
+                              + searchSuffix + QStringLiteral(");\n")));
+    QVERIFY(document.contains(QLatin1String("quillora_search.js")));
+    QCOMPARE(line(document, QStringLiteral("document.quilor_is_preview")), previewLine);
+    QCOMPARE(document.contains(QLatin1String("\n_gaq.push(['_setAccount', 'UA-1234-5']);\n")),
+             analytics);
+    QCOMPARE(document.contains(QLatin1String("<!-- GOOGLE ANALYTICS (start) -->")), analytics);
+}
+
+void TestPageDocument::analyticsCodeStaysInsideItsString()
+{
+    DocumentSite site;
+    site.project.generalSettings()->google_analytics_code =
+        QStringLiteral("UA-1']);alert(1);//</script><script>x(");
+    const QString document = site.document(site.contact, En);
+    const QString account = line(document, QStringLiteral("_gaq.push(['_setAccount'"));
+    QVERIFY(account.startsWith(QLatin1String("_gaq.push(['_setAccount', 'UA-1")));
+    QVERIFY(account.endsWith(QLatin1String("']);")));
+    QCOMPARE(account.count(QLatin1Char('\'')), 4);
+    QVERIFY(!account.contains(QLatin1String("</script>")));
+}
+
+void TestPageDocument::placeholderTextInContentIsKept()
+{
+    DocumentSite site;
+    site.contactComponent->captions[Fr] = QStringLiteral("$CSS_DECLARATION$ and $HEAD_DECLARATION$");
+    site.contact->backgroundProperties()->head_code = QStringLiteral("<!--$HEAD_DECLARATION$-->");
+    const QString document = site.document(site.contact, Fr);
+    QVERIFY(document.contains(QLatin1String(">$CSS_DECLARATION$ and $HEAD_DECLARATION$</a>")));
+    QVERIFY(document.contains(QLatin1String("<!--$HEAD_DECLARATION$-->")));
+    QCOMPARE(document.count(QLatin1String("<style type=\"text/css\">")), 1);
+    QCOMPARE(document.count(QLatin1String("quillora_tools.js")), 1);
+}
+
+void TestPageDocument::everyDocumentIsWellFormed()
+{
+    DocumentSite site;
+    site.project.generalSettings()->google_analytics_code = QStringLiteral("UA-1");
+    site.project.generalSettings()->setBlockMouseRightClick(true);
+    site.project.generalSettings()->setGlobalHeadCode(QStringLiteral("<meta name=\"x\" content=\"y\"/>"));
+    site.project.generalSettings()->setAccessPassword(QStringLiteral("pw"));
+    site.footer->setProtectedPage(true);
+    WebPageData *closed = site.addPage(QStringLiteral("soon.wpml"));
+    closed->setUnderConstruction(true);
+    site.homeComponent->captions[En] = QStringLiteral("Fish & <chips> \"here\"");
+    for (WebPageData *page : {site.home, site.frame, site.footer, site.contact, closed}) {
+        for (const QString &language : {Fr, En}) {
+            for (bool preview : {false, true}) {
+                const QString document = site.document(page, language, preview);
+                const QString messages = xmlLintMessages(document);
+                QVERIFY2(messages.isEmpty(),
+                         qPrintable(page->fileName() + QLatin1Char(' ') + language
+                                    + QStringLiteral(":\n") + messages));
+            }
+        }
+    }
+}
+
+void TestPageDocument::pageWorksInABrowser()
+{
+    DocumentSite site;
+    const QString document = site.document(site.home, En);
+
+    QWebPage browser;
+    QEventLoop loop;
+    connect(&browser, &QWebPage::loadFinished, &loop, &QEventLoop::quit);
+    // The libraries the document includes are not there: the page must
+    // stand on its own.
+    browser.mainFrame()->setHtml(document, QUrl::fromLocalFile(site.dir.path() + QStringLiteral("/")));
+    if (browser.mainFrame()->findFirstElement(QStringLiteral("body")).isNull())
+        loop.exec();
+    QWebFrame *frame = browser.mainFrame();
+
+    for (const QString &id : {QStringLiteral("zu-dialog-container"), QStringLiteral("html-centered"),
+                              QStringLiteral("ov-global-layer"), QStringLiteral("dynmenu-container"),
+                              site.homeComponent->elementId(), site.footerComponent->elementId()})
+        QVERIFY2(!frame->findFirstElement(QLatin1Char('#') + id).isNull(), qPrintable(id));
+    QCOMPARE(frame->findFirstElement(QStringLiteral("title")).toPlainText(), QString());
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("document.quilor_width_page")).toInt(), 800);
+
+    frame->evaluateJavaScript(QStringLiteral(
+        "window.quilloraTestClick = function(id) { window.clicked = id; };"));
+    QWebElement link =
+        frame->findFirstElement(QLatin1Char('#') + site.homeComponent->elementId() + QStringLiteral(" a"));
+    QCOMPARE(link.toPlainText(), QStringLiteral("Hello"));
+    link.evaluateJavaScript(QStringLiteral(
+        "var e = document.createEvent('MouseEvents');"
+        "e.initMouseEvent('click', true, true, window, 1, 0, 0, 0, 0, false, false, false, false, 0, null);"
+        "this.dispatchEvent(e);"));
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("window.clicked")).toString(),
+             site.homeComponent->unid);
+}
+
+void TestPageDocument::unchangedPageIsNotRewritten()
+{
+    DocumentSite site;
+    site.contact->markModified();
+    site.frame->backgroundProperties()->backgroundImage().setImageName(QStringLiteral("sky.png"));
+    site.frame->backgroundProperties()->backgroundImage().setPublishedId(QStringLiteral("sky_1.png"));
+    const QString path = site.dir.path() + QStringLiteral("/out/trelm_contact_en.html");
+
+    WebSiteSynchronizationStatus status;
+    {
+        PageRun first(site, false, &status);
+        auto context = first.context(site.contact->fileName(), En, En);
+        bool unchanged = true;
+        QVERIFY(site.contact->generate(context.get(), &unchanged));
+        QVERIFY(!unchanged);
+        QVERIFY(QFile::exists(path));
+        QVERIFY(masked(QString::fromUtf8(TestFiles::readText(path))).contains(
+            site.contactComponent->elementId()));
+        QVERIFY(first.generation.generatedFiles().contains(QStringLiteral("trelm_contact_en.html")));
+    }
+    QVERIFY(TestFiles::writeText(path, "as published"));
+
+    TestPageComponent::calls.clear();
+    PageRun second(site, false, &status);
+    auto context = second.context(site.contact->fileName(), En, En);
+    bool unchanged = false;
+    QVERIFY(site.contact->generate(context.get(), &unchanged));
+    QVERIFY(unchanged);
+    QCOMPARE(TestFiles::readText(path), QByteArray("as published"));
+    QVERIFY(context->output().isEmpty());
+    // Still registered, with its background image, and its components'
+    // groups reach the run.
+    QVERIFY(second.generation.generatedFiles().contains(QStringLiteral("trelm_contact_en.html")));
+    QVERIFY(second.generation.generatedFiles().contains(QStringLiteral("sky_1.png")));
+    QVERIFY(second.global.usesLibraryGroup(QStringLiteral("TestPageComponent")));
+    QVERIFY(!TestPageComponent::calls.isEmpty());
+    for (const TestPageComponent::Call &call : TestPageComponent::calls)
+        QCOMPARE(call.zOrder, -1);
+
+    // In the other language the page is another file, written anew.
+    PageRun third(site, false, &status);
+    auto french = third.context(site.contact->fileName(), Fr, Fr);
+    QVERIFY(site.contact->generate(french.get(), &unchanged));
+    QVERIFY(!unchanged);
+
+    // Once changed, it is written again.
+    site.contact->markModified();
+    PageRun fourth(site, false, &status);
+    auto again = fourth.context(site.contact->fileName(), En, En);
+    QVERIFY(site.contact->generate(again.get(), &unchanged));
+    QVERIFY(!unchanged);
+    QVERIFY(TestFiles::readText(path).startsWith("<!DOCTYPE html"));
+}
+
+void TestPageDocument::failedOutputFileIsReported()
+{
+    DocumentSite site;
+    site.contact->markModified();
+    // The output folder cannot be made: a file stands in its place.
+    QVERIFY(TestFiles::writeText(site.dir.path() + QStringLiteral("/out"), "not a folder"));
+
+    WebSiteSynchronizationStatus status;
+    PageRun run(site, false, &status);
+    auto context = run.context(site.contact->fileName(), En, En);
+    bool unchanged = true;
+    QVERIFY(!site.contact->generate(context.get(), &unchanged));
+    QVERIFY(!unchanged);
+    QCOMPARE(run.generation.failedFiles(), QStringList{QStringLiteral("trelm_contact_en.html")});
+    // Not recorded as published: the next run tries again.
+    QVERIFY(!status.isToPublish(QStringLiteral("trelm_contact_en.html"))
+            || status.modificationId(QStringLiteral("trelm_contact_en.html")).isEmpty());
+    PageRun next(site, false, &status);
+    auto retry = next.context(site.contact->fileName(), En, En);
+    site.contact->generate(retry.get(), &unchanged);
+    QVERIFY(!unchanged);
+}
+
+void TestPageDocument::multidomainHomePageKeepsThePreviewName()
+{
+    DocumentSite site;
+    site.project.generalSettings()->multidomain_features = true;
+    site.home->markModified();
+    PageRun run(site, false);
+    auto context = run.context(site.home->fileName(), En, En);
+    QVERIFY(site.home->generate(context.get()));
+    QVERIFY(QFile::exists(site.dir.path() + QStringLiteral("/out/index_en.html")));
+    QVERIFY(!QFile::exists(site.dir.path() + QStringLiteral("/out/index.html")));
+}
+
+QTEST_MAIN(TestPageDocument)
+#include "tst_pagedocument.moc"
