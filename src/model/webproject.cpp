@@ -652,15 +652,10 @@ bool WebProject::save()
 
 void WebProject::writeScreenshot()
 {
-    const QString homePageName = m_projectContext.homePageName();
-    if (!loadPage(homePageName, true))
+    WebPageData *homePage = loadPage(m_projectContext.homePageName(), true);
+    const QString snapshotPath = homePage ? homePage->snapshotPath() : QString();
+    if (snapshotPath.isEmpty())
         return;
-    // The home page's own snapshot, named after its file with every "."
-    // made "_".
-    QString snapshotName = homePageName;
-    snapshotName.replace(QLatin1Char('.'), QLatin1Char('_'));
-    const QString snapshotPath = m_projectContext.snapsFolder() + snapshotName
-                                 + QStringLiteral("_snap.png");
 
     const QString folder = m_projectContext.rootFolder() + QStringLiteral("screenshot/");
     FileSystemUtil::createPathForFile(folder);
@@ -727,14 +722,10 @@ void WebProject::refreshGlobalResources()
             WebPageData *page = loadPage(name, true);
             if (!page)
                 continue;
-            // The page's index as it is stored with the page.
-            QDomDocument stored;
-            stored.setContent(page->toXmlString(page->elementName(), false));
-            const QDomElement index =
-                stored.documentElement().firstChildElement(QStringLiteral("search_index"));
             for (const QString &code : qAsConst(codes)) {
                 words.insert(name + QLatin1Char('_') + code,
-                             SearchIndexResource::pageWords(index, code).join(QLatin1Char(' ')));
+                             SearchIndexResource::pageWords(page->searchIndex(), code)
+                                 .join(QLatin1Char(' ')));
             }
         }
         QString joined;

@@ -45,7 +45,8 @@ QByteArray projectText(const QString &extra)
                            "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
                            "</project_context>\n"
                            "  <version_global_webpage val=\"4.26\"/>\n"
-                           "  <version_web_engine val=\"40001\"/>\n")
+                           "  <version_web_engine val=\"40001\"/>\n"
+                           "  <version_application_used val=\"4.5.2\"/>\n")
             + extra + QStringLiteral("</web_project>\n"))
         .toUtf8();
 }

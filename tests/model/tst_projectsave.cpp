@@ -27,6 +27,7 @@ QByteArray pageText(const QStringList &index = QStringList())
         items += QStringLiteral("<OBJECT><words val=\"%2\"/><lang val=\"%1\"/></OBJECT>")
                      .arg(index.at(i), index.at(i + 1));
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
+                          "  <time_modification val=\"2020-01-02T03:04:05\"/>\n"
                           "  <search_index><items>%1</items></search_index>\n"
                           "  <virtual_name val=\"page\"/>\n</web_page>\n")
         .arg(items)
@@ -270,10 +271,11 @@ void tst_ProjectSave::upgrade()
     QVERIFY(QDir().mkpath(root + "$preview/sub"));
     QVERIFY(QDir().mkpath(root + "$distant"));
     QVERIFY(QDir().mkpath(root + "$synchro"));
-    const QByteArray pageBefore = TestFiles::readText(root + "web_pages/index.wpml");
-
     WebProject project;
     QVERIFY(project.load(root, false));
+    // Resaving marks every page modified; a reset only renews its ids.
+    const QDateTime stored = project.loadPage("index.wpml")->timeModification();
+    QCOMPARE(stored.date().year(), 2020);
     const QString messagesId = project.globalResource("zu_common_messages.js")->modificationId();
     const QString styleId = project.globalResource("zu_global_style.css")->modificationId();
     QCOMPARE(project.updateVersions(), changed);
@@ -282,7 +284,14 @@ void tst_ProjectSave::upgrade()
     QCOMPARE(!QFileInfo::exists(root + "$distant"), reset);
     QCOMPARE(!QFileInfo::exists(root + "$synchro"), reset);
     QCOMPARE(project.modificationId() != QLatin1String("project-id"), reset);
-    QCOMPARE(TestFiles::readText(root + "web_pages/index.wpml") != pageBefore, resaved);
+    QCOMPARE(project.loadPage("index.wpml")->timeModification() != stored, resaved);
+    if (resaved || reset) {
+        // Whatever changed the page is in its file.
+        WebProject reread;
+        QVERIFY(reread.load(root, false));
+        QCOMPARE(reread.loadPage("index.wpml")->modificationId(),
+                 project.loadPage("index.wpml")->modificationId());
+    }
     QCOMPARE(project.globalResource("zu_global_style.css")->modificationId() != styleId,
              reset || resaved);
     QCOMPARE(project.globalResource("zu_common_messages.js")->modificationId() != messagesId,
