@@ -282,7 +282,9 @@ void tst_ProjectSave::upgrade()
     QCOMPARE(!QFileInfo::exists(root + "$distant"), reset);
     QCOMPARE(!QFileInfo::exists(root + "$synchro"), reset);
     QCOMPARE(project.modificationId() != QLatin1String("project-id"), reset);
-    QCOMPARE(TestFiles::readText(root + "web_pages/index.wpml") != pageBefore, resaved);
+    // A reset gives every reference of the page a new id, which the
+    // operation saves; a format upgrade resaves every page.
+    QCOMPARE(TestFiles::readText(root + "web_pages/index.wpml") != pageBefore, resaved || reset);
     QCOMPARE(project.globalResource("zu_global_style.css")->modificationId() != styleId,
              reset || resaved);
     QCOMPARE(project.globalResource("zu_common_messages.js")->modificationId() != messagesId,
