@@ -741,7 +741,9 @@ void WebProject::refreshGlobalResources()
     }
 
     if (m_siteMap) {
+        // A working copy: only its page list is worked out again.
         SiteMapResource collected;
+        collected.assign(*m_siteMap);
         collected.collectPages(this);
         if (collected.differs(*m_siteMap)) {
             m_siteMap->assign(collected);

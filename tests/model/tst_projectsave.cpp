@@ -1,6 +1,11 @@
+#include "core/hyperlink.h"
+#include "core/xmlmappingcontext.h"
+#include "editor/trelmdatageneric.h"
 #include "generation/searchindexresource.h"
 #include "generation/sitemapresource.h"
 #include "model/generationresource.h"
+#include "model/pagecache.h"
+#include "model/resourcereferenceoperation.h"
 #include "model/webpagedata.h"
 #include "model/webproject.h"
 #include "model/webprojectinfos.h"
@@ -63,6 +68,40 @@ QString makeSite(const QString &webSpace, int number, const QByteArray &project)
     return root;
 }
 
+// A component holding one link to a page.
+class PageLinkComponent : public TrelmDataGeneric
+{
+    QUILLORA_XML_CLASS
+
+public:
+    void mapData(XmlMappingContext *ctx) override { mapObject(ctx, QStringLiteral("link"), &link); }
+    void applyOperation(ResourceReferenceOperation *operation) override
+    {
+        TrelmDataGeneric::applyOperation(operation);
+        operation->visitHyperLink(link, operation->ownerName());
+    }
+    HyperLink link;
+};
+QUILLORA_REGISTER_XML_CLASS(PageLinkComponent);
+
+// Writes the page name of project with one link component per target.
+enum PageFlag { Plain = 0, IgnoredBySitemap = 1, UnderConstruction = 2, Protected = 4 };
+bool writeLinkingPage(WebProject &project, const QString &name, const QStringList &targets,
+                      int flags = Plain)
+{
+    WebPageData page(&project, name);
+    for (const QString &target : targets) {
+        auto component = std::make_unique<PageLinkComponent>();
+        component->link.setType(HyperLink::PageLink);
+        component->link.setUrl(target);
+        page.components().append(std::move(component));
+    }
+    page.setIgnoredBySitemap(flags & IgnoredBySitemap);
+    page.setUnderConstruction(flags & UnderConstruction);
+    page.setProtectedPage(flags & Protected);
+    return page.save();
+}
+
 } // namespace
 
 class tst_ProjectSave : public QObject
@@ -84,6 +123,7 @@ private slots:
     void searchIndexChecksum();
     void checksumFollowsKeyOrder();
     void resetRenewsEveryId();
+    void siteMapListsLinkedPublicPages();
 
 private:
     QTemporaryDir m_installation;
@@ -405,6 +445,47 @@ void tst_ProjectSave::resetRenewsEveryId()
         else
             QVERIFY2(resource->modificationId() == ids.value(key), qPrintable(key));
     }
+}
+
+void tst_ProjectSave::siteMapListsLinkedPublicPages()
+{
+    QTemporaryDir space;
+    const QString root = makeSite(space.path(), 1, projectText(RunningVersion, 40001, "4.26"));
+    WebProject project;
+    QVERIFY(project.load(root, false));
+    project.generalSettings()->setAccessPassword("secret");
+    QVERIFY(writeLinkingPage(project, "index.wpml",
+                             {"contact.wpml", "hidden.wpml", "draft.wpml", "private.wpml"}));
+    QVERIFY(writeLinkingPage(project, "contact.wpml", {"frame.wtml", "missing.wpml"}));
+    QVERIFY(writeLinkingPage(project, "frame.wtml", {"about.wpml"}));
+    QVERIFY(writeLinkingPage(project, "about.wpml", {}));
+    QVERIFY(writeLinkingPage(project, "alone.wpml", {}));
+    QVERIFY(writeLinkingPage(project, "hidden.wpml", {}, IgnoredBySitemap));
+    QVERIFY(writeLinkingPage(project, "draft.wpml", {}, UnderConstruction));
+    QVERIFY(writeLinkingPage(project, "private.wpml", {}, Protected));
+    project.pageCache()->clear();
+
+    SiteMapResource *siteMap = project.siteMap();
+    siteMap->setBase("http://example.org/");
+    const QString before = siteMap->modificationId();
+    project.refreshGlobalResources();
+    // The pages visited and linked, in name order: no template, nothing
+    // hidden from the map, under construction, protected or missing.
+    QCOMPARE(siteMap->pages(),
+             QStringList({"about.wpml", "alone.wpml", "contact.wpml", "index.wpml"}));
+    QCOMPARE(siteMap->base(), QStringLiteral("http://example.org/"));
+    QVERIFY(siteMap->modificationId() != before);
+
+    const QString collected = siteMap->modificationId();
+    project.refreshGlobalResources();
+    QCOMPARE(siteMap->modificationId(), collected);
+
+    QVERIFY(writeLinkingPage(project, "hidden.wpml", {}));
+    project.pageCache()->clear();
+    project.refreshGlobalResources();
+    QCOMPARE(siteMap->pages(), QStringList({"about.wpml", "alone.wpml", "contact.wpml",
+                                            "hidden.wpml", "index.wpml"}));
+    QVERIFY(siteMap->modificationId() != collected);
 }
 
 QTEST_GUILESS_MAIN(tst_ProjectSave)
