@@ -79,13 +79,13 @@ QString plainFileName(QString name)
 
 WebProject::WebProject(QObject *parent)
     : QObject(parent)
-    , m_pageCache(std::make_unique<PageCache>())
     , m_resourceFiles(std::make_unique<ResourceFileInfoList>())
     , m_shopSynchronizer(new PrestaShopSynchronizer(this))
     , m_cartLook(PSExposablePropertyGroupList::defaultCartLook())
     , m_accountLook(PSExposablePropertyGroupList::defaultAccountLook())
     , m_currencyLook(PSExposablePropertyGroupList::defaultCurrencyLook())
     , m_productLook(PSExposablePropertyGroupList::defaultProductLook())
+    , m_pageCache(std::make_unique<PageCache>())
 {
     m_pageCache->setMaxCost(PageCache::DefaultMaxCost);
 }
@@ -879,7 +879,6 @@ void WebProject::keepDamagedProjectFile(const QString &path, const QString &erro
         : tr("The site file \"%1\" could not be read (%2), and no copy of it could be kept. "
              "Saving the site will replace it.").arg(path, error);
     emit sig_sendWarning(tr("Site file"), message);
-    emit sig_error_occured(message);
 }
 
 bool WebProject::close(int mode, bool *proceed)

@@ -231,7 +231,8 @@ private:
     void resetStoredMembers();
     // The home page's snapshot scaled into the site's screenshot file.
     void writeScreenshot();
-    // Keeps a copy of an unreadable project file beside it.
+    // Keeps a copy of an unreadable project file beside it, so that saving
+    // the site opened with default settings cannot destroy it, and warns.
     void keepDamagedProjectFile(const QString &path, const QString &error);
 
     std::unique_ptr<GlobalResourceMap> m_globalResources;
