@@ -482,6 +482,9 @@ void tst_PageOperations::savePageWithoutNameSavesCurrentPage()
     writePage(QStringLiteral("a.wpml"));
     QVERIFY(m_project->openPage(QStringLiteral("a.wpml"), true));
     m_project->loadPage(QStringLiteral("a.wpml"))->setVirtualName(QStringLiteral("Renamed"));
+    // The web space's record of its last change.
+    const QString infosFile = m_dir->path() + QStringLiteral("/space/lastModified.info");
+    QVERIFY(QFile::remove(infosFile));
     Recorder recorder(m_project.get());
 
     QString name;
@@ -489,6 +492,7 @@ void tst_PageOperations::savePageWithoutNameSavesCurrentPage()
 
     QCOMPARE(name, QStringLiteral("a.wpml"));
     QVERIFY(TestFiles::readText(pagePath(name)).contains("Renamed"));
+    QVERIFY(QFileInfo::exists(infosFile));
     QCOMPARE(recorder.only({"saving", "saved"}), QStringList({"saving a.wpml 1", "saved a.wpml"}));
 }
 
