@@ -3,7 +3,10 @@
 #include "app/usersettings.h"
 #include "core/systemutil.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
@@ -39,6 +42,16 @@ QString ApplicationSettings::dataFolderName()
 QString ApplicationSettings::productsFolder()
 {
     return QStringLiteral("datas/products/");
+}
+
+QString ApplicationSettings::generatedFilePrefix()
+{
+    return QStringLiteral("zu_");
+}
+
+QString ApplicationSettings::generatedFilesFolderName()
+{
+    return QStringLiteral("zu_files");
 }
 
 QString ApplicationSettings::dataFolder() const
@@ -104,4 +117,44 @@ bool portableInstallationFolder(QString &root, QString &programFolder)
     root = base.path() + QLatin1Char('/') + PortableFolderName + QLatin1Char('/');
     programFolder = root + QStringLiteral("bin/");
     return true;
+}
+
+namespace {
+// The source folder named by the CMake cache of the build tree that holds
+// executableFolder; empty when the program does not run from a build tree.
+QString buildTreeSourceFolder(const QString &executableFolder)
+{
+    QDir folder(executableFolder);
+    do {
+        QFile cache(folder.filePath(QStringLiteral("CMakeCache.txt")));
+        if (cache.open(QIODevice::ReadOnly | QIODevice::Text)) {
+            const QByteArray key("CMAKE_HOME_DIRECTORY:INTERNAL=");
+            while (!cache.atEnd()) {
+                const QByteArray line = cache.readLine().trimmed();
+                if (line.startsWith(key))
+                    return QString::fromUtf8(line.mid(key.size()));
+            }
+            return QString();
+        }
+    } while (folder.cdUp());
+    return QString();
+}
+} // namespace
+
+// The development layout is the program run from its own CMake build tree
+// whose source folder carries the shared data in "data/all". An installed
+// program never has a "CMakeCache.txt" beside or above it, so it always
+// answers false; the answer is worked out once per process.
+bool developmentDataFolder()
+{
+    // Asked before the application object exists, the program's folder is
+    // unknown: the answer is false then and is not kept.
+    static int development = -1;
+    if (development < 0) {
+        if (!QCoreApplication::instance())
+            return false;
+        const QString source = buildTreeSourceFolder(QCoreApplication::applicationDirPath());
+        development = !source.isEmpty() && QFileInfo(source + QStringLiteral("/data/all")).isDir();
+    }
+    return development == 1;
 }

@@ -22,6 +22,10 @@ public:
     // Installation folder of the product definitions, relative to the
     // working folder.
     static QString productsFolder();
+    // Generated file names of a published site start with this prefix.
+    static QString generatedFilePrefix();
+    // The folder of a site's resources that holds its generated files.
+    static QString generatedFilesFolderName();
 
     // The global data folder, ending with "/": a portable installation's,
     // else the folder the user chose, else the default one.
@@ -40,6 +44,10 @@ private:
 
     std::map<QString, std::unique_ptr<UserSettings>> m_userSettings;
 };
+
+// Whether the program runs from its development layout, where the shop
+// connection and the shop's generated resources are switched on.
+bool developmentDataFolder();
 
 // Whether the current folder lies inside a portable installation; root and
 // programFolder receive its root and its "bin/" folder.

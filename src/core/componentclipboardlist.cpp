@@ -109,7 +109,6 @@ ComponentClipboardList::readFromClipboard(const QMimeData *mimeData, const QStri
 
     ComponentClipboardList list;
     list.fromXmlString(text, DumpTag);
-    dropNonComponents(list.list_components);
 
     ComponentClipboardContext target;
     target.set(key, pathResources, keyPage);
@@ -119,6 +118,16 @@ ComponentClipboardList::readFromClipboard(const QMimeData *mimeData, const QStri
     if (!sameSite)
         currentPasteOffset = QPoint(0, 0);
 
+    // Components of older generations are no component data yet: they are
+    // converted before anything that is not component data is dropped.
+    if (!sameSite) {
+        if (WebProject *project = WebProject::current()) {
+            if (WebPageData *page = project->loadPage(keyPage, true))
+                WebPageData::convertLegacyComponents(page, list.list_components);
+        }
+    }
+    dropNonComponents(list.list_components);
+
     std::sort(list.list_components.begin(), list.list_components.end(),
               [](const XmlMappingList::Item &a, const XmlMappingList::Item &b) {
                   return asComponent(a.get())->geometry.z < asComponent(b.get())->geometry.z;
@@ -126,13 +135,6 @@ ComponentClipboardList::readFromClipboard(const QMimeData *mimeData, const QStri
 
     if (samePage)
         currentPasteOffset += QPoint(10, 10);
-
-    if (!sameSite) {
-        if (WebProject *project = WebProject::current()) {
-            if (WebPageData *page = project->loadPage(keyPage, true))
-                WebPageData::convertLegacyComponents(page, list.list_components);
-        }
-    }
 
     for (const auto &item : list.list_components) {
         std::unique_ptr<XmlMapping> copy = item->clone();

@@ -1,10 +1,17 @@
 #include "core/hyperlink.h"
 
+#include "core/htmlcsshelpers.h"
 #include "core/xmlmappingcontext.h"
+#include "generation/globalhtmlgenerationcontext.h"
+#include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
+#include "model/virtualfileentry.h"
+#include "model/virtualfolder.h"
 #include "model/webproject.h"
 
+#include <QCoreApplication>
 #include <QUrl>
+#include <QtDebug>
 
 namespace {
 
@@ -20,6 +27,56 @@ const QString SchemeSeparator = QStringLiteral("://");
 QString percentEncoded(const QString &text, const char *kept)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArray(kept)));
+}
+
+// Folder of the site's files in a preview page and in a published site.
+const QString PreviewFilesFolder = QStringLiteral("../resources/trelmatic_files/");
+const QString PublishedFilesFolder = QStringLiteral("zu_files/");
+// Language key of addresses built once for every language.
+const QString AnyLanguageKey = QStringLiteral("@lng@");
+
+// The run does not tell yet whether it generates the local preview; a
+// publication is assumed.
+bool isPreviewRun(const GlobalHTMLGenerationContext *context)
+{
+    Q_UNUSED(context)
+    return false;
+}
+
+QString jsonString(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        switch (c.unicode()) {
+        case '"': out += QLatin1String("\\\""); break;
+        case '\\': out += QLatin1String("\\\\"); break;
+        case '\b': out += QLatin1String("\\b"); break;
+        case '\f': out += QLatin1String("\\f"); break;
+        case '\n': out += QLatin1String("\\n"); break;
+        case '\r': out += QLatin1String("\\r"); break;
+        case '\t': out += QLatin1String("\\t"); break;
+        default:
+            if (c.unicode() < 0x20)
+                out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+            else
+                out += c;
+        }
+    }
+    return out + QLatin1Char('"');
+}
+
+// "{ " pairs joined by ", " " }", each pair the key, " : " and the value;
+// the map gives the keys in sorted order.
+QString jsonObject(const QVariantMap &map)
+{
+    QStringList pairs;
+    for (auto it = map.constBegin(); it != map.constEnd(); ++it) {
+        const QString value = it.value().type() == QVariant::Int
+            ? QString::number(it.value().toInt())
+            : jsonString(it.value().toString());
+        pairs << jsonString(it.key()) + QLatin1String(" : ") + value;
+    }
+    return QLatin1String("{ ") + pairs.join(QLatin1String(", ")) + QLatin1String(" }");
 }
 
 } // namespace
@@ -219,4 +276,247 @@ void HyperLink::fromUrlText(const QString &text)
     } else if (head == BlogHead) {
         m_type = BlogLink;
     }
+}
+
+QString HyperLink::targetLanguage(const HTMLElementTemplateContext *context) const
+{
+    const WebProject *project = context ? context->project() : nullptr;
+    return project ? targetLanguage(project) : m_targetLanguage;
+}
+
+QString HyperLink::pageUrl(WebProject *project, const QString &pageName, const QString &language,
+                           bool preview) const
+{
+    WebPageData *page = pageName.isEmpty() ? nullptr : project->loadPage(pageName);
+    if (!page)
+        return QString();
+    // "@" stays so that the language key "@lng@" reaches the page script.
+    QString url = percentEncoded(project->pageHtmlFileName(page, language, preview), "@");
+    if (!m_anchor.isEmpty())
+        url += QLatin1Char('#') + anchorPrefix() + percentEncoded(m_anchor, "");
+    return url;
+}
+
+QString HyperLink::webUrl(bool preview, WebProject *project, const QString &currentPage,
+                          const QString &languageKey) const
+{
+    if (!isDefined())
+        return QString();
+
+    switch (m_type) {
+    case PageLink: {
+        QString language = targetLanguage(project);
+        if (language.isEmpty())
+            language = languageKey;
+        if (!project)
+            return QString();
+        if (!project->languageSettings().isMultilanguage())
+            language.clear();
+        return pageUrl(project, trimmedUrl(), language, preview);
+    }
+    case WebLink:
+        return percentEncoded(trimmedUrl(), "&=:/?-@#~!,%$");
+    case EmailLink:
+        return QLatin1String("mailto:") + percentEncoded(trimmedUrl(), "&=:/?-@#~!%$");
+    case LanguageLink: {
+        const QString language =
+            m_targetLanguage.isEmpty() ? languageKey : targetLanguage(project);
+        if (!project)
+            return QString();
+        return pageUrl(project, currentPage, language, preview);
+    }
+    case FileLink:
+        return (preview ? PreviewFilesFolder : PublishedFilesFolder)
+               + percentEncoded(trimmedUrl(), "/");
+    case MarketCardLink:
+        return QStringLiteral("MARKET_CARD");
+    case BlogLink:
+        return QStringLiteral("BLOG");
+    default:
+        return QString();
+    }
+}
+
+QString HyperLink::genericWebUrl(const HTMLElementTemplateContext *context) const
+{
+    if (!context) {
+        qWarning() << "#WARNING appel genericWebUrl avec HTMLElementTemplateContext *c=0";
+        return QString();
+    }
+    QString url = webUrl(context->isPreview(), context->project(), context->pageName(),
+                         context->languageKey());
+    context->replacePlaceholders(url);
+    return url;
+}
+
+QString HyperLink::targetAttribute() const
+{
+    if (m_type == MarketCardLink || m_type == BlogLink)
+        return QString();
+    if (!m_frameTarget.isEmpty())
+        return m_frameTarget;
+    if (m_opening == 1 || (m_opening == -1 && m_type == WebLink))
+        return QStringLiteral("_blank");
+    return QString();
+}
+
+QString HyperLink::jsOnClick(const HTMLElementTemplateContext *context) const
+{
+    WebProject *project = context ? context->project() : nullptr;
+    if (project && project->generalSettings()->debug_disable_html)
+        return QString();
+    return js_onclick;
+}
+
+QString HyperLink::jsOnClick(const GlobalHTMLGenerationContext *context) const
+{
+    WebProject *project = context ? context->project() : nullptr;
+    if (project && project->generalSettings()->debug_disable_html)
+        return QString();
+    return js_onclick;
+}
+
+QString HyperLink::onClickAttribute(const HTMLElementTemplateContext *context) const
+{
+    if (!isDefined())
+        return QString();
+
+    const QString url =
+        (m_type == MarketCardLink || m_type == BlogLink) ? QString() : genericWebUrl(context);
+    // The address is a string argument of the script inside an attribute:
+    // escaped for the script first, then for the attribute.
+    const QString urlText =
+        HtmlCssHelpers::toHtmlEntities(HtmlCssHelpers::escapeJavaScriptString(url), false)
+            .trimmed();
+
+    QString parameters;
+    const QString target = targetAttribute();
+    if (!urlText.isEmpty() && !target.isEmpty()) {
+        parameters = QLatin1String("'targ':'") + HtmlCssHelpers::escapeJavaScriptString(target)
+                     + QLatin1Char('\'');
+    }
+    const QString script = jsOnClick(context);
+    if (!script.isEmpty()) {
+        if (!parameters.isEmpty())
+            parameters += QLatin1Char(',');
+        parameters += QLatin1String("'js':function(){") + script + QLatin1Char('}');
+    }
+    parameters.replace(QLatin1Char('"'), QLatin1String("&quot;"));
+
+    return QLatin1String("onclick=\"return zuOnClick('") + urlText + QLatin1String("',{")
+           + parameters + QLatin1String("})\" ");
+}
+
+QString HyperLink::hrefAttribute(const HTMLElementTemplateContext *context) const
+{
+    const QString url =
+        (m_type == MarketCardLink || m_type == BlogLink) ? QString() : genericWebUrl(context);
+    QString urlText = HtmlCssHelpers::toHtmlEntities(url, false);
+    if (urlText.isEmpty())
+        urlText = QStringLiteral("javascript:void(0)");
+    return QLatin1String("href=\"") + urlText + QLatin1String("\" ") + onClickAttribute(context);
+}
+
+QString HyperLink::plainHrefAttribute(const HTMLElementTemplateContext *context) const
+{
+    if (!isDefined())
+        return QString();
+    const QString url =
+        (m_type == MarketCardLink || m_type == BlogLink) ? QString() : genericWebUrl(context);
+    return QLatin1String("href=\"") + HtmlCssHelpers::toHtmlEntities(url, false)
+           + QLatin1String("\" onclick=\"void(0)\" ");
+}
+
+bool HyperLink::leadsTo(const WebProject *project, const QString &pageName,
+                        const QString &languageCode) const
+{
+    if (!isDefined())
+        return false;
+    if (m_type == LanguageLink) {
+        const QString language = targetLanguage(project);
+        return !language.isEmpty() && language == languageCode;
+    }
+    if (m_type == PageLink) {
+        if (trimmedUrl() != pageName)
+            return false;
+        const QString language = targetLanguage(project);
+        return languageCode.isEmpty() || language.isEmpty() || language == languageCode;
+    }
+    return false;
+}
+
+bool HyperLink::sameTarget(const HTMLGenerationContext *context) const
+{
+    return context && leadsTo(context->project(), context->pageName(), context->language());
+}
+
+bool HyperLink::pointsTo(const HTMLElementTemplateContext *context) const
+{
+    return context && leadsTo(context->project(), context->pageName(), context->language());
+}
+
+QVariantMap HyperLink::variantMap(const QString &url, const QString &script) const
+{
+    QVariantMap map;
+    map.insert(QStringLiteral("type"), m_type);
+    map.insert(QStringLiteral("open"), m_opening);
+    map.insert(QStringLiteral("js"), script);
+    map.insert(QStringLiteral("url"), m_type == MarketCardLink ? m_url : url);
+    return map;
+}
+
+QVariant HyperLink::toVariant(const HTMLElementTemplateContext *context) const
+{
+    if (!context)
+        qWarning("Error: %s", "QVariant HyperLink::toVariant(HTMLElementTemplateContext*) const");
+    const QString url = context ? genericWebUrl(context) : QString();
+    return variantMap(url, jsOnClick(context));
+}
+
+QVariant HyperLink::toVariant(const GlobalHTMLGenerationContext *context) const
+{
+    if (!context)
+        qWarning("Error: %s", "QVariant HyperLink::toVariant(GlobalHTMLGenerationContext*) const");
+    const QString url = context
+        ? webUrl(isPreviewRun(context), context->project(), QString(), AnyLanguageKey)
+        : QString();
+    return variantMap(url, jsOnClick(context));
+}
+
+QString HyperLink::toJson(const HTMLElementTemplateContext *context) const
+{
+    return jsonObject(toVariant(context).toMap());
+}
+
+QString HyperLink::toJson(const GlobalHTMLGenerationContext *context) const
+{
+    return jsonObject(toVariant(context).toMap());
+}
+
+QString HyperLink::description(WebProject *project, bool shortForm) const
+{
+    if (!isDefined())
+        return QCoreApplication::translate("HyperLink", "No link defined");
+    if (m_type != PageLink)
+        return trimmedUrl();
+
+    VirtualFileEntry entry;
+    if (project && project->pagesVirtualFolder())
+        entry = project->pagesVirtualFolder()->entryForPath(m_url);
+
+    QString language;
+    if (project && project->languageSettings().isMultilanguage()) {
+        const QString code = targetLanguage(project);
+        if (!code.isEmpty())
+            language = QLatin1Char('(') + code + QLatin1Char(')');
+    }
+
+    QString name = entry.virtualName();
+    if (shortForm) {
+        if (!entry.path().isEmpty())
+            name.prepend(QLatin1String("../"));
+    } else {
+        name.prepend(entry.path());
+    }
+    return QStringLiteral("%1 %2").arg(name, language);
 }

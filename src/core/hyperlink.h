@@ -3,7 +3,12 @@
 #include "core/xmlmapping.h"
 
 #include <QString>
+#include <QVariant>
 
+#include <cstddef>
+
+class GlobalHTMLGenerationContext;
+class HTMLElementTemplateContext;
 class HTMLGenerationContext;
 class WebProject;
 
@@ -76,6 +81,56 @@ public:
     // has that language (compared without regard to case).
     QString targetLanguage(const WebProject *project) const;
 
+    // The target language for the context's project; the stored one
+    // without a context or project.
+    QString targetLanguage(const HTMLElementTemplateContext *context) const;
+    // The stored target language.
+    QString targetLanguage(std::nullptr_t) const { return m_targetLanguage; }
+
+    // The address of the link in a generated page. currentPage is the file
+    // name of the page being written, languageKey its language. Page and
+    // language links are empty when the page does not load; names of pages,
+    // files and anchors are percent-encoded, so the address is a valid URL
+    // whatever characters they hold.
+    QString webUrl(bool preview, WebProject *project, const QString &currentPage,
+                   const QString &languageKey) const;
+    // webUrl() for the context, with its placeholders replaced; empty (and a
+    // warning) without a context.
+    QString genericWebUrl(const HTMLElementTemplateContext *context) const;
+    // The value of the HTML "target" attribute; empty for none.
+    QString targetAttribute() const;
+    // The script run on click; empty while the site's "debug_disable_html"
+    // setting is on.
+    QString jsOnClick(const HTMLElementTemplateContext *context) const;
+    QString jsOnClick(const GlobalHTMLGenerationContext *context) const;
+
+    // Attribute texts for an opening tag; each ends with a blank.
+    // "onclick" calling the page script's zuOnClick; empty for no link.
+    QString onClickAttribute(const HTMLElementTemplateContext *context) const;
+    // "href" (a void script without address) followed by the onclick.
+    QString hrefAttribute(const HTMLElementTemplateContext *context) const;
+    // "href" followed by a neutral onclick; empty for no link.
+    QString plainHrefAttribute(const HTMLElementTemplateContext *context) const;
+
+    // Whether the link leads to the page being written, in its language.
+    bool sameTarget(const HTMLGenerationContext *context) const;
+    bool pointsTo(const HTMLElementTemplateContext *context) const;
+
+    // "type", "open", "js" and "url" for the components' script templates.
+    // With the run's context, page links name the page's file for the
+    // language key "@lng@", which the page script fills in.
+    QVariant toVariant(const HTMLElementTemplateContext *context) const;
+    QVariant toVariant(const GlobalHTMLGenerationContext *context) const;
+    // The same map as a JSON object, keys sorted:
+    // { "js" : "", "open" : -1, "type" : 2, "url" : "..." }
+    QString toJson(const HTMLElementTemplateContext *context) const;
+    QString toJson(const GlobalHTMLGenerationContext *context) const;
+
+    // A one-line text naming the link for the user. A page link shows the
+    // page's virtual name, its virtual folder in full or as "../" in the
+    // short form, and the target language in brackets.
+    QString description(WebProject *project, bool shortForm) const;
+
     // Reading repairs web addresses that lack "://".
     void xmlSerialize(XmlMappingContext *ctx) override;
 
@@ -90,6 +145,13 @@ public:
 
 private:
     void repairWebUrl();
+    // The address of page in language, with the anchor; empty when the page
+    // does not load.
+    QString pageUrl(WebProject *project, const QString &pageName, const QString &language,
+                    bool preview) const;
+    bool leadsTo(const WebProject *project, const QString &pageName,
+                 const QString &languageCode) const;
+    QVariantMap variantMap(const QString &url, const QString &script) const;
 
     int m_type = NoLink;
     QString m_url;

@@ -12,9 +12,28 @@ HTMLElementTemplateContext::HTMLElementTemplateContext(const HTMLGenerationConte
     : m_project(pageContext ? pageContext->project() : nullptr)
     , m_pageContext(pageContext)
 {
+    if (!pageContext)
+        return;
+    m_language = pageContext->language();
+    m_languageKey = pageContext->languageKey();
+    m_pageName = pageContext->pageName();
+    m_preview = pageContext->isPreview();
 }
 
 WebProject *HTMLElementTemplateContext::project() const
 {
     return m_project ? m_project : WebProject::current();
+}
+
+void HTMLElementTemplateContext::setLanguage(const QString &language, const QString &languageKey)
+{
+    m_language = language;
+    m_languageKey = languageKey;
+}
+
+void HTMLElementTemplateContext::replacePlaceholders(QString &text) const
+{
+    text.replace(QStringLiteral("$trelm.FTP_LOGIN"), m_ftpLogin);
+    text.replace(QStringLiteral("$trelm.LANG"), m_language);
+    text.replace(QStringLiteral("$zu_var.LANG"), m_language);
 }

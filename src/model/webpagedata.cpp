@@ -2,24 +2,37 @@
 
 #include "app/appversionmanager.h"
 #include "app/webfontcatalogue.h"
+#include "core/filesystemutil.h"
 #include "core/htmlcsshelpers.h"
 #include "core/languagedependantdatapage.h"
 #include "core/md5.h"
+#include "core/webcompdata.h"
 #include "core/xmlmappingcontext.h"
 #include "editor/layerlistdata.h"
 #include "editor/trelmdatageneric.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/imagebuildoptions.h"
+#include "generation/pagesearchindex.h"
 #include "generation/placedelement.h"
 #include "generation/projectgeneration.h"
+#include "generation/searchindexer.h"
 #include "model/projectcontext.h"
 #include "model/resourcereferenceoperation.h"
+#include "model/virtualfileentry.h"
+#include "model/virtualfolder.h"
 #include "model/webproject.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
 #include <QImageReader>
+#include <QPainter>
 #include <QRandomGenerator>
+#include <QSaveFile>
+#include <QScopedValueRollback>
+#include <QtDebug>
 
 WebPageData::WebPageData(WebProject *project, const QString &fileName)
     : m_fileName(fileName)
@@ -47,7 +60,7 @@ void WebPageData::xmlSerialize(XmlMappingContext *ctx)
 {
     const bool writing = ctx->isWriting();
     if (writing)
-        adoptComponents();
+        pageResources(nullptr);
 
     LanguageDependantDataHolder::xmlSerialize(ctx);
     mapObject(ctx, QStringLiteral("synchro_dhtml_page"), &synchro_dhtml_page);
@@ -71,7 +84,12 @@ void WebPageData::xmlSerialize(XmlMappingContext *ctx)
     mapObjectList(ctx, QStringLiteral("components"), m_components);
     if (!writing) {
         convertLegacyComponents(this, m_components);
-        adoptComponents();
+        // The template and footer are not followed while the page is read:
+        // a page being read may be the template or footer of the one that
+        // asked for it, and their names are the same for every page.
+        QStringList names;
+        collectPageResources(names, nullptr);
+        m_resourceFiles = names;
     }
     mapObject(ctx, QStringLiteral("layout_rule_settings"), &layout_rule_settings);
 }
@@ -94,6 +112,11 @@ void WebPageData::applyOperation(ResourceReferenceOperation *operation)
     operation->currentPageName = m_fileName;
     operation->setMatched(false);
     operation->setCurrentPage(this);
+    if (m_project && m_fileName == m_project->projectContext().homePageName()) {
+        ImageResource &favicon = m_project->generalSettings()->img_favicon;
+        operation->visitImage(favicon, m_fileName);
+        favicon.setPublishedId(QStringLiteral("favicon.ico"));
+    }
     list().applyOperation(operation);
     operation->visitPageReference(synchro_dhtml_page, m_fileName);
     bk_properties.applyOperation(operation, operation->ownerName());
@@ -101,14 +124,30 @@ void WebPageData::applyOperation(ResourceReferenceOperation *operation)
         if (auto *component = dynamic_cast<TrelmDataGeneric *>(item.get()))
             component->applyOperation(operation);
     }
-    operation->recordPageResult(m_fileName, operation->hasMatched());
+    bool result = operation->hasMatched();
+    operation->recordPageResult(m_fileName, result);
+    const bool completed = !operation->isStopRequested()
+                           && visitLinkedPage(operation, templatePage(), result)
+                           && visitLinkedPage(operation, footerPage(), result);
     operation->currentPageName = previousPage;
+    if (!completed)
+        return;
+    operation->setMatched(result);
+    // The page's own save visits it with operations of its own: a page being
+    // saved is not saved again from inside that save.
+    if (!m_saving
+        && (result || operation->type() == ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION))
+        save();
 }
 
 QString WebPageData::filePath() const
 {
     const ProjectContext *context = projectContext();
-    return context ? context->pagesFolder() + m_fileName : QString();
+    // A site without a folder gives no path, rather than one in the
+    // working folder.
+    if (!context || context->rootFolder().isEmpty())
+        return QString();
+    return context->pagesFolder() + m_fileName;
 }
 
 bool WebPageData::load(const QString &path, QString *error)
@@ -125,8 +164,11 @@ bool WebPageData::save(QString *error)
             *error = QStringLiteral("can't create %1!!").arg(m_fileName);
         return false;
     }
+    const QScopedValueRollback<bool> saving(m_saving, true);
     if (m_project)
         m_project->referential().updatePage(this);
+    collectFontGlyphs();
+    buildSearchIndex();
     return saveToFile(target, QString(), error);
 }
 
@@ -145,7 +187,7 @@ void WebPageData::markModified()
 
 bool WebPageData::isTemplate() const
 {
-    return m_fileName.endsWith(QLatin1String(".wtml"), Qt::CaseInsensitive);
+    return isTemplateFileName(m_fileName);
 }
 
 WebProject *WebPageData::project() const
@@ -206,18 +248,337 @@ TrelmDataGeneric *WebPageData::componentByUnid(const QString &unid) const
     return nullptr;
 }
 
-void WebPageData::adoptComponents()
+
+bool WebPageData::isTemplateFileName(const QString &fileName)
 {
+    return fileName.endsWith(QLatin1String(".wtml"), Qt::CaseSensitive);
+}
+
+bool WebPageData::usesTemplate() const
+{
+    return bk_properties.hasTemplateName();
+}
+
+WebPageData *WebPageData::linkedPage(const QString &name) const
+{
+    if (name.isEmpty() || name == m_fileName || !m_project)
+        return nullptr;
+    return m_project->loadPage(name, true);
+}
+
+WebPageData *WebPageData::templatePage() const
+{
+    return linkedPage(bk_properties.templateName());
+}
+
+WebPageData *WebPageData::footerPage() const
+{
+    return linkedPage(bk_properties.pageFooter());
+}
+
+WebPageData *WebPageData::templatePage(QSet<QString> &visited) const
+{
+    const QString name = bk_properties.templateName();
+    if (visited.contains(name))
+        return nullptr;
+    WebPageData *page = linkedPage(name);
+    if (page)
+        visited.insert(name);
+    return page;
+}
+
+WebPageData *WebPageData::footerPage(QSet<QString> &visited) const
+{
+    const QString name = bk_properties.pageFooter();
+    if (visited.contains(name))
+        return nullptr;
+    WebPageData *page = linkedPage(name);
+    if (page)
+        visited.insert(name);
+    return page;
+}
+
+QList<WebPageData *> WebPageData::linkedPages() const
+{
+    QList<WebPageData *> pages;
+    QSet<QString> visited{m_fileName};
+    collectLinkedPages(pages, visited);
+    return pages;
+}
+
+void WebPageData::collectLinkedPages(QList<WebPageData *> &pages, QSet<QString> &visited) const
+{
+    if (WebPageData *page = templatePage(visited)) {
+        pages.append(page);
+        page->collectLinkedPages(pages, visited);
+    }
+    if (WebPageData *page = footerPage(visited)) {
+        pages.append(page);
+        page->collectLinkedPages(pages, visited);
+    }
+}
+
+QString WebPageData::snapshotFileName(const QString &fileName)
+{
+    QString name = fileName;
+    name.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return name + QStringLiteral("_snap.png");
+}
+
+QString WebPageData::templateSnapshotFileName(const WebPageData *templatePage) const
+{
+    if (!templatePage)
+        return QString();
+    return snapshotFileName(m_fileName) + QLatin1Char('_') + modificationId() + QLatin1Char('-')
+           + templatePage->modificationId();
+}
+
+QString WebPageData::snapshotPattern(const QString &suffix) const
+{
+    // Wildcard characters in the file name stand for themselves.
+    QString stem;
+    for (const QChar c : m_fileName) {
+        if (c == QLatin1Char('.'))
+            stem += QLatin1Char('_');
+        else if (c == QLatin1Char('*') || c == QLatin1Char('?') || c == QLatin1Char('['))
+            stem += QLatin1Char('[') + c + QLatin1Char(']');
+        else
+            stem += c;
+    }
+    return stem + QStringLiteral("_snap.") + suffix;
+}
+
+QString WebPageData::snapshotPath()
+{
+    const ProjectContext *context = projectContext();
+    if (!context)
+        return QString();
+    if (!usesTemplate())
+        return context->snapsFolder() + snapshotFileName(m_fileName);
+    const WebPageData *base = templatePage();
+    if (!base)
+        return QString();
+    updateTemplateSnapshot(false);
+    return context->snapsFolder() + templateSnapshotFileName(base);
+}
+
+void WebPageData::updateTemplateSnapshot(bool force)
+{
+    const ProjectContext *context = projectContext();
+    if (!context || !usesTemplate())
+        return;
+    const WebPageData *base = templatePage();
+    if (!base)
+        return;
+    const QString folder = context->snapsFolder();
+    const QString composedPath = folder + templateSnapshotFileName(base);
+    if (!force && QFileInfo::exists(composedPath))
+        return;
+    const QString ownPath = folder + snapshotFileName(m_fileName);
+    const QString templatePath = folder + snapshotFileName(base->fileName());
+    if (!QFileInfo::exists(templatePath) || !QFileInfo::exists(ownPath))
+        return;
+
+    FileSystemUtil::removeFiles(folder, snapshotPattern(QStringLiteral("*_*")), false);
+    QImage own;
+    if (!own.load(ownPath))
+        return;
+    QImage composed;
+    if (!composed.load(templatePath))
+        return;
+    composed = composed.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&composed);
+        painter.drawImage(QPoint(0, 0), own);
+    }
+    QSaveFile file(composedPath);
+    if (!file.open(QIODevice::WriteOnly) || !composed.save(&file, "PNG") || !file.commit())
+        qWarning().noquote() << QStringLiteral("could not write snapshot \"%1\"").arg(composedPath);
+}
+
+void WebPageData::removeSnapshots()
+{
+    if (const ProjectContext *context = projectContext())
+        FileSystemUtil::removeFiles(context->snapsFolder(), snapshotPattern(QStringLiteral("*")),
+                                    false);
+}
+
+void WebPageData::deleteFiles()
+{
+    removeSnapshots();
+    const QString path = filePath();
+    if (!path.isEmpty())
+        QFile::remove(path);
+}
+
+VirtualFileEntry WebPageData::virtualFileEntry() const
+{
+    if (!m_project)
+        return VirtualFileEntry();
+    const VirtualFolder *folder = isTemplate() ? m_project->templatesVirtualFolder()
+                                               : m_project->pagesVirtualFolder();
+    if (!folder)
+        return VirtualFileEntry();
+    return folder->entryForPath(m_fileName);
+}
+
+bool WebPageData::visitLinkedPage(ResourceReferenceOperation *operation, WebPageData *page,
+                                  bool &result)
+{
+    if (!page)
+        return true;
+    page->applyOperation(operation);
+    if (operation->isStopRequested())
+        return false;
+    // A page visited earlier in the run is not entered again: its recorded
+    // result counts instead.
+    bool linkedResult = false;
+    operation->pageResult(page->fileName(), &linkedResult);
+    if (operation->hasMatched() || linkedResult)
+        result = true;
+    return true;
+}
+
+bool WebPageData::references(int kind, const QString &name)
+{
+    switch (kind) {
+    case 1:
+    case 4: {
+        ResourceReferenceOperation operation(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
+        applyOperation(&operation);
+        return operation.extraResults().contains(name);
+    }
+    case 2: {
+        ResourceReferenceOperation operation;
+        operation.initRetrieveAllInternalPages();
+        applyOperation(&operation);
+        return operation.results().contains(name, Qt::CaseSensitive);
+    }
+    default:
+        return false;
+    }
+}
+
+void WebPageData::collectFontGlyphs()
+{
+    ResourceReferenceOperation operation;
+    operation.initFontGlyphIndexing();
+    applyOperation(&operation);
+}
+
+void WebPageData::buildSearchIndex()
+{
+    ResourceReferenceOperation operation;
+    operation.initSearchIndexing();
+    applyOperation(&operation);
+    if (operation.searchIndex)
+        search_index = PageSearchIndex::fromIndexer(*operation.searchIndex);
+}
+
+void WebPageData::pageResources(QStringList *names)
+{
+    QSet<QString> visited{m_fileName};
+    if (names) {
+        collectPageResources(*names, &visited);
+        return;
+    }
+    QStringList own;
+    collectPageResources(own, &visited);
+    m_resourceFiles = own;
+}
+
+void WebPageData::collectPageResources(QStringList &names, QSet<QString> *visited)
+{
+    if (visited) {
+        if (WebPageData *footer = footerPage(*visited))
+            footer->collectPageResources(names, visited);
+        if (WebPageData *base = templatePage(*visited))
+            base->collectPageResources(names, visited);
+    }
+    for (const QString &shared : {QStringLiteral("brennmark.css"), QStringLiteral("trelm_resources.swf"),
+                                  QStringLiteral("trelm_trelmatic.swf")}) {
+        if (!names.contains(shared))
+            names.append(shared);
+    }
     for (const auto &item : m_components) {
         if (auto *component = dynamic_cast<TrelmDataGeneric *>(item.get()))
             component->setPageFileName(m_fileName);
     }
 }
 
+bool WebPageData::usesResourceFile(const QString &name) const
+{
+    return m_resourceFiles.contains(name, Qt::CaseSensitive);
+}
+
+namespace {
+
+// The component record classes of earlier generations, each converted
+// through its own migrateComponent().
+bool isLegacyComponentClass(const QString &className)
+{
+    static const QStringList firstGeneration =
+        QStringLiteral("WebCompTextData,WebCompImageData,WebCompPhotoAlbumData,"
+                       "WebCompColorizedZoneData,WebCompDynamicMenuData,WebCompFrameData,"
+                       "WebCompCounterData,WebCompHTMLData,WebCompBlogData,WebCompFormData,"
+                       "WebCompAnchorData,WebCompFlashData,WebCompFlashVideoData,"
+                       "WebCompFlashSoundData,WebCompAdvButtonData,WebCompBlogData")
+            .split(QLatin1Char(','));
+    static const QStringList secondGeneration =
+        QStringLiteral("WebCompRichTextData,WebCompSoundData,WebCompVideoData,"
+                       "WebCompSlideshowData,WebCompGalleryData,WebCompButtonData,"
+                       "WebCompSlideshowData")
+            .split(QLatin1Char(','));
+    return firstGeneration.contains(className) || secondGeneration.contains(className);
+}
+
+} // namespace
+
 void WebPageData::convertLegacyComponents(WebPageData *page, XmlMappingList &components)
 {
-    Q_UNUSED(page)
-    Q_UNUSED(components)
+    // The pass visits the components the list holds when it begins.
+    QList<XmlMapping *> items;
+    for (const auto &item : components)
+        items.append(item.get());
+    for (XmlMapping *item : qAsConst(items)) {
+        if (!isLegacyComponentClass(item->className()))
+            continue;
+        auto *record = dynamic_cast<WebCompData *>(item);
+        if (!record)
+            continue;
+        record->setPage(page);
+        std::unique_ptr<XmlMapping> converted = record->migrateComponent(LegacyFormatVersion);
+        record->setPage(nullptr);
+        replaceComponent(components, record, std::move(converted));
+    }
+}
+
+void WebPageData::replaceComponent(XmlMappingList &components, XmlMapping *oldComponent,
+                                   std::unique_ptr<XmlMapping> newComponent)
+{
+    const int position = components.indexOf(oldComponent);
+    if (position < 0)
+        return;
+    // The list owns each item once, so the old one sits at this position only.
+    std::unique_ptr<XmlMapping> old = components.take(position);
+    if (newComponent)
+        components.insert(position, std::move(newComponent));
+}
+
+void WebPageData::replaceComponent(XmlMapping *oldComponent, std::unique_ptr<XmlMapping> newComponent)
+{
+    replaceComponent(m_components, oldComponent, std::move(newComponent));
+}
+
+void WebPageData::removeComponentsOfClass(const QString &className)
+{
+    QList<XmlMapping *> doomed;
+    for (const auto &item : m_components) {
+        if (item->className() == className)
+            doomed.append(item.get());
+    }
+    for (XmlMapping *item : qAsConst(doomed))
+        m_components.removeAt(m_components.indexOf(item));
 }
 
 // ---------------------------------------------------------------------------

@@ -5,23 +5,28 @@
 #include "core/opaquexmlmapping.h"
 #include "core/pageproperties.h"
 #include "core/xmlmappinglist.h"
+#include "generation/pagesearchindex.h"
 #include "model/pagereference.h"
 #include "model/referenceoperationtarget.h"
 
 #include <QDateTime>
-#include <QMetaType>
 #include <QList>
+#include <QMetaType>
 #include <QPointer>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
 
 class HTMLGenerationContext;
 class LanguageDependantData;
 class LayerListData;
 class ProjectContext;
 class TrelmDataGeneric;
+class VirtualFileEntry;
 class WebProject;
 
 // One page or template of the site, stored as one XML file in the site's
@@ -99,16 +104,110 @@ public:
     // The first component whose unid is exactly unid, or null.
     TrelmDataGeneric *componentByUnid(const QString &unid) const;
 
-    // Brings component records of older generations in components up to the
-    // current component data of page, in place. There are no older
-    // generations to convert yet, so every record stays as it is.
+    // Replaces, in place, every component record of an older generation in
+    // components (a page's list, or components pasted from the clipboard)
+    // by the current component data it converts into on page; a record
+    // that converts into nothing is removed. Other components stay.
     static void convertLegacyComponents(WebPageData *page, XmlMappingList &components);
 
     static constexpr double CurrentVersion = 4.1;
 
+    // Templates, footers and snapshots.
+    //
+    // A template is a page whose file name ends with ".wtml" (letter case
+    // counting).
+    static bool isTemplateFileName(const QString &fileName);
+    // The page names a template of its own.
+    bool usesTemplate() const;
+    // The page named as template or footer, from the site's page cache; null
+    // when none is named, when the page names itself or when it cannot be
+    // loaded. The cache keeps the page: callers never delete it.
+    WebPageData *templatePage() const;
+    WebPageData *footerPage() const;
+    // The same, also null when the page found is in visited, which receives
+    // it otherwise. Walks from page to template or footer and on from there
+    // pass one set, started with the first page's file name, through the
+    // whole walk: a page that names itself, or a chain of templates and
+    // footers that leads back to a page already seen, then ends instead of
+    // going round for ever.
+    WebPageData *templatePage(QSet<QString> &visited) const;
+    WebPageData *footerPage(QSet<QString> &visited) const;
+    // Every page this page's content is joined with: its template, then
+    // that page's own linked pages, then the footer and its linked pages;
+    // each page once and never this page itself.
+    QList<WebPageData *> linkedPages() const;
+
+    // The file name of a page's own snapshot: every "." of the page's file
+    // name replaced by "_", then "_snap.png".
+    static QString snapshotFileName(const QString &fileName);
+    // The picture that shows the page: its own snapshot, or for a page on a
+    // template the composed snapshot (made when missing), whose name changes
+    // with the modification ids of both pages. Empty for a page whose
+    // template cannot be found. The file need not exist.
+    QString snapshotPath();
+    // Draws the page's own snapshot over its template's and saves the
+    // result under the composed name, removing the page's older composed
+    // snapshots first. Without force nothing is done when the composed file
+    // exists already.
+    void updateTemplateSnapshot(bool force);
+    // Removes the page's own snapshot and every composed one.
+    void removeSnapshots();
+    // Removes the snapshots, then the page file.
+    void deleteFiles();
+    // The page's entry in the site's virtual folder of pages, or of
+    // templates for a template; an empty entry when there is none.
+    VirtualFileEntry virtualFileEntry() const;
+
+    // Puts newComponent where oldComponent is in components, or only removes
+    // oldComponent when there is no new one, and deletes oldComponent.
+    // Nothing happens when the list does not hold oldComponent.
+    static void replaceComponent(XmlMappingList &components, XmlMapping *oldComponent,
+                                 std::unique_ptr<XmlMapping> newComponent);
+    // The same on the page's own components.
+    void replaceComponent(XmlMapping *oldComponent, std::unique_ptr<XmlMapping> newComponent);
+    // Removes and deletes every component of the registered class className.
+    void removeComponentsOfClass(const QString &className);
+    // The format version older records are converted from.
+    static constexpr double LegacyFormatVersion = 2.5;
+
+    // Reference operations and the page's indexes.
+    //
+    // Whether the page, its template or its footer refers to name: kind 1
+    // or 4 an image, kind 2 a page; false for any other kind.
+    bool references(int kind, const QString &name);
+    // Rebuilds the fonts and characters the page's texts use.
+    void collectFontGlyphs();
+    // Rebuilds the page's words for the site search.
+    void buildSearchIndex();
+    const PageSearchIndex &searchIndex() const { return search_index; }
+    // Appends to names the shared files the page needs (its footer's and
+    // template's first), or, for null, recomputes resourceFiles(). Either
+    // way every component learns the page's file name.
+    void pageResources(QStringList *names);
+    const QStringList &resourceFiles() const { return m_resourceFiles; }
+    // resourceFiles() holds name (letter case counting).
+    bool usesResourceFile(const QString &name) const;
+
 private:
-    // Tells every component the file name of the page that holds it.
-    void adoptComponents();
+    // Visits page (the template or footer) with operation; result becomes
+    // true when the linked page matched. False when the visit stopped the
+    // operation.
+    static bool visitLinkedPage(ResourceReferenceOperation *operation, WebPageData *page,
+                                bool &result);
+    // Appends the page's shared files to names and tells every component
+    // its page; with visited, the footer's and template's first, each page
+    // once.
+    void collectPageResources(QStringList &names, QSet<QString> *visited);
+    WebPageData *linkedPage(const QString &name) const;
+    void collectLinkedPages(QList<WebPageData *> &pages, QSet<QString> &visited) const;
+    // The composed snapshot's name; empty without a template page.
+    QString templateSnapshotFileName(const WebPageData *templatePage) const;
+    // The wildcard pattern that matches the page's own snapshot and its
+    // composed snapshots (suffix "*") or the composed ones only ("*_*").
+    QString snapshotPattern(const QString &suffix) const;
+
+    // Set while save() runs.
+    bool m_saving = false;
 
     PageProperties bk_properties;
     QString virtual_name;
@@ -118,14 +217,14 @@ private:
     QPointer<WebProject> m_project;
     bool under_construction = false;
     bool ignored_by_sitemap = false;
-    QStringList resourceFiles;
+    QStringList m_resourceFiles;
     bool protected_page = false;
     double m_version = CurrentVersion;
     PageReference synchro_dhtml_page;
     // Records of the editor, the fonts and the search that are kept as they
     // were read until they are built in.
     OpaqueXmlMapping fonts_glyphs;
-    OpaqueXmlMapping search_index;
+    PageSearchIndex search_index;
     QDateTime time_modification;
     OpaqueXmlMapping layer_container;
     OpaqueXmlMapping layout_rule_settings;

@@ -1,18 +1,46 @@
 #include "model/webproject.h"
 
+#include "app/applicationsettings.h"
+#include "app/appversionmanager.h"
+#include "app/asyncimageinsertion.h"
+#include "app/resourcefileinfolist.h"
+#include "core/encryptedstring.h"
 #include "core/filesystemutil.h"
+#include "core/hyperlink.h"
 #include "core/xmlmappingcontext.h"
+#include "editor/trelmdatageneric.h"
+#include "generation/commonmessagesscript.h"
+#include "generation/commonphplibrary.h"
+#include "generation/globalfunctionfile.h"
+#include "generation/globalstyleresource.h"
+#include "generation/htaccessfile.h"
+#include "generation/htpasswordfile.h"
+#include "generation/librariesresource.h"
+#include "generation/robotstxtfile.h"
+#include "generation/searchindexresource.h"
+#include "generation/siteglobalsettingsresource.h"
+#include "generation/sitemapresource.h"
+#include "market/marketprintform.h"
+#include "market/marketstockscript.h"
+#include "model/currentwebspace.h"
+#include "model/globalresourcemap.h"
 #include "model/pagecache.h"
 #include "model/resourcereferenceoperation.h"
 #include "model/virtualfolder.h"
+#include "shop/prestashopsynchronizer.h"
+#include "shop/psstylesynchronizedcontainer.h"
+#include "shop/pszuconfigsynchronizedcontainer.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QMap>
 #include <QPointer>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -24,11 +52,6 @@ QPointer<WebProject> &currentProject()
 
 const QLatin1String QuarantinePrefix("$corrupted_");
 const QLatin1String LanguagePlaceholder("@lng@");
-// Published names starting with this belong to the generated files; a custom
-// page name that would start so is set apart.
-const QLatin1String GeneratedFilePrefix("zu_");
-// The folder of the site's resources that holds the generated files.
-const QLatin1String GeneratedFilesFolderName("zu_files");
 
 const QLatin1String ImagesFolderName("vdir_my_images");
 const QLatin1String PagesFolderName("vdir_pages");
@@ -57,6 +80,12 @@ QString plainFileName(QString name)
 WebProject::WebProject(QObject *parent)
     : QObject(parent)
     , m_pageCache(std::make_unique<PageCache>())
+    , m_resourceFiles(std::make_unique<ResourceFileInfoList>())
+    , m_shopSynchronizer(new PrestaShopSynchronizer(this))
+    , m_cartLook(PSExposablePropertyGroupList::defaultCartLook())
+    , m_accountLook(PSExposablePropertyGroupList::defaultAccountLook())
+    , m_currencyLook(PSExposablePropertyGroupList::defaultCurrencyLook())
+    , m_productLook(PSExposablePropertyGroupList::defaultProductLook())
 {
     m_pageCache->setMaxCost(PageCache::DefaultMaxCost);
 }
@@ -67,6 +96,7 @@ WebProject::~WebProject()
         m_pageCache->clear();
         m_pageCache.reset();
     }
+    deleteGlobalResources();
 }
 
 WebProject *WebProject::current()
@@ -88,6 +118,7 @@ WebProject *WebProject::currentIfOpen()
 
 void WebProject::shutdown()
 {
+    m_resourceFiles.reset();
     disconnect(this, nullptr, nullptr, nullptr);
     m_pageCache->clear();
     m_imagesFolder.reset();
@@ -132,15 +163,70 @@ QString WebProject::elementName() const
 
 void WebProject::xmlSerialize(XmlMappingContext *ctx)
 {
+    // A home page that no longer loads is replaced by the first page that
+    // does; with no page at all the reference stays as it is.
+    if (ctx->isWriting()) {
+        QString homePage = m_projectContext.homePageName();
+        if (!homePage.isEmpty() && !loadPage(homePage, true))
+            homePage.clear();
+        if (homePage.isEmpty()) {
+            const QStringList pages = pageFileNames(Pages);
+            if (!pages.isEmpty())
+                m_projectContext.setHomePage(pages.first());
+        }
+    }
+
     mapObject(ctx, QStringLiteral("multilanguage"), &m_languageSettings);
     mapObject(ctx, QStringLiteral("general_settings"), &m_generalSettings);
     mapObject(ctx, QStringLiteral("project_context"), &m_projectContext);
+    mapObject(ctx, QStringLiteral("static_files"), m_staticFiles.get());
+    mapObject(ctx, QStringLiteral("search_index"), m_searchIndex.get());
+    mapObject(ctx, QStringLiteral("sitemap_index"), m_siteMap.get());
+    GenerationResource *settingsContainer = globalSettingsContainer();
+    const QStringList keys = globalResourceKeys();
+    for (const QString &key : keys) {
+        GenerationResource *resource = m_globalResources->value(key);
+        if (resource != settingsContainer)
+            mapObject(ctx, key, resource);
+    }
+    mapObject(ctx, QStringLiteral("site_global_settings_container"), settingsContainer);
     mapObject(ctx, QStringLiteral("synchro_screenshot_ascreen"), &m_screenshotStamp);
+
+    if (ctx->isWriting() && m_modificationId.isEmpty())
+        renewModificationId();
     mapString(ctx, QStringLiteral("id_modification"), &m_modificationId);
     mapDouble(ctx, QStringLiteral("version_global_webpage"), &m_pageFormatVersion);
     mapString(ctx, QStringLiteral("version_application_used"), &m_applicationVersion);
     mapInt(ctx, QStringLiteral("version_web_engine"), &m_generatorVersion);
     mapString(ctx, QStringLiteral("prestashop_current_install"), &m_shopInstallName);
+
+    // The tokens are credentials of the shop installation: always written
+    // enciphered. Each item is "key=value"; the value may itself hold "=".
+    EncryptedString tokens;
+    if (ctx->isWriting()) {
+        QStringList items;
+        for (auto it = m_shopSecurityTokens.cbegin(); it != m_shopSecurityTokens.cend(); ++it)
+            items.append(QStringLiteral("%1=%2").arg(it.key(), it.value()));
+        tokens.setText(items.join(QLatin1Char(';')));
+        tokens.enableEncryption();
+        mapObject(ctx, QStringLiteral("prestashop_security_tokens"), &tokens);
+    } else if (hasChildElement(ctx, QStringLiteral("prestashop_security_tokens"))) {
+        mapObject(ctx, QStringLiteral("prestashop_security_tokens"), &tokens);
+        m_shopSecurityTokens.clear();
+        const QStringList items = tokens.text().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        for (const QString &item : items) {
+            const int separator = item.indexOf(QLatin1Char('='));
+            if (separator < 0)
+                m_shopSecurityTokens.insert(item, QString());
+            else
+                m_shopSecurityTokens.insert(item.left(separator), item.mid(separator + 1));
+        }
+    }
+
+    mapObject(ctx, QStringLiteral("cart_style_properties"), &m_cartLook);
+    mapObject(ctx, QStringLiteral("account_style_properties"), &m_accountLook);
+    mapObject(ctx, QStringLiteral("currency_style_properties"), &m_currencyLook);
+    mapObject(ctx, QStringLiteral("product_style_properties"), &m_productLook);
 }
 
 QString WebProject::messageLanguage() const
@@ -207,7 +293,10 @@ QString WebProject::pageHtmlFileName(WebPageData *page, const QString &code, boo
 
     const QString customName = page->customPageName();
     QString name = customName.isEmpty() ? page->fileName() : customName;
-    if (name.startsWith(GeneratedFilePrefix, Qt::CaseInsensitive) && !customName.isEmpty())
+    // Published names starting with the generated-file prefix belong to the
+    // generated files; a custom page name that would start so is set apart.
+    if (name.startsWith(ApplicationSettings::generatedFilePrefix(), Qt::CaseInsensitive)
+        && !customName.isEmpty())
         name.prepend(QLatin1Char('_'));
 
     QString base;
@@ -287,7 +376,8 @@ bool WebProject::removeSiteContent(const QString &siteFolder)
         return false;
 
     const QString folders[] = {
-        QStringLiteral("resources/") + GeneratedFilesFolderName + QLatin1Char('/'),
+        QStringLiteral("resources/") + ApplicationSettings::generatedFilesFolderName()
+            + QLatin1Char('/'),
         QStringLiteral("resources/trelmatic_files/"),
         QStringLiteral("resources/zu_files/"),
         QStringLiteral("resources/images/"),
@@ -456,6 +546,607 @@ void WebProject::resaveProtectedPages()
         m_projectContext.touchHomePage();
 }
 
+void WebProject::createGlobalResources()
+{
+    m_globalResources = std::make_unique<GlobalResourceMap>();
+    registerGlobalResource(new SiteGlobalSettingsResource);
+    m_searchIndex = std::make_unique<SearchIndexResource>();
+    m_siteMap = std::make_unique<SiteMapResource>();
+    registerGlobalResource(new CommonMessagesScript);
+    registerGlobalResource(new MarketPrintForm);
+    registerGlobalResource(new GlobalStyleResource);
+    registerGlobalResource(new HTAccessFile);
+    registerGlobalResource(new HTPasswordFile);
+    registerGlobalResource(new RobotsTxtFile);
+    registerGlobalResource(new GlobalFunctionFile);
+    registerGlobalResource(new CommonPhpLibrary);
+    registerGlobalResource(new MarketStockScript);
+    if (developmentDataFolder()) {
+        registerGlobalResource(new PSStyleSynchronizedContainer);
+        registerGlobalResource(new PSZUConfigSynchronizedContainer);
+    }
+    m_staticFiles = std::make_unique<LibrariesResource>(this);
+    m_screenshotStamp.setFileName(QStringLiteral("ascreen.jpg"));
+    renewModificationId();
+}
+
+void WebProject::deleteGlobalResources()
+{
+    m_globalResources.reset();
+    m_searchIndex.reset();
+    m_siteMap.reset();
+    m_staticFiles.reset();
+}
+
+void WebProject::registerGlobalResource(GenerationResource *resource)
+{
+    std::unique_ptr<GenerationResource> owned(resource);
+    if (m_globalResources)
+        m_globalResources->insert(std::move(owned));
+}
+
+QStringList WebProject::globalResourceKeys() const
+{
+    return m_globalResources ? m_globalResources->keys() : QStringList();
+}
+
+GenerationResource *WebProject::globalResource(const QString &text) const
+{
+    return m_globalResources ? m_globalResources->find(text) : nullptr;
+}
+
+bool WebProject::touchGlobalResource(const QString &text)
+{
+    GenerationResource *resource = globalResource(text);
+    if (!resource)
+        return false;
+    resource->touch();
+    return true;
+}
+
+GenerationResource *WebProject::globalSettingsContainer() const
+{
+    return globalResource(QStringLiteral("zu_site_global_settings.js"));
+}
+
+PSExposablePropertyGroupList *WebProject::styleProperties(int index)
+{
+    switch (index) {
+    case 0:
+        return &m_cartLook;
+    case 1:
+        return &m_accountLook;
+    case 2:
+        return &m_currencyLook;
+    case 3:
+        return &m_productLook;
+    default:
+        return nullptr;
+    }
+}
+
+bool WebProject::save()
+{
+    if (m_generalSettings.screenshot_enabled && m_generalSettings.screenshot_auto)
+        writeScreenshot();
+    updateVersions();
+
+    const QString path = m_projectContext.rootFolder() + m_projectFileName;
+    if (m_projectFileName.isEmpty())
+        return false;
+    QString error;
+    const bool saved = saveToFile(path, QString(), &error);
+    if (saved)
+        emit sig_project_saved();
+    else
+        qWarning().noquote() << QStringLiteral("could not write project file \"%1\": %2")
+                                    .arg(path, error);
+
+    saveVirtualFolders();
+    if (m_resourceFiles)
+        m_resourceFiles->save();
+    m_infos.update(this);
+    m_infos.save(this);
+    return saved;
+}
+
+void WebProject::writeScreenshot()
+{
+    const QString homePageName = m_projectContext.homePageName();
+    if (!loadPage(homePageName, true))
+        return;
+    // The home page's own snapshot, named after its file with every "."
+    // made "_".
+    QString snapshotName = homePageName;
+    snapshotName.replace(QLatin1Char('.'), QLatin1Char('_'));
+    const QString snapshotPath = m_projectContext.snapsFolder() + snapshotName
+                                 + QStringLiteral("_snap.png");
+
+    const QString folder = m_projectContext.rootFolder() + QStringLiteral("screenshot/");
+    FileSystemUtil::createPathForFile(folder);
+    const QImage picture(snapshotPath);
+    if (picture.isNull())
+        return;
+    const QImage thumbnail = picture.scaled(120, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!thumbnail.isNull())
+        thumbnail.save(folder + QStringLiteral("ascreen.jpg"), "JPG", 100);
+}
+
+bool WebProject::updateVersions()
+{
+    bool changed = false;
+    if (m_applicationVersion.isEmpty()) {
+        resetPublicationState();
+        changed = true;
+    }
+    if (m_generatorVersion < CurrentGeneratorVersion) {
+        m_generatorVersion = CurrentGeneratorVersion;
+        changed = true;
+        currentPageForSaving();
+        resetPublicationState();
+    }
+    if (!(m_pageFormatVersion == CurrentPageFormatVersion)) {
+        m_pageFormatVersion = CurrentPageFormatVersion;
+        changed = true;
+        resaveAllPages(true);
+        touchGlobalResource(QStringLiteral("zu_site_global_settings.js"));
+        touchGlobalResource(QStringLiteral("zu_common_messages.js"));
+        touchGlobalResource(QStringLiteral("zu_global_style.css"));
+    }
+    const QStringList keys = globalResourceKeys();
+    for (const QString &key : keys) {
+        if (m_globalResources->value(key)->updateVersion())
+            changed = true;
+    }
+    if (GenerationResource *container = globalSettingsContainer()) {
+        if (container->updateVersion())
+            changed = true;
+    }
+    const QString runningVersion = AppVersionManager::installedVersionNumber();
+    if (m_applicationVersion != runningVersion) {
+        m_applicationVersion = runningVersion;
+        touchGlobalResource(QStringLiteral("zu_common_messages.js"));
+        changed = true;
+    }
+    return changed;
+}
+
+void WebProject::refreshGlobalResources()
+{
+    if (m_searchIndex) {
+        QStringList codes;
+        if (m_languageSettings.isMultilanguage())
+            codes = m_languageSettings.languageCodes();
+        else
+            codes.append(QString());
+        codes.append(QStringLiteral("all"));
+
+        QMap<QString, QString> words;
+        const QStringList names = pageFileNames(Pages);
+        for (const QString &name : names) {
+            WebPageData *page = loadPage(name, true);
+            if (!page)
+                continue;
+            // The page's index as it is stored with the page.
+            QDomDocument stored;
+            stored.setContent(page->toXmlString(page->elementName(), false));
+            const QDomElement index =
+                stored.documentElement().firstChildElement(QStringLiteral("search_index"));
+            for (const QString &code : qAsConst(codes)) {
+                words.insert(name + QLatin1Char('_') + code,
+                             SearchIndexResource::pageWords(index, code).join(QLatin1Char(' ')));
+            }
+        }
+        QString joined;
+        for (const QString &text : qAsConst(words))
+            joined += text;
+        const QByteArray bytes = joined.toUtf8();
+        const quint16 crc = qChecksum(bytes.constData(), uint(bytes.size()));
+        if (crc != m_searchIndex->indexCrc()) {
+            m_searchIndex->setIndexCrc(crc);
+            m_searchIndex->touch();
+        }
+        m_searchIndex->updateVersion();
+    }
+
+    if (m_siteMap) {
+        SiteMapResource collected;
+        collected.collectPages(this);
+        if (collected.differs(*m_siteMap)) {
+            m_siteMap->assign(collected);
+            m_siteMap->touch();
+        }
+    }
+
+    if (GenerationResource *container = globalSettingsContainer())
+        container->updateVersion();
+    const QStringList keys = globalResourceKeys();
+    for (const QString &key : keys)
+        m_globalResources->value(key)->updateVersion();
+}
+
+void WebProject::resetPublicationState()
+{
+    for (const QString &folder : {m_projectContext.previewFolder(),
+                                  m_projectContext.distantFolder(),
+                                  m_projectContext.synchroFolder()}) {
+        // Never from an empty root: the folder would be taken relative to
+        // the working folder.
+        if (!m_projectContext.rootFolder().isEmpty())
+            FileSystemUtil::removeDirectory(folder, true);
+    }
+    renewModificationId();
+    ResourceReferenceOperation operation(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
+    applyToPages(&operation, pageFileNames(PagesAndTemplates));
+    if (m_searchIndex)
+        m_searchIndex->touch();
+    if (m_siteMap && m_generalSettings.sitemapEnabled())
+        m_siteMap->touch();
+    const QStringList keys = globalResourceKeys();
+    for (const QString &key : keys) {
+        GenerationResource *resource = m_globalResources->value(key);
+        if (resource->isContentValid())
+            resource->touch();
+    }
+    refreshGlobalResources();
+}
+
+void WebProject::resetStoredMembers()
+{
+    const SiteLanguageSettings defaultLanguages;
+    m_languageSettings = defaultLanguages;
+    m_generalSettings = SiteGlobalSettings();
+    m_projectContext.setHomePage(QString());
+    m_screenshotStamp = ModificationStamp();
+    m_modificationId.clear();
+    m_pageFormatVersion = 0;
+    m_applicationVersion.clear();
+    m_generatorVersion = 0;
+    m_shopInstallName.clear();
+    m_shopSecurityTokens.clear();
+    m_cartLook = PSExposablePropertyGroupList::defaultCartLook();
+    m_accountLook = PSExposablePropertyGroupList::defaultAccountLook();
+    m_currencyLook = PSExposablePropertyGroupList::defaultCurrencyLook();
+    m_productLook = PSExposablePropertyGroupList::defaultProductLook();
+    m_infos = WebProjectInfos();
+}
+
+bool WebProject::load(const QString &path, bool acceptUnreadableFile)
+{
+    if (!close(2))
+        return false;
+
+    QFileInfo info(path);
+    info.setCaching(false);
+    QString siteFolder;
+    if (info.isDir()) {
+        siteFolder = path;
+        m_projectFileName = QStringLiteral("web_project.xml");
+    } else {
+        siteFolder = info.path();
+        m_projectFileName = info.fileName();
+    }
+    if (!siteFolder.endsWith(QLatin1Char('/')))
+        siteFolder += QLatin1Char('/');
+    m_projectContext.setRootFolder(siteFolder);
+
+    QString siteName;
+    const int separator = siteFolder.lastIndexOf(QLatin1Char('/'), siteFolder.size() - 2);
+    if (separator >= 0)
+        siteName = siteFolder.mid(separator + 1).remove(QLatin1Char('/'));
+
+    // Nothing of the previously open site may leak into this one.
+    resetStoredMembers();
+    deleteGlobalResources();
+    createGlobalResources();
+
+    const QString projectFile = siteFolder + m_projectFileName;
+    QString error;
+    if (!loadFromFile(projectFile, QString(), &error)) {
+        qWarning().noquote() << error;
+        if (!acceptUnreadableFile)
+            return false;
+        if (QFileInfo::exists(projectFile))
+            keepDamagedProjectFile(projectFile, error);
+        // What was read before the failure goes: the site opens with
+        // default settings.
+        resetStoredMembers();
+        deleteGlobalResources();
+        createGlobalResources();
+    }
+
+    m_siteName = siteName;
+    m_infos.load(this);
+    if (m_resourceFiles)
+        m_resourceFiles->load(this);
+
+    if (developmentDataFolder()) {
+        QString address = CurrentWebSpace::instance().addressWithLogin();
+        if (!address.isEmpty()) {
+            if (address.endsWith(QLatin1Char('/')))
+                address.chop(1);
+            if (!address.isEmpty())
+                address += QLatin1Char('/') + m_shopInstallName;
+        }
+        m_shopSynchronizer->setShopUrl(address);
+        m_shopSynchronizer->loadCacheFromDisk();
+    }
+    return true;
+}
+
+void WebProject::keepDamagedProjectFile(const QString &path, const QString &error)
+{
+    const QFileInfo info(path);
+    const QString copyPath = info.absolutePath() + QStringLiteral("/$corrupted_web_project.xml");
+    QFile::remove(copyPath);
+    const bool kept = FileSystemUtil::copyFile(path, copyPath);
+    const QString message = kept
+        ? tr("The site file \"%1\" could not be read (%2). The site opens with default settings; "
+             "the unreadable file is kept as \"%3\".").arg(path, error, copyPath)
+        : tr("The site file \"%1\" could not be read (%2), and no copy of it could be kept. "
+             "Saving the site will replace it.").arg(path, error);
+    emit sig_sendWarning(tr("Site file"), message);
+    emit sig_error_occured(message);
+}
+
+bool WebProject::close(int mode, bool *proceed)
+{
+    if (!isOpen())
+        return true;
+    bool pageLeft = true;
+    confirmCloseCurrentPage(mode, &pageLeft);
+    if (!pageLeft) {
+        if (proceed)
+            *proceed = false;
+        return false;
+    }
+    m_history.clear();
+    if (developmentDataFolder())
+        m_shopSynchronizer->saveCacheToDisk();
+    m_referential.reset(this, false);
+    if (mode != 0)
+        save();
+    saveVirtualFolders();
+    m_siteName.clear();
+    m_pageCache->clear();
+    emit sig_project_closed();
+    return true;
+}
+
+bool WebProject::close(int mode)
+{
+    bool proceed = true;
+    return close(mode, &proceed);
+}
+
+void WebProject::confirmCloseCurrentPage(int mode, bool *proceed)
+{
+    if (proceed)
+        *proceed = true;
+    if (!m_currentPageName.isEmpty()) {
+        bool goOn = true;
+        bool savePageAnswer = mode == 1;
+        if (mode == 2)
+            emit sig_ConfirmationClosingCurrentPage(goOn, savePageAnswer);
+        if (!goOn) {
+            if (proceed)
+                *proceed = false;
+            emit sig_page_loaded(m_currentPageName);
+            return;
+        }
+        if (savePageAnswer) {
+            if (WebPageData *page = currentPageForSaving()) {
+                if (page->save())
+                    emit sig_page_saved(page->fileName());
+            }
+        }
+    }
+    m_currentPageName.clear();
+}
+
 void WebProject::protected_slot_dummy()
 {
+}
+
+// Page operations and image import.
+
+bool WebProject::isSiteResourcesFolder(const QString &folder)
+{
+    if (folder.isEmpty() || QDir::isRelativePath(folder))
+        return false;
+    const QFileInfo resources(QDir::cleanPath(folder));
+    if (!resources.isDir() || resources.fileName() != QLatin1String("resources"))
+        return false;
+    const QString siteRoot = resources.absolutePath() + QLatin1Char('/');
+    return QFileInfo(siteRoot + QStringLiteral("web_project.xml")).isFile()
+           || QFileInfo(siteRoot + QStringLiteral("web_pages")).isDir();
+}
+
+QString WebProject::importImageFile(const QString &sourceFile, const QString &virtualSubFolder)
+{
+    ImageInsertionItem item;
+    item.sourcePath = sourceFile;
+    item.virtualSubPath = virtualSubFolder;
+    item.destinationFolder = m_projectContext.imagesFolder();
+
+    AsyncImageInsertion insertion(this, {}, m_imagesFolder.get());
+    return insertion.insertImageFile(item);
+}
+
+bool WebProject::importImages(TrelmDataGeneric *data, const QString &sourceResourcesFolder)
+{
+    if (!data)
+        return false;
+    const QString imagesFolder = m_projectContext.imagesFolder();
+    FileSystemUtil::createPathForFile(imagesFolder);
+
+    ResourceReferenceOperation retrieve(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
+    retrieve.setProject(this);
+    data->applyOperation(&retrieve);
+    const QStringList imageNames = retrieve.extraResults();
+
+    // The names come from the clipboard: only a site's images are taken,
+    // and only by plain file names.
+    QString sourceFolder = sourceResourcesFolder;
+    if (!sourceFolder.endsWith(QLatin1Char('/')))
+        sourceFolder += QLatin1Char('/');
+    const bool knownSource = isSiteResourcesFolder(sourceFolder);
+    const QString sourceImages = sourceFolder + QStringLiteral("images/");
+    VirtualFolder sourceVirtualFolder;
+    if (knownSource) {
+        sourceVirtualFolder.initialise(ImagesFolderName, sourceImages,
+                                       FileSystemUtil::imageNameFilters().join(QLatin1Char(';')),
+                                       QDir::Files);
+    } else {
+        qWarning().noquote() << "image import: not a site's resources folder:"
+                             << sourceResourcesFolder;
+    }
+
+    struct PlannedCopy
+    {
+        QString source;
+        QString target;
+        QString storedName;
+        QString displayPath;
+        quint16 crc;
+    };
+    std::vector<PlannedCopy> copies;
+    QStringList storedNames;
+    QMap<QString, QString> renames;
+
+    for (const QString &name : imageNames) {
+        if (!knownSource || !VirtualFolder::isPlainFileName(name)) {
+            renames.insert(name, QString());
+            continue;
+        }
+        const QString source = sourceImages + name;
+        const int dot = name.lastIndexOf(QLatin1Char('.'));
+        const QString suffix = dot < 0 ? QString() : name.mid(dot + 1);
+        if (suffix.isEmpty())
+            continue;
+
+        quint16 crc = 0;
+        if (!FileSystemUtil::fileChecksum(source, crc)) {
+            qDebug() << "computeCRC error" << source;
+            renames.insert(name, QString());
+            continue;
+        }
+        const QString identical = AsyncImageInsertion::findIdenticalImage(m_imagesFolder.get(),
+                                                                          imagesFolder, source, crc);
+        if (!identical.isEmpty()) {
+            renames.insert(name, identical);
+            continue;
+        }
+
+        const QString storedName = FileSystemUtil::uniqueFileName(imagesFolder, name.left(dot),
+                                                                  suffix, storedNames);
+        if (storedName != name)
+            renames.insert(name, storedName);
+        storedNames.append(storedName);
+
+        const VirtualFileEntry entry = sourceVirtualFolder.entryForPath(name);
+        QString displayPath = entry.path() + entry.virtualName();
+        if (displayPath.isEmpty() || displayPath.endsWith(QLatin1Char('/')))
+            displayPath += storedName;
+        copies.push_back({source, imagesFolder + storedName, storedName, displayPath, crc});
+    }
+
+    // Every file first: a failure leaves the data and the virtual folder
+    // untouched, and takes back what this import wrote.
+    QStringList written;
+    for (const PlannedCopy &copy : copies) {
+        if (!AsyncImageInsertion::copyWithoutOverwrite(copy.source, copy.target)) {
+            qWarning().noquote() << "image import: could not copy" << copy.source << "to"
+                                 << copy.target;
+            for (const QString &path : qAsConst(written))
+                QFile::remove(path);
+            return false;
+        }
+        written.append(copy.target);
+    }
+
+    ResourceReferenceOperation renew(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
+    renew.setProject(this);
+    data->applyOperation(&renew);
+
+    if (m_imagesFolder) {
+        for (const PlannedCopy &copy : copies)
+            m_imagesFolder->addFiles(copy.displayPath, copy.storedName, false, copy.crc);
+    }
+
+    ResourceReferenceOperation rename(&renames,
+                                      ResourceReferenceOperation::REPLACE_NAMES_RESOURCE_IMAGES);
+    rename.setProject(this);
+    data->applyOperation(&rename);
+    ResourceReferenceOperation removeFileLinks(
+        &renames, ResourceReferenceOperation::REMOVE_REF_LINK_INTERNAL_FILES);
+    removeFileLinks.setProject(this);
+    data->applyOperation(&removeFileLinks);
+    return true;
+}
+
+void WebProject::applyToAllPages(ResourceReferenceOperation *operation)
+{
+    operation->setProject(this);
+    applyToPages(operation, pageFileNames(PagesAndTemplates));
+}
+
+QStringList WebProject::pagesReferencing(ResourceReference *reference)
+{
+    if (!reference)
+        return QStringList();
+    ResourceReferenceOperation operation(
+        ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE);
+    operation.setTarget(reference);
+    applyToAllPages(&operation);
+    return operation.results();
+}
+
+bool WebProject::isReferenced(ResourceReference *reference)
+{
+    return !pagesReferencing(reference).isEmpty();
+}
+
+bool WebProject::isPageReferenced(const QString &name)
+{
+    PageReference reference(name);
+    QStringList owners = pagesReferencing(&reference);
+    owners.removeAll(name);
+    return !owners.isEmpty();
+}
+
+QStringList WebProject::pagesReferencingLink(const HyperLink *link)
+{
+    if (!link)
+        return QStringList();
+    // The operation only reads the link it searches.
+    HyperLink searched(*link);
+    ResourceReferenceOperation operation(
+        ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE);
+    operation.setSearchedResource(&searched);
+    applyToAllPages(&operation);
+    return operation.results();
+}
+
+bool WebProject::isResourceReferenced(const HyperLink *link)
+{
+    return !pagesReferencingLink(link).isEmpty();
+}
+
+void WebProject::resetAllImageIds()
+{
+    ResourceReferenceOperation operation(
+        ResourceReferenceOperation::RESET_ALL_IMAGES_ID_MODIFICATION);
+    applyToAllPages(&operation);
+}
+
+bool WebProject::anyPageMultilingual()
+{
+    const QStringList names = pageFileNames(Pages);
+    for (const QString &name : names) {
+        const WebPageData *page = loadPage(name, true);
+        if (page && page->isMultilanguage())
+            return true;
+    }
+    return false;
 }

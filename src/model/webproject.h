@@ -8,6 +8,8 @@
 #include "model/sitelanguagesettings.h"
 #include "model/webpagedata.h"
 #include "model/webpagehistory.h"
+#include "model/webprojectinfos.h"
+#include "shop/psexposablepropertygrouplist.h"
 
 #include <QMap>
 #include <QObject>
@@ -16,9 +18,17 @@
 
 #include <memory>
 
+class HyperLink;
 class PageCache;
 class VirtualFolder;
 class ResourceReferenceOperation;
+class GenerationResource;
+class GlobalResourceMap;
+class LibrariesResource;
+class PrestaShopSynchronizer;
+class ResourceFileInfoList;
+class SearchIndexResource;
+class SiteMapResource;
 
 // The open site: one long-lived object into which sites are opened one
 // after another, stored as the site's "web_project.xml". It loads pages
@@ -152,6 +162,90 @@ public:
     // current one, without marking them modified.
     void resaveProtectedPages();
 
+    // Site-wide generated resources: the files of the published site that
+    // belong to no single page.
+    void createGlobalResources();
+    void deleteGlobalResources();
+    // Stores resource in the resource map under its file name; the map
+    // takes it over.
+    void registerGlobalResource(GenerationResource *resource);
+    // The keys of the resource map in its order; empty without resources.
+    QStringList globalResourceKeys() const;
+    // The resource of the first key that contains text, letter case aside;
+    // null when none does. The search index, the site map and the static
+    // files are not in the map.
+    GenerationResource *globalResource(const QString &text) const;
+    // Gives the resource found for text a new modification id, so that its
+    // file is built and sent again; false when none is found.
+    bool touchGlobalResource(const QString &text);
+    // The settings script every page includes.
+    GenerationResource *globalSettingsContainer() const;
+    SearchIndexResource *searchIndex() const { return m_searchIndex.get(); }
+    SiteMapResource *siteMap() const { return m_siteMap.get(); }
+    LibrariesResource *staticFiles() const { return m_staticFiles.get(); }
+
+    // The stored look of a shop component: 0 cart, 1 account, 2 currency,
+    // 3 product; null for any other index.
+    PSExposablePropertyGroupList *styleProperties(int index);
+    PrestaShopSynchronizer *shopSynchronizer() const { return m_shopSynchronizer; }
+    ResourceFileInfoList *resourceFilesList() const { return m_resourceFiles.get(); }
+    WebProjectInfos &infos() { return m_infos; }
+
+    // Version values of the site as read from or written to its file.
+    double pageFormatVersion() const { return m_pageFormatVersion; }
+    int generatorVersion() const { return m_generatorVersion; }
+    QString applicationVersion() const { return m_applicationVersion; }
+    static constexpr double CurrentPageFormatVersion = 4.26;
+    static constexpr int CurrentGeneratorVersion = 40001;
+
+    // Writes the project file and what belongs to a saved site: the home
+    // page thumbnail, the virtual folders, the resource files list and the
+    // web space's "lastModified.info". True when the project file was
+    // written.
+    bool save();
+    // Brings a site saved by an older version up to date; true when
+    // anything changed.
+    bool updateVersions();
+    // Brings the search index checksum, the site map and the versions of the
+    // generated resources in step with the pages.
+    void refreshGlobalResources();
+    // Removes the output folders and renews every modification id, so that
+    // the next publication sends everything.
+    void resetPublicationState();
+
+    // Opens the site folder path (or the project file path). Closes the open
+    // site first (asking about the current page); false when the user
+    // cancels, or when the project file cannot be read and
+    // acceptUnreadableFile is false. Reading starts from default values.
+    bool load(const QString &path, bool acceptUnreadableFile);
+    // Closes the open site. mode: 0 leave the current page without saving,
+    // 1 save it, 2 ask. False (and *proceed false) when the user cancels.
+    bool close(int mode, bool *proceed);
+    bool close(int mode);
+    // Leaves the page open in the editor as mode says; *proceed is false
+    // when the user cancelled and the page stays current.
+    void confirmCloseCurrentPage(int mode, bool *proceed);
+
+private:
+    // Every stored member back to the value of a new project object.
+    void resetStoredMembers();
+    // The home page's snapshot scaled into the site's screenshot file.
+    void writeScreenshot();
+    // Keeps a copy of an unreadable project file beside it.
+    void keepDamagedProjectFile(const QString &path, const QString &error);
+
+    std::unique_ptr<GlobalResourceMap> m_globalResources;
+    std::unique_ptr<SearchIndexResource> m_searchIndex;
+    std::unique_ptr<SiteMapResource> m_siteMap;
+    std::unique_ptr<LibrariesResource> m_staticFiles;
+    std::unique_ptr<ResourceFileInfoList> m_resourceFiles;
+    PrestaShopSynchronizer *m_shopSynchronizer = nullptr;
+    PSExposablePropertyGroupList m_cartLook;
+    PSExposablePropertyGroupList m_accountLook;
+    PSExposablePropertyGroupList m_currencyLook;
+    PSExposablePropertyGroupList m_productLook;
+    WebProjectInfos m_infos;
+
 signals:
     void sig_ConfirmationClosingCurrentPage(bool &proceed, bool &save);
     void sig_ConfirmationDeletePage(QString pageName, bool &proceed);
@@ -198,4 +292,45 @@ private:
     double m_pageFormatVersion = 0;
     int m_generatorVersion = 0;
     SiteGlobalSettings m_generalSettings;
+
+    // Page operations and image import.
+public:
+    // Copies an image file from anywhere into the site's images folder and
+    // files it under virtualSubFolder of the images virtual folder. Returns
+    // the image's name in the images folder: a free name (never an existing
+    // file), or the name of an identical image already registered.
+    QString importImageFile(const QString &sourceFile, const QString &virtualSubFolder);
+    // Brings the images that data (pasted from another site) references
+    // into this site: each is copied from the source site's images folder
+    // (sourceResourcesFolder + "images/") under a free name, unless an
+    // identical image is registered here already; then the data's image
+    // references take the names the images have here, its file links are
+    // removed and its modification ids renewed. Every copy is made before
+    // anything else changes: when one fails, the copies made are removed,
+    // the data and the images virtual folder stay as they were, and the
+    // result is false. A source folder that is not a site's resources folder,
+    // and names that are not plain file names, bring nothing in: their
+    // references are emptied.
+    bool importImages(TrelmDataGeneric *data, const QString &sourceResourcesFolder);
+
+    // Runs operation over every page and template of the site.
+    void applyToAllPages(ResourceReferenceOperation *operation);
+    // The pages and templates (file names, sorted, each once) that hold a
+    // reference of the same kind and name as reference; for a page
+    // reference also those linking to that page.
+    QStringList pagesReferencing(ResourceReference *reference);
+    bool isReferenced(ResourceReference *reference);
+    // Whether a page or template other than name itself references it.
+    bool isPageReferenced(const QString &name);
+    // The pages and templates holding a link to the same address as link.
+    QStringList pagesReferencingLink(const HyperLink *link);
+    bool isResourceReferenced(const HyperLink *link);
+    // Renews the modification id of every image of every page and template.
+    void resetAllImageIds();
+    // Whether some page (not template) takes part in the site's languages.
+    bool anyPageMultilingual();
+
+private:
+    // Whether folder is the resources folder of a site.
+    static bool isSiteResourcesFolder(const QString &folder);
 };

@@ -89,7 +89,15 @@ const QByteArray StoredPage = R"(<?xml version="1.0" encoding="UTF-8" ?>
     <fonts val="Lato"/>
   </fonts_glyphs>
   <search_index>
-    <items val="roses"/>
+    <version val="0"/>
+    <content_valid val="true"/>
+    <items>
+      <OBJECT>
+        <words val="garden:15;home:15;our:10;roses:20;shop:10;tulips:20"/>
+        <lang val="en"/>
+      </OBJECT>
+    </items>
+    <search_eng val="false"/>
   </search_index>
   <time_modification val="2024-05-06T07:08:09"/>
   <virtual_name val="Welcome"/>

@@ -1,0 +1,42 @@
+#include "app/resourcefileinfolist.h"
+
+#include "core/xmlmappingcontext.h"
+#include "model/webproject.h"
+
+ResourceFileInfoList::ResourceFileInfoList() = default;
+
+ResourceFileInfoList::~ResourceFileInfoList() = default;
+
+QString ResourceFileInfoList::elementName() const
+{
+    return QStringLiteral("list_items");
+}
+
+void ResourceFileInfoList::xmlSerialize(XmlMappingContext *ctx)
+{
+    if (ctx->isWriting()) {
+        for (OpaqueXmlMapping &entry : m_entries)
+            entry.mapElement(ctx, XmlMapping::objectTag, true);
+        return;
+    }
+    m_entries.clear();
+    for (QDomElement child = ctx->element().firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        m_entries.append(OpaqueXmlMapping(child));
+}
+
+bool ResourceFileInfoList::load(WebProject *project)
+{
+    m_entries.clear();
+    if (!project)
+        return false;
+    m_filePath = project->projectContext().trelmaticFilesFolder() + QStringLiteral("$files_info.xml");
+    return loadFromFile(m_filePath);
+}
+
+bool ResourceFileInfoList::save()
+{
+    if (m_filePath.isEmpty())
+        return false;
+    return saveToFile(m_filePath);
+}

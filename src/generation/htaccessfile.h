@@ -1,0 +1,14 @@
+#pragma once
+
+#include "model/generationresource.h"
+
+// The server access rules of the published site.
+// Until its content is built in, building the file writes nothing and
+// reports a failure, so the file is never counted as published.
+class HTAccessFile : public GenerationResource
+{
+public:
+    HTAccessFile();
+
+    bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
+};

@@ -1,0 +1,199 @@
+#include "model/resourcedefinitionfile.h"
+
+#include "core/filesystemutil.h"
+#include "core/xmlmappingcontext.h"
+#include "generation/htmlelementtemplatecontext.h"
+#include "generation/htmlgenerationcontext.h"
+#include "generation/projectgeneration.h"
+#include "model/modificationstamp.h"
+#include "model/resourcereferenceoperation.h"
+#include "model/webproject.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+#include <QtDebug>
+
+ResourceDefinitionFile::ResourceDefinitionFile() = default;
+
+ResourceDefinitionFile::~ResourceDefinitionFile() = default;
+
+bool ResourceDefinitionFile::isMultilingual() const
+{
+    return true;
+}
+
+void ResourceDefinitionFile::writeContent(HTMLGenerationContext *context, QIODevice *file,
+                                          TrelmDataGeneric *owner)
+{
+    Q_UNUSED(context)
+    Q_UNUSED(file)
+    Q_UNUSED(owner)
+}
+
+void ResourceDefinitionFile::writeContent(HTMLElementTemplateContext *context, QIODevice *file,
+                                          TrelmDataGeneric *owner)
+{
+    Q_UNUSED(context)
+    Q_UNUSED(file)
+    Q_UNUSED(owner)
+}
+
+void ResourceDefinitionFile::xmlSerialize(XmlMappingContext *ctx)
+{
+    mapObject(ctx, QStringLiteral("definition_file"), &m_reference);
+    if (ctx->isReading()) {
+        // The member is the writer's own version; a file from another
+        // version loses its name, so that the next operation renews it.
+        int storedVersion = 0;
+        mapInt(ctx, QStringLiteral("version"), &storedVersion);
+        if (storedVersion != m_version)
+            m_reference.setFileName(QString());
+    } else {
+        mapInt(ctx, QStringLiteral("version"), &m_version);
+    }
+    mapString(ctx, QStringLiteral("folder"), &m_folder);
+}
+
+void ResourceDefinitionFile::refreshReference()
+{
+    m_reference.setFileName(m_definitionFile);
+    m_reference.setModified(true);
+    m_reference.commitModification();
+    m_reference.setPublishedId(m_folder + m_reference.fileName());
+}
+
+void ResourceDefinitionFile::applyOperation(ResourceReferenceOperation *operation)
+{
+    if (m_reference.fileName().isEmpty())
+        refreshReference();
+    operation->visitReference(m_reference, operation->ownerName());
+    if (operation->type() == ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION)
+        refreshReference();
+}
+
+QString ResourceDefinitionFile::publishedFileName(const HTMLGenerationContext *context) const
+{
+    return context ? publishedFileName(context->project(), context->language())
+                   : publishedFileName(nullptr, QString());
+}
+
+QString ResourceDefinitionFile::publishedFileName(const WebProject *project,
+                                                  const QString &languageCode) const
+{
+    QString language;
+    if (isMultilingual() && project)
+        language = project->languageCodeForFiles(languageCode);
+
+    const QFileInfo path(m_reference.publishedId());
+    QString folder = path.path();
+    if (folder == QLatin1String("/") || folder == QLatin1String("./")
+        || folder == QLatin1String("."))
+        folder.clear();
+    if (!folder.isEmpty() && !folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+
+    QString name = folder + path.baseName();
+    if (!language.isEmpty())
+        name += QLatin1Char('_') + language;
+    return name + QLatin1Char('.') + path.completeSuffix();
+}
+
+bool ResourceDefinitionFile::isSiteFolder(const QString &folder)
+{
+    static const QRegularExpression separators(QStringLiteral("[/\\\\]"));
+    const QStringList parts = folder.split(separators);
+    if (parts.contains(QStringLiteral("..")))
+        return false;
+    // "/" and "./" stand for the root; any other leading separator is an
+    // absolute path.
+    if (folder.startsWith(QLatin1Char('/')) || folder.startsWith(QLatin1Char('\\'))) {
+        for (const QString &part : parts) {
+            if (!part.isEmpty() && part != QLatin1String("."))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool ResourceDefinitionFile::writeDefinition(HTMLGenerationContext *context,
+                                             TrelmDataGeneric *owner)
+{
+    if (!context)
+        return false;
+    return writeDefinition(context->generation(), context->project(), context->language(),
+                           [&](const QString &path) { return writeFile(context, path, owner); });
+}
+
+bool ResourceDefinitionFile::writeDefinition(HTMLElementTemplateContext *context,
+                                             TrelmDataGeneric *owner)
+{
+    const HTMLGenerationContext *page = context ? context->pageContext() : nullptr;
+    if (!page)
+        return false;
+    return writeDefinition(page->generation(), context->project(), context->language(),
+                           [&](const QString &path) { return writeFile(context, path, owner); });
+}
+
+bool ResourceDefinitionFile::writeDefinition(
+    ProjectGeneration *generation, const WebProject *project, const QString &languageCode,
+    const std::function<bool(const QString &path)> &write)
+{
+    if (!generation)
+        return false;
+    if (!isSiteFolder(m_folder)) {
+        qWarning() << "definition file outside the site refused:" << m_folder
+                   << m_reference.fileName();
+        return false;
+    }
+
+    m_reference.setMultilang(isMultilingual());
+    m_reference.setPublishedId(m_folder + m_reference.fileName());
+    const QString keptPublishedId = m_reference.publishedId();
+    const QString keptModificationId = m_reference.modificationId();
+
+    // While the file is generated the reference carries the generated
+    // file's name and id; the stored values come back afterwards.
+    const QString fileName = publishedFileName(project, languageCode);
+    const QString generatedId = keptModificationId + QLatin1Char('2');
+    m_reference.setModificationId(generatedId);
+    m_reference.setPublishedId(fileName);
+
+    generation->addGeneratedFile(fileName);
+    ModificationStamp stamp;
+    stamp.setFileName(fileName);
+    stamp.setModificationId(generatedId);
+    bool written = true;
+    if (!generation->isStampUpToDate(stamp)) {
+        written = write(generation->outputFilePath(fileName));
+        if (!written)
+            generation->reportFailedFile(stamp);
+    }
+
+    m_reference.setModificationId(keptModificationId);
+    m_reference.setPublishedId(keptPublishedId);
+    return written;
+}
+
+bool ResourceDefinitionFile::writeFile(HTMLGenerationContext *context, const QString &path,
+                                       TrelmDataGeneric *owner)
+{
+    return saveFile(path, [&](QIODevice *file) { writeContent(context, file, owner); });
+}
+
+bool ResourceDefinitionFile::writeFile(HTMLElementTemplateContext *context, const QString &path,
+                                       TrelmDataGeneric *owner)
+{
+    return saveFile(path, [&](QIODevice *file) { writeContent(context, file, owner); });
+}
+
+bool ResourceDefinitionFile::saveFile(const QString &path,
+                                      const std::function<void(QIODevice *file)> &write)
+{
+    FileSystemUtil::createPathForFile(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    write(&file);
+    return file.commit();
+}

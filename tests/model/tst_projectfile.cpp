@@ -1,0 +1,272 @@
+#include "generation/librariesresource.h"
+#include "generation/searchindexresource.h"
+#include "generation/sitemapresource.h"
+#include "model/generationresource.h"
+#include "model/webproject.h"
+#include "support/testfiles.h"
+#include "support/xmltestutils.h"
+
+#include <QtTest>
+
+namespace {
+
+QByteArray pageText(const QString &virtualName)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
+                          "  <virtual_name val=\"%1\"/>\n</web_page>\n")
+        .arg(virtualName)
+        .toUtf8();
+}
+
+// Writes the file, making its folders first.
+bool writeFile(const QString &path, const QByteArray &text)
+{
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && TestFiles::writeText(path, text);
+}
+
+const QByteArray DamagedPage = "<?xml version=\"1.0\"?>\n<web_page>\n  <virtual_name val=\"x\">\n";
+
+// A project pointed at root with fresh generated resources, as opening a
+// site leaves it before the project file is read.
+void prepare(WebProject &project, const QString &root)
+{
+    project.projectContext().setRootFolder(root + QLatin1Char('/'));
+    project.createGlobalResources();
+}
+
+QString written(WebProject &project)
+{
+    return project.toXmlString(project.elementName(), true);
+}
+
+QDomElement child(const QDomElement &root, const QString &name)
+{
+    return root.firstChildElement(name);
+}
+
+} // namespace
+
+class tst_ProjectFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void elementsInOrder();
+    void modificationIdMadeOnlyWhenMissing();
+    void homePageReplacedWhenItNoLongerLoads();
+    void homePageKeptWhenNoPageLoads();
+    void tokensAreWrittenEnciphered();
+    void tokensRead_data();
+    void tokensRead();
+    void roundTripKeepsEveryStoredValue();
+    void absentResourceElementsKeepFreshRecords();
+};
+
+void tst_ProjectFile::elementsInOrder()
+{
+    QTemporaryDir dir;
+    WebProject project;
+    prepare(project, dir.path());
+    const QDomElement root = XmlTestUtils::parseRoot(written(project));
+    QCOMPARE(root.tagName(), QStringLiteral("web_project"));
+    QVERIFY(!root.hasAttributes());
+    const QStringList expected = {
+        "multilanguage", "general_settings", "project_context", "static_files", "search_index",
+        "sitemap_index", "_.htZuGlobalFunction.php", "_.htaccess", "_.htpassword", "robots.txt",
+        "zuCommonFunction.php", "zu_common_messages.js", "zu_global_market_stock.js",
+        "zu_global_style.css", "zu_market_print_form.php", "site_global_settings_container",
+        "synchro_screenshot_ascreen", "id_modification", "version_global_webpage",
+        "version_application_used", "version_web_engine", "prestashop_current_install",
+        "prestashop_security_tokens", "cart_style_properties", "account_style_properties",
+        "currency_style_properties", "product_style_properties"};
+    QCOMPARE(XmlTestUtils::childNames(root), expected);
+    // The settings container is written once, under its own element only.
+    QVERIFY(child(root, "zu_site_global_settings.js").isNull());
+    QCOMPARE(child(child(child(root, "site_global_settings_container"), "synchro"),
+                   "synchro_modification")
+                 .attribute("val"),
+             project.globalSettingsContainer()->modificationId());
+}
+
+void tst_ProjectFile::modificationIdMadeOnlyWhenMissing()
+{
+    QTemporaryDir dir;
+    WebProject project;
+    prepare(project, dir.path());
+    project.modificationId().clear();
+    QDomElement root = XmlTestUtils::parseRoot(written(project));
+    const QString made = child(root, "id_modification").attribute("val");
+    QVERIFY(!made.isEmpty());
+    QCOMPARE(project.modificationId(), made);
+
+    project.modificationId() = QStringLiteral("kept-id");
+    root = XmlTestUtils::parseRoot(written(project));
+    QCOMPARE(child(root, "id_modification").attribute("val"), QStringLiteral("kept-id"));
+}
+
+void tst_ProjectFile::homePageReplacedWhenItNoLongerLoads()
+{
+    QTemporaryDir dir;
+    const QString pages = dir.path() + "/web_pages/";
+    QVERIFY(writeFile(pages + "home.wpml", DamagedPage));
+    QVERIFY(writeFile(pages + "b.wpml", pageText("B")));
+    QVERIFY(writeFile(pages + "a.wpml", pageText("A")));
+    QVERIFY(writeFile(pages + "t.wtml", pageText("T")));
+
+    WebProject project;
+    prepare(project, dir.path());
+    project.projectContext().setHomePage("home.wpml");
+    const QDomElement root = XmlTestUtils::parseRoot(written(project));
+    QCOMPARE(project.projectContext().homePageName(), QStringLiteral("a.wpml"));
+    QVERIFY(!root.isNull());
+    QVERIFY(written(project).contains("a.wpml"));
+    // The unreadable home page was set aside while writing.
+    QVERIFY(QFileInfo::exists(pages + "$corrupted_home.wpml"));
+    QVERIFY(!QFileInfo::exists(pages + "home.wpml"));
+    // The page that served as home page is now in the cache.
+    QVERIFY(project.loadPage("a.wpml", true));
+
+    // A home page that loads is kept.
+    project.projectContext().setHomePage("b.wpml");
+    written(project);
+    QCOMPARE(project.projectContext().homePageName(), QStringLiteral("b.wpml"));
+}
+
+void tst_ProjectFile::homePageKeptWhenNoPageLoads()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.path() + "/web_pages/gone.wpml", DamagedPage));
+    WebProject project;
+    prepare(project, dir.path());
+    project.projectContext().setHomePage("gone.wpml");
+    const QString id = project.projectContext().homePage().modificationId();
+    written(project);
+    QCOMPARE(project.projectContext().homePageName(), QStringLiteral("gone.wpml"));
+    QCOMPARE(project.projectContext().homePage().modificationId(), id);
+}
+
+void tst_ProjectFile::tokensAreWrittenEnciphered()
+{
+    QTemporaryDir dir;
+    WebProject project;
+    prepare(project, dir.path());
+    project.setShopSecurityToken("shopB", "secret=with=equals");
+    project.setShopSecurityToken("shopA", "plainsecret");
+    const QString xml = written(project);
+    QVERIFY(!xml.contains("plainsecret"));
+    QVERIFY(!xml.contains("shopA"));
+    const QDomElement tokens = child(XmlTestUtils::parseRoot(xml), "prestashop_security_tokens");
+    QCOMPARE(tokens.attribute("encrypted"), QStringLiteral("true"));
+
+    WebProject reread;
+    prepare(reread, dir.path());
+    QVERIFY(reread.fromXmlString(xml, "web_project"));
+    QMap<QString, QString> expected;
+    expected.insert("shopA", "plainsecret");
+    expected.insert("shopB", "secret=with=equals");
+    QCOMPARE(reread.shopSecurityTokens(), expected);
+}
+
+void tst_ProjectFile::tokensRead_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QStringList>("pairs");
+    QTest::newRow("plain list")
+        << "a=1;b=2" << QStringList{"a", "1", "b", "2"};
+    QTest::newRow("item without =: empty value") << "lonely" << QStringList{"lonely", ""};
+    QTest::newRow("value keeps further =") << "k=x=y" << QStringList{"k", "x=y"};
+    QTest::newRow("empty items dropped") << ";;a=1;;" << QStringList{"a", "1"};
+    QTest::newRow("later key wins") << "a=1;a=2" << QStringList{"a", "2"};
+    QTest::newRow("empty value") << "a=" << QStringList{"a", ""};
+}
+
+void tst_ProjectFile::tokensRead()
+{
+    QFETCH(QString, stored);
+    QFETCH(QStringList, pairs);
+    QTemporaryDir dir;
+    WebProject project;
+    prepare(project, dir.path());
+    project.setShopSecurityToken("left-over", "from before");
+    const QString xml = QStringLiteral("<web_project>\n  <prestashop_security_tokens val=\"%1\"/>\n"
+                                       "</web_project>\n")
+                            .arg(stored);
+    QVERIFY(project.fromXmlString(xml, "web_project"));
+    QMap<QString, QString> expected;
+    for (int i = 0; i + 1 < pairs.size(); i += 2)
+        expected.insert(pairs.at(i), pairs.at(i + 1));
+    QCOMPARE(project.shopSecurityTokens(), expected);
+}
+
+void tst_ProjectFile::roundTripKeepsEveryStoredValue()
+{
+    QTemporaryDir dir;
+    QVERIFY(writeFile(dir.path() + "/web_pages/index.wpml", pageText("Home")));
+    WebProject project;
+    prepare(project, dir.path());
+    project.projectContext().setHomePage("index.wpml");
+    SiteLanguageSettings languages;
+    languages.setMultilanguage(true);
+    languages.setLanguages({"fr", "en"});
+    project.setLanguageSettings(languages);
+    project.generalSettings()->setSitemapEnabled(false);
+    project.setShopInstallName("boutique");
+    project.searchIndex()->setIndexCrc(0xbeef);
+    project.siteMap()->setBase("http://example.org/");
+    for (const QString &key : project.globalResourceKeys())
+        project.touchGlobalResource(key);
+    project.searchIndex()->touch();
+    project.siteMap()->touch();
+    project.screenshotStamp().touch();
+    FileReference library("jquery.js");
+    library.setModificationId("lib-id");
+    project.staticFiles()->addFile(library);
+    const QString xml = written(project);
+
+    WebProject reread;
+    prepare(reread, dir.path());
+    QVERIFY(reread.fromXmlString(xml, "web_project"));
+    QCOMPARE(reread.projectContext().homePageName(), QStringLiteral("index.wpml"));
+    QCOMPARE(reread.languageSettings().languageCodes(), QStringList({"fr", "en"}));
+    QVERIFY(reread.languageSettings().isMultilanguage());
+    QVERIFY(!reread.generalSettings()->sitemapEnabled());
+    QCOMPARE(reread.shopInstallName(), QStringLiteral("boutique"));
+    QCOMPARE(reread.searchIndex()->indexCrc(), quint16(0xbeef));
+    QCOMPARE(reread.siteMap()->base(), QStringLiteral("http://example.org/"));
+    QCOMPARE(reread.modificationId(), project.modificationId());
+    QCOMPARE(reread.screenshotStamp().modificationId(),
+             project.screenshotStamp().modificationId());
+    QCOMPARE(reread.staticFiles()->libraryFileUrl("jquery.js"), QStringLiteral("jquery.js?v=lib-id"));
+    for (const QString &key : project.globalResourceKeys())
+        QCOMPARE(reread.globalResource(key)->modificationId(),
+                 project.globalResource(key)->modificationId());
+    QCOMPARE(written(reread), xml);
+}
+
+void tst_ProjectFile::absentResourceElementsKeepFreshRecords()
+{
+    QTemporaryDir dir;
+    WebProject project;
+    prepare(project, dir.path());
+    const QString xml = QStringLiteral(
+        "<web_project>\n"
+        "  <zu_unknown_resource.js><version val=\"7\"/></zu_unknown_resource.js>\n"
+        "  <zu_global_style.css><version val=\"3\"/><content_valid val=\"false\"/>"
+        "<synchro><synchro_modification val=\"style-id\"/></synchro></zu_global_style.css>\n"
+        "</web_project>\n");
+    QVERIFY(project.fromXmlString(xml, "web_project"));
+    GenerationResource *style = project.globalResource("zu_global_style.css");
+    QCOMPARE(style->version(), 3);
+    QVERIFY(!style->isContentValid());
+    QCOMPARE(style->modificationId(), QStringLiteral("style-id"));
+    // A resource the file does not hold stays as created.
+    QCOMPARE(project.globalResource("robots.txt")->version(), 0);
+    QVERIFY(!project.globalResource("robots.txt")->isContentValid());
+    QCOMPARE(project.globalResourceKeys().size(), 10);
+    // Without version elements both versions stay at 0, so the upgrade runs.
+    QCOMPARE(project.pageFormatVersion(), 0.0);
+    QCOMPARE(project.generatorVersion(), 0);
+}
+
+QTEST_GUILESS_MAIN(tst_ProjectFile)
+#include "tst_projectfile.moc"
