@@ -153,8 +153,13 @@ bool developmentDataFolder()
     if (development < 0) {
         if (!QCoreApplication::instance())
             return false;
-        const QString source = buildTreeSourceFolder(QCoreApplication::applicationDirPath());
-        development = !source.isEmpty() && QFileInfo(source + QStringLiteral("/data/all")).isDir();
+        development = isDevelopmentLayout(QCoreApplication::applicationDirPath()) ? 1 : 0;
     }
     return development == 1;
+}
+
+bool isDevelopmentLayout(const QString &executableFolder)
+{
+    const QString source = buildTreeSourceFolder(executableFolder);
+    return !source.isEmpty() && QFileInfo(source + QStringLiteral("/data/all")).isDir();
 }

@@ -48,6 +48,10 @@ private:
 // Whether the program runs from its development layout, where the shop
 // connection and the shop's generated resources are switched on.
 bool developmentDataFolder();
+// Whether a program in executableFolder runs from the development layout:
+// the folder, or one of its parents, holds the "CMakeCache.txt" of a build
+// tree whose source folder has "data/all".
+bool isDevelopmentLayout(const QString &executableFolder);
 
 // Whether the current folder lies inside a portable installation; root and
 // programFolder receive its root and its "bin/" folder.

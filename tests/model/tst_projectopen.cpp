@@ -232,6 +232,10 @@ void tst_ProjectOpen::siteSurvivesSaveAndReopen()
 {
     QTemporaryDir dir;
     const QString root = makeSite(dir.path() + "/site", projectText(QString()));
+    const QByteArray filesList = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<list_items>\n"
+                                 "  <OBJECT type=\"ResourceFileInfo\">\n"
+                                 "    <name val=\"plan.pdf\"/>\n  </OBJECT>\n</list_items>\n";
+    QVERIFY(writeFile(root + "resources/trelmatic_files/$files_info.xml", filesList));
     WebProject project;
     QVERIFY(project.load(root, false));
     project.buildVirtualFolders(false);
@@ -247,6 +251,7 @@ void tst_ProjectOpen::siteSurvivesSaveAndReopen()
     QVERIFY(project.close(1));
     QVERIFY(!project.isOpen());
     const QByteArray savedOnce = TestFiles::readText(root + "web_project.xml");
+    QCOMPARE(TestFiles::readText(root + "resources/trelmatic_files/$files_info.xml"), filesList);
 
     QVERIFY(project.load(root, false));
     QCOMPARE(project.projectContext().homePageName(), QStringLiteral("index.wpml"));
