@@ -1,5 +1,7 @@
 #include "core/languagedependantdatapage.h"
 #include "core/xmlmappingcontext.h"
+#include "editor/layeritemdata.h"
+#include "editor/layerlistdata.h"
 #include "editor/trelmdatageneric.h"
 #include "generation/pagesearchindex.h"
 #include "generation/searchindexer.h"
@@ -14,6 +16,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -34,6 +37,8 @@ public:
         TrelmDataGeneric::applyOperation(operation);
         ++visits[operation->type()];
         operation->visitImage(image, operation->ownerName());
+        if (operation->searchIndex)
+            operation->searchIndex->indexText(QString(), image.imageName(), QString(), 1);
         if (stopper)
             operation->requestStop();
     }
@@ -116,6 +121,8 @@ private slots:
     void resetSavesEveryPage();
     void pageOfSiteWithoutFolderIsNotWritten();
     void stopEndsTheVisit();
+    void hiddenLayersSkippedByCollectorsOnly_data();
+    void hiddenLayersSkippedByCollectorsOnly();
     void faviconOnHomePageOnly();
     void referencesByKind_data();
     void referencesByKind();
@@ -315,6 +322,49 @@ void TestPageIndexes::stopEndsTheVisit()
     // Later pages are not entered at all.
     page(QStringLiteral("t.wtml"))->applyOperation(&reset);
     QCOMPARE(probe(page(QStringLiteral("t.wtml")))->allVisits(), 0);
+}
+
+void TestPageIndexes::hiddenLayersSkippedByCollectorsOnly_data()
+{
+    QTest::addColumn<int>("layer");
+    QTest::addColumn<bool>("hidden");
+    // Layer 1 is hidden itself, layer 3 lies in the hidden folder 2.
+    QTest::newRow("shown layer") << 4 << false;
+    QTest::newRow("hidden layer") << 1 << true;
+    QTest::newRow("layer in hidden folder") << 3 << true;
+    QTest::newRow("no layer") << -1 << false;
+}
+
+void TestPageIndexes::hiddenLayersSkippedByCollectorsOnly()
+{
+    QFETCH(int, layer);
+    QFETCH(bool, hidden);
+    writePage(QStringLiteral("a.wpml"), {QString(), QString(), QStringLiteral("secret.png")});
+    WebPageData *a = page(QStringLiteral("a.wpml"));
+    LayerListData layers;
+    for (const auto &entry : {std::make_tuple(1, -1, false, true), std::make_tuple(2, -1, true, true),
+                              std::make_tuple(3, 2, false, false), std::make_tuple(4, -1, false, false)}) {
+        LayerItemData item;
+        std::tie(item.id, item.id_parent, item.folder, item.hidden) = entry;
+        layers.items.append(item);
+    }
+    a->setLayers(layers);
+    probe(a)->geometry.layer = layer;
+
+    // Finding and renaming reach the component whatever its layer.
+    ResourceReferenceOperation images(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
+    a->applyOperation(&images);
+    QCOMPARE(images.extraResults(), QStringList{QStringLiteral("secret.png")});
+    ImageResource target(QStringLiteral("secret.png"));
+    ImageResource replacement(QStringLiteral("public.png"));
+    ResourceReferenceOperation rename;
+    rename.initReplaceReference(&target, &replacement);
+    a->applyOperation(&rename);
+    QCOMPARE(probe(a)->image.imageName(), QStringLiteral("public.png"));
+
+    // The search index holds only what the published page shows.
+    a->buildSearchIndex();
+    QCOMPARE(a->searchIndex().words(QString()).isEmpty(), hidden);
 }
 
 void TestPageIndexes::faviconOnHomePageOnly()
