@@ -57,7 +57,7 @@ public:
 };
 QUILLORA_REGISTER_XML_CLASS(ProbeComponent);
 
-struct PageSpec
+struct PageFixture
 {
     QString templateName;
     QString footer;
@@ -66,23 +66,23 @@ struct PageSpec
     QString title;
 };
 
-QByteArray pageFile(const PageSpec &spec)
+QByteArray pageFile(const PageFixture &fixture)
 {
     QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n");
-    if (!spec.title.isEmpty())
+    if (!fixture.title.isEmpty())
         xml += QStringLiteral("  <lang_dependant_data>\n"
                               "    <OBJECT type=\"LanguageDependantDataPage\">\n"
                               "      <lang val=\"\"/>\n"
                               "      <web_title val=\"%1\"/>\n"
                               "    </OBJECT>\n"
                               "  </lang_dependant_data>\n")
-                   .arg(spec.title);
+                   .arg(fixture.title);
     xml += QStringLiteral("  <bk_properties>\n"
                           "    <template_name val=\"%1\"/>\n"
                           "    <page_footer val=\"%2\"/>\n"
                           "  </bk_properties>\n")
-               .arg(spec.templateName, spec.footer);
-    if (!spec.image.isEmpty() || spec.stopper)
+               .arg(fixture.templateName, fixture.footer);
+    if (!fixture.image.isEmpty() || fixture.stopper)
         xml += QStringLiteral("  <components>\n"
                               "    <OBJECT type=\"ProbeComponent\">\n"
                               "      <image>\n"
@@ -92,7 +92,7 @@ QByteArray pageFile(const PageSpec &spec)
                               "      <stopper val=\"%2\"/>\n"
                               "    </OBJECT>\n"
                               "  </components>\n")
-                   .arg(spec.image, spec.stopper ? QStringLiteral("true") : QStringLiteral("false"));
+                   .arg(fixture.image, fixture.stopper ? QStringLiteral("true") : QStringLiteral("false"));
     xml += QStringLiteral("</web_page>\n");
     return xml.toUtf8();
 }
@@ -137,9 +137,9 @@ private:
     {
         return m_project->projectContext().pagesFolder() + name;
     }
-    void writePage(const QString &name, const PageSpec &spec)
+    void writePage(const QString &name, const PageFixture &fixture)
     {
-        QVERIFY(TestFiles::writeText(pagePath(name), pageFile(spec)));
+        QVERIFY(TestFiles::writeText(pagePath(name), pageFile(fixture)));
     }
     WebPageData *page(const QString &name) { return m_project->loadPage(name, true); }
     // Loads the pages into the cache and removes their files, so that the
@@ -307,7 +307,7 @@ void TestPageIndexes::pageOfSiteWithoutFolderIsNotWritten()
 
 void TestPageIndexes::stopEndsTheVisit()
 {
-    PageSpec stopping{QStringLiteral("t.wtml"), QString(), QStringLiteral("a.png")};
+    PageFixture stopping{QStringLiteral("t.wtml"), QString(), QStringLiteral("a.png")};
     stopping.stopper = true;
     writePage(QStringLiteral("a.wpml"), stopping);
     writePage(QStringLiteral("t.wtml"), {QString(), QString(), QStringLiteral("t.png")});
@@ -418,10 +418,10 @@ void TestPageIndexes::referencesByKind()
 
 void TestPageIndexes::searchIndexRebuiltOnSave()
 {
-    PageSpec spec{QStringLiteral("t.wtml"), QString(), QString()};
-    spec.title = QStringLiteral("Garden roses");
-    writePage(QStringLiteral("a.wpml"), spec);
-    PageSpec base;
+    PageFixture onTemplate{QStringLiteral("t.wtml"), QString(), QString()};
+    onTemplate.title = QStringLiteral("Garden roses");
+    writePage(QStringLiteral("a.wpml"), onTemplate);
+    PageFixture base;
     base.title = QStringLiteral("Tulips");
     writePage(QStringLiteral("t.wtml"), base);
     WebPageData *a = page(QStringLiteral("a.wpml"));
