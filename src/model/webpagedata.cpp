@@ -122,8 +122,14 @@ void WebPageData::applyOperation(ResourceReferenceOperation *operation)
     list().applyOperation(operation);
     operation->visitPageReference(synchro_dhtml_page, m_fileName);
     bk_properties.applyOperation(operation, operation->ownerName());
+    // Only what the published page shows is collected; every other kind
+    // must reach hidden components too, or they keep references to files
+    // renamed or removed meanwhile.
+    const bool skipHidden = operation->skipsHiddenComponents();
+    const LayerListData pageLayers = skipHidden ? layers() : LayerListData();
     for (const auto &item : m_components) {
-        if (auto *component = dynamic_cast<TrelmDataGeneric *>(item.get()))
+        auto *component = dynamic_cast<TrelmDataGeneric *>(item.get());
+        if (component && !(skipHidden && pageLayers.isHidden(component->geometry.layer)))
             component->applyOperation(operation);
     }
     bool result = operation->hasMatched();
