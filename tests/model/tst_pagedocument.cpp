@@ -239,6 +239,12 @@ void TestPageDocument::documentOutline()
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in place: ") + missing
                                            + QStringLiteral("\n\n") + document));
     QVERIFY(document.endsWith(QLatin1String("</html>\n\n")));
+    const GenerationResource *messages =
+        site.project.globalResource(QStringLiteral("zu_common_messages.js"));
+    QVERIFY(document.contains(QStringLiteral("src='zu_common_messages_en.js?v=")
+                              + messages->modificationId() + QStringLiteral("'></script>")));
+    QVERIFY(document.contains(
+        QStringLiteral("<script type=\"text/javascript\"  src=\"jquery.js?v=v7\"></script>\n")));
     // No group asked for them.
     for (const char *file : {"quillora_dialog.js", "quillora_form.js", "quillora_search.js",
                              "zu_swfobject.js", "maps/api/js", "noindex"})
@@ -472,9 +478,14 @@ void TestPageDocument::previewAndPublication()
     site.contactComponent->groups = QStringList{QStringLiteral("SEARCH")};
     const QString document = site.document(site.contact, En, preview);
 
-    QVERIFY(document.contains(QStringLiteral("zu_site_global_settings.js?v=\"+") + settingsSuffix));
-    QVERIFY(document.contains(QStringLiteral("ZU_declareSearchIndex('zu_search_index_en.js?v='+")
-                              + searchSuffix + QStringLiteral(");\n")));
+    const QString settingsId = site.project.globalSettingsContainer()->modificationId();
+    const QString searchId = site.project.searchIndex()->modificationId();
+    QVERIFY(!settingsId.isEmpty() && !searchId.isEmpty());
+    QVERIFY(document.contains(QStringLiteral("zu_site_global_settings.js?v=") + settingsId
+                              + QStringLiteral("\"+") + settingsSuffix));
+    QVERIFY(document.contains(QStringLiteral("ZU_declareSearchIndex('zu_search_index_en.js?v=")
+                              + searchId + QStringLiteral("'+") + searchSuffix
+                              + QStringLiteral(");\n")));
     QVERIFY(document.contains(QLatin1String("quillora_search.js")));
     QCOMPARE(line(document, QStringLiteral("document.quilor_is_preview")), previewLine);
     QCOMPARE(document.contains(QLatin1String("\n_gaq.push(['_setAccount', 'UA-1234-5']);\n")),
