@@ -49,6 +49,10 @@ struct DocumentSite : PageSite
                                       {{Fr, QStringLiteral("Bandeau")}, {En, QStringLiteral("Banner")}});
         frame->backgroundProperties()->setPageFooter(footer->fileName());
         contact->backgroundProperties()->setTemplateName(frame->fileName());
+        // The home page links to the contact page in the other language.
+        homeComponent->link.setType(HyperLink::PageLink);
+        homeComponent->link.setUrl(QStringLiteral("contact.wpml"));
+        homeComponent->link.setTargetLanguage(Fr);
         contactComponent = addComponent(contact, QRect(50, 100, 200, 40), 0,
                                         {{Fr, QStringLiteral("Écrivez-nous")}, {En, QStringLiteral("Write")}});
 
@@ -661,17 +665,28 @@ void TestPageDocument::pageWorksInABrowser()
     QCOMPARE(frame->findFirstElement(QStringLiteral("title")).toPlainText(), QString());
     QCOMPARE(frame->evaluateJavaScript(QStringLiteral("document.quilor_width_page")).toInt(), 800);
 
+    // The site's page script is not there: stand-ins record the calls.
     frame->evaluateJavaScript(QStringLiteral(
-        "window.quilloraTestClick = function(id) { window.clicked = id; };"));
+        "window.quilloraTestClick = function(id) { window.clicked = id; };"
+        "window.zuOnClick = function(url, options) { window.clicked = url; return false; };"));
+    const QString click = QStringLiteral(
+        "var e = document.createEvent('MouseEvents');"
+        "e.initMouseEvent('click', true, true, window, 1, 0, 0, 0, 0, false, false, false, false, 0, null);"
+        "this.dispatchEvent(e);");
+
     QWebElement link =
         frame->findFirstElement(QLatin1Char('#') + site.homeComponent->elementId() + QStringLiteral(" a"));
     QCOMPARE(link.toPlainText(), QStringLiteral("Hello"));
-    link.evaluateJavaScript(QStringLiteral(
-        "var e = document.createEvent('MouseEvents');"
-        "e.initMouseEvent('click', true, true, window, 1, 0, 0, 0, 0, false, false, false, false, 0, null);"
-        "this.dispatchEvent(e);"));
+    link.evaluateJavaScript(click);
     QCOMPARE(frame->evaluateJavaScript(QStringLiteral("window.clicked")).toString(),
-             site.homeComponent->unid);
+             QStringLiteral("trelm_contact.html"));
+
+    QWebElement footerLink =
+        frame->findFirstElement(QLatin1Char('#') + site.footerComponent->elementId() + QStringLiteral(" a"));
+    QCOMPARE(footerLink.toPlainText(), QStringLiteral("Foot"));
+    footerLink.evaluateJavaScript(click);
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("window.clicked")).toString(),
+             site.footerComponent->unid);
 }
 
 void TestPageDocument::unchangedPageIsNotRewritten()
