@@ -1,6 +1,6 @@
 #include "generation/searchindexresource.h"
 
-#include <QDomDocument>
+#include "generation/pagesearchindex.h"
 
 SearchIndexResource::SearchIndexResource()
 {
@@ -26,22 +26,8 @@ void SearchIndexResource::xmlSerialize(XmlMappingContext *ctx)
     mapUShort(ctx, QStringLiteral("index_crc"), &m_indexCrc);
 }
 
-QStringList SearchIndexResource::pageWords(const QDomElement &pageIndex, const QString &language)
+QStringList SearchIndexResource::pageWords(const PageSearchIndex &pageIndex,
+                                           const QString &language)
 {
-    // "items" holds one "OBJECT" with "words" and "lang" per language; an
-    // empty "lang" is the page's text without language.
-    const QString key = language.isEmpty() ? QStringLiteral("#") : language;
-    const QDomElement items = pageIndex.firstChildElement(QStringLiteral("items"));
-    for (QDomElement item = items.firstChildElement(); !item.isNull();
-         item = item.nextSiblingElement()) {
-        QString lang = item.firstChildElement(QStringLiteral("lang")).attribute(QStringLiteral("val"));
-        if (lang.isEmpty())
-            lang = QStringLiteral("#");
-        if (lang != key)
-            continue;
-        const QString words =
-            item.firstChildElement(QStringLiteral("words")).attribute(QStringLiteral("val"));
-        return words.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    }
-    return QStringList();
+    return pageIndex.words(language);
 }

@@ -2,8 +2,9 @@
 
 #include "model/generationresource.h"
 
-#include <QDomElement>
 #include <QStringList>
+
+class PageSearchIndex;
 
 // The site search index of the published site ("trelm_search_index.xml"),
 // with the checksum of every page's indexed words that tells when the index
@@ -21,10 +22,9 @@ public:
     quint16 indexCrc() const { return m_indexCrc; }
     void setIndexCrc(quint16 crc) { m_indexCrc = crc; }
 
-    // The words a page's stored search index (the "search_index" element of
-    // the page file) holds for language; the empty language is kept under
-    // "#". An empty list when the page has none for it.
-    static QStringList pageWords(const QDomElement &pageIndex, const QString &language);
+    // The entries a page's search index holds for language (the empty
+    // language stands for "#"); empty when the page has none for it.
+    static QStringList pageWords(const PageSearchIndex &pageIndex, const QString &language);
 
 private:
     quint16 m_indexCrc = 0;

@@ -35,7 +35,7 @@ void SiteMapResource::collectPages(WebProject *project)
         return;
     ResourceReferenceOperation operation;
     operation.initRetrieveAllInternalPages();
-    project->applyToPages(&operation, project->pageFileNames(WebProject::PagesAndTemplates));
+    project->applyToAllPages(&operation);
     const QStringList names = operation.results();
     for (const QString &name : names) {
         const WebPageData *page = project->loadPage(name, true);

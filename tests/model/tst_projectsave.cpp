@@ -1,6 +1,11 @@
+#include "core/hyperlink.h"
+#include "core/xmlmappingcontext.h"
+#include "editor/trelmdatageneric.h"
 #include "generation/searchindexresource.h"
 #include "generation/sitemapresource.h"
 #include "model/generationresource.h"
+#include "model/pagecache.h"
+#include "model/resourcereferenceoperation.h"
 #include "model/webpagedata.h"
 #include "model/webproject.h"
 #include "model/webprojectinfos.h"
@@ -27,6 +32,7 @@ QByteArray pageText(const QStringList &index = QStringList())
         items += QStringLiteral("<OBJECT><words val=\"%2\"/><lang val=\"%1\"/></OBJECT>")
                      .arg(index.at(i), index.at(i + 1));
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
+                          "  <time_modification val=\"2020-01-02T03:04:05\"/>\n"
                           "  <search_index><items>%1</items></search_index>\n"
                           "  <virtual_name val=\"page\"/>\n</web_page>\n")
         .arg(items)
@@ -62,6 +68,40 @@ QString makeSite(const QString &webSpace, int number, const QByteArray &project)
     return root;
 }
 
+// A component holding one link to a page.
+class PageLinkComponent : public TrelmDataGeneric
+{
+    QUILLORA_XML_CLASS
+
+public:
+    void mapData(XmlMappingContext *ctx) override { mapObject(ctx, QStringLiteral("link"), &link); }
+    void applyOperation(ResourceReferenceOperation *operation) override
+    {
+        TrelmDataGeneric::applyOperation(operation);
+        operation->visitHyperLink(link, operation->ownerName());
+    }
+    HyperLink link;
+};
+QUILLORA_REGISTER_XML_CLASS(PageLinkComponent);
+
+// Writes the page name of project with one link component per target.
+enum PageFlag { Plain = 0, IgnoredBySitemap = 1, UnderConstruction = 2, Protected = 4 };
+bool writeLinkingPage(WebProject &project, const QString &name, const QStringList &targets,
+                      int flags = Plain)
+{
+    WebPageData page(&project, name);
+    for (const QString &target : targets) {
+        auto component = std::make_unique<PageLinkComponent>();
+        component->link.setType(HyperLink::PageLink);
+        component->link.setUrl(target);
+        page.components().append(std::move(component));
+    }
+    page.setIgnoredBySitemap(flags & IgnoredBySitemap);
+    page.setUnderConstruction(flags & UnderConstruction);
+    page.setProtectedPage(flags & Protected);
+    return page.save();
+}
+
 } // namespace
 
 class tst_ProjectSave : public QObject
@@ -83,6 +123,7 @@ private slots:
     void searchIndexChecksum();
     void checksumFollowsKeyOrder();
     void resetRenewsEveryId();
+    void siteMapListsLinkedPublicPages();
 
 private:
     QTemporaryDir m_installation;
@@ -270,10 +311,11 @@ void tst_ProjectSave::upgrade()
     QVERIFY(QDir().mkpath(root + "$preview/sub"));
     QVERIFY(QDir().mkpath(root + "$distant"));
     QVERIFY(QDir().mkpath(root + "$synchro"));
-    const QByteArray pageBefore = TestFiles::readText(root + "web_pages/index.wpml");
-
     WebProject project;
     QVERIFY(project.load(root, false));
+    // Resaving marks every page modified; a reset only renews its ids.
+    const QDateTime stored = project.loadPage("index.wpml")->timeModification();
+    QCOMPARE(stored.date().year(), 2020);
     const QString messagesId = project.globalResource("zu_common_messages.js")->modificationId();
     const QString styleId = project.globalResource("zu_global_style.css")->modificationId();
     QCOMPARE(project.updateVersions(), changed);
@@ -282,7 +324,14 @@ void tst_ProjectSave::upgrade()
     QCOMPARE(!QFileInfo::exists(root + "$distant"), reset);
     QCOMPARE(!QFileInfo::exists(root + "$synchro"), reset);
     QCOMPARE(project.modificationId() != QLatin1String("project-id"), reset);
-    QCOMPARE(TestFiles::readText(root + "web_pages/index.wpml") != pageBefore, resaved);
+    QCOMPARE(project.loadPage("index.wpml")->timeModification() != stored, resaved);
+    if (resaved || reset) {
+        // Whatever changed the page is in its file.
+        WebProject reread;
+        QVERIFY(reread.load(root, false));
+        QCOMPARE(reread.loadPage("index.wpml")->modificationId(),
+                 project.loadPage("index.wpml")->modificationId());
+    }
     QCOMPARE(project.globalResource("zu_global_style.css")->modificationId() != styleId,
              reset || resaved);
     QCOMPARE(project.globalResource("zu_common_messages.js")->modificationId() != messagesId,
@@ -396,6 +445,47 @@ void tst_ProjectSave::resetRenewsEveryId()
         else
             QVERIFY2(resource->modificationId() == ids.value(key), qPrintable(key));
     }
+}
+
+void tst_ProjectSave::siteMapListsLinkedPublicPages()
+{
+    QTemporaryDir space;
+    const QString root = makeSite(space.path(), 1, projectText(RunningVersion, 40001, "4.26"));
+    WebProject project;
+    QVERIFY(project.load(root, false));
+    project.generalSettings()->setAccessPassword("secret");
+    QVERIFY(writeLinkingPage(project, "index.wpml",
+                             {"contact.wpml", "hidden.wpml", "draft.wpml", "private.wpml"}));
+    QVERIFY(writeLinkingPage(project, "contact.wpml", {"frame.wtml", "missing.wpml"}));
+    QVERIFY(writeLinkingPage(project, "frame.wtml", {"about.wpml"}));
+    QVERIFY(writeLinkingPage(project, "about.wpml", {}));
+    QVERIFY(writeLinkingPage(project, "alone.wpml", {}));
+    QVERIFY(writeLinkingPage(project, "hidden.wpml", {}, IgnoredBySitemap));
+    QVERIFY(writeLinkingPage(project, "draft.wpml", {}, UnderConstruction));
+    QVERIFY(writeLinkingPage(project, "private.wpml", {}, Protected));
+    project.pageCache()->clear();
+
+    SiteMapResource *siteMap = project.siteMap();
+    siteMap->setBase("http://example.org/");
+    const QString before = siteMap->modificationId();
+    project.refreshGlobalResources();
+    // The pages visited and linked, in name order: no template, nothing
+    // hidden from the map, under construction, protected or missing.
+    QCOMPARE(siteMap->pages(),
+             QStringList({"about.wpml", "alone.wpml", "contact.wpml", "index.wpml"}));
+    QCOMPARE(siteMap->base(), QStringLiteral("http://example.org/"));
+    QVERIFY(siteMap->modificationId() != before);
+
+    const QString collected = siteMap->modificationId();
+    project.refreshGlobalResources();
+    QCOMPARE(siteMap->modificationId(), collected);
+
+    QVERIFY(writeLinkingPage(project, "hidden.wpml", {}));
+    project.pageCache()->clear();
+    project.refreshGlobalResources();
+    QCOMPARE(siteMap->pages(), QStringList({"about.wpml", "alone.wpml", "contact.wpml",
+                                            "hidden.wpml", "index.wpml"}));
+    QVERIFY(siteMap->modificationId() != collected);
 }
 
 QTEST_GUILESS_MAIN(tst_ProjectSave)
