@@ -1,5 +1,6 @@
 #include "model/webpagedata.h"
 
+#include "app/applicationsettings.h"
 #include "app/appversionmanager.h"
 #include "app/webfontcatalogue.h"
 #include "core/filesystemutil.h"
@@ -18,6 +19,7 @@
 #include "generation/searchindexresource.h"
 #include "generation/projectgeneration.h"
 #include "generation/searchindexer.h"
+#include "model/currentwebspace.h"
 #include "model/projectcontext.h"
 #include "model/resourcereferenceoperation.h"
 #include "model/virtualfileentry.h"
@@ -1039,6 +1041,12 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context, PageProperti
     context->append(ScriptOpening);
     context->append(QStringLiteral("var zuJSQuery = jQuery.noConflict();\n"));
     context->append(QStringLiteral("</script>\n"));
+    if (developmentDataFolder()) {
+        context->append(QStringLiteral("<!-- Temporary Presta Integration -->\n"));
+        context->append(ScriptOpening);
+        context->append(QStringLiteral("var $ = zuJSQuery;\n"));
+        context->append(QStringLiteral("</script>\n"));
+    }
     context->append(libraryIncludeTag(context, QStringLiteral("quillora_core.js")));
     context->append(QStringLiteral("<!--[if lte IE 8]>")
                     + libraryIncludeTag(context, QStringLiteral("excanvas.js"))
@@ -1319,6 +1327,28 @@ void WebPageData::writeClosingPart(HTMLGenerationContext *context, PagePropertie
                                  + context->elementCss() + QStringLiteral("</style>\n"));
 
     QString head;
+    if (developmentDataFolder() && groups[PrestaShop]) {
+        const QString shopBase = CurrentWebSpace::instance().addressWithLogin()
+            + (site ? site->shopInstallName() : QString());
+        context->append(QStringLiteral("<!-- Temporary Presta Integration -->\n"));
+        context->append(ScriptOpening);
+        context->append(QStringLiteral("var $ = zuJSQuery;\n"));
+        context->append(QStringLiteral("var prestaBase = '%1';")
+                            .arg(HtmlCssHelpers::escapeJavaScriptString(shopBase)));
+        context->append(QStringLiteral("</script>\n"));
+        for (const QString &path :
+             {shopBase + QStringLiteral("/zu/wrapper/zuFancyBox/jquery.zuFancyBox.css"),
+              shopBase + QStringLiteral("/zu/wrapper/zuFancyBox/jquery.zuFancyBox.js"),
+              QStringLiteral("zu-ps-style-customization.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuIntTools.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuIntProduct.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuIntOrac.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuSlider/zuSlider.css"),
+              shopBase + QStringLiteral("/zu/wrapper/zuSlider/jquery.easing.1.3.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuSlider/zuSlider.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuIntLoader.js")})
+            head += HtmlCssHelpers::versionedIncludeTag(path);
+    }
     const auto include = [&](const char *fileName) {
         head += libraryIncludeTag(context, QLatin1String(fileName));
     };
