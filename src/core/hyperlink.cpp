@@ -1,5 +1,6 @@
 #include "core/hyperlink.h"
 
+#include "app/applicationsettings.h"
 #include "core/htmlcsshelpers.h"
 #include "core/xmlmappingcontext.h"
 #include "generation/globalhtmlgenerationcontext.h"
@@ -29,19 +30,10 @@ QString percentEncoded(const QString &text, const char *kept)
     return QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArray(kept)));
 }
 
-// Folder of the site's files in a preview page and in a published site.
+// Folder of the site's files seen from a preview page.
 const QString PreviewFilesFolder = QStringLiteral("../resources/trelmatic_files/");
-const QString PublishedFilesFolder = QStringLiteral("zu_files/");
 // Language key of addresses built once for every language.
 const QString AnyLanguageKey = QStringLiteral("@lng@");
-
-// The run does not tell yet whether it generates the local preview; a
-// publication is assumed.
-bool isPreviewRun(const GlobalHTMLGenerationContext *context)
-{
-    Q_UNUSED(context)
-    return false;
-}
 
 QString jsonString(const QString &text)
 {
@@ -326,7 +318,8 @@ QString HyperLink::webUrl(bool preview, WebProject *project, const QString &curr
         return pageUrl(project, currentPage, language, preview);
     }
     case FileLink:
-        return (preview ? PreviewFilesFolder : PublishedFilesFolder)
+        return (preview ? PreviewFilesFolder
+                        : ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/'))
                + percentEncoded(trimmedUrl(), "/");
     case MarketCardLink:
         return QStringLiteral("MARKET_CARD");
@@ -478,7 +471,7 @@ QVariant HyperLink::toVariant(const GlobalHTMLGenerationContext *context) const
     if (!context)
         qWarning("Error: %s", "QVariant HyperLink::toVariant(GlobalHTMLGenerationContext*) const");
     const QString url = context
-        ? webUrl(isPreviewRun(context), context->project(), QString(), AnyLanguageKey)
+        ? webUrl(context->isPreview(), context->project(), QString(), AnyLanguageKey)
         : QString();
     return variantMap(url, jsOnClick(context));
 }

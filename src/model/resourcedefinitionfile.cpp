@@ -5,7 +5,6 @@
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
-#include "model/modificationstamp.h"
 #include "model/resourcereferenceoperation.h"
 #include "model/webproject.h"
 
@@ -119,26 +118,25 @@ bool ResourceDefinitionFile::isSiteFolder(const QString &folder)
 bool ResourceDefinitionFile::writeDefinition(HTMLGenerationContext *context,
                                              TrelmDataGeneric *owner)
 {
-    if (!context)
-        return false;
-    return writeDefinition(context->generation(), context->project(), context->language(),
+    return writeDefinition(context, context ? context->project() : nullptr,
+                           context ? context->language() : QString(),
                            [&](const QString &path) { return writeFile(context, path, owner); });
 }
 
 bool ResourceDefinitionFile::writeDefinition(HTMLElementTemplateContext *context,
                                              TrelmDataGeneric *owner)
 {
-    const HTMLGenerationContext *page = context ? context->pageContext() : nullptr;
-    if (!page)
+    if (!context)
         return false;
-    return writeDefinition(page->generation(), context->project(), context->language(),
+    return writeDefinition(context->pageContext(), context->project(), context->language(),
                            [&](const QString &path) { return writeFile(context, path, owner); });
 }
 
 bool ResourceDefinitionFile::writeDefinition(
-    ProjectGeneration *generation, const WebProject *project, const QString &languageCode,
+    const HTMLGenerationContext *page, const WebProject *project, const QString &languageCode,
     const std::function<bool(const QString &path)> &write)
 {
+    ProjectGeneration *generation = page ? page->generation() : nullptr;
     if (!generation)
         return false;
     if (!isSiteFolder(m_folder)) {
@@ -155,19 +153,20 @@ bool ResourceDefinitionFile::writeDefinition(
     // While the file is generated the reference carries the generated
     // file's name and id; the stored values come back afterwards.
     const QString fileName = publishedFileName(project, languageCode);
-    const QString generatedId = keptModificationId + QLatin1Char('2');
-    m_reference.setModificationId(generatedId);
+    m_reference.setModificationId(keptModificationId + QLatin1Char('2'));
     m_reference.setPublishedId(fileName);
 
     generation->addGeneratedFile(fileName);
-    ModificationStamp stamp;
-    stamp.setFileName(fileName);
-    stamp.setModificationId(generatedId);
+    // A file shared by every language is the same element on every page,
+    // whatever the page's language.
+    const bool unchanged =
+        generation->isElementUnchanged(isMultilingual() ? page : nullptr, m_reference);
     bool written = true;
-    if (!generation->isStampUpToDate(stamp)) {
+    if (!unchanged) {
+        generation->registerGeneratedFile(fileName, false);
         written = write(generation->outputFilePath(fileName));
         if (!written)
-            generation->reportFailedFile(stamp);
+            generation->reportFailedElement(fileName);
     }
 
     m_reference.setModificationId(keptModificationId);

@@ -9,7 +9,6 @@
 
 class HTMLElementTemplateContext;
 class HTMLGenerationContext;
-class ProjectGeneration;
 class QIODevice;
 class ResourceReferenceOperation;
 class TrelmDataGeneric;
@@ -80,7 +79,7 @@ protected:
 
 private:
     QString publishedFileName(const WebProject *project, const QString &languageCode) const;
-    bool writeDefinition(ProjectGeneration *generation, const WebProject *project,
+    bool writeDefinition(const HTMLGenerationContext *page, const WebProject *project,
                          const QString &languageCode,
                          const std::function<bool(const QString &path)> &write);
     bool saveFile(const QString &path, const std::function<void(QIODevice *file)> &write);

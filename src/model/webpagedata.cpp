@@ -1,5 +1,6 @@
 #include "model/webpagedata.h"
 
+#include "app/applicationsettings.h"
 #include "app/appversionmanager.h"
 #include "app/webfontcatalogue.h"
 #include "core/filesystemutil.h"
@@ -13,9 +14,12 @@
 #include "generation/htmlgenerationcontext.h"
 #include "generation/imagebuildoptions.h"
 #include "generation/pagesearchindex.h"
+#include "generation/librariesresource.h"
 #include "generation/placedelement.h"
+#include "generation/searchindexresource.h"
 #include "generation/projectgeneration.h"
 #include "generation/searchindexer.h"
+#include "model/currentwebspace.h"
 #include "model/projectcontext.h"
 #include "model/resourcereferenceoperation.h"
 #include "model/virtualfileentry.h"
@@ -120,8 +124,14 @@ void WebPageData::applyOperation(ResourceReferenceOperation *operation)
     list().applyOperation(operation);
     operation->visitPageReference(synchro_dhtml_page, m_fileName);
     bk_properties.applyOperation(operation, operation->ownerName());
+    // Only what the published page shows is collected; every other kind
+    // must reach hidden components too, or they keep references to files
+    // renamed or removed meanwhile.
+    const bool skipHidden = operation->skipsHiddenComponents();
+    const LayerListData pageLayers = skipHidden ? layers() : LayerListData();
     for (const auto &item : m_components) {
-        if (auto *component = dynamic_cast<TrelmDataGeneric *>(item.get()))
+        auto *component = dynamic_cast<TrelmDataGeneric *>(item.get());
+        if (component && !(skipHidden && pageLayers.isHidden(component->geometry.layer)))
             component->applyOperation(operation);
     }
     bool result = operation->hasMatched();
@@ -710,11 +720,6 @@ WebPageData *WebPageData::sitePage(const QString &name, const HTMLGenerationCont
     return site->loadPage(name, true, QString(), nullptr);
 }
 
-WebPageData *WebPageData::documentTemplate(const HTMLGenerationContext *context) const
-{
-    return sitePage(bk_properties.templateName(), context);
-}
-
 void WebPageData::appendVisibleComponents(const HTMLGenerationContext *context,
                                           const QString &language, bool fromTemplate,
                                           QList<TrelmDataGeneric *> &list)
@@ -739,9 +744,9 @@ void WebPageData::visibleComponents(const HTMLGenerationContext *context,
 {
     const QString contextLanguage = context ? context->language() : QString();
     appendVisibleComponents(context, alternativeLanguage(contextLanguage), false, list);
-    if (WebPageData *templatePage = documentTemplate(context))
-        templatePage->appendVisibleComponents(
-            context, templatePage->alternativeLanguage(contextLanguage), true, list);
+    if (WebPageData *pageTemplate = templatePage())
+        pageTemplate->appendVisibleComponents(
+            context, pageTemplate->alternativeLanguage(contextLanguage), true, list);
 }
 
 void WebPageData::markTemplateComponents()
@@ -754,9 +759,9 @@ void WebPageData::markTemplateComponents()
     };
     setFlags(m_components, false);
     const PageProperties *settings = &bk_properties;
-    if (WebPageData *templatePage = documentTemplate(nullptr)) {
-        setFlags(templatePage->components(), true);
-        settings = &templatePage->bk_properties;
+    if (WebPageData *pageTemplate = templatePage()) {
+        setFlags(pageTemplate->components(), true);
+        settings = &pageTemplate->bk_properties;
     }
     if (WebPageData *footer = sitePage(settings->pageFooter(), nullptr))
         setFlags(footer->components(), true);
@@ -764,8 +769,8 @@ void WebPageData::markTemplateComponents()
 
 PageProperties *WebPageData::effectivePageProperties(const HTMLGenerationContext *context)
 {
-    if (WebPageData *templatePage = documentTemplate(context))
-        return &templatePage->bk_properties;
+    if (WebPageData *pageTemplate = templatePage())
+        return &pageTemplate->bk_properties;
     return &bk_properties;
 }
 
@@ -810,11 +815,11 @@ void WebPageData::writeComponents(HTMLGenerationContext *context, int zBase, QRe
     QString templateLanguage = contentLanguage;
     WebProject *site = context->project() ? context->project() : m_project.data();
     if (site && site->languageSettings().isMultilanguage()) {
-        if (WebPageData *templatePage = documentTemplate(context)) {
-            if (!templatePage->multilanguage.isEnabled())
+        if (WebPageData *pageTemplate = templatePage()) {
+            if (!pageTemplate->multilanguage.isEnabled())
                 templateLanguage.clear();
             else if (isMultilanguage())
-                templateLanguage = templatePage->alternativeLanguage(contentLanguage);
+                templateLanguage = pageTemplate->alternativeLanguage(contentLanguage);
             else
                 templateLanguage = site->messageLanguage();
         }
@@ -977,22 +982,9 @@ void WebPageData::collectWithoutOutput(HTMLGenerationContext *context, PagePrope
 QString WebPageData::libraryIncludeTag(const HTMLGenerationContext *context,
                                        const QString &fileName) const
 {
-    Q_UNUSED(context)
-    QString before;
-    QString after;
-    if (fileName.endsWith(QLatin1String(".js"))) {
-        before = QStringLiteral("<script type=\"text/javascript\"  src=\"");
-        after = QStringLiteral("\"></script>");
-    } else if (fileName.endsWith(QLatin1String(".css"))) {
-        before = QStringLiteral("<link href=\"");
-        after = QStringLiteral("\" rel=\"stylesheet\" type=\"text/css\" media=\"all\"/>");
-    } else if (fileName.endsWith(QLatin1String(".png"))) {
-        before = QStringLiteral("<img src=\"");
-        after = QStringLiteral("\" style=\"border:0px;\"/>");
-    } else {
-        return QString();
-    }
-    return before + fileName + after + QLatin1Char('\n');
+    const WebProject *site = context->project() ? context->project() : m_project.data();
+    const LibrariesResource *libraries = site ? site->staticFiles() : nullptr;
+    return libraries ? libraries->includeTag(fileName, 0) : QString();
 }
 
 void WebPageData::writeDocumentHead(HTMLGenerationContext *context, PageProperties *settings)
@@ -1049,6 +1041,12 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context, PageProperti
     context->append(ScriptOpening);
     context->append(QStringLiteral("var zuJSQuery = jQuery.noConflict();\n"));
     context->append(QStringLiteral("</script>\n"));
+    if (developmentDataFolder()) {
+        context->append(QStringLiteral("<!-- Temporary Presta Integration -->\n"));
+        context->append(ScriptOpening);
+        context->append(QStringLiteral("var $ = zuJSQuery;\n"));
+        context->append(QStringLiteral("</script>\n"));
+    }
     context->append(libraryIncludeTag(context, QStringLiteral("quillora_core.js")));
     context->append(QStringLiteral("<!--[if lte IE 8]>")
                     + libraryIncludeTag(context, QStringLiteral("excanvas.js"))
@@ -1057,7 +1055,8 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context, PageProperti
                     + libraryIncludeTag(context, QStringLiteral("quillora_patch_ie8.js"))
                     + QStringLiteral("<![endif]-->\n"));
     context->append(ScriptOpening);
-    const QString settingsId;
+    const GenerationResource *settingsContainer = site ? site->globalSettingsContainer() : nullptr;
+    const QString settingsId = settingsContainer ? settingsContainer->modificationId() : QString();
     context->append(QStringLiteral("document.write(\"\\u003cscript type='text/javascript'  "
                                    "src='zu_site_global_settings.js?v=")
                     + settingsId + QStringLiteral("\"+urlSuffixe(")
@@ -1296,7 +1295,9 @@ void WebPageData::writeClosingPart(HTMLGenerationContext *context, PagePropertie
         context->language().isEmpty() && site ? site->messageLanguage() : context->language();
     const int searchSuffix = context->isPreview() ? 0 : 5;
 
-    const QString messagesId;
+    const GenerationResource *messages =
+        site ? site->globalResource(QStringLiteral("zu_common_messages.js")) : nullptr;
+    const QString messagesId = messages ? messages->modificationId() : QString();
     context->append(QStringLiteral("<script type=\"text/javascript\" src='zu_common_messages_")
                     + languageText + QStringLiteral(".js") + QStringLiteral("?v=") + messagesId
                     + QStringLiteral("'></script>\n"));
@@ -1308,7 +1309,8 @@ void WebPageData::writeClosingPart(HTMLGenerationContext *context, PagePropertie
     context->append(ScriptOpening);
     context->append(QStringLiteral("<!--\n"));
     if (groups[Search]) {
-        const QString searchIndexId;
+        const SearchIndexResource *searchIndex = site ? site->searchIndex() : nullptr;
+        const QString searchIndexId = searchIndex ? searchIndex->modificationId() : QString();
         context->append(QStringLiteral("ZU_declareSearchIndex('zu_search_index_") + languageText
                         + QStringLiteral(".js") + QStringLiteral("?v=") + searchIndexId
                         + QStringLiteral("'+urlSuffixe(") + QString::number(searchSuffix)
@@ -1325,6 +1327,28 @@ void WebPageData::writeClosingPart(HTMLGenerationContext *context, PagePropertie
                                  + context->elementCss() + QStringLiteral("</style>\n"));
 
     QString head;
+    if (developmentDataFolder() && groups[PrestaShop]) {
+        const QString shopBase = CurrentWebSpace::instance().addressWithLogin()
+            + (site ? site->shopInstallName() : QString());
+        context->append(QStringLiteral("<!-- Temporary Presta Integration -->\n"));
+        context->append(ScriptOpening);
+        context->append(QStringLiteral("var $ = zuJSQuery;\n"));
+        context->append(QStringLiteral("var prestaBase = '%1';")
+                            .arg(HtmlCssHelpers::escapeJavaScriptString(shopBase)));
+        context->append(QStringLiteral("</script>\n"));
+        for (const QString &path :
+             {shopBase + QStringLiteral("/zu/wrapper/zuFancyBox/jquery.zuFancyBox.css"),
+              shopBase + QStringLiteral("/zu/wrapper/zuFancyBox/jquery.zuFancyBox.js"),
+              QStringLiteral("zu-ps-style-customization.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuIntTools.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuIntProduct.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuIntOrac.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuSlider/zuSlider.css"),
+              shopBase + QStringLiteral("/zu/wrapper/zuSlider/jquery.easing.1.3.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuSlider/zuSlider.js"),
+              shopBase + QStringLiteral("/zu/wrapper/zuIntLoader.js")})
+            head += HtmlCssHelpers::versionedIncludeTag(path);
+    }
     const auto include = [&](const char *fileName) {
         head += libraryIncludeTag(context, QLatin1String(fileName));
     };

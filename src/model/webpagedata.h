@@ -279,8 +279,6 @@ private:
     // The page of that name from the site's page cache; null for an empty
     // name, this page's own name, or a page that does not load.
     WebPageData *sitePage(const QString &name, const HTMLGenerationContext *context) const;
-    // The template page, when the page names one that loads.
-    WebPageData *documentTemplate(const HTMLGenerationContext *context) const;
     // The components of the page visible in language, appended to list
     // with the given template flag.
     void appendVisibleComponents(const HTMLGenerationContext *context, const QString &language,

@@ -331,7 +331,37 @@ public:
     // Whether some page (not template) takes part in the site's languages.
     bool anyPageMultilingual();
 
+    // Makes the page current after leaving the current one (asking the
+    // editor). False when the name is empty, already current, not a plain
+    // file name of the pages folder, when the user cancels or the page
+    // fails to load; a page that fails to load still becomes current.
+    bool openPage(const QString &name, bool addToHistory);
+    // Saves the page (the current one when name is empty; name is then set
+    // to it), and for a template the pages built on it, one level down.
+    bool savePage(QString &name);
+    // A new empty page or template, saved with the project once the editor
+    // accepts it; its file name, or an empty text. It is not made current.
+    QString createPage(bool isTemplate, bool flag);
+    // A copy of a page or template with no custom page name and new
+    // component identities; its file name, or an empty text.
+    QString duplicatePage(const QString &name);
+    // Deletes a page or template unless it is the home page, the only page
+    // or referenced by another page (then a warning goes out); returns the
+    // page to show next, the name itself when nothing was deleted, or an
+    // empty text when the page does not load.
+    QString deletePageByName(const QString &name, bool force);
+    // Deletes page after asking the editor (unless force): its files, its
+    // cache entry and its history entries. Returns the page to show next.
+    QString deletePage(WebPageData *page, bool force);
+    // The pages (not templates) other than name that link to it.
+    QStringList pagesLinkingToPage(const QString &name);
+
 private:
     // Whether folder is the resources folder of a site.
     static bool isSiteResourcesFolder(const QString &folder);
+    // A new page of a free file name with that extension, held by the cache.
+    WebPageData *addNewPage(const QString &extension);
+    // Saves a new page with the project and announces it when accepted;
+    // otherwise drops it and makes previousPage current again.
+    QString publishNewPage(WebPageData *page, bool accepted, const QString &previousPage);
 };

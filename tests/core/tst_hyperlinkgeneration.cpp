@@ -2,6 +2,7 @@
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
+#include "generation/projectgeneration.h"
 #include "model/sitelanguagesettings.h"
 #include "model/virtualfolder.h"
 #include "model/webpagedata.h"
@@ -482,6 +483,12 @@ void tst_HyperLinkGeneration::variantAndJson_data()
     QTest::newRow("file link")
         << makeLink(HyperLink::FileLink, "plan.pdf") << false << false
         << R"J({ "js" : "", "open" : -1, "type" : 4, "url" : "zu_files/plan.pdf" })J";
+    QTest::newRow("file link, preview run")
+        << makeLink(HyperLink::FileLink, "plan.pdf") << false << false
+        << R"J({ "js" : "", "open" : -1, "type" : 4, "url" : "../resources/trelmatic_files/plan.pdf" })J";
+    QTest::newRow("file link, whole preview run")
+        << makeLink(HyperLink::FileLink, "plan.pdf") << true << false
+        << R"J({ "js" : "", "open" : -1, "type" : 4, "url" : "../resources/trelmatic_files/plan.pdf" })J";
     QTest::newRow("e-mail link")
         << makeLink(HyperLink::EmailLink, "a@b.org") << true << false
         << R"J({ "js" : "", "open" : -1, "type" : 5, "url" : "mailto:a@b.org" })J";
@@ -513,7 +520,9 @@ void tst_HyperLinkGeneration::variantAndJson()
 
     Site site;
     site.project.generalSettings()->debug_disable_html = scriptsDisabled;
-    GlobalHTMLGenerationContext run(&site.project);
+    ProjectGeneration generation(QDir::tempPath() + QLatin1Char('/'));
+    generation.setPreview(QByteArray(QTest::currentDataTag()).contains("preview"));
+    GlobalHTMLGenerationContext run(&site.project, &generation);
     HTMLGenerationContext page(&run, QStringLiteral("contact.wpml"));
     page.setLanguage(QStringLiteral("en"), QStringLiteral("en"));
     const HTMLElementTemplateContext context(&page);

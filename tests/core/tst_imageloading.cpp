@@ -17,6 +17,9 @@
 
 namespace {
 
+// Loads run on worker threads; on a loaded machine they can take a while.
+constexpr int LoadWaitMs = 30000;
+
 bool writeJpeg(const QString &path, const QSize &size, bool greyscale)
 {
     QImage image = TestFiles::gradientImage(size, 90);
@@ -377,7 +380,7 @@ private slots:
         Recorder recorder;
         loader.load(pngRequest(QSize(90, 90)), &recorder, SLOT(onLoaded()), true);
         QCOMPARE(recorder.calls, 0);
-        QTRY_COMPARE(recorder.calls, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls, 1, LoadWaitMs);
         QCOMPARE(recorder.threads.first(), QThread::currentThread());
         QCOMPARE(loader.pixmap().size(), QSize(90, 60));
         QTest::qWait(150);
@@ -393,7 +396,7 @@ private slots:
         loader.load(slowRequest(), &first, SLOT(onLoaded()), true);
         loader.load(pngRequest(QSize(50, 50)), &second, SLOT(onLoaded()), true);
         loader.load(pngRequest(QSize(30, 30)), &third, SLOT(onLoaded()), true);
-        QTRY_COMPARE(third.calls, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(third.calls, 1, LoadWaitMs);
         QCOMPARE(loader.pixmap().size(), QSize(30, 20));
         QTest::qWait(250);
         QCOMPARE(first.calls, 0);
@@ -410,7 +413,7 @@ private slots:
         a.load(slowRequest(), &ra, SLOT(onLoaded()), true);
         b.load(pngRequest(QSize(20, 20)), &rb, SLOT(onLoaded()), true);
         QVERIFY(!b.isRunning());
-        QTRY_COMPARE(rb.calls, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(rb.calls, 1, LoadWaitMs);
         QCOMPARE(ra.calls, 1);
         QCOMPARE(order, (QList<Recorder *>{&ra, &rb}));
         QCOMPARE(b.pixmap().size(), QSize(20, 13));
@@ -424,9 +427,9 @@ private slots:
         Recorder ra, older, newer;
         a.load(pngRequest(QSize(10, 10)), &ra, SLOT(onLoaded()), true);
         b.load(pngRequest(QSize(50, 50)), &older, SLOT(onLoaded()), true); // waits for a
-        QTRY_COMPARE(ra.calls, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ra.calls, 1, LoadWaitMs);
         b.load(pngRequest(QSize(30, 30)), &newer, SLOT(onLoaded()), true);
-        QTRY_COMPARE(newer.calls, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(newer.calls, 1, LoadWaitMs);
         QTest::qWait(400);
         QCOMPARE(older.calls, 0);
         QCOMPARE(newer.calls, 1);
@@ -449,8 +452,8 @@ private slots:
         loader->load(exists ? pngRequest(QSize(20, 20))
                             : ImageLoadRequest(path(QStringLiteral("gone.png"))),
                      &recorder, SLOT(onLoaded()), true);
-        QTRY_COMPARE(recorder.calls, 1);
-        QTRY_VERIFY(loader.isNull());
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls, 1, LoadWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(loader.isNull(), LoadWaitMs);
     }
 
     void asyncImage_destroyedDuringDecodeFreesTheWorkerSlot()
@@ -466,7 +469,7 @@ private slots:
         Recorder recorder;
         next.load(pngRequest(QSize(20, 20)), &recorder, SLOT(onLoaded()), true);
         QVERIFY(next.isRunning() || recorder.calls == 1);
-        QTRY_COMPARE(recorder.calls, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls, 1, LoadWaitMs);
     }
 
     void asynchronousImage_missingFileReportsAtOnce()
@@ -499,7 +502,7 @@ private slots:
         second.load(pngRequest(QSize(60, 60)), &r2, SLOT(onStatus(int)), true);
         third.load(pngRequest(QSize(30, 30)), &r3, SLOT(onStatus(int)), true);
         QVERIFY(order.isEmpty());
-        QTRY_COMPARE(order.size(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, LoadWaitMs);
         QCOMPARE(order, (QList<Recorder *>{&r1, &r2, &r3}));
         for (Recorder *recorder : order) {
             QCOMPARE(recorder->statuses, QList<int>{0});
@@ -517,7 +520,7 @@ private slots:
         busy.load(slowRequest(), &ignored, SLOT(onStatus(int)), true);
         image.load(pngRequest(QSize(90, 90)), &recorder, SLOT(onStatus(int)), true);
         image.load(pngRequest(QSize(30, 30)), &recorder, SLOT(onStatus(int)), true);
-        QTRY_COMPARE(recorder.calls, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls, 1, LoadWaitMs);
         QCOMPARE(recorder.sizes, QList<QSize>{QSize(30, 20)});
         QTest::qWait(200);
         QCOMPARE(recorder.calls, 1);
@@ -535,8 +538,8 @@ private slots:
         image.clear();
         image.load(pngRequest(QSize(30, 30)), &recorder, SLOT(onStatus(int)), true);
 
-        QTRY_COMPARE(recorder.calls, 1);
-        QTRY_COMPARE(behindRecorder.calls, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls, 1, LoadWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(behindRecorder.calls, 1, LoadWaitMs);
         QCOMPARE(recorder.sizes, QList<QSize>{QSize(30, 20)});
         QCOMPARE(image.request().options.targetSize, QSize(30, 30));
         QCOMPARE(behindRecorder.sizes, QList<QSize>{QSize(60, 40)});
@@ -551,7 +554,7 @@ private slots:
         image.load(slowRequest(), &recorder, SLOT(onStatus(int)), true);
         next.load(pngRequest(QSize(30, 30)), &nextRecorder, SLOT(onStatus(int)), true);
         image.clear();
-        QTRY_COMPARE(nextRecorder.calls, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(nextRecorder.calls, 1, LoadWaitMs);
         QTest::qWait(200);
         QCOMPARE(recorder.calls, 0);
         QVERIFY(image.pixmap().isNull());
@@ -570,9 +573,9 @@ private slots:
         auto *shortLived = new AsynchronousImage;
         shortLived->load(pngRequest(QSize(40, 40)), &recorder, SLOT(onStatus(int)), true);
         after.load(pngRequest(QSize(20, 20)), &recorder, SLOT(onStatus(int)), true);
-        QTRY_VERIFY(recorder.calls >= 1);
+        QTRY_VERIFY_WITH_TIMEOUT(recorder.calls >= 1, LoadWaitMs);
         delete shortLived;
-        QTRY_VERIFY(after.pixmap().size() == QSize(20, 13));
+        QTRY_VERIFY_WITH_TIMEOUT(after.pixmap().size() == QSize(20, 13), LoadWaitMs);
     }
 
     void asynchronousImage_releaseMakesANewFactory()
@@ -580,14 +583,14 @@ private slots:
         AsynchronousImage image;
         Recorder recorder;
         image.load(pngRequest(QSize(30, 30)), &recorder, SLOT(onStatus(int)), true);
-        QTRY_COMPARE(recorder.calls, 1);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls, 1, LoadWaitMs);
         QPointer<AsyncImageFactory> old = AsyncImageFactory::instance();
         AsyncImageFactory::release();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
 
         image.load(pngRequest(QSize(60, 60)), &recorder, SLOT(onStatus(int)), true);
-        QTRY_COMPARE(recorder.calls, 2);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.calls, 2, LoadWaitMs);
         QCOMPARE(image.pixmap().size(), QSize(60, 40));
         QVERIFY(AsyncImageFactory::instance()->isRunning());
     }

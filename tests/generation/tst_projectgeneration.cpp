@@ -2,6 +2,9 @@
 #include "generation/htmlgenerationcontext.h"
 #include "generation/imagebuildoptions.h"
 #include "generation/projectgeneration.h"
+#include "model/pagereference.h"
+#include "model/sitelanguagesettings.h"
+#include "model/webproject.h"
 #include "publishing/websitesynchronizationstatus.h"
 
 #include <QtTest>
@@ -14,6 +17,11 @@ private slots:
     void addImage_data();
     void addImage();
     void addImageRefusesNull();
+    void elementUnchanged_data();
+    void elementUnchanged();
+    void elementWithoutStatus();
+    void failedElementIsBuiltAgain();
+    void registeredFiles();
 };
 
 void TestProjectGeneration::addImage_data()
@@ -83,6 +91,100 @@ void TestProjectGeneration::addImageRefusesNull()
     QVERIFY(!generation.addImage(nullptr, nullptr, ImageBuildOptions()));
     QVERIFY(generation.generatedFiles().isEmpty());
     QVERIFY(generation.queuedImages().isEmpty());
+}
+
+void TestProjectGeneration::elementUnchanged_data()
+{
+    QTest::addColumn<QString>("modificationId");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("multilingual");
+    QTest::addColumn<bool>("unchanged");
+
+    // The last publication had "m1", content language "en", multilingual.
+    QTest::newRow("same element") << "m1" << "en" << true << true;
+    QTest::newRow("page changed since") << "m2" << "en" << true << false;
+    QTest::newRow("other content language") << "m1" << "fr" << true << false;
+    QTest::newRow("site languages switched off") << "m1" << "en" << false << false;
+}
+
+void TestProjectGeneration::elementUnchanged()
+{
+    QFETCH(QString, modificationId);
+    QFETCH(QString, language);
+    QFETCH(bool, multilingual);
+    QFETCH(bool, unchanged);
+
+    WebProject project;
+    SiteLanguageSettings languages;
+    languages.setLanguages({QStringLiteral("fr"), QStringLiteral("en")});
+    languages.setMultilanguage(true);
+    project.setLanguageSettings(languages);
+    WebSiteSynchronizationStatus status;
+    const QString name = QStringLiteral("trelm_contact_en.html");
+
+    PageReference mark(QStringLiteral("contact.wpml"));
+    mark.setModificationId(QStringLiteral("m1"));
+    mark.setPublishedId(name);
+    {
+        ProjectGeneration last(QStringLiteral("/tmp/out/"), &status);
+        GlobalHTMLGenerationContext run(&project, &last);
+        HTMLGenerationContext context(&run, QStringLiteral("contact.wpml"), QStringLiteral("en"));
+        QVERIFY(!last.isElementUnchanged(&context, mark));
+    }
+
+    languages.setMultilanguage(multilingual);
+    project.setLanguageSettings(languages);
+    ProjectGeneration generation(QStringLiteral("/tmp/out/"), &status);
+    GlobalHTMLGenerationContext run(&project, &generation);
+    HTMLGenerationContext context(&run, QStringLiteral("contact.wpml"), language);
+    mark.setModificationId(modificationId);
+    // Named explicitly or by the published id: the same element.
+    QCOMPARE(generation.isElementUnchanged(&context, mark, name), unchanged);
+    QVERIFY(generation.isElementUnchanged(&context, mark));
+    QCOMPARE(status.modificationId(name), ProjectGeneration::elementId(&context, mark));
+}
+
+void TestProjectGeneration::elementWithoutStatus()
+{
+    ProjectGeneration generation(QStringLiteral("/tmp/out/"));
+    GlobalHTMLGenerationContext run(nullptr, &generation);
+    HTMLGenerationContext context(&run);
+    PageReference mark(QStringLiteral("contact.wpml"));
+    mark.setModificationId(QStringLiteral("m1"));
+    mark.setPublishedId(QStringLiteral("trelm_contact.html"));
+    QVERIFY(!generation.isElementUnchanged(&context, mark));
+    QVERIFY(!generation.isElementUnchanged(&context, mark));
+}
+
+void TestProjectGeneration::failedElementIsBuiltAgain()
+{
+    WebSiteSynchronizationStatus status;
+    PageReference mark(QStringLiteral("contact.wpml"));
+    mark.setModificationId(QStringLiteral("m1"));
+    mark.setPublishedId(QStringLiteral("trelm_contact.html"));
+    ProjectGeneration first(QStringLiteral("/tmp/out/"), &status);
+    GlobalHTMLGenerationContext run(nullptr, &first);
+    HTMLGenerationContext context(&run);
+    QVERIFY(!first.isElementUnchanged(&context, mark));
+    first.reportFailedElement(QStringLiteral("trelm_contact.html"));
+    QCOMPARE(first.failedFiles(), QStringList{QStringLiteral("trelm_contact.html")});
+
+    ProjectGeneration second(QStringLiteral("/tmp/out/"), &status);
+    QVERIFY(!second.isElementUnchanged(&context, mark));
+}
+
+void TestProjectGeneration::registeredFiles()
+{
+    ProjectGeneration generation(QStringLiteral("/tmp/out/"));
+    QSignalSpy spy(&generation, &ProjectGeneration::fileRegistered);
+    generation.registerGeneratedFile(QStringLiteral("a.html"), false);
+    generation.registerGeneratedFile(QStringLiteral("b.html"), true);
+    generation.registerGeneratedFile(QStringLiteral("a.html"), true);
+    QCOMPARE(generation.generatedFiles(),
+             (QStringList{QStringLiteral("a.html"), QStringLiteral("b.html")}));
+    QCOMPARE(spy.count(), 3);
+    QCOMPARE(spy.at(1).at(0).toString(), QStringLiteral("b.html"));
+    QVERIFY(spy.at(1).at(1).toBool());
 }
 
 QTEST_GUILESS_MAIN(TestProjectGeneration)

@@ -6,6 +6,8 @@
 
 #include "core/languagedependantdatapage.h"
 #include "generation/globalhtmlgenerationcontext.h"
+#include "generation/librariesresource.h"
+#include "generation/searchindexresource.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
 #include "model/pagecache.h"
@@ -21,7 +23,8 @@
 struct PageSite
 {
     // A site in the given languages (multilingual when there are two or
-    // more), with "index.wpml" as home page.
+    // more), with "index.wpml" as home page, its site-wide resources and
+    // the script libraries of the pages listed at version "v7".
     explicit PageSite(const QStringList &languages = {QStringLiteral("fr"), QStringLiteral("en")})
     {
         project.projectContext().setRootFolder(dir.path() + QLatin1Char('/'));
@@ -30,6 +33,23 @@ struct PageSite
         settings.setLanguages(languages);
         project.setLanguageSettings(settings);
         project.projectContext().setHomePage(QStringLiteral("index.wpml"));
+
+        project.createGlobalResources();
+        project.globalSettingsContainer()->touch();
+        project.globalResource(QStringLiteral("zu_common_messages.js"))->touch();
+        project.searchIndex()->touch();
+        for (const char *name :
+             {"jquery.js", "quillora_core.js", "excanvas.js", "quillora_patch_ie8.js",
+              "quillora_dialog.js", "quillora_form.js", "quillora_menu.js",
+              "zu_blog/quillora_blog.js", "zu_gallery/quillora_gallery.js",
+              "zu_market/quillora_market.js", "quillora_search.js", "zu_swfobject.js", "video.js",
+              "jquery.mousewheel.js", "zu_fancybox/jquery.fancybox-1.3.4.css",
+              "zu_fancybox/jquery.easing-1.3.pack.js", "zu_fancybox/jquery.fancybox-1.3.4.js",
+              "quillora.css", "quillora_ie.css", "video-js.css", "quillora_tools.js"}) {
+            FileReference file{QLatin1String(name)};
+            file.setModificationId(QStringLiteral("v7"));
+            project.staticFiles()->addFile(file);
+        }
     }
 
     WebPageData *addPage(const QString &name, bool multilingual = true)

@@ -5,6 +5,7 @@
 #include "publishing/websitesynchronizationstatus.h"
 #include "support/testfiles.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QProcess>
 #include <QRegularExpression>
@@ -48,6 +49,10 @@ struct DocumentSite : PageSite
                                       {{Fr, QStringLiteral("Bandeau")}, {En, QStringLiteral("Banner")}});
         frame->backgroundProperties()->setPageFooter(footer->fileName());
         contact->backgroundProperties()->setTemplateName(frame->fileName());
+        // The home page links to the contact page in the other language.
+        homeComponent->link.setType(HyperLink::PageLink);
+        homeComponent->link.setUrl(QStringLiteral("contact.wpml"));
+        homeComponent->link.setTargetLanguage(Fr);
         contactComponent = addComponent(contact, QRect(50, 100, 200, 40), 0,
                                         {{Fr, QStringLiteral("Écrivez-nous")}, {En, QStringLiteral("Write")}});
 
@@ -146,6 +151,10 @@ private slots:
     void previewAndPublication();
     void analyticsCodeStaysInsideItsString();
     void placeholderTextInContentIsKept();
+    void headDeclarations_data();
+    void headDeclarations();
+    void faviconAndBackgroundImage();
+    void pageLeftOutOfTheSiteMap();
     void everyDocumentIsWellFormed();
     void pageWorksInABrowser();
     void unchangedPageIsNotRewritten();
@@ -239,6 +248,12 @@ void TestPageDocument::documentOutline()
     QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("not in place: ") + missing
                                            + QStringLiteral("\n\n") + document));
     QVERIFY(document.endsWith(QLatin1String("</html>\n\n")));
+    const GenerationResource *messages =
+        site.project.globalResource(QStringLiteral("zu_common_messages.js"));
+    QVERIFY(document.contains(QStringLiteral("src='zu_common_messages_en.js?v=")
+                              + messages->modificationId() + QStringLiteral("'></script>")));
+    QVERIFY(document.contains(
+        QStringLiteral("<script type=\"text/javascript\"  src=\"jquery.js?v=v7\"></script>\n")));
     // No group asked for them.
     for (const char *file : {"quillora_dialog.js", "quillora_form.js", "quillora_search.js",
                              "zu_swfobject.js", "maps/api/js", "noindex"})
@@ -472,9 +487,14 @@ void TestPageDocument::previewAndPublication()
     site.contactComponent->groups = QStringList{QStringLiteral("SEARCH")};
     const QString document = site.document(site.contact, En, preview);
 
-    QVERIFY(document.contains(QStringLiteral("zu_site_global_settings.js?v=\"+") + settingsSuffix));
-    QVERIFY(document.contains(QStringLiteral("ZU_declareSearchIndex('zu_search_index_en.js?v='+")
-                              + searchSuffix + QStringLiteral(");\n")));
+    const QString settingsId = site.project.globalSettingsContainer()->modificationId();
+    const QString searchId = site.project.searchIndex()->modificationId();
+    QVERIFY(!settingsId.isEmpty() && !searchId.isEmpty());
+    QVERIFY(document.contains(QStringLiteral("zu_site_global_settings.js?v=") + settingsId
+                              + QStringLiteral("\"+") + settingsSuffix));
+    QVERIFY(document.contains(QStringLiteral("ZU_declareSearchIndex('zu_search_index_en.js?v=")
+                              + searchId + QStringLiteral("'+") + searchSuffix
+                              + QStringLiteral(");\n")));
     QVERIFY(document.contains(QLatin1String("quillora_search.js")));
     QCOMPARE(line(document, QStringLiteral("document.quilor_is_preview")), previewLine);
     QCOMPARE(document.contains(QLatin1String("\n_gaq.push(['_setAccount', 'UA-1234-5']);\n")),
@@ -505,6 +525,98 @@ void TestPageDocument::placeholderTextInContentIsKept()
     QVERIFY(document.contains(QLatin1String("<!--$HEAD_DECLARATION$-->")));
     QCOMPARE(document.count(QLatin1String("<style type=\"text/css\">")), 1);
     QCOMPARE(document.count(QLatin1String("quillora_tools.js")), 1);
+}
+
+void TestPageDocument::headDeclarations_data()
+{
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QStringList>("files");
+
+    QTest::newRow("no group")
+        << QStringList()
+        << QStringList{"jquery.mousewheel.js", "quillora.css", "quillora_ie.css", "quillora_tools.js"};
+    QTest::newRow("every group")
+        << QStringList{"TrelmDataVideoV4", "FANCYBOX", "SEARCH", "EMARKET", "GALLERY", "BLOG",
+                       "DYNMENU", "FORM", "DIALOG", "TrelmDataGoogleMap"}
+        << QStringList{"quillora_dialog.js", "quillora_form.js", "quillora_menu.js",
+                       "zu_blog/quillora_blog.js", "zu_gallery/quillora_gallery.js",
+                       "zu_market/quillora_market.js", "quillora_search.js", "zu_swfobject.js",
+                       "video.js", "jquery.mousewheel.js", "zu_fancybox/jquery.fancybox-1.3.4.css",
+                       "zu_fancybox/jquery.easing-1.3.pack.js",
+                       "zu_fancybox/jquery.fancybox-1.3.4.js", "quillora.css", "quillora_ie.css",
+                       "video-js.css", "maps/api/js?sensor=true", "quillora_tools.js"};
+    QTest::newRow("older players need the flash loader only")
+        << QStringList{"TrelmDataSound"}
+        << QStringList{"zu_swfobject.js", "jquery.mousewheel.js", "quillora.css", "quillora_ie.css",
+                       "quillora_tools.js"};
+}
+
+void TestPageDocument::headDeclarations()
+{
+    QFETCH(QStringList, groups);
+    QFETCH(QStringList, files);
+
+    DocumentSite site;
+    site.contactComponent->groups = groups;
+    const QString document = site.document(site.contact, Fr);
+    const int start = document.indexOf(QLatin1String("urlSuffixe(1)+\"'>\\u003c/script>\");\n</script>\n"));
+    const int end = document.indexOf(QLatin1String("<script type=\"text/javascript\">\nzuJSQuery("));
+    QVERIFY(start > 0 && end > start);
+    const QString block = document.mid(start, end - start);
+    QStringList found;
+    static const QRegularExpression source(
+        QStringLiteral("(?:src|href)=\"(?:https://maps\\.googleapis\\.com/)?([^\"?]+(?:\\?sensor=true)?)"));
+    auto matches = source.globalMatch(block);
+    while (matches.hasNext())
+        found.append(matches.next().captured(1));
+    QCOMPARE(found, files);
+    QVERIFY(block.contains(QLatin1String("<!--[if lte IE 7]>\n<link href=\"quillora_ie.css?v=v7\" "
+                                         "rel=\"stylesheet\" type=\"text/css\" media=\"all\"/>\n"
+                                         "<![endif]-->\n")));
+}
+
+void TestPageDocument::faviconAndBackgroundImage()
+{
+    DocumentSite site;
+    ImageResource &favicon = site.project.generalSettings()->img_favicon;
+    favicon.setImageName(QStringLiteral("icon.png"));
+    favicon.setPublishedId(QStringLiteral("my icon.ico"));
+    ImageResource &background = site.frame->backgroundProperties()->backgroundImage();
+    background.setImageName(QStringLiteral("sky.png"));
+    background.setPublishedId(QStringLiteral("sky_1.png"));
+    QVERIFY(QDir().mkpath(site.project.projectContext().imagesFolder()));
+    QVERIFY(TestFiles::gradientImage(QSize(64, 48)).save(
+        site.project.projectContext().imagesFolder() + QStringLiteral("sky.png")));
+
+    PageRun run(site, false);
+    auto context = run.context(site.contact->fileName(), Fr, Fr);
+    site.contact->writeHtml(context.get());
+    const QString document = context->output();
+    QVERIFY(document.contains(QLatin1String("\n<link rel=\"shortcut icon\" href=\"my%20icon.ico\" />\n")));
+    QCOMPARE(line(document, QStringLiteral("document.quilor_page_background_img_size=")),
+             QStringLiteral("document.quilor_page_background_img_size=[64,48]"));
+    QVERIFY(document.contains(QLatin1String("background-image:url('sky_1.png")));
+    // Only the home page offers the favicon to the run.
+    QVERIFY(!run.generation.generatedFiles().contains(QStringLiteral("my icon.ico")));
+    auto home = run.context(site.home->fileName(), Fr, Fr);
+    site.home->writeHtml(home.get());
+    QVERIFY(run.generation.generatedFiles().contains(QStringLiteral("my icon.ico")));
+
+    // An image that cannot be read has no size.
+    background.setImageName(QStringLiteral("missing.png"));
+    auto again = run.context(site.contact->fileName(), Fr, Fr);
+    site.contact->writeHtml(again.get());
+    QCOMPARE(line(again->output(), QStringLiteral("document.quilor_page_background_img_size=")),
+             QStringLiteral("document.quilor_page_background_img_size=[-1,-1]"));
+}
+
+void TestPageDocument::pageLeftOutOfTheSiteMap()
+{
+    DocumentSite site;
+    site.contact->setIgnoredBySitemap(true);
+    const QString document = site.document(site.contact, Fr);
+    QVERIFY(document.contains(QLatin1String("<meta name=\"robots\" content=\"noindex, follow\"/>\n")));
+    QVERIFY(!document.contains(QLatin1String("content=\"noindex\"")));
 }
 
 void TestPageDocument::everyDocumentIsWellFormed()
@@ -553,17 +665,28 @@ void TestPageDocument::pageWorksInABrowser()
     QCOMPARE(frame->findFirstElement(QStringLiteral("title")).toPlainText(), QString());
     QCOMPARE(frame->evaluateJavaScript(QStringLiteral("document.quilor_width_page")).toInt(), 800);
 
+    // The site's page script is not there: stand-ins record the calls.
     frame->evaluateJavaScript(QStringLiteral(
-        "window.quilloraTestClick = function(id) { window.clicked = id; };"));
+        "window.quilloraTestClick = function(id) { window.clicked = id; };"
+        "window.zuOnClick = function(url, options) { window.clicked = url; return false; };"));
+    const QString click = QStringLiteral(
+        "var e = document.createEvent('MouseEvents');"
+        "e.initMouseEvent('click', true, true, window, 1, 0, 0, 0, 0, false, false, false, false, 0, null);"
+        "this.dispatchEvent(e);");
+
     QWebElement link =
         frame->findFirstElement(QLatin1Char('#') + site.homeComponent->elementId() + QStringLiteral(" a"));
     QCOMPARE(link.toPlainText(), QStringLiteral("Hello"));
-    link.evaluateJavaScript(QStringLiteral(
-        "var e = document.createEvent('MouseEvents');"
-        "e.initMouseEvent('click', true, true, window, 1, 0, 0, 0, 0, false, false, false, false, 0, null);"
-        "this.dispatchEvent(e);"));
+    link.evaluateJavaScript(click);
     QCOMPARE(frame->evaluateJavaScript(QStringLiteral("window.clicked")).toString(),
-             site.homeComponent->unid);
+             QStringLiteral("trelm_contact.html"));
+
+    QWebElement footerLink =
+        frame->findFirstElement(QLatin1Char('#') + site.footerComponent->elementId() + QStringLiteral(" a"));
+    QCOMPARE(footerLink.toPlainText(), QStringLiteral("Foot"));
+    footerLink.evaluateJavaScript(click);
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("window.clicked")).toString(),
+             site.footerComponent->unid);
 }
 
 void TestPageDocument::unchangedPageIsNotRewritten()

@@ -1,5 +1,7 @@
 #include "core/languagedependantdatapage.h"
 #include "core/xmlmappingcontext.h"
+#include "editor/layeritemdata.h"
+#include "editor/layerlistdata.h"
 #include "editor/trelmdatageneric.h"
 #include "generation/pagesearchindex.h"
 #include "generation/searchindexer.h"
@@ -14,6 +16,7 @@
 #include <QtTest>
 
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -34,6 +37,8 @@ public:
         TrelmDataGeneric::applyOperation(operation);
         ++visits[operation->type()];
         operation->visitImage(image, operation->ownerName());
+        if (operation->searchIndex)
+            operation->searchIndex->indexText(QString(), image.imageName(), QString(), 1);
         if (stopper)
             operation->requestStop();
     }
@@ -52,7 +57,7 @@ public:
 };
 QUILLORA_REGISTER_XML_CLASS(ProbeComponent);
 
-struct PageSpec
+struct PageFixture
 {
     QString templateName;
     QString footer;
@@ -61,23 +66,23 @@ struct PageSpec
     QString title;
 };
 
-QByteArray pageFile(const PageSpec &spec)
+QByteArray pageFile(const PageFixture &fixture)
 {
     QString xml = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n");
-    if (!spec.title.isEmpty())
+    if (!fixture.title.isEmpty())
         xml += QStringLiteral("  <lang_dependant_data>\n"
                               "    <OBJECT type=\"LanguageDependantDataPage\">\n"
                               "      <lang val=\"\"/>\n"
                               "      <web_title val=\"%1\"/>\n"
                               "    </OBJECT>\n"
                               "  </lang_dependant_data>\n")
-                   .arg(spec.title);
+                   .arg(fixture.title);
     xml += QStringLiteral("  <bk_properties>\n"
                           "    <template_name val=\"%1\"/>\n"
                           "    <page_footer val=\"%2\"/>\n"
                           "  </bk_properties>\n")
-               .arg(spec.templateName, spec.footer);
-    if (!spec.image.isEmpty() || spec.stopper)
+               .arg(fixture.templateName, fixture.footer);
+    if (!fixture.image.isEmpty() || fixture.stopper)
         xml += QStringLiteral("  <components>\n"
                               "    <OBJECT type=\"ProbeComponent\">\n"
                               "      <image>\n"
@@ -87,7 +92,7 @@ QByteArray pageFile(const PageSpec &spec)
                               "      <stopper val=\"%2\"/>\n"
                               "    </OBJECT>\n"
                               "  </components>\n")
-                   .arg(spec.image, spec.stopper ? QStringLiteral("true") : QStringLiteral("false"));
+                   .arg(fixture.image, fixture.stopper ? QStringLiteral("true") : QStringLiteral("false"));
     xml += QStringLiteral("</web_page>\n");
     return xml.toUtf8();
 }
@@ -116,6 +121,8 @@ private slots:
     void resetSavesEveryPage();
     void pageOfSiteWithoutFolderIsNotWritten();
     void stopEndsTheVisit();
+    void hiddenLayersSkippedByCollectorsOnly_data();
+    void hiddenLayersSkippedByCollectorsOnly();
     void faviconOnHomePageOnly();
     void referencesByKind_data();
     void referencesByKind();
@@ -130,9 +137,9 @@ private:
     {
         return m_project->projectContext().pagesFolder() + name;
     }
-    void writePage(const QString &name, const PageSpec &spec)
+    void writePage(const QString &name, const PageFixture &fixture)
     {
-        QVERIFY(TestFiles::writeText(pagePath(name), pageFile(spec)));
+        QVERIFY(TestFiles::writeText(pagePath(name), pageFile(fixture)));
     }
     WebPageData *page(const QString &name) { return m_project->loadPage(name, true); }
     // Loads the pages into the cache and removes their files, so that the
@@ -300,7 +307,7 @@ void TestPageIndexes::pageOfSiteWithoutFolderIsNotWritten()
 
 void TestPageIndexes::stopEndsTheVisit()
 {
-    PageSpec stopping{QStringLiteral("t.wtml"), QString(), QStringLiteral("a.png")};
+    PageFixture stopping{QStringLiteral("t.wtml"), QString(), QStringLiteral("a.png")};
     stopping.stopper = true;
     writePage(QStringLiteral("a.wpml"), stopping);
     writePage(QStringLiteral("t.wtml"), {QString(), QString(), QStringLiteral("t.png")});
@@ -315,6 +322,49 @@ void TestPageIndexes::stopEndsTheVisit()
     // Later pages are not entered at all.
     page(QStringLiteral("t.wtml"))->applyOperation(&reset);
     QCOMPARE(probe(page(QStringLiteral("t.wtml")))->allVisits(), 0);
+}
+
+void TestPageIndexes::hiddenLayersSkippedByCollectorsOnly_data()
+{
+    QTest::addColumn<int>("layer");
+    QTest::addColumn<bool>("hidden");
+    // Layer 1 is hidden itself, layer 3 lies in the hidden folder 2.
+    QTest::newRow("shown layer") << 4 << false;
+    QTest::newRow("hidden layer") << 1 << true;
+    QTest::newRow("layer in hidden folder") << 3 << true;
+    QTest::newRow("no layer") << -1 << false;
+}
+
+void TestPageIndexes::hiddenLayersSkippedByCollectorsOnly()
+{
+    QFETCH(int, layer);
+    QFETCH(bool, hidden);
+    writePage(QStringLiteral("a.wpml"), {QString(), QString(), QStringLiteral("secret.png")});
+    WebPageData *a = page(QStringLiteral("a.wpml"));
+    LayerListData layers;
+    for (const auto &entry : {std::make_tuple(1, -1, false, true), std::make_tuple(2, -1, true, true),
+                              std::make_tuple(3, 2, false, false), std::make_tuple(4, -1, false, false)}) {
+        LayerItemData item;
+        std::tie(item.id, item.id_parent, item.folder, item.hidden) = entry;
+        layers.items.append(item);
+    }
+    a->setLayers(layers);
+    probe(a)->geometry.layer = layer;
+
+    // Finding and renaming reach the component whatever its layer.
+    ResourceReferenceOperation images(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
+    a->applyOperation(&images);
+    QCOMPARE(images.extraResults(), QStringList{QStringLiteral("secret.png")});
+    ImageResource target(QStringLiteral("secret.png"));
+    ImageResource replacement(QStringLiteral("public.png"));
+    ResourceReferenceOperation rename;
+    rename.initReplaceReference(&target, &replacement);
+    a->applyOperation(&rename);
+    QCOMPARE(probe(a)->image.imageName(), QStringLiteral("public.png"));
+
+    // The search index holds only what the published page shows.
+    a->buildSearchIndex();
+    QCOMPARE(a->searchIndex().words(QString()).isEmpty(), hidden);
 }
 
 void TestPageIndexes::faviconOnHomePageOnly()
@@ -368,10 +418,10 @@ void TestPageIndexes::referencesByKind()
 
 void TestPageIndexes::searchIndexRebuiltOnSave()
 {
-    PageSpec spec{QStringLiteral("t.wtml"), QString(), QString()};
-    spec.title = QStringLiteral("Garden roses");
-    writePage(QStringLiteral("a.wpml"), spec);
-    PageSpec base;
+    PageFixture onTemplate{QStringLiteral("t.wtml"), QString(), QString()};
+    onTemplate.title = QStringLiteral("Garden roses");
+    writePage(QStringLiteral("a.wpml"), onTemplate);
+    PageFixture base;
     base.title = QStringLiteral("Tulips");
     writePage(QStringLiteral("t.wtml"), base);
     WebPageData *a = page(QStringLiteral("a.wpml"));

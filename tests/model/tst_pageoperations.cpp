@@ -64,6 +64,86 @@ LinkComponent *firstComponent(WebPageData *page)
                : nullptr;
 }
 
+
+// Stands in for the editor and the main window: records every signal of
+// the project in order and gives the answers it is set to.
+class Recorder : public QObject
+{
+public:
+    explicit Recorder(WebProject *project)
+    {
+        connect(project, &WebProject::sig_ConfirmationClosingCurrentPage, this,
+                [this](bool &proceed, bool &save) {
+                    events << QStringLiteral("leave?");
+                    proceed = leaveAnswer;
+                    save = saveAnswer;
+                });
+        connect(project, &WebProject::sig_ConfirmationDeletePage, this,
+                [this](const QString &name, bool &proceed) {
+                    events << QStringLiteral("delete? ") + name;
+                    proceed = deleteAnswer;
+                });
+        connect(project, &WebProject::sig_create_new_page, this,
+                [this](WebPageData *page, bool flag, bool &accepted) {
+                    events << QStringLiteral("create %1 %2").arg(page->fileName()).arg(flag);
+                    accepted = createAnswer;
+                });
+        connect(project, &WebProject::sig_sendWarning, this,
+                [this](const QString &title, const QString &message) {
+                    events << QStringLiteral("warning %1/%2").arg(title, message);
+                });
+        connect(project, &WebProject::sig_saving_page, this,
+                [this](WebPageData *page, bool isCurrent) {
+                    events << QStringLiteral("saving %1 %2").arg(page->fileName()).arg(isCurrent);
+                });
+        connect(project, &WebProject::sig_reading_page, this, [this](WebPageData *page) {
+            events << QStringLiteral("reading ") + page->fileName();
+        });
+        connect(project, &WebProject::sig_error_reading_page, this, [this](const QString &name) {
+            events << QStringLiteral("error reading ") + name;
+        });
+        connect(project, &WebProject::sig_error_occured, this, [this](const QString &message) {
+            events << QStringLiteral("error ") + message;
+        });
+        connect(project, &WebProject::sig_page_saved, this, [this](const QString &name) {
+            events << QStringLiteral("saved ") + name;
+        });
+        connect(project, &WebProject::sig_page_loaded, this, [this](const QString &name) {
+            events << QStringLiteral("loaded ") + name;
+        });
+        connect(project, &WebProject::sig_new_page, this, [this](const QString &name) {
+            events << QStringLiteral("new ") + name;
+        });
+        connect(project, &WebProject::sig_delete_page, this,
+                [this](const QString &name, const QString &next) {
+                    events << QStringLiteral("deleted %1 next %2").arg(name, next);
+                });
+        connect(project, &WebProject::sig_project_saved, this,
+                [this] { events << QStringLiteral("project saved"); });
+    }
+
+    // The recorded events that start with one of the prefixes.
+    QStringList only(const QStringList &prefixes) const
+    {
+        QStringList kept;
+        for (const QString &event : events) {
+            for (const QString &prefix : prefixes) {
+                if (event.startsWith(prefix)) {
+                    kept << event;
+                    break;
+                }
+            }
+        }
+        return kept;
+    }
+
+    QStringList events;
+    bool leaveAnswer = true;
+    bool saveAnswer = false;
+    bool deleteAnswer = true;
+    bool createAnswer = true;
+};
+
 } // namespace
 
 class tst_PageOperations : public QObject
@@ -82,6 +162,29 @@ private slots:
     void resetAllImageIds();
     void anyPageMultilingual_data();
     void anyPageMultilingual();
+    void pagesLinkingToPage();
+
+    void openPageMakesItCurrent();
+    void openPageCancelledKeepsCurrentPage();
+    void openPageThatFailsToLoad();
+    void namesOutsideThePagesFolderAreRefused_data();
+    void namesOutsideThePagesFolderAreRefused();
+    void savePageWithoutNameSavesCurrentPage();
+    void savePageWithoutAnyPage();
+    void savePageWriteFailure();
+    void savingTemplateResavesPagesBuiltOnIt();
+    void createPage_data();
+    void createPage();
+    void createPageDeclined();
+    void createPageCancelled();
+    void duplicatePage();
+    void duplicatePageDeclined();
+    void duplicateMissingPage();
+    void deletionRefused_data();
+    void deletionRefused();
+    void deleteCurrentPage_data();
+    void deleteCurrentPage();
+    void forcedDeletionAsksNothing();
 
 private:
     QString pagePath(const QString &name) const
@@ -92,6 +195,7 @@ private:
     void writePage(const QString &name, const PageContent &content = PageContent());
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_root;
     std::unique_ptr<WebProject> m_project;
 };
 
@@ -99,11 +203,15 @@ void tst_PageOperations::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
-    const QString root = m_dir->path() + QStringLiteral("/site/");
-    QVERIFY(QDir().mkpath(root + QStringLiteral("web_pages")));
-    QVERIFY(QDir().mkpath(root + QStringLiteral("resources/images")));
+    // A site of a web space, so that saving also keeps the web space's record.
+    m_root = m_dir->path() + QStringLiteral("/space/web_sites/site_1/");
+    QVERIFY(QDir().mkpath(m_root + QStringLiteral("web_pages")));
+    QVERIFY(QDir().mkpath(m_root + QStringLiteral("resources/images")));
     m_project = std::make_unique<WebProject>();
-    m_project->projectContext().setRootFolder(root);
+    m_project->projectContext().setRootFolder(m_root);
+    m_project->projectFileName() = QStringLiteral("web_project.xml");
+    // Saved once, so that later saves find the site up to date.
+    QVERIFY(m_project->save());
 }
 
 void tst_PageOperations::cleanup()
@@ -267,6 +375,392 @@ void tst_PageOperations::anyPageMultilingual()
     }
 
     QCOMPARE(m_project->anyPageMultilingual(), expected);
+}
+
+void tst_PageOperations::pagesLinkingToPage()
+{
+    writePage(QStringLiteral("a.wpml"), {QStringLiteral("b.wpml"), {}, {}, {}, {}});
+    writePage(QStringLiteral("b.wpml"), {QStringLiteral("b.wpml"), {}, {}, {}, {}});
+    writePage(QStringLiteral("c.wpml"), {QStringLiteral(" b.wpml "), {}, {}, {}, {}});
+    writePage(QStringLiteral("d.wpml"), {{}, QStringLiteral("b.wpml"), {}, {}, {}});
+    writePage(QStringLiteral("e.wpml"), {QStringLiteral("B.wpml"), {}, {}, {}, {}});
+    writePage(QStringLiteral("t.wtml"), {QStringLiteral("b.wpml"), {}, {}, {}, {}});
+
+    QCOMPARE(m_project->pagesLinkingToPage(QStringLiteral("b.wpml")),
+             QStringList({"a.wpml", "c.wpml"}));
+    QVERIFY(m_project->pagesLinkingToPage(QStringLiteral("a.wpml")).isEmpty());
+}
+
+void tst_PageOperations::openPageMakesItCurrent()
+{
+    writePage(QStringLiteral("a.wpml"));
+    Recorder recorder(m_project.get());
+
+    QVERIFY(m_project->openPage(QStringLiteral("a.wpml"), true));
+    QCOMPARE(m_project->currentPageName(), QStringLiteral("a.wpml"));
+    QCOMPARE(m_project->history()->entries(), QVector<QString>{"a.wpml"});
+    QCOMPARE(recorder.events, QStringList({"reading a.wpml", "loaded a.wpml"}));
+
+    // Already current, or no name: nothing happens.
+    recorder.events.clear();
+    QVERIFY(!m_project->openPage(QStringLiteral("a.wpml"), true));
+    QVERIFY(!m_project->openPage(QString(), true));
+    QVERIFY(recorder.events.isEmpty());
+}
+
+void tst_PageOperations::openPageCancelledKeepsCurrentPage()
+{
+    writePage(QStringLiteral("a.wpml"));
+    writePage(QStringLiteral("b.wpml"));
+    QVERIFY(m_project->openPage(QStringLiteral("a.wpml"), true));
+    Recorder recorder(m_project.get());
+    recorder.leaveAnswer = false;
+
+    QVERIFY(!m_project->openPage(QStringLiteral("b.wpml"), true));
+
+    QCOMPARE(m_project->currentPageName(), QStringLiteral("a.wpml"));
+    QCOMPARE(m_project->history()->entries(), QVector<QString>{"a.wpml"});
+    QCOMPARE(recorder.only({"leave?", "reading", "loaded"}), QStringList({"leave?", "loaded a.wpml"}));
+}
+
+void tst_PageOperations::openPageThatFailsToLoad()
+{
+    Recorder recorder(m_project.get());
+
+    QVERIFY(!m_project->openPage(QStringLiteral("missing.wpml"), true));
+
+    QCOMPARE(recorder.events.size(), 2);
+    QCOMPARE(recorder.events.at(0), QStringLiteral("error reading missing.wpml"));
+    QVERIFY2(recorder.events.at(1).startsWith(QStringLiteral("error Error opening page missing.wpml<br>")),
+             qPrintable(recorder.events.at(1)));
+    QVERIFY(m_project->history()->entries().isEmpty());
+    QCOMPARE(m_project->currentPageName(), QStringLiteral("missing.wpml"));
+}
+
+void tst_PageOperations::namesOutsideThePagesFolderAreRefused_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("name");
+
+    const QStringList names = {"../web_project.xml", "../web_pages/a.wpml", "..\\a.wpml", ".."};
+    for (const QString &operation : {"open", "save", "duplicate", "delete"}) {
+        for (const QString &name : names)
+            QTest::addRow("%s %s", qPrintable(operation), qPrintable(name)) << operation << name;
+    }
+}
+
+void tst_PageOperations::namesOutsideThePagesFolderAreRefused()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, name);
+    writePage(QStringLiteral("a.wpml"));
+    writePage(QStringLiteral("b.wpml"));
+    const QString projectFile = m_root + QStringLiteral("web_project.xml");
+    const QByteArray projectText = TestFiles::readText(projectFile);
+
+    if (operation == QLatin1String("open")) {
+        QVERIFY(!m_project->openPage(name, true));
+        QVERIFY(m_project->currentPageName().isEmpty());
+    } else if (operation == QLatin1String("save")) {
+        QString target = name;
+        QVERIFY(!m_project->savePage(target));
+    } else if (operation == QLatin1String("duplicate")) {
+        QVERIFY(m_project->duplicatePage(name).isEmpty());
+    } else {
+        QVERIFY(m_project->deletePageByName(name, true).isEmpty());
+    }
+
+    // Nothing outside the pages folder was read as a page, set aside or removed.
+    QCOMPARE(TestFiles::readText(projectFile), projectText);
+    QCOMPARE(QDir(m_root).entryList(QDir::Files), QStringList{"web_project.xml"});
+    QCOMPARE(QDir(m_root + "web_pages").entryList(QDir::Files),
+             QStringList({"a.wpml", "b.wpml"}));
+}
+
+void tst_PageOperations::savePageWithoutNameSavesCurrentPage()
+{
+    writePage(QStringLiteral("a.wpml"));
+    QVERIFY(m_project->openPage(QStringLiteral("a.wpml"), true));
+    m_project->loadPage(QStringLiteral("a.wpml"))->setVirtualName(QStringLiteral("Renamed"));
+    // The web space's record of its last change.
+    const QString infosFile = m_dir->path() + QStringLiteral("/space/lastModified.info");
+    QVERIFY(QFile::remove(infosFile));
+    Recorder recorder(m_project.get());
+
+    QString name;
+    QVERIFY(m_project->savePage(name));
+
+    QCOMPARE(name, QStringLiteral("a.wpml"));
+    QVERIFY(TestFiles::readText(pagePath(name)).contains("Renamed"));
+    QVERIFY(QFileInfo::exists(infosFile));
+    QCOMPARE(recorder.only({"saving", "saved"}), QStringList({"saving a.wpml 1", "saved a.wpml"}));
+}
+
+void tst_PageOperations::savePageWithoutAnyPage()
+{
+    Recorder recorder(m_project.get());
+    QString name;
+    QVERIFY(!m_project->savePage(name));
+    QVERIFY(name.isEmpty());
+    QVERIFY(recorder.events.isEmpty());
+}
+
+void tst_PageOperations::savePageWriteFailure()
+{
+    writePage(QStringLiteral("a.wpml"));
+    QVERIFY(m_project->loadPage(QStringLiteral("a.wpml")));
+    // A folder in the page file's place: the file cannot be written.
+    QVERIFY(QFile::remove(pagePath("a.wpml")));
+    QVERIFY(QDir().mkpath(pagePath("a.wpml")));
+    Recorder recorder(m_project.get());
+
+    QString name = QStringLiteral("a.wpml");
+    QVERIFY(!m_project->savePage(name));
+
+    QCOMPARE(recorder.only({"saving", "error", "saved"}).size(), 2);
+    QCOMPARE(recorder.events.first(), QStringLiteral("saving a.wpml 1"));
+    QVERIFY(recorder.only({"saved"}).isEmpty());
+    QCOMPARE(recorder.only({"error"}).size(), 1);
+}
+
+void tst_PageOperations::savingTemplateResavesPagesBuiltOnIt()
+{
+    // T <- A, T <- U <- B, U <- V <- C
+    writePage(QStringLiteral("t.wtml"));
+    writePage(QStringLiteral("a.wpml"), {{}, {}, QStringLiteral("t.wtml"), {}, {}});
+    writePage(QStringLiteral("u.wtml"), {{}, {}, QStringLiteral("t.wtml"), {}, {}});
+    writePage(QStringLiteral("b.wpml"), {{}, {}, QStringLiteral("u.wtml"), {}, {}});
+    writePage(QStringLiteral("v.wtml"), {{}, {}, QStringLiteral("u.wtml"), {}, {}});
+    writePage(QStringLiteral("c.wpml"), {{}, {}, QStringLiteral("v.wtml"), {}, {}});
+    writePage(QStringLiteral("other.wpml"));
+    const QStringList all = {"t.wtml", "a.wpml", "u.wtml", "b.wpml", "v.wtml", "c.wpml", "other.wpml"};
+    QMap<QString, QString> ids;
+    for (const QString &name : all)
+        ids.insert(name, m_project->loadPage(name)->modificationId());
+
+    QString name = QStringLiteral("t.wtml");
+    QVERIFY(m_project->savePage(name));
+
+    QStringList resaved;
+    for (const QString &page : all) {
+        const QString id = m_project->loadPage(page)->modificationId();
+        WebPageData stored(m_project.get(), page);
+        QVERIFY(stored.load());
+        QCOMPARE(stored.modificationId(), id);
+        if (id != ids.value(page))
+            resaved << page;
+    }
+    QCOMPARE(resaved, QStringList({"a.wpml", "u.wtml", "b.wpml", "v.wtml"}));
+}
+
+void tst_PageOperations::createPage_data()
+{
+    QTest::addColumn<bool>("isTemplate");
+    QTest::addColumn<bool>("flag");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("page") << false << true << "1.wpml";
+    QTest::newRow("template") << true << true << "0.wtml";
+    QTest::newRow("flag passed on") << false << false << "1.wpml";
+}
+
+void tst_PageOperations::createPage()
+{
+    QFETCH(bool, isTemplate);
+    QFETCH(bool, flag);
+    QFETCH(QString, expected);
+    writePage(QStringLiteral("0.wpml"));
+    QVERIFY(m_project->openPage(QStringLiteral("0.wpml"), true));
+    Recorder recorder(m_project.get());
+
+    QCOMPARE(m_project->createPage(isTemplate, flag), expected);
+
+    QVERIFY(QFileInfo::exists(pagePath(expected)));
+    QCOMPARE(recorder.only({"leave?", "create", "project saved", "new"}),
+             QStringList({"leave?", QStringLiteral("create %1 %2").arg(expected).arg(flag),
+                          "project saved", "new " + expected}));
+    // Left for the caller to open.
+    QVERIFY(m_project->currentPageName().isEmpty());
+    QVERIFY(m_project->pageFileNames(WebProject::PagesAndTemplates).contains(expected));
+}
+
+void tst_PageOperations::createPageDeclined()
+{
+    writePage(QStringLiteral("a.wpml"));
+    QVERIFY(m_project->openPage(QStringLiteral("a.wpml"), true));
+    Recorder recorder(m_project.get());
+    recorder.createAnswer = false;
+
+    QVERIFY(m_project->createPage(false, true).isEmpty());
+
+    QCOMPARE(m_project->currentPageName(), QStringLiteral("a.wpml"));
+    QCOMPARE(QDir(m_root + "web_pages").entryList(QDir::Files), QStringList{"a.wpml"});
+    QVERIFY(!m_project->pageCache()->contains(QStringLiteral("0.wpml")));
+    QVERIFY(recorder.only({"new", "project saved"}).isEmpty());
+}
+
+void tst_PageOperations::createPageCancelled()
+{
+    writePage(QStringLiteral("a.wpml"));
+    QVERIFY(m_project->openPage(QStringLiteral("a.wpml"), true));
+    Recorder recorder(m_project.get());
+    recorder.leaveAnswer = false;
+
+    QVERIFY(m_project->createPage(false, true).isEmpty());
+    QVERIFY(m_project->duplicatePage(QStringLiteral("a.wpml")).isEmpty());
+
+    QCOMPARE(m_project->currentPageName(), QStringLiteral("a.wpml"));
+    QVERIFY(recorder.only({"create", "new"}).isEmpty());
+    QCOMPARE(QDir(m_root + "web_pages").entryList(QDir::Files), QStringList{"a.wpml"});
+}
+
+void tst_PageOperations::duplicatePage()
+{
+    writePage(QStringLiteral("a.wpml"), {QStringLiteral("b.wpml"), {}, {}, QStringLiteral("pic.png"),
+                                         QStringLiteral("Welcome")});
+    WebPageData *source = m_project->loadPage(QStringLiteral("a.wpml"));
+    source->backgroundProperties()->custom_page_name = QStringLiteral("welcome-page");
+    QVERIFY(source->save());
+    const QString sourceUnid = firstComponent(source)->unid;
+    Recorder recorder(m_project.get());
+
+    const QString copyName = m_project->duplicatePage(QStringLiteral("a.wpml"));
+
+    QCOMPARE(copyName, QStringLiteral("0.wpml"));
+    QCOMPARE(recorder.only({"create", "new"}), QStringList({"create 0.wpml 0", "new 0.wpml"}));
+    m_project->pageCache()->clear();
+    WebPageData *copy = m_project->loadPage(copyName);
+    QVERIFY(copy);
+    QVERIFY(copy->customPageName().isEmpty());
+    LinkComponent *component = firstComponent(copy);
+    QVERIFY(component);
+    QCOMPARE(component->caption, QStringLiteral("Welcome"));
+    QCOMPARE(component->link.trimmedUrl(), QStringLiteral("b.wpml"));
+    QCOMPARE(component->picture.imageName(), QStringLiteral("pic.png"));
+    QVERIFY(component->unid != sourceUnid);
+    // The source is left as it was.
+    WebPageData *reloaded = m_project->loadPage(QStringLiteral("a.wpml"));
+    QCOMPARE(reloaded->customPageName(), QStringLiteral("welcome-page"));
+    QCOMPARE(firstComponent(reloaded)->unid, sourceUnid);
+}
+
+void tst_PageOperations::duplicatePageDeclined()
+{
+    writePage(QStringLiteral("t.wtml"));
+    Recorder recorder(m_project.get());
+    recorder.createAnswer = false;
+
+    QVERIFY(m_project->duplicatePage(QStringLiteral("t.wtml")).isEmpty());
+
+    QCOMPARE(recorder.only({"create"}), QStringList{"create 0.wtml 0"});
+    QCOMPARE(QDir(m_root + "web_pages").entryList(QDir::Files), QStringList{"t.wtml"});
+    QVERIFY(!m_project->pageCache()->contains(QStringLiteral("0.wtml")));
+}
+
+void tst_PageOperations::duplicateMissingPage()
+{
+    Recorder recorder(m_project.get());
+    QVERIFY(m_project->duplicatePage(QStringLiteral("missing.wpml")).isEmpty());
+    QVERIFY(recorder.only({"create", "new", "leave?"}).isEmpty());
+}
+
+void tst_PageOperations::deletionRefused_data()
+{
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QStringList>("expectedEvents");
+
+    QTest::newRow("home page") << QStringList({"home.wpml", "a.wpml"}) << "home.wpml" << true
+                               << QStringList();
+    QTest::newRow("only page") << QStringList({"a.wpml", "t.wtml"}) << "a.wpml" << true
+                               << QStringList();
+    QTest::newRow("page linked from another")
+        << QStringList({"a.wpml", "linking.wpml"}) << "a.wpml" << true
+        << QStringList{"warning /page_referenced_in_site"};
+    QTest::newRow("template in use")
+        << QStringList({"a.wpml", "b.wpml", "t.wtml", "built.wpml"}) << "t.wtml" << true
+        << QStringList{"warning /page_referenced_in_site"};
+    QTest::newRow("declined") << QStringList({"a.wpml", "b.wpml"}) << "a.wpml" << false
+                              << QStringList{"delete? a.wpml"};
+}
+
+void tst_PageOperations::deletionRefused()
+{
+    QFETCH(QStringList, pages);
+    QFETCH(QString, name);
+    QFETCH(bool, confirm);
+    QFETCH(QStringList, expectedEvents);
+    for (const QString &page : pages) {
+        PageContent content;
+        if (page == QLatin1String("linking.wpml"))
+            content.pageLink = QStringLiteral("a.wpml");
+        if (page == QLatin1String("built.wpml"))
+            content.builtOn = QStringLiteral("t.wtml");
+        writePage(page, content);
+    }
+    m_project->projectContext().setHomePage(QStringLiteral("home.wpml"));
+    Recorder recorder(m_project.get());
+    recorder.deleteAnswer = confirm;
+
+    QCOMPARE(m_project->deletePageByName(name, false), name);
+
+    QCOMPARE(recorder.only({"warning", "delete?", "deleted", "project saved"}), expectedEvents);
+    QVERIFY(QFileInfo::exists(pagePath(name)));
+    QVERIFY(m_project->pageCache()->contains(name));
+}
+
+void tst_PageOperations::deleteCurrentPage_data()
+{
+    QTest::addColumn<bool>("withHistory");
+    QTest::addColumn<QString>("next");
+
+    QTest::newRow("next from the history") << true << "c.wpml";
+    QTest::newRow("else the first other page") << false << "b.wpml";
+}
+
+void tst_PageOperations::deleteCurrentPage()
+{
+    QFETCH(bool, withHistory);
+    QFETCH(QString, next);
+    for (const QString &page : {"a.wpml", "b.wpml", "c.wpml"})
+        writePage(page);
+    QVERIFY(m_project->openPage(QStringLiteral("c.wpml"), withHistory));
+    QVERIFY(m_project->openPage(QStringLiteral("a.wpml"), withHistory));
+    Recorder recorder(m_project.get());
+    // The project file is written before the editor hears of the deletion.
+    bool projectSavedFirst = false;
+    const QString projectFile = m_root + QStringLiteral("web_project.xml");
+    QVERIFY(QFile::remove(projectFile));
+    connect(m_project.get(), &WebProject::sig_delete_page, this,
+            [&] { projectSavedFirst = QFileInfo::exists(projectFile); });
+
+    QCOMPARE(m_project->deletePageByName(QStringLiteral("a.wpml"), false), next);
+
+    QCOMPARE(recorder.only({"saving", "delete?", "project saved", "deleted"}),
+             QStringList({"saving a.wpml 1", "delete? a.wpml", "project saved",
+                          "deleted a.wpml next " + next}));
+    QVERIFY(projectSavedFirst);
+    QVERIFY(m_project->currentPageName().isEmpty());
+    QVERIFY(!QFileInfo::exists(pagePath("a.wpml")));
+    QVERIFY(!m_project->pageCache()->contains(QStringLiteral("a.wpml")));
+    QVERIFY(!m_project->history()->entries().contains(QStringLiteral("a.wpml")));
+    QCOMPARE(m_project->pageFileNames(WebProject::Pages), QStringList({"b.wpml", "c.wpml"}));
+}
+
+void tst_PageOperations::forcedDeletionAsksNothing()
+{
+    writePage(QStringLiteral("a.wpml"));
+    writePage(QStringLiteral("b.wpml"));
+    Recorder recorder(m_project.get());
+
+    QCOMPARE(m_project->deletePage(m_project->loadPage(QStringLiteral("b.wpml")), true),
+             QStringLiteral("a.wpml"));
+
+    QVERIFY(recorder.only({"delete?"}).isEmpty());
+    QCOMPARE(recorder.only({"deleted"}), QStringList{"deleted b.wpml next a.wpml"});
+    QVERIFY(!QFileInfo::exists(pagePath("b.wpml")));
+    QVERIFY(m_project->deletePage(nullptr, true).isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_PageOperations)

@@ -201,8 +201,6 @@ void TestPageTemplates::lookupComesFromThePageCache()
     writePage(QStringLiteral("a.wpml"), QStringLiteral("base.wtml"));
     writePage(QStringLiteral("base.wtml"));
     WebPageData *base = page(QStringLiteral("base.wtml"));
-    // A change held only in memory shows that the cached page is the one given.
-    base->setVirtualName(QStringLiteral("in memory"));
     WebPageData *onTemplate = page(QStringLiteral("a.wpml"));
     QCOMPARE(onTemplate->templatePage(), base);
     // A page outside the cache finds the cached template too.

@@ -127,6 +127,7 @@ private slots:
     void mailScriptIsOneFileForAllLanguages();
     void referenceComesBackAfterWriting();
     void upToDateFileIsNotWrittenAgain();
+    void eachLanguageFileIsItsOwnElement();
     void templateContextWritesThroughItsOwnWriter();
     void replacesAnExistingFile();
     void nothingToWriteInto();
@@ -356,12 +357,38 @@ void tst_ResourceDefinitionFile::upToDateFileIsNotWrittenAgain()
         QCOMPARE(second.generation.generatedFiles(), QStringList{name});
     }
     {
+        // A file shared by every language is the same element on every page.
+        Run second(&status);
+        QVERIFY(mail.writeDefinition(second.page(QStringLiteral("en")).get(), nullptr));
+        QVERIFY(!QFile::exists(second.output(name)));
+    }
+    {
         // A change of the content is written again.
         mail.refreshReference();
         Run third(&status);
         QVERIFY(mail.writeDefinition(third.page(QStringLiteral("fr")).get(), nullptr));
         QVERIFY(QFile::exists(third.output(name)));
     }
+}
+
+void tst_ResourceDefinitionFile::eachLanguageFileIsItsOwnElement()
+{
+    WebSiteSynchronizationStatus status;
+    AlbumDefinition album;
+    album.refreshReference();
+    {
+        Run first(&status);
+        QVERIFY(album.writeDefinition(first.page(QStringLiteral("fr")).get(), nullptr));
+    }
+    // The English file was never published: it is written, the French one not.
+    Run second(&status);
+    QVERIFY(album.writeDefinition(second.page(QStringLiteral("fr")).get(), nullptr));
+    QVERIFY(album.writeDefinition(second.page(QStringLiteral("en")).get(), nullptr));
+    QVERIFY(!QFile::exists(second.output("photo-album-definition.js")));
+    QCOMPARE(TestFiles::readText(second.output("photo-album-definition_en.js")),
+             QByteArray("page en"));
+    QCOMPARE(second.generation.generatedFiles(),
+             (QStringList{"photo-album-definition.js", "photo-album-definition_en.js"}));
 }
 
 void tst_ResourceDefinitionFile::templateContextWritesThroughItsOwnWriter()

@@ -6,9 +6,11 @@
 // registers the classes.
 
 #include "core/componentclipboardcontext.h"
+#include "core/hyperlink.h"
 #include "core/wysiwygdatageneric.h"
 #include "editor/trelmdatageneric.h"
 #include "editor/wysiwyglanguagedata.h"
+#include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 
 #include <QList>
@@ -93,8 +95,9 @@ public:
 };
 
 // A page component that writes a small positioned element: its caption in
-// the content language (or "-" when it has none for it) inside a link whose
-// onclick handler calls quilloraTestClick with the component's unid. It
+// the content language (or "-" when it has none for it) inside its "link",
+// or, without one, inside a link whose onclick handler calls
+// quilloraTestClick with the component's unid. It
 // needs the library groups stored in "groups" and adds one CSS rule per
 // element. Every call of generateElement is logged.
 class TestPageComponent : public TrelmDataGeneric
@@ -115,6 +118,7 @@ public:
     {
         mapStringMap(ctx, QStringLiteral("captions"), &captions);
         mapStringList(ctx, QStringLiteral("groups"), &groups);
+        mapObject(ctx, QStringLiteral("link"), &link);
     }
 
     QStringList libraryGroups() const override { return groups; }
@@ -127,22 +131,26 @@ public:
             return;
         const QPoint at = geometry.pos + context->positionOffset();
         const QString caption = captions.value(context->language(), QStringLiteral("-"));
+        const HTMLElementTemplateContext templateContext(context);
+        const QString anchor = link.isDefined()
+            ? QStringLiteral("<a ") + link.hrefAttribute(&templateContext) + QLatin1Char('>')
+            : QStringLiteral("<a href=\"#\" onclick=\"quilloraTestClick('") + unid
+                + QStringLiteral("');return false;\">");
         context->append(QStringLiteral("<div id='%1' style='position:absolute;left:%2px;top:%3px;"
-                                       "width:%4px;height:%5px;z-index:%6;'>"
-                                       "<a href=\"#\" onclick=\"quilloraTestClick('%7');return false;\">"
-                                       "%8</a></div>\n")
+                                       "width:%4px;height:%5px;z-index:%6;'>")
                             .arg(elementId())
                             .arg(at.x())
                             .arg(at.y())
                             .arg(geometry.size.width())
                             .arg(geometry.size.height())
                             .arg(zOrder)
-                            .arg(unid, caption.toHtmlEscaped()));
+                        + anchor + caption.toHtmlEscaped() + QStringLiteral("</a></div>\n"));
         context->appendElementCss(QStringLiteral("#%1{color:#123456;}\n").arg(elementId()));
     }
 
     QMap<QString, QString> captions;
     QStringList groups;
+    HyperLink link;
 
     static inline QList<Call> calls;
 };
