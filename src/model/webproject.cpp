@@ -927,10 +927,9 @@ void WebProject::confirmCloseCurrentPage(int mode, bool *proceed)
             return;
         }
         if (savePageAnswer) {
-            if (WebPageData *page = currentPageForSaving()) {
-                if (page->save())
-                    emit sig_page_saved(page->fileName());
-            }
+            // An empty name stands for the current page.
+            QString name;
+            savePage(name);
         }
     }
     m_currentPageName.clear();
