@@ -41,10 +41,24 @@ void TrelmDataGeneric::renewIdentity()
 bool TrelmDataGeneric::pasteInto(const ComponentClipboardContext &source,
                                  const ComponentClipboardContext &target)
 {
+    const bool sameSite = source.key == target.key;
     const bool result = WysiwygDataGeneric::pasteInto(source, target);
     generateUnid();
-    if (!WebProject::current())
+    WebProject *project = WebProject::current();
+    if (!project)
         return false;
+    if (WebPageData *page = project->loadPage(target.key_page))
+        setPageFileName(page->fileName());
+    if (!sameSite) {
+        // Images come over from the other site; its pages and files do not.
+        project->importImages(this, source.pathResources());
+        ResourceReferenceOperation removeLinks(
+                ResourceReferenceOperation::REMOVE_ALL_INTERNAL_LINKS);
+        applyOperation(&removeLinks);
+    }
+    // New ids, so that the copy is published again.
+    ResourceReferenceOperation resetIds(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
+    applyOperation(&resetIds);
     return result;
 }
 

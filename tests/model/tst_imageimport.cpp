@@ -1,3 +1,4 @@
+#include "core/componentclipboardcontext.h"
 #include "core/filesystemutil.h"
 #include "core/hyperlink.h"
 #include "editor/trelmdatageneric.h"
@@ -156,6 +157,8 @@ private slots:
     void namesLeavingTheFolderAreRefused();
     void folderOfNoSiteBringsNothing();
     void failedCopyChangesNothing();
+    void pasteImportsOnlyFromAnotherSite_data();
+    void pasteImportsOnlyFromAnotherSite();
 
     void importImageFileStoresUnderFreeName();
     void importImageFileReusesIdenticalImage();
@@ -225,6 +228,44 @@ void tst_ImageImport::clashingNameGetsFreeName()
     // The copy is a new resource of this site.
     QVERIFY(data.images.front().modificationId() != QLatin1String("old-photo.jpg"));
     QVERIFY(!data.fileLink.isFileLink());
+}
+
+void tst_ImageImport::pasteImportsOnlyFromAnotherSite_data()
+{
+    QTest::addColumn<QString>("sourceKey");
+    QTest::addColumn<QStringList>("expectedNames");
+    QTest::addColumn<bool>("keepsFileLink");
+
+    QTest::newRow("other site") << "site-a" << QStringList{"photo0.jpg"} << false;
+    QTest::newRow("same site") << "site-b" << QStringList{"photo.jpg"} << true;
+}
+
+void tst_ImageImport::pasteImportsOnlyFromAnotherSite()
+{
+    QFETCH(QString, sourceKey);
+    QFETCH(QStringList, expectedNames);
+    QFETCH(bool, keepsFileLink);
+
+    QVERIFY(TestFiles::writeText(sourceImage("photo.jpg"), "source photo"));
+    QVERIFY(TestFiles::writeText(targetImage("photo.jpg"), "target photo"));
+    openTarget();
+    WebProject::setCurrent(m_project.get());
+
+    ComponentClipboardContext source;
+    source.set(sourceKey, m_sourceRoot + "resources/", QStringLiteral("index.wpml"));
+    ComponentClipboardContext target;
+    target.set(QStringLiteral("site-b"), m_targetRoot + "resources/", QStringLiteral("index.wpml"));
+    ImageComponent data({QStringLiteral("photo.jpg")});
+    const bool pasted = data.pasteInto(source, target);
+    WebProject::setCurrent(nullptr);
+
+    QVERIFY(pasted);
+    QCOMPARE(data.imageNames(), expectedNames);
+    QCOMPARE(data.fileLink.isFileLink(), keepsFileLink);
+    QCOMPARE(TestFiles::readText(targetImage("photo.jpg")), QByteArray("target photo"));
+    // Either way the copy is published again.
+    QVERIFY(data.images.front().modificationId() != QLatin1String("old-photo.jpg"));
+    QVERIFY(data.pageTarget.modificationId() != QLatin1String("old-page"));
 }
 
 void tst_ImageImport::identicalImageIsReused_data()
