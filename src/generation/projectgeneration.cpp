@@ -30,6 +30,10 @@ void ProjectGeneration::registerGeneratedFile(const QString &fileName, bool unch
 QString ProjectGeneration::elementId(const HTMLGenerationContext *context,
                                      const ResourceReference &reference)
 {
+    // An image or a file shared by every language is one element whatever
+    // page or language asks for it.
+    if (!reference.isLanguageDependent())
+        return reference.modificationId();
     const WebProject *project = context ? context->project() : nullptr;
     const bool multilingual = project && project->languageSettings().isMultilanguage();
     const QString language = context ? context->language() : QString();

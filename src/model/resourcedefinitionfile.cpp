@@ -157,10 +157,7 @@ bool ResourceDefinitionFile::writeDefinition(
     m_reference.setPublishedId(fileName);
 
     generation->addGeneratedFile(fileName);
-    // A file shared by every language is the same element on every page,
-    // whatever the page's language.
-    const bool unchanged =
-        generation->isElementUnchanged(isMultilingual() ? page : nullptr, m_reference);
+    const bool unchanged = generation->isElementUnchanged(page, m_reference);
     bool written = true;
     if (!unchanged) {
         generation->registerGeneratedFile(fileName, false);

@@ -2,6 +2,7 @@
 #include "generation/htmlgenerationcontext.h"
 #include "generation/imagebuildoptions.h"
 #include "generation/projectgeneration.h"
+#include "model/filereference.h"
 #include "model/pagereference.h"
 #include "model/sitelanguagesettings.h"
 #include "model/webproject.h"
@@ -19,6 +20,8 @@ private slots:
     void addImageRefusesNull();
     void elementUnchanged_data();
     void elementUnchanged();
+    void sharedElementIsOneForEveryLanguage_data();
+    void sharedElementIsOneForEveryLanguage();
     void elementWithoutStatus();
     void failedElementIsBuiltAgain();
     void registeredFiles();
@@ -142,6 +145,40 @@ void TestProjectGeneration::elementUnchanged()
     QCOMPARE(generation.isElementUnchanged(&context, mark, name), unchanged);
     QVERIFY(generation.isElementUnchanged(&context, mark));
     QCOMPARE(status.modificationId(name), ProjectGeneration::elementId(&context, mark));
+}
+
+void TestProjectGeneration::sharedElementIsOneForEveryLanguage_data()
+{
+    QTest::addColumn<bool>("multilingualFile");
+    QTest::addColumn<bool>("unchanged");
+
+    QTest::newRow("file shared by every language") << false << true;
+    QTest::newRow("file per language") << true << false;
+}
+
+void TestProjectGeneration::sharedElementIsOneForEveryLanguage()
+{
+    QFETCH(bool, multilingualFile);
+    QFETCH(bool, unchanged);
+
+    WebProject project;
+    SiteLanguageSettings languages;
+    languages.setLanguages({QStringLiteral("fr"), QStringLiteral("en")});
+    languages.setMultilanguage(true);
+    project.setLanguageSettings(languages);
+    WebSiteSynchronizationStatus status;
+    FileReference file;
+    file.setFileName(QStringLiteral("mail.php"));
+    file.setMultilang(multilingualFile);
+    file.setModificationId(QStringLiteral("m1"));
+    file.setPublishedId(QStringLiteral("mail.php"));
+
+    ProjectGeneration generation(QStringLiteral("/tmp/out/"), &status);
+    GlobalHTMLGenerationContext run(&project, &generation);
+    HTMLGenerationContext english(&run, QStringLiteral("contact.wpml"), QStringLiteral("en"));
+    QVERIFY(!generation.isElementUnchanged(&english, file));
+    HTMLGenerationContext french(&run, QStringLiteral("contact.wpml"), QStringLiteral("fr"));
+    QCOMPARE(generation.isElementUnchanged(&french, file), unchanged);
 }
 
 void TestProjectGeneration::elementWithoutStatus()
