@@ -720,8 +720,7 @@ WebPageData *WebPageData::sitePage(const QString &name, const HTMLGenerationCont
     return site->loadPage(name, true, QString(), nullptr);
 }
 
-void WebPageData::appendVisibleComponents(const HTMLGenerationContext *context,
-                                          const QString &language, bool fromTemplate,
+void WebPageData::appendVisibleComponents(const QString &language, bool fromTemplate,
                                           QList<TrelmDataGeneric *> &list)
 {
     // The same checks as isComponentVisible(), with the layer tree read once.
@@ -736,17 +735,16 @@ void WebPageData::appendVisibleComponents(const HTMLGenerationContext *context,
         component->fromTemplate = fromTemplate;
         list.append(component);
     }
-    Q_UNUSED(context)
 }
 
 void WebPageData::visibleComponents(const HTMLGenerationContext *context,
                                     QList<TrelmDataGeneric *> &list)
 {
     const QString contextLanguage = context ? context->language() : QString();
-    appendVisibleComponents(context, alternativeLanguage(contextLanguage), false, list);
+    appendVisibleComponents(alternativeLanguage(contextLanguage), false, list);
     if (WebPageData *pageTemplate = templatePage())
-        pageTemplate->appendVisibleComponents(
-            context, pageTemplate->alternativeLanguage(contextLanguage), true, list);
+        pageTemplate->appendVisibleComponents(pageTemplate->alternativeLanguage(contextLanguage),
+                                              true, list);
 }
 
 void WebPageData::markTemplateComponents()
@@ -950,7 +948,7 @@ bool WebPageData::writeHtml(HTMLGenerationContext *context, QStringList &visited
 
     QSize pageSize;
     if (output) {
-        writeDocumentHead(context, settings);
+        writeDocumentHead(context);
         pageSize = writeDocumentBody(context, settings);
         writePageScript(context, settings, pageSize);
     } else {
@@ -987,9 +985,8 @@ QString WebPageData::libraryIncludeTag(const HTMLGenerationContext *context,
     return libraries ? libraries->includeTag(fileName, 0) : QString();
 }
 
-void WebPageData::writeDocumentHead(HTMLGenerationContext *context, PageProperties *settings)
+void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
 {
-    Q_UNUSED(settings)
     WebProject *site = context->project() ? context->project() : m_project.data();
     SiteGlobalSettings *siteSettings = site ? site->generalSettings() : nullptr;
     const bool preview = context->isPreview();

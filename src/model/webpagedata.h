@@ -281,14 +281,14 @@ private:
     WebPageData *sitePage(const QString &name, const HTMLGenerationContext *context) const;
     // The components of the page visible in language, appended to list
     // with the given template flag.
-    void appendVisibleComponents(const HTMLGenerationContext *context, const QString &language,
-                                 bool fromTemplate, QList<TrelmDataGeneric *> &list);
+    void appendVisibleComponents(const QString &language, bool fromTemplate,
+                                 QList<TrelmDataGeneric *> &list);
     // Pages already on the footer chain are not followed again.
     QRect pageBounds(HTMLGenerationContext *context, QStringList &visited);
     bool writeHtml(HTMLGenerationContext *context, QStringList &visited);
     void collectWithoutOutput(HTMLGenerationContext *context, PageProperties *settings,
                               QStringList &visited);
-    void writeDocumentHead(HTMLGenerationContext *context, PageProperties *settings);
+    void writeDocumentHead(HTMLGenerationContext *context);
     // Returns the page's width and height.
     QSize writeDocumentBody(HTMLGenerationContext *context, PageProperties *settings);
     void writePageScript(HTMLGenerationContext *context, PageProperties *settings,

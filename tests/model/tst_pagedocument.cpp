@@ -159,6 +159,8 @@ private slots:
     void pageWorksInABrowser();
     void unchangedPageIsNotRewritten();
     void failedOutputFileIsReported();
+    void footersNamingEachOtherAreWrittenOnce_data();
+    void footersNamingEachOtherAreWrittenOnce();
     void multidomainHomePageKeepsThePreviewName();
 };
 
@@ -764,6 +766,39 @@ void TestPageDocument::failedOutputFileIsReported()
     auto retry = next.context(site.contact->fileName(), En, En);
     site.contact->generate(retry.get(), &unchanged);
     QVERIFY(!unchanged);
+}
+
+void TestPageDocument::footersNamingEachOtherAreWrittenOnce_data()
+{
+    QTest::addColumn<bool>("output");
+    QTest::newRow("writing") << true;
+    QTest::newRow("collecting") << false;
+}
+
+void TestPageDocument::footersNamingEachOtherAreWrittenOnce()
+{
+    QFETCH(bool, output);
+    PageSite site;
+    WebPageData *first = site.addPage(QStringLiteral("first.wpml"));
+    WebPageData *second = site.addPage(QStringLiteral("second.wpml"));
+    first->backgroundProperties()->setPageFooter(second->fileName());
+    second->backgroundProperties()->setPageFooter(first->fileName());
+    TestPageComponent *own = PageSite::addComponent(first, QRect(0, 0, 100, 300));
+    TestPageComponent *lower = PageSite::addComponent(second, QRect(0, 0, 100, 50));
+
+    PageRun run(site, false);
+    auto context = run.context(first->fileName(), Fr, Fr);
+    context->setOutputEnabled(output);
+    QVERIFY(first->writeHtml(context.get()));
+
+    const auto &calls = TestPageComponent::calls;
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls.at(0).unid, output ? own->unid : lower->unid);
+    QCOMPARE(calls.at(1).unid, output ? lower->unid : own->unid);
+    if (output) {
+        QCOMPARE(line(context->output(), QStringLiteral("document.quilor_height_page=")),
+                 QStringLiteral("document.quilor_height_page=348;"));
+    }
 }
 
 void TestPageDocument::multidomainHomePageKeepsThePreviewName()
