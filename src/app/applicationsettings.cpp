@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+#include <atomic>
+
 namespace {
 const QString PortableFolderName = QStringLiteral("portable_zu4");
 const QString CustomDataFolderKey = QStringLiteral("custom_data_folder");
@@ -149,13 +151,14 @@ bool developmentDataFolder()
 {
     // Asked before the application object exists, the program's folder is
     // unknown: the answer is false then and is not kept.
-    static int development = -1;
-    if (development < 0) {
+    // The site loader thread may ask as well: the answer is kept atomically.
+    static std::atomic<int> development{-1};
+    if (development.load() < 0) {
         if (!QCoreApplication::instance())
             return false;
-        development = isDevelopmentLayout(QCoreApplication::applicationDirPath()) ? 1 : 0;
+        development.store(isDevelopmentLayout(QCoreApplication::applicationDirPath()) ? 1 : 0);
     }
-    return development == 1;
+    return development.load() == 1;
 }
 
 bool isDevelopmentLayout(const QString &executableFolder)

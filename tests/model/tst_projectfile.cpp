@@ -60,6 +60,7 @@ private slots:
     void tokensRead();
     void roundTripKeepsEveryStoredValue();
     void absentResourceElementsKeepFreshRecords();
+    void shopLooksAreKeptAsRead();
 };
 
 void tst_ProjectFile::elementsInOrder()
@@ -266,6 +267,27 @@ void tst_ProjectFile::absentResourceElementsKeepFreshRecords()
     // Without version elements both versions stay at 0, so the upgrade runs.
     QCOMPARE(project.pageFormatVersion(), 0.0);
     QCOMPARE(project.generatorVersion(), 0);
+}
+
+void tst_ProjectFile::shopLooksAreKeptAsRead()
+{
+    QTemporaryDir dir;
+    WebProject project;
+    prepare(project, dir.path());
+    const QString group = QStringLiteral(
+        "    <OBJECT type=\"PSExposablePropertyGroup\">\n"
+        "      <title val=\"Buttons\"/>\n"
+        "      <color val=\"#ff0000\"/>\n"
+        "    </OBJECT>\n");
+    const QString xml = QStringLiteral("<web_project>\n  <account_style_properties>\n") + group
+                        + QStringLiteral("  </account_style_properties>\n</web_project>\n");
+    QVERIFY(project.fromXmlString(xml, "web_project"));
+    QCOMPARE(project.styleProperties(1)->groupCount(), 1);
+    QCOMPARE(project.styleProperties(0)->groupCount(), 0);
+    QVERIFY(!project.styleProperties(4));
+    const QString rewritten = written(project);
+    QVERIFY2(rewritten.contains(QStringLiteral("  <account_style_properties>\n") + group),
+             qPrintable(rewritten));
 }
 
 QTEST_GUILESS_MAIN(tst_ProjectFile)

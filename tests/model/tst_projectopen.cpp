@@ -1,6 +1,7 @@
 #include "generation/sitemapresource.h"
 #include "model/generationresource.h"
 #include "model/pagecache.h"
+#include "model/virtualfolder.h"
 #include "model/webpagedata.h"
 #include "model/webproject.h"
 #include "support/testfiles.h"
@@ -239,6 +240,9 @@ void tst_ProjectOpen::siteSurvivesSaveAndReopen()
     WebProject project;
     QVERIFY(project.load(root, false));
     project.buildVirtualFolders(false);
+    // The image is filed under a virtual folder of its own.
+    QVERIFY(project.imagesVirtualFolder()->removeByPath("logo.png"));
+    QVERIFY(project.imagesVirtualFolder()->addFiles("brand/logo.png", "logo.png", false, 7));
     project.setShopInstallName("boutique");
     project.setShopSecurityToken("boutique", "a=b");
     project.generalSettings()->setSitemapEnabled(false);
@@ -263,7 +267,9 @@ void tst_ProjectOpen::siteSurvivesSaveAndReopen()
     QCOMPARE(project.pageFileNames(WebProject::PagesAndTemplates),
              QStringList({"contact.wpml", "frame.wtml", "index.wpml"}));
     project.buildVirtualFolders(false);
-    QVERIFY(project.imagesVirtualFolder());
+    const VirtualFolder *logo = project.imagesVirtualFolder()->findByPath("logo.png");
+    QVERIFY(logo && logo->parent());
+    QCOMPARE(logo->parent()->name(), QStringLiteral("brand"));
 
     // Saving an unchanged site again changes nothing but the save stamps.
     QVERIFY(project.close(1));
