@@ -773,7 +773,7 @@ void WebProject::resetPublicationState()
     applyToPages(&operation, pageFileNames(PagesAndTemplates));
     if (m_searchIndex)
         m_searchIndex->touch();
-    if (m_siteMap && m_generalSettings.sitemapEnabled())
+    if (m_siteMap && m_generalSettings.sitemapEnabled() && m_siteMap->isContentValid())
         m_siteMap->touch();
     const QStringList keys = globalResourceKeys();
     for (const QString &key : keys) {

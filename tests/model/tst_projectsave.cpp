@@ -123,6 +123,8 @@ private slots:
     void searchIndexChecksum();
     void checksumFollowsKeyOrder();
     void resetRenewsEveryId();
+    void resetTouchesTheSiteMapOnlyWhenInUse_data();
+    void resetTouchesTheSiteMapOnlyWhenInUse();
     void siteMapListsLinkedPublicPages();
 
 private:
@@ -445,6 +447,42 @@ void tst_ProjectSave::resetRenewsEveryId()
         else
             QVERIFY2(resource->modificationId() == ids.value(key), qPrintable(key));
     }
+}
+
+void tst_ProjectSave::resetTouchesTheSiteMapOnlyWhenInUse_data()
+{
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("contentValid");
+    QTest::addColumn<bool>("renewed");
+    QTest::newRow("on and valid") << true << true << true;
+    QTest::newRow("off") << false << true << false;
+    QTest::newRow("on, content not valid") << true << false << false;
+}
+
+void tst_ProjectSave::resetTouchesTheSiteMapOnlyWhenInUse()
+{
+    QFETCH(bool, enabled);
+    QFETCH(bool, contentValid);
+    QFETCH(bool, renewed);
+
+    QTemporaryDir space;
+    const QString siteMap = QStringLiteral("  <sitemap_index><content_valid val=\"%1\"/></sitemap_index>\n")
+                                .arg(contentValid ? "true" : "false");
+    const QString settings = QStringLiteral("  <general_settings><sitemap_enabled val=\"%1\"/>"
+                                            "</general_settings>\n")
+                                 .arg(enabled ? "true" : "false");
+    const QString root = makeSite(space.path(), 1,
+                                  projectText(RunningVersion, 40001, "4.26", settings + siteMap));
+    WebProject project;
+    QVERIFY(project.load(root, false));
+    QCOMPARE(project.generalSettings()->sitemapEnabled(), enabled);
+    QCOMPARE(project.siteMap()->isContentValid(), contentValid);
+    // The stored page list up to date, so that only the reset may touch it.
+    project.refreshGlobalResources();
+    const QString before = project.siteMap()->modificationId();
+
+    project.resetPublicationState();
+    QCOMPARE(project.siteMap()->modificationId() != before, renewed);
 }
 
 void tst_ProjectSave::siteMapListsLinkedPublicPages()
