@@ -336,6 +336,8 @@ void WebProject::buildVirtualFolders(bool announce)
                               QStringLiteral("[^$]*"), QDir::Files);
 
     m_referential.reset(this, true);
+    if (m_resourceFiles)
+        m_resourceFiles->load(this);
 
     if (announce)
         emit sig_project_loaded();

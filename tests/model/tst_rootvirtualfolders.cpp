@@ -1,3 +1,4 @@
+#include "app/resourcefileinfolist.h"
 #include "model/projectcontext.h"
 #include "model/virtualfolder.h"
 #include "model/webproject.h"
@@ -88,6 +89,7 @@ private slots:
     void rebuildingKeepsTheNodes();
     void savingWritesDefinitionFiles();
     void missingFoldersGiveEmptyRoots();
+    void buildingReadsTheResourceFilesList();
 
     void removeSiteContent();
     void removeSiteContentWithoutFinalSlash();
@@ -227,6 +229,30 @@ void TestRootVirtualFolders::missingFoldersGiveEmptyRoots()
         QVERIFY(folder);
         QVERIFY(!folder->firstChild());
     }
+}
+
+void TestRootVirtualFolders::buildingReadsTheResourceFilesList()
+{
+    QTemporaryDir dir;
+    const QString root = dir.path() + QLatin1Char('/');
+    const QString listFile = root + QStringLiteral("resources/trelmatic_files/$files_info.xml");
+    QVERIFY(writeFile(listFile, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<list_items>\n"
+                                "  <OBJECT><name val=\"plan.pdf\"/></OBJECT>\n"
+                                "  <OBJECT><name val=\"notes.txt\"/></OBJECT>\n"
+                                "</list_items>\n"));
+    WebProject project;
+    project.projectContext().setRootFolder(root);
+    project.buildVirtualFolders(false);
+
+    QCOMPARE(project.resourceFilesList()->filePath(), listFile);
+    QCOMPARE(project.resourceFilesList()->count(), 2);
+
+    // Building again reads the file again, not what was read before.
+    QVERIFY(writeFile(listFile, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<list_items>\n"
+                                "  <OBJECT><name val=\"plan.pdf\"/></OBJECT>\n"
+                                "</list_items>\n"));
+    project.buildVirtualFolders(false);
+    QCOMPARE(project.resourceFilesList()->count(), 1);
 }
 
 void TestRootVirtualFolders::removeSiteContent()
