@@ -20,6 +20,19 @@ HTMLElementTemplateContext::HTMLElementTemplateContext(const HTMLGenerationConte
     m_preview = pageContext->isPreview();
 }
 
+HTMLElementTemplateContext::HTMLElementTemplateContext(HTMLGenerationContext *pageContext)
+    : HTMLElementTemplateContext(static_cast<const HTMLGenerationContext *>(pageContext))
+{
+    m_cssTarget = pageContext;
+}
+
+void HTMLElementTemplateContext::appendCss(const QString &css)
+{
+    m_css += css;
+    if (m_cssTarget)
+        m_cssTarget->appendElementCss(css);
+}
+
 WebProject *HTMLElementTemplateContext::project() const
 {
     return m_project ? m_project : WebProject::current();

@@ -17,6 +17,9 @@ public:
     explicit HTMLElementTemplateContext(WebProject *project = nullptr);
     // A copy of the page being generated; pageContext is not owned.
     explicit HTMLElementTemplateContext(const HTMLGenerationContext *pageContext);
+    // The same, for an element whose CSS rules go into that page's style
+    // block as well.
+    explicit HTMLElementTemplateContext(HTMLGenerationContext *pageContext);
 
     // The project it was made with, or the current project.
     WebProject *project() const;
@@ -42,9 +45,16 @@ public:
     // and "$zu_var.LANG" by the language.
     void replacePlaceholders(QString &text) const;
 
+    // The CSS rules the element added; each is also added to the element
+    // CSS of the page context it was made from, when that one can take it.
+    const QString &css() const { return m_css; }
+    void appendCss(const QString &css);
+
 private:
     WebProject *m_project = nullptr;
     const HTMLGenerationContext *m_pageContext = nullptr;
+    HTMLGenerationContext *m_cssTarget = nullptr;
+    QString m_css;
     QString m_language;
     QString m_languageKey;
     QString m_pageName;

@@ -2,6 +2,7 @@
 #include "support/testfiles.h"
 
 #include "generation/globalhtmlgenerationcontext.h"
+#include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
 
@@ -23,6 +24,7 @@ private slots:
     void libraryGroups();
     void reset();
     void languagesAndPreview();
+    void elementCssReachesThePage();
 };
 
 void TestHtmlGenerationContext::outputSwitch()
@@ -196,6 +198,23 @@ void TestHtmlGenerationContext::languagesAndPreview()
 
     GlobalHTMLGenerationContext noRun(nullptr);
     QVERIFY(!noRun.isPreview());
+}
+
+void TestHtmlGenerationContext::elementCssReachesThePage()
+{
+    HTMLGenerationContext page(nullptr);
+    page.appendElementCss(QStringLiteral("#page{}"));
+    HTMLElementTemplateContext element(&page);
+    element.appendCss(QStringLiteral("#a{color:red}"));
+    element.appendCss(QStringLiteral("#b{}"));
+    QCOMPARE(element.css(), QStringLiteral("#a{color:red}#b{}"));
+    QCOMPARE(page.elementCss(), QStringLiteral("#page{}#a{color:red}#b{}"));
+
+    // An element of the editor has no page to feed.
+    HTMLElementTemplateContext editor;
+    editor.appendCss(QStringLiteral("#c{}"));
+    QCOMPARE(editor.css(), QStringLiteral("#c{}"));
+    QCOMPARE(page.elementCss(), QStringLiteral("#page{}#a{color:red}#b{}"));
 }
 
 QTEST_GUILESS_MAIN(TestHtmlGenerationContext)
