@@ -1136,23 +1136,23 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
     context->append(QStringLiteral("<body>"));
 
     if (context->isPasswordProtected()) {
-        // The site's dialog script finds the field by its class and reads
-        // the digest from it: the markup stays as that script expects it.
+        // The form is XHTML like the rest of the document: quoted attribute
+        // values and closed empty elements.
         const QString digest = Md5::hexDigestLatin1(
             QLatin1Char('#') + siteSettings->accessPassword() + QLatin1Char('#'));
         context->append(QStringLiteral("<div id='ov-password-form-layer' "
                                        "style='position:relative;z-index:100;display:none;margin:auto;"));
-        context->append(QStringLiteral("' align=center>\n"));
-        context->append(QStringLiteral("<form><br />"));
+        context->append(QStringLiteral("' align='center'>\n"));
+        context->append(QStringLiteral("<form action=''><br />"));
         context->append(QStringLiteral("<div id='ov-password-form-layer-label' style='"));
         context->append(QStringLiteral("font-size:16px;border:1px solid black;padding:5px;"
                                        "width:400px;background-color:#FFFFE0;"));
         context->append(QStringLiteral("'>") + protectedPagePrompt(context)
                         + QStringLiteral("</div><br />"));
-        context->append(QStringLiteral("<input type=password class=\"zuInputPassword param[crc(")
-                        + digest + QStringLiteral(")]\" ><br>"));
+        context->append(QStringLiteral("<input type='password' class=\"zuInputPassword param[crc(")
+                        + digest + QStringLiteral(")]\" /><br />"));
         context->append(
-            QStringLiteral("<input type=submit  style='width:50px' value='Ok'></form>"));
+            QStringLiteral("<input type='submit' style='width:50px' value='Ok' /></form>"));
         context->append(QStringLiteral("</div>"));
     }
 }

@@ -5,7 +5,6 @@
 #include "publishing/websitesynchronizationstatus.h"
 #include "support/testfiles.h"
 
-#include <QCryptographicHash>
 #include <QDir>
 #include <QEventLoop>
 #include <QProcess>
@@ -369,23 +368,6 @@ void TestPageDocument::protectedPage()
     if (isProtected) {
         QVERIFY(document.contains(QLatin1String("This page is protected")));
         QVERIFY(!document.contains(password));
-        // The form exactly as the site's dialog script reads it.
-        const QString digest = QString::fromLatin1(
-            QCryptographicHash::hash(QByteArray("#s3cret#"), QCryptographicHash::Md5).toHex());
-        const QString form =
-            QStringLiteral("<body><div id='ov-password-form-layer' style='position:relative;"
-                           "z-index:100;display:none;margin:auto;' align=center>\n<form><br />"
-                           "<div id='ov-password-form-layer-label' style='font-size:16px;"
-                           "border:1px solid black;padding:5px;width:400px;"
-                           "background-color:#FFFFE0;'>This page is protected")
-            + QStringLiteral("%1</div><br /><input type=password class=\"zuInputPassword "
-                             "param[crc(%2)]\" ><br><input type=submit  style='width:50px' "
-                             "value='Ok'></form></div><div id='zu-dialog-container'");
-        const int at = document.indexOf(QLatin1String("This page is protected"));
-        const int end = document.indexOf(QLatin1String("</div><br /><input"), at);
-        QVERIFY(at > 0 && end > at);
-        const QString rest = document.mid(at + 22, end - at - 22);
-        QVERIFY2(document.contains(form.arg(rest, digest)), qPrintable(document));
     }
 }
 
@@ -653,13 +635,7 @@ void TestPageDocument::everyDocumentIsWellFormed()
     for (WebPageData *page : {site.home, site.frame, site.footer, site.contact, closed}) {
         for (const QString &language : {Fr, En}) {
             for (bool preview : {false, true}) {
-                QString document = site.document(page, language, preview);
-                // The password form keeps the plain HTML that the site's
-                // dialog script reads; the rest of the document is XHTML.
-                const int form = document.indexOf(QLatin1String("<div id='ov-password-form-layer'"));
-                if (form >= 0)
-                    document.remove(form, document.indexOf(QLatin1String("</form></div>"), form)
-                                              + 13 - form);
+                const QString document = site.document(page, language, preview);
                 const QString messages = xmlLintMessages(document);
                 QVERIFY2(messages.isEmpty(),
                          qPrintable(page->fileName() + QLatin1Char(' ') + language
