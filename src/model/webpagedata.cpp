@@ -288,18 +288,16 @@ WebPageData *WebPageData::footerPage() const
 
 WebPageData *WebPageData::templatePage(QSet<QString> &visited) const
 {
-    const QString name = bk_properties.templateName();
-    if (visited.contains(name))
-        return nullptr;
-    WebPageData *page = linkedPage(name);
-    if (page)
-        visited.insert(name);
-    return page;
+    return linkedPage(bk_properties.templateName(), visited);
 }
 
 WebPageData *WebPageData::footerPage(QSet<QString> &visited) const
 {
-    const QString name = bk_properties.pageFooter();
+    return linkedPage(bk_properties.pageFooter(), visited);
+}
+
+WebPageData *WebPageData::linkedPage(const QString &name, QSet<QString> &visited) const
+{
     if (visited.contains(name))
         return nullptr;
     WebPageData *page = linkedPage(name);
@@ -712,14 +710,6 @@ bool WebPageData::isComponentVisible(const TrelmDataGeneric *component, const We
     return !(page && page->isMultilanguage() && !component->isShownInLanguage(page, language));
 }
 
-WebPageData *WebPageData::sitePage(const QString &name, const HTMLGenerationContext *context) const
-{
-    WebProject *site = context && context->project() ? context->project() : m_project.data();
-    if (!site || name.isEmpty() || name == m_fileName)
-        return nullptr;
-    return site->loadPage(name, true, QString(), nullptr);
-}
-
 void WebPageData::appendVisibleComponents(const QString &language, bool fromTemplate,
                                           QList<TrelmDataGeneric *> &list)
 {
@@ -761,7 +751,7 @@ void WebPageData::markTemplateComponents()
         setFlags(pageTemplate->components(), true);
         settings = &pageTemplate->bk_properties;
     }
-    if (WebPageData *footer = sitePage(settings->pageFooter(), nullptr))
+    if (WebPageData *footer = linkedPage(settings->pageFooter()))
         setFlags(footer->components(), true);
 }
 
@@ -877,7 +867,7 @@ QRect WebPageData::pageBounds(HTMLGenerationContext *context, QStringList &visit
         first = false;
     }
 
-    WebPageData *footer = sitePage(bk_properties.pageFooter(), context);
+    WebPageData *footer = linkedPage(bk_properties.pageFooter());
     if (footer && !visited.contains(footer->fileName())) {
         const QRect footerBounds = footer->pageBounds(context, visited);
         result.setWidth(qMax(result.width(), footerBounds.width()));
@@ -972,7 +962,7 @@ void WebPageData::collectWithoutOutput(HTMLGenerationContext *context, PagePrope
 {
     // Registers the background image with the run.
     settings->backgroundCss(context);
-    WebPageData *footer = sitePage(settings->pageFooter(), context);
+    WebPageData *footer = linkedPage(settings->pageFooter());
     if (footer && !visited.contains(footer->fileName()))
         footer->writeHtml(context, visited);
 }
@@ -1187,7 +1177,7 @@ QSize WebPageData::writeDocumentBody(HTMLGenerationContext *context, PagePropert
     writeComponents(context, 0, &bounds);
     int pageBottom = qMax(200, bounds.bottom());
 
-    WebPageData *footer = sitePage(settings->pageFooter(), context);
+    WebPageData *footer = linkedPage(settings->pageFooter());
     if (footer) {
         const QString savedLanguage = context->language();
         QString footerLanguage = savedLanguage;

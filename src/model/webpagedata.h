@@ -199,6 +199,8 @@ private:
     // once.
     void collectPageResources(QStringList &names, QSet<QString> *visited);
     WebPageData *linkedPage(const QString &name) const;
+    // The same, once per walk: null when visited already holds the name.
+    WebPageData *linkedPage(const QString &name, QSet<QString> &visited) const;
     void collectLinkedPages(QList<WebPageData *> &pages, QSet<QString> &visited) const;
     // The composed snapshot's name; empty without a template page.
     QString templateSnapshotFileName(const WebPageData *templatePage) const;
@@ -276,9 +278,6 @@ public:
     void setLayers(const LayerListData &layers);
 
 private:
-    // The page of that name from the site's page cache; null for an empty
-    // name, this page's own name, or a page that does not load.
-    WebPageData *sitePage(const QString &name, const HTMLGenerationContext *context) const;
     // The components of the page visible in language, appended to list
     // with the given template flag.
     void appendVisibleComponents(const QString &language, bool fromTemplate,
