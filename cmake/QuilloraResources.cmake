@@ -1,0 +1,50 @@
+# Resource trees, interface translations and installation data.
+#
+# - resources/*.qrc are compiled into the library (one file per area, so that
+#   work on one area never touches another's list).
+# - resources/translations/<name>_<lang>.ts are built by lrelease into
+#   <build>/datas/languages/<name>_<lang>.qm at build time.
+# - resources/datas/ is the installation data; it is copied next to the
+#   executable as "datas/".
+find_package(Qt5LinguistTools 5.15 REQUIRED)
+
+set(QUILLORA_DATAS_DIR ${CMAKE_BINARY_DIR}/datas)
+
+function(quillora_add_resources out_list)
+    file(GLOB qrc_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/*.qrc)
+    if(NOT qrc_files)
+        return()
+    endif()
+    add_library(quillora_resources OBJECT ${qrc_files})
+    target_link_libraries(quillora_resources PUBLIC Qt5::Core)
+    set(${out_list} ${${out_list}} quillora_resources PARENT_SCOPE)
+endfunction()
+
+function(quillora_add_translations)
+    file(GLOB ts_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/translations/*.ts)
+    set(qm_files)
+    foreach(ts IN LISTS ts_files)
+        get_filename_component(name ${ts} NAME_WE)
+        set(qm ${QUILLORA_DATAS_DIR}/languages/${name}.qm)
+        add_custom_command(OUTPUT ${qm}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${QUILLORA_DATAS_DIR}/languages
+            COMMAND Qt5::lrelease -silent ${ts} -qm ${qm}
+            DEPENDS ${ts}
+            COMMENT "Building ${name}.qm"
+            VERBATIM)
+        list(APPEND qm_files ${qm})
+    endforeach()
+    add_custom_target(quillora_translations ALL DEPENDS ${qm_files})
+endfunction()
+
+function(quillora_add_installation_data)
+    file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/datas/*)
+    set(stamp ${CMAKE_BINARY_DIR}/datas.stamp)
+    add_custom_command(OUTPUT ${stamp}
+        COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/resources/datas ${QUILLORA_DATAS_DIR}
+        COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
+        DEPENDS ${data_files}
+        COMMENT "Copying the installation data"
+        VERBATIM)
+    add_custom_target(quillora_datas ALL DEPENDS ${stamp})
+endfunction()
