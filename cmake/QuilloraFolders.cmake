@@ -16,8 +16,10 @@ function(quillora_add_folder_library dir out_list)
     target_link_libraries(${target} PUBLIC
         ${QUILLORA_QT_LIBS} PkgConfig::CURL PkgConfig::JPEG QuaZip::QuaZip)
     target_precompile_headers(${target} REUSE_FROM quillora_pch)
-    # Re-run moc when the glob brings a new header into an existing build.
-    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${sources})
+    # Re-run moc when the glob brings a new header into an existing build:
+    # the autogen info file is rewritten whenever the target's sources change.
+    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${sources}
+        ${CMAKE_BINARY_DIR}/CMakeFiles/${target}_autogen.dir/AutogenInfo.json)
     set(${out_list} ${${out_list}} ${target} PARENT_SCOPE)
 endfunction()
 
