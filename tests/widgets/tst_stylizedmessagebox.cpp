@@ -84,7 +84,9 @@ void tst_StylizedMessageBox::answerIsTheLastClickedButton_data()
     const int cancel = QDialogButtonBox::Cancel;
     const int yes = QDialogButtonBox::Yes;
     const int no = QDialogButtonBox::No;
+    const int help = QDialogButtonBox::Help;
     QTest::newRow("ok, escape") << ok << 0 << 0;
+    QTest::newRow("ok help, escape") << (ok | help) << 0 << 0;
     QTest::newRow("ok, clicked") << ok << ok << ok;
     QTest::newRow("ok cancel, cancel") << (ok | cancel) << cancel << cancel;
     QTest::newRow("yes no, yes") << (yes | no) << yes << yes;
