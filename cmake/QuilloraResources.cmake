@@ -2,7 +2,8 @@
 #
 # - resources/*.qrc are compiled into the library (one file per area, so that
 #   work on one area never touches another's list).
-# - resources/translations/<name>_<lang>.ts are built by lrelease into
+# - resources/translations/<name>_<lang>.ts and the per-area sources in
+#   resources/translations/<name>_<lang>/*.ts are built by lrelease into
 #   <build>/datas/languages/<name>_<lang>.qm at build time.
 # - resources/datas/ is the installation data; it is copied next to the
 #   executable as "datas/".
@@ -21,15 +22,18 @@ function(quillora_add_resources out_list)
 endfunction()
 
 function(quillora_add_translations)
+    # One .qm per language: resources/translations/app_<lang>.ts together with
+    # the per-area sources in resources/translations/app_<lang>/*.ts.
     file(GLOB ts_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/translations/*.ts)
     set(qm_files)
     foreach(ts IN LISTS ts_files)
         get_filename_component(name ${ts} NAME_WE)
+        file(GLOB area_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/translations/${name}/*.ts)
         set(qm ${QUILLORA_DATAS_DIR}/languages/${name}.qm)
         add_custom_command(OUTPUT ${qm}
             COMMAND ${CMAKE_COMMAND} -E make_directory ${QUILLORA_DATAS_DIR}/languages
-            COMMAND Qt5::lrelease -silent ${ts} -qm ${qm}
-            DEPENDS ${ts}
+            COMMAND Qt5::lrelease -silent ${ts} ${area_files} -qm ${qm}
+            DEPENDS ${ts} ${area_files}
             COMMENT "Building ${name}.qm"
             VERBATIM)
         list(APPEND qm_files ${qm})
