@@ -41,9 +41,12 @@ bool MarketOptions::load(WebProject *project)
 
 QString MarketOptions::settingsFilePath(const WebProject *project)
 {
-    if (!project)
+    // A site without a folder has no settings file; the bare name would be
+    // looked up in the working folder.
+    const QString root = project ? project->projectContext().rootFolder() : QString();
+    if (root.isEmpty())
         return QString();
-    return project->projectContext().rootFolder() + QStringLiteral("market_settings.xml");
+    return root + QStringLiteral("market_settings.xml");
 }
 
 QString MarketOptions::currencyCode()

@@ -23,7 +23,8 @@ public:
     // Resets the process-wide instance and reads project's settings file
     // into it; false when the file could not be read (the defaults stay).
     static bool load(WebProject *project);
-    // The site's "market_settings.xml"; empty for null.
+    // The site's "market_settings.xml"; empty for null or a site without a
+    // folder.
     static QString settingsFilePath(const WebProject *project);
 
     // The shop's currency code; when none is stored, "USD" is stored and

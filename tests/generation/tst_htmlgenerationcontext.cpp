@@ -286,25 +286,33 @@ void TestHtmlGenerationContext::componentLibraryGroups()
 void TestHtmlGenerationContext::shopCurrencyLibraryGroups_data()
 {
     QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<bool>("siteHasFolder");
     QTest::addColumn<QStringList>("recorded");
 
     const QStringList shop{"COMMON_PHP", "CRITICAL_PHP", "DIALOG", "EMARKET", "FANCYBOX",
                            "TrelmDataMarketPlace"};
     QStringList brazilian = shop;
     brazilian.insert(5, QStringLiteral("MARKET_PAGSEGURO"));
-    QTest::newRow("real") << QByteArray("<currency_code val=\" BRL \"/>") << brazilian;
-    QTest::newRow("euro") << QByteArray("<currency_code val=\"EUR\"/>") << shop;
-    QTest::newRow("no shop settings") << QByteArray() << shop;
+    const QByteArray real("<currency_code val=\" BRL \"/>");
+    QTest::newRow("real") << real << true << brazilian;
+    QTest::newRow("euro") << QByteArray("<currency_code val=\"EUR\"/>") << true << shop;
+    QTest::newRow("no shop settings") << QByteArray() << true << shop;
+    // Not the settings lying in the working folder.
+    QTest::newRow("site without folder") << real << false << shop;
 }
 
 void TestHtmlGenerationContext::shopCurrencyLibraryGroups()
 {
     QFETCH(QByteArray, settings);
+    QFETCH(bool, siteHasFolder);
     QFETCH(QStringList, recorded);
 
     QTemporaryDir dir;
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
     WebProject project;
-    project.projectContext().setRootFolder(dir.path() + QLatin1Char('/'));
+    if (siteHasFolder)
+        project.projectContext().setRootFolder(dir.path() + QLatin1Char('/'));
     if (!settings.isEmpty())
         QVERIFY(TestFiles::writeText(dir.path() + QStringLiteral("/market_settings.xml"),
                                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MarketOptions>"
@@ -313,6 +321,7 @@ void TestHtmlGenerationContext::shopCurrencyLibraryGroups()
     HTMLGenerationContext page(&run, QStringLiteral("shop.wpml"));
     const TrelmDataMarketPlace shopComponent;
     page.collectLibraryGroups(&shopComponent);
+    QVERIFY(QDir::setCurrent(workingFolder));
     QCOMPARE(page.libraryGroups(), recorded);
 }
 
