@@ -3,7 +3,7 @@
 #include "core/graphicsutils.h"
 #include "core/xmlmappingcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
-#include "generation/opacitycss.h"
+#include "generation/csstext.h"
 #include "model/resourcereferenceoperation.h"
 
 #include <QPainter>
@@ -106,7 +106,7 @@ QString BackgroundStyle::css(const HTMLGenerationContext *context, const QSize &
         // "background:;".
         text = gradient.toCss(size, false);
     }
-    text += opacityCss(opacity);
+    text += cssOpacityText(opacity);
     return text;
 }
 

@@ -1,30 +1,49 @@
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
+#include <set>
+
+class HTMLGenerationContext;
 class ProjectGeneration;
+class TrelmDataGeneric;
 class WebProject;
 
 // The context of one whole generation run: the site being generated, the
-// run itself, and the script-library groups its pages asked for.
+// run itself, and the script-library groups and component class names its
+// pages recorded. The run makes one before it writes anything and hands it
+// to every page and every site-wide file.
 class GlobalHTMLGenerationContext
 {
 public:
-    explicit GlobalHTMLGenerationContext(WebProject *project,
-                                         ProjectGeneration *generation = nullptr);
+    GlobalHTMLGenerationContext(WebProject *project, ProjectGeneration *generation);
+
+    GlobalHTMLGenerationContext(const GlobalHTMLGenerationContext &) = delete;
+    GlobalHTMLGenerationContext &operator=(const GlobalHTMLGenerationContext &) = delete;
 
     WebProject *project() const { return m_project; }
     ProjectGeneration *generation() const { return m_generation; }
     // The run generates the local preview; false without a run.
     bool isPreview() const;
 
-    // Records a non-empty group name once for the run.
+    // Records a non-empty name once for the run.
     void addLibraryGroup(const QString &name);
-    bool usesLibraryGroup(const QString &name) const { return m_libraryGroups.contains(name); }
-    QStringList libraryGroups() const { return m_libraryGroups; }
+    bool hasLibraryGroup(const QString &name) const;
+    // The recorded names in the order of their UTF-16 code units, so group
+    // names ("ADMIN", "SEARCH") come before class names ("TrelmDataImage").
+    QStringList libraryGroups() const;
+
+    // Records in the page's groups, and through them in the run's, the
+    // component's class name and every library group the component needs.
+    static void collectLibraryGroups(HTMLGenerationContext *page, const TrelmDataGeneric *data);
+
+    // Set by the site search's writer when a written page holds a site
+    // search: the run then writes the search index.
+    bool searchEngineUsed = false;
 
 private:
-    WebProject *m_project = nullptr;
     ProjectGeneration *m_generation = nullptr;
-    QStringList m_libraryGroups;
+    std::set<QString> m_libraryGroups;
+    WebProject *m_project = nullptr;
 };

@@ -1,37 +1,23 @@
 #include "generation/htmlgenerationcontext.h"
 
-#include "editor/trelmdatageneric.h"
+#include "core/filesystemutil.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QSaveFile>
 
 HTMLGenerationContext::HTMLGenerationContext(GlobalHTMLGenerationContext *global,
-                                             const QString &pageName, const QString &language,
-                                             bool preview)
-    : m_global(global)
-    , m_pageName(pageName)
-    , m_language(language)
-    , m_languageKey(language)
-    , m_preview(preview)
+                                             const QString &pageName)
+    : m_pageName(pageName)
+    , m_global(global)
 {
 }
 
-// A file opened and never flushed is dropped: the old file stays whole.
 HTMLGenerationContext::~HTMLGenerationContext() = default;
 
-void HTMLGenerationContext::reset()
+ProjectGeneration *HTMLGenerationContext::generation() const
 {
-    m_outputEnabled = true;
-    m_passwordProtected = false;
-    m_headFlag = true;
-    m_output.clear();
-    m_placeholders.clear();
-    m_positionOffset = QPoint();
-    m_libraryGroups.clear();
-    m_elementCss.clear();
+    return m_global ? m_global->generation() : nullptr;
 }
 
 WebProject *HTMLGenerationContext::project() const
@@ -39,16 +25,10 @@ WebProject *HTMLGenerationContext::project() const
     return m_global ? m_global->project() : nullptr;
 }
 
-ProjectGeneration *HTMLGenerationContext::generation() const
-{
-    return m_global ? m_global->generation() : nullptr;
-}
-
 bool HTMLGenerationContext::isPreview() const
 {
-    if (const ProjectGeneration *run = generation())
-        return run->isPreview();
-    return m_preview;
+    const ProjectGeneration *run = generation();
+    return run && run->isPreview();
 }
 
 void HTMLGenerationContext::setLanguage(const QString &language, const QString &languageKey)
@@ -57,21 +37,16 @@ void HTMLGenerationContext::setLanguage(const QString &language, const QString &
     m_languageKey = languageKey;
 }
 
-QString HTMLGenerationContext::translationLanguage() const
-{
-    return m_translationLanguage.isEmpty() ? m_languageKey : m_translationLanguage;
-}
-
-void HTMLGenerationContext::append(const QString &text)
+void HTMLGenerationContext::append(const QString &html)
 {
     if (m_outputEnabled)
-        m_output += text;
+        m_output += html;
 }
 
-void HTMLGenerationContext::replaceInOutput(const QString &text, const QString &replacement)
+void HTMLGenerationContext::replaceInOutput(const QString &before, const QString &after)
 {
-    if (m_outputEnabled && !text.isEmpty())
-        m_output.replace(text, replacement, Qt::CaseSensitive);
+    if (m_outputEnabled && !before.isEmpty())
+        m_output.replace(before, after, Qt::CaseSensitive);
 }
 
 void HTMLGenerationContext::markPlaceholder(const QString &key)
@@ -97,57 +72,60 @@ bool HTMLGenerationContext::fillPlaceholder(const QString &key, const QString &t
     return true;
 }
 
-bool HTMLGenerationContext::openOutput(const QString &path)
+bool HTMLGenerationContext::openOutputFile(const QString &path)
 {
-    m_outputPath = path;
     m_outputFile.reset();
     if (!m_outputEnabled)
         return false;
-    if (path.isEmpty() || !QDir().mkpath(QFileInfo(path).absolutePath()))
+    if (path.isEmpty() || !FileSystemUtil::createPathForFile(path))
         return false;
     auto file = std::make_unique<QSaveFile>(path);
     if (!file->open(QIODevice::WriteOnly))
         return false;
     m_outputFile = std::move(file);
-    m_output.clear();
+    m_output = QString();
     m_placeholders.clear();
     return true;
 }
 
-bool HTMLGenerationContext::flushOutput()
+bool HTMLGenerationContext::closeOutputFile()
 {
     if (!m_outputFile)
         return true;
     const std::unique_ptr<QSaveFile> file = std::move(m_outputFile);
+    // Line feeds are written as they stand, on every platform.
     const QByteArray bytes = m_output.toUtf8();
     if (file->write(bytes) != bytes.size()) {
         file->cancelWriting();
-        file->commit();
         return false;
     }
     return file->commit();
-}
-
-bool HTMLGenerationContext::usesLibraryGroup(const QString &name) const
-{
-    return m_libraryGroups.contains(name);
 }
 
 void HTMLGenerationContext::addLibraryGroup(const QString &name)
 {
     if (name.isEmpty())
         return;
-    if (!m_libraryGroups.contains(name))
-        m_libraryGroups.append(name);
+    m_libraryGroups.insert(name);
     if (m_global)
         m_global->addLibraryGroup(name);
 }
 
+bool HTMLGenerationContext::hasLibraryGroup(const QString &name) const
+{
+    return m_libraryGroups.count(name) > 0;
+}
+
+QStringList HTMLGenerationContext::libraryGroups() const
+{
+    QStringList names;
+    names.reserve(int(m_libraryGroups.size()));
+    for (const QString &name : m_libraryGroups)
+        names.append(name);
+    return names;
+}
+
 void HTMLGenerationContext::collectLibraryGroups(const TrelmDataGeneric *component)
 {
-    if (!component)
-        return;
-    addLibraryGroup(component->className());
-    for (const QString &group : component->libraryGroups())
-        addLibraryGroup(group);
+    GlobalHTMLGenerationContext::collectLibraryGroups(this, component);
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <set>
 
 class GlobalHTMLGenerationContext;
 class QSaveFile;
@@ -13,117 +14,107 @@ class ProjectGeneration;
 class TrelmDataGeneric;
 class WebProject;
 
-// The context of one page and one language being written: the languages,
-// the output switch, the text being built and the file it goes to, and what
-// the components record while they are written (library groups, element
-// CSS). The run creates one per page and language and destroys it after.
+// The context of one page in one site language being written: the page and
+// its languages, the output switch, the text being built and the file it
+// goes to, and what the components record while they are written (library
+// groups, CSS rules). The run makes one per page and language and destroys
+// it after; a context is never reused for another page.
 class HTMLGenerationContext
 {
 public:
-    explicit HTMLGenerationContext(GlobalHTMLGenerationContext *global,
-                                   const QString &pageName = QString(),
-                                   const QString &language = QString(), bool preview = false);
+    HTMLGenerationContext(GlobalHTMLGenerationContext *global, const QString &pageName);
+    // A file opened and never closed is dropped: the old file stays whole.
     ~HTMLGenerationContext();
 
     HTMLGenerationContext(const HTMLGenerationContext &) = delete;
     HTMLGenerationContext &operator=(const HTMLGenerationContext &) = delete;
 
-    // Output on, password flag off, head flag on; the output text, the
-    // library groups, the element CSS and the offset are emptied.
-    void reset();
-
+    // The file name of the page or template being written.
     const QString &pageName() const { return m_pageName; }
-    void setPageName(const QString &name) { m_pageName = name; }
     GlobalHTMLGenerationContext *globalContext() const { return m_global; }
-    // The site and the generator of the run; null without a run.
-    WebProject *project() const;
+    // The run, its site and its preview flag; null or false without a run.
     ProjectGeneration *generation() const;
-    // The run's preview flag; without a run, the flag given at construction.
+    WebProject *project() const;
     bool isPreview() const;
 
-    // The content language (whose texts the components show; empty for a
-    // page that is not multilingual) and the language of the file written.
+    // The language whose texts the components show (empty for a page that
+    // is not multilingual) and the site language the file is written for
+    // (it names the file and the language of links).
+    void setLanguage(const QString &language, const QString &languageKey);
     const QString &language() const { return m_language; }
     const QString &languageKey() const { return m_languageKey; }
-    void setLanguage(const QString &language, const QString &languageKey);
-    // The language of the fixed texts; the page language unless set.
-    QString translationLanguage() const;
+    // The language of the page's fixed texts (buttons, messages).
+    const QString &translationLanguage() const { return m_translationLanguage; }
     void setTranslationLanguage(const QString &language) { m_translationLanguage = language; }
 
-    // The output switch; on for a new context. Off, the page is visited
-    // without writing (its images are still registered with the run).
+    // On for a new context. Off, the page is walked without writing: its
+    // library groups and images are still recorded with the run.
     bool isOutputEnabled() const { return m_outputEnabled; }
     void setOutputEnabled(bool enabled) { m_outputEnabled = enabled; }
 
-    // The text built so far.
-    const QString &output() const { return m_output; }
-    // Appends to the output text while output is on.
-    void append(const QString &text);
-    // While output is on, replaces every occurrence of text (letter case
-    // counting) in the output text.
-    void replaceInOutput(const QString &text, const QString &replacement);
-    // Remembers the current end of the output text under key; the text
-    // given later to fillPlaceholder() goes exactly there, whatever the
-    // output holds by then. Nothing while output is off.
-    void markPlaceholder(const QString &key);
-    // Inserts text at the place remembered under key; false when no place
-    // is remembered under it (or output is off).
-    bool fillPlaceholder(const QString &key, const QString &text);
-
-    // The file the output text goes to. While output is on, creates the
-    // missing folders, opens the file for writing (the old content stays
-    // until flushOutput() replaces it whole) and empties the output text;
-    // false when it cannot be opened.
-    bool openOutput(const QString &path);
-    QString outputPath() const { return m_outputPath; }
-    bool isOutputOpen() const { return m_outputFile != nullptr; }
-    // Writes the output text as UTF-8 to the opened file, all or nothing,
-    // and closes it. True when nothing was to be written; false when the
-    // file could not be written.
-    bool flushOutput();
-
-    // Added to the positions of the components written afterwards.
+    // Added to the position of every component written afterwards.
     QPoint positionOffset() const { return m_positionOffset; }
     void setPositionOffset(int x, int y) { m_positionOffset = QPoint(x, y); }
 
     bool isPasswordProtected() const { return m_passwordProtected; }
     void setPasswordProtected(bool isProtected) { m_passwordProtected = isProtected; }
-    // On after a reset; the page writer turns it off after the head code.
+    // On for a new context; the page writer turns it off after the head
+    // code.
     bool headFlag() const { return m_headFlag; }
     void setHeadFlag(bool on) { m_headFlag = on; }
 
-    // The script-library groups the page needs.
-    bool usesLibraryGroup(const QString &name) const;
+    // The page text built so far.
+    const QString &output() const { return m_output; }
+    // Appends to the page text while output is on.
+    void append(const QString &html);
+    // While output is on, replaces every occurrence of before (letter case
+    // counting) in the page text.
+    void replaceInOutput(const QString &before, const QString &after);
+    // Remembers the current end of the page text under key; the text given
+    // later to fillPlaceholder() goes exactly there, whatever the page text
+    // holds by then. Nothing while output is off.
+    void markPlaceholder(const QString &key);
+    // Inserts text at the place remembered under key; false when no place
+    // is remembered under it (or output is off).
+    bool fillPlaceholder(const QString &key, const QString &text);
+
+    // Names the page's file path in any case. While output is on, creates
+    // the missing folders, opens the file (its old content stays until
+    // closeOutputFile() replaces it whole) and empties the page text; false
+    // when output is off or the file cannot be opened.
+    bool openOutputFile(const QString &path);
+    // Writes the page text as UTF-8 into the opened file, all or nothing,
+    // and closes it; the page text stays. True when no file was open; false
+    // when the file could not be written, which leaves the old one.
+    bool closeOutputFile();
+
     // Records a non-empty name for the page and for the whole run.
     void addLibraryGroup(const QString &name);
-    // Records the component's class name and the groups its class needs.
+    bool hasLibraryGroup(const QString &name) const;
+    // The page's names in the order of their UTF-16 code units.
+    QStringList libraryGroups() const;
+    // The component's class name and every group it needs; see
+    // GlobalHTMLGenerationContext::collectLibraryGroups().
     void collectLibraryGroups(const TrelmDataGeneric *component);
-    QStringList libraryGroups() const { return m_libraryGroups; }
 
-    // The CSS rules the components of the page added.
-    const QString &elementCss() const { return m_elementCss; }
-    void appendElementCss(const QString &css) { m_elementCss += css; }
-
-    // What the page writer places inside the dynamic-menu container.
-    const QString &menuContainerText() const { return m_menuContainerText; }
-    void setMenuContainerText(const QString &text) { m_menuContainerText = text; }
+    // The CSS rules of the page's components; the page writer puts them at
+    // the end of the head's style block.
+    QString pageCss;
+    // What the page writer places inside its dynamic-menu container.
+    QString dynamicMenuHtml;
 
 private:
-    GlobalHTMLGenerationContext *m_global = nullptr;
     QString m_pageName;
     QString m_language;
     QString m_languageKey;
     QString m_translationLanguage;
-    bool m_preview = false;
     bool m_outputEnabled = true;
+    QPoint m_positionOffset;
+    std::unique_ptr<QSaveFile> m_outputFile;
+    GlobalHTMLGenerationContext *m_global = nullptr;
     QString m_output;
     QHash<QString, int> m_placeholders;
-    QString m_outputPath;
-    std::unique_ptr<QSaveFile> m_outputFile;
-    QPoint m_positionOffset;
     bool m_passwordProtected = false;
     bool m_headFlag = true;
-    QStringList m_libraryGroups;
-    QString m_elementCss;
-    QString m_menuContainerText;
+    std::set<QString> m_libraryGroups;
 };

@@ -1,8 +1,13 @@
 #pragma once
 
-// The options that travel with one image handed to the generation for
-// building. Every caller so far passes the default-constructed value; the
-// options themselves come with the image building.
+// What a writer hands over with one image it needs published. The run
+// keeps the values with the queued image; building the image reads none
+// of them.
 struct ImageBuildOptions
 {
+    bool firstFlag = false;
+    // Set for a component's second image (its roll-over or zoom image).
+    bool secondaryImage = false;
+    bool thirdFlag = true;
+    int size = -1;
 };

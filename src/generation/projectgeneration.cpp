@@ -1,104 +1,231 @@
 #include "generation/projectgeneration.h"
 
+#include "app/applicationsettings.h"
+#include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlgenerationcontext.h"
-#include "generation/imagebuildoptions.h"
 #include "model/modificationstamp.h"
 #include "model/resourcereference.h"
+#include "model/resourcereferenceoperation.h"
+#include "model/siteglobalsettings.h"
+#include "model/sitelanguagesettings.h"
+#include "model/webpagedata.h"
 #include "model/webproject.h"
+#include "publishing/publisherinformations.h"
 #include "publishing/websitesynchronizationstatus.h"
 
-ProjectGeneration::ProjectGeneration(const QString &outputFolder,
-                                     WebSiteSynchronizationStatus *status, QObject *parent)
+#include <QByteArray>
+
+namespace {
+
+// CRC-16 of the site's path in the web space, as qChecksum computes it.
+QString siteIdOf(const CustomConnexionSettings *settings)
+{
+    const QByteArray path = settings ? settings->extendedSitePath().toUtf8() : QByteArray();
+    return QString::number(qChecksum(path.constData(), uint(path.size())), 16);
+}
+
+} // namespace
+
+ProjectGeneration::ProjectGeneration(QObject *parent, PublisherInformations *info,
+                                     WebSiteSynchronizationStatus *status)
     : QObject(parent)
-    , m_outputFolder(outputFolder)
+    , m_info(info)
     , m_status(status)
 {
+    m_siteId = siteIdOf(connectionSettings());
 }
 
-void ProjectGeneration::addGeneratedFile(const QString &fileName)
+ProjectGeneration::~ProjectGeneration() = default;
+
+WebProject *ProjectGeneration::project() const
 {
-    if (!m_generatedFiles.contains(fileName))
-        m_generatedFiles.append(fileName);
+    return m_info ? m_info->mProject : nullptr;
 }
 
-void ProjectGeneration::registerGeneratedFile(const QString &fileName, bool unchanged)
+bool ProjectGeneration::isPreview() const
 {
-    addGeneratedFile(fileName);
-    emit fileRegistered(fileName, unchanged);
+    return m_info && m_info->Preview;
 }
 
-QString ProjectGeneration::elementId(const HTMLGenerationContext *context,
-                                     const ResourceReference &reference)
+QString ProjectGeneration::outputFolder() const
 {
-    // An image or a file shared by every language is one element whatever
-    // page or language asks for it.
-    if (!reference.isLanguageDependent())
-        return reference.modificationId();
-    const WebProject *project = context ? context->project() : nullptr;
-    const bool multilingual = project && project->languageSettings().isMultilanguage();
-    const QString language = context ? context->language() : QString();
-    // The same page shows other texts in another language or once the site
-    // switches its languages on or off: each is its own published element.
-    return reference.modificationId() + QLatin1Char('|') + language + QLatin1Char('|')
-        + (multilingual ? QLatin1Char('1') : QLatin1Char('0'));
+    return m_info ? m_info->WorkPath : QString();
+}
+
+QString ProjectGeneration::ftpLogin() const
+{
+    const CustomConnexionSettings *settings = connectionSettings();
+    return settings ? settings->ftpSettings.login : QString();
+}
+
+const CustomConnexionSettings *ProjectGeneration::connectionSettings() const
+{
+    return m_info ? &m_info->mWebSpaceEntry.publicationSettings() : nullptr;
+}
+
+WebSpaceEntry ProjectGeneration::webSpaceEntry() const
+{
+    return m_info ? m_info->mWebSpaceEntry : WebSpaceEntry();
+}
+
+QString ProjectGeneration::outputFilePath(const QString &name) const
+{
+    return outputFolder() + name;
+}
+
+bool ProjectGeneration::addGeneratedFile(const QString &name)
+{
+    if (!m_generatedFileSet.contains(name)) {
+        m_generatedFileSet.insert(name);
+        m_generatedFiles.append(name);
+    }
+    return true;
+}
+
+void ProjectGeneration::registerGeneratedFile(const QString &name, bool unchanged)
+{
+    if (!unchanged) {
+        ++m_writtenFileCount;
+        const QString text = tr("generation_resource %1").arg(name);
+        emit consoleInformations(text);
+        emit progressMessageChanged(text);
+    }
+    addGeneratedFile(name);
+}
+
+bool ProjectGeneration::registerStamp(ModificationStamp *stamp)
+{
+    if (!stamp || stamp->fileName().isEmpty())
+        return false;
+    // Listed first: a file whose state is unknown still belongs to the site.
+    addGeneratedFile(stamp->fileName());
+    if (!m_status)
+        return false;
+    return m_status->checkElement(stamp->fileName(), stamp->modificationId(), true);
 }
 
 bool ProjectGeneration::isElementUnchanged(const HTMLGenerationContext *context,
-                                           const ResourceReference &reference,
+                                           const ResourceReference *element,
                                            const QString &name)
 {
-    if (!m_status)
+    if (!m_status || !element)
         return false;
-    const QString elementName = name.isEmpty() ? reference.publishedId() : name;
-    if (elementName.isEmpty() || reference.modificationId().isEmpty())
+    if ((name.isEmpty() ? element->publishedId() : name).isEmpty())
         return false;
-    return m_status->checkElement(elementName, elementId(context, reference), true);
+    // An image or a file shared by every language is one element whatever
+    // page or language asks for it.
+    if (element->isLanguageDependent() && context)
+        return m_status->checkReferenceElement(QString(), element, project(), m_siteId,
+                                               context->language(), name);
+    return m_status->checkReferenceElement(QString(), element, project(), QString(), QString(),
+                                           name);
 }
 
 void ProjectGeneration::reportFailedElement(const QString &name)
 {
+    emit consoleInformations(tr("error building %1").arg(name));
     if (!m_failedFiles.contains(name))
         m_failedFiles.append(name);
     if (m_status)
         m_status->discardElement(name);
 }
 
-QString ProjectGeneration::outputFilePath(const QString &fileName) const
+void ProjectGeneration::replacePlaceholders(const QString &language, QString &text) const
 {
-    return m_outputFolder + fileName;
+    text.replace(QStringLiteral("$trelm.FTP_LOGIN"), ftpLogin(), Qt::CaseSensitive);
+    text.replace(QStringLiteral("$trelm.LANG"), language, Qt::CaseSensitive);
+    text.replace(QStringLiteral("$zu_var.LANG"), language, Qt::CaseSensitive);
 }
 
-bool ProjectGeneration::isStampUpToDate(const ModificationStamp &stamp)
+void ProjectGeneration::replacePlaceholders(const HTMLGenerationContext *context,
+                                            QString &text) const
 {
-    if (!m_status)
-        return false;
-    addGeneratedFile(stamp.fileName());
-    return m_status->checkElement(stamp.fileName(), stamp.modificationId(), true);
+    replacePlaceholders(context ? context->languageKey() : QString(), text);
 }
 
-void ProjectGeneration::reportFailedFile(const ModificationStamp &stamp)
-{
-    if (!m_failedFiles.contains(stamp.fileName()))
-        m_failedFiles.append(stamp.fileName());
-    if (m_status)
-        m_status->discardElement(stamp.fileName());
-}
-
-bool ProjectGeneration::addImage(HTMLGenerationContext *context, ImageResource *image,
+bool ProjectGeneration::addImage(const HTMLGenerationContext *context, ResourceReference *image,
                                  const ImageBuildOptions &options)
 {
-    Q_UNUSED(context)
-    Q_UNUSED(options)
-    if (!image || !image->hasImage())
+    if (!image || image->name().isEmpty())
         return false;
-    const QString outputName = image->publishedId();
-    // An image whose change is not yet given a published name has no file
-    // to list; it is built all the same.
-    if (!outputName.isEmpty())
-        addGeneratedFile(outputName);
-    const bool unchanged = m_status && !outputName.isEmpty()
-        && m_status->checkElement(outputName, image->modificationId(), true);
-    if (!unchanged)
-        m_queuedImages.append(*image);
+    ImageBuildTask task;
+    if (image->kind() == ResourceReference::ImageKind) {
+        const auto *resource = dynamic_cast<const ImageResource *>(image);
+        if (!resource)
+            return false;
+        task.image = *resource;
+    } else if (image->kind() == ResourceReference::ImagePublicationKind) {
+        const auto *record = dynamic_cast<const ImagePublicationRecord *>(image);
+        if (!record)
+            return false;
+        task.publicationRecord = *record;
+    } else {
+        return false;
+    }
+
+    // An image whose change has no published name yet has no file to list;
+    // it is built all the same.
+    if (!image->publishedId().isEmpty())
+        addGeneratedFile(image->publishedId());
+    if (!isElementUnchanged(context, image)) {
+        task.options = options;
+        task.pageImageIndex = m_pageImageCounter;
+        m_imageTasks.append(task);
+    }
+    ++m_pageImageCounter;
     return true;
+}
+
+bool ProjectGeneration::generate_1()
+{
+    emit consoleInformations(tr("Build modified element of website..."));
+    emit generalInformations(tr("general_info_build_pages"));
+    m_writtenFileCount = 0;
+    m_imageTasks.clear();
+    m_generatedFiles.clear();
+    m_generatedFileSet.clear();
+    m_failedFiles.clear();
+    return true;
+}
+
+bool ProjectGeneration::generatePage(GlobalHTMLGenerationContext *context,
+                                     const QString &pageName, bool allLanguages)
+{
+    m_pageImageCounter = 0;
+    WebProject *site = project();
+    WebPageData *page = site ? site->loadPage(pageName) : nullptr;
+    if (!page)
+        return false;
+
+    if (!page->isTemplate()) {
+        // The site's own files the page links to are published from the
+        // site's resources; they belong to the site all the same.
+        ResourceReferenceOperation linkedFiles(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+        linkedFiles.setProject(site);
+        page->applyOperation(&linkedFiles);
+        const QString folder = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
+        for (const QString &file : linkedFiles.results())
+            addGeneratedFile(folder + file);
+    }
+
+    const QString messageLanguage = site->generalSettings()->defaultMessageLanguage();
+    const QStringList languages =
+        allLanguages ? site->languageSettings().languageCodes() : QStringList{QString()};
+    for (const QString &language : languages) {
+        HTMLGenerationContext variant(context, pageName);
+        if (page->isMultilanguage()) {
+            variant.setTranslationLanguage(language);
+            variant.setLanguage(language, language);
+        } else {
+            variant.setTranslationLanguage(messageLanguage);
+            variant.setLanguage(QString(), language);
+        }
+        page->generate(&variant);
+    }
+    return true;
+}
+
+void ProjectGeneration::stopTask()
+{
+    m_stopRequested.store(true);
 }

@@ -1,88 +1,139 @@
 #pragma once
 
-#include "model/imageresource.h"
+#include "generation/imagebuildoptions.h"
+#include "generation/imagebuildtask.h"
 
-#include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
+#include <atomic>
+
+class CustomConnexionSettings;
+class GlobalHTMLGenerationContext;
 class HTMLGenerationContext;
 class ModificationStamp;
+struct PublisherInformations;
 class ResourceReference;
-struct ImageBuildOptions;
+class WebProject;
 class WebSiteSynchronizationStatus;
+class WebSpaceEntry;
 
-// Builds a site's output files for preview or publication.
+// One generation run: turns the open site into the files of the published
+// site in a local output folder, for the local preview or for a
+// publication. Every writer of a generated file asks it where the file
+// goes and whether its element changed since the last publication, and
+// records the file with it whether it writes it again or not: the list of
+// recorded files is what the publisher takes as the site.
 //
-// Only the bookkeeping of generated files that the site's records use is
-// here so far.
+// Made in the GUI thread; the build and every service run in the thread
+// that builds. Only the stop flag is shared between threads.
 class ProjectGeneration : public QObject
 {
     Q_OBJECT
 
 public:
-    // outputFolder ends with "/"; without a synchronisation status every
-    // file is built.
-    explicit ProjectGeneration(const QString &outputFolder,
-                               WebSiteSynchronizationStatus *status = nullptr,
-                               QObject *parent = nullptr);
+    // Neither info nor status is owned; both outlive the run. Without a
+    // synchronisation status every element counts as changed.
+    ProjectGeneration(QObject *parent, PublisherInformations *info,
+                      WebSiteSynchronizationStatus *status);
+    ~ProjectGeneration() override;
 
-    // Whether the run generates the local preview rather than the site to
-    // publish.
-    bool isPreview() const { return m_preview; }
-    void setPreview(bool preview) { m_preview = preview; }
+    WebProject *project() const;
+    // The run generates the local preview rather than a publication.
+    bool isPreview() const;
+    // The local output folder, ending with "/".
+    QString outputFolder() const;
+    QString ftpLogin() const;
+    // The web space's publication settings of the run; null without any.
+    const CustomConnexionSettings *connectionSettings() const;
+    WebSpaceEntry webSpaceEntry() const;
+    // The publication target's id, a page element's id is made with: the
+    // CRC-16 of the site's path in the web space, in lower-case hexadecimal.
+    QString siteId() const { return m_siteId; }
 
-    // Lists the file once.
-    void addGeneratedFile(const QString &fileName);
-    // Lists the file among the run's generated files and tells whether it
-    // was written or found unchanged.
-    void registerGeneratedFile(const QString &fileName, bool unchanged);
+    // Every file of the generated site, relative to the output folder, each
+    // once, in the order of first registration.
     QStringList generatedFiles() const { return m_generatedFiles; }
-    QString outputFilePath(const QString &fileName) const;
-    // True when the last publication already holds the stamp's id under its
-    // file name; lists the file as generated in that case and the other.
-    bool isStampUpToDate(const ModificationStamp &stamp);
+    // Files written in this run.
+    int writtenFileCount() const { return m_writtenFileCount; }
+    // Total size in bytes of the generated files, counted at the build's end.
+    qint64 generatedSize() const { return m_generatedSize; }
+    // Files that could not be written; the next run writes them again.
+    QStringList failedFiles() const { return m_failedFiles; }
+    // The images queued for building, in the order they were offered.
+    QVector<ImageBuildTask> imageTasks() const { return m_imageTasks; }
 
-    // True when the last publication holds the element (named name, or the
-    // reference's published id when name is empty) with the id formed from
-    // the context's content language, the site's multilingual flag and the
-    // reference's modification id. A new or changed element is recorded
-    // with its new id. False without a synchronisation status.
-    bool isElementUnchanged(const HTMLGenerationContext *context,
-                            const ResourceReference &reference,
+    // The output folder followed by name.
+    QString outputFilePath(const QString &name) const;
+    // Lists the file once; always true.
+    bool addGeneratedFile(const QString &name);
+    // Lists the file; when it was written again (not unchanged) also counts
+    // it and reports it on the console and as the progress message.
+    void registerGeneratedFile(const QString &name, bool unchanged);
+    // Lists the stamp's file and tells whether the last publication holds it
+    // with the stamp's current id; a new or changed id is recorded. False
+    // without a synchronisation status or without a stamp.
+    bool registerStamp(ModificationStamp *stamp);
+    // Whether the element (named name, or its published id when name is
+    // empty) is unchanged since the last publication; a new or changed
+    // element is recorded with its new id. A page's id holds the context's
+    // language, the site id and the site's multilingual switch. False
+    // without a synchronisation status or an element.
+    bool isElementUnchanged(const HTMLGenerationContext *context, const ResourceReference *element,
                             const QString &name = QString());
-    // The id an element gets in the synchronisation status.
-    static QString elementId(const HTMLGenerationContext *context,
-                             const ResourceReference &reference);
-    // An element that could not be written: it is listed as failed and
-    // what the last check recorded for it is taken back.
+    // A file that could not be written: reported on the console, listed as
+    // failed, and what the last check recorded for it is taken back so that
+    // the next run writes it again.
     void reportFailedElement(const QString &name);
 
-    // A file that could not be built: it is listed as failed and what the
-    // stamp check recorded for it is taken back, so that the next run
-    // builds it again.
-    void reportFailedFile(const ModificationStamp &stamp);
-    QStringList failedFiles() const { return m_failedFiles; }
+    // Replaces, case-sensitively and in this order, "$trelm.FTP_LOGIN" by
+    // the FTP login, "$trelm.LANG" and "$zu_var.LANG" by language; with a
+    // page context, by its language key.
+    void replacePlaceholders(const QString &language, QString &text) const;
+    void replacePlaceholders(const HTMLGenerationContext *context, QString &text) const;
 
-    // Offers an image of the page being generated: refused (false) when it
-    // names no image; otherwise its published file is listed and, when the
-    // image changed since the last publication (always, without a
-    // synchronisation status), a copy is queued for building.
-    bool addImage(HTMLGenerationContext *context, ImageResource *image,
-                  const ImageBuildOptions &options);
-    // The images queued for building, in the order they were offered.
-    QList<ImageResource> queuedImages() const { return m_queuedImages; }
+    // Offers an image to publish: refused (false) when it is not an image
+    // reference with a name. Otherwise its published file is listed and,
+    // when the image changed since the last publication, a copy is queued
+    // for building.
+    bool addImage(const HTMLGenerationContext *context, ResourceReference *image,
+                  const ImageBuildOptions &options = ImageBuildOptions());
+
+    // Prepares the run (in the GUI thread): empties its lists.
+    bool generate_1();
+    // Writes one page or template in each of its language variants: every
+    // site language when allLanguages is set, else once without language.
+    // False when the page cannot be loaded.
+    bool generatePage(GlobalHTMLGenerationContext *context, const QString &pageName,
+                      bool allLanguages);
+
+    bool isStopRequested() const { return m_stopRequested.load(); }
+
+public slots:
+    // The build stops at its next check; may be called from any thread.
+    void stopTask();
 
 signals:
+    void generalInformations(const QString &text);
+    void informations(const QString &text);
     void consoleInformations(const QString &text);
-    void fileRegistered(const QString &fileName, bool unchanged);
+    void progressBarMaximumChanged(int maximum);
+    void progressBarValueChanged(int value);
+    void progressMessageChanged(const QString &text);
 
 private:
-    QString m_outputFolder;
-    WebSiteSynchronizationStatus *m_status;
+    PublisherInformations *m_info = nullptr;
+    int m_pageImageCounter = 0;
+    int m_writtenFileCount = 0;
+    QString m_siteId;
+    QVector<ImageBuildTask> m_imageTasks;
     QStringList m_generatedFiles;
+    QSet<QString> m_generatedFileSet;
+    qint64 m_generatedSize = 0;
+    std::atomic<bool> m_stopRequested{false};
+    WebSiteSynchronizationStatus *m_status = nullptr;
     QStringList m_failedFiles;
-    bool m_preview = false;
-    QList<ImageResource> m_queuedImages;
 };

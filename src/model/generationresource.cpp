@@ -32,7 +32,7 @@ bool GenerationResource::generate(const GlobalHTMLGenerationContext *context,
     if (!mustGenerate(context))
         return true;
     updateStamp(context ? context->project() : nullptr, context);
-    if (generation->isStampUpToDate(m_stamp))
+    if (generation->registerStamp(&m_stamp))
         return true;
     QString name = m_stamp.fileName();
     // Files whose names begin with "." are written under a visible name.
@@ -40,7 +40,7 @@ bool GenerationResource::generate(const GlobalHTMLGenerationContext *context,
         name.prepend(QLatin1Char('_'));
     const QString path = generation->outputFilePath(name);
     if (!buildFile(context, path)) {
-        generation->reportFailedFile(m_stamp);
+        generation->reportFailedElement(m_stamp.fileName());
         return false;
     }
     emit generation->consoleInformations(name + QStringLiteral(" updated !"));

@@ -157,7 +157,7 @@ bool ResourceDefinitionFile::writeDefinition(
     m_reference.setPublishedId(fileName);
 
     generation->addGeneratedFile(fileName);
-    const bool unchanged = generation->isElementUnchanged(page, m_reference);
+    const bool unchanged = generation->isElementUnchanged(page, &m_reference);
     bool written = true;
     if (!unchanged) {
         generation->registerGeneratedFile(fileName, false);

@@ -67,7 +67,7 @@ QString ResourceReference::publishedUrl(const HTMLElementTemplateContext *contex
         return QString();
     if (!context)
         return name();
-    if (context->isEditorContext())
+    if (context->isInternalPreview())
         return resourcePathFor(context);
     return encodeUrlPath(m_publishedId) + QStringLiteral("?v=") + m_modificationId;
 }

@@ -15,7 +15,7 @@
 #include "generation/imagebuildoptions.h"
 #include "generation/pagesearchindex.h"
 #include "generation/librariesresource.h"
-#include "generation/placedelement.h"
+#include "generation/pageelemententry.h"
 #include "generation/searchindexresource.h"
 #include "generation/projectgeneration.h"
 #include "generation/searchindexer.h"
@@ -68,6 +68,11 @@ void WebPageData::xmlSerialize(XmlMappingContext *ctx)
 
     LanguageDependantDataHolder::xmlSerialize(ctx);
     mapObject(ctx, QStringLiteral("synchro_dhtml_page"), &synchro_dhtml_page);
+    // A page without an id would be built and sent again at every run; the
+    // new id is kept at the next save.
+    if (!writing && synchro_dhtml_page.modificationId().isEmpty())
+        synchro_dhtml_page.setModificationId(
+            ResourceReference::newModificationId(&synchro_dhtml_page));
     mapObject(ctx, QStringLiteral("bk_properties"), &bk_properties);
     mapObject(ctx, QStringLiteral("multilanguage"), &multilanguage);
     mapBool(ctx, QStringLiteral("protected_page"), &protected_page);
@@ -623,7 +628,7 @@ GroupFlags readGroups(const HTMLGenerationContext *context)
 {
     GroupFlags flags;
     for (int i = 0; i < GroupCount; ++i)
-        flags.set[i] = context->usesLibraryGroup(QLatin1String(LibraryGroupNames[i]));
+        flags.set[i] = context->hasLibraryGroup(QLatin1String(LibraryGroupNames[i]));
     return flags;
 }
 
@@ -818,7 +823,7 @@ void WebPageData::writeComponents(HTMLGenerationContext *context, int zBase, QRe
     visibleComponents(context, components);
 
     if (context->isOutputEnabled()) {
-        QList<PlacedElement> placed;
+        QList<PageElementEntry> placed;
         placed.reserve(components.size());
         bool first = true;
         for (TrelmDataGeneric *component : qAsConst(components)) {
@@ -830,12 +835,13 @@ void WebPageData::writeComponents(HTMLGenerationContext *context, int zBase, QRe
             }
             // The page's own components lie above those of its template.
             const int zOrder = zBase + component->geometry.z + (component->fromTemplate ? 0 : 10000);
-            placed.append(PlacedElement(rect, component, zOrder));
+            placed.append(PageElementEntry(component, rect, zOrder));
         }
-        for (const PlacedElement &element : qAsConst(placed)) {
-            context->setLanguage(element.component->fromTemplate ? templateLanguage : ownLanguage,
+        for (const PageElementEntry &element : qAsConst(placed)) {
+            context->setLanguage(element.component()->fromTemplate ? templateLanguage
+                                                                   : ownLanguage,
                                  pageLanguage);
-            element.component->generateElement(context, element.zOrder);
+            element.component()->generateElement(context, element.zIndex());
         }
     } else {
         for (TrelmDataGeneric *component : qAsConst(components)) {
@@ -893,7 +899,7 @@ bool WebPageData::generate(HTMLGenerationContext *context, bool *unchanged)
     mark.setModificationId(modificationId());
     mark.setPublishedId(fileName);
 
-    const bool upToDate = run && run->isElementUnchanged(context, mark, QString());
+    const bool upToDate = run && run->isElementUnchanged(context, &mark, QString());
     if (run)
         run->registerGeneratedFile(fileName, upToDate);
     context->setOutputEnabled(!upToDate);
@@ -902,7 +908,7 @@ bool WebPageData::generate(HTMLGenerationContext *context, bool *unchanged)
 
     bool opened = true;
     if (context->isOutputEnabled() && run)
-        opened = context->openOutput(run->outputFilePath(fileName));
+        opened = context->openOutputFile(run->outputFilePath(fileName));
     const bool written = writeHtml(context);
     if (!upToDate && (!opened || !written)) {
         if (run)
@@ -954,7 +960,7 @@ bool WebPageData::writeHtml(HTMLGenerationContext *context, QStringList &visited
     if (!output)
         return true;
     writeClosingPart(context, settings);
-    return context->flushOutput();
+    return context->closeOutputFile();
 }
 
 void WebPageData::collectWithoutOutput(HTMLGenerationContext *context, PageProperties *settings,
@@ -1202,7 +1208,7 @@ QSize WebPageData::writeDocumentBody(HTMLGenerationContext *context, PagePropert
                             + AnchorPrefix + QStringLiteral("bottom\">&nbsp;</a></div>"));
     context->append(QStringLiteral("<div id='dynmenu-container' "
                                    "style='position:absolute;z-index:51000;'>")
-                    + context->menuContainerText() + QStringLiteral("</div>"));
+                    + context->dynamicMenuHtml + QStringLiteral("</div>"));
     context->append(QStringLiteral("</div>\n"));
     if (centred)
         context->append(QStringLiteral("</div>  <!--end html-centered-->"));
@@ -1311,7 +1317,7 @@ void WebPageData::writeClosingPart(HTMLGenerationContext *context, PagePropertie
                                  + QStringLiteral("body{margin-left:0px;margin-top:0px;"
                                                   "margin-right:0px;margin-bottom:0px;")
                                  + settings->backgroundCss(context) + QStringLiteral("}\n")
-                                 + context->elementCss() + QStringLiteral("</style>\n"));
+                                 + context->pageCss + QStringLiteral("</style>\n"));
 
     QString head;
     if (developmentDataFolder() && groups[PrestaShop]) {

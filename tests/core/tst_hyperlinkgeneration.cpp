@@ -1,3 +1,5 @@
+#include "support/generationrun.h"
+
 #include "core/hyperlink.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
@@ -228,8 +230,8 @@ void tst_HyperLinkGeneration::webUrlWithoutProject()
 void tst_HyperLinkGeneration::genericWebUrl()
 {
     Site site;
-    GlobalHTMLGenerationContext run(&site.project);
-    HTMLGenerationContext page(&run, QStringLiteral("contact.wpml"), QString(), true);
+    GenerationRun run(&site.project, QDir::tempPath() + QLatin1Char('/'), true);
+    HTMLGenerationContext page(&run.global, QStringLiteral("contact.wpml"));
     page.setLanguage(QStringLiteral("en"), QStringLiteral("en"));
     const HTMLElementTemplateContext context(&page);
 
@@ -347,7 +349,7 @@ void tst_HyperLinkGeneration::attributes()
 
     Site site;
     site.project.generalSettings()->debug_disable_html = scriptsDisabled;
-    GlobalHTMLGenerationContext run(&site.project);
+    GlobalHTMLGenerationContext run(&site.project, nullptr);
     HTMLGenerationContext page(&run, QStringLiteral("index.wpml"));
     page.setLanguage(QStringLiteral("fr"), QStringLiteral("fr"));
     const HTMLElementTemplateContext context(&page);
@@ -446,7 +448,7 @@ void tst_HyperLinkGeneration::leadsToPageWritten()
 
     Site site;
     site.setMultilingual(multilingual);
-    GlobalHTMLGenerationContext run(&site.project);
+    GlobalHTMLGenerationContext run(&site.project, nullptr);
     HTMLGenerationContext page(&run, QStringLiteral("contact.wpml"));
     page.setLanguage(languageCode, languageCode);
     const HTMLElementTemplateContext context(&page);
@@ -520,9 +522,9 @@ void tst_HyperLinkGeneration::variantAndJson()
 
     Site site;
     site.project.generalSettings()->debug_disable_html = scriptsDisabled;
-    ProjectGeneration generation(QDir::tempPath() + QLatin1Char('/'));
-    generation.setPreview(QByteArray(QTest::currentDataTag()).contains("preview"));
-    GlobalHTMLGenerationContext run(&site.project, &generation);
+    GenerationRun generation(&site.project, QDir::tempPath() + QLatin1Char('/'),
+                             QByteArray(QTest::currentDataTag()).contains("preview"));
+    GlobalHTMLGenerationContext &run = generation.global;
     HTMLGenerationContext page(&run, QStringLiteral("contact.wpml"));
     page.setLanguage(QStringLiteral("en"), QStringLiteral("en"));
     const HTMLElementTemplateContext context(&page);

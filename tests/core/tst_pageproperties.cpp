@@ -1,3 +1,5 @@
+#include "support/generationrun.h"
+
 #include "core/languagedependantdatapage.h"
 #include "core/pageproperties.h"
 #include "core/xmlmappingcontext.h"
@@ -243,14 +245,13 @@ void TestPageProperties::backgroundCss()
     properties.bg_img_static = fixed;
     properties.color() = TrelmColor(colour);
 
-    ProjectGeneration generation(QStringLiteral("/tmp/out/"));
-    GlobalHTMLGenerationContext global(nullptr, &generation);
-    HTMLGenerationContext context(&global, QStringLiteral("index.html"));
+    GenerationRun run(nullptr, QStringLiteral("/tmp/out/"));
+    HTMLGenerationContext context(&run.global, QStringLiteral("index.html"));
     QCOMPARE(properties.backgroundCss(&context), expected);
-    QCOMPARE(generation.queuedImages().size(), withImage ? 1 : 0);
+    QCOMPARE(run.generation.imageTasks().size(), withImage ? 1 : 0);
 
     // A context of no run gives the same text.
-    GlobalHTMLGenerationContext noRun(nullptr);
+    GlobalHTMLGenerationContext noRun(nullptr, nullptr);
     HTMLGenerationContext standalone(&noRun, QStringLiteral("index.html"));
     QCOMPARE(properties.backgroundCss(&standalone), expected);
 }
@@ -261,16 +262,15 @@ void TestPageProperties::backgroundImageRegisteredWithoutOutput()
     properties.backgroundImage() = ImageResource(QStringLiteral("sky.jpg"));
     properties.backgroundImage().setPublishedId(QStringLiteral("sky_1.jpg"));
 
-    ProjectGeneration generation(QStringLiteral("/tmp/out/"));
-    GlobalHTMLGenerationContext global(nullptr, &generation);
-    HTMLGenerationContext context(&global, QStringLiteral("index.html"));
+    GenerationRun run(nullptr, QStringLiteral("/tmp/out/"));
+    HTMLGenerationContext context(&run.global, QStringLiteral("index.html"));
     QVERIFY(context.isOutputEnabled());
     context.setOutputEnabled(false);
 
     QCOMPARE(properties.backgroundCss(&context), QString());
-    QCOMPARE(generation.generatedFiles(), QStringList{QStringLiteral("sky_1.jpg")});
-    QCOMPARE(generation.queuedImages().size(), 1);
-    QCOMPARE(generation.queuedImages().first().imageName(), QStringLiteral("sky.jpg"));
+    QCOMPARE(run.generation.generatedFiles(), QStringList{QStringLiteral("sky_1.jpg")});
+    QCOMPARE(run.generation.imageTasks().size(), 1);
+    QCOMPARE(run.generation.imageTasks().first().image.imageName(), QStringLiteral("sky.jpg"));
 }
 
 void TestPageProperties::keywordsAreNormalised_data()

@@ -1,35 +1,98 @@
-#include "support/testcomponentdata.h"
+#include "support/generationrun.h"
 #include "support/testfiles.h"
 
+#include "components/marketplace/trelmdatamarketplace.h"
+#include "editor/trelmdatageneric.h"
+#include "generation/csstext.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
+#include "model/webproject.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+
+namespace {
+
+// A component of any class name that needs the groups its settings ask for.
+class NamedComponent : public TrelmDataGeneric
+{
+public:
+    NamedComponent(const QString &name, const QStringList &ownGroups = {})
+        : m_name(name), m_ownGroups(ownGroups)
+    {
+    }
+
+    QString className() const override { return m_name; }
+    QStringList libraryGroups() const override { return m_ownGroups; }
+
+private:
+    QString m_name;
+    QStringList m_ownGroups;
+};
+
+} // namespace
 
 class TestHtmlGenerationContext : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void cssText_data();
+    void cssText();
     void outputSwitch();
     void placeholders_data();
     void placeholders();
     void outputFile();
+    void outputFileWithOutputOff();
     void outputFileThatCannotBeOpened();
-    void unflushedFileKeepsTheOldOne();
-    void libraryGroups();
-    void reset();
-    void languagesAndPreview();
-    void elementCssReachesThePage();
+    void outputFileThatCannotBeWritten();
+    void unclosedFileKeepsTheOldOne();
+    void componentLibraryGroups_data();
+    void componentLibraryGroups();
+    void shopCurrencyLibraryGroups_data();
+    void shopCurrencyLibraryGroups();
+    void libraryGroupsOfTheRun();
+    void runPreviewAndProject();
+    void templateContextCopiesThePage();
+    void templateContextCss();
+    void templatePlaceholders_data();
+    void templatePlaceholders();
+    void numericPlaceholders_data();
+    void numericPlaceholders();
 };
+
+void TestHtmlGenerationContext::cssText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("box") << cssGeometryText(QRect(10, 20, 100, 50))
+                         << "left:10px;top:20px;width:100px;height:50px;";
+    QTest::newRow("box left of the page") << cssGeometryText(QRect(-5, 0, 1, 1))
+                                          << "left:-5px;top:0px;width:1px;height:1px;";
+    QTest::newRow("transparent") << cssOpacityText(0)
+                                 << "filter:alpha(opacity=0);-moz-opacity:0.00;opacity:0.00;";
+    QTest::newRow("half") << cssOpacityText(50)
+                          << "filter:alpha(opacity=50);-moz-opacity:0.50;opacity:0.50;";
+    QTest::newRow("almost opaque") << cssOpacityText(99)
+                                   << "filter:alpha(opacity=99);-moz-opacity:0.99;opacity:0.99;";
+    QTest::newRow("opaque") << cssOpacityText(100) << QString();
+    QTest::newRow("above opaque") << cssOpacityText(150) << QString();
+}
+
+void TestHtmlGenerationContext::cssText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+    QCOMPARE(text, expected);
+}
 
 void TestHtmlGenerationContext::outputSwitch()
 {
-    HTMLGenerationContext context(nullptr);
+    HTMLGenerationContext context(nullptr, QStringLiteral("index.wpml"));
     QVERIFY(context.isOutputEnabled());
     context.append(QStringLiteral("a $X$ b $X$"));
     context.setOutputEnabled(false);
@@ -69,7 +132,7 @@ void TestHtmlGenerationContext::placeholders()
     QFETCH(QStringList, steps);
     QFETCH(QString, expected);
 
-    HTMLGenerationContext context(nullptr);
+    HTMLGenerationContext context(nullptr, QStringLiteral("index.wpml"));
     QStringList filled;
     for (const QString &step : steps) {
         const QString argument = step.mid(1);
@@ -91,130 +154,343 @@ void TestHtmlGenerationContext::outputFile()
 {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/out/fr/page.html");
-    HTMLGenerationContext context(nullptr);
+    HTMLGenerationContext context(nullptr, QStringLiteral("index.wpml"));
     context.append(QStringLiteral("before opening"));
-    QVERIFY(context.openOutput(path));
-    QVERIFY(context.isOutputOpen());
+    QVERIFY(context.openOutputFile(path));
     QVERIFY(context.output().isEmpty());
-    context.append(QStringLiteral("Café <b>"));
-    QVERIFY(context.flushOutput());
-    QVERIFY(!context.isOutputOpen());
-    QCOMPARE(TestFiles::readText(path), QStringLiteral("Café <b>").toUtf8());
+    context.append(QStringLiteral("Café <b>\nnext line\n"));
+    QVERIFY(context.closeOutputFile());
+    // UTF-8 without byte-order mark, line feeds as they stand.
+    QCOMPARE(TestFiles::readText(path), QStringLiteral("Café <b>\nnext line\n").toUtf8());
+    QCOMPARE(context.output(), QStringLiteral("Café <b>\nnext line\n"));
 
-    // Flushing again writes nothing more; with output off no file opens.
-    QVERIFY(context.flushOutput());
+    // Closing again writes nothing more.
+    context.append(QStringLiteral("after"));
+    QVERIFY(context.closeOutputFile());
+    QCOMPARE(TestFiles::readText(path), QStringLiteral("Café <b>\nnext line\n").toUtf8());
+}
+
+void TestHtmlGenerationContext::outputFileWithOutputOff()
+{
+    QTemporaryDir dir;
+    HTMLGenerationContext context(nullptr, QStringLiteral("index.wpml"));
+    context.append(QStringLiteral("kept"));
     context.setOutputEnabled(false);
-    QVERIFY(!context.openOutput(dir.path() + QStringLiteral("/off.html")));
-    QVERIFY(!QFile::exists(dir.path() + QStringLiteral("/off.html")));
+    QVERIFY(!context.openOutputFile(dir.path() + QStringLiteral("/new/page.html")));
+    QVERIFY(!QFileInfo::exists(dir.path() + QStringLiteral("/new")));
+    QCOMPARE(context.output(), QStringLiteral("kept"));
+    QVERIFY(context.closeOutputFile());
+    QVERIFY(!QFileInfo::exists(dir.path() + QStringLiteral("/new")));
 }
 
 void TestHtmlGenerationContext::outputFileThatCannotBeOpened()
 {
     QTemporaryDir dir;
     QVERIFY(TestFiles::writeText(dir.path() + QStringLiteral("/out"), "a file, not a folder"));
-    HTMLGenerationContext context(nullptr);
+    HTMLGenerationContext context(nullptr, QStringLiteral("index.wpml"));
     context.append(QStringLiteral("kept"));
-    QVERIFY(!context.openOutput(dir.path() + QStringLiteral("/out/page.html")));
-    QVERIFY(!context.isOutputOpen());
+    QVERIFY(!context.openOutputFile(dir.path() + QStringLiteral("/out/page.html")));
     QCOMPARE(context.output(), QStringLiteral("kept"));
-    QVERIFY(!context.openOutput(QString()));
+    QVERIFY(!context.openOutputFile(QString()));
+    // Nothing was open: nothing to write.
+    QVERIFY(context.closeOutputFile());
 }
 
-void TestHtmlGenerationContext::unflushedFileKeepsTheOldOne()
+void TestHtmlGenerationContext::outputFileThatCannotBeWritten()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QStringLiteral("/out");
+    HTMLGenerationContext context(nullptr, QStringLiteral("index.wpml"));
+    QVERIFY(context.openOutputFile(folder + QStringLiteral("/page.html")));
+    context.append(QStringLiteral("text"));
+    // The folder goes while the page is being written.
+    QVERIFY(QDir(folder).removeRecursively());
+    QVERIFY(!context.closeOutputFile());
+    QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/page.html")));
+}
+
+void TestHtmlGenerationContext::unclosedFileKeepsTheOldOne()
 {
     QTemporaryDir dir;
     const QString path = dir.path() + QStringLiteral("/page.html");
     QVERIFY(TestFiles::writeText(path, "published"));
     {
-        HTMLGenerationContext context(nullptr);
-        QVERIFY(context.openOutput(path));
+        HTMLGenerationContext context(nullptr, QStringLiteral("index.wpml"));
+        QVERIFY(context.openOutputFile(path));
         context.append(QStringLiteral("half a docu"));
         QCOMPARE(TestFiles::readText(path), QByteArray("published"));
     }
     QCOMPARE(TestFiles::readText(path), QByteArray("published"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("page.html")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("page.html")});
 }
 
-void TestHtmlGenerationContext::libraryGroups()
+void TestHtmlGenerationContext::componentLibraryGroups_data()
 {
-    GlobalHTMLGenerationContext run(nullptr);
-    HTMLGenerationContext first(&run);
-    HTMLGenerationContext second(&run);
-    first.addLibraryGroup(QStringLiteral("FORM"));
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<QStringList>("ownGroups");
+    QTest::addColumn<QStringList>("recorded");
+
+    QTest::newRow("form") << "TrelmDataForm" << QStringList()
+                          << QStringList{"COMMON_PHP", "DIALOG", "FORM", "TrelmDataForm"};
+    QTest::newRow("contact form") << "TrelmDataContactForm" << QStringList()
+                                  << QStringList{"COMMON_PHP", "DIALOG", "FORM",
+                                                 "TrelmDataContactForm"};
+    QTest::newRow("photo album") << "TrelmDataPhotoAlbum" << QStringList()
+                                 << QStringList{"FANCYBOX", "GALLERY", "TrelmDataPhotoAlbum"};
+    QTest::newRow("video") << "TrelmDataVideo" << QStringList()
+                           << QStringList{"FLASH", "MULTIMEDIA", "TrelmDataVideo"};
+    QTest::newRow("sound") << "TrelmDataSound" << QStringList()
+                           << QStringList{"FLASH", "MULTIMEDIA", "TrelmDataSound"};
+    QTest::newRow("site search") << "TrelmDataSearchEngine" << QStringList()
+                                 << QStringList{"DIALOG", "SEARCH", "TrelmDataSearchEngine"};
+    QTest::newRow("menu") << "TrelmDataDynMenu" << QStringList()
+                          << QStringList{"DYNMENU", "TrelmDataDynMenu"};
+    QTest::newRow("flash") << "TrelmDataFlash" << QStringList()
+                           << QStringList{"FLASH", "TrelmDataFlash"};
+    QTest::newRow("shop cart") << "TrelmDataPrestaShopCart" << QStringList()
+                               << QStringList{"PRESTASHOP", "TrelmDataPrestaShopCart"};
+    QTest::newRow("rich text: class name only")
+        << "TrelmDataRichText" << QStringList() << QStringList{"TrelmDataRichText"};
+    QTest::newRow("button linking to the blog")
+        << "TrelmDataButton" << QStringList{"BLOG"}
+        << QStringList{"ADMIN", "BLOG", "COMMON_PHP", "CRITICAL_PHP", "DIALOG", "TrelmDataButton"};
+    QTest::newRow("button linking to a page")
+        << "TrelmDataButton" << QStringList() << QStringList{"TrelmDataButton"};
+    QTest::newRow("image in a lightbox linking to the cart")
+        << "TrelmDataImage" << QStringList{"FANCYBOX", "EMARKET"}
+        << QStringList{"COMMON_PHP", "CRITICAL_PHP", "DIALOG", "EMARKET", "FANCYBOX",
+                       "TrelmDataImage"};
+}
+
+void TestHtmlGenerationContext::componentLibraryGroups()
+{
+    QFETCH(QString, className);
+    QFETCH(QStringList, ownGroups);
+    QFETCH(QStringList, recorded);
+
+    GlobalHTMLGenerationContext run(nullptr, nullptr);
+    HTMLGenerationContext page(&run, QStringLiteral("index.wpml"));
+    const NamedComponent component(className, ownGroups);
+    page.collectLibraryGroups(&component);
+    QCOMPARE(page.libraryGroups(), recorded);
+    QCOMPARE(run.libraryGroups(), recorded);
+
+    // The static form records the same.
+    GlobalHTMLGenerationContext otherRun(nullptr, nullptr);
+    HTMLGenerationContext otherPage(&otherRun, QStringLiteral("index.wpml"));
+    GlobalHTMLGenerationContext::collectLibraryGroups(&otherPage, &component);
+    QCOMPARE(otherPage.libraryGroups(), recorded);
+}
+
+void TestHtmlGenerationContext::shopCurrencyLibraryGroups_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::addColumn<bool>("siteHasFolder");
+    QTest::addColumn<QStringList>("recorded");
+
+    const QStringList shop{"COMMON_PHP", "CRITICAL_PHP", "DIALOG", "EMARKET", "FANCYBOX",
+                           "TrelmDataMarketPlace"};
+    QStringList brazilian = shop;
+    brazilian.insert(5, QStringLiteral("MARKET_PAGSEGURO"));
+    const QByteArray real("<currency_code val=\" BRL \"/>");
+    QTest::newRow("real") << real << true << brazilian;
+    QTest::newRow("euro") << QByteArray("<currency_code val=\"EUR\"/>") << true << shop;
+    QTest::newRow("no shop settings") << QByteArray() << true << shop;
+    // Not the settings lying in the working folder.
+    QTest::newRow("site without folder") << real << false << shop;
+}
+
+void TestHtmlGenerationContext::shopCurrencyLibraryGroups()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(bool, siteHasFolder);
+    QFETCH(QStringList, recorded);
+
+    QTemporaryDir dir;
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(dir.path()));
+    WebProject project;
+    if (siteHasFolder)
+        project.projectContext().setRootFolder(dir.path() + QLatin1Char('/'));
+    if (!settings.isEmpty())
+        QVERIFY(TestFiles::writeText(dir.path() + QStringLiteral("/market_settings.xml"),
+                                     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<MarketOptions>"
+                                         + settings + "</MarketOptions>\n"));
+    GlobalHTMLGenerationContext run(&project, nullptr);
+    HTMLGenerationContext page(&run, QStringLiteral("shop.wpml"));
+    const TrelmDataMarketPlace shopComponent;
+    page.collectLibraryGroups(&shopComponent);
+    QVERIFY(QDir::setCurrent(workingFolder));
+    QCOMPARE(page.libraryGroups(), recorded);
+}
+
+void TestHtmlGenerationContext::libraryGroupsOfTheRun()
+{
+    GlobalHTMLGenerationContext run(nullptr, nullptr);
+    HTMLGenerationContext first(&run, QStringLiteral("a.wpml"));
+    HTMLGenerationContext second(&run, QStringLiteral("b.wpml"));
+    first.addLibraryGroup(QStringLiteral("SEARCH"));
     first.addLibraryGroup(QString());
-    first.addLibraryGroup(QStringLiteral("FORM"));
-    QCOMPARE(first.libraryGroups(), QStringList{QStringLiteral("FORM")});
+    second.addLibraryGroup(QStringLiteral("ADMIN"));
+    second.addLibraryGroup(QStringLiteral("TrelmDataImage"));
+    second.addLibraryGroup(QStringLiteral("SEARCH"));
 
-    TestPageComponent component;
-    component.groups = QStringList{QStringLiteral("GALLERY"), QStringLiteral("FANCYBOX")};
-    second.collectLibraryGroups(&component);
-    second.collectLibraryGroups(nullptr);
-    QCOMPARE(second.libraryGroups(),
-             (QStringList{QStringLiteral("TestPageComponent"), QStringLiteral("GALLERY"),
-                          QStringLiteral("FANCYBOX")}));
-    QVERIFY(!second.usesLibraryGroup(QStringLiteral("FORM")));
-    // The run holds every page's groups.
+    QCOMPARE(first.libraryGroups(), QStringList{QStringLiteral("SEARCH")});
+    QVERIFY(!first.hasLibraryGroup(QStringLiteral("ADMIN")));
+    QVERIFY(!first.hasLibraryGroup(QStringLiteral("search")));
+    QVERIFY(!first.hasLibraryGroup(QString()));
+    // Upper-case group names before class names, each name once.
     QCOMPARE(run.libraryGroups(),
-             (QStringList{QStringLiteral("FORM"), QStringLiteral("TestPageComponent"),
-                          QStringLiteral("GALLERY"), QStringLiteral("FANCYBOX")}));
+             (QStringList{QStringLiteral("ADMIN"), QStringLiteral("SEARCH"),
+                          QStringLiteral("TrelmDataImage")}));
+    QVERIFY(run.hasLibraryGroup(QStringLiteral("ADMIN")));
+    QVERIFY(!run.hasLibraryGroup(QString()));
+    QVERIFY(!run.searchEngineUsed);
 }
 
-void TestHtmlGenerationContext::reset()
+void TestHtmlGenerationContext::runPreviewAndProject()
 {
-    HTMLGenerationContext context(nullptr);
-    context.append(QStringLiteral("text"));
-    context.setOutputEnabled(false);
-    context.setPasswordProtected(true);
-    context.setHeadFlag(false);
-    context.setPositionOffset(3, 4);
-    context.addLibraryGroup(QStringLiteral("FORM"));
-    context.appendElementCss(QStringLiteral("#a{}"));
-    context.reset();
-    QVERIFY(context.isOutputEnabled());
-    QVERIFY(!context.isPasswordProtected());
-    QVERIFY(context.headFlag());
-    QCOMPARE(context.positionOffset(), QPoint());
-    QVERIFY(context.output().isEmpty());
-    QVERIFY(context.libraryGroups().isEmpty());
-    QVERIFY(context.elementCss().isEmpty());
-}
+    WebProject project;
+    GenerationRun preview(&project, QStringLiteral("/tmp/out/"), true);
+    HTMLGenerationContext page(&preview.global, QStringLiteral("index.wpml"));
+    QVERIFY(page.isPreview());
+    QVERIFY(preview.global.isPreview());
+    QCOMPARE(page.generation(), &preview.generation);
+    QCOMPARE(page.project(), &project);
 
-void TestHtmlGenerationContext::languagesAndPreview()
-{
-    ProjectGeneration generation(QStringLiteral("/tmp/out/"));
-    GlobalHTMLGenerationContext run(nullptr, &generation);
-    HTMLGenerationContext context(&run, QStringLiteral("index.wpml"), QStringLiteral("fr"), true);
-    // The run decides.
-    QVERIFY(!context.isPreview());
-    generation.setPreview(true);
-    QVERIFY(context.isPreview());
-    QVERIFY(run.isPreview());
+    GenerationRun publication(&project, QStringLiteral("/tmp/out/"), false);
+    HTMLGenerationContext published(&publication.global, QStringLiteral("index.wpml"));
+    QVERIFY(!published.isPreview());
 
-    context.setLanguage(QString(), QStringLiteral("en"));
-    QCOMPARE(context.language(), QString());
-    QCOMPARE(context.translationLanguage(), QStringLiteral("en"));
-    context.setTranslationLanguage(QStringLiteral("de"));
-    QCOMPARE(context.translationLanguage(), QStringLiteral("de"));
-
-    GlobalHTMLGenerationContext noRun(nullptr);
+    // Without a run.
+    HTMLGenerationContext alone(nullptr, QStringLiteral("index.wpml"));
+    QVERIFY(!alone.isPreview());
+    QCOMPARE(alone.generation(), nullptr);
+    QCOMPARE(alone.project(), nullptr);
+    GlobalHTMLGenerationContext noRun(&project, nullptr);
     QVERIFY(!noRun.isPreview());
+    // Nothing recorded reaches a missing run.
+    alone.addLibraryGroup(QStringLiteral("FORM"));
+    QVERIFY(alone.hasLibraryGroup(QStringLiteral("FORM")));
 }
 
-void TestHtmlGenerationContext::elementCssReachesThePage()
+void TestHtmlGenerationContext::templateContextCopiesThePage()
 {
-    HTMLGenerationContext page(nullptr);
-    page.appendElementCss(QStringLiteral("#page{}"));
-    HTMLElementTemplateContext element(&page);
-    element.appendCss(QStringLiteral("#a{color:red}"));
-    element.appendCss(QStringLiteral("#b{}"));
-    QCOMPARE(element.css(), QStringLiteral("#a{color:red}#b{}"));
-    QCOMPARE(page.elementCss(), QStringLiteral("#page{}#a{color:red}#b{}"));
+    WebProject project;
+    GenerationRun run(&project, QStringLiteral("/tmp/out/"), true);
+    HTMLGenerationContext page(&run.global, QStringLiteral("contact.wpml"));
+    page.setLanguage(QStringLiteral("de"), QStringLiteral("fr"));
+    page.setTranslationLanguage(QStringLiteral("en"));
+    page.setPositionOffset(3, 200);
 
-    // An element of the editor has no page to feed.
+    const HTMLElementTemplateContext copy(&page);
+    QCOMPARE(copy.language(), QStringLiteral("de"));
+    QCOMPARE(copy.languageKey(), QStringLiteral("fr"));
+    QCOMPARE(copy.translationLanguage(), QStringLiteral("en"));
+    QCOMPARE(copy.pageName(), QStringLiteral("contact.wpml"));
+    QCOMPARE(copy.project(), &project);
+    QCOMPARE(copy.positionOffset(), QPoint(3, 200));
+    QVERIFY(copy.isPreview());
+    QVERIFY(!copy.isInternalPreview());
+    QCOMPARE(copy.templateDepth(), 0);
+    QCOMPARE(copy.pageContext(), &page);
+
+    // The editor's own rendering.
+    const HTMLElementTemplateContext editor;
+    QVERIFY(editor.isInternalPreview());
+    QVERIFY(!editor.isPreview());
+    QCOMPARE(editor.positionOffset(), QPoint());
+    QCOMPARE(editor.pageContext(), nullptr);
+    QCOMPARE(editor.project(), WebProject::current());
+    const HTMLElementTemplateContext ofProject(&project);
+    QCOMPARE(ofProject.project(), &project);
+    QVERIFY(ofProject.isInternalPreview());
+}
+
+void TestHtmlGenerationContext::templateContextCss()
+{
+    HTMLGenerationContext page(nullptr, QStringLiteral("index.wpml"));
+    page.pageCss = QStringLiteral("#page{}");
+    HTMLElementTemplateContext element(&page);
+    element.addCss(QStringLiteral("#a{color:red}"));
+    element.appendCss(QStringLiteral("#b{}"));
+    QCOMPARE(page.pageCss, QStringLiteral("#page{}#a{color:red}#b{}"));
+
+    // Without a page the rules reach no output.
+    const HTMLGenerationContext &readOnly = page;
+    HTMLElementTemplateContext ofConstPage(&readOnly);
+    ofConstPage.addCss(QStringLiteral("#c{}"));
     HTMLElementTemplateContext editor;
-    editor.appendCss(QStringLiteral("#c{}"));
-    QCOMPARE(editor.css(), QStringLiteral("#c{}"));
-    QCOMPARE(page.elementCss(), QStringLiteral("#page{}#a{color:red}#b{}"));
+    editor.addCss(QStringLiteral("#d{}"));
+    QCOMPARE(page.pageCss, QStringLiteral("#page{}#a{color:red}#b{}"));
+}
+
+void TestHtmlGenerationContext::templatePlaceholders_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("every form")
+        << "a/$trelm.LANG/$zu_var.LANG/$trelm.FTP_LOGIN/b" << "a/de/de//b";
+    QTest::newRow("twice") << "$trelm.LANG-$trelm.LANG" << "de-de";
+    QTest::newRow("other letter case stays")
+        << "$TRELM.LANG $trelm.lang $ZU_VAR.LANG $trelm.ftp_login"
+        << "$TRELM.LANG $trelm.lang $ZU_VAR.LANG $trelm.ftp_login";
+    QTest::newRow("nothing to replace") << "plain" << "plain";
+}
+
+void TestHtmlGenerationContext::templatePlaceholders()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, expected);
+
+    HTMLGenerationContext page(nullptr, QStringLiteral("index.wpml"));
+    page.setLanguage(QStringLiteral("de"), QStringLiteral("fr"));
+    const HTMLElementTemplateContext context(&page);
+    context.replacePlaceholders(text);
+    QCOMPARE(text, expected);
+}
+
+void TestHtmlGenerationContext::numericPlaceholders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<bool>("integerMode");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("own number") << "ZU_POSITIONX" << "left:#_ZU_POSITIONX_(120)#px;" << 0 << false
+                                << "left:120px;";
+    QTest::newRow("number plus value") << "ZU_POSITIONX" << "#_ZU_POSITIONX_(120)#" << 15 << false
+                                       << "135";
+    QTest::newRow("negative") << "ZU_POSITIONX" << "#_ZU_POSITIONX_(-3)#" << 0 << false << "-3";
+    QTest::newRow("six significant digits")
+        << "ZU_POSITIONX" << "#_ZU_POSITIONX_(1234567)#" << 0 << false << "1.23457e+06";
+    QTest::newRow("integer mode takes the value")
+        << "ZU_ZINDEX" << "z-index:#_ZU_ZINDEX_(7)#;" << 10012 << true << "z-index:10012;";
+    QTest::newRow("every occurrence, each number its own")
+        << "ZU_POSITIONY" << "#_ZU_POSITIONY_(1)# #_ZU_POSITIONY_(12)# #_ZU_POSITIONY_(1)#" << 5
+        << false << "6 17 6";
+    QTest::newRow("fractional number stays")
+        << "ZU_POSITIONX" << "#_ZU_POSITIONX_(12.5)#" << 1 << false << "#_ZU_POSITIONX_(12.5)#";
+    QTest::newRow("other name stays")
+        << "ZU_POSITIONX" << "#_ZU_POSITIONY_(4)# #_zu_positionx_(4)#" << 1 << true
+        << "#_ZU_POSITIONY_(4)# #_zu_positionx_(4)#";
+    QTest::newRow("no number stays") << "ZU_ROTATION" << "#_ZU_ROTATION_()#" << 0 << false
+                                     << "#_ZU_ROTATION_()#";
+}
+
+void TestHtmlGenerationContext::numericPlaceholders()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QFETCH(bool, integerMode);
+    QFETCH(QString, expected);
+
+    HTMLElementTemplateContext::replaceNumericPlaceholders(name, text, value, integerMode);
+    QCOMPARE(text, expected);
 }
 
 QTEST_GUILESS_MAIN(TestHtmlGenerationContext)

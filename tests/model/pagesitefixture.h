@@ -4,6 +4,8 @@
 // site's page cache, components are TestPageComponent (include
 // support/testcomponentdata.h before this header, in one source file).
 
+#include "support/generationrun.h"
+
 #include "core/languagedependantdatapage.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/librariesresource.h"
@@ -94,10 +96,10 @@ struct PageSite
 struct PageRun
 {
     PageRun(PageSite &site, bool preview, WebSiteSynchronizationStatus *status = nullptr)
-        : generation(site.dir.path() + QStringLiteral("/out/"), status)
-        , global(&site.project, &generation)
+        : run(&site.project, site.dir.path() + QStringLiteral("/out/"), preview, status)
+        , generation(run.generation)
+        , global(run.global)
     {
-        generation.setPreview(preview);
     }
 
     // A page context for the content language and the file's language.
@@ -110,6 +112,7 @@ struct PageRun
         return result;
     }
 
-    ProjectGeneration generation;
-    GlobalHTMLGenerationContext global;
+    GenerationRun run;
+    ProjectGeneration &generation;
+    GlobalHTMLGenerationContext &global;
 };

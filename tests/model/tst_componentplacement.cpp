@@ -235,8 +235,8 @@ void TestComponentPlacement::withoutOutput()
     QVERIFY(context->output().isEmpty());
     // The groups reach the page and the run, with the class name.
     for (const char *group : {"FORM", "GALLERY", "TestPageComponent"}) {
-        QVERIFY2(context->usesLibraryGroup(QLatin1String(group)), group);
-        QVERIFY2(run.global.usesLibraryGroup(QLatin1String(group)), group);
+        QVERIFY2(context->hasLibraryGroup(QLatin1String(group)), group);
+        QVERIFY2(run.global.hasLibraryGroup(QLatin1String(group)), group);
     }
 }
 

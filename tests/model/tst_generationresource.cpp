@@ -2,6 +2,7 @@
 #include "generation/projectgeneration.h"
 #include "model/generationresource.h"
 #include "publishing/websitesynchronizationstatus.h"
+#include "support/generationrun.h"
 
 #include <QtTest>
 
@@ -113,7 +114,8 @@ void TestGenerationResource::contentInvalidIsSkipped()
     QTemporaryDir dir;
     LineFile resource(QStringLiteral("robots.txt"));
     resource.switchOff();
-    ProjectGeneration generation(dir.path() + QLatin1Char('/'));
+    GenerationRun run(nullptr, dir.path() + QLatin1Char('/'));
+    ProjectGeneration &generation = run.generation;
     GlobalHTMLGenerationContext context(nullptr, nullptr);
     QVERIFY(resource.generate(&context, &generation));
     QCOMPARE(resource.builds, 0);
@@ -124,7 +126,8 @@ void TestGenerationResource::withoutStatusEveryFileIsBuilt()
 {
     QTemporaryDir dir;
     LineFile resource(QStringLiteral("robots.txt"));
-    ProjectGeneration generation(dir.path() + QLatin1Char('/'));
+    GenerationRun run(nullptr, dir.path() + QLatin1Char('/'));
+    ProjectGeneration &generation = run.generation;
     QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
     GlobalHTMLGenerationContext context(nullptr, nullptr);
     QVERIFY(resource.generate(&context, &generation));
@@ -143,13 +146,15 @@ void TestGenerationResource::publishedStampIsSkippedUntilTouched()
     resource.touch();
     GlobalHTMLGenerationContext context(nullptr, nullptr);
     {
-        ProjectGeneration generation(dir.path() + QLatin1Char('/'), &status);
+        GenerationRun run(nullptr, dir.path() + QLatin1Char('/'), false, &status);
+        ProjectGeneration &generation = run.generation;
         QVERIFY(resource.generate(&context, &generation));
         QCOMPARE(resource.builds, 1);
         QCOMPARE(generation.generatedFiles(), QStringList{QStringLiteral("zu_global_style.css")});
     }
     {
-        ProjectGeneration generation(dir.path() + QLatin1Char('/'), &status);
+        GenerationRun run(nullptr, dir.path() + QLatin1Char('/'), false, &status);
+        ProjectGeneration &generation = run.generation;
         QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
         QVERIFY(resource.generate(&context, &generation));
         QCOMPARE(resource.builds, 1);
@@ -158,7 +163,8 @@ void TestGenerationResource::publishedStampIsSkippedUntilTouched()
         QCOMPARE(generation.generatedFiles(), QStringList{QStringLiteral("zu_global_style.css")});
     }
     resource.touch();
-    ProjectGeneration generation(dir.path() + QLatin1Char('/'), &status);
+    GenerationRun run(nullptr, dir.path() + QLatin1Char('/'), false, &status);
+    ProjectGeneration &generation = run.generation;
     QVERIFY(resource.generate(&context, &generation));
     QCOMPARE(resource.builds, 2);
 }
@@ -169,7 +175,8 @@ void TestGenerationResource::leadingDotGetsUnderscore()
     WebSiteSynchronizationStatus status;
     LineFile resource(QStringLiteral(".htaccess"));
     resource.touch();
-    ProjectGeneration generation(dir.path() + QLatin1Char('/'), &status);
+    GenerationRun run(nullptr, dir.path() + QLatin1Char('/'), false, &status);
+    ProjectGeneration &generation = run.generation;
     QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
     GlobalHTMLGenerationContext context(nullptr, nullptr);
     QVERIFY(resource.generate(&context, &generation));
@@ -189,14 +196,17 @@ void TestGenerationResource::failedBuildIsReportedAndBuiltAgain()
     resource.failing = true;
     GlobalHTMLGenerationContext context(nullptr, nullptr);
     {
-        ProjectGeneration generation(dir.path() + QLatin1Char('/'), &status);
+        GenerationRun run(nullptr, dir.path() + QLatin1Char('/'), false, &status);
+        ProjectGeneration &generation = run.generation;
         QSignalSpy console(&generation, &ProjectGeneration::consoleInformations);
         QVERIFY(!resource.generate(&context, &generation));
         QCOMPARE(generation.failedFiles(), QStringList{QStringLiteral("sitemap.xml")});
-        QCOMPARE(console.count(), 0);
+        QCOMPARE(console.count(), 1);
+        QCOMPARE(console.at(0).at(0).toString(), QStringLiteral("error building sitemap.xml"));
     }
     resource.failing = false;
-    ProjectGeneration generation(dir.path() + QLatin1Char('/'), &status);
+    GenerationRun run(nullptr, dir.path() + QLatin1Char('/'), false, &status);
+    ProjectGeneration &generation = run.generation;
     QVERIFY(resource.generate(&context, &generation));
     QCOMPARE(resource.builds, 2);
     QVERIFY(generation.failedFiles().isEmpty());

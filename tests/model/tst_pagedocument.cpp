@@ -725,7 +725,7 @@ void TestPageDocument::unchangedPageIsNotRewritten()
     // groups reach the run.
     QVERIFY(second.generation.generatedFiles().contains(QStringLiteral("trelm_contact_en.html")));
     QVERIFY(second.generation.generatedFiles().contains(QStringLiteral("sky_1.png")));
-    QVERIFY(second.global.usesLibraryGroup(QStringLiteral("TestPageComponent")));
+    QVERIFY(second.global.hasLibraryGroup(QStringLiteral("TestPageComponent")));
     QVERIFY(!TestPageComponent::calls.isEmpty());
     for (const TestPageComponent::Call &call : TestPageComponent::calls)
         QCOMPARE(call.zOrder, -1);
@@ -760,8 +760,7 @@ void TestPageDocument::failedOutputFileIsReported()
     QVERIFY(!unchanged);
     QCOMPARE(run.generation.failedFiles(), QStringList{QStringLiteral("trelm_contact_en.html")});
     // Not recorded as published: the next run tries again.
-    QVERIFY(!status.isToPublish(QStringLiteral("trelm_contact_en.html"))
-            || status.modificationId(QStringLiteral("trelm_contact_en.html")).isEmpty());
+    QVERIFY(!status.contains(QStringLiteral("trelm_contact_en.html")));
     PageRun next(site, false, &status);
     auto retry = next.context(site.contact->fileName(), En, En);
     site.contact->generate(retry.get(), &unchanged);

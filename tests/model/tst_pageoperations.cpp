@@ -237,6 +237,8 @@ void tst_PageOperations::writePage(const QString &name, const PageContent &conte
     component->picture.commitModification();
     component->picture.setPublishedId(QStringLiteral("published-") + content.picture);
     page.components().append(std::move(component));
+    // Pages the program saved always carry a modification id.
+    page.markModified();
     QVERIFY(page.save());
 }
 

@@ -7,6 +7,7 @@
 #include "model/sitelanguagesettings.h"
 #include "model/webproject.h"
 #include "publishing/websitesynchronizationstatus.h"
+#include "support/generationrun.h"
 #include "support/testfiles.h"
 #include "support/unprivilegedprocess.h"
 
@@ -66,8 +67,7 @@ class Run
 public:
     explicit Run(WebSiteSynchronizationStatus *status = nullptr,
                  const QStringList &languageCodes = {QStringLiteral("fr"), QStringLiteral("en")})
-        : global(&project, &generation)
-        , generation(outputFolder(), status)
+        : m_run(&project, outputFolder(), false, status)
     {
         SiteLanguageSettings languages;
         languages.setMultilanguage(!languageCodes.isEmpty());
@@ -87,8 +87,9 @@ public:
 
     QTemporaryDir m_dir;
     WebProject project;
-    GlobalHTMLGenerationContext global;
-    ProjectGeneration generation;
+    GenerationRun m_run;
+    GlobalHTMLGenerationContext &global = m_run.global;
+    ProjectGeneration &generation = m_run.generation;
 };
 
 // In the child process, as "nobody": writes a mail script into the folder
@@ -96,9 +97,9 @@ public:
 int runChild(const QString &outputFolder)
 {
     WebSiteSynchronizationStatus status;
-    ProjectGeneration generation(outputFolder, &status);
-    GlobalHTMLGenerationContext global(nullptr, &generation);
-    HTMLGenerationContext page(&global, QStringLiteral("a.wpml"));
+    GenerationRun run(nullptr, outputFolder, false, &status);
+    ProjectGeneration &generation = run.generation;
+    HTMLGenerationContext page(&run.global, QStringLiteral("a.wpml"));
     MailDefinition definition;
     definition.refreshReference();
     const bool written = definition.writeDefinition(&page, nullptr);

@@ -257,13 +257,13 @@ void TestResourceReference::publishedUrl()
 
     WebProject project;
     project.projectContext().setRootFolder(QStringLiteral("/site/"));
-    GlobalHTMLGenerationContext run(&project);
-    HTMLGenerationContext pageContext(&run);
+    GlobalHTMLGenerationContext run(&project, nullptr);
+    HTMLGenerationContext pageContext(&run, QStringLiteral("index.wpml"));
     pageContext.setLanguage(QStringLiteral("en"), QStringLiteral("en"));
     HTMLElementTemplateContext generating(&pageContext);
     HTMLElementTemplateContext editor(&project);
-    QVERIFY(!generating.isEditorContext());
-    QVERIFY(editor.isEditorContext());
+    QVERIFY(!generating.isInternalPreview());
+    QVERIFY(editor.isInternalPreview());
 
     const HTMLElementTemplateContext *used = nullptr;
     if (context == QLatin1String("page"))

@@ -145,7 +145,7 @@ public:
                             .arg(geometry.size.height())
                             .arg(zOrder)
                         + anchor + caption.toHtmlEscaped() + QStringLiteral("</a></div>\n"));
-        context->appendElementCss(QStringLiteral("#%1{color:#123456;}\n").arg(elementId()));
+        context->pageCss += QStringLiteral("#%1{color:#123456;}\n").arg(elementId());
     }
 
     QMap<QString, QString> captions;

@@ -1,0 +1,39 @@
+#pragma once
+
+// One generation run for tests: the publication information the run reads,
+// the run itself and its global context.
+
+#include "generation/globalhtmlgenerationcontext.h"
+#include "generation/projectgeneration.h"
+#include "publishing/publisherinformations.h"
+
+#include <QString>
+
+class WebProject;
+class WebSiteSynchronizationStatus;
+
+struct GenerationRun
+{
+    // outputFolder ends with "/".
+    GenerationRun(WebProject *project, const QString &outputFolder, bool preview = false,
+                  WebSiteSynchronizationStatus *status = nullptr)
+        : info(makeInfo(project, outputFolder, preview))
+        , generation(nullptr, &info, status)
+        , global(project, &generation)
+    {
+    }
+
+    static PublisherInformations makeInfo(WebProject *project, const QString &outputFolder,
+                                          bool preview)
+    {
+        PublisherInformations result;
+        result.mProject = project;
+        result.WorkPath = outputFolder;
+        result.Preview = preview;
+        return result;
+    }
+
+    PublisherInformations info;
+    ProjectGeneration generation;
+    GlobalHTMLGenerationContext global;
+};
