@@ -8,4 +8,31 @@
         <translation>Details</translation>
     </message>
 </context>
+<context>
+    <name>GUI_ValidationUtils</name>
+    <message>
+        <source>This field is mandatory and can&apos;t be empty.</source>
+        <translation>This field is mandatory and can&apos;t be empty.</translation>
+    </message>
+    <message>
+        <source>The email address &apos;%1&apos; is not valid.</source>
+        <translation>The email address &apos;%1&apos; is not valid.</translation>
+    </message>
+    <message>
+        <source>The address can&apos;t be empty.</source>
+        <translation>The address can&apos;t be empty.</translation>
+    </message>
+    <message>
+        <source>Your bank informations are not valid.</source>
+        <translation>Your bank informations are not valid.</translation>
+    </message>
+    <message>
+        <source>Bank informations need the words bic and iban.</source>
+        <translation>Bank informations need the words bic and iban.</translation>
+    </message>
+    <message>
+        <source>The script can&apos;t be empty.</source>
+        <translation>The script can&apos;t be empty.</translation>
+    </message>
+</context>
 </TS>

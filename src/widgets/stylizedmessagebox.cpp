@@ -1,0 +1,173 @@
+#include "widgets/stylizedmessagebox.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+QLabel *makeLabel(QWidget *parent, QSizePolicy::Policy horizontal, QSizePolicy::Policy vertical,
+                  bool wordWrap, const QString &styleSheet)
+{
+    auto *label = new QLabel(parent);
+    label->setSizePolicy(horizontal, vertical);
+    label->setWordWrap(wordWrap);
+    label->setStyleSheet(styleSheet);
+    return label;
+}
+
+} // namespace
+
+StylizedMessageBox::StylizedMessageBox(QWidget *parent, const QPixmap &pixmap,
+                                       const QString &title, const QString &text,
+                                       const QString &informativeText)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint)
+{
+    m_iconLabel = makeLabel(this, QSizePolicy::Maximum, QSizePolicy::Preferred, false, QString());
+    m_titleLabel = makeLabel(this, QSizePolicy::Preferred, QSizePolicy::Maximum, true,
+                             QStringLiteral("*{font-size:13px;font-weight:bold}"));
+    m_textLabel = makeLabel(this, QSizePolicy::Preferred, QSizePolicy::Maximum, true,
+                            QStringLiteral("*{font-size:11px}"));
+    m_informativeLabel = makeLabel(this, QSizePolicy::Preferred, QSizePolicy::Expanding, true,
+                                   QStringLiteral("*{font-size:13px}"));
+    m_buttonBox = new QDialogButtonBox(this);
+    mGridLayout = new QGridLayout(this);
+
+    const Qt::Alignment topLeft = Qt::AlignLeft | Qt::AlignTop;
+    m_iconLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_titleLabel->setAlignment(topLeft);
+    m_textLabel->setAlignment(topLeft);
+    m_informativeLabel->setAlignment(topLeft);
+
+    mGridLayout->addWidget(m_iconLabel, 0, 0, 2, 1);
+    mGridLayout->addWidget(m_titleLabel, 0, 1, 1, 1);
+    mGridLayout->addWidget(m_textLabel, 1, 1, 1, 1);
+    mGridLayout->addWidget(m_informativeLabel, 2, 0, 1, 2);
+    // Row 3 is the callers'.
+    mGridLayout->addWidget(m_buttonBox, 4, 0, 1, 2);
+
+    setPixmap(pixmap);
+    setTitle(title);
+    setText(text);
+    setInformativeText(informativeText);
+
+    connect(m_buttonBox, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttonBox, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(m_buttonBox, &QDialogButtonBox::helpRequested, this, &StylizedMessageBox::helpRequested);
+    connect(m_buttonBox, &QDialogButtonBox::clicked, this, &StylizedMessageBox::internal_clicked);
+}
+
+StylizedMessageBox::~StylizedMessageBox() = default;
+
+void StylizedMessageBox::setPixmap(const QPixmap &pixmap)
+{
+    m_iconLabel->setPixmap(pixmap);
+}
+
+void StylizedMessageBox::setTitle(const QString &title)
+{
+    m_titleLabel->setText(title);
+}
+
+void StylizedMessageBox::setText(const QString &text)
+{
+    m_textLabel->setText(text);
+}
+
+void StylizedMessageBox::setInformativeText(const QString &text)
+{
+    m_informativeLabel->setText(text);
+}
+
+QString StylizedMessageBox::title() const
+{
+    return m_titleLabel->text();
+}
+
+QString StylizedMessageBox::text() const
+{
+    return m_textLabel->text();
+}
+
+QString StylizedMessageBox::informativeText() const
+{
+    return m_informativeLabel->text();
+}
+
+void StylizedMessageBox::setStandardButtons(QDialogButtonBox::StandardButtons buttons)
+{
+    m_buttonBox->setStandardButtons(buttons);
+}
+
+void StylizedMessageBox::setDefaultButton(QPushButton *button)
+{
+    if (!button)
+        return;
+    const QList<QPushButton *> buttons = findChildren<QPushButton *>();
+    for (QPushButton *other : buttons) {
+        other->setDefault(false);
+        other->setAutoDefault(false);
+    }
+    button->setFocus(Qt::OtherFocusReason);
+    button->setDefault(true);
+}
+
+void StylizedMessageBox::setDefaultButton(QDialogButtonBox::StandardButton which)
+{
+    setDefaultButton(m_buttonBox->button(which));
+}
+
+QSize StylizedMessageBox::sizeHint() const
+{
+    return QSize(400, 100);
+}
+
+int StylizedMessageBox::exec()
+{
+    m_informativeLabel->setVisible(!m_informativeLabel->text().isEmpty());
+    return QDialog::exec();
+}
+
+void StylizedMessageBox::internal_clicked(QAbstractButton *button)
+{
+    m_clickedButton = qobject_cast<QPushButton *>(button);
+    mClickedStandardButton = m_buttonBox->standardButton(button);
+    emit clicked(button);
+}
+
+int StylizedMessageBox::warning(QWidget *parent, const QString &windowTitle, const QString &title,
+                                const QString &text, const QString &informativeText,
+                                QDialogButtonBox::StandardButtons buttons,
+                                QDialogButtonBox::StandardButton defaultButton)
+{
+    return run(parent, QStringLiteral(":/images/about.png"), windowTitle, title, text,
+               informativeText, buttons, defaultButton);
+}
+
+int StylizedMessageBox::information(QWidget *parent, const QString &windowTitle,
+                                    const QString &title, const QString &text,
+                                    const QString &informativeText,
+                                    QDialogButtonBox::StandardButtons buttons,
+                                    QDialogButtonBox::StandardButton defaultButton)
+{
+    return run(parent, QStringLiteral(":/images/infos.png"), windowTitle, title, text,
+               informativeText, buttons, defaultButton);
+}
+
+int StylizedMessageBox::run(QWidget *parent, const QString &iconPath, const QString &windowTitle,
+                            const QString &title, const QString &text,
+                            const QString &informativeText,
+                            QDialogButtonBox::StandardButtons buttons,
+                            QDialogButtonBox::StandardButton defaultButton)
+{
+    StylizedMessageBox box(parent, QPixmap(), QString(), QString(), QString());
+    box.setWindowTitle(windowTitle);
+    box.setPixmap(QPixmap(iconPath));
+    box.setTitle(title);
+    box.setText(text);
+    box.setInformativeText(informativeText);
+    box.setStandardButtons(buttons);
+    box.setDefaultButton(defaultButton);
+    box.exec();
+    return box.mClickedStandardButton;
+}

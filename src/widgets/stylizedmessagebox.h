@@ -1,0 +1,77 @@
+#pragma once
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPixmap>
+#include <QPointer>
+#include <QString>
+
+class QAbstractButton;
+class QGridLayout;
+class QLabel;
+class QPushButton;
+
+// The application's modal message box: an icon, a bold title, the message
+// and an optional informative text above a row of standard buttons. The
+// warning() and information() forms run a box and answer the standard button
+// that was clicked last (NoButton when the box was closed otherwise).
+class StylizedMessageBox : public QDialog
+{
+    Q_OBJECT
+
+public:
+    StylizedMessageBox(QWidget *parent, const QPixmap &pixmap, const QString &title,
+                       const QString &text, const QString &informativeText);
+    ~StylizedMessageBox() override;
+
+    void setPixmap(const QPixmap &pixmap);
+    void setTitle(const QString &title);
+    void setText(const QString &text);
+    void setInformativeText(const QString &text);
+    QString title() const;
+    QString text() const;
+    QString informativeText() const;
+    QDialogButtonBox *buttonBox() const { return m_buttonBox; }
+
+    void setStandardButtons(QDialogButtonBox::StandardButtons buttons);
+    void setDefaultButton(QPushButton *button);
+    void setDefaultButton(QDialogButtonBox::StandardButton which);
+
+    QSize sizeHint() const override;
+
+    static int warning(QWidget *parent, const QString &windowTitle, const QString &title,
+                       const QString &text, const QString &informativeText,
+                       QDialogButtonBox::StandardButtons buttons,
+                       QDialogButtonBox::StandardButton defaultButton);
+    static int information(QWidget *parent, const QString &windowTitle, const QString &title,
+                           const QString &text, const QString &informativeText,
+                           QDialogButtonBox::StandardButtons buttons,
+                           QDialogButtonBox::StandardButton defaultButton);
+
+    // Row 3 of the layout is left free for a caller's own widgets.
+    QGridLayout *mGridLayout = nullptr;
+    // The standard button of the last click (NoButton for other buttons);
+    // kept across runs of the box.
+    int mClickedStandardButton = QDialogButtonBox::NoButton;
+
+signals:
+    void helpRequested();
+    void clicked(QAbstractButton *button);
+
+public slots:
+    int exec() override;
+    void internal_clicked(QAbstractButton *button);
+
+private:
+    static int run(QWidget *parent, const QString &iconPath, const QString &windowTitle,
+                   const QString &title, const QString &text, const QString &informativeText,
+                   QDialogButtonBox::StandardButtons buttons,
+                   QDialogButtonBox::StandardButton defaultButton);
+
+    QLabel *m_iconLabel = nullptr;
+    QLabel *m_titleLabel = nullptr;
+    QLabel *m_textLabel = nullptr;
+    QLabel *m_informativeLabel = nullptr;
+    QDialogButtonBox *m_buttonBox = nullptr;
+    QPointer<QPushButton> m_clickedButton;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <Qt>
+
+class QAbstractItemView;
+class QListWidget;
+class QObject;
+class QRegExpValidator;
+class QTreeWidget;
+class QWidget;
+
+// Shared by every field that takes an e-mail address; owned by the
+// application, never to be deleted by a field.
+QRegExpValidator *emailValidator();
+// Text that starts with a character other than white space.
+QRegExpValidator *nonEmptyTextValidator();
+
+// Gives widget the Delete and Backspace keys: both call member of receiver
+// (and ambiguousMember for an ambiguous press), as SLOT() signatures; either
+// may be null.
+void installDeleteShortcuts(QWidget *widget, QObject *receiver, const char *member,
+                            const char *ambiguousMember, Qt::ShortcutContext context);
+
+// Whether the selection of view can move one row up and down, counting the
+// rows of every selected entry against the top level.
+void selectedItemRows(QAbstractItemView *view, bool *canMoveUp, bool *canMoveDown);
+// The same for a selection whose entries must all share one parent.
+void selectedSiblingRows(QAbstractItemView *view, bool *canMoveUp, bool *canMoveDown);
+// The same counting only the selected top-level entries.
+void selectedTopLevelRows(QAbstractItemView *view, bool *canMoveUp, bool *canMoveDown);
+
+// Move the selected (top-level) items one row; a block keeps its order, stays
+// selected, and the item that went furthest becomes current. Nothing moves
+// when a selected item is already at the edge.
+void moveSelectedTreeItemsUp(QTreeWidget *tree);
+void moveSelectedTreeItemsDown(QTreeWidget *tree);
+void moveSelectedListItemsUp(QListWidget *list);
+void moveSelectedListItemsDown(QListWidget *list);

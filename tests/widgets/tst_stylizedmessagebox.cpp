@@ -1,0 +1,263 @@
+#include "widgets/stylizedlabel.h"
+#include "widgets/stylizedmessagebox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+// Runs answer on the next modal box, once it is up.
+void whenModal(const std::function<void(StylizedMessageBox *)> &answer)
+{
+    QTimer::singleShot(0, [answer] {
+        QTRY_VERIFY(qobject_cast<StylizedMessageBox *>(QApplication::activeModalWidget()));
+        answer(qobject_cast<StylizedMessageBox *>(QApplication::activeModalWidget()));
+    });
+}
+
+QLabel *labelWithText(QWidget *box, const QString &text)
+{
+    const QList<QLabel *> labels = box->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (label->text() == text)
+            return label;
+    }
+    return nullptr;
+}
+
+QPixmap iconOf(StylizedMessageBox *box)
+{
+    const QList<QLabel *> labels = box->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        const QPixmap pixmap = label->pixmap(Qt::ReturnByValue);
+        if (!pixmap.isNull())
+            return pixmap;
+    }
+    return QPixmap();
+}
+
+// The bounding box of the pixels that pass test.
+QRect pixelBounds(const QImage &image, const std::function<bool(QRgb)> &test)
+{
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (test(image.pixel(x, y)))
+                bounds |= QRect(x, y, 1, 1);
+        }
+    }
+    return bounds;
+}
+
+} // namespace
+
+class tst_StylizedMessageBox : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void answerIsTheLastClickedButton_data();
+    void answerIsTheLastClickedButton();
+    void helpKeepsTheBoxOpen();
+    void iconsOfTheTwoForms();
+    void informativeTextShownOnlyWhenSet();
+    void defaultButtonClearsEveryOther();
+    void sizeHintIsFixed();
+    void labelTextIsEngraved();
+};
+
+void tst_StylizedMessageBox::answerIsTheLastClickedButton_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("clicked");  // NoButton: Escape
+    QTest::addColumn<int>("expected");
+
+    const int ok = QDialogButtonBox::Ok;
+    const int cancel = QDialogButtonBox::Cancel;
+    const int yes = QDialogButtonBox::Yes;
+    const int no = QDialogButtonBox::No;
+    QTest::newRow("ok, escape") << ok << 0 << 0;
+    QTest::newRow("ok, clicked") << ok << ok << ok;
+    QTest::newRow("ok cancel, cancel") << (ok | cancel) << cancel << cancel;
+    QTest::newRow("yes no, yes") << (yes | no) << yes << yes;
+    QTest::newRow("yes no, no") << (yes | no) << no << no;
+}
+
+void tst_StylizedMessageBox::answerIsTheLastClickedButton()
+{
+    QFETCH(int, buttons);
+    QFETCH(int, clicked);
+    QFETCH(int, expected);
+
+    whenModal([clicked](StylizedMessageBox *box) {
+        QCOMPARE(box->windowTitle(), QStringLiteral("Window"));
+        QCOMPARE(box->title(), QStringLiteral("Title"));
+        QCOMPARE(box->text(), QStringLiteral("Text"));
+        if (clicked)
+            box->buttonBox()->button(QDialogButtonBox::StandardButton(clicked))->click();
+        else
+            QTest::keyClick(box, Qt::Key_Escape);
+    });
+    const int answer = StylizedMessageBox::warning(
+        nullptr, QStringLiteral("Window"), QStringLiteral("Title"), QStringLiteral("Text"),
+        QString(), QDialogButtonBox::StandardButtons(buttons), QDialogButtonBox::NoButton);
+    QCOMPARE(answer, expected);
+}
+
+void tst_StylizedMessageBox::helpKeepsTheBoxOpen()
+{
+    bool stayedOpen = false;
+    whenModal([&stayedOpen](StylizedMessageBox *box) {
+        QSignalSpy help(box, &StylizedMessageBox::helpRequested);
+        box->buttonBox()->button(QDialogButtonBox::Help)->click();
+        QCOMPARE(help.count(), 1);
+        stayedOpen = box->isVisible() && QApplication::activeModalWidget() == box;
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    const int answer = StylizedMessageBox::information(
+        nullptr, QString(), QStringLiteral("Title"), QString(), QString(),
+        QDialogButtonBox::Ok | QDialogButtonBox::Help, QDialogButtonBox::NoButton);
+    QVERIFY(stayedOpen);
+    QCOMPARE(answer, int(QDialogButtonBox::Help));
+}
+
+void tst_StylizedMessageBox::iconsOfTheTwoForms()
+{
+    QSize warningIcon;
+    whenModal([&warningIcon](StylizedMessageBox *box) {
+        warningIcon = iconOf(box).size();
+        box->reject();
+    });
+    StylizedMessageBox::warning(nullptr, QString(), QString(), QString(), QString(),
+                                QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    QCOMPARE(warningIcon, QSize(32, 32));
+
+    QImage infoIcon;
+    whenModal([&infoIcon](StylizedMessageBox *box) {
+        infoIcon = iconOf(box).toImage();
+        box->reject();
+    });
+    StylizedMessageBox::information(nullptr, QString(), QString(), QString(), QString(),
+                                    QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    QCOMPARE(infoIcon.size(), QSize(32, 32));
+    QVERIFY(infoIcon != QImage(QStringLiteral(":/images/about.png")).convertToFormat(infoIcon.format()));
+}
+
+void tst_StylizedMessageBox::informativeTextShownOnlyWhenSet()
+{
+    StylizedMessageBox box(nullptr, QPixmap(), QStringLiteral("T"), QStringLiteral("X"),
+                           QStringLiteral("More"));
+    box.setStandardButtons(QDialogButtonBox::Ok);
+    QLabel *informative = labelWithText(&box, QStringLiteral("More"));
+    QVERIFY(informative);
+
+    bool visible = false;
+    whenModal([&](StylizedMessageBox *shown) {
+        visible = informative->isVisible();
+        shown->accept();
+    });
+    box.exec();
+    QVERIFY(visible);
+
+    box.setInformativeText(QString());
+    whenModal([&](StylizedMessageBox *shown) {
+        visible = informative->isVisible();
+        shown->accept();
+    });
+    box.exec();
+    QVERIFY(!visible);
+
+    box.setInformativeText(QStringLiteral("Again"));
+    whenModal([&](StylizedMessageBox *shown) {
+        visible = informative->isVisible();
+        shown->accept();
+    });
+    box.exec();
+    QVERIFY(visible);
+    // Title and text stay in the layout.
+    QVERIFY(labelWithText(&box, QStringLiteral("T"))->isVisibleTo(&box));
+}
+
+void tst_StylizedMessageBox::defaultButtonClearsEveryOther()
+{
+    StylizedMessageBox box(nullptr, QPixmap(), QString(), QString(), QString());
+    box.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+    auto *own = new QPushButton(QStringLiteral("Own"), &box);
+    own->setDefault(true);
+    own->setAutoDefault(true);
+    box.mGridLayout->addWidget(own, 3, 1);
+    box.show();
+    QApplication::setActiveWindow(&box);
+    QVERIFY(QTest::qWaitForWindowActive(&box));
+
+    box.setDefaultButton(QDialogButtonBox::No);
+    QPushButton *no = box.buttonBox()->button(QDialogButtonBox::No);
+    QPushButton *yes = box.buttonBox()->button(QDialogButtonBox::Yes);
+    QVERIFY(no->isDefault());
+    QVERIFY(no->hasFocus());
+    for (QPushButton *other : {yes, own}) {
+        QVERIFY(!other->isDefault());
+        QVERIFY(!other->autoDefault());
+    }
+
+    // A code without a button leaves the default alone.
+    box.setDefaultButton(QDialogButtonBox::Cancel);
+    QVERIFY(no->isDefault());
+}
+
+void tst_StylizedMessageBox::sizeHintIsFixed()
+{
+    StylizedMessageBox small(nullptr, QPixmap(), QString(), QString(), QString());
+    StylizedMessageBox large(nullptr, QPixmap(32, 32), QStringLiteral("A long title"),
+                             QString(400, QLatin1Char('w')), QString(200, QLatin1Char('x')));
+    large.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Help);
+    QCOMPARE(small.sizeHint(), QSize(400, 100));
+    QCOMPARE(large.sizeHint(), QSize(400, 100));
+}
+
+void tst_StylizedMessageBox::labelTextIsEngraved()
+{
+    // The same text without margin and indent shows where the text itself
+    // starts; the label's own offsets come on top of it.
+    auto render = [](int margin, int indent) {
+        StylizedLabel label;
+        label.setMargin(margin);
+        label.setIndent(indent);
+        label.setText(QStringLiteral("HI"));
+        QPalette palette = label.palette();
+        palette.setColor(QPalette::WindowText, Qt::black);
+        label.setPalette(palette);
+        label.resize(60, 30);
+        return label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const auto dark = [](QRgb pixel) { return qRed(pixel) < 80 && qGreen(pixel) < 80; };
+    const auto white = [](QRgb pixel) {
+        return qRed(pixel) == 255 && qGreen(pixel) == 255 && qBlue(pixel) == 255;
+    };
+
+    const QImage plain = render(0, 0);
+    const QImage styled = render(2, 5);
+    const QRect plainText = pixelBounds(plain, dark);
+    const QRect text = pixelBounds(styled, dark);
+    QVERIFY(!plainText.isEmpty());
+    QCOMPARE(text.topLeft(), plainText.topLeft() + QPoint(7, 2));
+    // The white copy lies one pixel lower.
+    QCOMPARE(pixelBounds(styled, white).bottom(), text.bottom() + 1);
+
+    // Frame and gradient: grey border, light top, darker bottom.
+    QCOMPARE(QColor(styled.pixel(0, 0)), QColor(Qt::gray));
+    QCOMPARE(QColor(styled.pixel(59, 29)), QColor(Qt::gray));
+    QCOMPARE(QColor(styled.pixel(30, 2)), QColor(0xf6, 0xf7, 0xfa));
+    QVERIFY(qRed(styled.pixel(58, 28)) < 0xa0);
+}
+
+QTEST_MAIN(tst_StylizedMessageBox)
+#include "tst_stylizedmessagebox.moc"
