@@ -3,6 +3,7 @@
 #include "app/usersettings.h"
 #include "core/systemutil.h"
 #include "core/xmlmappingcontext.h"
+#include "widgets/stylizedmessagebox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -273,8 +274,11 @@ void ApplicationSettings::changeNameInCache(const QString &oldName, const QStrin
     QMutexLocker locker(&m_cacheMutex);
     if (m_userSettings.count(newName)) {
         locker.unlock();
-        qWarning("ApplicationSettings::changeNameInCache: \"%s\" is cached already",
-                 qUtf8Printable(newName));
+        StylizedMessageBox::warning(
+            nullptr, QString(),
+            QCoreApplication::translate("ApplicationSettings",
+                                        "error ApplicationSettings::changeNameInCache"),
+            QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
         return;
     }
     auto node = m_userSettings.extract(oldName);

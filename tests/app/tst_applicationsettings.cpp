@@ -2,11 +2,13 @@
 #include "app/usersettings.h"
 #include "support/testfiles.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDomDocument>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -405,9 +407,19 @@ void TestApplicationSettings::renamingInTheCache()
     UserSettings *a = settings.userSettings("a", true);
     UserSettings *b = settings.userSettings("b", true);
 
-    // Onto a name already cached: refused, both entries stay.
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("changeNameInCache"));
+    // Onto a name already cached: refused with a warning, both entries stay.
+    QString warning;
+    QTimer closer;
+    connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            warning = box->metaObject()->className();
+            box->close();
+        }
+    });
+    closer.start(10);
     settings.changeNameInCache("a", "b");
+    closer.stop();
+    QCOMPARE(warning, QStringLiteral("StylizedMessageBox"));
     QCOMPARE(settings.userSettings("a", false), a);
     QCOMPARE(settings.userSettings("b", false), b);
 
