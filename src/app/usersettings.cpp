@@ -5,8 +5,8 @@
 #include "core/xmlmappingcontext.h"
 
 UserSettings::UserSettings(const QString &name)
-    : m_name(name)
 {
+    setName(name);
 }
 
 UserSettings::~UserSettings() = default;
@@ -37,6 +37,13 @@ void UserSettings::xmlSerialize(XmlMappingContext *ctx)
         m_publicationSettings.setHostCode(hostCode);
 }
 
+void UserSettings::setName(const QString &name)
+{
+    if (!m_name.isEmpty() && m_name != name)
+        ApplicationSettings::instance().changeNameInCache(m_name, name);
+    m_name = name;
+}
+
 QString UserSettings::folderPath(const QString &name)
 {
     return ApplicationSettings::instance().dataFolder() + name + QLatin1Char('/');
@@ -45,6 +52,11 @@ QString UserSettings::folderPath(const QString &name)
 QString UserSettings::settingsFilePath(const QString &name)
 {
     return folderPath(name) + QStringLiteral("user.xml");
+}
+
+QString UserSettings::backupFolder() const
+{
+    return folder() + ApplicationSettings::projectsBackupFolderName();
 }
 
 bool UserSettings::load(const QString &name)
@@ -58,6 +70,16 @@ bool UserSettings::save()
     if (!FileSystemUtil::createPathForFile(path))
         return false;
     return saveToFile(path, elementName());
+}
+
+QString UserSettings::lastSiteBackupFolder(const QString &key) const
+{
+    return m_lastSiteBackupFolders.value(key);
+}
+
+void UserSettings::setLastSiteBackupFolder(const QString &key, const QString &folder)
+{
+    m_lastSiteBackupFolders.insert(key, folder);
 }
 
 void UserSettings::setPublicationSettings(const CustomConnexionSettings &settings)

@@ -34,6 +34,8 @@ private slots:
     void hostCodeMirror();
     void saveCreatesTheWebSpaceFolder();
     void cacheReturnsOneRecordPerName();
+    void siteBackupFoldersRoundTrip();
+    void renamingAnUncachedRecord();
 
 private:
     QTemporaryDir m_dir;
@@ -122,6 +124,43 @@ void TestUserSettings::cacheReturnsOneRecordPerName()
     QCOMPARE(application.userSettings("gamma", false), created);
     // Created in the cache only, not on disk until saved.
     QVERIFY(!QFileInfo::exists(UserSettings::settingsFilePath("gamma")));
+}
+
+void TestUserSettings::siteBackupFoldersRoundTrip()
+{
+    UserSettings settings("delta");
+    QCOMPARE(settings.lastSiteBackupFolder("site0"), QString());
+    settings.setLastSiteBackupFolder("site0", "/backups/first");
+    settings.setLastSiteBackupFolder("site3", "/backups/fourth");
+    settings.setLastSiteBackupFolder("site0", "/backups/again");
+    settings.setLastImageFolder("/pictures");
+    settings.setLastFileFolder("/files");
+    const QDateTime published(QDate(2013, 1, 5), QTime(8, 15), Qt::UTC);
+    settings.setLastSuccessfulPublication(published);
+    QVERIFY(settings.save());
+
+    UserSettings back("delta");
+    QVERIFY(back.load("delta"));
+    QCOMPARE(back.lastSiteBackupFolder("site0"), QStringLiteral("/backups/again"));
+    QCOMPARE(back.lastSiteBackupFolder("site3"), QStringLiteral("/backups/fourth"));
+    QCOMPARE(back.lastSiteBackupFolder("site1"), QString());
+    QCOMPARE(back.lastImageFolder(), QStringLiteral("/pictures"));
+    QCOMPARE(back.lastFileFolder(), QStringLiteral("/files"));
+    QCOMPARE(back.lastSuccessfulPublication(), published);
+    QCOMPARE(back.backupFolder(), m_dir.filePath("data/delta/projects_backup/"));
+}
+
+void TestUserSettings::renamingAnUncachedRecord()
+{
+    ApplicationSettings &application = ApplicationSettings::instance();
+    UserSettings *cached = application.userSettings("epsilon", true);
+    // A record that is not the cached one leaves the cache alone as long as
+    // it had no name, or keeps its name.
+    UserSettings unnamed;
+    unnamed.setName("epsilon");
+    unnamed.setName("epsilon");
+    QCOMPARE(application.userSettings("epsilon", false), cached);
+    QCOMPARE(unnamed.folder(), m_dir.filePath("data/epsilon/"));
 }
 
 QTEST_GUILESS_MAIN(TestUserSettings)

@@ -1,0 +1,49 @@
+#include "app/widgetlayouthelpers.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
+#include <QWidget>
+
+namespace {
+
+QPoint centreOf(const QRect &rect)
+{
+    return QPoint((rect.left() + rect.right()) / 2, (rect.top() + rect.bottom()) / 2);
+}
+
+QScreen *screenOf(QWidget *window)
+{
+    const QRect frame = window->frameGeometry();
+    if (QScreen *screen = QGuiApplication::screenAt(centreOf(frame)))
+        return screen;
+    return QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+void centerWidget(QWidget *window, QWidget *reference)
+{
+    if (!window)
+        return;
+    if (!reference)
+        reference = QApplication::activeWindow();
+    QScreen *screen = screenOf(window);
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const QRect target = reference ? reference->frameGeometry() : available;
+
+    QRect r = window->frameGeometry();
+    r.moveCenter(centreOf(target));
+    if (!available.isNull()) {
+        if (r.right() > available.right())
+            r.moveRight(available.right());
+        if (r.left() < available.left())
+            r.moveLeft(available.left());
+        if (r.bottom() > available.bottom())
+            r.moveBottom(available.bottom());
+        if (r.top() < available.top())
+            r.moveTop(available.top());
+    }
+    window->move(r.topLeft());
+}

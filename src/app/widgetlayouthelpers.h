@@ -1,0 +1,8 @@
+#pragma once
+
+class QWidget;
+
+// Moves the window so that its frame is centred on reference (none: the
+// active window, else the screen) and lies inside the available area of its
+// screen; a window larger than that area ends at its left and top edges.
+void centerWidget(QWidget *window, QWidget *reference = nullptr);
