@@ -1,5 +1,6 @@
 #include "languagesupport.h"
 
+#include <QCoreApplication>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -49,4 +50,9 @@ void LanguageSupport::setAvailableLanguages(const QStringList &codes)
 {
     QMutexLocker locker(&languageMutex());
     availableLanguageCodes() = codes;
+}
+
+QString LanguageSupport::translate(const char *context, const char *sourceText)
+{
+    return QCoreApplication::translate(context, sourceText);
 }

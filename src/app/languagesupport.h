@@ -17,4 +17,7 @@ public:
     // until they are stored.
     static QStringList availableLanguages();
     static void setAvailableLanguages(const QStringList &codes);
+
+    // The installed translation of sourceText in context, or sourceText itself.
+    static QString translate(const char *context, const char *sourceText);
 };

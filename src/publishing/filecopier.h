@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QFlags>
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <memory>
+
+class QThread;
+
+// Copies one file at a time on a thread of its own. Progress and the end of a
+// copy arrive as signals in the copier's own thread, whose event loop must run.
+// The destination appears complete or not at all: a failed or cancelled copy
+// leaves what was there before.
+class FileCopier : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(int progressInterval READ progressInterval WRITE setProgressInterval)
+
+public:
+    enum CopyFlag {
+        NonInteractive = 0x01, // the copier never asks anything; accepted for callers' clarity
+        Force = 0x02, // an existing destination file is replaced
+    };
+    Q_DECLARE_FLAGS(CopyFlags, CopyFlag)
+
+    enum State { Idle = 0, Busy = 1 };
+
+    explicit FileCopier(QObject *parent = nullptr);
+    // Stops a copy that still runs and waits for its thread.
+    ~FileCopier() override;
+
+    // Starts copying source to the destination file; answers the copy's id,
+    // or -1 while another copy runs or when the source is a folder.
+    int copy(const QString &source, const QString &destination, CopyFlags flags = {});
+
+    // Busy while a copy's thread works; may be asked from any thread.
+    State state() const;
+
+    // Milliseconds between two progress reports of one copy.
+    int progressInterval() const { return m_progressInterval; }
+    void setProgressInterval(int milliseconds) { m_progressInterval = milliseconds; }
+
+    // The absolute destination path of a copy started by this copier.
+    QString destinationFilePath(int id) const;
+
+public slots:
+    // Stops the running copy; it then ends with done(true). Safe from any thread.
+    void cancelAll();
+
+signals:
+    void dataTransferProgress(int id, qint64 done);
+    void done(bool error);
+
+private:
+    bool copyFile(int id, const QString &source, const QString &destination, CopyFlags flags);
+    void reportProgress(int id, qint64 done);
+
+    std::atomic<int> m_progressInterval{1000};
+    std::atomic<bool> m_busy{false};
+    std::atomic<bool> m_cancelled{false};
+    mutable QMutex m_mutex; // guards the thread, the ids and the destinations
+    std::unique_ptr<QThread> m_thread;
+    int m_lastId = 0;
+    QHash<int, QString> m_destinations;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(FileCopier::CopyFlags)

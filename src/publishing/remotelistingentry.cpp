@@ -1,0 +1,375 @@
+#include "publishing/remotelistingentry.h"
+
+#include <QDateTime>
+
+#include <cstring>
+
+namespace {
+
+constexpr qint64 SecondsPerDay = 86400;
+
+// Digits are not checked: a listing that puts something else in a number
+// column gives a meaningless number, never a refusal.
+qint64 decimal(const char *text, int length)
+{
+    quint64 value = 0;
+    for (int i = 0; i < length; ++i)
+        value = value * 10 + quint64(text[i] - '0');
+    return qint64(value);
+}
+
+int monthIndex(const char *text, int length)
+{
+    static const char names[12][4] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                      "jul", "aug", "sep", "oct", "nov", "dec"};
+    if (length != 3)
+        return -1;
+    for (int month = 0; month < 12; ++month) {
+        bool match = true;
+        for (int i = 0; i < 3 && match; ++i) {
+            const char lower = names[month][i];
+            match = text[i] == lower || text[i] == lower - 'a' + 'A';
+        }
+        if (match)
+            return month;
+    }
+    return -1;
+}
+
+qint64 floorDivide(qint64 value, qint64 divisor)
+{
+    return value >= 0 ? value / divisor : -((-value + divisor - 1) / divisor);
+}
+
+// Seconds from 1970-01-01 to the date (month 0 to 11) in the proleptic
+// Gregorian calendar. Counted on a year that starts in March, so that a day
+// past the end of its month runs on into the next one.
+qint64 dateSeconds(qint64 year, qint64 month, qint64 day)
+{
+    year += floorDivide(month, 12);
+    month -= floorDivide(month, 12) * 12;
+    // March is month 0 of the shifted year; January and February close it.
+    qint64 shiftedMonth = month - 2;
+    if (shiftedMonth < 0) {
+        shiftedMonth += 12;
+        --year;
+    }
+    const qint64 era = floorDivide(year, 400);
+    const qint64 yearOfEra = year - era * 400;
+    const qint64 dayOfYear = (153 * shiftedMonth + 2) / 5 + day - 1;
+    const qint64 dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    const qint64 days = era * 146097 + dayOfEra - 719468;
+    return days * SecondsPerDay;
+}
+
+int currentYear()
+{
+    // Worked out once per process; a function-local static is initialised
+    // once even when several threads parse at the same time.
+    static const int year = QDateTime::currentDateTimeUtc().date().year();
+    return year;
+}
+
+// The year of a date listed without one: the first from last year on whose
+// date lies less than 350 days before now.
+qint64 guessedDateSeconds(qint64 month, qint64 day)
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const int year = currentYear();
+    for (qint64 candidate = year - 1; candidate < year + 100; ++candidate) {
+        const qint64 seconds = dateSeconds(candidate, month, day);
+        if (seconds > now - 350 * SecondsPerDay)
+            return seconds;
+    }
+    return 0;
+}
+
+int parseFactList(RemoteListingEntry &entry, const char *line, int length)
+{
+    int factStart = 1;
+    for (int j = 1; j < length; ++j) {
+        if (line[j] == '\t') {
+            entry.name = line + j + 1;
+            entry.nameLength = length - j - 1;
+            return 1;
+        }
+        if (line[j] != ',')
+            continue;
+        switch (line[factStart]) {
+        case '/':
+            entry.isFolder = true;
+            break;
+        case 'r':
+            entry.isFile = true;
+            break;
+        case 's':
+            entry.size = decimal(line + factStart + 1, j - factStart - 1);
+            break;
+        case 'm':
+            entry.time = decimal(line + factStart + 1, j - factStart - 1);
+            break;
+        default:
+            break;
+        }
+        factStart = j + 1;
+    }
+    return 0;
+}
+
+int parseUnix(RemoteListingEntry &entry, const char *line, int length)
+{
+    switch (line[0]) {
+    case 'd':
+        entry.isFolder = true;
+        break;
+    case '-':
+        entry.isFile = true;
+        break;
+    case 'l':
+        entry.isLink = true;
+        entry.isFile = true;
+        break;
+    default:
+        break;
+    }
+
+    int state = 1;
+    int columnStart = 0;
+    qint64 size = 0;
+    int month = 0;
+    qint64 day = 0;
+    for (int j = 1; j < length; ++j) {
+        if (line[j] == ' ' && line[j - 1] != ' ') {
+            const char *column = line + columnStart;
+            const int columnLength = j - columnStart;
+            switch (state) {
+            case 1: // permissions
+                state = 2;
+                break;
+            case 2: // link count; some servers put the owner straight after the permissions
+                state = (columnLength == 6 && column[0] == 'f') ? 4 : 3;
+                break;
+            case 3: // owner
+                state = 4;
+                break;
+            case 4: // group, or the size when there is no group
+                size = decimal(column, columnLength);
+                state = 5;
+                break;
+            case 5: {
+                const int found = monthIndex(column, columnLength);
+                if (found >= 0) {
+                    month = found;
+                    state = 6;
+                } else {
+                    size = decimal(column, columnLength);
+                }
+                break;
+            }
+            case 6:
+                day = decimal(column, columnLength);
+                state = 7;
+                break;
+            case 7:
+                if (columnLength == 4 && column[1] == ':') {
+                    entry.time = guessedDateSeconds(month, day) + decimal(column, 1) * 3600
+                                 + decimal(column + 2, 2) * 60;
+                } else if (columnLength == 5 && column[2] == ':') {
+                    entry.time = guessedDateSeconds(month, day) + decimal(column, 2) * 3600
+                                 + decimal(column + 3, 2) * 60;
+                } else if (columnLength >= 4) {
+                    entry.time = dateSeconds(decimal(column, columnLength), month, day);
+                } else {
+                    return 0;
+                }
+                entry.name = line + j + 1;
+                entry.nameLength = length - j - 1;
+                state = 8;
+                break;
+            default: // part of the name
+                break;
+            }
+        } else if (line[j] != ' ' && line[j - 1] == ' ') {
+            columnStart = j;
+        }
+    }
+    if (state != 8)
+        return 0;
+    entry.size = size;
+
+    if (line[0] == 'l' && entry.nameLength > 3) {
+        // "name -> target": the target is not part of the name.
+        for (int i = 0; i + 4 <= entry.nameLength; ++i) {
+            if (std::memcmp(entry.name + i, " -> ", 4) == 0) {
+                entry.nameLength = i;
+                break;
+            }
+        }
+    }
+    if ((line[1] == ' ' || line[1] == '[') && entry.nameLength > 3
+        && std::memcmp(entry.name, "   ", 3) == 0) {
+        entry.name += 3;
+        entry.nameLength -= 3;
+    }
+    return 1;
+}
+
+// A cursor over the line for the forms that are read field by field; every
+// step reports false once the end of the line is reached.
+class LineCursor
+{
+public:
+    LineCursor(const char *line, int length, int position)
+        : m_line(line)
+        , m_length(length)
+        , m_position(position)
+    {
+    }
+
+    int position() const { return m_position; }
+    bool atEnd() const { return m_position >= m_length; }
+    char current() const { return m_line[m_position]; }
+    const char *pointer() const { return m_line + m_position; }
+
+    // Moves to the next occurrence of one of the stops; false at the end of the line.
+    bool skipTo(const char *stops)
+    {
+        while (m_position < m_length && !std::strchr(stops, m_line[m_position]))
+            ++m_position;
+        return m_position < m_length;
+    }
+    // Moves past every c; false at the end of the line.
+    bool skipAll(char c)
+    {
+        while (m_position < m_length && m_line[m_position] == c)
+            ++m_position;
+        return m_position < m_length;
+    }
+    // The field up to the next stop, read as a number; false at the end of the line.
+    bool readNumber(const char *stops, qint64 *value)
+    {
+        const int start = m_position;
+        if (!skipTo(stops))
+            return false;
+        *value = decimal(m_line + start, m_position - start);
+        return true;
+    }
+    void advance() { ++m_position; }
+
+private:
+    const char *m_line;
+    int m_length;
+    int m_position;
+};
+
+int parseVms(RemoteListingEntry &entry, const char *line, int length, int semicolon)
+{
+    entry.name = line;
+    entry.nameLength = semicolon;
+    if (semicolon > 4 && std::memcmp(line + semicolon - 4, ".DIR", 4) == 0) {
+        entry.nameLength -= 4;
+        entry.isFolder = true;
+    } else {
+        entry.isFile = true;
+    }
+
+    LineCursor cursor(line, length, semicolon);
+    qint64 day = 0;
+    qint64 year = 0;
+    qint64 hour = 0;
+    qint64 minute = 0;
+    if (!cursor.skipTo(" ") || !cursor.skipAll(' ') || !cursor.skipTo(" ")
+        || !cursor.skipAll(' ') || !cursor.readNumber("-", &day) || !cursor.skipAll('-'))
+        return 0;
+    const int monthStart = cursor.position();
+    if (!cursor.skipTo("-"))
+        return 0;
+    const int month = monthIndex(line + monthStart, cursor.position() - monthStart);
+    if (month < 0)
+        return 0;
+    if (!cursor.skipAll('-') || !cursor.readNumber(" ", &year) || !cursor.skipAll(' ')
+        || !cursor.readNumber(":", &hour) || !cursor.skipAll(':')
+        || !cursor.readNumber(": ", &minute))
+        return 0;
+    entry.time = dateSeconds(year, month, day) + hour * 3600 + minute * 60;
+    return 1;
+}
+
+int parseMsDos(RemoteListingEntry &entry, const char *line, int length)
+{
+    LineCursor cursor(line, length, 0);
+    qint64 month = 0;
+    qint64 day = 0;
+    qint64 year = 0;
+    qint64 hour = 0;
+    qint64 minute = 0;
+    if (!cursor.readNumber("-", &month) || !cursor.skipAll('-') || !cursor.readNumber("-", &day)
+        || !cursor.skipAll('-') || !cursor.readNumber(" ", &year))
+        return 0;
+    if (year <= 49)
+        year += 2000;
+    if (year <= 999)
+        year += 1900;
+    if (!cursor.skipAll(' ') || !cursor.readNumber(":", &hour) || !cursor.skipAll(':')
+        || !cursor.readNumber("AP", &minute))
+        return 0;
+    if (hour == 12)
+        hour = 0;
+    if (cursor.current() == 'A') {
+        cursor.advance();
+    } else {
+        hour += 12;
+        cursor.advance();
+    }
+    if (!cursor.atEnd() && cursor.current() == 'M')
+        cursor.advance();
+    if (!cursor.skipAll(' '))
+        return 0;
+    if (cursor.current() == '<') {
+        entry.isFolder = true;
+        if (!cursor.skipTo(" "))
+            return 0;
+    } else {
+        entry.isFile = true;
+        qint64 size = 0;
+        if (!cursor.readNumber(" ", &size))
+            return 0;
+        entry.size = size;
+    }
+    if (!cursor.skipAll(' '))
+        return 0;
+    entry.name = cursor.pointer();
+    entry.nameLength = length - cursor.position();
+    entry.time = dateSeconds(year, month - 1, day) + hour * 3600 + minute * 60;
+    return 1;
+}
+
+} // namespace
+
+int parseListingLine(RemoteListingEntry &entry, const char *line, int length)
+{
+    entry = RemoteListingEntry();
+    if (!line || length < 2)
+        return 0;
+
+    switch (line[0]) {
+    case '+':
+        return parseFactList(entry, line, length);
+    case '-':
+    case 'b':
+    case 'c':
+    case 'd':
+    case 'l':
+    case 'p':
+    case 's':
+        return parseUnix(entry, line, length);
+    default:
+        break;
+    }
+    const void *semicolon = std::memchr(line, ';', size_t(length));
+    if (semicolon)
+        return parseVms(entry, line, length, int(static_cast<const char *>(semicolon) - line));
+    if (line[0] >= '0' && line[0] <= '9')
+        return parseMsDos(entry, line, length);
+    return 0;
+}

@@ -1,0 +1,39 @@
+#include "publishing/vfsconnectioninfo.h"
+
+VFSConnectionInfo::VFSConnectionInfo(const QString &accountName, const QString &secret)
+    : login(accountName)
+    , password(secret)
+{
+}
+
+void VFSConnectionInfo::setHost(const QString &hostName, quint16 portNumber)
+{
+    QString name = hostName;
+    name.remove(QStringLiteral("ftp:"), Qt::CaseSensitive);
+    name.remove(QStringLiteral("//"));
+    // What follows the server name is a folder, never part of the host.
+    const int slash = name.indexOf(QLatin1Char('/'));
+    if (slash >= 0)
+        name.truncate(slash);
+    host = name;
+    port = portNumber;
+}
+
+quint16 VFSConnectionInfo::defaultPort(int protocol)
+{
+    switch (protocol) {
+    case 3:
+        return 990;
+    case 4:
+        return 22;
+    default:
+        return 21;
+    }
+}
+
+bool VFSConnectionInfo::operator==(const VFSConnectionInfo &other) const
+{
+    return protocol == other.protocol && login == other.login && password == other.password
+           && host == other.host && port == other.port && path == other.path
+           && passiveMode == other.passiveMode && knownHostsFile == other.knownHostsFile;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// How a transport reaches a web space. Callers and transports read the fields
+// directly and write them through the setters.
+class VFSConnectionInfo
+{
+public:
+    VFSConnectionInfo(const QString &login, const QString &password);
+
+    // -1 FTP, 0 FTP through libcurl, 2 FTPS with explicit TLS, 3 FTPS with
+    // implicit TLS, 4 SFTP.
+    void setProtocol(int code) { protocol = code; }
+    void setLogin(const QString &name) { login = name; }
+    void setPassword(const QString &secret) { password = secret; }
+    // Keeps only the server name of a host typed as an FTP address:
+    // "ftp://myhost/sub" gives "myhost".
+    void setHost(const QString &hostName, quint16 portNumber);
+    void setPath(const QString &folder) { path = folder; }
+    void setPassiveMode(bool passive) { passiveMode = passive; }
+    void setKnownHostsFile(const QString &file) { knownHostsFile = file; }
+
+    static quint16 defaultPort(int protocol);
+
+    bool operator==(const VFSConnectionInfo &other) const;
+    bool operator!=(const VFSConnectionInfo &other) const { return !(*this == other); }
+
+    int protocol = -1;
+    QString login;
+    QString password;
+    QString host;
+    quint16 port = 0;
+    QString path; // the remote folder of the publication
+    bool passiveMode = true;
+    // The SSH host keys recorded for this web space; SFTP is refused without it.
+    QString knownHostsFile;
+};

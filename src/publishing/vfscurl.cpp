@@ -1,0 +1,743 @@
+#include "publishing/vfscurl.h"
+
+#include "publishing/remotelistingentry.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QNetworkProxy>
+#include <QNetworkProxyFactory>
+#include <QNetworkProxyQuery>
+#include <QSaveFile>
+#include <QUrl>
+#include <QtDebug>
+
+#include <curl/curl.h>
+
+// What one library request works on; the library callbacks receive it as
+// their user data.
+struct VFSCurlRequest
+{
+    enum Kind { Get = 0, Put = 1, List = 2, Exists = 3, Remove = 4, MakeDirectory = 5 };
+
+    VFSCurlRequest(Kind requestKind, VFSCurl *requestOwner, QIODevice *requestDevice,
+                   const QString &path)
+        : kind(requestKind)
+        , owner(requestOwner)
+        , device(requestDevice)
+        , remotePath(path)
+        , progressPath(path)
+    {
+        timer.start();
+    }
+
+    Kind kind;
+    VFSCurl *owner;
+    QIODevice *device;
+    QElapsedTimer timer; // paces the progress reports
+    QString remotePath;
+    QString progressPath; // the file that progress reports name
+    bool hostKeyChanged = false;
+};
+
+namespace {
+
+// The library's process-wide set-up is taken by the first transport and given
+// back by the last; the library requires that these calls never overlap.
+QMutex &libraryMutex()
+{
+    static QMutex mutex;
+    return mutex;
+}
+
+int libraryUsers = 0;
+
+void acquireLibrary()
+{
+    QMutexLocker locker(&libraryMutex());
+    if (libraryUsers++ == 0)
+        curl_global_init(CURL_GLOBAL_ALL);
+}
+
+void releaseLibrary()
+{
+    QMutexLocker locker(&libraryMutex());
+    if (--libraryUsers == 0)
+        curl_global_cleanup();
+}
+
+CURL *easy(void *handle)
+{
+    return static_cast<CURL *>(handle);
+}
+
+size_t writeCallback(char *data, size_t size, size_t count, void *userData)
+{
+    auto *request = static_cast<VFSCurlRequest *>(userData);
+    const size_t bytes = size * count;
+    if (!request)
+        return bytes;
+    QIODevice *device = request->device;
+    if (!device || (!device->isOpen() && !device->open(QIODevice::WriteOnly)))
+        return 0;
+    const qint64 written = device->write(data, qint64(bytes));
+    if (request->owner->isAborted() || written < 0)
+        return 0;
+    return size_t(written);
+}
+
+size_t readCallback(char *buffer, size_t size, size_t count, void *userData)
+{
+    auto *request = static_cast<VFSCurlRequest *>(userData);
+    if (!request)
+        return 0;
+    QIODevice *device = request->device;
+    if (!device || (!device->isOpen() && !device->open(QIODevice::ReadOnly)))
+        return CURL_READFUNC_ABORT;
+    const qint64 read = device->read(buffer, qint64(size * count));
+    if (request->owner->isAborted() || read < 0)
+        return CURL_READFUNC_ABORT;
+    return size_t(read);
+}
+
+size_t headerCallback(char *, size_t size, size_t count, void *userData)
+{
+    auto *request = static_cast<VFSCurlRequest *>(userData);
+    if (request && request->owner->isAborted())
+        return size_t(-1);
+    return size * count;
+}
+
+int progressCallback(void *userData, curl_off_t, curl_off_t, curl_off_t uploadTotal,
+                     curl_off_t uploadNow)
+{
+    auto *request = static_cast<VFSCurlRequest *>(userData);
+    if (!request)
+        return 0;
+    if (request->timer.elapsed() >= 70) {
+        if (uploadTotal != 0 && uploadNow != 0)
+            emit request->owner->progressUpload(request->progressPath, qint64(uploadNow),
+                                                qint64(uploadTotal));
+        request->timer.restart();
+    }
+    return request->owner->isAborted() ? 1 : 0;
+}
+
+QString fingerprint(const curl_khkey *key)
+{
+    if (!key || !key->key)
+        return QString();
+    const QByteArray blob = key->len == 0 ? QByteArray::fromBase64(QByteArray(key->key))
+                                          : QByteArray(key->key, int(key->len));
+    const QByteArray digest = QCryptographicHash::hash(blob, QCryptographicHash::Sha256);
+    return QStringLiteral("SHA256:")
+           + QString::fromLatin1(digest.toBase64(QByteArray::OmitTrailingEquals));
+}
+
+// A host met for the first time is recorded (trust on first use); a host
+// whose key differs from the recorded one is refused.
+int hostKeyCallback(CURL *, const curl_khkey *, const curl_khkey *foundKey,
+                    enum curl_khmatch match, void *userData)
+{
+    auto *request = static_cast<VFSCurlRequest *>(userData);
+    const QString host = request ? request->owner->connectionInfo().host : QString();
+    switch (match) {
+    case CURLKHMATCH_OK:
+        return CURLKHSTAT_FINE;
+    case CURLKHMATCH_MISSING:
+        qInfo().noquote() << "Recording the SSH host key of" << host << fingerprint(foundKey);
+        return CURLKHSTAT_FINE_ADD_TO_FILE;
+    default:
+        qWarning().noquote() << "The SSH host key of" << host << "changed; refusing"
+                             << fingerprint(foundKey);
+        if (request)
+            request->hostKeyChanged = true;
+        return CURLKHSTAT_REJECT;
+    }
+}
+
+QString withoutTrailingSlash(const QString &path)
+{
+    return path.endsWith(QLatin1Char('/')) ? path.left(path.size() - 1) : path;
+}
+
+// Failures met before any byte could reach the server, or where a further
+// request could only wait as long again.
+bool failedBeforeTransfer(int code)
+{
+    switch (code) {
+    case CURLE_COULDNT_RESOLVE_PROXY:
+    case CURLE_COULDNT_RESOLVE_HOST:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_LOGIN_DENIED:
+    case CURLE_PEER_FAILED_VERIFICATION:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_USE_SSL_FAILED:
+    case CURLE_OPERATION_TIMEDOUT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A path inside double quotes, as the library reads the arguments of SFTP commands.
+QString sftpQuoted(const QString &path)
+{
+    QString escaped = path;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return QLatin1Char('"') + escaped + QLatin1Char('"');
+}
+
+} // namespace
+
+VFSCurl::VFSCurl(QObject *parent)
+    : VirtualFileSystem(parent)
+{
+    acquireLibrary();
+}
+
+VFSCurl::~VFSCurl()
+{
+    releaseHandle();
+    releaseLibrary();
+}
+
+bool VFSCurl::hasConnectionError() const
+{
+    return false;
+}
+
+bool VFSCurl::isSftp() const
+{
+    return connectionInfo().protocol == 4;
+}
+
+void VFSCurl::releaseHandle()
+{
+    if (CURL *handle = easy(m_handle.exchange(nullptr))) {
+        curl_easy_reset(handle);
+        curl_easy_cleanup(handle);
+    }
+}
+
+bool VFSCurl::connectTo(const VFSConnectionInfo &info)
+{
+    disconnect();
+    releaseHandle();
+    setConnectionInfo(info);
+    setConnected(false);
+
+    switch (info.protocol) {
+    case 0:
+    case 2:
+    case 3:
+        break;
+    case 4:
+        // Without a record of the server's key, a password would go to
+        // whoever answers.
+        if (info.knownHostsFile.isEmpty()) {
+            setError(1, tr("SFTP is refused: no file records the host keys of this web space"),
+                     QString());
+            return false;
+        }
+        break;
+    default:
+        setError(1, tr("Unknown transfer protocol: %1").arg(info.protocol), QString());
+        return false;
+    }
+
+    CURL *handle = curl_easy_init();
+    if (!handle) {
+        reset();
+        return false;
+    }
+
+    curl_easy_setopt(handle, CURLOPT_FTPPORT, info.passiveMode ? nullptr : "-");
+    curl_easy_setopt(handle, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(handle, CURLOPT_SERVER_RESPONSE_TIMEOUT, 20L);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, 60L);
+    curl_easy_setopt(handle, CURLOPT_FTP_CREATE_MISSING_DIRS, 0L);
+    curl_easy_setopt(handle, CURLOPT_APPEND, 0L);
+    curl_easy_setopt(handle, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
+    curl_easy_setopt(handle, CURLOPT_HEADERFUNCTION, headerCallback);
+    curl_easy_setopt(handle, CURLOPT_READFUNCTION, readCallback);
+    curl_easy_setopt(handle, CURLOPT_XFERINFOFUNCTION, progressCallback);
+    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, writeCallback);
+
+    const QList<QNetworkProxy> proxies = QNetworkProxyFactory::systemProxyForQuery(
+        QNetworkProxyQuery(buildUrl(QString()), QNetworkProxyQuery::UrlRequest));
+    const QNetworkProxy proxy = proxies.value(0);
+    if (proxy.type() != QNetworkProxy::NoProxy) {
+        curl_easy_setopt(handle, CURLOPT_PROXY, proxy.hostName().toUtf8().constData());
+        curl_easy_setopt(handle, CURLOPT_PROXYPORT, long(proxy.port()));
+        curl_easy_setopt(handle, CURLOPT_PROXYUSERNAME, proxy.user().toUtf8().constData());
+        curl_easy_setopt(handle, CURLOPT_PROXYPASSWORD, proxy.password().toUtf8().constData());
+        curl_easy_setopt(handle, CURLOPT_PROXYTYPE,
+                         long(proxy.type() == QNetworkProxy::Socks5Proxy
+                                  ? CURLPROXY_SOCKS5_HOSTNAME
+                                  : CURLPROXY_HTTP));
+    }
+
+    if (info.protocol == 0) {
+        curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_NONE));
+    } else {
+        curl_easy_setopt(handle, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_DEFAULT));
+        curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+    }
+    if (!m_caFileForTesting.isEmpty())
+        curl_easy_setopt(handle, CURLOPT_CAINFO, QFile::encodeName(m_caFileForTesting).constData());
+    if (info.protocol == 4) {
+        curl_easy_setopt(handle, CURLOPT_SSH_KNOWNHOSTS,
+                         QFile::encodeName(info.knownHostsFile).constData());
+        curl_easy_setopt(handle, CURLOPT_SSH_KEYFUNCTION, hostKeyCallback);
+    }
+
+    m_handle = handle;
+    setConnected(true);
+    return true;
+}
+
+void VFSCurl::disconnect()
+{
+    // After an abort the handle may still serve a request that is winding
+    // down in another thread; it goes with the next connectTo() or the transport.
+    if (isConnected())
+        releaseHandle();
+}
+
+bool VFSCurl::isConnected() const
+{
+    return m_handle.load() && VirtualFileSystem::isConnected();
+}
+
+bool VFSCurl::reconnect()
+{
+    return connectTo(connectionInfo());
+}
+
+VFSInformations VFSCurl::getInformations()
+{
+    return markInformationsValid();
+}
+
+void VFSCurl::abort()
+{
+    VirtualFileSystem::abort();
+}
+
+void VFSCurl::setCaFileForTesting(const QString &path)
+{
+    m_caFileForTesting = path;
+}
+
+QString VFSCurl::resolvedPath(const QString &path) const
+{
+    const QString base = connectionInfo().path;
+    if (path.startsWith(QLatin1Char('/')) || base.isEmpty())
+        return path;
+    QString resolved = base + QLatin1Char('/') + path;
+    resolved.replace(QLatin1String("//"), QLatin1String("/"));
+    return resolved;
+}
+
+QUrl VFSCurl::buildUrl(const QString &path) const
+{
+    const VFSConnectionInfo info = connectionInfo();
+    QUrl url;
+    switch (info.protocol) {
+    case 0:
+    case 2:
+        url.setScheme(QStringLiteral("ftp"));
+        break;
+    case 3:
+        url.setScheme(QStringLiteral("ftps"));
+        break;
+    case 4:
+        url.setScheme(QStringLiteral("sftp"));
+        break;
+    default:
+        break;
+    }
+    url.setHost(info.host);
+    // No port given: the scheme's own.
+    if (info.port != 0)
+        url.setPort(info.port);
+    // Decoded mode: a "%" in a password or a file name is a character, not an escape.
+    url.setUserName(info.login, QUrl::DecodedMode);
+    url.setPassword(info.password, QUrl::DecodedMode);
+
+    QString urlPath;
+    if (path.isEmpty())
+        urlPath = info.path;
+    else if (info.path.isEmpty() || path.startsWith(QLatin1Char('/')))
+        urlPath = path;
+    else
+        urlPath = info.path + QLatin1Char('/') + path;
+    urlPath.replace(QLatin1String("//"), QLatin1String("/"));
+    // The library reads an SFTP path from the root; an FTP path starting with a
+    // single "/" from the login folder.
+    if (info.protocol == 4 || (!urlPath.isEmpty() && !urlPath.startsWith(QLatin1Char('/'))))
+        urlPath.prepend(QLatin1Char('/'));
+    url.setPath(urlPath, QUrl::DecodedMode);
+    return url;
+}
+
+int VFSCurl::runRequest(VFSCurlRequest &request)
+{
+    m_hostKeyChanged = false;
+    CURL *handle = easy(m_handle.load());
+    if (!handle)
+        return CURLE_BAD_FUNCTION_ARGUMENT;
+
+    QUrl url = buildUrl(request.remotePath);
+    if (request.kind == VFSCurlRequest::Remove || request.kind == VFSCurlRequest::MakeDirectory) {
+        // The command acts on a name inside the folder the library goes to.
+        // Over SFTP the folder must exist after the command too, or the
+        // library's final look at the path fails a command that succeeded.
+        QString folder = QFileInfo(withoutTrailingSlash(url.path())).path();
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        url.setPath(folder, QUrl::DecodedMode);
+    }
+    const bool isPut = request.kind == VFSCurlRequest::Put;
+    const bool receives = request.kind == VFSCurlRequest::Get
+                          || request.kind == VFSCurlRequest::List;
+    const bool isExists = request.kind == VFSCurlRequest::Exists;
+    const bool commandOnly = isExists || request.kind == VFSCurlRequest::Remove
+                             || request.kind == VFSCurlRequest::MakeDirectory;
+
+    curl_easy_setopt(handle, CURLOPT_URL, url.toEncoded().constData());
+    curl_easy_setopt(handle, CURLOPT_UPLOAD, long(isPut));
+    curl_easy_setopt(handle, CURLOPT_XFERINFODATA, &request);
+    curl_easy_setopt(handle, CURLOPT_WRITEDATA, receives ? &request : nullptr);
+    curl_easy_setopt(handle, CURLOPT_READDATA, isPut ? &request : nullptr);
+    curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE,
+                     curl_off_t(isPut && request.device ? request.device->size() : -1));
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, isExists ? &request : nullptr);
+    curl_easy_setopt(handle, CURLOPT_NOBODY, long(commandOnly));
+    curl_easy_setopt(handle, CURLOPT_FILETIME, long(isExists));
+    curl_easy_setopt(handle, CURLOPT_HEADER, long(isPut || receives));
+    curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, &request);
+    // Over SFTP a folder is only looked at when it is read.
+    if (isExists && isSftp() && url.path().endsWith(QLatin1Char('/')))
+        curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
+
+    const CURLcode code = curl_easy_perform(handle);
+    curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, nullptr);
+    m_hostKeyChanged = request.hostKeyChanged;
+    return code;
+}
+
+int VFSCurl::runCommands(int kind, const QString &remotePath, const QStringList &commands)
+{
+    CURL *handle = easy(m_handle.load());
+    curl_slist *list = nullptr;
+    for (const QString &command : commands)
+        list = curl_slist_append(list, command.toUtf8().constData());
+    // The commands that follow the (empty) transfer: the library sends them
+    // over FTP and SFTP alike, while those before the transfer are FTP only.
+    if (handle)
+        curl_easy_setopt(handle, CURLOPT_POSTQUOTE, list);
+    VFSCurlRequest request(VFSCurlRequest::Kind(kind), this, nullptr, remotePath);
+    const int code = runRequest(request);
+    // No command may leak into the next request.
+    if (handle)
+        curl_easy_setopt(handle, CURLOPT_POSTQUOTE, nullptr);
+    curl_slist_free_all(list);
+    return code;
+}
+
+bool VFSCurl::checkResult(int code, const QString &context)
+{
+    if (code == CURLE_OK) {
+        clearError();
+        return true;
+    }
+    const QString description = QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
+    if (m_hostKeyChanged) {
+        setError(1, tr("The server's host key differs from the one recorded for this web space"),
+                 description);
+        return false;
+    }
+    setError(1, tr("Error #%1: %2 (%3)").arg(code).arg(context, description), description);
+    return false;
+}
+
+bool VFSCurl::acceptsCommandPath(const QString &path)
+{
+    // A line break would end an FTP command early and start another one; a
+    // null character would cut the path short.
+    const bool lineBreak = !isSftp()
+                           && (path.contains(QLatin1Char('\r')) || path.contains(QLatin1Char('\n')));
+    if (!lineBreak && !path.contains(QChar(0)))
+        return true;
+    setError(1, tr("The path holds a character that cannot be sent to the server: %1").arg(path),
+             QString());
+    return false;
+}
+
+bool VFSCurl::resourceExists(const QString &path)
+{
+    if (!isConnected())
+        return false;
+    VFSCurlRequest request(VFSCurlRequest::Exists, this, nullptr, path);
+    const int code = runRequest(request);
+    return checkResult(code, tr("Can't resourceExists to %1").arg(path));
+}
+
+bool VFSCurl::getFile(const QString &remotePath, const QString &localPath)
+{
+    if (!isConnected())
+        return false;
+    QSaveFile file(localPath);
+    VFSCurlRequest request(VFSCurlRequest::Get, this, &file, remotePath);
+    const int code = runRequest(request);
+    if (!checkResult(code, tr("Can't getFile for %1").arg(remotePath)))
+        return false;
+    // A file that nothing was written to was never opened: an empty remote
+    // file leaves the local one as it was.
+    if (file.isOpen() && !file.commit()) {
+        setError(1, tr("Can't write file: %1").arg(localPath), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QByteArray VFSCurl::getData(const QString &remotePath)
+{
+    if (!isConnected())
+        return QByteArray();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    VFSCurlRequest request(VFSCurlRequest::Get, this, &buffer, remotePath);
+    const int code = runRequest(request);
+    buffer.close();
+    if (!checkResult(code, tr("Can't getData for %1").arg(remotePath)))
+        return QByteArray();
+    return bytes;
+}
+
+bool VFSCurl::putFile(const QString &localPath, const QString &remotePath, bool overwrite)
+{
+    if (!isConnected())
+        return false;
+    if (!overwrite && resourceExists(remotePath))
+        return true;
+    QFile file(localPath);
+    return upload(&file, remotePath, tr("Can't putFile %1 to %2").arg(localPath, remotePath));
+}
+
+bool VFSCurl::putData(const QByteArray &data, const QString &remotePath, bool overwrite)
+{
+    if (!isConnected())
+        return false;
+    if (!overwrite && resourceExists(remotePath))
+        return true;
+    QByteArray copy = data;
+    QBuffer buffer(&copy);
+    return upload(&buffer, remotePath, tr("Can't putData to %1").arg(remotePath));
+}
+
+bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString &context)
+{
+    const QString target = withoutTrailingSlash(remotePath);
+    if (!createDirectory(QFileInfo(target).path()))
+        return false;
+    const QString partFile = partFilePath(target);
+    if (!acceptsCommandPath(partFile))
+        return false;
+
+    // The bytes go to a part file beside the target, which replaces the
+    // target once complete: an interrupted upload never leaves half a file.
+    QStringList renaming;
+    if (isSftp()) {
+        renaming << QStringLiteral("rename %1 %2")
+                        .arg(sftpQuoted(resolvedPath(partFile)), sftpQuoted(resolvedPath(target)));
+    } else {
+        renaming << QStringLiteral("RNFR ") + QFileInfo(partFile).fileName()
+                 << QStringLiteral("RNTO ") + QFileInfo(target).fileName();
+    }
+    curl_slist *commands = nullptr;
+    for (const QString &command : qAsConst(renaming))
+        commands = curl_slist_append(commands, command.toUtf8().constData());
+    CURL *handle = easy(m_handle.load());
+    curl_easy_setopt(handle, CURLOPT_POSTQUOTE, commands);
+    VFSCurlRequest request(VFSCurlRequest::Put, this, device, partFile);
+    request.progressPath = target;
+    int code = runRequest(request);
+    curl_easy_setopt(handle, CURLOPT_POSTQUOTE, nullptr);
+    curl_slist_free_all(commands);
+    device->close();
+
+    if (code == CURLE_QUOTE_ERROR && isSftp() && !isAborted()) {
+        // SFTP servers may refuse to rename onto an existing file: it goes first.
+        code = runCommands(VFSCurlRequest::Remove, target,
+                           {QStringLiteral("rm ") + sftpQuoted(resolvedPath(target)),
+                            renaming.constFirst()});
+    }
+    if (checkResult(code, context))
+        return true;
+
+    // An aborted transport sends nothing more, and a server that could not be
+    // reached or refused the login got nothing; a stale part file is
+    // overwritten by the next upload anyway.
+    if (!isAborted() && !failedBeforeTransfer(code)) {
+        const QString command = isSftp()
+                                    ? QStringLiteral("rm ") + sftpQuoted(resolvedPath(partFile))
+                                    : QStringLiteral("DELE ") + QFileInfo(partFile).fileName();
+        runCommands(VFSCurlRequest::Remove, partFile, {command});
+    }
+    return false;
+}
+
+bool VFSCurl::mkdir(const QString &path)
+{
+    const QString folder = withoutTrailingSlash(path);
+    if (!acceptsCommandPath(folder))
+        return false;
+    const QString command = isSftp()
+                                ? QStringLiteral("mkdir ") + sftpQuoted(folder)
+                                : QStringLiteral("MKD ") + QFileInfo(folder).fileName();
+    const int code = runCommands(VFSCurlRequest::MakeDirectory, folder, {command});
+    return checkResult(code, tr("Can't createDirectory %1").arg(path));
+}
+
+bool VFSCurl::createDirectory(const QString &path)
+{
+    QString folder = withoutTrailingSlash(path);
+    if (folder.isEmpty()) {
+        if (path == QLatin1String("/"))
+            return true;
+        checkResult(CURLE_REMOTE_ACCESS_DENIED, tr("createDirectory: directory is empty"));
+        return false;
+    }
+    if (folder == QLatin1String("."))
+        return true;
+    folder = resolvedPath(folder);
+
+    // The deepest folder that exists already, then each missing one below it.
+    const int depth = folder.count(QLatin1Char('/'));
+    int existing = depth;
+    for (; existing >= 0; --existing) {
+        if (resourceExists(folder.section(QLatin1Char('/'), 0, existing) + QLatin1Char('/')))
+            break;
+    }
+    for (int level = existing + 1; level <= depth; ++level) {
+        if (!mkdir(folder.section(QLatin1Char('/'), 0, level) + QLatin1Char('/')))
+            return false;
+    }
+    return true;
+}
+
+bool VFSCurl::removeResource(const QString &path)
+{
+    if (!isConnected())
+        return false;
+    if (path.isEmpty()) {
+        setError(1, tr("Resource is empty"), QString());
+        return false;
+    }
+    const bool isFolder = path.endsWith(QLatin1Char('/'));
+    if (isFolder) {
+        const VirtualFileList entries = list(path);
+        if (isAborted())
+            return false;
+        for (const VirtualFile &entry : entries) {
+            // A link goes as itself: what it points at may lie outside the
+            // folder being removed.
+            QString name = entry.name();
+            if (entry.isSymLink())
+                name = withoutTrailingSlash(name);
+            else if (entry.isDir() && !name.endsWith(QLatin1Char('/')))
+                name += QLatin1Char('/');
+            if (!removeResource(name) || isAborted())
+                return false;
+        }
+    }
+
+    const QString target = withoutTrailingSlash(resolvedPath(path));
+    if (!acceptsCommandPath(target))
+        return false;
+    QString command;
+    if (isSftp())
+        command = (isFolder ? QStringLiteral("rmdir ") : QStringLiteral("rm ")) + sftpQuoted(target);
+    else
+        command = (isFolder ? QStringLiteral("RMD ") : QStringLiteral("DELE "))
+                  + QFileInfo(target).fileName();
+    const int code = runCommands(VFSCurlRequest::Remove, target, {command});
+    return checkResult(code, tr("Can't removeResource %1").arg(path));
+}
+
+bool VFSCurl::removeEmptyFolder(const QString &path)
+{
+    if (!isConnected())
+        return false;
+    const QString target = withoutTrailingSlash(resolvedPath(path));
+    if (target.isEmpty()) {
+        setError(1, tr("Resource is empty"), QString());
+        return false;
+    }
+    if (!acceptsCommandPath(target))
+        return false;
+    const QString command = isSftp() ? QStringLiteral("rmdir ") + sftpQuoted(target)
+                                     : QStringLiteral("RMD ") + QFileInfo(target).fileName();
+    const int code = runCommands(VFSCurlRequest::Remove, target, {command});
+    return checkResult(code, tr("Can't removeEmptyFolder %1").arg(path));
+}
+
+VirtualFileList VFSCurl::list(const QString &path)
+{
+    CURL *handle = easy(m_handle.load());
+    if (handle)
+        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, isSftp() ? "ls -a" : "LIST -a");
+    QByteArray listing;
+    QBuffer buffer(&listing);
+    VFSCurlRequest request(VFSCurlRequest::List, this, &buffer, path);
+    const int code = runRequest(request);
+    if (handle)
+        curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, nullptr);
+    buffer.close();
+
+    VirtualFileList entries;
+    const QDateTime now = QDateTime::currentDateTime();
+    const QList<QByteArray> lines = listing.split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        // The parser reads the bytes as they came; names are UTF-8.
+        RemoteListingEntry parsed;
+        if (!parseListingLine(parsed, line.constData(), line.size()))
+            continue;
+        QString name = QString::fromUtf8(parsed.name, parsed.nameLength).trimmed();
+        if (name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        bool isDir = parsed.isFolder;
+        bool isFile = parsed.isFile;
+        name.prepend(path);
+        if (parsed.isLink) {
+            // What a link points at shows in whether it reads as a file.
+            const bool readsAsFile = resourceExists(name);
+            isFile = readsAsFile;
+            isDir = !readsAsFile;
+        }
+        if (isDir && !name.endsWith(QLatin1Char('/')))
+            name += QLatin1Char('/');
+        entries.append(VirtualFile(name, 0, QStringLiteral("unknown"), QStringLiteral("unknown"),
+                                   parsed.size, QDateTime::fromSecsSinceEpoch(parsed.time, Qt::UTC),
+                                   now, isDir, isFile, parsed.isLink, false, false, false));
+    }
+    // The state of the listing itself, not of the probes of its links.
+    checkResult(code, tr("Can't list %1").arg(path));
+    return entries;
+}
+
+VirtualFileList VFSCurl::listRemote(const QString &path)
+{
+    return list(path);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "publishing/virtualfilesystem.h"
+
+#include <QString>
+
+#include <atomic>
+
+class QIODevice;
+class QUrl;
+struct VFSCurlRequest;
+
+// The transport that reaches a web space by FTP, FTPS (explicit or implicit
+// TLS) or SFTP through libcurl. Every operation is one complete library
+// request, run in the caller's thread. Relative remote paths are resolved
+// against the folder of the connection record.
+//
+// TLS servers must present a certificate valid for their host name. SFTP
+// servers are checked against the host keys recorded in the record's known
+// hosts file: a server met for the first time is recorded, a server whose key
+// changed is refused before the password is sent.
+class VFSCurl : public VirtualFileSystem
+{
+    Q_OBJECT
+
+public:
+    explicit VFSCurl(QObject *parent = nullptr);
+    ~VFSCurl() override;
+
+    bool hasConnectionError() const override;
+    bool connectTo(const VFSConnectionInfo &info) override;
+    void disconnect() override;
+    bool isConnected() const override;
+    bool reconnect() override;
+    VFSInformations getInformations() override;
+    VirtualFileList list(const QString &path) override;
+    VirtualFileList listRemote(const QString &path) override;
+    bool resourceExists(const QString &path) override;
+    bool putData(const QByteArray &data, const QString &remotePath, bool overwrite) override;
+    bool putFile(const QString &localPath, const QString &remotePath, bool overwrite) override;
+    QByteArray getData(const QString &remotePath) override;
+    bool removeResource(const QString &path) override;
+    bool removeEmptyFolder(const QString &path) override;
+    void abort() override;
+
+    // Creates the folder and every missing parent.
+    virtual bool createDirectory(const QString &path);
+    // Downloads a remote file into a local one, which is replaced only once
+    // the download is complete.
+    virtual bool getFile(const QString &remotePath, const QString &localPath);
+
+    // For tests: trust the certificate authorities of this PEM file when
+    // checking TLS servers. Applies from the next connectTo().
+    void setCaFileForTesting(const QString &path);
+
+private:
+    bool mkdir(const QString &path);
+    bool upload(QIODevice *device, const QString &remotePath, const QString &context);
+    QUrl buildUrl(const QString &path) const;
+    QString resolvedPath(const QString &path) const;
+    int runRequest(VFSCurlRequest &request);
+    int runCommands(int kind, const QString &remotePath, const QStringList &commands);
+    bool checkResult(int code, const QString &context);
+    bool acceptsCommandPath(const QString &path);
+    bool isSftp() const;
+    void releaseHandle();
+
+    // The libcurl easy handle (a CURL *), null while there is none.
+    std::atomic<void *> m_handle{nullptr};
+    QString m_caFileForTesting;
+    // Set when the last request was refused for a changed SSH host key.
+    bool m_hostKeyChanged = false;
+};

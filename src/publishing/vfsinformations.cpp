@@ -1,0 +1,3 @@
+#include "publishing/vfsinformations.h"
+
+VFSInformations::VFSInformations() = default;

@@ -1,0 +1,289 @@
+#include "publishing/vfslocal.h"
+
+#include "core/filesystemutil.h"
+#include "publishing/waithelpers.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+
+#include <cstdio>
+
+namespace {
+// Files up to this size are copied at once, without progress reports.
+constexpr qint64 DirectCopyLimit = 102400;
+} // namespace
+
+VFSLocal::VFSLocal(QObject *parent)
+    : VirtualFileSystem(parent)
+    , copier(this)
+{
+    setKind(0);
+    copier.setProgressInterval(125);
+    connect(&copier, &FileCopier::dataTransferProgress, this,
+            &VFSLocal::internal_dataTransferProgress);
+    connect(&copier, &FileCopier::done, this, &VFSLocal::internal_done);
+}
+
+VFSLocal::~VFSLocal() = default;
+
+bool VFSLocal::connectTo(const VFSConnectionInfo &info)
+{
+    setConnectionInfo(info);
+    setConnected(true);
+    return true;
+}
+
+void VFSLocal::disconnect()
+{
+}
+
+bool VFSLocal::reconnect()
+{
+    return true;
+}
+
+VFSInformations VFSLocal::getInformations()
+{
+    return markInformationsValid();
+}
+
+bool VFSLocal::createDirectory(const QString &path)
+{
+    clearError();
+    if (QDir().mkpath(path))
+        return true;
+    setError(1, tr("Can't create folder: %1").arg(path), QString());
+    return false;
+}
+
+bool VFSLocal::resourceExists(const QString &path)
+{
+    clearError();
+    return QFileInfo::exists(path);
+}
+
+QByteArray VFSLocal::getData(const QString &remotePath)
+{
+    clearError();
+    QFile file(remotePath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        setError(1, file.errorString(), QString());
+        return QByteArray();
+    }
+    return file.readAll();
+}
+
+bool VFSLocal::prepareTarget(const QString &target, bool overwrite)
+{
+    // An existing target stays in place until its replacement is complete.
+    if (!overwrite && QFileInfo::exists(target)) {
+        setError(1, tr("Target exists, and want not to force: %1").arg(target), QString());
+        return false;
+    }
+    if (!QDir().mkpath(QFileInfo(target).absolutePath())) {
+        setError(1, tr("Can't create target folder for file: %1").arg(target), QString());
+        return false;
+    }
+    // A part file left by an interrupted run is stale.
+    const QString partFile = partFilePath(target);
+    if (QFileInfo(partFile).isSymLink() || QFileInfo::exists(partFile))
+        QFile::remove(partFile);
+    return true;
+}
+
+bool VFSLocal::replaceTarget(const QString &partFile, const QString &target)
+{
+    // rename() replaces a file in one step; a target it cannot replace (a
+    // folder, say) must go first.
+    if (std::rename(QFile::encodeName(partFile).constData(),
+                    QFile::encodeName(target).constData())
+        == 0)
+        return true;
+    QFile existing(target);
+    if (QFileInfo(target).isSymLink() || existing.exists()) {
+        if (!existing.remove()) {
+            QFile::remove(partFile);
+            setError(1, tr("Can't delete target: %1").arg(target), QString());
+            return false;
+        }
+    }
+    if (QFile::rename(partFile, target))
+        return true;
+    QFile::remove(partFile);
+    setError(1, tr("Can't create target: %1").arg(target), QString());
+    return false;
+}
+
+bool VFSLocal::putData(const QByteArray &data, const QString &remotePath, bool overwrite)
+{
+    clearError();
+    const QString &target = remotePath;
+    if (!prepareTarget(target, overwrite))
+        return false;
+
+    const QString partFile = partFilePath(target);
+    QFile file(partFile);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        setError(1, tr("Can't create target: %1").arg(target), QString());
+        return false;
+    }
+    const qint64 written = file.write(data);
+    const bool flushed = file.flush();
+    file.close();
+    if (written != data.size() || !flushed || file.error() != QFileDevice::NoError) {
+        file.remove();
+        setError(1, tr("An error occur while writing datas for %1").arg(QFileInfo(target).fileName()),
+                 QString());
+        return false;
+    }
+    if (!replaceTarget(partFile, target))
+        return false;
+    emit progressUpload(target, written, data.size());
+    return true;
+}
+
+bool VFSLocal::putFile(const QString &localPath, const QString &remotePath, bool overwrite)
+{
+    clearError();
+    const QString &source = localPath;
+    const QString &target = remotePath;
+    if (!QFileInfo::exists(source)) {
+        setError(1, tr("Source %1 not exists").arg(source), QString());
+        return false;
+    }
+    if (!prepareTarget(target, overwrite))
+        return false;
+
+    const QString partFile = partFilePath(target);
+    copySize = QFileInfo(source).size();
+    if (copySize <= DirectCopyLimit) {
+        if (!QFile::copy(source, partFile)) {
+            setError(1, tr("Can't copy file: %1").arg(source), QString());
+            return false;
+        }
+        if (!replaceTarget(partFile, target))
+            return false;
+        emit progressUpload(target, copySize, copySize);
+        return true;
+    }
+
+    {
+        QMutexLocker locker(&m_targetMutex);
+        m_copyTarget = target;
+    }
+    copyDone = false;
+    copyFailed = false;
+    if (copier.copy(source, partFile, FileCopier::NonInteractive) < 0) {
+        copyFailed = true;
+        copyDone = true;
+    }
+    while (!copyDone)
+        waitProcessingEvents(copier.progressInterval());
+
+    // An abort fails the operation even when the copy ended meanwhile.
+    if (copyFailed || isAborted()) {
+        // The copier may still be winding down after an abort; its output
+        // must be gone before the part file is cleaned up.
+        while (copier.state() == FileCopier::Busy)
+            sleepMilliseconds(10);
+        QFile::remove(partFile);
+        setError(1, tr("An error occur while copying file: %1").arg(QFileInfo(target).fileName()),
+                 QString());
+        return false;
+    }
+    return replaceTarget(partFile, target);
+}
+
+bool VFSLocal::removeResource(const QString &path)
+{
+    clearError();
+    // Without a trailing "/", which would look through a link.
+    const QString entry = QDir::cleanPath(path);
+    const QFileInfo info(entry);
+    if (!info.isSymLink() && !info.exists()) {
+        setError(1, tr("Resource not exists: %1").arg(path), QString());
+        return false;
+    }
+    if (info.isDir() && !info.isSymLink()) {
+        if (!FileSystemUtil::removeDirectory(entry, true)) {
+            setError(1, tr("Can't remove resource: %1").arg(path), QString());
+            return false;
+        }
+        return true;
+    }
+    // A file, or a link of any kind, which goes as itself.
+    QFile file(entry);
+    if (!file.remove()) {
+        setError(1, file.errorString(), QString());
+        return false;
+    }
+    return true;
+}
+
+bool VFSLocal::removeEmptyFolder(const QString &path)
+{
+    clearError();
+    const QString folder = QDir::cleanPath(path);
+    if (QFileInfo(folder).isSymLink() || !QDir().rmdir(folder)) {
+        setError(1, tr("Can't remove folder: %1").arg(path), QString());
+        return false;
+    }
+    return true;
+}
+
+VirtualFileList VFSLocal::list(const QString &path)
+{
+    clearError();
+    VirtualFileList entries;
+    if (!QFileInfo(path).isDir()) {
+        setError(1, tr("Folder don't exists: %1").arg(path), QString());
+        return entries;
+    }
+    const QFileInfoList infos = QDir(path).entryInfoList(
+        QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Unsorted);
+    const QDateTime now = QDateTime::currentDateTime();
+    for (const QFileInfo &info : infos) {
+        QString name = info.absoluteFilePath();
+        if (info.isDir())
+            name += QLatin1Char('/');
+        entries.append(VirtualFile(name, int(info.permissions()), info.owner(), info.group(),
+                                   info.size(), info.lastModified(), now, info.isDir(),
+                                   info.isFile(), info.isSymLink(), info.isWritable(),
+                                   info.isReadable(), info.isExecutable()));
+    }
+    return entries;
+}
+
+VirtualFileList VFSLocal::listRemote(const QString &path)
+{
+    return list(path);
+}
+
+void VFSLocal::abort()
+{
+    setError(0, tr("Abort by user"), QString());
+    VirtualFileSystem::abort();
+    copyFailed = true;
+    copyDone = true;
+    copier.cancelAll();
+}
+
+void VFSLocal::internal_dataTransferProgress(int id, qint64 done)
+{
+    Q_UNUSED(id)
+    QString target;
+    {
+        QMutexLocker locker(&m_targetMutex);
+        target = m_copyTarget;
+    }
+    emit progressUpload(target, done, copySize);
+}
+
+void VFSLocal::internal_done(bool error)
+{
+    copyFailed = error;
+    copyDone = true;
+}

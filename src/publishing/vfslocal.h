@@ -1,0 +1,54 @@
+#pragma once
+
+#include "publishing/filecopier.h"
+#include "publishing/virtualfilesystem.h"
+
+#include <QMutex>
+
+#include <atomic>
+
+// The transport whose web space is a folder of the local disk. Paths are full
+// local paths; the folder of the connection record is not joined to them.
+// Files above 100 KiB are copied on the copier's thread while the operation
+// waits, so that their progress can be reported; the copier belongs to the
+// thread that made the transport, whose event loop must run meanwhile.
+class VFSLocal : public VirtualFileSystem
+{
+    Q_OBJECT
+
+public:
+    explicit VFSLocal(QObject *parent = nullptr);
+    ~VFSLocal() override;
+
+    bool connectTo(const VFSConnectionInfo &info) override;
+    void disconnect() override;
+    bool reconnect() override;
+    VFSInformations getInformations() override;
+    VirtualFileList list(const QString &path) override;
+    VirtualFileList listRemote(const QString &path) override;
+    bool resourceExists(const QString &path) override;
+    bool putData(const QByteArray &data, const QString &remotePath, bool overwrite) override;
+    bool putFile(const QString &localPath, const QString &remotePath, bool overwrite) override;
+    QByteArray getData(const QString &remotePath) override;
+    bool removeResource(const QString &path) override;
+    bool removeEmptyFolder(const QString &path) override;
+    void abort() override;
+
+    // Creates the folder with every missing parent; an existing folder succeeds.
+    virtual bool createDirectory(const QString &path);
+
+private slots:
+    void internal_dataTransferProgress(int id, qint64 done);
+    void internal_done(bool error);
+
+private:
+    bool prepareTarget(const QString &target, bool overwrite);
+    bool replaceTarget(const QString &partFile, const QString &target);
+
+    FileCopier copier;
+    std::atomic<qint64> copySize{0};
+    std::atomic<bool> copyDone{false};
+    std::atomic<bool> copyFailed{false};
+    mutable QMutex m_targetMutex;
+    QString m_copyTarget; // the file that the running copy will replace
+};

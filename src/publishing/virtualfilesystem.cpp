@@ -1,0 +1,141 @@
+#include "publishing/virtualfilesystem.h"
+
+#include "app/languagesupport.h"
+
+#include <QMutexLocker>
+
+VirtualFileSystem::VirtualFileSystem(QObject *parent)
+    : QObject(parent)
+    , m_connectionInfo(QString(), QString())
+{
+    VirtualFileSystem::reset();
+}
+
+VirtualFileSystem::~VirtualFileSystem() = default;
+
+bool VirtualFileSystem::hasConnectionError() const
+{
+    return false;
+}
+
+int VirtualFileSystem::kind() const
+{
+    return m_kind;
+}
+
+VFSConnectionInfo VirtualFileSystem::connectionInfo() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_connectionInfo;
+}
+
+bool VirtualFileSystem::isCancelled() const
+{
+    return m_cancelled;
+}
+
+bool VirtualFileSystem::isConnected() const
+{
+    return m_connected && !m_aborted;
+}
+
+bool VirtualFileSystem::isAborted() const
+{
+    return m_aborted;
+}
+
+QString VirtualFileSystem::errorString() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_errorMessage;
+}
+
+QString VirtualFileSystem::errorDetails() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_errorDetails;
+}
+
+int VirtualFileSystem::errorCode() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_errorCode;
+}
+
+VFSInformations VirtualFileSystem::getInformations()
+{
+    QMutexLocker locker(&m_mutex);
+    return m_informations;
+}
+
+void VirtualFileSystem::abort()
+{
+    m_aborted = true;
+}
+
+void VirtualFileSystem::reset()
+{
+    m_kind = -1;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_informations = VFSInformations();
+        m_connectionInfo = VFSConnectionInfo(QString(), QString());
+    }
+    m_connected = false;
+    m_cancelled = false;
+    m_aborted = false;
+    clearError();
+}
+
+void VirtualFileSystem::setError(int code, const QString &message, const QString &details)
+{
+    QString text = message;
+    if (text.isEmpty()) {
+        switch (code) {
+        case 0:
+            text = LanguageSupport::translate("QDialogButtonBox", "Abort");
+            break;
+        case 1:
+            text = LanguageSupport::translate("Q3FileDialog", "Error");
+            break;
+        case 2:
+            text = tr("Invalid Account");
+            break;
+        case 3:
+            text = tr("Bad Credentials");
+            break;
+        default:
+            text = QString();
+            break;
+        }
+    }
+    QMutexLocker locker(&m_mutex);
+    m_errorCode = code;
+    m_errorMessage = text;
+    m_errorDetails = details;
+}
+
+void VirtualFileSystem::clearError()
+{
+    setError(-1, QString(), QString());
+}
+
+void VirtualFileSystem::setConnectionInfo(const VFSConnectionInfo &info)
+{
+    QMutexLocker locker(&m_mutex);
+    m_connectionInfo = info;
+}
+
+VFSInformations VirtualFileSystem::markInformationsValid()
+{
+    QMutexLocker locker(&m_mutex);
+    m_informations.Valid = true;
+    m_informations.HaveDisk = true;
+    m_informations.HaveWebHosting = true;
+    return m_informations;
+}
+
+QString VirtualFileSystem::partFilePath(const QString &target)
+{
+    return target + QStringLiteral(".quillora-part");
+}

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "publishing/vfsconnectioninfo.h"
+#include "publishing/vfsinformations.h"
+#include "publishing/virtualfile.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+
+// The transport through which a web space is reached: a local folder, or an
+// FTP, FTPS or SFTP server. Every operation is synchronous for its caller and
+// answers true or a value on success; a failure leaves its reason in the error
+// triple (code, message, details). Codes: -1 none, 0 aborted, 1 general
+// failure, 2 invalid account, 3 bad credentials.
+//
+// One thread at a time runs the operations; abort() and the getters may come
+// from another thread meanwhile.
+class VirtualFileSystem : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~VirtualFileSystem() override;
+
+    virtual bool hasConnectionError() const;
+    virtual int kind() const;
+    virtual VFSConnectionInfo connectionInfo() const;
+    virtual bool isCancelled() const;
+
+    // Stores the record; transports first talk to the server in the first
+    // real operation.
+    virtual bool connectTo(const VFSConnectionInfo &info) = 0;
+    virtual void disconnect() = 0;
+    virtual bool isConnected() const;
+    virtual bool isAborted() const;
+    virtual bool reconnect() = 0;
+
+    virtual QString errorString() const;
+    virtual QString errorDetails() const;
+    virtual int errorCode() const;
+
+    virtual VFSInformations getInformations();
+    virtual VirtualFileList list(const QString &path) = 0;
+    virtual VirtualFileList listRemote(const QString &path) = 0;
+    virtual bool resourceExists(const QString &path) = 0;
+    // The target appears complete or not at all: the bytes go to a part file
+    // beside it, which then replaces the target.
+    virtual bool putData(const QByteArray &data, const QString &remotePath, bool overwrite) = 0;
+    virtual bool putFile(const QString &localPath, const QString &remotePath, bool overwrite) = 0;
+    virtual QByteArray getData(const QString &remotePath) = 0;
+    // A path ending with "/" is a folder, removed with its content; links are
+    // removed themselves, never followed.
+    virtual bool removeResource(const QString &path) = 0;
+    // Removes a folder only when it is empty.
+    virtual bool removeEmptyFolder(const QString &path) = 0;
+    virtual void abort();
+    virtual void reset();
+    virtual void setError(int code, const QString &message, const QString &details);
+    virtual void clearError();
+
+signals:
+    void progressUpload(const QString &uri, qint64 transferred, qint64 contentlength);
+
+protected:
+    explicit VirtualFileSystem(QObject *parent);
+
+    void setKind(int kind) { m_kind = kind; }
+    void setConnectionInfo(const VFSConnectionInfo &info);
+    void setConnected(bool connected) { m_connected = connected; }
+    // Valid, HaveDisk and HaveWebHosting set: the account answer of every transport.
+    VFSInformations markInformationsValid();
+    // The file beside a target that receives its bytes until it replaces the target.
+    static QString partFilePath(const QString &target);
+
+private:
+    std::atomic<int> m_kind{-1};
+    VFSConnectionInfo m_connectionInfo;
+    std::atomic<bool> m_connected{false};
+    std::atomic<bool> m_cancelled{false};
+    std::atomic<bool> m_aborted{false};
+    VFSInformations m_informations;
+    QString m_errorMessage;
+    QString m_errorDetails;
+    int m_errorCode = -1;
+    // Guards the record, the informations and the error triple, which the
+    // owner's thread reads while an operation writes them.
+    mutable QMutex m_mutex;
+};

@@ -1,0 +1,188 @@
+#include "publishing/remotelistingentry.h"
+
+#include <QDateTime>
+#include <QtTest>
+
+namespace {
+
+qint64 utcSeconds(int year, int month, int day, int hour = 0, int minute = 0)
+{
+    return QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::UTC).toSecsSinceEpoch();
+}
+
+const char *const MonthNames[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                  "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+} // namespace
+
+class TestRemoteListingEntry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void lines_data();
+    void lines();
+    void yearOfRecentDates_data();
+    void yearOfRecentDates();
+};
+
+void TestRemoteListingEntry::lines_data()
+{
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<qint64>("time"); // -1: depends on the current date
+    QTest::addColumn<bool>("folder");
+    QTest::addColumn<bool>("file");
+    QTest::addColumn<bool>("link");
+
+    QTest::newRow("unix file, time of this year")
+        << QByteArray("-rw-r--r-- 1 web web 2048 Mar 3 14:05 index.html") << true
+        << QByteArray("index.html") << qint64(2048) << qint64(-1) << false << true << false;
+    QTest::newRow("unix folder, year")
+        << QByteArray("drwxr-xr-x 5 web web 4096 Nov 30 2011 images") << true
+        << QByteArray("images") << qint64(4096) << utcSeconds(2011, 11, 30) << true << false
+        << false;
+    QTest::newRow("unix link")
+        << QByteArray("lrwxrwxrwx 1 web web 12 Jun 1 08:00 current -> release/site") << true
+        << QByteArray("current") << qint64(12) << qint64(-1) << false << true << true;
+    QTest::newRow("unix without group")
+        << QByteArray("-rw-r--r-- 1 web 777 Jun 1 08:00 a.txt") << true << QByteArray("a.txt")
+        << qint64(777) << qint64(-1) << false << true << false;
+    QTest::newRow("unix inner blanks kept")
+        << QByteArray("-rw-r--r-- 1 web web 100 Jan 2 10:00 two  spaces") << true
+        << QByteArray("two  spaces") << qint64(100) << qint64(-1) << false << true << false;
+    QTest::newRow("unix padded columns, month in capitals")
+        << QByteArray("-rw-r--r--    1 1001     100          5 JAN 02  2020 a b.html") << true
+        << QByteArray("a b.html") << qint64(5) << utcSeconds(2020, 1, 2) << false << true
+        << false;
+    QTest::newRow("unix size beyond 32 bits")
+        << QByteArray("-rw-r--r-- 1 web web 5000000000 Feb 29 2024 disk.iso") << true
+        << QByteArray("disk.iso") << qint64(5000000000LL) << utcSeconds(2024, 2, 29) << false
+        << true << false;
+    QTest::newRow("unix UTF-8 name kept as bytes")
+        << QByteArray("-rw-r--r-- 1 web web 1 Jan 2 2020 \xc3\xa9t\xc3\xa9.html") << true
+        << QByteArray("\xc3\xa9t\xc3\xa9.html") << qint64(1) << utcSeconds(2020, 1, 2) << false
+        << true << false;
+    QTest::newRow("unix carriage return kept for the caller")
+        << QByteArray("-rw-r--r-- 1 web web 1 Jan 2 2020 crlf.txt\r") << true
+        << QByteArray("crlf.txt\r") << qint64(1) << utcSeconds(2020, 1, 2) << false << true
+        << false;
+    QTest::newRow("unix day past the month's end runs on")
+        << QByteArray("-rw-r--r-- 1 web web 1 Feb 30 2023 x") << true << QByteArray("x")
+        << qint64(1) << utcSeconds(2023, 3, 2) << false << true << false;
+    QTest::newRow("unix year column too short")
+        << QByteArray("drwxr-xr-x 5 web web 4096 Nov 30 11 images") << false << QByteArray()
+        << qint64(0) << qint64(0) << false << false << false;
+    QTest::newRow("unix line ending in the time column")
+        << QByteArray("-rw-r--r-- 1 web web 1 Jan 2 10:00") << false << QByteArray() << qint64(0)
+        << qint64(0) << false << false << false;
+    QTest::newRow("unix device is neither folder nor file")
+        << QByteArray("crw-rw-rw- 1 root root 1 Jan 2 2020 null") << true << QByteArray("null")
+        << qint64(1) << utcSeconds(2020, 1, 2) << false << false << false;
+    QTest::newRow("total") << QByteArray("total 20") << false << QByteArray() << qint64(0)
+                           << qint64(0) << false << false << false;
+
+    QTest::newRow("ms-dos folder")
+        << QByteArray("11-05-98  08:15AM       <DIR>          cgi") << true << QByteArray("cgi")
+        << qint64(0) << utcSeconds(1998, 11, 5, 8, 15) << true << false << false;
+    QTest::newRow("ms-dos file, afternoon")
+        << QByteArray("03-09-07  12:30PM             1234 page.htm") << true
+        << QByteArray("page.htm") << qint64(1234) << utcSeconds(2007, 3, 9, 12, 30) << false
+        << true << false;
+    QTest::newRow("ms-dos twelve past midnight")
+        << QByteArray("03-09-07  12:10AM             1234 late.htm") << true
+        << QByteArray("late.htm") << qint64(1234) << utcSeconds(2007, 3, 9, 0, 10) << false
+        << true << false;
+    QTest::newRow("ms-dos without name")
+        << QByteArray("03-09-07  12:10AM             1234") << false << QByteArray()
+        << qint64(0) << qint64(0) << false << false << false;
+
+    QTest::newRow("vms folder")
+        << QByteArray("LOGS.DIR;1   1  4-JUL-2003 09:30 [OWNER] (RWE,RWE,RE,RE)") << true
+        << QByteArray("LOGS") << qint64(0) << utcSeconds(2003, 7, 4, 9, 30) << true << false
+        << false;
+    QTest::newRow("vms file")
+        << QByteArray("README.TXT;4  2  12-DEC-2001 17:05 [OWNER] (RWE,RWE,RE,RE)") << true
+        << QByteArray("README.TXT") << qint64(0) << utcSeconds(2001, 12, 12, 17, 5) << false
+        << true << false;
+    QTest::newRow("vms without a month")
+        << QByteArray("README.TXT;4  2  12-XYZ-2001 17:05 [OWNER]") << false << QByteArray()
+        << qint64(0) << qint64(0) << false << false << false;
+    QTest::newRow("vms cut short") << QByteArray("README.TXT;4  2  12-DEC-2001") << false
+                                   << QByteArray() << qint64(0) << qint64(0) << false << false
+                                   << false;
+
+    QTest::newRow("facts") << QByteArray("+s512,m1000000000,r,\tnotes.txt") << true
+                           << QByteArray("notes.txt") << qint64(512) << qint64(1000000000)
+                           << false << true << false;
+    QTest::newRow("facts, folder") << QByteArray("+/,\tpub") << true << QByteArray("pub")
+                                   << qint64(0) << qint64(0) << true << false << false;
+    QTest::newRow("facts without tab") << QByteArray("+s512,r,notes.txt") << false
+                                       << QByteArray() << qint64(0) << qint64(0) << false
+                                       << false << false;
+    QTest::newRow("one character") << QByteArray("d") << false << QByteArray() << qint64(0)
+                                   << qint64(0) << false << false << false;
+    QTest::newRow("error text") << QByteArray("No such file or directory") << false
+                                << QByteArray() << qint64(0) << qint64(0) << false << false
+                                << false;
+}
+
+void TestRemoteListingEntry::lines()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(bool, accepted);
+    QFETCH(QByteArray, name);
+    QFETCH(qint64, size);
+    QFETCH(qint64, time);
+    QFETCH(bool, folder);
+    QFETCH(bool, file);
+    QFETCH(bool, link);
+
+    RemoteListingEntry entry;
+    QCOMPARE(parseListingLine(entry, line.constData(), line.size()), accepted ? 1 : 0);
+    if (!accepted)
+        return;
+    QCOMPARE(QByteArray(entry.name, entry.nameLength), name);
+    QCOMPARE(entry.size, size);
+    if (time >= 0)
+        QCOMPARE(entry.time, time);
+    QCOMPARE(entry.isFolder, folder);
+    QCOMPARE(entry.isFile, file);
+    QCOMPARE(entry.isLink, link);
+}
+
+void TestRemoteListingEntry::yearOfRecentDates_data()
+{
+    QTest::addColumn<int>("daysAgo");
+    QTest::addColumn<int>("yearsLater");
+
+    // A date without a year is the latest one that lies less than 350 days back.
+    QTest::newRow("ten days ago") << 10 << 0;
+    QTest::newRow("two hundred days ago") << 200 << 0;
+    QTest::newRow("340 days ago") << 340 << 0;
+    QTest::newRow("360 days ago is next year's") << 360 << 1;
+}
+
+void TestRemoteListingEntry::yearOfRecentDates()
+{
+    QFETCH(int, daysAgo);
+    QFETCH(int, yearsLater);
+
+    QDate listed = QDateTime::currentDateTimeUtc().date().addDays(-daysAgo);
+    // February 29 has no counterpart in the following year.
+    if (listed.month() == 2 && listed.day() == 29)
+        listed = listed.addDays(-1);
+    const QByteArray line = QByteArray("-rw-r--r-- 1 web web 7 ") + MonthNames[listed.month() - 1]
+                            + ' ' + QByteArray::number(listed.day()) + " 9:07 recent.html";
+
+    RemoteListingEntry entry;
+    QCOMPARE(parseListingLine(entry, line.constData(), line.size()), 1);
+    QCOMPARE(QByteArray(entry.name, entry.nameLength), QByteArray("recent.html"));
+    QCOMPARE(entry.time,
+             utcSeconds(listed.year() + yearsLater, listed.month(), listed.day(), 9, 7));
+}
+
+QTEST_APPLESS_MAIN(TestRemoteListingEntry)
+#include "tst_remotelistingentry.moc"

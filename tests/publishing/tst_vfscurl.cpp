@@ -1,0 +1,556 @@
+#include "publishing/vfscurl.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "support/sshserver.h"
+#include "support/testaccount.h"
+#include "support/testcertificates.h"
+#include "support/testfiles.h"
+#include "support/vsftpdserver.h"
+
+// Every transfer runs against real servers on 127.0.0.1: vsftpd without TLS,
+// with explicit and with implicit TLS, and OpenSSH's SFTP. The test account
+// is confined to its root folder on every server; the web space is "/site".
+class TestVfsCurl : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void putFileMakesFolders_data() { addProtocolRows(); }
+    void putFileMakesFolders();
+    void putOntoExistingFile_data() { addProtocolRows(); }
+    void putOntoExistingFile();
+    void putOntoFolderFails_data() { addProtocolRows(); }
+    void putOntoFolderFails();
+    void activeMode();
+    void download_data() { addProtocolRows(); }
+    void download();
+    void resourceExists_data() { addProtocolRows(); }
+    void resourceExists();
+    void listing_data() { addProtocolRows(); }
+    void listing();
+    void removeFolderWithLink_data() { addProtocolRows(); }
+    void removeFolderWithLink();
+    void removeEmptyFolder_data() { addProtocolRows(); }
+    void removeEmptyFolder();
+    void quotesAndBackslashesInNames_data() { addProtocolRows(); }
+    void quotesAndBackslashesInNames();
+    void controlCharactersRefused_data();
+    void controlCharactersRefused();
+    void emptyFolderPath();
+    void wrongPassword_data();
+    void wrongPassword();
+    void unknownCertificateAuthority_data();
+    void unknownCertificateAuthority();
+    void sftpRecordsHostKeyOnFirstUse();
+    void sftpRefusesChangedHostKey();
+    void sftpNeedsKnownHostsFile();
+    void unknownProtocolRefused();
+    void abortStopsRequests();
+
+private:
+    static void addProtocolRows();
+    VFSConnectionInfo connectionFor(int protocol) const;
+    // A transport connected to the server of the protocol, trusting the test CA.
+    std::unique_ptr<VFSCurl> connected(int protocol) const;
+    QString sitePath(const QString &relative = QString()) const;
+    QString local(const QString &relative) const { return m_local.filePath(relative); }
+    QStringList partFiles() const;
+    void giveSiteToAccount() const;
+
+    TestAccount m_account;
+    TestCertificates m_certificates;
+    VsftpdServer m_ftp;
+    VsftpdServer m_explicitTls;
+    VsftpdServer m_implicitTls;
+    SshServer m_ssh;
+    QTemporaryDir m_local;
+};
+
+void TestVfsCurl::addProtocolRows()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::newRow("FTP") << 0;
+    QTest::newRow("FTPS explicit") << 2;
+    QTest::newRow("FTPS implicit") << 3;
+    QTest::newRow("SFTP") << 4;
+}
+
+void TestVfsCurl::initTestCase()
+{
+    QVERIFY(m_local.isValid());
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
+    QVERIFY2(m_ftp.start(m_account), qPrintable(m_ftp.errorString()));
+    QVERIFY2(m_explicitTls.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates),
+             qPrintable(m_explicitTls.errorString()));
+    QVERIFY2(m_implicitTls.start(m_account, VsftpdServer::Security::ImplicitTls, &m_certificates),
+             qPrintable(m_implicitTls.errorString()));
+    QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+}
+
+void TestVfsCurl::cleanupTestCase()
+{
+    // The servers' sessions end before their account goes.
+    m_ssh.stop();
+    m_implicitTls.stop();
+    m_explicitTls.stop();
+    m_ftp.stop();
+    m_account.remove();
+}
+
+void TestVfsCurl::init()
+{
+    QDir(sitePath()).removeRecursively();
+    QDir(m_account.rootPath() + QStringLiteral("/outside")).removeRecursively();
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+}
+
+VFSConnectionInfo TestVfsCurl::connectionFor(int protocol) const
+{
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(protocol);
+    quint16 port = m_ftp.port();
+    if (protocol == 2)
+        port = m_explicitTls.port();
+    else if (protocol == 3)
+        port = m_implicitTls.port();
+    else if (protocol == 4)
+        port = m_ssh.port();
+    info.setHost(QStringLiteral("127.0.0.1"), port);
+    info.setPath(QStringLiteral("/site"));
+    info.setKnownHostsFile(m_local.filePath(QStringLiteral("known_hosts")));
+    return info;
+}
+
+std::unique_ptr<VFSCurl> TestVfsCurl::connected(int protocol) const
+{
+    auto vfs = std::make_unique<VFSCurl>();
+    vfs->setCaFileForTesting(m_certificates.caFile());
+    if (!vfs->connectTo(connectionFor(protocol)))
+        return nullptr;
+    return vfs;
+}
+
+QString TestVfsCurl::sitePath(const QString &relative) const
+{
+    const QString site = m_account.rootPath() + QStringLiteral("/site");
+    return relative.isEmpty() ? site : site + QLatin1Char('/') + relative;
+}
+
+QStringList TestVfsCurl::partFiles() const
+{
+    QStringList found;
+    QDirIterator it(sitePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (file.endsWith(QLatin1String(".quillora-part")))
+            found << file;
+    }
+    return found;
+}
+
+void TestVfsCurl::giveSiteToAccount() const
+{
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+}
+
+void TestVfsCurl::putFileMakesFolders()
+{
+    QFETCH(int, protocol);
+    QByteArray content;
+    for (int i = 0; i < 300000; ++i)
+        content += char(i * 31 % 251);
+    QVERIFY(TestFiles::writeText(local("c.txt"), content));
+
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    QSignalSpy progress(vfs.get(), &VirtualFileSystem::progressUpload);
+    QVERIFY2(vfs->putFile(local("c.txt"), QStringLiteral("a/b/c.txt"), true),
+             qPrintable(vfs->errorString()));
+    QCOMPARE(vfs->errorCode(), -1);
+    QCOMPARE(TestFiles::readText(sitePath("a/b/c.txt")), content);
+    QVERIFY(partFiles().isEmpty());
+    for (const QList<QVariant> &report : qAsConst(progress))
+        QCOMPARE(report.at(0).toString(), QStringLiteral("a/b/c.txt"));
+
+    // An absolute path and a name without folder land in the same web space.
+    QVERIFY(vfs->putData("top", QStringLiteral("/site/top.txt"), true));
+    QVERIFY(vfs->putData("here", QStringLiteral("here.txt"), true));
+    QCOMPARE(TestFiles::readText(sitePath("top.txt")), QByteArray("top"));
+    QCOMPARE(TestFiles::readText(sitePath("here.txt")), QByteArray("here"));
+}
+
+void TestVfsCurl::putOntoExistingFile()
+{
+    QFETCH(int, protocol);
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    QVERIFY(vfs->putData("first", QStringLiteral("page.html"), true));
+
+    // Without overwrite permission an existing file is kept, and that is no failure.
+    QVERIFY(vfs->putData("second", QStringLiteral("page.html"), false));
+    QCOMPARE(TestFiles::readText(sitePath("page.html")), QByteArray("first"));
+
+    // A local file that cannot be read never replaces the remote one.
+    QVERIFY(!vfs->putFile(local("missing.html"), QStringLiteral("page.html"), true));
+    QCOMPARE(vfs->errorCode(), 1);
+    QCOMPARE(TestFiles::readText(sitePath("page.html")), QByteArray("first"));
+
+    QSignalSpy progress(vfs.get(), &VirtualFileSystem::progressUpload);
+    QVERIFY2(vfs->putData(QByteArray(), QStringLiteral("page.html"), true),
+             qPrintable(vfs->errorString()));
+    QCOMPARE(TestFiles::readText(sitePath("page.html")), QByteArray());
+    QVERIFY(progress.isEmpty());
+    QVERIFY(partFiles().isEmpty());
+}
+
+void TestVfsCurl::putOntoFolderFails()
+{
+    QFETCH(int, protocol);
+    QVERIFY(QDir().mkpath(sitePath("page")));
+    QVERIFY(TestFiles::writeText(sitePath("page/inside.txt"), "kept"));
+    giveSiteToAccount();
+
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    QVERIFY(!vfs->putData("bytes", QStringLiteral("page"), true));
+    QCOMPARE(vfs->errorCode(), 1);
+    QVERIFY2(vfs->errorString().startsWith(QStringLiteral("Error #")),
+             qPrintable(vfs->errorString()));
+    QVERIFY(vfs->errorString().contains(QStringLiteral("Can't putData to page")));
+    QCOMPARE(TestFiles::readText(sitePath("page/inside.txt")), QByteArray("kept"));
+    QVERIFY(partFiles().isEmpty());
+}
+
+void TestVfsCurl::activeMode()
+{
+    // The server connects back to the transport for every transfer.
+    VFSConnectionInfo info = connectionFor(0);
+    info.setPassiveMode(false);
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putData("active", QStringLiteral("active.txt"), true),
+             qPrintable(vfs.errorString()));
+    QCOMPARE(TestFiles::readText(sitePath("active.txt")), QByteArray("active"));
+    QCOMPARE(vfs.getData(QStringLiteral("active.txt")), QByteArray("active"));
+}
+
+void TestVfsCurl::download()
+{
+    QFETCH(int, protocol);
+    QVERIFY(TestFiles::writeText(sitePath("data.bin"), QByteArray("\x00\x01\r\n\xff", 5)));
+    QVERIFY(TestFiles::writeText(sitePath("empty.txt"), QByteArray()));
+
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    QCOMPARE(vfs->getData(QStringLiteral("data.bin")), QByteArray("\x00\x01\r\n\xff", 5));
+    QCOMPARE(vfs->errorCode(), -1);
+
+    QVERIFY(vfs->getFile(QStringLiteral("data.bin"), local("copy.bin")));
+    QCOMPARE(TestFiles::readText(local("copy.bin")), QByteArray("\x00\x01\r\n\xff", 5));
+
+    // Nothing received: an existing local file stays as it was.
+    QVERIFY(TestFiles::writeText(local("kept.txt"), "local"));
+    QVERIFY(vfs->getFile(QStringLiteral("empty.txt"), local("kept.txt")));
+    QCOMPARE(TestFiles::readText(local("kept.txt")), QByteArray("local"));
+
+    // A failed download leaves the local file too.
+    QVERIFY(!vfs->getFile(QStringLiteral("missing.txt"), local("kept.txt")));
+    QVERIFY(vfs->errorString().contains(QStringLiteral("Can't getFile for missing.txt")));
+    QCOMPARE(TestFiles::readText(local("kept.txt")), QByteArray("local"));
+    QVERIFY(vfs->getData(QStringLiteral("missing.txt")).isEmpty());
+    QCOMPARE(vfs->errorCode(), 1);
+}
+
+void TestVfsCurl::resourceExists()
+{
+    QFETCH(int, protocol);
+    QVERIFY(QDir().mkpath(sitePath("folder")));
+    QVERIFY(TestFiles::writeText(sitePath("file.txt"), "x"));
+
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    QVERIFY(vfs->resourceExists(QStringLiteral("file.txt")));
+    QCOMPARE(vfs->errorCode(), -1);
+    QVERIFY(vfs->resourceExists(QStringLiteral("folder/")));
+    QVERIFY(vfs->resourceExists(QStringLiteral("/site/")));
+    QVERIFY(!vfs->resourceExists(QStringLiteral("missing.txt")));
+    QVERIFY(vfs->errorString().contains(QStringLiteral("Can't resourceExists to missing.txt")));
+    QVERIFY(!vfs->resourceExists(QStringLiteral("missing/")));
+}
+
+void TestVfsCurl::listing()
+{
+    QFETCH(int, protocol);
+    QVERIFY(QDir().mkpath(sitePath("images")));
+    QVERIFY(TestFiles::writeText(sitePath("\xc3\xa9t\xc3\xa9 page.html"), "12345"));
+    QVERIFY(TestFiles::writeText(sitePath(".htaccess"), "x"));
+
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    const VirtualFileList entries = vfs->list(QStringLiteral("/site/"));
+    QCOMPARE(vfs->errorCode(), -1);
+    QMap<QString, VirtualFile> byName;
+    for (const VirtualFile &entry : entries)
+        byName.insert(entry.name(), entry);
+    QCOMPARE(byName.keys(), (QStringList{QStringLiteral("/site/.htaccess"),
+                                         QStringLiteral("/site/images/"),
+                                         QString::fromUtf8("/site/\xc3\xa9t\xc3\xa9 page.html")}));
+    const VirtualFile page = byName.value(QString::fromUtf8("/site/\xc3\xa9t\xc3\xa9 page.html"));
+    QVERIFY(page.isFile());
+    QVERIFY(!page.isDir());
+    QCOMPARE(page.size(), qint64(5));
+    QVERIFY(byName.value(QStringLiteral("/site/images/")).isDir());
+
+    QVERIFY(vfs->listRemote(QStringLiteral("missing/")).isEmpty());
+    QCOMPARE(vfs->errorCode(), 1);
+    QVERIFY(vfs->errorString().contains(QStringLiteral("Can't list missing/")));
+}
+
+void TestVfsCurl::removeFolderWithLink()
+{
+    QFETCH(int, protocol);
+    QVERIFY(QDir().mkpath(sitePath("a/b")));
+    QVERIFY(TestFiles::writeText(sitePath("a/b/deep.txt"), "x"));
+    QVERIFY(TestFiles::writeText(sitePath("a/top.txt"), "x"));
+    // The link's target is the account's too: following the link would succeed
+    // in removing what lies outside the folder.
+    const QString outside = m_account.makeFolder(QStringLiteral("outside"));
+    QVERIFY(!outside.isEmpty());
+    QVERIFY(TestFiles::writeText(outside + QStringLiteral("/precious.txt"), "keep me"));
+    QVERIFY(QFile::link(QStringLiteral("../../outside"), sitePath("a/link")));
+    giveSiteToAccount();
+    QVERIFY(!m_account.makeFolder(QStringLiteral("outside")).isEmpty());
+
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    QVERIFY2(vfs->removeResource(QStringLiteral("a/")), qPrintable(vfs->errorString()));
+    QCOMPARE(vfs->errorCode(), -1);
+    QVERIFY(!QFileInfo::exists(sitePath("a")));
+    QVERIFY(!QFileInfo(sitePath("a/link")).isSymLink());
+    QCOMPARE(TestFiles::readText(outside + QStringLiteral("/precious.txt")), QByteArray("keep me"));
+    QVERIFY(QFileInfo(sitePath()).isDir());
+
+    QVERIFY(!vfs->removeResource(QString()));
+    QCOMPARE(vfs->errorString(), QStringLiteral("Resource is empty"));
+}
+
+void TestVfsCurl::removeEmptyFolder()
+{
+    QFETCH(int, protocol);
+    QVERIFY(QDir().mkpath(sitePath("empty")));
+    QVERIFY(QDir().mkpath(sitePath("full")));
+    QVERIFY(TestFiles::writeText(sitePath("full/page.html"), "x"));
+    giveSiteToAccount();
+
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    QVERIFY(!vfs->removeEmptyFolder(QStringLiteral("full/")));
+    QCOMPARE(vfs->errorCode(), 1);
+    QVERIFY(vfs->errorString().contains(QStringLiteral("Can't removeEmptyFolder full/")));
+    QCOMPARE(TestFiles::readText(sitePath("full/page.html")), QByteArray("x"));
+
+    QVERIFY2(vfs->removeEmptyFolder(QStringLiteral("empty/")), qPrintable(vfs->errorString()));
+    QVERIFY(!QFileInfo::exists(sitePath("empty")));
+}
+
+void TestVfsCurl::quotesAndBackslashesInNames()
+{
+    QFETCH(int, protocol);
+    const QString name = QStringLiteral("say \"hi\" \\ there");
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    QVERIFY2(vfs->putData("x", QStringLiteral("dir \"q\"/") + name, true),
+             qPrintable(vfs->errorString()));
+    QCOMPARE(TestFiles::readText(sitePath(QStringLiteral("dir \"q\"/") + name)), QByteArray("x"));
+    QVERIFY2(vfs->removeResource(QStringLiteral("dir \"q\"/")), qPrintable(vfs->errorString()));
+    QVERIFY(!QFileInfo::exists(sitePath(QStringLiteral("dir \"q\""))));
+}
+
+void TestVfsCurl::controlCharactersRefused_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("FTP, line break") << 0 << QStringLiteral("a.txt\r\nDELE keep.txt");
+    QTest::newRow("FTPS, line feed") << 2 << QStringLiteral("a.txt\nDELE keep.txt");
+    QTest::newRow("SFTP, null character") << 4 << (QStringLiteral("keep.txt") + QChar(0) + "x");
+}
+
+void TestVfsCurl::controlCharactersRefused()
+{
+    QFETCH(int, protocol);
+    QFETCH(QString, path);
+    QVERIFY(TestFiles::writeText(sitePath("keep.txt"), "x"));
+    giveSiteToAccount();
+
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    QVERIFY(!vfs->removeResource(path));
+    QCOMPARE(vfs->errorCode(), 1);
+    QVERIFY(!vfs->removeEmptyFolder(path + QLatin1Char('/')));
+    QVERIFY(!vfs->createDirectory(path));
+    QVERIFY(!vfs->putData("x", path, true));
+    QVERIFY(QFileInfo::exists(sitePath("keep.txt")));
+}
+
+void TestVfsCurl::emptyFolderPath()
+{
+    const auto vfs = connected(0);
+    QVERIFY(vfs);
+    QVERIFY(!vfs->createDirectory(QString()));
+    QCOMPARE(vfs->errorCode(), 1);
+    QVERIFY2(vfs->errorString().startsWith(
+                 QStringLiteral("Error #9: createDirectory: directory is empty (")),
+             qPrintable(vfs->errorString()));
+    QVERIFY(vfs->createDirectory(QStringLiteral("/")));
+    QVERIFY(vfs->createDirectory(QStringLiteral(".")));
+}
+
+void TestVfsCurl::wrongPassword_data()
+{
+    // Refused logins are slowed down by the system; TLS adds nothing to this path.
+    QTest::addColumn<int>("protocol");
+    QTest::newRow("FTP") << 0;
+    QTest::newRow("SFTP") << 4;
+}
+
+void TestVfsCurl::wrongPassword()
+{
+    QFETCH(int, protocol);
+    VFSConnectionInfo info = connectionFor(protocol);
+    info.setPassword(m_account.password() + QStringLiteral("-wrong"));
+    VFSCurl vfs;
+    vfs.setCaFileForTesting(m_certificates.caFile());
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY(!vfs.putData("x", QStringLiteral("x.txt"), true));
+    QCOMPARE(vfs.errorCode(), 1);
+    QVERIFY2(vfs.errorString().startsWith(QStringLiteral("Error #67: ")),
+             qPrintable(vfs.errorString()));
+    QVERIFY(!QFileInfo::exists(sitePath("x.txt")));
+}
+
+void TestVfsCurl::unknownCertificateAuthority_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::newRow("FTPS explicit") << 2;
+    QTest::newRow("FTPS implicit") << 3;
+}
+
+void TestVfsCurl::unknownCertificateAuthority()
+{
+    QFETCH(int, protocol);
+    // Without the test's authority the server's certificate is refused.
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(connectionFor(protocol)));
+    QVERIFY(!vfs.putData("x", QStringLiteral("x.txt"), true));
+    QVERIFY2(vfs.errorString().startsWith(QStringLiteral("Error #60: ")),
+             qPrintable(vfs.errorString()));
+    QVERIFY(!QFileInfo::exists(sitePath("x.txt")));
+}
+
+void TestVfsCurl::sftpRecordsHostKeyOnFirstUse()
+{
+    VFSConnectionInfo info = connectionFor(4);
+    const QString knownHosts = local(QStringLiteral("first-use/known_hosts"));
+    QVERIFY(QDir().mkpath(local(QStringLiteral("first-use"))));
+    info.setKnownHostsFile(knownHosts);
+
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY2(vfs.putData("x", QStringLiteral("x.txt"), true), qPrintable(vfs.errorString()));
+    const QByteArray recorded = TestFiles::readText(knownHosts);
+    QVERIFY2(recorded.contains(m_ssh.publicHostKey()), recorded.constData());
+
+    // The recorded key is the one met again.
+    VFSCurl again;
+    QVERIFY(again.connectTo(info));
+    QVERIFY2(again.putData("y", QStringLiteral("y.txt"), true), qPrintable(again.errorString()));
+    QCOMPARE(TestFiles::readText(sitePath("y.txt")), QByteArray("y"));
+}
+
+void TestVfsCurl::sftpRefusesChangedHostKey()
+{
+    // The key recorded for the host is another ed25519 key than the server's.
+    QByteArray otherKey;
+    QDataStream blob(&otherKey, QIODevice::WriteOnly);
+    blob.writeBytes("ssh-ed25519", 11);
+    blob.writeBytes(QByteArray(32, '\x2a').constData(), 32);
+    const QString knownHosts = local(QStringLiteral("changed/known_hosts"));
+    QVERIFY(QDir().mkpath(local(QStringLiteral("changed"))));
+    QVERIFY(TestFiles::writeText(knownHosts, "127.0.0.1 ssh-ed25519 " + otherKey.toBase64() + '\n'));
+    VFSConnectionInfo info = connectionFor(4);
+    info.setKnownHostsFile(knownHosts);
+
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SSH host key .* changed"));
+    QVERIFY(!vfs.putData("x", QStringLiteral("x.txt"), true));
+    QCOMPARE(vfs.errorCode(), 1);
+    QCOMPARE(vfs.errorString(),
+             QStringLiteral("The server's host key differs from the one recorded for this web space"));
+    QVERIFY(!QFileInfo::exists(sitePath("x.txt")));
+    QVERIFY(partFiles().isEmpty());
+    // The record is not replaced by the new key.
+    QVERIFY(!TestFiles::readText(knownHosts).contains(m_ssh.publicHostKey()));
+}
+
+void TestVfsCurl::sftpNeedsKnownHostsFile()
+{
+    VFSConnectionInfo info = connectionFor(4);
+    info.setKnownHostsFile(QString());
+    VFSCurl vfs;
+    QVERIFY(!vfs.connectTo(info));
+    QVERIFY(!vfs.isConnected());
+    QCOMPARE(vfs.errorCode(), 1);
+    QVERIFY(!vfs.errorString().isEmpty());
+    QVERIFY(!vfs.putData("x", QStringLiteral("x.txt"), true));
+    QVERIFY(!QFileInfo::exists(sitePath("x.txt")));
+}
+
+void TestVfsCurl::unknownProtocolRefused()
+{
+    VFSConnectionInfo info = connectionFor(0);
+    info.setProtocol(1);
+    VFSCurl vfs;
+    QVERIFY(!vfs.connectTo(info));
+    QVERIFY(!vfs.isConnected());
+    QCOMPARE(vfs.errorCode(), 1);
+}
+
+void TestVfsCurl::abortStopsRequests()
+{
+    QVERIFY(TestFiles::writeText(sitePath("file.txt"), "x"));
+    const auto vfs = connected(0);
+    QVERIFY(vfs);
+    QVERIFY(vfs->resourceExists(QStringLiteral("file.txt")));
+
+    vfs->abort();
+    QVERIFY(vfs->isAborted());
+    QVERIFY(!vfs->isConnected());
+    // Operations that need the connection fail at once, without a text.
+    QVERIFY(!vfs->putData("x", QStringLiteral("new.txt"), true));
+    QCOMPARE(vfs->errorCode(), -1);
+    // A request still made on the handle is stopped by the library callbacks.
+    QVERIFY(vfs->list(QStringLiteral("/site/")).isEmpty());
+    QVERIFY2(vfs->errorString().startsWith(QStringLiteral("Error #42: ")),
+             qPrintable(vfs->errorString()));
+    vfs->disconnect();
+    QVERIFY(!QFileInfo::exists(sitePath("new.txt")));
+}
+
+QTEST_MAIN(TestVfsCurl)
+#include "tst_vfscurl.moc"

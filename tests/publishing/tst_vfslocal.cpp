@@ -1,0 +1,366 @@
+#include "publishing/filecopier.h"
+#include "publishing/vfslocal.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+#include "support/testfiles.h"
+
+class TestVfsLocal : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void putFileCopyPaths_data();
+    void putFileCopyPaths();
+    void putFileOntoExistingTarget_data();
+    void putFileOntoExistingTarget();
+    void putFileMissingSource();
+    void putDataEmpty();
+    void putDataOntoFolderKeepsIt();
+    void putDataShortWriteKeepsOldFile();
+    void abortDuringLargeCopy();
+
+    void getData();
+    void createDirectory();
+    void list();
+    void listOfAFile();
+    void removeResourceTree();
+    void removeResourceLinks_data();
+    void removeResourceLinks();
+    void removeResourceMissing();
+    void removeEmptyFolder_data();
+    void removeEmptyFolder();
+
+    void connectionMarks();
+
+private:
+    QString path(const QString &relative) const { return m_dir->filePath(relative); }
+    QStringList partFiles() const;
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestVfsLocal::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+QStringList TestVfsLocal::partFiles() const
+{
+    QStringList found;
+    QDirIterator it(m_dir->path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (file.endsWith(QLatin1String(".quillora-part")))
+            found << file;
+    }
+    return found;
+}
+
+void TestVfsLocal::putFileCopyPaths_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("throughCopier");
+
+    QTest::newRow("100 KiB, copied at once") << 102400 << false;
+    QTest::newRow("one byte more, through the copier") << 102401 << true;
+    QTest::newRow("empty file") << 0 << false;
+}
+
+void TestVfsLocal::putFileCopyPaths()
+{
+    QFETCH(int, size);
+    QFETCH(bool, throughCopier);
+
+    QByteArray content(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        content[i] = char(i % 253);
+    const QString source = path("source.bin");
+    QVERIFY(TestFiles::writeText(source, content));
+    const QString target = path("site/a/b/copy.bin");
+
+    VFSLocal vfs;
+    auto *copier = vfs.findChild<FileCopier *>();
+    QVERIFY(copier);
+    QSignalSpy copies(copier, &FileCopier::done);
+    QSignalSpy progress(&vfs, &VirtualFileSystem::progressUpload);
+
+    QVERIFY2(vfs.putFile(source, target, true), qPrintable(vfs.errorString()));
+    QCOMPARE(vfs.errorCode(), -1);
+    QCOMPARE(TestFiles::readText(target), content);
+    QCOMPARE(copies.size(), throughCopier ? 1 : 0);
+    QVERIFY(partFiles().isEmpty());
+
+    QVERIFY(!progress.isEmpty());
+    if (!throughCopier)
+        QCOMPARE(progress.size(), 1);
+    for (const QList<QVariant> &report : qAsConst(progress)) {
+        QCOMPARE(report.at(0).toString(), target);
+        QCOMPARE(report.at(2).toLongLong(), qint64(size));
+    }
+    QCOMPARE(progress.constLast().at(1).toLongLong(), qint64(size));
+}
+
+void TestVfsLocal::putFileOntoExistingTarget_data()
+{
+    QTest::addColumn<bool>("overwrite");
+    QTest::newRow("kept without overwrite") << false;
+    QTest::newRow("replaced with overwrite") << true;
+}
+
+void TestVfsLocal::putFileOntoExistingTarget()
+{
+    QFETCH(bool, overwrite);
+
+    const QString source = path("source.txt");
+    const QString target = path("site/index.html");
+    QVERIFY(TestFiles::writeText(source, "new"));
+    QVERIFY(QDir().mkpath(path("site")));
+    QVERIFY(TestFiles::writeText(target, "old"));
+
+    VFSLocal vfs;
+    QCOMPARE(vfs.putFile(source, target, overwrite), overwrite);
+    if (overwrite) {
+        QCOMPARE(TestFiles::readText(target), QByteArray("new"));
+    } else {
+        QCOMPARE(vfs.errorCode(), 1);
+        QCOMPARE(vfs.errorString(),
+                 QStringLiteral("Target exists, and want not to force: %1").arg(target));
+        QCOMPARE(TestFiles::readText(target), QByteArray("old"));
+    }
+    QVERIFY(partFiles().isEmpty());
+}
+
+void TestVfsLocal::putFileMissingSource()
+{
+    VFSLocal vfs;
+    QVERIFY(!vfs.putFile(path("missing.txt"), path("site/x.txt"), true));
+    QCOMPARE(vfs.errorString(), QStringLiteral("Source %1 not exists").arg(path("missing.txt")));
+    QVERIFY(!QFile::exists(path("site/x.txt")));
+}
+
+void TestVfsLocal::putDataEmpty()
+{
+    VFSLocal vfs;
+    QSignalSpy progress(&vfs, &VirtualFileSystem::progressUpload);
+    const QString target = path("site/empty.txt");
+    QVERIFY(vfs.putData(QByteArray(), target, false));
+    QVERIFY(QFileInfo(target).isFile());
+    QCOMPARE(QFileInfo(target).size(), qint64(0));
+    QCOMPARE(progress.size(), 1);
+    QCOMPARE(progress.constFirst(), (QList<QVariant>{target, qint64(0), qint64(0)}));
+}
+
+void TestVfsLocal::putDataOntoFolderKeepsIt()
+{
+    const QString target = path("site/page");
+    QVERIFY(QDir().mkpath(target));
+    QVERIFY(TestFiles::writeText(target + "/inside.txt", "kept"));
+
+    VFSLocal vfs;
+    QVERIFY(!vfs.putData("bytes", target, true));
+    QCOMPARE(vfs.errorString(), QStringLiteral("Can't delete target: %1").arg(target));
+    QCOMPARE(TestFiles::readText(target + "/inside.txt"), QByteArray("kept"));
+    QVERIFY(partFiles().isEmpty());
+}
+
+void TestVfsLocal::putDataShortWriteKeepsOldFile()
+{
+    const QString target = path("site/page.html");
+    QVERIFY(QDir().mkpath(path("site")));
+    QVERIFY(TestFiles::writeText(target, "old page"));
+
+    // A file size limit makes the disk refuse part of the bytes, as a full disk would.
+    rlimit saved{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = saved;
+    small.rlim_cur = 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    VFSLocal vfs;
+    const bool written = vfs.putData(QByteArray(64 * 1024, 'x'), target, true);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previousHandler);
+
+    QVERIFY(!written);
+    QCOMPARE(vfs.errorCode(), 1);
+    QCOMPARE(vfs.errorString(), QStringLiteral("An error occur while writing datas for page.html"));
+    QCOMPARE(TestFiles::readText(target), QByteArray("old page"));
+    QVERIFY(partFiles().isEmpty());
+}
+
+void TestVfsLocal::abortDuringLargeCopy()
+{
+    const QString source = path("large.bin");
+    QVERIFY(TestFiles::writeText(source, QByteArray(4 * 1024 * 1024, 'x')));
+    const QString target = path("site/large.bin");
+    QVERIFY(QDir().mkpath(path("site")));
+    QVERIFY(TestFiles::writeText(target, "old"));
+
+    VFSLocal vfs;
+    QVERIFY(vfs.connectTo(VFSConnectionInfo(QString(), QString())));
+    // Delivered by the first pass of the wait for the copier.
+    QMetaObject::invokeMethod(&vfs, [&vfs] { vfs.abort(); }, Qt::QueuedConnection);
+    QVERIFY(!vfs.putFile(source, target, true));
+    QCOMPARE(vfs.errorCode(), 1);
+    QCOMPARE(vfs.errorString(), QStringLiteral("An error occur while copying file: large.bin"));
+    QVERIFY(vfs.isAborted());
+    QVERIFY(!vfs.isConnected());
+    QCOMPARE(TestFiles::readText(target), QByteArray("old"));
+    QVERIFY(partFiles().isEmpty());
+}
+
+void TestVfsLocal::getData()
+{
+    QVERIFY(TestFiles::writeText(path("a.txt"), "content"));
+    VFSLocal vfs;
+    QCOMPARE(vfs.getData(path("a.txt")), QByteArray("content"));
+    QCOMPARE(vfs.errorCode(), -1);
+
+    QVERIFY(vfs.getData(path("missing.txt")).isEmpty());
+    QCOMPARE(vfs.errorCode(), 1);
+    QVERIFY(!vfs.errorString().isEmpty());
+}
+
+void TestVfsLocal::createDirectory()
+{
+    VFSLocal vfs;
+    QVERIFY(vfs.createDirectory(path("a/b/c")));
+    QVERIFY(QFileInfo(path("a/b/c")).isDir());
+    QVERIFY(vfs.createDirectory(path("a/b")));
+
+    QVERIFY(TestFiles::writeText(path("file"), "x"));
+    QVERIFY(!vfs.createDirectory(path("file/sub")));
+    QCOMPARE(vfs.errorString(), QStringLiteral("Can't create folder: %1").arg(path("file/sub")));
+}
+
+void TestVfsLocal::list()
+{
+    QVERIFY(QDir().mkpath(path("site/images")));
+    QVERIFY(TestFiles::writeText(path("site/index.html"), "12345"));
+    QVERIFY(TestFiles::writeText(path("site/.htaccess"), "x"));
+
+    VFSLocal vfs;
+    const VirtualFileList entries = vfs.list(path("site"));
+    QCOMPARE(vfs.errorCode(), -1);
+    QMap<QString, VirtualFile> byName;
+    for (const VirtualFile &entry : entries)
+        byName.insert(entry.name(), entry);
+    QCOMPARE(byName.keys(), (QStringList{path("site/.htaccess"), path("site/images/"),
+                                         path("site/index.html")}));
+    const VirtualFile folder = byName.value(path("site/images/"));
+    QVERIFY(folder.isDir());
+    QVERIFY(!folder.isFile());
+    const VirtualFile page = byName.value(path("site/index.html"));
+    QVERIFY(page.isFile());
+    QCOMPARE(page.size(), qint64(5));
+    QVERIFY(page.isReadable());
+}
+
+void TestVfsLocal::listOfAFile()
+{
+    QVERIFY(TestFiles::writeText(path("file.txt"), "x"));
+    VFSLocal vfs;
+    QVERIFY(vfs.listRemote(path("file.txt")).isEmpty());
+    QCOMPARE(vfs.errorString(), QStringLiteral("Folder don't exists: %1").arg(path("file.txt")));
+}
+
+void TestVfsLocal::removeResourceTree()
+{
+    QVERIFY(QDir().mkpath(path("site/a/b")));
+    QVERIFY(TestFiles::writeText(path("site/a/b/c.txt"), "x"));
+    QVERIFY(TestFiles::writeText(path("site/a/.hidden"), "x"));
+
+    VFSLocal vfs;
+    QVERIFY(vfs.removeResource(path("site/a/")));
+    QVERIFY(!QFileInfo::exists(path("site/a")));
+    QVERIFY(QFileInfo(path("site")).isDir());
+}
+
+void TestVfsLocal::removeResourceLinks_data()
+{
+    QTest::addColumn<QString>("removed");
+    QTest::addColumn<QString>("gone");
+
+    QTest::newRow("folder holding a link") << "site/a/" << "site/a";
+    QTest::newRow("link to a folder, as a folder") << "site/a/link/" << "site/a/link";
+    QTest::newRow("link to a folder, as a file") << "site/a/link" << "site/a/link";
+}
+
+void TestVfsLocal::removeResourceLinks()
+{
+    QFETCH(QString, removed);
+    QFETCH(QString, gone);
+
+    QVERIFY(QDir().mkpath(path("outside")));
+    QVERIFY(TestFiles::writeText(path("outside/precious.txt"), "keep me"));
+    QVERIFY(QDir().mkpath(path("site/a")));
+    QVERIFY(QFile::link(path("outside"), path("site/a/link")));
+
+    VFSLocal vfs;
+    QVERIFY2(vfs.removeResource(path(removed)), qPrintable(vfs.errorString()));
+    QVERIFY(!QFileInfo(path(gone)).isSymLink());
+    QVERIFY(!QFileInfo::exists(path(gone)));
+    QCOMPARE(TestFiles::readText(path("outside/precious.txt")), QByteArray("keep me"));
+}
+
+void TestVfsLocal::removeResourceMissing()
+{
+    VFSLocal vfs;
+    QVERIFY(!vfs.removeResource(path("missing/")));
+    QCOMPARE(vfs.errorString(), QStringLiteral("Resource not exists: %1").arg(path("missing/")));
+}
+
+void TestVfsLocal::removeEmptyFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("empty folder") << "site/empty/" << true;
+    QTest::newRow("folder with a file") << "site/full/" << false;
+    QTest::newRow("link to an empty folder") << "site/link/" << false;
+}
+
+void TestVfsLocal::removeEmptyFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, removed);
+
+    QVERIFY(QDir().mkpath(path("site/empty")));
+    QVERIFY(QDir().mkpath(path("site/full")));
+    QVERIFY(TestFiles::writeText(path("site/full/page.html"), "x"));
+    QVERIFY(QDir().mkpath(path("elsewhere")));
+    QVERIFY(QFile::link(path("elsewhere"), path("site/link")));
+
+    VFSLocal vfs;
+    QCOMPARE(vfs.removeEmptyFolder(path(folder)), removed);
+    QCOMPARE(QFileInfo::exists(path(folder)), !removed);
+    if (!removed)
+        QCOMPARE(vfs.errorString(), QStringLiteral("Can't remove folder: %1").arg(path(folder)));
+    QVERIFY(QFileInfo(path("elsewhere")).isDir());
+    QCOMPARE(TestFiles::readText(path("site/full/page.html")), QByteArray("x"));
+}
+
+void TestVfsLocal::connectionMarks()
+{
+    VFSLocal vfs;
+    VFSConnectionInfo info{QString(), QString()};
+    info.setPath(path("does/not/exist"));
+    QVERIFY(vfs.connectTo(info));
+    vfs.disconnect();
+    QVERIFY(vfs.isConnected());
+    QVERIFY(vfs.reconnect());
+}
+
+QTEST_MAIN(TestVfsLocal)
+#include "tst_vfslocal.moc"

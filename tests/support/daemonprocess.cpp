@@ -1,0 +1,76 @@
+#include "daemonprocess.h"
+
+#include <QDeadlineTimer>
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+#include <signal.h>
+
+DaemonProcess::~DaemonProcess()
+{
+    stop();
+}
+
+bool DaemonProcess::start(const QString &program, const QStringList &arguments, quint16 port,
+                          const QProcessEnvironment &environment)
+{
+    stop();
+    m_error.clear();
+    m_process.setProcessChannelMode(QProcess::MergedChannels);
+    m_process.setProcessEnvironment(environment);
+    // setsid makes the program the leader of a new process group (it is not
+    // one already, so setsid runs it in place and the process id is kept).
+    m_process.start(QStringLiteral("setsid"), QStringList{program} + arguments);
+    if (!m_process.waitForStarted(5000)) {
+        m_error = QStringLiteral("%1 did not start: %2").arg(program, m_process.errorString());
+        return false;
+    }
+
+    const QDeadlineTimer deadline(10000);
+    while (!deadline.hasExpired()) {
+        if (m_process.state() != QProcess::Running)
+            break;
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, port);
+        if (probe.waitForConnected(200)) {
+            probe.disconnectFromHost();
+            return true;
+        }
+        QThread::msleep(20);
+    }
+    m_process.waitForFinished(100);
+    m_error = QStringLiteral("%1 is not listening on port %2: %3")
+                  .arg(program)
+                  .arg(port)
+                  .arg(QString::fromLocal8Bit(m_process.readAll()));
+    stop();
+    return false;
+}
+
+void DaemonProcess::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    const qint64 group = m_process.processId();
+    if (group > 0)
+        ::kill(-pid_t(group), SIGTERM);
+    if (!m_process.waitForFinished(5000) && group > 0) {
+        ::kill(-pid_t(group), SIGKILL);
+        m_process.waitForFinished(5000);
+    }
+}
+
+bool DaemonProcess::isRunning() const
+{
+    return m_process.state() == QProcess::Running;
+}
+
+quint16 DaemonProcess::freePort()
+{
+    QTcpServer server;
+    if (!server.listen(QHostAddress::LocalHost, 0))
+        return 0;
+    return server.serverPort();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QByteArray>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+// A server program that a test starts on 127.0.0.1 and stops again. It runs
+// in a process group of its own, so that stopping it also ends the session
+// processes it forked for its clients.
+class DaemonProcess
+{
+public:
+    DaemonProcess() = default;
+    ~DaemonProcess();
+    DaemonProcess(const DaemonProcess &) = delete;
+    DaemonProcess &operator=(const DaemonProcess &) = delete;
+
+    // Starts the program and waits until it accepts connections on the port.
+    // False, with the program's output in errorString(), when it did not.
+    bool start(const QString &program, const QStringList &arguments, quint16 port,
+               const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
+    void stop();
+    bool isRunning() const;
+    QString errorString() const { return m_error; }
+
+    // A port on 127.0.0.1 that nothing listens on at the moment of the call.
+    static quint16 freePort();
+
+private:
+    QProcess m_process;
+    QString m_error;
+};

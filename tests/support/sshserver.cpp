@@ -1,0 +1,87 @@
+#include "sshserver.h"
+
+#include "testaccount.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+bool SshServer::start(const TestAccount &account)
+{
+    m_daemon.stop();
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("No temporary folder");
+        return false;
+    }
+    // sshd's privilege separation needs this folder; the system's service
+    // would make it at boot, and nothing else uses it here.
+    if (!QDir().mkpath(QStringLiteral("/run/sshd"))) {
+        m_error = QStringLiteral("Cannot make /run/sshd");
+        return false;
+    }
+
+    const QString hostKey = m_dir.filePath(QStringLiteral("host_ed25519_key"));
+    QFile::remove(hostKey);
+    QFile::remove(hostKey + QStringLiteral(".pub"));
+    QProcess keygen;
+    keygen.setProcessChannelMode(QProcess::MergedChannels);
+    keygen.start(QStringLiteral("ssh-keygen"), {QStringLiteral("-q"), QStringLiteral("-t"),
+                                                QStringLiteral("ed25519"), QStringLiteral("-N"),
+                                                QString(), QStringLiteral("-f"), hostKey});
+    if (!keygen.waitForFinished(30000) || keygen.exitCode() != 0) {
+        m_error = QStringLiteral("ssh-keygen failed: %1")
+                      .arg(QString::fromLocal8Bit(keygen.readAll()));
+        return false;
+    }
+    QFile publicKey(hostKey + QStringLiteral(".pub"));
+    if (!publicKey.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("No public host key");
+        return false;
+    }
+    const QList<QByteArray> keyFields = publicKey.readAll().trimmed().split(' ');
+    m_publicHostKey = keyFields.value(0) + ' ' + keyFields.value(1);
+
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_port = DaemonProcess::freePort();
+        const QByteArray config = "ListenAddress 127.0.0.1\n"
+                                  "Port "
+                                  + QByteArray::number(m_port)
+                                  + "\n"
+                                    "HostKey "
+                                  + QFile::encodeName(hostKey)
+                                  + "\n"
+                                    "PidFile none\n"
+                                    "UsePAM no\n"
+                                    "PasswordAuthentication yes\n"
+                                    "KbdInteractiveAuthentication no\n"
+                                    "PubkeyAuthentication no\n"
+                                    "PermitRootLogin no\n"
+                                    "AllowUsers "
+                                  + account.name().toLatin1()
+                                  + "\n"
+                                    "ChrootDirectory "
+                                  + QFile::encodeName(account.rootPath())
+                                  + "\n"
+                                    "ForceCommand internal-sftp\n"
+                                    "Subsystem sftp internal-sftp\n"
+                                    "AuthorizedKeysFile none\n"
+                                    "UseDNS no\n"
+                                    "LogLevel ERROR\n";
+        const QString configFile = m_dir.filePath(QStringLiteral("sshd_config"));
+        QFile file(configFile);
+        if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size()) {
+            m_error = QStringLiteral("Cannot write %1").arg(configFile);
+            return false;
+        }
+        file.close();
+        // sshd must be started by its absolute path; -D keeps it in the
+        // foreground and -e sends its log to the test's output.
+        if (m_daemon.start(QStringLiteral("/usr/sbin/sshd"),
+                           {QStringLiteral("-D"), QStringLiteral("-e"), QStringLiteral("-f"),
+                            configFile},
+                           m_port))
+            return true;
+        m_error = m_daemon.errorString();
+    }
+    return false;
+}

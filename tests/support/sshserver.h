@@ -1,0 +1,32 @@
+#pragma once
+
+#include "daemonprocess.h"
+
+#include <QByteArray>
+#include <QTemporaryDir>
+
+class TestAccount;
+
+// OpenSSH's sshd on 127.0.0.1 with a throw-away configuration and host key,
+// offering only SFTP, with password logins, to one test account, which is
+// confined to its root folder (so "/site" is the root's "site" folder).
+// Stopped with the object.
+class SshServer
+{
+public:
+    bool start(const TestAccount &account);
+    void stop() { m_daemon.stop(); }
+
+    quint16 port() const { return m_port; }
+    // The server's public host key as a known_hosts file writes it after the
+    // host name: "ssh-ed25519 AAAA...".
+    QByteArray publicHostKey() const { return m_publicHostKey; }
+    QString errorString() const { return m_error; }
+
+private:
+    QTemporaryDir m_dir;
+    DaemonProcess m_daemon;
+    quint16 m_port = 0;
+    QByteArray m_publicHostKey;
+    QString m_error;
+};

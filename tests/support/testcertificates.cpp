@@ -1,0 +1,61 @@
+#include "testcertificates.h"
+
+#include <QFile>
+#include <QProcess>
+
+bool TestCertificates::openssl(const QStringList &arguments)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.setWorkingDirectory(m_dir.path());
+    process.start(QStringLiteral("openssl"), arguments);
+    if (process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit
+        && process.exitCode() == 0)
+        return true;
+    m_error = QStringLiteral("openssl %1 failed: %2")
+                  .arg(arguments.value(0), QString::fromLocal8Bit(process.readAll()));
+    return false;
+}
+
+bool TestCertificates::create()
+{
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("No temporary folder");
+        return false;
+    }
+    const QStringList ecKey{QStringLiteral("-newkey"), QStringLiteral("ec"),
+                            QStringLiteral("-pkeyopt"), QStringLiteral("ec_paramgen_curve:prime256v1"),
+                            QStringLiteral("-nodes")};
+    QFile extensions(m_dir.filePath(QStringLiteral("server.ext")));
+    if (!extensions.open(QIODevice::WriteOnly)
+        || extensions.write("subjectAltName=IP:127.0.0.1\n"
+                            "basicConstraints=CA:FALSE\n"
+                            "keyUsage=digitalSignature\n"
+                            "extendedKeyUsage=serverAuth\n")
+               < 0) {
+        m_error = QStringLiteral("Cannot write the certificate extensions");
+        return false;
+    }
+    extensions.close();
+
+    return openssl(QStringList{QStringLiteral("req"), QStringLiteral("-x509")} + ecKey
+                   + QStringList{QStringLiteral("-keyout"), QStringLiteral("ca.key"),
+                                 QStringLiteral("-out"), QStringLiteral("ca.pem"),
+                                 QStringLiteral("-days"), QStringLiteral("2"),
+                                 QStringLiteral("-subj"), QStringLiteral("/CN=Quillora test CA"),
+                                 QStringLiteral("-addext"),
+                                 QStringLiteral("basicConstraints=critical,CA:TRUE"),
+                                 QStringLiteral("-addext"),
+                                 QStringLiteral("keyUsage=critical,keyCertSign,cRLSign")})
+           && openssl(QStringList{QStringLiteral("req")} + ecKey
+                      + QStringList{QStringLiteral("-keyout"), QStringLiteral("server.key"),
+                                    QStringLiteral("-out"), QStringLiteral("server.csr"),
+                                    QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1")})
+           && openssl({QStringLiteral("x509"), QStringLiteral("-req"), QStringLiteral("-in"),
+                       QStringLiteral("server.csr"), QStringLiteral("-CA"),
+                       QStringLiteral("ca.pem"), QStringLiteral("-CAkey"),
+                       QStringLiteral("ca.key"), QStringLiteral("-set_serial"),
+                       QStringLiteral("1"), QStringLiteral("-days"), QStringLiteral("2"),
+                       QStringLiteral("-extfile"), QStringLiteral("server.ext"),
+                       QStringLiteral("-out"), QStringLiteral("server.pem")});
+}

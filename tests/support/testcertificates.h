@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// A certificate authority made for one test program, and a server
+// certificate it signed for 127.0.0.1. Clients trust the authority's file
+// explicitly; nothing is installed in the system.
+class TestCertificates
+{
+public:
+    // False, with the reason in errorString(), when openssl failed.
+    bool create();
+
+    QString caFile() const { return m_dir.filePath(QStringLiteral("ca.pem")); }
+    QString certificateFile() const { return m_dir.filePath(QStringLiteral("server.pem")); }
+    QString keyFile() const { return m_dir.filePath(QStringLiteral("server.key")); }
+    QString errorString() const { return m_error; }
+
+private:
+    bool openssl(const QStringList &arguments);
+
+    QTemporaryDir m_dir;
+    QString m_error;
+};

@@ -1,0 +1,116 @@
+#include "vsftpdserver.h"
+
+#include "testaccount.h"
+#include "testcertificates.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcessEnvironment>
+
+bool VsftpdServer::start(const TestAccount &account, Security security,
+                         const TestCertificates *certificates)
+{
+    m_daemon.stop();
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("No temporary folder");
+        return false;
+    }
+    if (security != Security::Plain && !certificates) {
+        m_error = QStringLiteral("TLS needs certificates");
+        return false;
+    }
+    // The folder a session process is confined to before the login: empty,
+    // and not writable by the unprivileged user vsftpd runs it as.
+    const QString empty = m_dir.filePath(QStringLiteral("empty"));
+    QDir().mkpath(empty);
+    QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                            | QFileDevice::ExeOwner | QFileDevice::ExeGroup
+                                            | QFileDevice::ExeOther);
+
+    // vsftpd 3.0.3 with TLS 1.3 fails uploads at random ("426 Failure reading
+    // network stream"): the client closes the data connection with the
+    // server's session tickets unread, and the reset that follows can cut
+    // the data short. The test server keeps to TLS 1.2, through an OpenSSL
+    // configuration of its own.
+    const QString opensslConfig = m_dir.filePath(QStringLiteral("openssl.cnf"));
+    QFile opensslFile(opensslConfig);
+    if (!opensslFile.open(QIODevice::WriteOnly)
+        || opensslFile.write("openssl_conf = quillora_init\n"
+                             "[quillora_init]\n"
+                             "ssl_conf = quillora_ssl\n"
+                             "[quillora_ssl]\n"
+                             "system_default = quillora_tls\n"
+                             "[quillora_tls]\n"
+                             "MaxProtocol = TLSv1.2\n")
+               < 0) {
+        m_error = QStringLiteral("Cannot write %1").arg(opensslConfig);
+        return false;
+    }
+    opensslFile.close();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("OPENSSL_CONF"), opensslConfig);
+
+    // A port can be taken between the probe and the start; another one is tried.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_port = DaemonProcess::freePort();
+        QByteArray config = "listen=YES\n"
+                            "listen_ipv6=NO\n"
+                            "listen_address=127.0.0.1\n"
+                            "listen_port="
+                            + QByteArray::number(m_port)
+                            + "\n"
+                              "background=NO\n"
+                              "anonymous_enable=NO\n"
+                              "local_enable=YES\n"
+                              "write_enable=YES\n"
+                              "local_umask=022\n"
+                              "pam_service_name=vsftpd\n"
+                              "userlist_enable=NO\n"
+                              "chroot_local_user=YES\n"
+                              "local_root="
+                            + QFile::encodeName(account.rootPath())
+                            + "\n"
+                              "secure_chroot_dir="
+                            + QFile::encodeName(empty)
+                            + "\n"
+                              // Containers may lack the namespaces and the
+                              // system calls these rely on.
+                              "seccomp_sandbox=NO\n"
+                              "isolate=NO\n"
+                              "isolate_network=NO\n"
+                              "xferlog_enable=NO\n"
+                              "delay_failed_login=0\n"
+                              "vsftpd_log_file="
+                            + QFile::encodeName(m_dir.filePath(QStringLiteral("vsftpd.log")))
+                            + "\n";
+        if (security != Security::Plain) {
+            config += "ssl_enable=YES\n"
+                      "rsa_cert_file="
+                      + QFile::encodeName(certificates->certificateFile())
+                      + "\n"
+                        "rsa_private_key_file="
+                      + QFile::encodeName(certificates->keyFile())
+                      + "\n"
+                        "force_local_logins_ssl=YES\n"
+                        "force_local_data_ssl=YES\n"
+                        "allow_anon_ssl=NO\n"
+                        // Clients do not all resume the control connection's
+                        // session on data connections.
+                        "require_ssl_reuse=NO\n"
+                        "ssl_ciphers=HIGH\n";
+            if (security == Security::ImplicitTls)
+                config += "implicit_ssl=YES\n";
+        }
+        const QString configFile = m_dir.filePath(QStringLiteral("vsftpd.conf"));
+        QFile file(configFile);
+        if (!file.open(QIODevice::WriteOnly) || file.write(config) != config.size()) {
+            m_error = QStringLiteral("Cannot write %1").arg(configFile);
+            return false;
+        }
+        file.close();
+        if (m_daemon.start(QStringLiteral("vsftpd"), {configFile}, m_port, environment))
+            return true;
+        m_error = m_daemon.errorString();
+    }
+    return false;
+}
