@@ -18,6 +18,7 @@ HTMLElementTemplateContext::HTMLElementTemplateContext(const HTMLGenerationConte
     m_languageKey = pageContext->languageKey();
     m_pageName = pageContext->pageName();
     m_preview = pageContext->isPreview();
+    m_positionOffset = pageContext->positionOffset();
 }
 
 HTMLElementTemplateContext::HTMLElementTemplateContext(HTMLGenerationContext *pageContext)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPoint>
 #include <QString>
 
 class HTMLGenerationContext;
@@ -36,6 +37,10 @@ public:
     void setLanguage(const QString &language, const QString &languageKey);
     const QString &pageName() const { return m_pageName; }
     void setPageName(const QString &pageName) { m_pageName = pageName; }
+    // Added to the component positions: the page context's offset when the
+    // context was made from one, none in the editor.
+    QPoint positionOffset() const { return m_positionOffset; }
+
     // A local preview rather than a publication.
     bool isPreview() const { return m_preview; }
     void setPreview(bool preview) { m_preview = preview; }
@@ -59,5 +64,6 @@ private:
     QString m_languageKey;
     QString m_pageName;
     QString m_ftpLogin;
+    QPoint m_positionOffset;
     bool m_preview = false;
 };
