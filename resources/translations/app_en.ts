@@ -32,4 +32,11 @@
         <translation>Over the image</translation>
     </message>
 </context>
+<context>
+    <name>DetailledView</name>
+    <message>
+        <source>Details</source>
+        <translation>Details</translation>
+    </message>
+</context>
 </TS>
