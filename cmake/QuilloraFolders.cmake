@@ -17,9 +17,16 @@ function(quillora_add_folder_library dir out_list)
         ${QUILLORA_QT_LIBS} PkgConfig::CURL PkgConfig::JPEG QuaZip::QuaZip)
     target_precompile_headers(${target} REUSE_FROM quillora_pch)
     # Re-run moc when the glob brings a new header into an existing build:
-    # the autogen info file is rewritten whenever the target's sources change.
-    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${sources}
-        ${CMAKE_BINARY_DIR}/CMakeFiles/${target}_autogen.dir/AutogenInfo.json)
+    # autogen only looks again at a target whose stamp is gone.
+    string(MD5 sources_digest "${sources}")
+    set(digest_file ${CMAKE_BINARY_DIR}/CMakeFiles/${target}.sources.md5)
+    if(EXISTS ${digest_file})
+        file(READ ${digest_file} previous_digest)
+        if(NOT previous_digest STREQUAL sources_digest)
+            file(REMOVE ${CMAKE_BINARY_DIR}/${target}_autogen/timestamp)
+        endif()
+    endif()
+    file(WRITE ${digest_file} ${sources_digest})
     set(${out_list} ${${out_list}} ${target} PARENT_SCOPE)
 endfunction()
 

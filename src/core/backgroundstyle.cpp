@@ -149,6 +149,6 @@ void BackgroundStyle::xmlSerialize(XmlMappingContext *ctx)
         bool hasShadow = false;
         mapBool(ctx, QStringLiteral("has_shadow"), &hasShadow);
         if (hasShadow)
-            shadow.enabled = true;
+            shadow.mEnabled = true;
     }
 }

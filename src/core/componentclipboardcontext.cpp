@@ -9,15 +9,15 @@ void ComponentClipboardContext::xmlSerialize(XmlMappingContext *ctx)
     mapString(ctx, QStringLiteral("key_page"), &key_page);
 }
 
-void ComponentClipboardContext::set(const QString &key, const QString &pathResources,
-                                    const QString &keyPage)
+void ComponentClipboardContext::setContext(const QString &key, const QString &resourcePath,
+                                           const QString &pageKey)
 {
     this->key = key;
-    path_resources = pathResources;
-    key_page = keyPage;
+    path_resources = resourcePath;
+    key_page = pageKey;
 }
 
-QString ComponentClipboardContext::pathResources() const
+QString ComponentClipboardContext::resourcePath() const
 {
     return path_resources;
 }

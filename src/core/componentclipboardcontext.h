@@ -14,8 +14,11 @@ public:
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 
-    void set(const QString &key, const QString &pathResources, const QString &keyPage);
-    QString pathResources() const;
+    // Sets the three members together.
+    void setContext(const QString &key, const QString &resourcePath, const QString &pageKey);
+    // The site's resources folder.
+    QString resourcePath() const;
+    // The page the components come from or go to.
     QString page() const;
 
     QString key;

@@ -82,7 +82,7 @@ bool ComponentClipboardList::writeToClipboard(const QList<WysiwygComponent *> &i
         return false;
 
     ComponentClipboardList list;
-    list.context.set(key, pathResources, keyPage);
+    list.context.setContext(key, pathResources, keyPage);
     for (WysiwygComponent *item : items) {
         const WysiwygDataGeneric *data = item ? item->componentData() : nullptr;
         if (data)
@@ -111,7 +111,7 @@ ComponentClipboardList::readFromClipboard(const QMimeData *mimeData, const QStri
     list.fromXmlString(text, DumpTag);
 
     ComponentClipboardContext target;
-    target.set(key, pathResources, keyPage);
+    target.setContext(key, pathResources, keyPage);
 
     const bool sameSite = list.sourceKey() == key;
     const bool samePage = sameSite && list.sourcePage() == keyPage;

@@ -4,7 +4,7 @@
 #include "core/languagedependantdatalist.h"
 #include "core/magnetismsetting.h"
 #include "core/xmlmapping.h"
-#include "model/referenceoperationtarget.h"
+#include "model/resourcereferencetarget.h"
 
 #include <QDateTime>
 #include <QRect>
@@ -23,7 +23,7 @@ class WebPageData;
 //
 // Every subclass lists its own members in mapData(); the base's field list
 // runs first.
-class WebCompData : public XmlMapping, public ReferenceOperationTarget
+class WebCompData : public XmlMapping, public ResourceReferenceTarget
 {
 public:
     // Defaults and a new identifier.

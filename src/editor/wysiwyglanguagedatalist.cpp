@@ -56,6 +56,25 @@ QStringList WysiwygLanguageDataList::languageCodes() const
     return codes;
 }
 
+WysiwygLanguageData *WysiwygLanguageDataList::at(int index) const
+{
+    return dynamic_cast<WysiwygLanguageData *>(mItems.at(index));
+}
+
+void WysiwygLanguageDataList::append(std::unique_ptr<WysiwygLanguageData> record)
+{
+    mItems.append(std::move(record));
+}
+
+bool WysiwygLanguageDataList::remove(const WysiwygLanguageData *record)
+{
+    const int index = mItems.indexOf(record);
+    if (index < 0)
+        return false;
+    mReplaced.append(mItems.take(index));
+    return true;
+}
+
 WysiwygLanguageData *WysiwygLanguageDataList::languageData(const QString &lang, bool create,
                                                            const QString &className)
 {

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class WysiwygLanguageData;
 
 // The per-language records of one component, in stored order, owned by the
@@ -24,6 +26,15 @@ public:
     void clear();
     int count() const;
     QStringList languageCodes() const;
+    // The record at index, in list order; null for an item of a class no one
+    // registered (kept as it was read).
+    WysiwygLanguageData *at(int index) const;
+    // Appends a record; the list owns it.
+    void append(std::unique_ptr<WysiwygLanguageData> record);
+    // Takes record out of the list. Like a record replaced by a conversion
+    // it stays alive as long as the list's records, for callers that still
+    // hold it. False when the list does not hold it.
+    bool remove(const WysiwygLanguageData *record);
 
     // The first record of lang. With a className, every record visited on
     // the way that is of another class is replaced by one of className

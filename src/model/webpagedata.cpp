@@ -515,7 +515,7 @@ void WebPageData::collectPageResources(QStringList &names, QSet<QString> *visite
     }
     for (const auto &item : m_components) {
         if (auto *component = dynamic_cast<TrelmDataGeneric *>(item.get()))
-            component->setPageFileName(m_fileName);
+            component->setPageFileName(this);
     }
 }
 

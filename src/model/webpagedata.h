@@ -7,7 +7,7 @@
 #include "core/xmlmappinglist.h"
 #include "generation/pagesearchindex.h"
 #include "model/pagereference.h"
-#include "model/referenceoperationtarget.h"
+#include "model/resourcereferencetarget.h"
 
 #include <QDateTime>
 #include <QList>
@@ -35,7 +35,7 @@ class WebProject;
 //
 // The page owns its components. Items of a class this program does not know
 // stay in the list as they were read and are written back unchanged.
-class WebPageData : public LanguageDependantDataHolder, public ReferenceOperationTarget
+class WebPageData : public LanguageDependantDataHolder, public ResourceReferenceTarget
 {
 public:
     // A page of project with the initial values; nothing is read.

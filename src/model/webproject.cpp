@@ -966,7 +966,7 @@ QString WebProject::importImageFile(const QString &sourceFile, const QString &vi
     return insertion.insertImageFile(item);
 }
 
-bool WebProject::importImages(TrelmDataGeneric *data, const QString &sourceResourcesFolder)
+bool WebProject::importImages(ResourceReferenceTarget *data, const QString &sourceResourcesFolder)
 {
     if (!data)
         return false;

@@ -312,7 +312,7 @@ public:
     // result is false. A source folder that is not a site's resources folder,
     // and names that are not plain file names, bring nothing in: their
     // references are emptied.
-    bool importImages(TrelmDataGeneric *data, const QString &sourceResourcesFolder);
+    bool importImages(ResourceReferenceTarget *data, const QString &sourceResourcesFolder);
 
     // Runs operation over every page and template of the site.
     void applyToAllPages(ResourceReferenceOperation *operation);

@@ -107,7 +107,7 @@ void TestBackgroundStyle::newStyleIsVisibleTransparentBlack()
     QVERIFY(style.isVisible());
     QCOMPARE(style.css(nullptr, QSize(100, 50)), QStringLiteral("background:rgba(0,0,0,0);"));
     QCOMPARE(style.border_color.color(), QColor(150, 150, 150, 255));
-    QVERIFY(!style.shadow.enabled);
+    QVERIFY(!style.shadow.mEnabled);
     QCOMPARE(style.opacity, 100);
 }
 
@@ -247,7 +247,7 @@ void TestBackgroundStyle::legacyShadowSwitch()
     xml += QStringLiteral("</bg>");
     BackgroundStyle style;
     QVERIFY(style.fromXmlString(xml, QStringLiteral("bg")));
-    QCOMPARE(style.shadow.enabled, expected);
+    QCOMPARE(style.shadow.mEnabled, expected);
     QVERIFY(!style.toXmlString(QStringLiteral("bg"), false).contains(QLatin1String("has_shadow")));
 }
 
@@ -261,7 +261,7 @@ void TestBackgroundStyle::roundTripAndOrder()
     style.border_color.setColor(Qt::green);
     style.gradient.has_gradient = true;
     style.gradient.col2.setColor(Qt::white);
-    style.shadow.enabled = true;
+    style.shadow.mEnabled = true;
     const QString xml = style.toXmlString(QStringLiteral("background"), false);
 
     QDomDocument document;
@@ -281,7 +281,7 @@ void TestBackgroundStyle::roundTripAndOrder()
     QCOMPARE(read.border_size, 3);
     QCOMPARE(read.border_color.color(), QColor(Qt::green));
     QVERIFY(read.gradient == style.gradient);
-    QVERIFY(read.shadow.enabled);
+    QVERIFY(read.shadow.mEnabled);
 }
 
 void TestBackgroundStyle::missingElementsKeepDefaults()

@@ -38,24 +38,24 @@ private slots:
         QFETCH(QString, xml);
 
         ComponentClipboardContext context;
-        context.set(key, resources, page);
+        context.setContext(key, resources, page);
         QCOMPARE(context.toXmlString(QStringLiteral("context"), false), xml);
 
         ComponentClipboardContext back;
         QVERIFY(back.fromXmlString(xml, QStringLiteral("context")));
         QCOMPARE(back.key, key);
-        QCOMPARE(back.pathResources(), resources);
+        QCOMPARE(back.resourcePath(), resources);
         QCOMPARE(back.page(), page);
     }
 
     void missingFieldKeepsValue()
     {
         ComponentClipboardContext context;
-        context.set(QStringLiteral("k"), QStringLiteral("r"), QStringLiteral("p"));
+        context.setContext(QStringLiteral("k"), QStringLiteral("r"), QStringLiteral("p"));
         QVERIFY(context.fromXmlString(QStringLiteral("<c><key val=\"k2\"/><key_page val=\"p2\"/></c>"),
                                       QStringLiteral("c")));
         QCOMPARE(context.key, QStringLiteral("k2"));
-        QCOMPARE(context.pathResources(), QStringLiteral("r"));
+        QCOMPARE(context.resourcePath(), QStringLiteral("r"));
         QCOMPARE(context.page(), QStringLiteral("p2"));
     }
 };

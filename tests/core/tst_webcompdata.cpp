@@ -281,7 +281,7 @@ void TestWebCompData::operationReachesBoxStyleAndTexts()
     text->setWebTitle(QStringLiteral("Roses"));
 
     ResourceReferenceOperation images(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
-    static_cast<ReferenceOperationTarget &>(record).applyOperation(&images);
+    static_cast<ResourceReferenceTarget &>(record).applyOperation(&images);
     QCOMPARE(images.extraResults(), QStringList{QStringLiteral("back.png")});
 
     ResourceReferenceOperation words;

@@ -468,7 +468,10 @@ void TestProjectGeneration::addImage()
     } else {
         reference = std::make_unique<PageReference>(imageName);
     }
-    reference->setPublishedId(publishedId);
+    if (auto *publication = dynamic_cast<ImagePublicationRecord *>(reference.get()))
+        publication->setPublishedImage(publishedId);
+    else
+        reference->setPublishedId(publishedId);
     reference->setModificationId(QStringLiteral("m1"));
 
     ProjectGeneration &generation = run.generation;

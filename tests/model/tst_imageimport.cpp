@@ -252,9 +252,9 @@ void tst_ImageImport::pasteImportsOnlyFromAnotherSite()
     WebProject::setCurrent(m_project.get());
 
     ComponentClipboardContext source;
-    source.set(sourceKey, m_sourceRoot + "resources/", QStringLiteral("index.wpml"));
+    source.setContext(sourceKey, m_sourceRoot + "resources/", QStringLiteral("index.wpml"));
     ComponentClipboardContext target;
-    target.set(QStringLiteral("site-b"), m_targetRoot + "resources/", QStringLiteral("index.wpml"));
+    target.setContext(QStringLiteral("site-b"), m_targetRoot + "resources/", QStringLiteral("index.wpml"));
     ImageComponent data({QStringLiteral("photo.jpg")});
     const bool pasted = data.pasteInto(source, target);
     WebProject::setCurrent(nullptr);

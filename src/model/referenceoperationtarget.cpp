@@ -1,3 +1,0 @@
-#include "model/referenceoperationtarget.h"
-
-ReferenceOperationTarget::~ReferenceOperationTarget() = default;

@@ -1,0 +1,3 @@
+#include "model/resourcereferencetarget.h"
+
+ResourceReferenceTarget::~ResourceReferenceTarget() = default;

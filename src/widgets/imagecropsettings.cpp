@@ -1,0 +1,61 @@
+#include "widgets/imagecropsettings.h"
+
+#include "core/xmlmappingcontext.h"
+
+namespace {
+
+// Crops compare to 1/100 percent.
+bool sameHundredth(double a, double b)
+{
+    return qRound(a * 100) == qRound(b * 100);
+}
+
+} // namespace
+
+ImageCropSettings::ImageCropSettings() = default;
+
+ImageCropSettings::~ImageCropSettings() = default;
+
+bool ImageCropSettings::operator==(const XmlMapping &other) const
+{
+    const auto *settings = dynamic_cast<const ImageCropSettings *>(&other);
+    if (!settings)
+        return false;
+    const QRectF &a = mCrop;
+    const QRectF &b = settings->mCrop;
+    return a.isNull() == b.isNull() && sameHundredth(a.x(), b.x()) && sameHundredth(a.y(), b.y())
+        && sameHundredth(a.width(), b.width()) && sameHundredth(a.height(), b.height())
+        && mRotation == settings->mRotation && mQuality == settings->mQuality
+        && mSize == settings->mSize && mAspectRatioMode == settings->mAspectRatioMode
+        && mMaxRealSize == settings->mMaxRealSize;
+}
+
+bool ImageCropSettings::operator!=(const XmlMapping &other) const
+{
+    return !(*this == other);
+}
+
+void ImageCropSettings::xmlSerialize(XmlMappingContext *ctx)
+{
+    if (ctx->isReading() || (mCrop.width() > 0 && mCrop.height() > 0))
+        mapRectF(ctx, QStringLiteral("crop"), &mCrop);
+    mapSize(ctx, QStringLiteral("size"), &mSize);
+    mapInt(ctx, QStringLiteral("asp_ratio"), &mAspectRatioMode);
+    mapBool(ctx, QStringLiteral("max_real_size"), &mMaxRealSize);
+    if (ctx->isReading() || mRotation != 0)
+        mapInt(ctx, QStringLiteral("rot"), &mRotation);
+    if (ctx->isReading() || mQuality != -1)
+        mapInt(ctx, QStringLiteral("quality"), &mQuality);
+}
+
+QString ImageCropSettings::describe() const
+{
+    QString text = QStringLiteral("(%1x%2) ").arg(mSize.width()).arg(mSize.height());
+    if (mAspectRatioMode != 0)
+        text += QStringLiteral("keepRatio %1 ").arg(mAspectRatioMode);
+    if (!mMaxRealSize)
+        text += QStringLiteral("noLimiteIsMaxSize ");
+    if (mRotation != 0)
+        text += QStringLiteral("rot=%1 ").arg(mRotation);
+    return text;
+}

@@ -1,0 +1,235 @@
+#include "widgets/fancyboxsettingsdialog.h"
+
+#include "model/siteglobalsettings.h"
+#include "model/webproject.h"
+#include "support/testfiles.h"
+#include "testpaths.h"
+#include "support/xmltestutils.h"
+
+#include <QComboBox>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+// A site folder whose general settings hold generalSettings.
+QString makeSite(const QString &folder, const QString &generalSettings)
+{
+    const QString root = folder + QStringLiteral("/site/");
+    QDir().mkpath(root + QStringLiteral("web_pages"));
+    TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
+    TestFiles::writeText(root + QStringLiteral("web_project.xml"),
+                         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
+                                        "  <project_context><home_page><ref val=\"index.wpml\"/>"
+                                        "</home_page></project_context>\n"
+                                        "  <general_settings>%1</general_settings>\n"
+                                        "</web_project>\n")
+                             .arg(generalSettings)
+                             .toUtf8());
+    return root;
+}
+
+QString fancyBoxXml(const QString &size, const QString &in, const QString &out,
+                    const QString &title, bool cyclic)
+{
+    return QStringLiteral("<fancybox_settings><sizemax_images val=\"%1\"/>"
+                          "<transitionIn val=\"%2\"/><transitionOut val=\"%3\"/>"
+                          "<title_position val=\"%4\"/><cyclic_mode val=\"%5\"/>"
+                          "</fancybox_settings>")
+        .arg(size, in, out, title, cyclic ? QStringLiteral("true") : QStringLiteral("false"));
+}
+
+QDomElement savedFancyBox(const QString &root)
+{
+    return XmlTestUtils::parseRoot(TestFiles::readText(root + QStringLiteral("web_project.xml")))
+        .firstChildElement(QStringLiteral("general_settings"))
+        .firstChildElement(QStringLiteral("fancybox_settings"));
+}
+
+QString savedValue(const QDomElement &settings, const QString &name)
+{
+    return settings.firstChildElement(name).attribute(QStringLiteral("val"));
+}
+
+template<class T>
+T *child(QDialog &dialog, const char *name)
+{
+    return dialog.findChild<T *>(QLatin1String(name));
+}
+
+void press(QDialog &dialog, QDialogButtonBox::StandardButton which)
+{
+    child<QDialogButtonBox>(dialog, "buttonBox")->button(which)->click();
+}
+
+} // namespace
+
+class tst_FancyBoxSettingsDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void shownSettings_data();
+    void shownSettings();
+    void offeredEntries();
+    void okStoresAndSaves();
+    void transitionsStayApart();
+    void cancelWritesNothing();
+    void withoutSite();
+
+private:
+    QTranslator m_translator;
+};
+
+void tst_FancyBoxSettingsDialog::initTestCase()
+{
+    QVERIFY(m_translator.load(QString::fromUtf8(TestPaths::DatasDir)
+                              + QStringLiteral("/languages/app_en.qm")));
+    QCoreApplication::installTranslator(&m_translator);
+}
+
+void tst_FancyBoxSettingsDialog::shownSettings_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("animation");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("cyclic");
+
+    QTest::newRow("saved before the setting existed") << QString() << 800 << "elastic" << "inside"
+                                                      << false;
+    QTest::newRow("stored values")
+        << fancyBoxXml("1100", "elastic_1", "elastic_1", "over", true) << 1100 << "elastic_1"
+        << "over" << true;
+    QTest::newRow("size not offered") << fancyBoxXml("750", "none", "none", "float", false) << 200
+                                      << "none" << "float" << false;
+    QTest::newRow("transition not offered")
+        << fancyBoxXml("300", "Fade", "Fade", "nowhere", false) << 300 << "fade" << "float" << false;
+    QTest::newRow("opening transition shown")
+        << fancyBoxXml("400", "fade", "elastic", "inside", false) << 400 << "fade" << "inside"
+        << false;
+}
+
+void tst_FancyBoxSettingsDialog::shownSettings()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, size);
+    QFETCH(QString, animation);
+    QFETCH(QString, title);
+    QFETCH(bool, cyclic);
+
+    QTemporaryDir folder;
+    WebProject project;
+    QVERIFY(project.load(makeSite(folder.path(), stored), false));
+    WebProject::setCurrent(&project);
+
+    FancyBoxSettingsDialog dialog;
+    QCOMPARE(child<QComboBox>(dialog, "cbImageSize")->currentData().toInt(), size);
+    QCOMPARE(child<QComboBox>(dialog, "cbAnimationType")->currentData().toString(), animation);
+    QCOMPARE(child<QComboBox>(dialog, "cbTitlePosition")->currentData().toString(), title);
+    QCOMPARE(child<QCheckBox>(dialog, "cb_enable_cyclic_mode")->isChecked(), cyclic);
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    WebProject::setCurrent(nullptr);
+}
+
+void tst_FancyBoxSettingsDialog::offeredEntries()
+{
+    FancyBoxSettingsDialog dialog;
+    auto *sizes = child<QComboBox>(dialog, "cbImageSize");
+    QCOMPARE(sizes->count(), 11);
+    QCOMPARE(sizes->itemText(0), QStringLiteral("200 x 200"));
+    QCOMPARE(sizes->itemData(10).toInt(), 1200);
+    // The words come from the translation.
+    auto *animations = child<QComboBox>(dialog, "cbAnimationType");
+    QCOMPARE(animations->count(), 4);
+    QVERIFY(!animations->itemText(0).startsWith(QLatin1String("fancybox_")));
+}
+
+void tst_FancyBoxSettingsDialog::okStoresAndSaves()
+{
+    QTemporaryDir folder;
+    const QString root = makeSite(folder.path(), fancyBoxXml("750", "fade", "none", "over", true));
+    WebProject project;
+    QVERIFY(project.load(root, false));
+    WebProject::setCurrent(&project);
+    // Nothing is changed in the dialog: OK still stores what it shows and
+    // saves the site.
+    QVERIFY(QFile::remove(root + QStringLiteral("web_project.xml")));
+
+    FancyBoxSettingsDialog dialog;
+    press(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+
+    const FancyBoxSettings &settings = project.generalSettings()->fancybox_settings;
+    QCOMPARE(settings.sizemax_images, 200);
+    QCOMPARE(settings.transitionIn, QStringLiteral("fade"));
+    QCOMPARE(settings.transitionOut, QStringLiteral("fade"));
+    QCOMPARE(settings.title_position, QStringLiteral("over"));
+    QVERIFY(settings.cyclic_mode);
+
+    const QDomElement saved = savedFancyBox(root);
+    QCOMPARE(savedValue(saved, QStringLiteral("sizemax_images")), QStringLiteral("200"));
+    QCOMPARE(savedValue(saved, QStringLiteral("transitionOut")), QStringLiteral("fade"));
+    QCOMPARE(savedValue(saved, QStringLiteral("cyclic_mode")), QStringLiteral("true"));
+    WebProject::setCurrent(nullptr);
+}
+
+void tst_FancyBoxSettingsDialog::transitionsStayApart()
+{
+    QTemporaryDir folder;
+    const QString root = makeSite(folder.path(), QString());
+    WebProject project;
+    QVERIFY(project.load(root, false));
+    WebProject::setCurrent(&project);
+
+    FancyBoxSettingsDialog dialog;
+    auto *animations = child<QComboBox>(dialog, "cbAnimationType");
+    animations->setCurrentIndex(animations->findData(QStringLiteral("elastic_1")));
+    child<QComboBox>(dialog, "cbImageSize")->setCurrentIndex(3);
+    press(dialog, QDialogButtonBox::Ok);
+
+    const QDomElement saved = savedFancyBox(root);
+    QCOMPARE(savedValue(saved, QStringLiteral("transitionIn")), QStringLiteral("elastic_1"));
+    QCOMPARE(savedValue(saved, QStringLiteral("transitionOut")), QStringLiteral("elastic_1"));
+    QCOMPARE(savedValue(saved, QStringLiteral("sizemax_images")), QStringLiteral("500"));
+    WebProject::setCurrent(nullptr);
+}
+
+void tst_FancyBoxSettingsDialog::cancelWritesNothing()
+{
+    QTemporaryDir folder;
+    const QString root = makeSite(folder.path(), fancyBoxXml("750", "fade", "none", "over", true));
+    WebProject project;
+    QVERIFY(project.load(root, false));
+    WebProject::setCurrent(&project);
+    QVERIFY(QFile::remove(root + QStringLiteral("web_project.xml")));
+
+    FancyBoxSettingsDialog dialog;
+    child<QComboBox>(dialog, "cbImageSize")->setCurrentIndex(5);
+    child<QCheckBox>(dialog, "cb_enable_cyclic_mode")->setChecked(false);
+    press(dialog, QDialogButtonBox::Cancel);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("web_project.xml")));
+    QCOMPARE(project.generalSettings()->fancybox_settings.sizemax_images, 750);
+    QCOMPARE(project.generalSettings()->fancybox_settings.transitionOut, QStringLiteral("none"));
+    QVERIFY(project.generalSettings()->fancybox_settings.cyclic_mode);
+    WebProject::setCurrent(nullptr);
+}
+
+void tst_FancyBoxSettingsDialog::withoutSite()
+{
+    QVERIFY(!WebProject::current());
+    FancyBoxSettingsDialog dialog;
+    QCOMPARE(child<QComboBox>(dialog, "cbImageSize")->currentData().toInt(), 800);
+    press(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+QTEST_MAIN(tst_FancyBoxSettingsDialog)
+#include "tst_fancyboxsettingsdialog.moc"
