@@ -46,26 +46,22 @@ QString preferredFamily(const QStringList &familiesInDatabaseOrder)
 }
 
 // Lower-case base name to installed family, built once from the database.
-QHash<QString, QString> &familyResolutionTable()
+const QHash<QString, QString> &familyResolutionTable()
 {
     static QHash<QString, QString> table;
     if (!table.isEmpty())
         return table;
 
     QHash<QString, QStringList> familiesByKey;
-    QStringList keysInOrder;
     const QStringList families = QFontDatabase().families();
     for (QString family : families) {
         if (family.endsWith(QLatin1Char(' ')))
             family.chop(1);
         const QString key = RichTextStyle::stripFontVariant(family).toLower();
-        QStringList &sameKey = familiesByKey[key];
-        if (sameKey.isEmpty())
-            keysInOrder.append(key);
-        sameKey.append(family);
+        familiesByKey[key].append(family);
     }
-    for (const QString &key : qAsConst(keysInOrder))
-        table.insert(key, preferredFamily(familiesByKey.value(key)));
+    for (auto it = familiesByKey.cbegin(); it != familiesByKey.cend(); ++it)
+        table.insert(it.key(), preferredFamily(it.value()));
     return table;
 }
 
