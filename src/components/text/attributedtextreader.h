@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+
+// Reads a stored component text in the attributed text format once and hands
+// every piece to a hook: a run of text (with the attributes of the tags
+// before it in force), a finished paragraph, and a count of empty paragraphs
+// before the next non-empty one. The strings the hooks return are collected,
+// in call order, into output(). Each conversion of a stored text (editor
+// rich text, page HTML, plain text, rewritten text) is a subclass that
+// overrides the hooks it needs.
+//
+// The format: the marker "<zu_text_04>", then paragraphs separated by
+// "&#10;"; inside a paragraph, tags between "<" and ">" hold blank-separated
+// key=value items that set attributes for the runs after them. Runs are
+// handed over as stored; character references are the subclasses' to decode.
+class AttributedTextReader
+{
+public:
+    explicit AttributedTextReader(const QString &source);
+    virtual ~AttributedTextReader();
+
+    // Reads the source from the start, replacing any earlier output. False
+    // when the source does not begin with the marker; only documentStart()
+    // has been called then.
+    bool parse();
+
+    const QString &source() const { return m_source; }
+    const QString &output() const { return m_output; }
+    // The attributes in force while a hook runs.
+    const QMap<QString, QString> &attributes() const { return m_attributes; }
+    int pendingEmptyParagraphs() const { return m_pendingEmptyParagraphs; }
+
+    // "key=value " with the key's current value (empty when never set).
+    QString attributeText(const QString &key) const;
+    // The tag items of font, size, alignment, colour, bold, italic,
+    // underline and vertical offset, each followed by a blank.
+    QString attributesText() const;
+
+protected:
+    virtual QString documentStart();
+    virtual QString documentEnd();
+    virtual QString textRun(const QString &text);
+    virtual QString paragraph(const QString &content);
+    // count is at least 1.
+    virtual QString emptyParagraphs(int count);
+
+private:
+    void setDefaultAttributes();
+    void applyTag(const QString &tag);
+    void readParagraph(const QString &text);
+    void handOverRun(QString *content, const QString &text);
+
+    const QString m_source;
+    QMap<QString, QString> m_attributes;
+    QString m_output;
+    int m_pendingEmptyParagraphs = 0;
+};
