@@ -27,9 +27,9 @@ TextSettings changedSettings()
     settings.marquee = true;
     settings.marquee_speed = 35;
     settings.hide_scrollbar = true;
-    settings.shadow.enabled = true;
-    settings.shadow.offset = 4;
-    settings.shadow.color.setColor(QColor(10, 20, 30));
+    settings.shadow.mEnabled = true;
+    settings.shadow.mOffset = 4;
+    settings.shadow.mColor = QColor(10, 20, 30);
     settings.normal_link_color.setColor(QColor(0x12, 0x34, 0x56));
     settings.normal_link_underlined = false;
     settings.over_link_color.setThemeColor(3, QPalette::Dark, 40);
@@ -66,7 +66,7 @@ void TestTextSettings::defaults()
     QVERIFY(settings.normal_link_underlined);
     QVERIFY(settings.over_link_underlined);
     QCOMPARE(settings.marquee_speed, 10);
-    QVERIFY(!settings.shadow.enabled);
+    QVERIFY(!settings.shadow.mEnabled);
 }
 
 void TestTextSettings::defaultRoundTripsEqual()
@@ -108,9 +108,9 @@ void TestTextSettings::everyFieldRoundTrips()
     QVERIFY(s.marquee);
     QCOMPARE(s.marquee_speed, 35);
     QVERIFY(s.hide_scrollbar);
-    QVERIFY(s.shadow.enabled);
-    QCOMPARE(s.shadow.offset, 4);
-    QCOMPARE(s.shadow.color.color(), QColor(10, 20, 30));
+    QVERIFY(s.shadow.mEnabled);
+    QCOMPARE(s.shadow.mOffset, 4);
+    QCOMPARE(s.shadow.mColor, QColor(10, 20, 30));
     QCOMPARE(s.normal_link_color.color(), QColor(0x12, 0x34, 0x56));
     QVERIFY(!s.normal_link_underlined);
     QCOMPARE(s.over_link_color.themeIndex(), 3);
@@ -189,7 +189,7 @@ void TestTextSettings::assignmentCopiesNestedRecords()
     copy = source;
     QVERIFY(copy == source);
     QCOMPARE(copy.over_link_color.themeIndex(), 3);
-    QCOMPARE(copy.shadow.color.color(), QColor(10, 20, 30));
+    QCOMPARE(copy.shadow.mColor, QColor(10, 20, 30));
 }
 
 QTEST_MAIN(TestTextSettings)
