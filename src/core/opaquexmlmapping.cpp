@@ -87,6 +87,8 @@ bool hasOnlyText(const QDomElement &element)
     return true;
 }
 
+// The two render each other once per level of nesting, which the document
+// reader holds within XmlDocumentReader::MaxDepth.
 void renderChildren(const QDomElement &parent, int depth, QStringList &lines);
 
 void renderElement(const QDomElement &element, int depth, QStringList &lines)
