@@ -1007,7 +1007,7 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
     appendLine(context, generatedMarker());
 
     // A stamp of variable length, the same for documents of one second.
-    QRandomGenerator stars(quint32(QDateTime::currentSecsSinceEpoch()));
+    QRandomGenerator stars(static_cast<quint32>(QDateTime::currentSecsSinceEpoch()));
     context->append(QStringLiteral("<!-- ")
                     + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
                     + QLatin1Char(' ') + QString(int(stars.generate() % 35), QLatin1Char('*'))
