@@ -330,9 +330,11 @@ void WebProject::buildVirtualFolders(bool announce)
     // folder, a linked file) gives an empty tree that saves nothing.
     const auto initialise = [this](VirtualFolder &root, const QString &name,
                                    const QString &folderPath, const QString &nameFilter) {
-        if (!m_projectContext.isSiteFile(VirtualFolder::definitionFilePath(name, folderPath))) {
-            qWarning().noquote() << QStringLiteral("virtual directory left empty, not inside the "
-                                                   "site: \"%1\"").arg(folderPath);
+        const QString definition = VirtualFolder::definitionFilePath(name, folderPath);
+        if (!m_projectContext.isSiteFile(definition)) {
+            qWarning().noquote() << QStringLiteral("virtual directory left empty, its file is not "
+                                                   "a regular file inside the site: \"%1\"")
+                                        .arg(definition);
             root.clear();
             return;
         }

@@ -66,7 +66,7 @@ private slots:
         QFETCH(double, alphaF);
         QFETCH(int, percent);
         QFETCH(int, alpha);
-        TrelmColor value(QColor(Qt::green));
+        TrelmColor value{QColor(Qt::green)};
         value.setAlphaF(alphaF);
         QCOMPARE(value.alphaPercent(), percent);
         QCOMPARE(value.alpha(), alpha);
@@ -122,7 +122,7 @@ private slots:
         QFETCH(int, role);
         QFETCH(int, percent);
 
-        TrelmColor value(QColor(Qt::red));
+        TrelmColor value{QColor(Qt::red)};
         QVERIFY(value.fromString(text));
         QVERIFY(value.isThemeColor());
         QCOMPARE(value.themeIndex(), index);

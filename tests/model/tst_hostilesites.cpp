@@ -287,6 +287,8 @@ void tst_HostileSites::hostileSite_data()
     QTest::newRow("template file links to a template outside") << QStringLiteral("linked.wtml");
     QTest::newRow("page file links to a system file") << QStringLiteral("passwd.wpml");
     QTest::newRow("set-aside name links outside") << QStringLiteral("bad.wpml");
+    QTest::newRow("virtual folder file links outside") << QStringLiteral("$virtual_dir_vdir_my_images.xml");
+    QTest::newRow("files list links outside") << QStringLiteral("$files_info.xml");
     QTest::newRow("pages folder links outside") << QStringLiteral("web_pages");
     QTest::newRow("project file links outside") << QStringLiteral("web_project.xml");
     QTest::newRow("page of 100,000 levels") << QStringLiteral("deep.wpml");
@@ -356,6 +358,10 @@ void tst_HostileSites::hostileSite()
     else if (hostile == "set-aside name links outside") {
         QVERIFY(writeFile(pages + "bad.wpml", "<web_page>"));
         QVERIFY(makeLink(outside + "/victim.wpml", pages + "$corrupted_bad.wpml"));
+    } else if (hostile == "virtual folder file links outside") {
+        QVERIFY(makeLink(outside + "/victim2.txt", site + "resources/images/$virtual_dir_vdir_my_images.xml"));
+    } else if (hostile == "files list links outside") {
+        QVERIFY(makeLink(outside + "/victim2.txt", site + "resources/trelmatic_files/$files_info.xml"));
     } else if (hostile == "project file links outside") {
         QVERIFY(QFile::remove(site + "web_project.xml"));
         QVERIFY(makeLink(outside + "/project.xml", site + "web_project.xml"));
