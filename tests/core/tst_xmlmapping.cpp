@@ -640,6 +640,36 @@ private slots:
         QCOMPARE(reread.toXmlString(QStringLiteral("notebook"), true), written);
     }
 
+    void unknownItemTextReadsBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("item");
+
+        QTest::newRow("text of characters XML cannot carry") << QStringLiteral("<a>\x01\x02</a>");
+        QTest::newRow("tab after a dropped character") << QStringLiteral("<a>\x01\tx</a><b>y</b>\x01\tz");
+        QTest::newRow("blanks only") << QStringLiteral("<a>   </a><b><![CDATA[   ]]></b>");
+        QTest::newRow("character data next to text") << QStringLiteral("<a><![CDATA[<p>]]>q<b/></a>");
+        QTest::newRow("text alone") << QStringLiteral("\x01 plain &amp; simple\t");
+    }
+
+    // What an unknown item keeps is written so that, read again, it is
+    // written the same.
+    void unknownItemTextReadsBackAsWritten()
+    {
+        QFETCH(QString, item);
+        const QString tag = QStringLiteral("notebook");
+        const QString xml = QStringLiteral("<notebook><notes><OBJECT type=\"Later\">") + item
+                            + QStringLiteral("</OBJECT></notes></notebook>");
+        const char warning[] = "\"WARNING !! list: XmlMapping of class'Later' doesnt exists !\"";
+        Notebook read;
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QVERIFY(read.fromXmlString(xml, tag));
+        const QString written = read.toXmlString(tag, true);
+        Notebook reread;
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QVERIFY(reread.fromXmlString(written, tag));
+        QCOMPARE(reread.toXmlString(tag, true), written);
+    }
+
     void unknownItemKeepsAllAttributesAndContent()
     {
         const QString xml = QStringLiteral("<notebook>\n"
