@@ -3,6 +3,9 @@
 #include "core/xmlmappingcontext.h"
 #include "model/webproject.h"
 
+#include <QFileInfo>
+#include <QtDebug>
+
 ResourceFileInfoList::ResourceFileInfoList() = default;
 
 ResourceFileInfoList::~ResourceFileInfoList() = default;
@@ -30,7 +33,20 @@ bool ResourceFileInfoList::load(WebProject *project)
     m_entries.clear();
     if (!project)
         return false;
-    m_filePath = project->projectContext().trelmaticFilesFolder() + QStringLiteral("$files_info.xml");
+    m_filePath.clear();
+    const QString path =
+        project->projectContext().trelmaticFilesFolder() + QStringLiteral("$files_info.xml");
+    // A list that is a link, or lies outside the site, is neither read nor
+    // written.
+    if (!project->projectContext().isSiteFile(path)) {
+        const QFileInfo info(path);
+        if (info.exists() || info.isSymLink()) {
+            qWarning().noquote() << QStringLiteral("files list left alone, not a regular file "
+                                                   "inside the site: \"%1\"").arg(path);
+        }
+        return false;
+    }
+    m_filePath = path;
     return loadFromFile(m_filePath);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/graphicsutils.h"
 #include "core/htmlcsshelpers.h"
+#include "core/xmlmappingcontext.h"
 
 #include <QBrush>
 #include <QImage>
@@ -13,10 +14,29 @@
 #include <QSizeF>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
 const double Epsilon = 1e-12;
+// End points may lie outside the box, but not further than this many
+// percent of its size: values read from files are held within it.
+const double PointLimit = 1e6;
+
+QPointF storedPoint(const QPointF &point)
+{
+    return QPointF(qBound(-PointLimit, point.x(), PointLimit),
+                   qBound(-PointLimit, point.y(), PointLimit));
+}
+
+// A length in pixels as an int, held within the range of int.
+int pixels(double length)
+{
+    if (std::isnan(length))
+        return 0;
+    return int(qBound(double(std::numeric_limits<int>::min()), length,
+                      double(std::numeric_limits<int>::max())));
+}
 
 // To the nearest integer, halves upward.
 double roundHalfUp(double value)
@@ -226,8 +246,8 @@ QString GradientData::toCss(const QSize &size, bool compact) const
         cornerPoint = QPointF(0, lastRow);
     }
     const QPointF foot = perpendicularFoot(cornerPoint, start, end);
-    const int stop1 = int(roundHalfUp(distance(foot, start)));
-    const int stop2 = int(roundHalfUp(distance(foot, end)));
+    const int stop1 = pixels(roundHalfUp(distance(foot, start)));
+    const int stop2 = pixels(roundHalfUp(distance(foot, end)));
 
     return QStringLiteral("background:-webkit-gradient(linear,") + number(start.x()) + QLatin1Char(' ')
            + number(start.y()) + QStringLiteral(", ") + number(end.x()) + QLatin1Char(' ')
@@ -292,6 +312,10 @@ void GradientData::xmlSerialize(XmlMappingContext *ctx)
 {
     mapPointF(ctx, QStringLiteral("pt1"), &pt1);
     mapPointF(ctx, QStringLiteral("pt2"), &pt2);
+    if (ctx->isReading()) {
+        pt1 = storedPoint(pt1);
+        pt2 = storedPoint(pt2);
+    }
     mapObject(ctx, QStringLiteral("col1"), &col1);
     mapObject(ctx, QStringLiteral("col2"), &col2);
     mapBool(ctx, QStringLiteral("has_gradient"), &has_gradient);

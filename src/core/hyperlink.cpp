@@ -14,6 +14,9 @@
 #include <QUrl>
 #include <QtDebug>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 const QString PageHead = QStringLiteral("trelm://");
@@ -25,9 +28,101 @@ const QString MarketCardParsedHead = QStringLiteral("script_fct://");
 const QString BlogHead = QStringLiteral("blog");
 const QString SchemeSeparator = QStringLiteral("://");
 
+bool isAsciiLetter(QChar c)
+{
+    return (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+           || (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+}
+
 QString percentEncoded(const QString &text, const char *kept)
 {
     return QString::fromLatin1(QUrl::toPercentEncoding(text, QByteArray(kept)));
+}
+
+// Whether text starts with a scheme followed by "://", in any letter case.
+bool startsWithScheme(const QString &text)
+{
+    const int separator = text.indexOf(SchemeSeparator);
+    if (separator <= 0 || !isAsciiLetter(text.at(0)))
+        return false;
+    for (int i = 1; i < separator; ++i) {
+        const QChar c = text.at(i);
+        if (!isAsciiLetter(c) && !(c >= QLatin1Char('0') && c <= QLatin1Char('9'))
+            && c != QLatin1Char('+') && c != QLatin1Char('-') && c != QLatin1Char('.')) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The characters that separate the parts of a link text are written inside
+// its fields as these escapes. A "%" is escaped only where it would read as
+// one of them, so a field without separators is written as it always was
+// and older texts read as before.
+struct FieldEscape
+{
+    QChar character;
+    QLatin1String code;
+};
+const FieldEscape FieldEscapes[] = {
+    {QLatin1Char('#'), QLatin1String("23")}, {QLatin1Char('&'), QLatin1String("26")},
+    {QLatin1Char('='), QLatin1String("3D")}, {QLatin1Char('|'), QLatin1String("7C")},
+    {QLatin1Char('%'), QLatin1String("25")},
+};
+
+// The escape that text holds at position, or null.
+const FieldEscape *escapeAt(const QString &text, int position)
+{
+    if (text.at(position) != QLatin1Char('%') || position + 3 > text.size())
+        return nullptr;
+    const QStringRef code = text.midRef(position + 1, 2);
+    for (const FieldEscape &escape : FieldEscapes) {
+        if (code == escape.code)
+            return &escape;
+    }
+    return nullptr;
+}
+
+// The escape written for c, or null.
+const FieldEscape *escapeFor(QChar c)
+{
+    for (const FieldEscape &escape : FieldEscapes) {
+        if (escape.character == c)
+            return &escape;
+    }
+    return nullptr;
+}
+
+QString escapedField(const QString &field)
+{
+    QString text;
+    text.reserve(field.size());
+    for (int i = 0; i < field.size(); ++i) {
+        const QChar c = field.at(i);
+        const FieldEscape *escape = escapeFor(c);
+        if (escape && (c != QLatin1Char('%') || escapeAt(field, i))) {
+            text += QLatin1Char('%');
+            text += escape->code;
+        } else {
+            text += c;
+        }
+    }
+    return text;
+}
+
+QString unescapedField(const QString &text)
+{
+    QString field;
+    field.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        if (const FieldEscape *escape = escapeAt(text, i)) {
+            field += escape->character;
+            i += 2;
+        } else {
+            field += text.at(i);
+        }
+    }
+    return field;
 }
 
 // Folder of the site's files seen from a preview page.
@@ -120,14 +215,16 @@ QString HyperLink::targetLanguage(const WebProject *project) const
 
 void HyperLink::repairWebUrl()
 {
-    if (m_url.contains(SchemeSeparator))
+    // Only the start of the address is looked at: a scheme later in it (a
+    // redirection target in the query) says nothing about its own.
+    if (startsWithScheme(m_url))
         return;
 
     const QString http = QStringLiteral("http:");
     const int colon = m_url.indexOf(QLatin1Char(':'));
     if (colon >= 0 && colon <= 5) {
         // A secure address keeps its scheme.
-        if (m_url.leftRef(colon) == QLatin1String("https")) {
+        if (m_url.leftRef(colon).compare(QLatin1String("https"), Qt::CaseInsensitive) == 0) {
             const QString rest = m_url.mid(colon + 1);
             m_url = (rest.startsWith(QLatin1Char('/')) ? QStringLiteral("https:/")
                                                        : QStringLiteral("https://"))
@@ -139,10 +236,10 @@ void HyperLink::repairWebUrl()
         m_url = http + m_url;
     }
 
-    if (m_url.startsWith(http) && !m_url.startsWith(QLatin1String("http:/")))
-        m_url.replace(http, QStringLiteral("http://"));
-    if (m_url.startsWith(QLatin1String("http:/")) && !m_url.startsWith(QLatin1String("http://")))
-        m_url.replace(QStringLiteral("http:/"), QStringLiteral("http://"));
+    if (!m_url.startsWith(QLatin1String("http:/")))
+        m_url.insert(http.size(), QLatin1String("//"));
+    else if (!m_url.startsWith(QLatin1String("http://")))
+        m_url.insert(http.size(), QLatin1Char('/'));
 }
 
 void HyperLink::xmlSerialize(XmlMappingContext *ctx)
@@ -161,21 +258,26 @@ void HyperLink::xmlSerialize(XmlMappingContext *ctx)
 QString HyperLink::toUrlText(const HTMLGenerationContext *context) const
 {
     QString text;
+    bool withUrl = false;
     switch (m_type) {
-    case PageLink: text = PageHead; break;
-    case WebLink: text = percentEncoded(m_url, "&=:/?!-@#~%"); break;
-    case LanguageLink: text = LanguageHead; break;
-    case FileLink: text = FileHead; break;
-    case EmailLink: text = EmailHead; break;
+    case PageLink: text = PageHead; withUrl = true; break;
+    // "+" stays: a scheme may hold it ("svn+ssh://"), and in a query it
+    // stands for a blank that "%2B" would turn into a plus sign.
+    case WebLink: text = percentEncoded(m_url, "&=:/?!-@#~%+"); break;
+    case LanguageLink: text = LanguageHead; withUrl = true; break;
+    case FileLink: text = FileHead; withUrl = true; break;
+    case EmailLink: text = EmailHead; withUrl = true; break;
     case MarketCardLink: text = MarketCardHead; break;
     case BlogLink: text = BlogHead; break;
     default: break;
     }
 
-    if (text.endsWith(QLatin1String("//"))) {
-        text += m_url;
+    // The fields that follow a head keep "#", "|", "&", "=" as escapes, so
+    // that the reader does not cut them apart.
+    if (withUrl) {
+        text += escapedField(m_url);
         if (!m_anchor.isEmpty())
-            text += QLatin1Char('#') + anchorPrefix() + m_anchor;
+            text += QLatin1Char('#') + anchorPrefix() + escapedField(m_anchor);
     }
     text += QLatin1Char('|');
 
@@ -184,13 +286,13 @@ QString HyperLink::toUrlText(const HTMLGenerationContext *context) const
             || m_frameTarget == QLatin1String("1")) {
             text += QLatin1String("win=new&");
         } else {
-            text += QLatin1String("win=") + m_frameTarget + QLatin1Char('&');
+            text += QLatin1String("win=") + escapedField(m_frameTarget) + QLatin1Char('&');
         }
     }
 
     const QString language = targetLanguage(context ? context->project() : nullptr);
     if (!language.isEmpty())
-        text += QLatin1String("lng=") + language + QLatin1Char('&');
+        text += QLatin1String("lng=") + escapedField(language) + QLatin1Char('&');
 
     if (!js_onclick.isEmpty())
         // "&", "=" and "%" are encoded too: the reader splits the text at the
@@ -210,20 +312,25 @@ void HyperLink::fromUrlText(const QString &text)
     QString head = bar < 0 ? text : text.left(bar);
     const QString query = bar < 0 ? QString() : text.mid(bar + 1);
 
-    const bool webHead = head.startsWith(QLatin1String("http://"))
-                         || head.startsWith(QLatin1String("https://"));
+    const QString ownHeads[] = {PageHead, LanguageHead, FileHead, EmailHead, MarketCardParsedHead};
+    const bool ownHead = std::any_of(std::begin(ownHeads), std::end(ownHeads),
+                                     [&head](const QString &own) { return head.startsWith(own); });
+    // A web address may have any scheme, in any letter case.
+    const bool webHead = !ownHead && startsWithScheme(head);
     if (!webHead) {
         const int hash = head.indexOf(QLatin1Char('#'));
         if (hash >= 0) {
-            m_anchor = head.mid(hash + 1);
-            if (m_anchor.startsWith(anchorPrefix()))
-                m_anchor.remove(0, anchorPrefix().size());
+            QString anchor = head.mid(hash + 1);
+            if (anchor.startsWith(anchorPrefix()))
+                anchor.remove(0, anchorPrefix().size());
+            m_anchor = unescapedField(anchor);
             head.truncate(hash);
         }
     }
 
     const int separator = head.indexOf(SchemeSeparator);
-    const QString rest = separator < 0 ? QString() : head.mid(separator + SchemeSeparator.size());
+    const QString rest =
+        separator < 0 ? QString() : unescapedField(head.mid(separator + SchemeSeparator.size()));
 
     m_opening = 0;
     m_targetLanguage.clear();
@@ -236,10 +343,10 @@ void HyperLink::fromUrlText(const QString &text)
         if (piece.startsWith(QLatin1String("win="))) {
             m_opening = 1;
             if (value != QLatin1String("new"))
-                m_frameTarget = value;
+                m_frameTarget = unescapedField(value);
         }
         if (piece.startsWith(QLatin1String("lng=")))
-            m_targetLanguage = value;
+            m_targetLanguage = unescapedField(value);
         if (piece.startsWith(QLatin1String("js=")))
             js_onclick = QUrl::fromPercentEncoding(value.toUtf8());
     }

@@ -75,6 +75,29 @@ QString indentation(int depth)
     return text;
 }
 
+// text without the characters XML cannot carry, which escapeXml drops. The
+// text is trimmed and tested for blanks only after they are gone, so that
+// what is written reads back as the same text.
+QString xmlCharacters(const QString &text)
+{
+    QString kept;
+    kept.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const ushort code = c.unicode();
+        if (c.isHighSurrogate()) {
+            if (i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+                kept += c;
+                kept += text.at(++i);
+            }
+        } else if (!c.isLowSurrogate() && code < 0xfffe
+                   && (code >= 0x20 || code == '\t' || code == '\n' || code == '\r')) {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
 bool hasOnlyText(const QDomElement &element)
 {
     const QDomNodeList children = element.childNodes();
@@ -87,6 +110,8 @@ bool hasOnlyText(const QDomElement &element)
     return true;
 }
 
+// The two render each other once per level of nesting, which the document
+// reader holds within XmlDocumentReader::MaxDepth.
 void renderChildren(const QDomElement &parent, int depth, QStringList &lines);
 
 void renderElement(const QDomElement &element, int depth, QStringList &lines)
@@ -97,7 +122,12 @@ void renderElement(const QDomElement &element, int depth, QStringList &lines)
     if (!element.hasChildNodes()) {
         lines.append(prefix + tag.selfClosingEnd);
     } else if (hasOnlyText(element)) {
-        lines.append(prefix + QLatin1Char('>') + XmlMapping::escapeXml(element.text()) + closing);
+        // Text of blanks only is not kept by the reader: the element is empty.
+        const QString text = xmlCharacters(element.text());
+        if (text.trimmed().isEmpty())
+            lines.append(prefix + tag.selfClosingEnd);
+        else
+            lines.append(prefix + QLatin1Char('>') + XmlMapping::escapeXml(text) + closing);
     } else {
         lines.append(prefix + QLatin1Char('>'));
         renderChildren(element, depth + 1, lines);
@@ -107,20 +137,30 @@ void renderElement(const QDomElement &element, int depth, QStringList &lines)
 
 void renderChildren(const QDomElement &parent, int depth, QStringList &lines)
 {
+    // Neighbouring text nodes (text and character data) read back as one.
+    QString text;
+    const auto writeText = [&text, &lines, depth] {
+        const QString kept = xmlCharacters(text).trimmed();
+        if (!kept.isEmpty())
+            lines.append(indentation(depth) + XmlMapping::escapeXml(kept));
+        text.clear();
+    };
     const QDomNodeList children = parent.childNodes();
     for (int i = 0; i < children.count(); ++i) {
         const QDomNode node = children.at(i);
+        if (node.isText()) {
+            text += node.toText().data();
+            continue;
+        }
+        writeText();
         if (node.isElement()) {
             renderElement(node.toElement(), depth, lines);
-        } else if (node.isText()) {
-            const QString text = node.toText().data().trimmed();
-            if (!text.isEmpty())
-                lines.append(indentation(depth) + XmlMapping::escapeXml(text));
         } else if (node.isComment()) {
             lines.append(indentation(depth) + QStringLiteral("<!--")
                          + node.toComment().data() + QStringLiteral("-->"));
         }
     }
+    writeText();
 }
 
 } // namespace
@@ -156,10 +196,7 @@ XmlMapping *OpaqueXmlMapping::copyFrom(const XmlMapping *other)
 void OpaqueXmlMapping::takeContent(const QDomElement &element)
 {
     m_content.clear();
-    if (hasOnlyText(element))
-        m_content.append(XmlMapping::escapeXml(element.text().trimmed()));
-    else
-        renderChildren(element, 0, m_content);
+    renderChildren(element, 0, m_content);
 }
 
 void OpaqueXmlMapping::xmlSerialize(XmlMappingContext *ctx)

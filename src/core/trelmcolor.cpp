@@ -5,13 +5,24 @@
 #include "core/xmlmappingcontext.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
-// To the nearest integer, halves upward.
+// To the nearest integer, halves upward, held within the range of int.
 int roundHalfUp(double value)
 {
-    return int(std::floor(value + 0.5));
+    const double rounded = std::floor(value + 0.5);
+    if (std::isnan(rounded))
+        return 0;
+    return int(qBound(double(std::numeric_limits<int>::min()), rounded,
+                      double(std::numeric_limits<int>::max())));
+}
+
+// Opacity is a percentage; stored texts may hold any number.
+int storedPercent(const QString &text)
+{
+    return qBound(0, text.toInt(), 100);
 }
 
 int percentOf(double fraction)
@@ -124,7 +135,7 @@ bool TrelmColor::fromString(const QString &text)
         QString rest = text.mid(1);
         const int colon = rest.lastIndexOf(QLatin1Char(':'));
         if (colon >= 0) {
-            m_alphaPercent = rest.mid(colon + 1).toInt();
+            m_alphaPercent = storedPercent(rest.mid(colon + 1));
             rest.truncate(colon);
         } else {
             m_alphaPercent = 100;
@@ -177,7 +188,10 @@ void TrelmColor::xmlSerialize(XmlMappingContext *ctx)
         m_alphaPercent = 0;
     }
 
+    // An empty text is what an invalid colour writes: it reads back as one.
     QString text;
-    mapString(ctx, colTag, &text);
-    fromString(text);
+    if (mapString(ctx, colTag, &text) && text.isEmpty())
+        setColor(QColor());
+    else
+        fromString(text);
 }

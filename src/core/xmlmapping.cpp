@@ -3,6 +3,7 @@
 #include "core/filesystemutil.h"
 #include "core/graphicsutils.h"
 #include "core/opaquexmlmapping.h"
+#include "core/xmldocumentreader.h"
 #include "core/xmlmappingcontext.h"
 #include "core/xmlmappinglist.h"
 
@@ -11,6 +12,7 @@
 #include <QFileInfo>
 #include <QLocale>
 
+#include <cmath>
 #include <initializer_list>
 #include <utility>
 
@@ -101,6 +103,15 @@ inline QString closeTag(const QString &name)
     return line;
 }
 
+// A number read from a file. Text that is no finite number (an overflowing
+// "1e999", "inf", "nan") reads as 0, like any other text that is no number:
+// no member holds a value that later arithmetic or conversions cannot take.
+double storedNumber(const QString &text)
+{
+    const double value = text.toDouble();
+    return std::isfinite(value) ? value : 0.0;
+}
+
 QString joinInts(const QList<int> &values)
 {
     QString text;
@@ -188,21 +199,19 @@ bool XmlMapping::loadFromFile(const QString &path, const QString &tag, QString *
             *error = file.errorString();
         return false;
     }
+    const QByteArray data = file.readAll();
+    file.close();
 
     QDomDocument document;
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!document.setContent(&file, false, &message, &line, &column)) {
-        file.close();
+    XmlDocumentReader::Error parseError;
+    if (!XmlDocumentReader::parse(document, data, &parseError)) {
         if (error) {
-            *error = QStringLiteral("error parsing:\"") + path + QStringLiteral("\"#") + message
-                     + QStringLiteral("#line ") + QString::number(line) + QStringLiteral("#column ")
-                     + QString::number(column);
+            *error = QStringLiteral("error parsing:\"") + path + QStringLiteral("\"#")
+                     + parseError.message + QStringLiteral("#line ") + QString::number(parseError.line)
+                     + QStringLiteral("#column ") + QString::number(parseError.column);
         }
         return false;
     }
-    file.close();
 
     if (!fromDomDocument(document, rootTag)) {
         qDebug().noquote() << QStringLiteral("error reading xml file:\"") + path + QLatin1Char('"');
@@ -250,7 +259,7 @@ bool XmlMapping::fromDomDocument(const QDomDocument &document, const QString &ta
 bool XmlMapping::fromXmlString(const QString &xml, const QString &tag)
 {
     QDomDocument document;
-    if (!document.setContent(xml.toUtf8(), false))
+    if (!XmlDocumentReader::parse(document, xml))
         return false;
     return fromDomDocument(document, tag);
 }
@@ -531,7 +540,7 @@ bool XmlMapping::mapDouble(XmlMappingContext *ctx, const QString &name, double *
     const QDomElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
-    *value = e.attribute(ValAttribute).toDouble();
+    *value = storedNumber(e.attribute(ValAttribute));
     return true;
 }
 
@@ -613,7 +622,7 @@ bool XmlMapping::mapPointF(XmlMappingContext *ctx, const QString &name, QPointF 
     const QDomElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
-    *value = QPointF(e.attribute(XAttribute).toDouble(), e.attribute(YAttribute).toDouble());
+    *value = QPointF(storedNumber(e.attribute(XAttribute)), storedNumber(e.attribute(YAttribute)));
     return true;
 }
 
@@ -654,8 +663,9 @@ bool XmlMapping::mapRectF(XmlMappingContext *ctx, const QString &name, QRectF *v
     const QDomElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
-    *value = QRectF(e.attribute(XAttribute).toDouble(), e.attribute(YAttribute).toDouble(),
-                    e.attribute(WidthAttribute).toDouble(), e.attribute(HeightAttribute).toDouble());
+    *value = QRectF(storedNumber(e.attribute(XAttribute)), storedNumber(e.attribute(YAttribute)),
+                    storedNumber(e.attribute(WidthAttribute)),
+                    storedNumber(e.attribute(HeightAttribute)));
     return true;
 }
 

@@ -9,9 +9,11 @@ bool isNullCrop(const QRectF &crop)
     return crop.width() == 0 && crop.height() == 0;
 }
 
+// Crops read from files may hold any number: they are compared within the
+// range an int can count in hundredths.
 int hundredths(qreal value)
 {
-    return qRound(value * 100);
+    return qRound(qBound(-2e9, value * 100, 2e9));
 }
 
 } // namespace

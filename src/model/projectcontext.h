@@ -33,6 +33,13 @@ public:
     QString cacheFolder() const;
     QString screenshotFolder() const;
 
+    // Whether path may be read or written as a file of the site. A site
+    // folder may come from anyone, so only a regular file (not a link, a
+    // folder or a device) whose resolved path lies inside the resolved root
+    // folder qualifies; a file not made yet qualifies when the nearest
+    // existing folder on its path lies inside the site.
+    bool isSiteFile(const QString &path) const;
+
     PageReference &homePage() { return m_homePage; }
     // The page file name of the home page; empty when none.
     QString homePageName() const { return m_homePage.pageName(); }

@@ -87,7 +87,9 @@ QString ResourceReference::resourcePathFor(const HTMLElementTemplateContext *con
 
 void ResourceReference::xmlSerialize(XmlMappingContext *ctx)
 {
-    if (ctx->isReading() || m_kind != NoKind)
+    // Kind 0 goes without "type", unless the class has a kind of its own,
+    // which a missing "type" would bring back on reading.
+    if (ctx->isReading() || m_kind != NoKind || m_classKind != NoKind)
         mapInt(ctx, QStringLiteral("type"), &m_kind);
     mapString(ctx, QStringLiteral("sync_mod"), &m_modificationId);
     mapString(ctx, QStringLiteral("sync_pub"), &m_publishedId);

@@ -66,11 +66,17 @@ public:
     static QString encodeUrlPath(const QString &text);
 
 protected:
-    void setKind(int kind) { m_kind = kind; }
+    // The kind of the reference's class; constructors set it.
+    void setKind(int kind)
+    {
+        m_kind = kind;
+        m_classKind = kind;
+    }
 
 private:
     QString m_modificationId;
     QString m_publishedId;
     bool m_pending = false;
     int m_kind = NoKind;
+    int m_classKind = NoKind;
 };

@@ -1,6 +1,7 @@
 #include "model/virtualdirdefinition.h"
 
 #include <QDebug>
+#include <QFileInfo>
 
 #include <algorithm>
 
@@ -15,6 +16,11 @@ void VirtualDirDefinition::load(const QString &path)
     m_filePath = path;
     m_entries.clear();
 
+    // A link is neither read nor, later, written through.
+    if (!isOwnFile(path)) {
+        qWarning().noquote() << "virtual directory: not a regular file, left alone:" << path;
+        return;
+    }
     QString error;
     if (!loadFromFile(path, rootTag, &error) && !error.isEmpty())
         qDebug().noquote() << "virtual directory:" << error;
@@ -25,7 +31,7 @@ void VirtualDirDefinition::load(const QString &path)
 
 bool VirtualDirDefinition::save() const
 {
-    if (m_filePath.isEmpty())
+    if (m_filePath.isEmpty() || !isOwnFile(m_filePath))
         return false;
     QString error;
     if (!saveToFile(m_filePath, rootTag, &error)) {
@@ -33,6 +39,12 @@ bool VirtualDirDefinition::save() const
         return false;
     }
     return true;
+}
+
+bool VirtualDirDefinition::isOwnFile(const QString &path)
+{
+    const QFileInfo info(path);
+    return !info.isSymLink() && (info.isFile() || !info.exists());
 }
 
 void VirtualDirDefinition::xmlSerialize(XmlMappingContext *ctx)

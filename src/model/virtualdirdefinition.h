@@ -19,9 +19,11 @@ public:
 
     // Reads the file at path (no entries when it is missing or unreadable)
     // and sorts the entries with a stable sort by VirtualFileEntry::operator<.
+    // A path that is a link or no regular file is left alone: no entries.
     void load(const QString &path);
     // Writes the entries to the path given to load(). False when there is no
-    // path or the file could not be written; the previous file is then kept.
+    // path, it is a link or no regular file, or the file could not be
+    // written; the previous file is then kept.
     bool save() const;
 
     QString filePath() const { return m_filePath; }
@@ -31,6 +33,9 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override;
 
 private:
+    // Whether path is a regular file, or nothing yet: never a link.
+    static bool isOwnFile(const QString &path);
+
     QString m_filePath;
     XmlMappingVector<VirtualFileEntry> m_entries;
 };

@@ -72,8 +72,13 @@ void VirtualFolder::initialise(const QString &name, const QString &folderPath,
     }
 
     m_definition = std::make_unique<VirtualDirDefinition>();
-    m_definition->load(folderPath + QLatin1String("$virtual_dir_") + name + QLatin1String(".xml"));
+    m_definition->load(definitionFilePath(name, folderPath));
     populate(folderPath, nameFilter, listingFilters | QDir::NoDotAndDotDot, m_definition.get());
+}
+
+QString VirtualFolder::definitionFilePath(const QString &name, const QString &folderPath)
+{
+    return folderPath + QLatin1String("$virtual_dir_") + name + QLatin1String(".xml");
 }
 
 bool VirtualFolder::save()

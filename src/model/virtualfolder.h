@@ -42,6 +42,8 @@ public:
     // that saves nothing). Does nothing on a node that has a parent.
     void initialise(const QString &name, const QString &folderPath, const QString &nameFilter,
                     QDir::Filters listingFilters);
+    // The definition file of the virtual directory name of folderPath.
+    static QString definitionFilePath(const QString &name, const QString &folderPath);
     // Writes the tree into the definition file. False on a node that is not
     // an initialised root, or when the file could not be written.
     bool save();

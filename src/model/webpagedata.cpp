@@ -159,8 +159,8 @@ QString WebPageData::filePath() const
 {
     const ProjectContext *context = projectContext();
     // A site without a folder gives no path, rather than one in the
-    // working folder.
-    if (!context || context->rootFolder().isEmpty())
+    // working folder; a name that would leave the pages folder gives none.
+    if (!context || context->rootFolder().isEmpty() || !WebProject::isPlainPageName(m_fileName))
         return QString();
     return context->pagesFolder() + m_fileName;
 }
@@ -177,6 +177,12 @@ bool WebPageData::save(QString *error)
     if (target.isEmpty()) {
         if (error)
             *error = QStringLiteral("can't create %1!!").arg(m_fileName);
+        return false;
+    }
+    // Never written through a link, nor anywhere outside the site.
+    if (!projectContext()->isSiteFile(target)) {
+        if (error)
+            *error = QStringLiteral("%1 is not a regular file inside the site").arg(m_fileName);
         return false;
     }
     const QScopedValueRollback<bool> saving(m_saving, true);
@@ -342,8 +348,13 @@ QString WebPageData::templateSnapshotFileName(const WebPageData *templatePage) c
 {
     if (!templatePage)
         return QString();
-    return snapshotFileName(m_fileName) + QLatin1Char('_') + modificationId() + QLatin1Char('-')
-           + templatePage->modificationId();
+    // The ids come from the page files: whatever they hold, the name stays
+    // a plain file name of the snapshots folder.
+    QString name = snapshotFileName(m_fileName) + QLatin1Char('_') + modificationId()
+                   + QLatin1Char('-') + templatePage->modificationId();
+    for (const QChar separator : {QChar(u'/'), QChar(u'\\'), QChar(u'\0')})
+        name.replace(separator, QLatin1Char('_'));
+    return name;
 }
 
 QString WebPageData::snapshotPattern(const QString &suffix) const
@@ -389,8 +400,11 @@ void WebPageData::updateTemplateSnapshot(bool force)
         return;
     const QString ownPath = folder + snapshotFileName(m_fileName);
     const QString templatePath = folder + snapshotFileName(base->fileName());
-    if (!QFileInfo::exists(templatePath) || !QFileInfo::exists(ownPath))
+    if (!context->isSiteFile(templatePath) || !context->isSiteFile(ownPath)
+        || !QFileInfo::exists(templatePath) || !QFileInfo::exists(ownPath)
+        || !context->isSiteFile(composedPath)) {
         return;
+    }
 
     FileSystemUtil::removeFiles(folder, snapshotPattern(QStringLiteral("*_*")), false);
     QImage own;
@@ -420,7 +434,7 @@ void WebPageData::deleteFiles()
 {
     removeSnapshots();
     const QString path = filePath();
-    if (!path.isEmpty())
+    if (projectContext() && projectContext()->isSiteFile(path))
         QFile::remove(path);
 }
 
@@ -999,7 +1013,7 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
     appendLine(context, generatedMarker());
 
     // A stamp of variable length, the same for documents of one second.
-    QRandomGenerator stars(quint32(QDateTime::currentSecsSinceEpoch()));
+    QRandomGenerator stars(static_cast<quint32>(QDateTime::currentSecsSinceEpoch()));
     context->append(QStringLiteral("<!-- ")
                     + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
                     + QLatin1Char(' ') + QString(int(stars.generate() % 35), QLatin1Char('*'))

@@ -38,6 +38,7 @@
 #include <QImage>
 #include <QMap>
 #include <QPointer>
+#include <QSaveFile>
 
 #include <algorithm>
 #include <vector>
@@ -325,15 +326,28 @@ void WebProject::buildVirtualFolders(bool announce)
             *folder = std::make_unique<VirtualFolder>();
     }
 
+    // A folder whose definition file would lie outside the site (a linked
+    // folder, a linked file) gives an empty tree that saves nothing.
+    const auto initialise = [this](VirtualFolder &root, const QString &name,
+                                   const QString &folderPath, const QString &nameFilter) {
+        const QString definition = VirtualFolder::definitionFilePath(name, folderPath);
+        if (!m_projectContext.isSiteFile(definition)) {
+            qWarning().noquote() << QStringLiteral("virtual directory left empty, its file is not "
+                                                   "a regular file inside the site: \"%1\"")
+                                        .arg(definition);
+            root.clear();
+            return;
+        }
+        root.initialise(name, folderPath, nameFilter, QDir::Files);
+    };
     const QString imageFilter = FileSystemUtil::imageNameFilters().join(QLatin1Char(';'));
-    m_imagesFolder->initialise(ImagesFolderName, m_projectContext.imagesFolder(), imageFilter,
-                               QDir::Files);
-    m_pagesFolder->initialise(PagesFolderName, m_projectContext.pagesFolder(),
-                              QStringLiteral("*.wpml"), QDir::Files);
-    m_templatesFolder->initialise(TemplatesFolderName, m_projectContext.pagesFolder(),
-                                  QStringLiteral("*.wtml"), QDir::Files);
-    m_filesFolder->initialise(FilesFolderName, m_projectContext.trelmaticFilesFolder(),
-                              QStringLiteral("[^$]*"), QDir::Files);
+    initialise(*m_imagesFolder, ImagesFolderName, m_projectContext.imagesFolder(), imageFilter);
+    initialise(*m_pagesFolder, PagesFolderName, m_projectContext.pagesFolder(),
+               QStringLiteral("*.wpml"));
+    initialise(*m_templatesFolder, TemplatesFolderName, m_projectContext.pagesFolder(),
+               QStringLiteral("*.wtml"));
+    initialise(*m_filesFolder, FilesFolderName, m_projectContext.trelmaticFilesFolder(),
+               QStringLiteral("[^$]*"));
 
     m_referential.reset(this, true);
     if (m_resourceFiles)
@@ -403,28 +417,56 @@ bool WebProject::removeSiteContent(const QString &siteFolder)
     return true;
 }
 
+bool WebProject::isPlainPageName(const QString &name)
+{
+    return VirtualFolder::isPlainFileName(name);
+}
+
 WebPageData *WebProject::loadPage(const QString &name, bool useCache, const QString &loadPath,
                                   QString *error)
 {
     if (name.isEmpty())
         return nullptr;
+    // Page names come from the site's files, links and the clipboard: one
+    // that leaves the pages folder names no page.
+    if (!isPlainPageName(name)) {
+        warnOnce(name, QStringLiteral("page name refused, not a file of the pages folder: \"%1\"")
+                           .arg(name));
+        if (error)
+            *error = tr("Invalid page name");
+        return nullptr;
+    }
     if (useCache) {
         if (WebPageData *page = m_pageCache->object(name))
             return page;
     }
 
     auto page = std::make_unique<WebPageData>(this, name);
+    const QString ownPath = page->filePath();
+    const bool ownFile = loadPath.isEmpty()
+                         || QFileInfo(loadPath).absoluteFilePath()
+                                == QFileInfo(ownPath).absoluteFilePath();
+    // A link, or anything but a regular file of the site, is never read,
+    // set aside or written through.
+    const QFileInfo ownInfo(ownPath);
+    if (ownFile && (ownInfo.exists() || ownInfo.isSymLink())
+        && !m_projectContext.isSiteFile(ownPath)) {
+        warnOnce(name, QStringLiteral("page file skipped, not a regular file inside the site: \"%1\"")
+                           .arg(ownPath));
+        if (error)
+            *error = tr("The page file is not a regular file inside the site");
+        return nullptr;
+    }
+
     QString loadError;
     if (!page->load(loadPath, &loadError)) {
-        const QString ownPath = page->filePath();
         if (error)
             *error = loadError;
         // Only the page's own file is ever set aside: a failure to read some
-        // other copy says nothing about it.
-        const bool ownFile = loadPath.isEmpty()
-                             || QFileInfo(loadPath).absoluteFilePath()
-                                    == QFileInfo(ownPath).absoluteFilePath();
-        if (ownFile && QFileInfo::exists(ownPath))
+        // other copy says nothing about it. A file that could not be set
+        // aside is not tried again, nor reported again, while the site is
+        // open.
+        if (ownFile && QFileInfo::exists(ownPath) && !m_warnedPageNames.contains(name))
             quarantinePageFile(name, ownPath, loadError);
         return nullptr;
     }
@@ -436,6 +478,14 @@ WebPageData *WebProject::loadPage(const QString &name, bool useCache, const QStr
     return loaded;
 }
 
+void WebProject::warnOnce(const QString &pageName, const QString &message)
+{
+    if (m_warnedPageNames.contains(pageName))
+        return;
+    m_warnedPageNames.insert(pageName);
+    qWarning().noquote() << message;
+}
+
 void WebProject::quarantinePageFile(const QString &pageName, const QString &filePath,
                                     const QString &errorText)
 {
@@ -445,10 +495,13 @@ void WebProject::quarantinePageFile(const QString &pageName, const QString &file
     const QFileInfo info(filePath);
     const QString copyPath = info.absolutePath() + QLatin1Char('/') + QuarantinePrefix
                              + info.fileName();
-    // The page file goes only once a complete copy stands beside it.
-    if (!FileSystemUtil::copyFile(filePath, copyPath)
+    // The page file goes only once a complete copy stands beside it, and
+    // the copy never replaces anything but a file of the site.
+    if (!m_projectContext.isSiteFile(filePath) || !m_projectContext.isSiteFile(copyPath)
+        || !FileSystemUtil::copyFile(filePath, copyPath)
         || QFileInfo(copyPath).size() != info.size()) {
         qWarning().noquote() << QStringLiteral("could not set aside page file: \"%1\"").arg(filePath);
+        m_warnedPageNames.insert(pageName);
         return;
     }
     if (!QFile::remove(filePath))
@@ -637,7 +690,12 @@ bool WebProject::save()
     if (m_projectFileName.isEmpty())
         return false;
     QString error;
-    const bool saved = saveToFile(path, QString(), &error);
+    // Saving never writes through a link.
+    bool saved = m_projectContext.isSiteFile(path);
+    if (saved)
+        saved = saveToFile(path, QString(), &error);
+    else
+        error = QStringLiteral("not a regular file inside the site");
     if (saved)
         emit sig_project_saved();
     else
@@ -661,12 +719,18 @@ void WebProject::writeScreenshot()
 
     const QString folder = m_projectContext.rootFolder() + QStringLiteral("screenshot/");
     FileSystemUtil::createPathForFile(folder);
+    if (!m_projectContext.isSiteFile(snapshotPath))
+        return;
     const QImage picture(snapshotPath);
     if (picture.isNull())
         return;
     const QImage thumbnail = picture.scaled(120, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (!thumbnail.isNull())
-        thumbnail.save(folder + QStringLiteral("ascreen.jpg"), "JPG", 100);
+    const QString thumbnailPath = folder + QStringLiteral("ascreen.jpg");
+    if (thumbnail.isNull() || !m_projectContext.isSiteFile(thumbnailPath))
+        return;
+    QSaveFile file(thumbnailPath);
+    if (!file.open(QIODevice::WriteOnly) || !thumbnail.save(&file, "JPG", 100) || !file.commit())
+        qWarning().noquote() << QStringLiteral("could not write \"%1\"").arg(thumbnailPath);
 }
 
 bool WebProject::updateVersions()
@@ -835,14 +899,29 @@ bool WebProject::load(const QString &path, bool acceptUnreadableFile)
     deleteGlobalResources();
     createGlobalResources();
 
+    m_warnedPageNames.clear();
     const QString projectFile = siteFolder + m_projectFileName;
     QString error;
-    if (!loadFromFile(projectFile, QString(), &error)) {
+    const QFileInfo projectInfo(projectFile);
+    // A project file that is a link, or no regular file, is not read: the
+    // site opens with default settings and the file stays as it is.
+    const bool foreignFile = (projectInfo.exists() || projectInfo.isSymLink())
+                             && !m_projectContext.isSiteFile(projectFile);
+    if (foreignFile)
+        error = QStringLiteral("not a regular file inside the site: \"%1\"").arg(projectFile);
+    if (foreignFile || !loadFromFile(projectFile, QString(), &error)) {
         qWarning().noquote() << error;
         if (!acceptUnreadableFile)
             return false;
-        if (QFileInfo::exists(projectFile))
+        if (foreignFile) {
+            emit sig_sendWarning(tr("Site file"),
+                                 tr("The site file \"%1\" is not a regular file inside the site "
+                                    "(it may be a link). The site opens with default settings and "
+                                    "cannot be saved until the file is replaced.")
+                                     .arg(projectFile));
+        } else if (QFileInfo::exists(projectFile)) {
             keepDamagedProjectFile(projectFile, error);
+        }
         // What was read before the failure goes: the site opens with
         // default settings.
         resetStoredMembers();
@@ -873,8 +952,12 @@ void WebProject::keepDamagedProjectFile(const QString &path, const QString &erro
 {
     const QFileInfo info(path);
     const QString copyPath = info.absolutePath() + QStringLiteral("/$corrupted_web_project.xml");
-    QFile::remove(copyPath);
-    const bool kept = FileSystemUtil::copyFile(path, copyPath);
+    // An earlier copy is replaced, but nothing that is not a file of the site.
+    bool kept = m_projectContext.isSiteFile(copyPath);
+    if (kept) {
+        QFile::remove(copyPath);
+        kept = FileSystemUtil::copyFile(path, copyPath);
+    }
     const QString message = kept
         ? tr("The site file \"%1\" could not be read (%2). The site opens with default settings; "
              "the unreadable file is kept as \"%3\".").arg(path, error, copyPath)
@@ -903,6 +986,7 @@ bool WebProject::close(int mode, bool *proceed)
     saveVirtualFolders();
     m_siteName.clear();
     m_pageCache->clear();
+    m_warnedPageNames.clear();
     emit sig_project_closed();
     return true;
 }
@@ -1143,16 +1227,6 @@ bool WebProject::anyPageMultilingual()
     }
     return false;
 }
-
-namespace {
-
-// A page name names a file of the pages folder and nothing else.
-bool isPlainPageName(const QString &name)
-{
-    return VirtualFolder::isPlainFileName(name);
-}
-
-} // namespace
 
 bool WebProject::openPage(const QString &name, bool addToHistory)
 {

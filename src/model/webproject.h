@@ -13,6 +13,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -136,12 +137,17 @@ public:
     // Page file name flags of pageFileNames().
     enum PageFileFlag { Pages = 1, Templates = 2, PagesAndTemplates = 3 };
 
+    // Whether name can name a page: a plain file name of the pages folder
+    // (no folder separator, not "." or "..", not absolute, no NUL).
+    static bool isPlainPageName(const QString &name);
     // The page named name: from the cache when useCache allows it, else read
     // from loadPath (the page's own file when empty). A page obtained with
     // the cache stays the cache's; one obtained without belongs to the
     // caller. A page file that exists but cannot be read as a page is set
-    // aside as "$corrupted_" + name. Null on failure, with the reason in
-    // error when given.
+    // aside as "$corrupted_" + name. A name that is not a plain page name,
+    // and a page file that is not a regular file inside the site (a link),
+    // give no page and one warning; nothing is read, set aside or written.
+    // Null on failure, with the reason in error when given.
     WebPageData *loadPage(const QString &name, bool useCache = true,
                           const QString &loadPath = QString(), QString *error = nullptr);
     // The current page, after the editor wrote its unsaved state into it.
@@ -270,8 +276,11 @@ protected slots:
 private:
     // Moves a page file that failed to load out of the site's page list,
     // keeping a copy beside it.
-    static void quarantinePageFile(const QString &pageName, const QString &filePath,
-                                   const QString &errorText);
+    void quarantinePageFile(const QString &pageName, const QString &filePath,
+                            const QString &errorText);
+    // Logs message unless a warning about pageName was logged since the
+    // site opened.
+    void warnOnce(const QString &pageName, const QString &message);
 
     QString m_siteName;
     QString m_projectFileName;
@@ -281,6 +290,7 @@ private:
     WebPageHistory m_history;
     QString m_currentPageName;
     std::unique_ptr<PageCache> m_pageCache;
+    QSet<QString> m_warnedPageNames;
     std::unique_ptr<VirtualFolder> m_imagesFolder;
     std::unique_ptr<VirtualFolder> m_pagesFolder;
     std::unique_ptr<VirtualFolder> m_templatesFolder;

@@ -85,7 +85,9 @@ private:
 
     QList<BrowserRun> waitForRuns(const QString &name, int count)
     {
-        QTest::qWaitFor([&] { return runsOf(name).size() >= count; }, 10000);
+        // The caller checks the runs that arrived, fewer ones included.
+        const bool allArrived = QTest::qWaitFor([&] { return runsOf(name).size() >= count; }, 10000);
+        Q_UNUSED(allArrived)
         const QList<BrowserRun> runs = runsOf(name);
         for (const BrowserRun &run : runs) {
             if (!m_started.contains(run.pid))

@@ -1,8 +1,11 @@
 #include "core/gradientdata.h"
 
 #include <QImage>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QtTest>
+
+#include <cmath>
 
 namespace {
 
@@ -278,6 +281,52 @@ private slots:
         invalid.col1.setColor(QColor());
         invalid.col2.setColor(QColor());
         QVERIFY(!invalid.hasValidColour());
+    }
+
+    void outOfRangePoints_data()
+    {
+        QTest::addColumn<QString>("number");
+
+        QTest::newRow("overflowing") << QStringLiteral("1e999");
+        QTest::newRow("overflowing, negative") << QStringLiteral("-1e999");
+        QTest::newRow("infinity") << QStringLiteral("inf");
+        QTest::newRow("not a number") << QStringLiteral("nan");
+        QTest::newRow("huge") << QStringLiteral("1e300");
+        QTest::newRow("huge, negative") << QStringLiteral("-1e300");
+    }
+
+    // Numbers from a site file never reach an integer conversion out of
+    // range: the outputs hold finite numbers only.
+    void outOfRangePoints()
+    {
+        QFETCH(QString, number);
+        BoxFixture box;
+        const QString xml = QStringLiteral("<dump><gradient><pt1 x=\"%1\" y=\"10\"/><pt2 x=\"70\" y=\"%1\"/>"
+                                           "<col1><col val=\"ff0000\"/></col1><col2><col val=\"0000ff\"/></col2>"
+                                           "<has_gradient val=\"true\"/></gradient></dump>").arg(number);
+        QVERIFY(box.fromXmlString(xml, QStringLiteral("dump")));
+        for (const double value : {box.value.pt1.x(), box.value.pt2.y()})
+            QVERIFY2(std::isfinite(value) && std::abs(value) <= 1e6, qPrintable(QString::number(value)));
+
+        for (const QSize &size : {QSize(300, 200), QSize(1, 1), QSize(100000, 3)}) {
+            const QString css = box.value.toCss(size, false);
+            const QString compact = box.value.toCss(size, true);
+            const QString sized = box.value.sizedText(size);
+            for (const QString &text : {css, compact, sized}) {
+                QVERIFY2(!text.contains(QLatin1String("inf")) && !text.contains(QLatin1String("nan")),
+                         qPrintable(text));
+            }
+            const QRegularExpression stops(QStringLiteral("(-?\\d+)px"));
+            auto match = stops.globalMatch(css);
+            while (match.hasNext()) {
+                const int stop = match.next().captured(1).toInt();
+                QVERIFY2(stop >= 0, qPrintable(css));
+            }
+        }
+        QImage image(40, 30, QImage::Format_ARGB32);
+        image.fill(0);
+        QPainter painter(&image);
+        QVERIFY(box.value.paintRoundedRect(&painter, image.rect(), 100, 4));
     }
 
     void storedForm()

@@ -34,11 +34,10 @@ HyperLink makeLink(int type, const QString &url, int opening, const QString &fra
 // Every field, for comparing links in one go.
 QString fields(const HyperLink &link)
 {
+    // One arg() call: a field holding "%1" must not be filled in itself.
     return QStringLiteral("type=%1 url=%2 opening=%3 anchor=%4 lng=%5 win=%6 js=%7")
-        .arg(link.linkType())
-        .arg(link.trimmedUrl())
-        .arg(link.opening())
-        .arg(link.anchor(), link.targetLanguage(nullptr), link.frameTarget(), link.js_onclick);
+        .arg(QString::number(link.linkType()), link.trimmedUrl(), QString::number(link.opening()),
+             link.anchor(), link.targetLanguage(nullptr), link.frameTarget(), link.js_onclick);
 }
 
 } // namespace
@@ -122,7 +121,12 @@ private slots:
         QTest::newRow("secure, one slash") << 2 << QStringLiteral("https:/host") << QStringLiteral("https://host");
         QTest::newRow("short scheme replaced") << 2 << QStringLiteral("www:host") << QStringLiteral("http://host");
         QTest::newRow("colon at 6") << 2 << QStringLiteral("mailto:x") << QStringLiteral("http://mailto:x");
-        QTest::newRow("every http: repaired") << 2 << QStringLiteral("host/?go=http:x") << QStringLiteral("http://host/?go=http://x");
+        QTest::newRow("only the start repaired") << 2 << QStringLiteral("host/?go=http:x") << QStringLiteral("http://host/?go=http:x");
+        QTest::newRow("scheme later in the address")
+            << 2 << QStringLiteral("www.example.com/go?to=https://x.org") << QStringLiteral("http://www.example.com/go?to=https://x.org");
+        QTest::newRow("upper-case scheme untouched") << 2 << QStringLiteral("HTTP://HOST/A") << QStringLiteral("HTTP://HOST/A");
+        QTest::newRow("any scheme untouched") << 2 << QStringLiteral("Ftp://host/a") << QStringLiteral("Ftp://host/a");
+        QTest::newRow("slashes at the end kept") << 2 << QStringLiteral("http://x.org//") << QStringLiteral("http://x.org//");
         QTest::newRow("leading colon") << 2 << QStringLiteral(":x") << QStringLiteral("http://x");
         QTest::newRow("empty stays") << 2 << QString() << QString();
     }
@@ -229,6 +233,12 @@ private slots:
         QTest::newRow("script keeps its separators apart")
             << makeLink(0, QString(), -1, QString(), QString(), QString(), QStringLiteral("a&b=c%20"))
             << QStringLiteral("|js=a%26b%3Dc%2520&");
+        QTest::newRow("separators inside fields escaped")
+            << makeLink(4, QStringLiteral("price list #3.pdf"), 1, QStringLiteral("a&b"), QString(), QStringLiteral("x=y"))
+            << QStringLiteral("trelm_file://price list %233.pdf|win=a%26b&lng=x%3Dy&");
+        QTest::newRow("percent escaped only before an escape")
+            << makeLink(1, QStringLiteral("100% %41 %23.wpml"), 0) << QStringLiteral("trelm://100% %41 %2523.wpml|");
+        QTest::newRow("web address ending in slashes") << makeLink(2, QStringLiteral("http://x.org//"), 0) << QStringLiteral("http://x.org//|");
     }
 
     void toUrlText()
@@ -267,6 +277,15 @@ private slots:
         QTest::newRow("market card head") << QStringLiteral("market_card|") << QStringLiteral("type=6 url= opening=0 anchor= lng= win= js=");
         QTest::newRow("blog head") << QStringLiteral("blog|") << QStringLiteral("type=7 url= opening=0 anchor= lng= win= js=");
         QTest::newRow("no bar") << QStringLiteral("trelm://home") << QStringLiteral("type=1 url=home opening=0 anchor= lng= win= js=");
+        QTest::newRow("ftp web head") << QStringLiteral("ftp://files.example.com/a.zip|")
+                                       << QStringLiteral("type=2 url=ftp://files.example.com/a.zip opening=0 anchor= lng= win= js=");
+        QTest::newRow("upper-case web head") << QStringLiteral("HTTP://EXAMPLE.COM/|")
+                                             << QStringLiteral("type=2 url=HTTP://EXAMPLE.COM/ opening=0 anchor= lng= win= js=");
+        // Texts written before separators were escaped read as they did.
+        QTest::newRow("older text, percent in a file name")
+            << QStringLiteral("trelm_file://100%.pdf|") << QStringLiteral("type=4 url=100%.pdf opening=0 anchor= lng= win= js=");
+        QTest::newRow("older text, encoded-looking name stays")
+            << QStringLiteral("trelm_file://a%20b.pdf|") << QStringLiteral("type=4 url=a%20b.pdf opening=0 anchor= lng= win= js=");
         QTest::newRow("unknown pieces ignored")
             << QStringLiteral("trelm://p|x=1&&lng=fr&") << QStringLiteral("type=1 url=p opening=0 anchor= lng=fr win= js=");
     }
@@ -309,6 +328,26 @@ private slots:
         QTest::newRow("everything")
             << makeLink(1, QStringLiteral("contact"), 1, QStringLiteral("side"), QStringLiteral("form"), QStringLiteral("en"), QStringLiteral("f(1);"))
             << QStringLiteral("type=1 url=contact opening=1 anchor=form lng=en win=side js=f(1);");
+        QTest::newRow("hash in a file name")
+            << makeLink(4, QStringLiteral("price list #3.pdf"), 0)
+            << QStringLiteral("type=4 url=price list #3.pdf opening=0 anchor= lng= win= js=");
+        QTest::newRow("separators in every field")
+            << makeLink(1, QStringLiteral("a|b&c=d#e.wpml"), 1, QStringLiteral("f|g&h=i"), QStringLiteral("j|k&l=m#n"),
+                        QStringLiteral("o&p=q|r"))
+            << QStringLiteral("type=1 url=a|b&c=d#e.wpml opening=1 anchor=j|k&l=m#n lng=o&p=q|r win=f|g&h=i js=");
+        QTest::newRow("escape-like text in names")
+            << makeLink(4, QStringLiteral("100%23 %7C %25 %.pdf"), 1, QStringLiteral("%26"), QString(), QStringLiteral("%3D"))
+            << QStringLiteral("type=4 url=100%23 %7C %25 %.pdf opening=1 anchor= lng=%3D win=%26 js=");
+        QTest::newRow("web address ending in slashes")
+            << makeLink(2, QStringLiteral("http://x.org//"), 0) << QStringLiteral("type=2 url=http://x.org// opening=0 anchor= lng= win= js=");
+        QTest::newRow("ftp address")
+            << makeLink(2, QStringLiteral("ftp://files.example.com/a.zip"), 1)
+            << QStringLiteral("type=2 url=ftp://files.example.com/a.zip opening=1 anchor= lng= win= js=");
+        QTest::newRow("scheme with a plus sign")
+            << makeLink(2, QStringLiteral("svn+ssh://host/repo?q=a+b"), 0)
+            << QStringLiteral("type=2 url=svn+ssh://host/repo?q=a+b opening=0 anchor= lng= win= js=");
+        QTest::newRow("upper-case scheme")
+            << makeLink(2, QStringLiteral("HTTP://EXAMPLE.COM/"), 0) << QStringLiteral("type=2 url=HTTP://EXAMPLE.COM/ opening=0 anchor= lng= win= js=");
     }
 
     void roundTrip()
@@ -316,8 +355,11 @@ private slots:
         QFETCH(HyperLink, link);
         QFETCH(QString, back);
         HyperLink parsed;
-        parsed.fromUrlText(link.toUrlText(nullptr));
+        const QString text = link.toUrlText(nullptr);
+        parsed.fromUrlText(text);
         QCOMPARE(fields(parsed), back);
+        // Writing what was read gives the same text again.
+        QCOMPARE(parsed.toUrlText(nullptr), text);
     }
 };
 

@@ -66,7 +66,7 @@ private slots:
         QFETCH(double, alphaF);
         QFETCH(int, percent);
         QFETCH(int, alpha);
-        TrelmColor value(QColor(Qt::green));
+        TrelmColor value{QColor(Qt::green)};
         value.setAlphaF(alphaF);
         QCOMPARE(value.alphaPercent(), percent);
         QCOMPARE(value.alpha(), alpha);
@@ -109,7 +109,10 @@ private slots:
         QTest::newRow("empty role") << QStringLiteral("@3-") << 3 << 0 << 100;
         QTest::newRow("first dash splits") << QStringLiteral("@-2") << 0 << 2 << 100;
         QTest::newRow("last colon splits") << QStringLiteral("@1:2:3") << 0 << 17 << 3;
-        QTest::newRow("percent above 99") << QStringLiteral("@1:150") << 1 << 17 << 150;
+        // Opacity is a percentage: what lies beyond is held at its bounds.
+        QTest::newRow("percent above 100") << QStringLiteral("@1:150") << 1 << 17 << 100;
+        QTest::newRow("percent far out of range") << QStringLiteral("@1:900000000") << 1 << 17 << 100;
+        QTest::newRow("negative percent") << QStringLiteral("@1:-20") << 1 << 17 << 0;
     }
 
     void fromThemeText()
@@ -119,7 +122,7 @@ private slots:
         QFETCH(int, role);
         QFETCH(int, percent);
 
-        TrelmColor value(QColor(Qt::red));
+        TrelmColor value{QColor(Qt::red)};
         QVERIFY(value.fromString(text));
         QVERIFY(value.isThemeColor());
         QCOMPARE(value.themeIndex(), index);
@@ -241,7 +244,8 @@ private slots:
 
         QTest::newRow("theme") << TrelmColor() << QStringLiteral("<color><col val=\"@2-9:50\"/></color>") << QStringLiteral("@2-9:50") << 50;
         QTest::newRow("fixed") << TrelmColor() << QStringLiteral("<color><col val=\"00ff00\"/></color>") << QStringLiteral("00ff00") << 100;
-        QTest::newRow("empty col keeps the value") << TrelmColor(1, 9, 30) << QStringLiteral("<color><col val=\"\"/></color>") << QStringLiteral("@1-9:30") << 30;
+        // An empty text is how an invalid colour is written.
+        QTest::newRow("empty col is an invalid colour") << TrelmColor(1, 9, 30) << QStringLiteral("<color><col val=\"\"/></color>") << QString() << 0;
         QTest::newRow("missing col keeps the value") << TrelmColor(1, 9, 30) << QStringLiteral("<color/>") << QStringLiteral("@1-9:30") << 30;
         QTest::newRow("missing element keeps the value") << TrelmColor(4, 2, 80) << QString() << QStringLiteral("@4-2:80") << 80;
         QTest::newRow("old plain colour") << TrelmColor() << QStringLiteral("<color val=\"0000ff\"/>") << QStringLiteral("0000ff") << 100;
@@ -263,6 +267,40 @@ private slots:
         QVERIFY(owner.fromXmlString(QStringLiteral("<dump>") + colorElement + QStringLiteral("</dump>"), QStringLiteral("dump")));
         QCOMPARE(owner.color.toString(), text);
         QCOMPARE(owner.color.alphaPercent(), percent);
+    }
+
+    void hugeOpacityReadFromAFile()
+    {
+        ColourOwner owner;
+        QVERIFY(owner.fromXmlString(QStringLiteral("<dump><color><col val=\"@1:900000000\"/></color></dump>"),
+                                    QStringLiteral("dump")));
+        QCOMPARE(owner.color.alpha(), 255);
+        QCOMPARE(owner.color.color().alpha(), 255);
+    }
+
+    void storedValueReadsBackAsWritten_data()
+    {
+        QTest::addColumn<TrelmColor>("value");
+        QTest::addColumn<TrelmColor>("ownerDefault");
+
+        QTest::newRow("invalid over a fixed default") << TrelmColor(QColor()) << TrelmColor(QColor(Qt::white));
+        QTest::newRow("invalid over a theme default") << TrelmColor(QColor()) << TrelmColor(2, 17, 100);
+        QTest::newRow("fixed over a theme default") << TrelmColor(QColor(1, 2, 3, 4)) << TrelmColor(2, 17, 100);
+        QTest::newRow("theme over a fixed default") << TrelmColor(0, 9, 40) << TrelmColor(QColor(Qt::white));
+    }
+
+    void storedValueReadsBackAsWritten()
+    {
+        QFETCH(TrelmColor, value);
+        QFETCH(TrelmColor, ownerDefault);
+        ColourOwner owner;
+        owner.color = value;
+        ColourOwner read;
+        read.color = ownerDefault;
+        QVERIFY(read.fromXmlString(owner.toXmlString(QStringLiteral("dump"), true), QStringLiteral("dump")));
+        QCOMPARE(read.color.isValid(), value.isValid());
+        QCOMPARE(read.color.toString(), value.toString());
+        QVERIFY(read.color == value);
     }
 
     void roundTrip()

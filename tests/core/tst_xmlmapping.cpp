@@ -160,6 +160,23 @@ const QByteArray SampleNotebookFile = Declaration
       "  </notes>\n"
       "</notebook>\n";
 
+// A notebook whose title element holds levels - 2 nested elements, so that
+// the document is levels deep.
+QByteArray nestedNotebook(int levels, const QByteArray &declaration = Declaration)
+{
+    const int inner = levels - 2;
+    return declaration + "<notebook><title val=\"deep\">" + QByteArray("<a>").repeated(inner)
+           + QByteArray("</a>").repeated(inner) + "</title></notebook>\n";
+}
+
+QByteArray utf16WithBom(const QByteArray &ascii)
+{
+    QByteArray bytes("\xff\xfe");
+    for (const char c : ascii)
+        bytes.append(c).append('\0');
+    return bytes;
+}
+
 const char ChildSaveArgument[] = "--child-save";
 const char ChildSaveLimitedArgument[] = "--child-save-limited";
 const char ChildLoadArgument[] = "--child-load";
@@ -314,6 +331,81 @@ private slots:
         QVERIFY(loaded.notes.at(1)->isClass("Note"));
         QCOMPARE(static_cast<Note *>(loaded.notes.at(1))->weight, -2);
         QVERIFY(loaded == sampleNotebook());
+    }
+
+    void nesting_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("read");
+
+        const QByteArray noDeclaration;
+        QTest::newRow("256 levels") << nestedNotebook(256) << true;
+        QTest::newRow("257 levels") << nestedNotebook(257) << false;
+        QTest::newRow("100,000 levels") << nestedNotebook(100000) << false;
+        QTest::newRow("100,000 levels, never closed")
+            << Declaration + "<notebook>" + QByteArray("<a x='>'>").repeated(100000) << false;
+        QTest::newRow("many siblings")
+            << Declaration + "<notebook><title val=\"x\">" + QByteArray("<a/><b></b>").repeated(1000)
+                   + "</title></notebook>" << true;
+        QTest::newRow("tags inside comments, sections, values and instructions")
+            << Declaration + "<notebook><!-- " + QByteArray("<a>").repeated(1000) + " -->"
+                   + "<![CDATA[" + QByteArray("<a>").repeated(1000) + "]]>"
+                   + "<?note " + QByteArray("<a>").repeated(1000) + "?>"
+                   + "<title val=\"" + QByteArray("&lt;a&gt;").repeated(1000) + "\" other='/>'/>"
+                   + "</notebook>" << true;
+        QTest::newRow("entities that open elements")
+            << Declaration + "<!DOCTYPE notebook [<!ENTITY e \"" + QByteArray("<a>").repeated(200) + "\">]>"
+                   + "<notebook>" + QByteArray("&e;").repeated(2) + QByteArray("</a>").repeated(400)
+                   + "</notebook>" << false;
+        QTest::newRow("document type without declarations")
+            << Declaration + "<!DOCTYPE notebook SYSTEM \"notebook.dtd\"><notebook><title val=\"x\"/></notebook>"
+            << true;
+        // Files of older versions may hold bytes that are not UTF-8.
+        QTest::newRow("Latin-1 byte in a UTF-8 file")
+            << Declaration + "<notebook><title val=\"caf\xe9\"/></notebook>" << true;
+        QTest::newRow("UTF-16, 300 levels") << utf16WithBom(nestedNotebook(300, noDeclaration)) << false;
+        QTest::newRow("UTF-16, 3 levels") << utf16WithBom(nestedNotebook(3, noDeclaration)) << true;
+    }
+
+    // A document nested deeper than any stored form is refused as a parse
+    // error, before the document tree is built (building it would overflow
+    // the stack).
+    void nesting()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, read);
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("book.xml"));
+        writeFile(path, content);
+        Notebook book;
+        QString error;
+        QCOMPARE(book.loadFromFile(path, QString(), &error), read);
+        if (read) {
+            QVERIFY(!book.title.isEmpty());
+        } else {
+            const QRegularExpression form(QStringLiteral("^error parsing:\".*\"#.+#line \\d+#column \\d+$"));
+            QVERIFY2(form.match(error).hasMatch(), qPrintable(error));
+            QVERIFY(book.title.isEmpty());
+        }
+
+        if (content.startsWith(Declaration)) {
+            Notebook fromText;
+            QCOMPARE(fromText.fromXmlString(QString::fromLatin1(content), QStringLiteral("notebook")), read);
+        }
+    }
+
+    void tooDeepReportsWhere()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("book.xml"));
+        writeFile(path, Declaration + "<notebook>\n" + QByteArray("  <a>\n").repeated(300));
+        Notebook book;
+        QString error;
+        QVERIFY(!book.loadFromFile(path, QString(), &error));
+        // The element that opens level 257 is on line 258, after the declaration.
+        QVERIFY2(error.contains(QLatin1String("256")), qPrintable(error));
+        QVERIFY2(error.contains(QLatin1String("#line 258#column 3")), qPrintable(error));
     }
 
     void loadErrors_data()
@@ -546,6 +638,36 @@ private slots:
         QCOMPARE(reread.notes.size(), 3);
         QCOMPARE(reread.notes.at(1)->className(), QStringLiteral("NoSuchRegisteredClass"));
         QCOMPARE(reread.toXmlString(QStringLiteral("notebook"), true), written);
+    }
+
+    void unknownItemTextReadsBackAsWritten_data()
+    {
+        QTest::addColumn<QString>("item");
+
+        QTest::newRow("text of characters XML cannot carry") << QStringLiteral("<a>\x01\x02</a>");
+        QTest::newRow("tab after a dropped character") << QStringLiteral("<a>\x01\tx</a><b>y</b>\x01\tz");
+        QTest::newRow("blanks only") << QStringLiteral("<a>   </a><b><![CDATA[   ]]></b>");
+        QTest::newRow("character data next to text") << QStringLiteral("<a><![CDATA[<p>]]>q<b/></a>");
+        QTest::newRow("text alone") << QStringLiteral("\x01 plain &amp; simple\t");
+    }
+
+    // What an unknown item keeps is written so that, read again, it is
+    // written the same.
+    void unknownItemTextReadsBackAsWritten()
+    {
+        QFETCH(QString, item);
+        const QString tag = QStringLiteral("notebook");
+        const QString xml = QStringLiteral("<notebook><notes><OBJECT type=\"Later\">") + item
+                            + QStringLiteral("</OBJECT></notes></notebook>");
+        const char warning[] = "\"WARNING !! list: XmlMapping of class'Later' doesnt exists !\"";
+        Notebook read;
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QVERIFY(read.fromXmlString(xml, tag));
+        const QString written = read.toXmlString(tag, true);
+        Notebook reread;
+        QTest::ignoreMessage(QtWarningMsg, warning);
+        QVERIFY(reread.fromXmlString(written, tag));
+        QCOMPARE(reread.toXmlString(tag, true), written);
     }
 
     void unknownItemKeepsAllAttributesAndContent()

@@ -69,6 +69,8 @@ void TestImageResource::transformationEquality_data()
                                               << QString() << 0 << false;
     QTest::newRow("both null crops at other places") << QRectF(5, 5, 0, 0) << QRectF() << size << QString()
                                                      << QString() << 0 << false;
+    QTest::newRow("crop far out of range") << QRectF(1e300, -1e300, 1e300, 30) << crop << size << QString()
+                                           << QString() << 0 << false;
     QTest::newRow("other size") << crop << crop << QSize(10, 10) << QString() << QString() << 0 << false;
     QTest::newRow("other size, equal discriminants") << crop << crop << QSize(10, 10) << QStringLiteral("d")
                                                      << QStringLiteral("d") << 0 << true;

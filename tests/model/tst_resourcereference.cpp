@@ -64,6 +64,8 @@ private slots:
     void publishedUrl_data();
     void publishedUrl();
     void kindIsWrittenOnlyWhenSet();
+    void kindZeroReadsBackAsWritten_data();
+    void kindZeroReadsBackAsWritten();
     void storedKindOverwritesTheClassKind();
     void fileReferenceRoundTrip();
     void pageReferenceWritesRefOnlyWithAName();
@@ -280,6 +282,34 @@ void TestResourceReference::kindIsWrittenOnlyWhenSet()
     QVERIFY(!plain.toXmlString(QStringLiteral("r"), false).contains(QLatin1String("type")));
     FileReference file;
     QVERIFY(file.toXmlString(QStringLiteral("r"), false).contains(QLatin1String("<type val=\"3\"")));
+}
+
+void TestResourceReference::kindZeroReadsBackAsWritten_data()
+{
+    QTest::addColumn<int>("classKind");
+    QTest::newRow("image") << int(ResourceReference::ImageKind);
+    QTest::newRow("page") << int(ResourceReference::PageKind);
+    QTest::newRow("file") << int(ResourceReference::FileKind);
+}
+
+// A stored kind 0 read into a class of another kind is written so that it
+// reads back as 0, not as the class's kind.
+void TestResourceReference::kindZeroReadsBackAsWritten()
+{
+    QFETCH(int, classKind);
+    const auto make = [classKind]() -> std::unique_ptr<ResourceReference> {
+        switch (classKind) {
+        case ResourceReference::ImageKind: return std::make_unique<ImageResource>();
+        case ResourceReference::PageKind: return std::make_unique<PageReference>();
+        default: return std::make_unique<FileReference>();
+        }
+    };
+    const auto stored = make();
+    QVERIFY(stored->fromXmlString(QStringLiteral("<r><type val=\"0\"/></r>"), QStringLiteral("r")));
+    QCOMPARE(stored->kind(), 0);
+    const auto read = make();
+    QVERIFY(read->fromXmlString(stored->toXmlString(QStringLiteral("r"), true), QStringLiteral("r")));
+    QCOMPARE(read->kind(), 0);
 }
 
 void TestResourceReference::storedKindOverwritesTheClassKind()

@@ -1,0 +1,101 @@
+#pragma once
+
+// What the fuzzers feed their input to, shared with tst_fuzzcorpus, which
+// replays the seed corpus in every build. Each target returns an empty text,
+// or what went wrong.
+
+#include "core/hyperlink.h"
+#include "core/xmlmappingcontext.h"
+#include "model/webpagedata.h"
+#include "model/webproject.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace FuzzTargets {
+
+// A site folder holding the page file the reader is given.
+struct PageSite
+{
+    PageSite()
+    {
+        project.projectContext().setRootFolder(folder.path() + QLatin1Char('/'));
+        QDir().mkpath(project.projectContext().pagesFolder());
+    }
+
+    QTemporaryDir folder;
+    WebProject project;
+};
+
+// Reads data as a page file of the site. A page that reads is written; what
+// was written must read again and be written the same.
+inline QString readPage(PageSite &site, const QByteArray &data)
+{
+    const QString name = QStringLiteral("fuzz.wpml");
+    {
+        QFile file(site.project.projectContext().pagesFolder() + name);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(data) != data.size())
+            return QStringLiteral("the page file could not be written");
+    }
+    const std::unique_ptr<WebPageData> page(site.project.loadPage(name, false));
+    if (!page)
+        return QString();
+
+    const QString tag = QStringLiteral("web_page");
+    const QString written = page->toXmlString(tag, true);
+    WebPageData reread(&site.project, name);
+    if (!reread.fromXmlString(written, tag))
+        return QStringLiteral("the written page does not read:\n") + written;
+    const QString rewritten = reread.toXmlString(tag, true);
+    if (rewritten != written)
+        return QStringLiteral("the page is written differently once read back:\n") + written
+               + QStringLiteral("\n---\n") + rewritten;
+    return QString();
+}
+
+// A record holding one link, as components do.
+class LinkHolder : public XmlMapping
+{
+public:
+    void xmlSerialize(XmlMappingContext *ctx) override { mapObject(ctx, QStringLiteral("link"), &link); }
+
+    HyperLink link;
+};
+
+// Reads data as a link text. What the link composes must read back to a
+// link that composes the same text, and its stored form, once read, must be
+// read and written the same again.
+inline QString readLinkText(const QByteArray &data)
+{
+    HyperLink link;
+    link.fromUrlText(QString::fromUtf8(data));
+    const QString text = link.toUrlText(nullptr);
+    HyperLink again;
+    again.fromUrlText(text);
+    const QString textAgain = again.toUrlText(nullptr);
+    if (textAgain != text)
+        return QStringLiteral("link text \"%1\" reads back as \"%2\"").arg(text, textAgain);
+
+    const QString tag = QStringLiteral("dump");
+    LinkHolder holder;
+    holder.link = link;
+    LinkHolder read;
+    if (!read.fromXmlString(holder.toXmlString(tag, true), tag))
+        return QStringLiteral("the stored link does not read");
+    const QString stored = read.toXmlString(tag, true);
+    LinkHolder readAgain;
+    if (!readAgain.fromXmlString(stored, tag))
+        return QStringLiteral("the stored link does not read:\n") + stored;
+    const QString storedAgain = readAgain.toXmlString(tag, true);
+    if (storedAgain != stored)
+        return QStringLiteral("the stored link changes once read back:\n") + stored
+               + QStringLiteral("\n---\n") + storedAgain;
+    return QString();
+}
+
+} // namespace FuzzTargets
