@@ -2,7 +2,7 @@
 
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "support/generationrun.h"
 #include "model/resourcereferenceoperation.h"
 #include "model/webpagedata.h"
 #include "model/webproject.h"
@@ -393,9 +393,8 @@ void tst_HostileSites::hostileSite()
         project.buildVirtualFolders(false);
 
         const QStringList names = project.pageFileNames(WebProject::PagesAndTemplates);
-        ProjectGeneration generation(dir.filePath(QStringLiteral("out/")), nullptr);
-        generation.setPreview(true);
-        GlobalHTMLGenerationContext run(&project, &generation);
+        GenerationRun generationRun(&project, dir.filePath(QStringLiteral("out/")), true);
+        GlobalHTMLGenerationContext &run = generationRun.global;
         for (const QString &name : names) {
             WebPageData *page = project.loadPage(name);
             QVERIFY(page);
