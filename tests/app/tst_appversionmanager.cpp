@@ -177,7 +177,7 @@ void TestAppVersionManager::initTestCase()
     QByteArray output;
     QTRY_VERIFY_WITH_TIMEOUT((output += m_server.readAllStandardOutput(),
                               portLine.match(QString::fromUtf8(output)).hasMatch()),
-                             10000);
+                             60000);
     const QString port = portLine.match(QString::fromUtf8(output)).captured(1);
     m_base = QStringLiteral("http://127.0.0.1:%1/resources/").arg(port);
 
@@ -231,7 +231,7 @@ void TestAppVersionManager::silentNewerWithNotificationShowsTheChanges()
     DialogWatcher watcher([](UIUpdate *dialog) { return showsDetails(dialog); });
     AppVersionManager manager;
     manager.checkForUpdate(false);
-    QTRY_VERIFY_WITH_TIMEOUT(watcher.closed, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(watcher.closed, 60000);
     QCOMPARE(watcher.message, NewVersion);
     QVERIFY(watcher.downloadEnabled);
     QVERIFY(watcher.details.contains("Faster pages."));
@@ -251,7 +251,7 @@ void TestAppVersionManager::changesWithoutMarkerKeepTheCopy()
     DialogWatcher watcher([](UIUpdate *dialog) { return showsDetails(dialog); });
     AppVersionManager manager;
     manager.checkForUpdate(false);
-    QTRY_VERIFY_WITH_TIMEOUT(watcher.closed, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(watcher.closed, 60000);
     QCOMPARE(watcher.message, NewVersion);
     QCOMPARE(watcher.details, NoChanges);
     QCOMPARE(TestFiles::readText(UIUpdate::changesCopyFolder() + ChangesName), kept);

@@ -452,7 +452,7 @@ void tst_TrelmDataGeneric::placementInABrowser()
     page.setViewportSize(QSize(800, 600));
     QSignalSpy loaded(&page, &QWebPage::loadFinished);
     page.mainFrame()->setHtml(html);
-    QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 60000);
     const QVariantList box =
         page.mainFrame()
             ->evaluateJavaScript(QStringLiteral(

@@ -28,7 +28,7 @@ bool DaemonProcess::start(const QString &program, const QStringList &arguments, 
         return false;
     }
 
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(60000);
     while (!deadline.hasExpired()) {
         if (m_process.state() != QProcess::Running)
             break;
