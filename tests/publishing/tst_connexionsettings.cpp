@@ -669,6 +669,9 @@ void TestConnexionSettings::publicUrl_data()
     QTest::newRow("preset: typed part alone")
         << "wholetyped" << "http://mine.example" << "" << "" << -1 << false
         << "http://mine.example/";
+    // The text after the marker stays even when the root begins with it.
+    QTest::newRow("preset: typed part first")
+        << "typedfront" << "shop" << "" << "" << -1 << false << "shop.front.example/";
     QTest::newRow("preset: fixed root composed")
         << "fixedroot" << "ignored" << "" << "site(x)" << 0 << true
         << "http://fixed.example/me/site1/";
