@@ -92,8 +92,9 @@ void WebSpaceDescriptor::applyPreset(const HostProviderDefinition &preset,
     m_publicationServerUrl = settings.composeFromHostPreset(preset.urlRootPublicationServer());
     m_publicationRootPath = settings.composeFromHostPreset(preset.urlRootPublicationPath());
     m_internetAddressRoot = preset.urlRootInternetAdress();
+    // The address is shown and published: passwords never go into it.
     if (m_connectionKind == 2 || m_connectionKind == 3)
-        m_internetAddressRoot = settings.composeFromHostPreset(m_internetAddressRoot);
+        m_internetAddressRoot = settings.composeAddressFromHostPreset(m_internetAddressRoot);
 
     const SqlConfig &pattern = preset.dynamicPageConfig();
     m_sqlConfig = pattern;

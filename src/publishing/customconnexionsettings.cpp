@@ -1,13 +1,65 @@
 #include "publishing/customconnexionsettings.h"
 
 #include "core/xmlmappingcontext.h"
+#include "model/resourcereference.h"
 #include "publishing/hostconfig.h"
 
+#include <QDir>
 #include <QUrl>
+#include <QVector>
 
 namespace {
+
 const QString CustomHostCode = QStringLiteral("custom");
+const QString CustomPathPlaceholder = QStringLiteral("($custom_path)");
+const QString PasswordPlaceholder = QStringLiteral("($password)");
+const QString SqlPasswordPlaceholder = QStringLiteral("($sql_password)");
+
+QString withSlash(const QString &text)
+{
+    return text.endsWith(QLatin1Char('/')) ? text : text + QLatin1Char('/');
 }
+
+struct Substitution
+{
+    QString placeholder;
+    QString value;
+};
+
+// Every placeholder of text replaced by its value in one pass from left to
+// right; what a value brings in is not looked at again.
+QString substitute(const QString &text, const QVector<Substitution> &substitutions)
+{
+    const QString opening = QStringLiteral("($");
+    QString result;
+    result.reserve(text.size());
+    int from = 0;
+    while (from < text.size()) {
+        const int at = text.indexOf(opening, from);
+        if (at < 0) {
+            result += text.midRef(from);
+            break;
+        }
+        result += text.midRef(from, at - from);
+        const QStringRef rest = text.midRef(at);
+        bool replaced = false;
+        for (const Substitution &substitution : substitutions) {
+            if (rest.startsWith(substitution.placeholder)) {
+                result += substitution.value;
+                from = at + substitution.placeholder.size();
+                replaced = true;
+                break;
+            }
+        }
+        if (!replaced) {
+            result += text.at(at);
+            from = at + 1;
+        }
+    }
+    return result;
+}
+
+} // namespace
 
 CustomConnexionSettings::CustomConnexionSettings()
 {
@@ -33,10 +85,15 @@ void CustomConnexionSettings::xmlSerialize(XmlMappingContext *ctx)
     mapString(ctx, QStringLiteral("internet_adress"), &m_internetAdress);
     mapObject(ctx, QStringLiteral("sql_settings"), &sqlSettings);
     mapBool(ctx, QStringLiteral("use_custom_mail_function"), &m_useCustomMailFunction);
+    // A stored record without mail lines has none: the defaults of a fresh
+    // record are not kept.
+    if (ctx->isReading())
+        emailVariables.clear();
     mapObject(ctx, QStringLiteral("email_variables"), &emailVariables);
     mapString(ctx, QStringLiteral("default_email"), &m_defaultEmail);
     mapString(ctx, QStringLiteral("additionnnal_mail_header"), &m_additionalMailHeader);
     mapBool(ctx, QStringLiteral("disable_php_mail_warning"), &m_disablePhpMailWarning);
+    mapObject(ctx, QStringLiteral("prestashop"), &shopInstallSettings);
 
     if (!ctx->isReading())
         return;
@@ -70,6 +127,27 @@ void CustomConnexionSettings::importLegacySqlField(const QMap<QString, QString> 
         sqlSettings.sqlLogin = value;
     else if (field == QLatin1String("sql_password"))
         sqlSettings.sqlPassword.setText(value);
+}
+
+void CustomConnexionSettings::renewDynamicPageId()
+{
+    m_dynamicPageIdModification = ResourceReference::newModificationId(this);
+}
+
+QList<QPair<QString, QString>> CustomConnexionSettings::emailVariableList() const
+{
+    QList<QPair<QString, QString>> variables;
+    variables.reserve(emailVariables.count());
+    for (const EmailVariable &variable : emailVariables)
+        variables.append(variable.toPair());
+    return variables;
+}
+
+void CustomConnexionSettings::setEmailVariableList(const QList<QPair<QString, QString>> &variables)
+{
+    emailVariables.clear();
+    for (const QPair<QString, QString> &variable : variables)
+        emailVariables.append(EmailVariable(variable));
 }
 
 QString CustomConnexionSettings::siteNumberPlaceholder()
@@ -113,32 +191,100 @@ int CustomConnexionSettings::protocolForHost(const QString &hostCode, int connec
     return hostCode == QLatin1String("apple_dot_mac") ? -1 : 0;
 }
 
+bool CustomConnexionSettings::sameSiteAddress(const CustomConnexionSettings &other) const
+{
+    return m_internetAdress == other.m_internetAdress
+           && m_extendedSitePath == other.m_extendedSitePath
+           && m_enabledMultisite == other.m_enabledMultisite;
+}
+
+bool CustomConnexionSettings::sameMailAndSqlSettings(const CustomConnexionSettings &other) const
+{
+    return sqlSettings == other.sqlSettings && emailVariables == other.emailVariables
+           && m_disablePhpMailWarning == other.m_disablePhpMailWarning
+           && m_useCustomMailFunction == other.m_useCustomMailFunction
+           && m_defaultEmail == other.m_defaultEmail
+           && m_additionalMailHeader == other.m_additionalMailHeader;
+}
+
 QString CustomConnexionSettings::composeFromHostPreset(const QString &pattern) const
 {
-    const QString &login = ftpSettings.login;
-    const int lastAt = login.lastIndexOf(QLatin1Char('@'));
-    const QString shortLogin = lastAt > 0 ? login.left(lastAt) : login;
-    QString loginWithDots = login;
-    loginWithDots.replace(QLatin1Char('@'), QLatin1Char('.'));
+    return compose(pattern, true);
+}
 
-    QString text = pattern;
-    text.replace(QLatin1String("($login)"), login);
-    text.replace(QLatin1String("($custom_path)"), m_internetAdress);
-    text.replace(QLatin1String("($password)"), ftpSettings.password.text());
-    text.replace(QLatin1String("($login_replacing_arroba_by_dot)"), loginWithDots);
+QString CustomConnexionSettings::composeAddressFromHostPreset(const QString &pattern) const
+{
+    return compose(pattern, false);
+}
 
+QString CustomConnexionSettings::compose(const QString &pattern, bool withPasswords) const
+{
     if (usesHostPreset()) {
         HostProviderDefinition definition;
         if (!HostConfig::instance().findByCode(m_hostCode, definition))
             return QString();
     }
 
-    text.replace(QLatin1String("($sql_driver)"), QString::number(sqlSettings.sqlDriver));
-    text.replace(QLatin1String("($sql_port)"), QString::number(sqlSettings.sqlPort));
-    text.replace(QLatin1String("($sql_host)"), sqlSettings.sqlHost);
-    text.replace(QLatin1String("($sql_database)"), sqlSettings.sqlDatabase);
-    text.replace(QLatin1String("($sql_login)"), sqlSettings.sqlLogin);
-    text.replace(QLatin1String("($sql_password)"), sqlSettings.sqlPassword.text());
-    text.replace(QLatin1String("($short_login)"), shortLogin);
+    const QString &login = ftpSettings.login;
+    const int lastAt = login.lastIndexOf(QLatin1Char('@'));
+    const QString shortLogin = lastAt > 0 ? login.left(lastAt) : login;
+    QString loginWithDots = login;
+    loginWithDots.replace(QLatin1Char('@'), QLatin1Char('.'));
+
+    // A password placeholder left out of the table stays in the text.
+    QVector<Substitution> substitutions = {
+        {QStringLiteral("($login)"), login},
+        {CustomPathPlaceholder, m_internetAdress},
+        {QStringLiteral("($login_replacing_arroba_by_dot)"), loginWithDots},
+        {QStringLiteral("($sql_driver)"), QString::number(sqlSettings.sqlDriver)},
+        {QStringLiteral("($sql_port)"), QString::number(sqlSettings.sqlPort)},
+        {QStringLiteral("($sql_host)"), sqlSettings.sqlHost},
+        {QStringLiteral("($sql_database)"), sqlSettings.sqlDatabase},
+        {QStringLiteral("($sql_login)"), sqlSettings.sqlLogin},
+        {QStringLiteral("($short_login)"), shortLogin},
+    };
+    if (withPasswords) {
+        substitutions.append({PasswordPlaceholder, ftpSettings.password.text()});
+        substitutions.append({SqlPasswordPlaceholder, sqlSettings.sqlPassword.text()});
+    }
+    return substitute(pattern, substitutions);
+}
+
+QString CustomConnexionSettings::publicUrl(int siteIndex, bool multisite) const
+{
+    if (!hasHostCode())
+        return QString();
+
+    QString text = m_internetAdress;
+    if (usesHostPreset()) {
+        // The provider's root, with the part the user typed in place of its
+        // marker. A code missing from the catalogue gives an empty root.
+        HostProviderDefinition definition;
+        HostConfig::instance().findByCode(m_hostCode, definition);
+        const QString root = definition.urlRootInternetAdress();
+        const int marker = root.indexOf(CustomPathPlaceholder);
+        if (marker < 0) {
+            text = root;
+        } else {
+            if (m_internetAdress.isEmpty())
+                return QString();
+            text = root.left(marker) + m_internetAdress
+                   + root.mid(marker + CustomPathPlaceholder.size());
+        }
+    }
+
+    if (m_typePublication == 1)
+        text = QDir::cleanPath(m_localPath);
+    text = withSlash(text);
+    if (multisite && m_enabledMultisite)
+        text = withSlash(text + m_extendedSitePath);
+
+    text = composeAddressFromHostPreset(text);
+
+    const QString siteNumber = siteNumberPlaceholder();
+    if (siteIndex >= 0 && text.contains(siteNumber))
+        text.replace(siteNumber, QString::number(siteIndex + 1));
+    else
+        text.remove(siteNumber);
     return text;
 }

@@ -5,10 +5,20 @@ EmailVariable::EmailVariable(const QString &name, const QString &value)
 {
 }
 
+EmailVariable::EmailVariable(const QPair<QString, QString> &nameAndValue)
+    : m_name(nameAndValue.first), m_value(nameAndValue.second)
+{
+}
+
 EmailVariable::~EmailVariable() = default;
 
 void EmailVariable::xmlSerialize(XmlMappingContext *ctx)
 {
     mapString(ctx, QStringLiteral("name"), &m_name);
     mapString(ctx, QStringLiteral("value"), &m_value);
+}
+
+QPair<QString, QString> EmailVariable::toPair() const
+{
+    return qMakePair(m_name, m_value);
 }

@@ -1,5 +1,19 @@
 #include "publishing/hostproviderdefinition.h"
 
+#include <QStringList>
+
+namespace {
+
+// The entries of a ";"-separated list. An empty entry would match every
+// text, so a list ending with ";" would refuse everything: empty entries
+// are no entries.
+QStringList listEntries(const QString &list)
+{
+    return list.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
 HostProviderDefinition::HostProviderDefinition() = default;
 
 HostProviderDefinition::HostProviderDefinition(const HostProviderDefinition &other) = default;
@@ -67,18 +81,38 @@ bool HostProviderDefinition::usesCustomPath() const
     return m_urlRootInternetAdress.contains(QLatin1String("($custom_path)"));
 }
 
-HostProviderCustomField HostProviderDefinition::customField(const QString &key, bool *found) const
+QString HostProviderDefinition::forbiddenLoginSuffixFound(const QString &login) const
+{
+    const QString text = login.trimmed().toLower();
+    for (const QString &suffix : listEntries(m_forbiddenLoginSuffixe)) {
+        if (text.endsWith(suffix, Qt::CaseSensitive))
+            return suffix;
+    }
+    return QString();
+}
+
+QString HostProviderDefinition::forbiddenAddressTextFound(const QString &typedPart) const
+{
+    const QString text = typedPart.trimmed().toLower();
+    for (const QString &forbidden : listEntries(m_forbiddenAdressPattern)) {
+        if (text.contains(forbidden, Qt::CaseSensitive))
+            return forbidden;
+    }
+    return QString();
+}
+
+HostCustomField HostProviderDefinition::customField(const QString &key, bool *found) const
 {
     if (found)
         *found = false;
-    for (const HostProviderCustomField &field : m_customFields) {
+    for (const HostCustomField &field : m_customFields) {
         if (field.key() == key) {
             if (found)
                 *found = true;
             return field;
         }
     }
-    return HostProviderCustomField();
+    return HostCustomField();
 }
 
 bool HostProviderDefinition::hasCustomField(const QString &key) const

@@ -2,7 +2,7 @@
 
 #include "core/xmlmapping.h"
 #include "core/xmlmappingvector.h"
-#include "publishing/hostprovidercustomfield.h"
+#include "publishing/hostcustomfield.h"
 #include "model/sqlconfig.h"
 #include "model/typedpropertylist.h"
 
@@ -53,10 +53,18 @@ public:
     // Whether the user types part of the public address.
     bool usesCustomPath() const;
 
+    // The first entry of "forbidden_login_suffixe" that login (blanks
+    // around it removed, in lower case) ends with; empty when none does.
+    QString forbiddenLoginSuffixFound(const QString &login) const;
+    // The first entry of "forbidden_adress_pattern" that the typed part of
+    // the address (blanks around it removed, in lower case) contains; empty
+    // when none does.
+    QString forbiddenAddressTextFound(const QString &typedPart) const;
+
     // The fields the user may fill for this provider, found by exact key.
     int customFieldCount() const { return m_customFields.count(); }
-    QVector<HostProviderCustomField> customFields() const { return m_customFields; }
-    HostProviderCustomField customField(const QString &key, bool *found = nullptr) const;
+    QVector<HostCustomField> customFields() const { return m_customFields; }
+    HostCustomField customField(const QString &key, bool *found = nullptr) const;
     bool hasCustomField(const QString &key) const;
 
 private:
@@ -76,7 +84,7 @@ private:
     QString m_forbiddenAdressPattern;
     bool m_hasActivation = false;
     int m_delayActivation = 0;
-    XmlMappingVector<HostProviderCustomField> m_customFields;
+    XmlMappingVector<HostCustomField> m_customFields;
     QString m_customPathValidation;
     QString m_forbiddenLoginSuffixe;
     QString m_identifierValidation;

@@ -5,7 +5,7 @@
 #include "model/typedproperty.h"
 #include "model/typedpropertylist.h"
 #include "publishing/emailvariable.h"
-#include "publishing/hostprovidercustomfield.h"
+#include "publishing/hostcustomfield.h"
 
 #include <QtTest>
 
@@ -373,7 +373,7 @@ void tst_XmlMappingVector::recordTypes()
         QStringLiteral("    <OBJECT>\n      <name val=\"\"/>\n      <value val=\"\"/>\n    </OBJECT>\n"),
         QStringLiteral("    <OBJECT>\n      <name val=\"From\"/>\n      <value val=\"[mail]\"/>\n"
                        "    </OBJECT>\n"));
-    checkRecordType<HostProviderCustomField>(
+    checkRecordType<HostCustomField>(
         QStringLiteral("    <OBJECT>\n      <name val=\"\"/>\n      <key val=\"\"/>\n"
                        "      <is_password val=\"false\"/>\n    </OBJECT>\n"),
         QStringLiteral("    <OBJECT>\n      <name val=\"Customer id\"/>\n      <key val=\"cid\"/>\n"

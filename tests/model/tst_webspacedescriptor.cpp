@@ -134,6 +134,8 @@ void TestWebSpaceDescriptor::presetAddressComposedOnlyForFtpKinds_data()
                             << "http://bob@mail.org.alpha.example/shop/";
     QTest::newRow("kind 0 keeps the placeholder") << "webdav" << -1 << 0
                                                   << "http://($login).dav.example/";
+    QTest::newRow("passwords never put into the address")
+        << "secretroot" << -1 << 2 << "http://bob@mail.org:($password)@w.example/($sql_password)/";
 }
 
 void TestWebSpaceDescriptor::presetAddressComposedOnlyForFtpKinds()

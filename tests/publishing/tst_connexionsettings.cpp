@@ -1,6 +1,10 @@
+#include "app/usersettings.h"
 #include "publishing/customconnexionsettings.h"
+#include "publishing/emailvariable.h"
 #include "publishing/ftpsettings.h"
 #include "publishing/sqlsettings.h"
+
+#include <functional>
 
 #include <QDir>
 #include <QDomDocument>
@@ -12,6 +16,9 @@
 
 using XmlTestUtils::childNames;
 using XmlTestUtils::parseRoot;
+
+using Edit = std::function<void(CustomConnexionSettings &)>;
+Q_DECLARE_METATYPE(Edit)
 
 class TestConnexionSettings : public QObject
 {
@@ -31,6 +38,12 @@ private slots:
 
     void publicationDefaults();
     void publicationRoundTrip();
+    void userFileNeverHoldsPlainPasswords();
+    void emailVariablePair();
+    void emailVariableList();
+    void renewDynamicPageId();
+    void comparisons_data();
+    void comparisons();
     void publicationLegacyCustomFields_data();
     void publicationLegacyCustomFields();
     void hostKinds_data();
@@ -40,6 +53,9 @@ private slots:
     void composition_data();
     void composition();
     void compositionWithUnknownPreset();
+    void addressCompositionKeepsPasswords();
+    void publicUrl_data();
+    void publicUrl();
 
 private:
     QTemporaryDir m_dir;
@@ -247,10 +263,17 @@ void TestConnexionSettings::publicationRoundTrip()
     settings.ftpSettings.password.setText("ftp-secret");
     settings.sqlSettings.sqlPassword.setText("sql-secret");
     settings.emailVariables.removeFirst();
+    settings.setDefaultEmail("owner@example.org");
+    settings.setAdditionalMailHeader("-fowner@example.org");
+    settings.setDisablePhpMailWarning(true);
+    settings.setUseCustomMailFunction(true);
+    settings.shopInstallSettings.shopName = "Corner shop";
+    settings.shopInstallSettings.adminPassword.setText("shop-secret");
 
     const QString xml = settings.toXmlString("custom_connexion_settings", false);
     QVERIFY(!xml.contains("ftp-secret"));
     QVERIFY(!xml.contains("sql-secret"));
+    QVERIFY(!xml.contains("shop-secret"));
     const QStringList names = childNames(parseRoot(xml));
     const QStringList ordered = {"dynamic_page_id_modification", "host_code", "extended_site_path",
                                  "nb_sites", "enabled_multisite", "type_publication",
@@ -259,7 +282,8 @@ void TestConnexionSettings::publicationRoundTrip()
     QVERIFY(!names.contains("custom_fields_values"));
     QCOMPARE(names.mid(ordered.count()),
              QStringList({"use_custom_mail_function", "email_variables", "default_email",
-                          "additionnnal_mail_header", "disable_php_mail_warning"}));
+                          "additionnnal_mail_header", "disable_php_mail_warning",
+                          "prestashop"}));
 
     CustomConnexionSettings back;
     QVERIFY(back.fromXmlString(xml, "custom_connexion_settings"));
@@ -270,6 +294,161 @@ void TestConnexionSettings::publicationRoundTrip()
     QVERIFY(back.enabledMultisite());
     QCOMPARE(back.emailVariables.count(), 2);
     QCOMPARE(back.emailVariables.at(0).name(), QStringLiteral("From"));
+    QCOMPARE(back.defaultEmail(), QStringLiteral("owner@example.org"));
+    QCOMPARE(back.additionalMailHeader(), QStringLiteral("-fowner@example.org"));
+    QVERIFY(back.disablePhpMailWarning());
+    QVERIFY(back.useCustomMailFunction());
+    QCOMPARE(back.shopInstallSettings.shopName, QStringLiteral("Corner shop"));
+    QCOMPARE(back.shopInstallSettings.adminPassword.text(), QStringLiteral("shop-secret"));
+}
+
+void TestConnexionSettings::userFileNeverHoldsPlainPasswords()
+{
+    // A web space's settings file as an older version or a hand edit left
+    // it: every password in the plain form.
+    const QString path = m_dir.filePath("user.xml");
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<user_settings><custom_connexion_settings>"
+                   "<ftp_settings><password val=\"ftp-plain\"/></ftp_settings>"
+                   "<sql_settings><sql_driver val=\"0\"/><sql_password val=\"sql-plain\"/>"
+                   "</sql_settings>"
+                   "<prestashop><admin_password val=\"shop-plain\"/></prestashop>"
+                   "</custom_connexion_settings></user_settings>");
+    }
+    UserSettings settings;
+    QVERIFY(settings.loadFromFile(path));
+    QCOMPARE(settings.publicationSettings().ftpSettings.password.text(),
+             QStringLiteral("ftp-plain"));
+    QVERIFY(settings.saveToFile(path));
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY(!written.contains("plain"));
+    QDomDocument document;
+    QVERIFY(document.setContent(written));
+    const QDomElement publication =
+        document.documentElement().firstChildElement("custom_connexion_settings");
+    const QDomElement passwords[] = {
+        publication.firstChildElement("ftp_settings").firstChildElement("password"),
+        publication.firstChildElement("sql_settings").firstChildElement("sql_password"),
+        publication.firstChildElement("prestashop").firstChildElement("admin_password")};
+    for (const QDomElement &password : passwords)
+        QCOMPARE(password.attribute("encrypted"), QStringLiteral("true"));
+
+    UserSettings back;
+    QVERIFY(back.loadFromFile(path));
+    const CustomConnexionSettings &read = back.publicationSettings();
+    QCOMPARE(read.ftpSettings.password.text(), QStringLiteral("ftp-plain"));
+    QCOMPARE(read.sqlSettings.sqlPassword.text(), QStringLiteral("sql-plain"));
+    QCOMPARE(read.shopInstallSettings.adminPassword.text(), QStringLiteral("shop-plain"));
+}
+
+void TestConnexionSettings::emailVariablePair()
+{
+    const QPair<QString, QString> pair("From", "[mail]");
+    const EmailVariable variable(pair);
+    QCOMPARE(variable.name(), QStringLiteral("From"));
+    QCOMPARE(variable.toPair(), pair);
+}
+
+void TestConnexionSettings::emailVariableList()
+{
+    CustomConnexionSettings settings;
+    QCOMPARE(settings.emailVariableList(),
+             (QList<QPair<QString, QString>>{{"Content-type", "text/plain;charset=utf-8"},
+                                             {"From", "[mail]"},
+                                             {"Return-Path", "[mail]"}}));
+
+    const QList<QPair<QString, QString>> lines = {{"Reply-To", "[mail]"}, {"X-Site", "shop"}};
+    settings.setEmailVariableList(lines);
+    CustomConnexionSettings back;
+    QVERIFY(back.fromXmlString(settings.toXmlString("c", false), "c"));
+    QCOMPARE(back.emailVariableList(), lines);
+
+    settings.setEmailVariableList({});
+    QVERIFY(settings.emailVariableList().isEmpty());
+    QVERIFY(back.fromXmlString(settings.toXmlString("c", false), "c"));
+    QVERIFY(back.emailVariableList().isEmpty());
+}
+
+void TestConnexionSettings::renewDynamicPageId()
+{
+    CustomConnexionSettings settings;
+    QVERIFY(settings.fromXmlString(
+        "<c><dynamic_page_id_modification val=\"old\"/></c>", "c"));
+    QCOMPARE(settings.dynamicPageIdModification(), QStringLiteral("old"));
+    settings.renewDynamicPageId();
+    const QString renewed = settings.dynamicPageIdModification();
+    QVERIFY(!renewed.isEmpty());
+    QVERIFY(renewed != QLatin1String("old"));
+
+    CustomConnexionSettings back;
+    QVERIFY(back.fromXmlString(settings.toXmlString("c", false), "c"));
+    QCOMPARE(back.dynamicPageIdModification(), renewed);
+}
+
+void TestConnexionSettings::comparisons_data()
+{
+    QTest::addColumn<Edit>("edit");
+    QTest::addColumn<bool>("sameAddress");
+    QTest::addColumn<bool>("sameMailAndSql");
+
+    QTest::newRow("nothing changed") << Edit([](CustomConnexionSettings &) {}) << true << true;
+    QTest::newRow("number of sites")
+        << Edit([](CustomConnexionSettings &s) { s.setNbSites(4); }) << true << true;
+    QTest::newRow("multisite switched on")
+        << Edit([](CustomConnexionSettings &s) { s.setEnabledMultisite(true); }) << false << true;
+    QTest::newRow("address")
+        << Edit([](CustomConnexionSettings &s) { s.setInternetAdress("http://b.example"); })
+        << false << true;
+    QTest::newRow("folder of the sites")
+        << Edit([](CustomConnexionSettings &s) { s.setExtendedSitePath("other"); }) << false
+        << true;
+    QTest::newRow("database password only")
+        << Edit([](CustomConnexionSettings &s) { s.sqlSettings.sqlPassword.setText("new"); })
+        << true << false;
+    QTest::newRow("same mail lines in another order")
+        << Edit([](CustomConnexionSettings &s) {
+               QList<QPair<QString, QString>> lines = s.emailVariableList();
+               std::swap(lines[1], lines[2]);
+               s.setEmailVariableList(lines);
+           })
+        << true << false;
+    QTest::newRow("default e-mail")
+        << Edit([](CustomConnexionSettings &s) { s.setDefaultEmail("me@example.org"); }) << true
+        << false;
+    QTest::newRow("mail header")
+        << Edit([](CustomConnexionSettings &s) { s.setAdditionalMailHeader(""); }) << true
+        << false;
+    QTest::newRow("mail warning")
+        << Edit([](CustomConnexionSettings &s) { s.setDisablePhpMailWarning(true); }) << true
+        << false;
+    QTest::newRow("custom mail function")
+        << Edit([](CustomConnexionSettings &s) { s.setUseCustomMailFunction(true); }) << true
+        << false;
+    QTest::newRow("connection only")
+        << Edit([](CustomConnexionSettings &s) { s.ftpSettings.login = "other"; }) << true
+        << true;
+}
+
+void TestConnexionSettings::comparisons()
+{
+    QFETCH(Edit, edit);
+    QFETCH(bool, sameAddress);
+    QFETCH(bool, sameMailAndSql);
+
+    CustomConnexionSettings before;
+    before.setInternetAdress("http://a.example");
+    before.sqlSettings.sqlPassword.setText("old");
+    CustomConnexionSettings after = before;
+    edit(after);
+    QCOMPARE(before.sameSiteAddress(after), sameAddress);
+    QCOMPARE(after.sameSiteAddress(before), sameAddress);
+    QCOMPARE(before.sameMailAndSqlSettings(after), sameMailAndSql);
+    QCOMPARE(after.sameMailAndSqlSettings(before), sameMailAndSql);
 }
 
 void TestConnexionSettings::publicationLegacyCustomFields_data()
@@ -354,6 +533,7 @@ void TestConnexionSettings::transport_data()
     QTest::newRow("ftp preset") << "ftphost" << -1 << 2;
     QTest::newRow("ftp preset, variant") << "ftphost" << 2 << 3;
     QTest::newRow("scheme in capitals") << "shouting" << -1 << 2;
+    QTest::newRow("scheme in capitals, variant") << "shouting" << 3 << 3;
     QTest::newRow("folder provider") << "folderhost" << -1 << 0;
     QTest::newRow("apple_dot_mac") << "apple_dot_mac" << -1 << -1;
 }
@@ -372,38 +552,45 @@ void TestConnexionSettings::transport()
 void TestConnexionSettings::composition_data()
 {
     QTest::addColumn<QString>("login");
+    QTest::addColumn<QString>("password");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("no placeholder") << "me" << "ftp.example/(x)" << "ftp.example/(x)";
+    QTest::newRow("no placeholder") << "me" << "pw" << "ftp.example/(x)" << "ftp.example/(x)";
     QTest::newRow("empty login")
-        << "" << "[($login)|($short_login)|($login_replacing_arroba_by_dot)]" << "[||]";
+        << "" << "pw" << "[($login)|($short_login)|($login_replacing_arroba_by_dot)]" << "[||]";
     QTest::newRow("two at signs")
-        << "a@b@c" << "($short_login) ($login_replacing_arroba_by_dot)" << "a@b a.b.c";
-    QTest::newRow("leading at sign only") << "@home" << "($short_login)" << "@home";
-    QTest::newRow("no at sign") << "plain" << "($short_login)=($login)" << "plain=plain";
+        << "a@b@c" << "pw" << "($short_login) ($login_replacing_arroba_by_dot)" << "a@b a.b.c";
+    QTest::newRow("leading at sign only") << "@home" << "pw" << "($short_login)" << "@home";
+    QTest::newRow("no at sign") << "plain" << "pw" << "($short_login)=($login)" << "plain=plain";
     QTest::newRow("exact placeholders only")
-        << "me" << "($Login) ( $login) ($login)" << "($Login) ( $login) me";
+        << "me" << "pw" << "($Login) ( $login) ($login)" << "($Login) ( $login) me";
     QTest::newRow("address and password")
-        << "me" << "($custom_path)/($password)" << "shop/pw";
+        << "me" << "pw" << "($custom_path)/($password)" << "shop/pw";
     QTest::newRow("database values")
-        << "me"
+        << "me" << "pw"
         << "($sql_driver):($sql_port):($sql_host):($sql_database):($sql_login):($sql_password)"
         << "0:3306:db.example:base:dbuser:dbpw";
+    // A value put in is never scanned for placeholders again.
     QTest::newRow("earlier value meets later placeholder")
-        << "($sql_host)" << "($login)" << "db.example";
+        << "($sql_host)" << "pw" << "($login)" << "($sql_host)";
+    QTest::newRow("password holding a placeholder")
+        << "me" << "x($sql_host)" << "<($password)>" << "<x($sql_host)>";
+    QTest::newRow("value completing a placeholder")
+        << "($sql" << "pw" << "($login)_host)" << "($sql_host)";
 }
 
 void TestConnexionSettings::composition()
 {
     QFETCH(QString, login);
+    QFETCH(QString, password);
     QFETCH(QString, pattern);
     QFETCH(QString, expected);
     CustomConnexionSettings settings;
     settings.setHostCode("ftphost");
     settings.setInternetAdress("shop");
     settings.ftpSettings.login = login;
-    settings.ftpSettings.password.setText("pw");
+    settings.ftpSettings.password.setText(password);
     settings.sqlSettings.sqlDriver = 0;
     settings.sqlSettings.sqlHost = "db.example";
     settings.sqlSettings.sqlDatabase = "base";
@@ -419,6 +606,104 @@ void TestConnexionSettings::compositionWithUnknownPreset()
     QCOMPARE(settings.composeFromHostPreset("no placeholder"), QString());
     settings.setHostCode("custom");
     QCOMPARE(settings.composeFromHostPreset("no placeholder"), QStringLiteral("no placeholder"));
+}
+
+void TestConnexionSettings::addressCompositionKeepsPasswords()
+{
+    CustomConnexionSettings settings;
+    settings.setHostCode("ftphost");
+    settings.ftpSettings.login = "me";
+    settings.ftpSettings.password.setText("pw");
+    settings.sqlSettings.sqlLogin = "dbuser";
+    settings.sqlSettings.sqlPassword.setText("dbpw");
+    QCOMPARE(settings.composeAddressFromHostPreset(
+                 "http://($login):($password)@h/($sql_login)/($sql_password)"),
+             QStringLiteral("http://me:($password)@h/dbuser/($sql_password)"));
+    settings.setHostCode("nowhere");
+    QCOMPARE(settings.composeAddressFromHostPreset("http://h/"), QString());
+}
+
+void TestConnexionSettings::publicUrl_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("localPath"); // a local publication when not empty
+    QTest::addColumn<QString>("sitesFolder"); // multisite enabled when not empty
+    QTest::addColumn<int>("siteIndex");
+    QTest::addColumn<bool>("multisite");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("no host code") << "" << "http://a.example" << "" << "" << -1 << false << "";
+    QTest::newRow("no host code, local")
+        << "" << "http://a.example" << "/srv/out" << "" << -1 << false << "";
+    QTest::newRow("slash appended")
+        << "custom" << "http://a.example" << "" << "" << -1 << false << "http://a.example/";
+    QTest::newRow("slash kept")
+        << "custom" << "http://a.example/" << "" << "" << 0 << false << "http://a.example/";
+    QTest::newRow("first site")
+        << "custom" << "http://a.example" << "" << "site(x)" << 0 << true
+        << "http://a.example/site1/";
+    QTest::newRow("no particular site")
+        << "custom" << "http://a.example" << "" << "site(x)" << -1 << true
+        << "http://a.example/site/";
+    QTest::newRow("folder of the sites not asked")
+        << "custom" << "http://a.example" << "" << "site(x)" << 0 << false
+        << "http://a.example/";
+    QTest::newRow("multisite switched off")
+        << "custom" << "http://a.example" << "" << "" << 0 << true << "http://a.example/";
+    QTest::newRow("marker in the address")
+        << "custom" << "http://s(x).example" << "" << "" << 1 << false << "http://s2.example/";
+    QTest::newRow("marker in the address, no site")
+        << "custom" << "http://s(x).example" << "" << "" << -1 << false << "http://s.example/";
+    QTest::newRow("local folder cleaned")
+        << "custom" << "http://a.example" << "/srv//out/./x/../" << "" << -1 << false
+        << "/srv/out/";
+    QTest::newRow("local folder with sites")
+        << "custom" << "" << "/srv/out" << "site(x)" << 2 << true << "/srv/out/site3/";
+    QTest::newRow("placeholders put in, passwords kept")
+        << "custom" << "http://($login):($password)@h/($sql_password)" << "" << "" << -1
+        << false << "http://me:($password)@h/($sql_password)/";
+    QTest::newRow("preset: typed part in place")
+        << "typed" << "shop" << "" << "" << -1 << false << "http://shop.typed.example/";
+    QTest::newRow("preset: nothing typed") << "typed" << "" << "" << "" << -1 << false << "";
+    QTest::newRow("preset: typed part alone")
+        << "wholetyped" << "http://mine.example" << "" << "" << -1 << false
+        << "http://mine.example/";
+    // The text after the marker stays even when the root begins with it.
+    QTest::newRow("preset: typed part first")
+        << "typedfront" << "shop" << "" << "" << -1 << false << "shop.front.example/";
+    QTest::newRow("preset: fixed root composed")
+        << "fixedroot" << "ignored" << "" << "site(x)" << 0 << true
+        << "http://fixed.example/me/site1/";
+    QTest::newRow("preset missing from the catalogue")
+        << "nowhere" << "http://a.example" << "" << "" << -1 << false << "";
+}
+
+void TestConnexionSettings::publicUrl()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, address);
+    QFETCH(QString, localPath);
+    QFETCH(QString, sitesFolder);
+    QFETCH(int, siteIndex);
+    QFETCH(bool, multisite);
+    QFETCH(QString, expected);
+
+    CustomConnexionSettings settings;
+    settings.setHostCode(code);
+    settings.setInternetAdress(address);
+    settings.ftpSettings.login = "me";
+    settings.ftpSettings.password.setText("pw");
+    settings.sqlSettings.sqlPassword.setText("dbpw");
+    if (!localPath.isEmpty()) {
+        settings.setTypePublication(1);
+        settings.setLocalPath(localPath);
+    }
+    if (!sitesFolder.isEmpty()) {
+        settings.setEnabledMultisite(true);
+        settings.setExtendedSitePath(sitesFolder);
+    }
+    QCOMPARE(settings.publicUrl(siteIndex, multisite), expected);
 }
 
 QTEST_GUILESS_MAIN(TestConnexionSettings)

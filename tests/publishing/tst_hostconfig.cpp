@@ -6,11 +6,6 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
-
-
-} // namespace
-
 class TestHostConfig : public QObject
 {
     Q_OBJECT
@@ -25,6 +20,8 @@ private slots:
     void emptyMembersFallBackOnlyInAccessors();
     void findByPublicationServer();
     void customFields();
+    void forbiddenEntries_data();
+    void forbiddenEntries();
 
 private:
     QTemporaryDir m_dir;
@@ -135,10 +132,51 @@ void TestHostConfig::customFields()
     bool found = true;
     QCOMPARE(alpha.customField("sql_login", &found).key(), QString());
     QVERIFY(!found);
-    const HostProviderCustomField password = alpha.customField("sql_password", &found);
+    const HostCustomField password = alpha.customField("sql_password", &found);
     QVERIFY(found);
     QVERIFY(password.isPassword());
     QCOMPARE(password.name(), QStringLiteral("Password"));
+}
+
+void TestHostConfig::forbiddenEntries_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("found");
+
+    const QString login = "forbidden_login_suffixe";
+    const QString address = "forbidden_adress_pattern";
+    QTest::newRow("login ending, any case") << login << "_adm;-ftp" << " Bob-FTP " << "-ftp";
+    QTest::newRow("first matching entry") << login << "p;-ftp" << "bob-ftp" << "p";
+    QTest::newRow("entry in capitals never matches") << login << "-FTP" << "bob-FTP" << "";
+    QTest::newRow("only at the end") << login << "-ftp" << "bob-ftp.x" << "";
+    QTest::newRow("trailing separator refuses nothing") << login << "-ftp;" << "bob" << "";
+    QTest::newRow("empty entries only") << login << ";;" << "bob" << "";
+    QTest::newRow("no list") << login << "" << "bob" << "";
+    QTest::newRow("address contains") << address << "www;admin;" << "MyAdminSite" << "admin";
+    QTest::newRow("address, trailing separator") << address << "www;" << "shop" << "";
+    QTest::newRow("address, empty entry between") << address << "a;;b" << "xyz" << "";
+}
+
+void TestHostConfig::forbiddenEntries()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, list);
+    QFETCH(QString, text);
+    QFETCH(QString, found);
+
+    HostProviderDefinition definition;
+    QVERIFY(definition.fromXmlString(
+        QStringLiteral("<OBJECT><%1 val=\"%2\"/></OBJECT>").arg(key, list), "OBJECT"));
+    const bool forLogin = key == QLatin1String("forbidden_login_suffixe");
+    QCOMPARE(forLogin ? definition.forbiddenLoginSuffixFound(text)
+                      : definition.forbiddenAddressTextFound(text),
+             found);
+    // Each list is consulted by its own look-up only.
+    QCOMPARE(forLogin ? definition.forbiddenAddressTextFound(text)
+                      : definition.forbiddenLoginSuffixFound(text),
+             QString());
 }
 
 QTEST_GUILESS_MAIN(TestHostConfig)

@@ -5,11 +5,11 @@
 #include <QString>
 
 // One additional account field that a hosting provider asks for.
-class HostProviderCustomField : public XmlMapping
+class HostCustomField : public XmlMapping
 {
 public:
-    HostProviderCustomField() = default;
-    ~HostProviderCustomField() override;
+    HostCustomField() = default;
+    ~HostCustomField() override;
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 
