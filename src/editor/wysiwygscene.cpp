@@ -2,6 +2,7 @@
 
 #include "core/wysiwygdatageneric.h"
 #include "editor/componentgeometrycommand.h"
+#include "editor/componenthandle.h"
 #include "editor/componentpropertycommand.h"
 #include "editor/componentremovecommand.h"
 #include "editor/layercompfactory.h"
@@ -9,6 +10,7 @@
 #include "editor/listlayerwidget.h"
 #include "editor/listlayerwidgetitem.h"
 #include "editor/wysiwygcomponent.h"
+#include "editor/wysiwygcomponentbutton.h"
 #include "editor/wysiwygmodulegeneric.h"
 #include "editor/wysiwygview.h"
 #include "widgets/oveventfilter.h"
@@ -352,6 +354,8 @@ void WysiwygScene::removeComponentItem(WysiwygComponent *item)
     const QString id = item->componentId();
     item->hideHandlesAndButtons();
     item->setSelected(false);
+    // Leaves the scene's index by its current bounds.
+    item->prepareForGeometryChange();
     removeItem(item);
     if (components.value(id) == item)
         components.remove(id);
@@ -549,8 +553,17 @@ void WysiwygScene::deleteRemovedItems()
     const QList<WysiwygComponent *> removed = m_removedItems;
     m_removedItems.clear();
     for (WysiwygComponent *item : removed) {
-        qDeleteAll(item->handles());
-        qDeleteAll(item->actionButtons());
+        QList<QGraphicsItem *> companions;
+        for (ComponentHandle *handle : item->handles())
+            companions.append(handle);
+        for (WysiwygComponentButton *button : item->actionButtons())
+            companions.append(button);
+        for (QGraphicsItem *companion : qAsConst(companions)) {
+            // Taken out before deletion, so that no index keeps them.
+            if (companion->scene())
+                companion->scene()->removeItem(companion);
+            delete companion;
+        }
         delete item;
     }
 }

@@ -264,6 +264,7 @@ private slots:
         auto *command = const_cast<ComponentCommand *>(
             static_cast<const ComponentCommand *>(m_scene->undoStack.command(0)));
         command->setSelectAffected(false);
+        m_scene->clearSelection();
         m_b->setSelected(true);
         m_scene->undoStack.undo();
         QCOMPARE(m_a->pos(), QPointF(0, 0));

@@ -171,7 +171,9 @@ private slots:
         WysiwygComponent *item = scene->componentById(scene->createComponent(
             QStringLiteral("TestsDataButton"), buttonDump(QStringLiteral("A")), true, QString(), false));
 
+        // A tip of an earlier row fades out with a delay.
         QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
         QSignalSpy required(scene, &WysiwygScene::inspector_required);
         item->module()->action_show_inspector();
         QCOMPARE(required.count(), 1);
