@@ -1,37 +1,156 @@
 #pragma once
 
+#include "core/wysiwygcomponentgeometricdata.h"
+
 #include <QGraphicsRectItem>
+#include <QMetaType>
+#include <QList>
+#include <QPainterPath>
+#include <QPointF>
+#include <QPolygonF>
 #include <QRectF>
+#include <QSize>
 #include <QSizeF>
+#include <QString>
+#include <QTransform>
 
 #include <memory>
 
+class ComponentHandle;
 class QGraphicsScene;
+class QMimeData;
+class WysiwygComponentButton;
 class WysiwygDataGeneric;
 class WysiwygModuleGeneric;
+class WysiwygScene;
 
 // The graphics item of one component on the page scene. It owns the
-// component's editor object, which owns the component's data.
+// component's editor object, which owns the component's data, keeps its own
+// copy of the component's geometry and draws the component turned by its
+// rotation. The component's id is kept in the item's data under key 0.
 class WysiwygComponent : public QGraphicsRectItem
 {
 public:
     enum { Type = QGraphicsItem::UserType + 1 };
 
+    // An item of scene, without parent item.
     explicit WysiwygComponent(QGraphicsScene *scene);
+    // Deletes the editor object; handles and buttons belong to the scene.
     ~WysiwygComponent() override;
 
     int type() const override { return Type; }
 
-    // Binds the item to its editor object and takes ownership of it.
+    // Binds the item to its editor object and takes ownership of it. A
+    // component that is not editable is shown read-only.
     void attachModule(WysiwygModuleGeneric *module, bool editable, bool isNew);
+    WysiwygModuleGeneric *module() const;
     // The data of the editor object; null without one.
     WysiwygDataGeneric *componentData() const;
+
+    QString componentId() const;
+    void setComponentId(const QString &id);
+    // The layer of the geometry; -1 for none.
+    int layerId() const;
+    bool keepRatio() const;
+    void setKeepRatio(bool keep);
+    QGraphicsScene *itemScene() const;
+
+    // The item's own copy of the geometry.
+    const WysiwygComponentGeometricData &geometry() const;
+    // Gives item and data a new geometry and tells the editor object what
+    // changed.
+    void applyGeometry(const WysiwygComponentGeometricData &geometry);
+    // Gives the data a whole stored state and brings the item in line.
+    void applyDataDump(const QString &xml);
+    void updateOutline();
+    void updateZValue();
+    // Writes a stored z into the item's and the data's geometry, without
+    // restacking (the scene renumbers its components this way).
+    void setStoredZ(int z);
 
     // The bounds of the rectangle (0, 0, width, height) turned by angle
     // degrees about the origin; x and y may be negative.
     static QRectF rotatedBoundingBox(const QSizeF &size, int angle);
+    // The rectangle (0, 0, width, height) turned by angle, moved so that its
+    // bounding box starts at (0, 0); matrix receives that mapping.
+    static QPolygonF rotatedOutline(QTransform &matrix, const QSizeF &size, int angle);
+    QRectF rotatedBoundingRect(int angle) const;
+    QPolygonF outline() const;
+    QPainterPath outlinePath() const;
+    QRectF outlineBoundingRect() const;
+    void prepareForGeometryChange();
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+
+    bool isReadOnly() const;
+    // Not read-only, and not held by the active layer or a hidden or locked
+    // layer.
+    bool isEditable() const;
+    bool isLockedByLayer() const;
+    bool isShownByLayers() const;
+    // One of two or more selected components (layer groups included).
+    bool isMultiSelected() const;
+    bool isSingleSelected() const;
+    bool isInPlaceEditing() const;
+    bool isMoving() const;
+    bool isResizing() const;
+    bool isRotating() const;
+    // Set by a handle while it resizes or rotates the component.
+    void setResizing(bool resizing);
+    void setRotating(bool rotating);
+    bool canDropMimeData(const QMimeData *mimeData) const;
+
+    // Set by the scene when it recomputes the selection.
+    QPointF selectionOffset() const;
+    void setSelectionOffset(const QPointF &offset);
+    void setInMultiSelection(bool multi);
+
+    const QList<ComponentHandle *> &handles() const;
+    const QList<WysiwygComponentButton *> &actionButtons() const;
+    // Places and shows the buttons (and handles) of the one selected
+    // editable component; hides them otherwise.
+    void updateHandles();
+    void hideHandlesAndButtons();
+    void hideActionButtons();
+
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget) override;
+    // The whole drawing of the item; a page snapshot draws no frame.
+    void paintItem(QPainter *painter, bool forSnapshot);
+    void repaint();
+    void updateCursor();
+
+protected:
+    void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent *event) override;
+    void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
+    void hoverLeaveEvent(QGraphicsSceneHoverEvent *event) override;
 
 private:
+    WysiwygScene *wysiwygScene() const;
+    void paintFrames(QPainter *painter, bool forSnapshot);
+    void paintStackingOverlay(QPainter *painter);
+
+    QSize m_minimumSize{1, 1};
+    WysiwygComponentGeometricData m_geometry;
     std::unique_ptr<WysiwygModuleGeneric> m_module;
+    QPointF m_startPos;
+    QPointF m_selectionOffset;
+    bool m_isMoving = false;
+    bool m_isResizing = false;
+    bool m_isRotating = false;
+    bool m_pressPassedOn = false;
+    bool m_dragArmed = true;
+    bool m_inMultiSelection = false;
+    QTransform m_outlineTransform;
+    QPolygonF m_rotatedPolygon;
+    QList<ComponentHandle *> m_handles;
+    QList<WysiwygComponentButton *> m_actionButtons;
+    bool m_isInPlaceEditing = false;
+    bool m_isHovered = false;
     bool m_editable = true;
+    bool m_applyingGeometry = false;
 };
+
+Q_DECLARE_METATYPE(WysiwygComponent *)

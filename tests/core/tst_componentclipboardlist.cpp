@@ -43,6 +43,15 @@ const TestComponentData *asTest(const std::unique_ptr<WysiwygDataGeneric> &data)
     return dynamic_cast<const TestComponentData *>(data.get());
 }
 
+// An editor object that only holds its component's data.
+class HoldingModule : public WysiwygModuleGeneric
+{
+public:
+    void paintComponent(QPainter *) override {}
+    QStringList inspectorSheetNames() const override { return {}; }
+    QString inspectorTitle() const override { return {}; }
+};
+
 } // namespace
 
 class tst_ComponentClipboardList : public QObject
@@ -59,7 +68,7 @@ private:
         data->geometry.size = QSize(50, 20);
         data->geometry.z = z;
         data->geometry.layer = 4;
-        auto *module = new WysiwygModuleGeneric;
+        auto *module = new HoldingModule;
         module->setData(data);
         auto *item = new WysiwygComponent(&m_scene);
         item->attachModule(module, true, false);

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "editor/componentcommand.h"
+
+#include <QString>
+
+class WysiwygComponent;
+
+// Creates one component from its data class name and "dump". Every redo
+// gives the component a fresh id.
+class ComponentInsertCommand : public ComponentCommand
+{
+public:
+    ComponentInsertCommand(WysiwygScene *scene, const QString &text, const QString &typeName,
+                           const QString &dump, bool editable, bool isNew,
+                           QUndoCommand *parent = nullptr);
+    ~ComponentInsertCommand() override;
+
+    void undo() override;
+    void redo() override;
+
+    // Creates the component under a fresh id and returns it; null when
+    // nothing could be created. A group of insertions creates its children
+    // through it.
+    WysiwygComponent *createComponent();
+    // Takes the component of the last creation out of the scene.
+    void removeComponent();
+    // The id given by the last creation; empty before it or when it failed.
+    QString componentId() const;
+
+private:
+    QString m_commandText;
+    QString m_dumpText;
+    QString m_typeName;
+    bool m_isNew;
+    QString m_componentId;
+    bool m_editable;
+};

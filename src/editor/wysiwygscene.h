@@ -1,0 +1,199 @@
+#pragma once
+
+#include "core/wysiwygcomponentgeometricdata.h"
+
+#include <QCursor>
+#include <QGraphicsScene>
+#include <QList>
+#include <QMap>
+#include <QMetaObject>
+#include <QPixmap>
+#include <QPointF>
+#include <QPointer>
+#include <QRectF>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <QUndoStack>
+
+#include <array>
+
+class LayerCompFactory;
+class ListLayerWidget;
+class QAction;
+class QActionGroup;
+class QGraphicsSceneDragDropEvent;
+class QMenu;
+class QModelIndex;
+class QPainter;
+class WysiwygComponent;
+class WysiwygDataGeneric;
+class WysiwygView;
+
+// Distance between the z values the scene hands out.
+constexpr int zIndexStep = 4;
+
+// The scene on which the page editor shows one page: one component item per
+// component of the page, and of the page's template (shown read-only). It
+// creates components from a registered type name and a stored "dump", finds
+// them by id, layer and class, stacks them, and records every change of
+// their geometry, data and presence on its undo stack.
+class WysiwygScene : public QGraphicsScene
+{
+    Q_OBJECT
+
+public:
+    explicit WysiwygScene(QObject *parent = nullptr);
+    ~WysiwygScene() override;
+
+    // The page view that shows the scene, or null.
+    WysiwygView *view() const;
+    void setView(WysiwygView *view);
+
+    // Creates a component of the registered data class typeName from dump
+    // and returns its id (a fresh one when id is empty); empty, with nothing
+    // created and nothing emitted, when typeName names no component data
+    // class or the data makes no editor object.
+    QString createComponent(const QString &typeName, const QString &dump, bool editable,
+                            const QString &id, bool isNew);
+    // A copy of data as a new component, read-only when origin is
+    // "template"; null when nothing was created. data stays the caller's.
+    virtual WysiwygComponent *insertComponentFromData(WysiwygDataGeneric *data,
+                                                      const QString &origin);
+    // prefix followed by the first free counter in lower-case hexadecimal.
+    QString uniqueComponentId(const QString &prefix) const;
+    WysiwygComponent *componentById(const QString &id) const;
+    // Removes and deletes every item; the undo stack is left alone.
+    void clearScene();
+
+    // The selection as the editor works on it: with no active layer, the
+    // selected editable components with every component of their layers and
+    // of the layers associated with them.
+    QList<WysiwygComponent *> selectedComponents() const;
+    QList<WysiwygComponent *> componentsOfLayer(int layerId) const;
+    QList<WysiwygComponent *> componentsWithIds(const QSet<int> &layerIds) const;
+    // The first component whose data class is className, read-only or not.
+    WysiwygComponent *findComponentByClassName(const QString &className) const;
+    // Where components are placed: the scene less 10 pixels left, right and
+    // at the bottom.
+    QRectF editableSceneRect() const;
+
+    // Highest stored z of the editable components; -1 without any.
+    int maxZValue() const;
+    // Lowest and highest stored z of the listed editable, unselected
+    // components; 999999999 and -1 without any.
+    int minZOfUnselected(const QList<QGraphicsItem *> &items) const;
+    int maxZOfUnselected(const QList<QGraphicsItem *> &items) const;
+    // With renumber, gives the page's own components the stored z values 0,
+    // 4, 8, ... in their order; then restacks them.
+    void refreshZValues(bool renumber);
+
+    // Undoable changes. The new state is handed over; the command reads the
+    // old one and its first redo applies the new one.
+    void pushGeometryCommand(const QList<WysiwygComponent *> &items, const QString &kind,
+                             const QList<WysiwygComponentGeometricData> &geometries,
+                             bool updateItems);
+    void pushMoveCommand(const QList<WysiwygComponent *> &items,
+                         const QList<WysiwygComponentGeometricData> &geometries, bool updateItems);
+    void pushResizeCommand(WysiwygComponent *item, const WysiwygComponentGeometricData &geometry,
+                           bool updateItems);
+    // dumps: the new "dump" text of each item's data.
+    void pushPropertyChangeCommand(const QList<WysiwygComponent *> &items, const QStringList &dumps);
+    void removeComponents(const QStringList &ids);
+    // Takes one component out of the scene and its id table. The item, with
+    // its handles and buttons, is deleted when control returns to the event
+    // loop (or by clearScene), never inside the event that removed it.
+    void removeComponentItem(WysiwygComponent *item);
+    WysiwygComponent *setComponentDump(const QString &id, const QString &dump);
+    WysiwygComponent *setComponentGeometry(const QString &id,
+                                           const WysiwygComponentGeometricData &geometry);
+    // Shows the geometry of an editable component in the inspector.
+    void emitSingleSelectionGeometry(WysiwygComponent *item);
+
+    // Builds the scene's named edit actions.
+    void createActions();
+    // Makes exactly the editable items of the list the selection.
+    void selectComponents(const QList<WysiwygComponent *> &items);
+
+    // Refreshes the texts of the Undo and Redo actions.
+    virtual void resetUndoActionTexts();
+    // Called when the selection changed; the page editor's scene enables its
+    // actions there.
+    virtual void updateActionsEnabled();
+    // Called between reading a new component's dump and handing its data to
+    // the editor object.
+    virtual void prepareComponentData(WysiwygDataGeneric *data);
+    // A drop that no component accepted.
+    virtual void dropOnScene(QGraphicsSceneDragDropEvent *event);
+    virtual void drawBackgroundExtra(QPainter *painter, const QRectF &rect, bool onScreen);
+    virtual void drawForegroundExtra(QPainter *painter, const QRectF &rect, bool onScreen);
+
+    QUndoStack undoStack;
+    // The main window's layer panel service; not owned.
+    LayerCompFactory *layerFactory = nullptr;
+    QPointF lastReleasePos;
+    // Where the last component was inserted; (-1, -1) for none.
+    QPointF insertionPoint{-1, -1};
+    QRectF selectionRect;
+    int gridStep = 20;
+    int gridSensibility = 4;
+    bool gridAttraction = true;
+    bool interComponentAttraction = true;
+    // While set, selection changes are not announced.
+    bool selectionUpdatesSuspended = false;
+    QCursor componentCursor;
+    std::array<QPixmap, 8> rotationCursors;
+    std::array<QPixmap, 8> resizeCursors;
+    bool rotationModeActive = false;
+    // While set, selectedComponents() is the plain selection.
+    bool layerExtensionSuspended = false;
+    // The layer editing is restricted to; -1 for none.
+    int activeLayerId = -1;
+    bool componentDragged = false;
+    // The layer drawn alone (for its preview image); -1 for none.
+    int isolatedLayerId = -1;
+
+signals:
+    void sceneModified();
+    void geometryOfSingleSelectionChanged(const WysiwygComponentGeometricData &geometry);
+    void selectionChanged(const QList<WysiwygComponent *> &list, bool init_sheet = true);
+    void selectionHasChanged();
+    void requireLayerWidgetUpdate();
+    void inspector_required();
+
+public slots:
+    void enableGridAttraction(bool b, int grid_step = -1, int sensibility = -1);
+    void enableAttractionInterComponents(bool b);
+    void undo();
+    void redo();
+    void ensureCurrentItemVisible();
+    void indexUndoChanged(const QModelIndex &index);
+    void showInspector();
+    void selectionChange(bool send_signal_to_inspector = true);
+    void refreshUndoActionMenuText(const QString &text = QString());
+    void refreshRedoActionMenuText(const QString &text = QString());
+    void refreshUndoActionMenu();
+
+protected:
+    // Component id to item; the items belong to the scene.
+    QMap<QString, WysiwygComponent *> components;
+    QPointer<QActionGroup> rotationGroup;
+    QPointer<QActionGroup> zOrderGroup;
+    QPointer<QActionGroup> alignmentGroup;
+    QPointer<QMenu> alignMenu;
+    QMap<QString, QAction *> actions;
+    QPointer<QAction> undoAction;
+    QPointer<QAction> redoAction;
+    QString imageFolder;
+    QTimer ensureVisibleTimer;
+
+private:
+    ListLayerWidget *layerList() const;
+    void deleteRemovedItems();
+
+    QPointer<WysiwygView> m_view;
+    QMetaObject::Connection m_selectionConnection;
+    // Items taken out of the scene, waiting to be deleted.
+    QList<WysiwygComponent *> m_removedItems;
+};
