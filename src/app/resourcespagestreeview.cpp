@@ -1,0 +1,6 @@
+#include "app/resourcespagestreeview.h"
+
+ResourcesPagesTreeView::ResourcesPagesTreeView(QWidget *parent)
+    : QTreeView(parent)
+{
+}
