@@ -1,6 +1,7 @@
 #include "app/resourcespagestreeview.h"
 
-ResourcesPagesTreeView::ResourcesPagesTreeView(QWidget *parent)
-    : QTreeView(parent)
+ResourcesPagesTreeView::ResourcesPagesTreeView(QWidget *parent, bool templateMode)
+    : QTreeWidget(parent)
+    , mTemplateMode(templateMode)
 {
 }

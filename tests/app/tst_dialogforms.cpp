@@ -204,6 +204,8 @@ private slots:
     void placeholdersSurviveTranslation();
     void picturesResolve_data();
     void picturesResolve();
+    void buttonBoxesHoldTheirButtons_data();
+    void buttonBoxesHoldTheirButtons();
     void buttonsEndTheDialog_data();
     void buttonsEndTheDialog();
 
@@ -212,6 +214,7 @@ private slots:
     void chooserSlotsBindByName();
     void siteChooserOkReachesOwnAccept();
     void siteChooserSpacerStaysFixed();
+    void siteChooserTreeShowsPages();
     void nameFieldKeepsItsWidth();
     void preferencesStepControlsMoveTogether_data();
     void preferencesStepControlsMoveTogether();
@@ -479,6 +482,40 @@ void TestDialogForms::picturesResolve()
         QCOMPARE(pixmap.size(), size);
 }
 
+void TestDialogForms::buttonBoxesHoldTheirButtons_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<int>("buttons");
+
+    QTest::newRow("chooser") << int(UsersChoice) << "buttonBox" << int(QDialogButtonBox::Close);
+    QTest::newRow("site chooser") << int(WebSiteChooser) << "buttonBox"
+                                  << int(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QTest::newRow("new name") << int(NewUser) << "buttonBox"
+                              << int(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QTest::newRow("removal") << int(RemoveUser) << "buttonBox" << int(QDialogButtonBox::Cancel);
+    QTest::newRow("preferences")
+        << int(Preferences) << "dbbButtons"
+        << int(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help);
+    QTest::newRow("about") << int(About) << "dbbButtons" << int(QDialogButtonBox::Close);
+    QTest::newRow("update") << int(Update) << "dbbButtons"
+                            << int(QDialogButtonBox::Ok | QDialogButtonBox::Close);
+}
+
+void TestDialogForms::buttonBoxesHoldTheirButtons()
+{
+    QFETCH(int, form);
+    QFETCH(QString, box);
+    QFETCH(int, buttons);
+
+    auto dialog = buildForm(form);
+    auto *buttonBox = child<QDialogButtonBox>(dialog.get(), box);
+    QVERIFY(buttonBox);
+    QCOMPARE(int(buttonBox->standardButtons()), buttons);
+    QCOMPARE(buttonBox->buttons().size(), qPopulationCount(quint32(buttons)));
+    QCOMPARE(dialog->findChildren<QDialogButtonBox *>().size(), 1);
+}
+
 void TestDialogForms::buttonsEndTheDialog_data()
 {
     QTest::addColumn<int>("form");
@@ -650,6 +687,20 @@ void TestDialogForms::siteChooserSpacerStaysFixed()
     QTRY_COMPARE(form.tabWidget->height(), tabHeight + 300);
     QCOMPARE(form.spacerItem->geometry().height(), 20);
     QCOMPARE(form.vboxLayout->indexOf(form.spacerItem), 1);
+}
+
+void TestDialogForms::siteChooserTreeShowsPages()
+{
+    QDialog dialog;
+    Ui_WebSiteChooserDlgClass form;
+    form.setupUi(&dialog);
+    QVERIFY(!form.treeView_project->templateMode());
+    QVERIFY(form.treeView_project->itemsExpandable());
+    QCOMPARE(form.splitter->orientation(), Qt::Horizontal);
+    QCOMPARE(form.splitter->widget(0), form.treeView_project);
+    QCOMPARE(form.splitter->widget(1), form.preview);
+    QCOMPARE(form.tabWidget->count(), 1);
+    QCOMPARE(form.tabWidget->currentWidget(), form.tab_project);
 }
 
 void TestDialogForms::nameFieldKeepsItsWidth()
