@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+// Where the application's help lives: the folder of the compiled help, the
+// folder of its sources, the help collection and the interface language.
+//
+// A working tree (two levels above the program's folder, the folders
+// "datas/doc" and "manuals") uses its compiled help in place. An installed
+// copy keeps a private copy of the compiled help in the user's data
+// location, refreshed when the installation brings a newer collection, so
+// that the help viewer never writes into the installation.
+class HelpLocation
+{
+public:
+    // Worked out for the running program.
+    HelpLocation();
+    // Worked out as if the program ran from executableFolder.
+    explicit HelpLocation(const QString &executableFolder);
+
+    // Both folders end with "/".
+    QString generatedHelpFolder;
+    QString helpSourcesFolder;
+    QString collectionFile;
+    QString language;
+};

@@ -1,0 +1,6 @@
+#include "app/previewsiteswidget.h"
+
+PreviewSitesWidget::PreviewSitesWidget(QWidget *parent)
+    : QListWidget(parent)
+{
+}

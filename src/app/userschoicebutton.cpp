@@ -1,0 +1,6 @@
+#include "app/userschoicebutton.h"
+
+UsersChoiceButton::UsersChoiceButton(QWidget *parent)
+    : StylizedButtonV2(parent)
+{
+}
