@@ -75,7 +75,7 @@ void FtpCommander::setLogin(const QString &name, const QString &secret)
 
 void FtpCommander::addCommand(const FtpCommanderItem &record)
 {
-    queue.append(new FtpCommanderItem(record));
+    queue.push_back(std::make_unique<FtpCommanderItem>(record));
 }
 
 bool FtpCommander::start()
@@ -83,7 +83,7 @@ bool FtpCommander::start()
     if (running)
         return false;
     resetRun();
-    if (queue.isEmpty()) {
+    if (queue.empty()) {
         success = false;
         finishRun();
         return false;
@@ -137,9 +137,9 @@ void FtpCommander::resetRun()
 
 bool FtpCommander::startNextCommand()
 {
-    if (queue.isEmpty())
+    if (queue.empty())
         return false;
-    current = queue.constFirst();
+    current = queue.front().get();
     executeAtomicFtpCommand();
     return true;
 }
@@ -365,10 +365,11 @@ void FtpCommander::finishCommand()
         success = false;
     }
     emit ftp_command_progress(record);
-    queue.removeOne(record);
-    delete record;
+    // The current record is the queue head.
+    if (!queue.empty() && queue.front().get() == record)
+        queue.pop_front();
     current = nullptr;
-    if (!queue.isEmpty() && success)
+    if (!queue.empty() && success)
         startNextCommand();
     else
         finishRun();
@@ -388,7 +389,7 @@ void FtpCommander::finishRun()
 void FtpCommander::done(bool)
 {
     // The client also runs empty outside runs (closing the connection).
-    if (running && queue.isEmpty())
+    if (running && queue.empty())
         finishRun();
 }
 
@@ -469,7 +470,6 @@ void FtpCommander::addDotEntries()
 
 void FtpCommander::clearQueue()
 {
-    qDeleteAll(queue);
     queue.clear();
     current = nullptr;
 }

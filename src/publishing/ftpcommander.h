@@ -1,10 +1,12 @@
 #pragma once
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+
+#include <deque>
+#include <memory>
 
 class FtpClient;
 class FtpCommanderItem;
@@ -86,7 +88,7 @@ private:
     void failCommand(const QString &text);
     void endAbortedRecord();
 
-    QList<FtpCommanderItem *> queue;
+    std::deque<std::unique_ptr<FtpCommanderItem>> queue; // the head is the current record
     FtpCommanderItem *current = nullptr;
     QString currentDirectory;
     QString rootPath;
