@@ -37,6 +37,7 @@ private slots:
     void removeEmptyPath();
     void createDirectoryNotOffered();
     void informationsWithoutTraffic();
+    void listRemoteOfRootListsHome_data();
     void listRemoteOfRootListsHome();
     void wrongPassword();
     void lineBreakRefused();
@@ -348,16 +349,24 @@ void TestVfsFtp::informationsWithoutTraffic()
     QCOMPARE(m_ftp.loggedCommands(), QStringList());
 }
 
+void TestVfsFtp::listRemoteOfRootListsHome_data()
+{
+    QTest::addColumn<bool>("afterOtherOperation");
+    QTest::newRow("first operation") << false;
+    // The home folder is known already while the connection names no folder.
+    QTest::newRow("after another operation") << true;
+}
+
 void TestVfsFtp::listRemoteOfRootListsHome()
 {
+    QFETCH(bool, afterOtherOperation);
     QVERIFY(TestFiles::writeText(sitePath("index.html"), "x"));
     const QString home = m_account.rootPath() + QLatin1Char('/');
 
     const auto vfs = connected(QString());
     QVERIFY(vfs);
-    // A first operation makes the home folder known while the connection
-    // names no folder.
-    QVERIFY(vfs->resourceExists(QStringLiteral("site/index.html")));
+    if (afterOtherOperation)
+        QVERIFY(vfs->resourceExists(QStringLiteral("site/index.html")));
     const VirtualFileList entries = vfs->listRemote(QStringLiteral("/"));
     QVERIFY2(vfs->errorCode() == -1, qPrintable(vfs->errorString()));
     QCOMPARE(entries.size(), 1);
