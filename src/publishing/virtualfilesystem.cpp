@@ -1,6 +1,9 @@
 #include "publishing/virtualfilesystem.h"
 
 #include "app/languagesupport.h"
+#include "publishing/vfscurl.h"
+#include "publishing/vfsftp.h"
+#include "publishing/vfslocal.h"
 
 #include <QMutexLocker>
 
@@ -12,6 +15,20 @@ VirtualFileSystem::VirtualFileSystem(QObject *parent)
 }
 
 VirtualFileSystem::~VirtualFileSystem() = default;
+
+VirtualFileSystem *VirtualFileSystem::create(int kind, QObject *parent)
+{
+    switch (kind) {
+    case 0:
+        return new VFSLocal(parent);
+    case 2:
+        return new VFSFTP(parent);
+    case 3:
+        return new VFSCurl(parent);
+    default:
+        return nullptr;
+    }
+}
 
 bool VirtualFileSystem::hasConnectionError() const
 {

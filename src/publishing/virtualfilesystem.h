@@ -25,6 +25,11 @@ class VirtualFileSystem : public QObject
 public:
     ~VirtualFileSystem() override;
 
+    // The transport of a kind: 0 a local folder, 2 plain FTP, 3 FTP, FTPS or
+    // SFTP through libcurl; null for any other kind. The caller owns it,
+    // through the parent when one is given.
+    static VirtualFileSystem *create(int kind, QObject *parent = nullptr);
+
     virtual bool hasConnectionError() const;
     virtual int kind() const;
     virtual VFSConnectionInfo connectionInfo() const;

@@ -3,6 +3,7 @@
 #include "publishing/waithelpers.h"
 
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
@@ -19,6 +20,8 @@ private slots:
     void lifecycle();
     void informations_data();
     void informations();
+    void createByKind_data();
+    void createByKind();
 
     void waitProcessingEventsDeliversEvents();
     void waitProcessingEventsWaitsAtLeast_data();
@@ -124,6 +127,38 @@ void TestVirtualFileSystem::informations()
     QVERIFY(informations.userName().isEmpty());
     QVERIFY(!informations.haveEmail());
     QVERIFY(!informations.haveDiskSync());
+}
+
+void TestVirtualFileSystem::createByKind_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("made");
+    QTest::addColumn<int>("answeredKind");
+
+    QTest::newRow("local folder") << 0 << true << 0;
+    QTest::newRow("plain FTP") << 2 << true << 2;
+    QTest::newRow("libcurl") << 3 << true << -1;
+    QTest::newRow("1: none") << 1 << false << 0;
+    QTest::newRow("4: none") << 4 << false << 0;
+    QTest::newRow("-1: none") << -1 << false << 0;
+}
+
+void TestVirtualFileSystem::createByKind()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, made);
+    QFETCH(int, answeredKind);
+
+    auto *parent = new QObject;
+    QPointer<VirtualFileSystem> vfs = VirtualFileSystem::create(kind, parent);
+    QCOMPARE(!vfs.isNull(), made);
+    if (made) {
+        QCOMPARE(vfs->kind(), answeredKind);
+        QCOMPARE(vfs->parent(), parent);
+        QVERIFY(!vfs->isConnected());
+    }
+    delete parent;
+    QVERIFY(vfs.isNull());
 }
 
 void TestVirtualFileSystem::waitProcessingEventsDeliversEvents()

@@ -5,10 +5,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcessEnvironment>
 
 bool VsftpdServer::start(const TestAccount &account, Security security,
-                         const TestCertificates *certificates)
+                         const TestCertificates *certificates, Options options)
 {
     m_daemon.stop();
     if (!m_dir.isValid()) {
@@ -66,7 +67,9 @@ bool VsftpdServer::start(const TestAccount &account, Security security,
                               "local_umask=022\n"
                               "pam_service_name=vsftpd\n"
                               "userlist_enable=NO\n"
-                              "chroot_local_user=YES\n"
+                              "chroot_local_user="
+                            + QByteArray(options.testFlag(NotConfined) ? "NO" : "YES")
+                            + "\n"
                               "local_root="
                             + QFile::encodeName(account.rootPath())
                             + "\n"
@@ -78,7 +81,15 @@ bool VsftpdServer::start(const TestAccount &account, Security security,
                               "seccomp_sandbox=NO\n"
                               "isolate=NO\n"
                               "isolate_network=NO\n"
-                              "xferlog_enable=NO\n"
+                              "xferlog_enable="
+                            + QByteArray(options.testFlag(ProtocolLog) ? "YES" : "NO")
+                            + "\n"
+                              "log_ftp_protocol="
+                            + QByteArray(options.testFlag(ProtocolLog) ? "YES" : "NO")
+                            + "\n"
+                              "utf8_filesystem="
+                            + QByteArray(options.testFlag(Utf8) ? "YES" : "NO")
+                            + "\n"
                               "delay_failed_login=0\n"
                               "vsftpd_log_file="
                             + QFile::encodeName(m_dir.filePath(QStringLiteral("vsftpd.log")))
@@ -113,4 +124,30 @@ bool VsftpdServer::start(const TestAccount &account, Security security,
         m_error = m_daemon.errorString();
     }
     return false;
+}
+
+void VsftpdServer::markLog()
+{
+    m_logMark = QFileInfo(m_dir.filePath(QStringLiteral("vsftpd.log"))).size();
+}
+
+QStringList VsftpdServer::loggedCommands() const
+{
+    QFile file(m_dir.filePath(QStringLiteral("vsftpd.log")));
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(m_logMark))
+        return {};
+    // [pid 12] [user] FTP command: Client "127.0.0.1", "CWD a"
+    static const QByteArray marker = "FTP command: Client \"";
+    QStringList commands;
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    for (const QByteArray &line : lines) {
+        const int at = line.indexOf(marker);
+        if (at < 0)
+            continue;
+        const int open = line.indexOf("\", \"", at + marker.size());
+        if (open < 0 || !line.endsWith('"'))
+            continue;
+        commands << QString::fromUtf8(line.mid(open + 4, line.size() - open - 5));
+    }
+    return commands;
 }

@@ -2,6 +2,8 @@
 
 #include "daemonprocess.h"
 
+#include <QFlags>
+#include <QStringList>
 #include <QTemporaryDir>
 
 class TestAccount;
@@ -19,10 +21,27 @@ public:
         ImplicitTls, // TLS from the first byte
     };
 
+    enum Option {
+        NoOption = 0x0,
+        // The account sees the whole file system and starts in its root
+        // folder, whose full path PWD then answers.
+        NotConfined = 0x1,
+        // Every command is logged; see markLog() and loggedCommands().
+        ProtocolLog = 0x2,
+        // Names are announced as UTF-8 (FEAT lists "UTF8").
+        Utf8 = 0x4,
+    };
+    Q_DECLARE_FLAGS(Options, Option)
+
     // TLS needs the certificates (the server's certificate and key).
     bool start(const TestAccount &account, Security security = Security::Plain,
-               const TestCertificates *certificates = nullptr);
+               const TestCertificates *certificates = nullptr, Options options = NoOption);
     void stop() { m_daemon.stop(); }
+
+    // With ProtocolLog: the commands received since the last markLog(), in
+    // order, as the clients sent them ("CWD a"); the password is not logged.
+    void markLog();
+    QStringList loggedCommands() const;
 
     quint16 port() const { return m_port; }
     QString errorString() const { return m_error; }
@@ -32,4 +51,7 @@ private:
     DaemonProcess m_daemon;
     quint16 m_port = 0;
     QString m_error;
+    qint64 m_logMark = 0;
 };
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(VsftpdServer::Options)

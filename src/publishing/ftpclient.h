@@ -1,0 +1,203 @@
+#pragma once
+
+#include "publishing/urlinfo.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QBuffer;
+class QIODevice;
+class QTcpServer;
+class QTcpSocket;
+
+// An asynchronous FTP client over one control connection. Every command call
+// queues the command and returns its identifier at once; the commands run one
+// after the other, each reported by commandStarted() and commandFinished(),
+// and done() follows when the queue has run empty. A failing command clears
+// the commands queued behind it, except those queued by the receivers of its
+// commandFinished().
+//
+// Nothing connects by itself: a command for the server fails with
+// NotConnected while there is no connection, or no login (a login, while
+// there is no connection). Commands and names travel as UTF-8;
+// a name holding a line break or a null character is refused before anything
+// is sent, since it would end the command early and start another one.
+class FtpClient : public QObject
+{
+    Q_OBJECT
+
+public:
+    enum State { Unconnected, HostLookup, Connecting, Connected, LoggedIn, Closing };
+    Q_ENUM(State)
+    enum Error { NoError, UnknownError, HostNotFound, ConnectionRefused, NotConnected };
+    Q_ENUM(Error)
+    enum Command {
+        None,
+        SetTransferMode,
+        ConnectToHost,
+        Login,
+        Close,
+        List,
+        Cd,
+        Get,
+        Put,
+        Remove,
+        Mkdir,
+        Rmdir,
+        Rename,
+        RawCommand
+    };
+    Q_ENUM(Command)
+    enum TransferMode { Active, Passive };
+    Q_ENUM(TransferMode)
+
+    explicit FtpClient(QObject *parent = nullptr);
+    ~FtpClient() override;
+
+    int setTransferMode(TransferMode mode);
+    int connectToHost(const QString &host, quint16 port = 21);
+    int login(const QString &user = QString(), const QString &password = QString());
+    int close();
+    // Entries of the folder, or of the current folder for an empty name,
+    // hidden ones included, through listInfo().
+    int list(const QString &folder = QString());
+    int cd(const QString &folder);
+    // Without a device the bytes are kept for readAll().
+    int get(const QString &file, QIODevice *device = nullptr);
+    int put(const QByteArray &data, const QString &file);
+    // The device is opened for reading when the upload begins, unless it is
+    // open already, and read in chunks; it must outlive the command.
+    int put(QIODevice *device, const QString &file);
+    int remove(const QString &file);
+    int mkdir(const QString &folder);
+    int rmdir(const QString &folder);
+    int rename(const QString &oldName, const QString &newName);
+    // Sends the text as it is; the server's answer comes through
+    // rawCommandReply() and the command succeeds whatever it says.
+    int rawCommand(const QString &command);
+
+    // Drops the queued commands and ends the running one as failed (without
+    // an error code of its own). A running command that was talking to the
+    // server takes the connection with it, so that no late answer is read
+    // as the answer to another command.
+    void abort();
+
+    State state() const { return m_state; }
+    Error error() const { return m_error; }
+    QString errorString() const { return m_errorString; }
+    // The running command; during commandFinished() the one that has just finished.
+    int currentId() const;
+    Command currentCommand() const;
+    // What get() without a device has received; taking it empties the buffer.
+    QByteArray readAll();
+
+signals:
+    void stateChanged(int state);
+    void listInfo(const UrlInfo &info);
+    void readyRead();
+    void dataTransferProgress(qint64 done, qint64 total);
+    void rawCommandReply(int replyCode, const QString &detail);
+    void commandStarted(int id);
+    void commandFinished(int id, bool error);
+    void done(bool error);
+
+private:
+    struct Request
+    {
+        int id = 0;
+        Command command = None;
+        QStringList arguments;
+        QByteArray data;
+        QIODevice *device = nullptr;
+        TransferMode mode = Passive;
+    };
+    enum class Step {
+        Idle,
+        Greeting,
+        User,
+        Password,
+        Features,
+        Utf8,
+        Reply, // one command, one final answer
+        RenameFrom,
+        RenameTo,
+        Type,
+        DataAddress,
+        DataPort,
+        DataCommand,
+        Quit
+    };
+
+    int enqueue(Request request);
+    void scheduleNext();
+    void startNext();
+    void execute();
+    void finish(Error error, const QString &text);
+    void succeed() { finish(NoError, QString()); }
+    void failWithReply(const QString &what, int code, const QString &text);
+    void setState(State state);
+    void sendCommand(const QString &line);
+    void abortNow(int id);
+    void dropConnection();
+
+    void onControlStateChanged();
+    void onControlError();
+    void onControlReadyRead();
+    void onControlDisconnected();
+    void handleReply(int code, const QString &text);
+
+    void startTransfer();
+    void openDataConnection(int code, const QString &text);
+    void onDataConnected();
+    void onDataAccepted();
+    void onDataReadyRead();
+    void onDataDisconnected();
+    void onDataBytesWritten(qint64 bytes);
+    void onDataError();
+    void sendTransferCommand();
+    void writeUploadData();
+    void checkTransferComplete();
+    void closeDataConnection();
+    void parseListing(bool flush);
+
+    QTcpSocket *m_control = nullptr;
+    QPointer<QTcpSocket> m_data;
+    QPointer<QTcpServer> m_dataServer;
+    QList<Request> m_queue; // the running command first
+    bool m_running = false;
+    bool m_startPosted = false;
+    bool m_finishing = false;
+    bool m_abortPosted = false;
+    bool m_dropping = false; // the client itself is closing the connection
+    int m_lastId = 0;
+    TransferMode m_mode = Passive;
+    State m_state = Unconnected;
+    Error m_error = NoError;
+    QString m_errorString;
+    QString m_host;
+
+    Step m_step = Step::Idle;
+    QByteArray m_replyBuffer;
+    QStringList m_replyLines; // a multi-line answer read so far
+    int m_replyCode = 0;
+
+    // The transfer of the running List, Get or Put.
+    bool m_dataReady = false; // the server's preliminary answer came
+    bool m_replyDone = false; // the server's final answer came
+    bool m_dataDone = false; // the data connection is over
+    bool m_uploadDone = false; // every byte to upload was handed to the connection
+    bool m_openedDevice = false; // the client opened the device and closes it
+    std::unique_ptr<QBuffer> m_uploadBuffer;
+    QIODevice *m_transferDevice = nullptr; // read by Put, written by Get
+    qint64 m_uploadTotal = 0;
+    qint64 m_uploadWritten = 0;
+    qint64 m_received = 0;
+    QByteArray m_listingBuffer;
+    QByteArray m_readBuffer;
+};

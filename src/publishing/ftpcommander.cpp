@@ -1,0 +1,497 @@
+#include "publishing/ftpcommander.h"
+
+#include "publishing/ftpclient.h"
+#include "publishing/ftpcommanderitem.h"
+#include "publishing/urlinfo.h"
+
+#include <QtDebug>
+
+namespace {
+
+QStringList components(const QString &path)
+{
+    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+// "a/b/", no leading "/", empty for the reference folder.
+QString relativeForm(const QStringList &parts)
+{
+    return parts.isEmpty() ? QString() : parts.join(QLatin1Char('/')) + QLatin1Char('/');
+}
+
+} // namespace
+
+FtpCommander::FtpCommander(QObject *parent)
+    : QObject(parent)
+{
+    resetRun();
+    auto *client = new FtpClient(this);
+    ftp = client;
+    connect(client, &FtpClient::done, this, &FtpCommander::done);
+    connect(client, &FtpClient::commandStarted, this, &FtpCommander::commandStarted);
+    connect(client, &FtpClient::commandFinished, this,
+            qOverload<int, bool>(&FtpCommander::commandFinished));
+    connect(client, &FtpClient::dataTransferProgress, this, &FtpCommander::dataTransferProgress);
+    connect(client, &FtpClient::stateChanged, this, &FtpCommander::internal_stateChanged);
+    connect(client, &FtpClient::stateChanged, this, &FtpCommander::stateChanged);
+    connect(client, &FtpClient::rawCommandReply, this, &FtpCommander::rawCommandReply);
+    connect(client, &FtpClient::listInfo, this, &FtpCommander::listInfo);
+    connect(client, &FtpClient::readyRead, this, &FtpCommander::readyRead);
+    timer.setInterval(25000);
+    timer.setSingleShot(true);
+    connect(&timer, &QTimer::timeout, this, &FtpCommander::onTimeout);
+    retryTimer.setInterval(2000);
+    retryTimer.setSingleShot(true);
+    connect(&retryTimer, &QTimer::timeout, this, &FtpCommander::executeAtomicFtpCommand);
+}
+
+FtpCommander::~FtpCommander()
+{
+    // The client goes first, so that nothing it reports while closing
+    // reaches a sequencer that is half gone.
+    if (ftp) {
+        ftp->disconnect(this);
+        delete ftp;
+    }
+    clearQueue();
+}
+
+void FtpCommander::setConnection(const QString &hostName, int portNumber, bool passiveMode,
+                                 const QString &root)
+{
+    host = hostName.startsWith(QLatin1String("ftp://")) ? hostName.mid(6) : hostName;
+    port = quint16(portNumber);
+    passive = passiveMode;
+    rootPath = root.startsWith(QLatin1Char('/')) ? root.mid(1) : root;
+    if (!rootPath.isEmpty() && !rootPath.endsWith(QLatin1Char('/')))
+        rootPath += QLatin1Char('/');
+}
+
+void FtpCommander::setLogin(const QString &name, const QString &secret)
+{
+    user = name;
+    password = secret;
+}
+
+void FtpCommander::addCommand(const FtpCommanderItem &record)
+{
+    queue.push_back(std::make_unique<FtpCommanderItem>(record));
+}
+
+bool FtpCommander::start()
+{
+    if (running)
+        return false;
+    resetRun();
+    if (queue.empty()) {
+        success = false;
+        finishRun();
+        return false;
+    }
+    // Marked as running before the first record is executed: a record that
+    // fails at once ends the run before this returns.
+    running = true;
+    timer.start();
+    emit commandBegin(QStringLiteral("???"));
+    startNextCommand();
+    return true;
+}
+
+void FtpCommander::abort()
+{
+    abortRequested = true;
+    if (ftp)
+        ftp->abort();
+    QTimer::singleShot(0, this, &FtpCommander::endAbortedRecord);
+}
+
+void FtpCommander::endAbortedRecord()
+{
+    // The client reports the command it was running as failed; a command it
+    // had only queued is dropped without a report, and between two tries of
+    // an upload it runs none: the record then ends here.
+    if (abortRequested && current && ftp && ftp->currentId() == 0)
+        failCommand(tr("Operation aborted by user"));
+}
+
+void FtpCommander::setTimingForTesting(int inactivityMilliseconds, int retryDelayMilliseconds)
+{
+    timer.setInterval(inactivityMilliseconds);
+    retryTimer.setInterval(retryDelayMilliseconds);
+}
+
+void FtpCommander::resetRun()
+{
+    running = false;
+    autoConnect = true;
+    loginId = -1;
+    timer.stop();
+    runFinished = false;
+    success = true;
+    abortRequested = false;
+    connecting = false;
+    current = nullptr;
+    connectionFailed = false;
+    retryTimer.stop();
+}
+
+bool FtpCommander::startNextCommand()
+{
+    if (queue.empty())
+        return false;
+    current = queue.front().get();
+    executeAtomicFtpCommand();
+    return true;
+}
+
+void FtpCommander::executeAtomicFtpCommand()
+{
+    if (!current || !ftp)
+        return;
+    // An upload waiting for its next try when the run was aborted: nothing
+    // more goes to the server.
+    if (abortRequested) {
+        failCommand(tr("Operation aborted by user"));
+        return;
+    }
+    if (current->kind != FtpCommanderItem::None) {
+        const QString step = nextDirectoryStep(current->directory());
+        if (!step.isEmpty()) {
+            ftp->cd(step);
+            return;
+        }
+    }
+    if (!current->execute(ftp))
+        finishCommand();
+}
+
+QString FtpCommander::nextDirectoryStep(const QString &target) const
+{
+    const QStringList from = components(currentDirectory);
+    const QStringList to = components(target);
+    if (from.isEmpty())
+        return to.value(0);
+    if (to.size() < from.size())
+        return QStringLiteral("..");
+    for (int i = 0; i < from.size(); ++i) {
+        if (to.at(i) != from.at(i))
+            return QStringLiteral("..");
+    }
+    if (to.size() == from.size())
+        return QString();
+    return to.at(from.size());
+}
+
+void FtpCommander::connectToServer()
+{
+    connecting = true;
+    currentDirectory.clear();
+    homePath.clear();
+    homeKnown = false;
+    ftp->setTransferMode(passive ? FtpClient::Passive : FtpClient::Active);
+    ftp->connectToHost(host, port);
+    loginId = ftp->login(user, password);
+    ftp->rawCommand(QStringLiteral("PWD"));
+}
+
+void FtpCommander::rawCommandReply(int, const QString &text)
+{
+    homeKnown = false;
+    homePath.clear();
+
+    QString path = text;
+    bool quoted = false;
+    const int open = path.indexOf(QLatin1Char('"'));
+    if (open >= 0) {
+        path = path.mid(open + 1);
+        const int close = path.indexOf(QLatin1Char('"'));
+        if (close >= 1) {
+            quoted = true;
+            path = path.left(close);
+        }
+    }
+    QString home;
+    if (quoted && !path.isEmpty() && path != QLatin1String("/") && path != QLatin1String("\\")) {
+        home = path.startsWith(QLatin1Char('/')) ? path.mid(1) : path;
+        if (!home.endsWith(QLatin1Char('/')))
+            home += QLatin1Char('/');
+    }
+    homeKnown = true;
+
+    if (!home.isEmpty()) {
+        homePath = QLatin1Char('/') + home;
+        if (rootPath.isEmpty()) {
+            // Record paths start from the home folder.
+            currentDirectory.clear();
+            connecting = false;
+            executeAtomicFtpCommand();
+            return;
+        }
+        if (rootPath == home) {
+            // The client stands in the root folder already.
+            currentDirectory = rootPath;
+            connecting = false;
+            executeAtomicFtpCommand();
+            return;
+        }
+    }
+    // Record paths start from the server's root; the change ends the
+    // connection sequence.
+    ftp->cd(QStringLiteral("/"));
+}
+
+void FtpCommander::commandFinished(int, bool error)
+{
+    if (!ftp)
+        return;
+    if (running)
+        timer.start();
+    const FtpClient::Command command = ftp->currentCommand();
+
+    if (abortRequested) {
+        if (current)
+            failCommand(tr("Operation aborted by user"));
+        else
+            errorText = tr("Operation aborted by user");
+        return;
+    }
+    if (error && current && ftp->error() == FtpClient::NotConnected && autoConnect) {
+        connectToServer();
+        return;
+    }
+    if (error
+        && (command == FtpClient::ConnectToHost || command == FtpClient::Login
+            || command == FtpClient::SetTransferMode)) {
+        connectionFailed = true;
+        errorText = command == FtpClient::Login && ftp->error() == FtpClient::NoError
+                        ? tr("Login or Password incorrect.")
+                        : ftp->errorString();
+        if (current) {
+            current->errorText = errorText;
+            finishCommand();
+        }
+        return;
+    }
+    if (!current)
+        return;
+
+    switch (command) {
+    case FtpClient::Mkdir: {
+        const QString step = nextDirectoryStep(current->directory());
+        if (!error) {
+            ftp->cd(step);
+        } else {
+            failCommand(ftp->errorString());
+        }
+        return;
+    }
+    case FtpClient::Cd: {
+        if (connecting) {
+            connecting = false;
+            executeAtomicFtpCommand();
+            return;
+        }
+        const QString step = nextDirectoryStep(current->directory());
+        if (!error) {
+            if (step == QLatin1String("..")) {
+                QStringList parts = components(currentDirectory);
+                if (!parts.isEmpty())
+                    parts.removeLast();
+                currentDirectory = relativeForm(parts);
+            } else {
+                currentDirectory = relativeForm(components(currentDirectory + step));
+            }
+            executeAtomicFtpCommand();
+        } else if (current->kind == FtpCommanderItem::Put) {
+            // The folder of an upload is created when missing, then entered.
+            ftp->mkdir(step);
+            errorText = ftp->errorString();
+        } else {
+            current->errorText = ftp->errorString();
+            finishCommand();
+        }
+        return;
+    }
+    case FtpClient::Put:
+    case FtpClient::Remove:
+    case FtpClient::List:
+    case FtpClient::Get:
+    case FtpClient::Rmdir:
+    case FtpClient::Rename:
+        if (!error) {
+            if (command == FtpClient::List) {
+                addDotEntries();
+            } else if (command == FtpClient::Get) {
+                current->receivedData = ftp->readAll();
+            } else if (command == FtpClient::Put) {
+                // The complete part file replaces the target.
+                ftp->rename(current->partFileName(), current->fileName());
+                return;
+            }
+            finishCommand();
+        } else if (command == FtpClient::Put && current->retryCount != 3) {
+            qWarning() << "Retrying..." << current->retryCount << current->fileName();
+            current->retryCount += 1;
+            retryTimer.start();
+        } else {
+            qWarning() << "QFtp::Put error " << ftp->errorString();
+            failCommand(ftp->errorString());
+        }
+        return;
+    default:
+        if (error)
+            errorText = ftp->errorString();
+        return;
+    }
+}
+
+void FtpCommander::failCommand(const QString &text)
+{
+    current->errorText = text;
+    errorText = text;
+    finishCommand();
+}
+
+void FtpCommander::finishCommand()
+{
+    if (!current)
+        return;
+    FtpCommanderItem *record = current;
+    retryTimer.stop();
+    record->state = FtpCommanderItem::Finished;
+    success = true;
+    if (!record->errorText.isEmpty() && record->stopOnError) {
+        errorText = record->errorText;
+        success = false;
+    }
+    emit ftp_command_progress(record);
+    // The current record is the queue head.
+    if (!queue.empty() && queue.front().get() == record)
+        queue.pop_front();
+    current = nullptr;
+    if (!queue.empty() && success)
+        startNextCommand();
+    else
+        finishRun();
+}
+
+void FtpCommander::finishRun()
+{
+    if (runFinished)
+        return;
+    timer.stop();
+    emit commandFinished(QStringLiteral("????"), success);
+    running = false;
+    runFinished = true;
+    emit finished(success);
+}
+
+void FtpCommander::done(bool)
+{
+    // The client also runs empty outside runs (closing the connection).
+    if (running && queue.empty())
+        finishRun();
+}
+
+void FtpCommander::commandStarted(int)
+{
+    if (!ftp || (current && ftp->error() == FtpClient::NotConnected))
+        return;
+    if (running)
+        timer.start();
+    const FtpClient::Command command = ftp->currentCommand();
+    if ((command == FtpClient::Put || command == FtpClient::Remove)
+        && ftp->state() != FtpClient::Unconnected && current) {
+        emit ftp_command_progress(current);
+        current->state = FtpCommanderItem::Transferring;
+    }
+}
+
+void FtpCommander::dataTransferProgress(qint64 bytesDone, qint64 bytesTotal)
+{
+    if (running)
+        timer.start();
+    if (current
+        && (current->kind == FtpCommanderItem::Put || current->kind == FtpCommanderItem::Get)) {
+        current->bytesDone = bytesDone;
+        emit ftp_command_progress(current);
+        emit progressUpload(current->remotePath, bytesDone, bytesTotal);
+    }
+}
+
+void FtpCommander::listInfo(const UrlInfo &info)
+{
+    if (!current)
+        return;
+    if (running)
+        timer.start();
+    UrlInfo entry = info;
+    const QString name = entry.name();
+    if (name == QLatin1String(".") || name == QLatin1String(".."))
+        return;
+    if (entry.isDir()) {
+        QString group = currentDirectory + (name.startsWith(QLatin1Char('/')) ? name.mid(1) : name);
+        if (!group.endsWith(QLatin1Char('/')))
+            group += QLatin1Char('/');
+        entry.setGroup(group);
+    } else if (entry.isFile()) {
+        entry.setGroup(currentDirectory);
+    }
+    if (current->kind == FtpCommanderItem::List)
+        current->entries.append(entry);
+    else if (current->kind == FtpCommanderItem::Exists && !current->found)
+        current->found = name == current->fileName();
+}
+
+void FtpCommander::readyRead()
+{
+    // A download is taken in one piece when its command has finished.
+}
+
+void FtpCommander::addDotEntries()
+{
+    UrlInfo dot;
+    dot.setName(QStringLiteral("."));
+    dot.setDir(true);
+    dot.setFile(false);
+    dot.setGroup(relativeForm(components(currentDirectory)));
+    current->entries.append(dot);
+    if (!currentDirectory.isEmpty()) {
+        QStringList parent = components(currentDirectory);
+        parent.removeLast();
+        UrlInfo dotDot;
+        dotDot.setName(QStringLiteral(".."));
+        dotDot.setDir(true);
+        dotDot.setFile(false);
+        dotDot.setGroup(relativeForm(parent));
+        current->entries.append(dotDot);
+    }
+}
+
+void FtpCommander::clearQueue()
+{
+    queue.clear();
+    current = nullptr;
+}
+
+void FtpCommander::onTimeout()
+{
+    if (ftp && ftp->currentCommand() == FtpClient::ConnectToHost)
+        qWarning() << "FtpCommander::onTimeout()";
+    abort();
+    errorText = tr("Operation timeout");
+    success = false;
+    finishRun();
+}
+
+void FtpCommander::internal_stateChanged(int state)
+{
+    if (!ftp || ftp->currentId() != loginId)
+        return;
+    // A server that drops the connection in answer to the password refused the login.
+    autoConnect = state != FtpClient::Unconnected;
+    if (state == FtpClient::Unconnected) {
+        ftp->abort();
+        commandFinished(loginId, true);
+    }
+}

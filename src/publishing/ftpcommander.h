@@ -1,0 +1,114 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <deque>
+#include <memory>
+
+class FtpClient;
+class FtpCommanderItem;
+class UrlInfo;
+
+// Runs the FTP work of the FTP transport over one client connection. The
+// transport queues records (upload, delete, remove a folder, list, look for a
+// name, download), each with its full remote path; a run works through them
+// one after the other, moving the client one folder at a time and creating
+// the folders an upload needs on the way, and ends at the first record that
+// fails. The connection is made when the first command finds none (connect,
+// login, then PWD, from whose answer the folder that record paths are
+// relative to is chosen) and is kept from one run to the next.
+//
+// A failed upload is tried again up to three times; 25 seconds without any
+// sign of life from the server end the run. Everything runs in the thread
+// that owns the sequencer, driven by its event loop.
+class FtpCommander : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FtpCommander(QObject *parent = nullptr);
+    ~FtpCommander() override;
+
+    // The root folder is where record paths start; empty, or "/", for the
+    // login's home folder. Nothing is sent.
+    void setConnection(const QString &host, int port, bool passive, const QString &rootPath);
+    void setLogin(const QString &user, const QString &password);
+    // Queues a copy of the record; a run under way takes it when it gets there.
+    void addCommand(const FtpCommanderItem &record);
+    // False when a run is under way already, or when the queue is empty (the
+    // run is then reported as failed before this returns).
+    bool start();
+    void abort();
+
+    QString errorString() const { return errorText; }
+    // A connect, login or transfer-mode command failed in the current or last run.
+    bool hasConnectionError() const { return connectionFailed; }
+    // The login's home folder, as "/a/b/"; empty until known, and when it is the server's root.
+    QString homeDirectory() const { return homePath; }
+    bool isHomeDirectoryKnown() const { return homeKnown; }
+    FtpClient *client() const { return ftp; }
+
+    // For tests: the inactivity time-out and the pause before an upload is tried again.
+    void setTimingForTesting(int inactivityMilliseconds, int retryDelayMilliseconds);
+
+signals:
+    void messageSended(const QString &message);
+    void finished(bool success);
+    void commandBegin(const QString &label);
+    void commandFinished(const QString &label, bool success);
+    // The record stays valid during the call only.
+    void ftp_command_progress(const FtpCommanderItem *record);
+    void stateChanged(int state);
+    void progressUpload(const QString &uri, qint64 transferred, qint64 contentlength);
+
+private slots:
+    void executeAtomicFtpCommand();
+    void onTimeout();
+    void done(bool error);
+    void commandStarted(int id);
+    void commandFinished(int id, bool error);
+    void internal_stateChanged(int state);
+    void dataTransferProgress(qint64 done, qint64 total);
+    void rawCommandReply(int code, const QString &text);
+    void listInfo(const UrlInfo &info);
+    void readyRead();
+
+private:
+    void resetRun();
+    bool startNextCommand();
+    QString nextDirectoryStep(const QString &target) const;
+    void connectToServer();
+    void finishCommand();
+    void finishRun();
+    void addDotEntries();
+    void clearQueue();
+    void failCommand(const QString &text);
+    void endAbortedRecord();
+
+    std::deque<std::unique_ptr<FtpCommanderItem>> queue; // the head is the current record
+    FtpCommanderItem *current = nullptr;
+    QString currentDirectory;
+    QString rootPath;
+    QPointer<FtpClient> ftp;
+    bool connecting = false;
+    bool abortRequested = false;
+    QString errorText;
+    bool connectionFailed = false;
+    bool success = true;
+    bool runFinished = false;
+    int loginId = -1;
+    bool autoConnect = true;
+    QString homePath;
+    bool homeKnown = false;
+    QString host;
+    QString user;
+    QString password;
+    bool passive = false;
+    quint16 port = 21;
+    QTimer timer;
+    bool running = false;
+    QTimer retryTimer; // the pause before an upload is tried again
+};

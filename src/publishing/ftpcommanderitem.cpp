@@ -1,0 +1,130 @@
+#include "publishing/ftpcommanderitem.h"
+
+#include "publishing/ftpclient.h"
+
+#include <QFile>
+
+namespace {
+
+int lastSlashOfFolder(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    return slash >= 1 ? slash : -1;
+}
+
+} // namespace
+
+FtpCommanderItem::FtpCommanderItem() = default;
+
+FtpCommanderItem::FtpCommanderItem(int itemKind, const QString &path)
+    : kind(itemKind)
+    , remotePath(path)
+{
+    if (kind == RemoveDirectory && remotePath.endsWith(QLatin1Char('/')))
+        remotePath.chop(1);
+}
+
+FtpCommanderItem::FtpCommanderItem(const FtpCommanderItem &other)
+    : kind(other.kind)
+    , state(other.state)
+    , remotePath(other.remotePath)
+    , errorText(other.errorText)
+    , localFile(other.localFile)
+    , data(other.data)
+    , label(other.label)
+    , bytesDone(other.bytesDone)
+    , bytesTotal(other.bytesTotal)
+    , stopOnError(other.stopOnError)
+    , entries(other.entries)
+    , found(other.found)
+    , receivedData(other.receivedData)
+    , retryCount(other.retryCount)
+{
+}
+
+FtpCommanderItem &FtpCommanderItem::operator=(const FtpCommanderItem &other)
+{
+    if (this == &other)
+        return *this;
+    releaseDevice();
+    kind = other.kind;
+    state = other.state;
+    remotePath = other.remotePath;
+    errorText = other.errorText;
+    localFile = other.localFile;
+    data = other.data;
+    label = other.label;
+    bytesDone = other.bytesDone;
+    bytesTotal = other.bytesTotal;
+    stopOnError = other.stopOnError;
+    entries = other.entries;
+    found = other.found;
+    receivedData = other.receivedData;
+    retryCount = other.retryCount;
+    return *this;
+}
+
+FtpCommanderItem::~FtpCommanderItem() = default;
+
+QString FtpCommanderItem::directory() const
+{
+    const int slash = lastSlashOfFolder(remotePath);
+    return slash < 0 ? QString() : remotePath.left(slash);
+}
+
+QString FtpCommanderItem::fileName() const
+{
+    const int slash = lastSlashOfFolder(remotePath);
+    return slash < 0 ? remotePath : remotePath.mid(slash + 1);
+}
+
+QString FtpCommanderItem::partFileName() const
+{
+    return fileName() + QStringLiteral(".quillora-part");
+}
+
+bool FtpCommanderItem::execute(FtpClient *client)
+{
+    state = Issued;
+    switch (kind) {
+    case Put:
+        // The bytes go to a part file, which replaces the target once
+        // complete: an interrupted upload never leaves half a page.
+        if (!localFile.isEmpty()) {
+            releaseDevice();
+            auto file = std::make_unique<QFile>(localFile);
+            if (!file->open(QIODevice::ReadOnly)) {
+                errorText = QStringLiteral("Can't open: ") + localFile;
+                return false;
+            }
+            bytesTotal = file->size();
+            file->close();
+            device = std::move(file);
+            client->put(device.get(), partFileName());
+        } else {
+            bytesTotal = data.size();
+            client->put(data, partFileName());
+        }
+        return true;
+    case Remove:
+        client->remove(fileName());
+        return true;
+    case RemoveDirectory:
+        client->rmdir(fileName());
+        return true;
+    case List:
+    case Exists:
+        client->list();
+        return true;
+    case Get:
+        client->get(fileName());
+        return true;
+    default:
+        return true;
+    }
+}
+
+void FtpCommanderItem::releaseDevice()
+{
+    device.reset();
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "publishing/urlinfo.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class FtpClient;
+class QIODevice;
+
+// One operation for the FTP command sequencer, with its full remote path and,
+// once it has run, its results. A plain record: callers fill it and hand it
+// to the sequencer, which runs a copy of its own.
+class FtpCommanderItem
+{
+public:
+    enum Kind { None = 0, Put = 1, Remove = 2, RemoveDirectory = 3, List = 4, Exists = 5, Get = 6 };
+    enum State { Pending = 0, Issued = 1, Finished = 2, Transferring = 3 };
+
+    FtpCommanderItem();
+    // A folder to remove may be given with one trailing "/".
+    FtpCommanderItem(int kind, const QString &path);
+    // A copy never shares the file object of an upload under way: it gets none.
+    FtpCommanderItem(const FtpCommanderItem &other);
+    FtpCommanderItem &operator=(const FtpCommanderItem &other);
+    ~FtpCommanderItem();
+
+    // The folder part of the path: the text before its last "/", unless that
+    // "/" is the first character.
+    QString directory() const;
+    // The name part: the text after the last "/" of the folder part, else
+    // the whole path.
+    QString fileName() const;
+    // The name an upload is written to until it replaces the target.
+    QString partFileName() const;
+
+    // Issues the client call of the record's kind with the name part. False
+    // when nothing could be issued (the local file of an upload cannot be
+    // opened: errorText tells).
+    bool execute(FtpClient *client);
+    void releaseDevice();
+
+    int kind = None;
+    int state = Pending;
+    QString remotePath;
+    QString errorText;
+    QString localFile; // Put: the file to upload; when empty, data is uploaded
+    QByteArray data;
+    std::unique_ptr<QIODevice> device; // Put from a file: the file object the client reads
+    QString label; // the caller's name of the operation; the sequencer never reads it
+    qint64 bytesDone = 0;
+    qint64 bytesTotal = 0;
+    bool stopOnError = true;
+    QVector<UrlInfo> entries; // List
+    bool found = false; // Exists
+    QByteArray receivedData; // Get
+    int retryCount = 0; // Put
+};

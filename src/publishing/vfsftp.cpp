@@ -1,0 +1,397 @@
+#include "publishing/vfsftp.h"
+
+#include "publishing/ftpclient.h"
+#include "publishing/ftpcommander.h"
+#include "publishing/ftpcommanderitem.h"
+#include "publishing/waithelpers.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMutexLocker>
+#include <QThread>
+#include <QtDebug>
+
+VFSFTP::VFSFTP(QObject *parent)
+    : VirtualFileSystem(parent)
+    , commander(new FtpCommander(this))
+{
+    setKind(2);
+    connect(commander, &FtpCommander::messageSended, this, &VFSFTP::internal_messageSended);
+    connect(commander, &FtpCommander::finished, this, &VFSFTP::internal_finished);
+    connect(commander, &FtpCommander::stateChanged, this, &VFSFTP::internal_stateChanged);
+    connect(commander, &FtpCommander::commandBegin, this, &VFSFTP::internal_commandBegin);
+    connect(commander, qOverload<const QString &, bool>(&FtpCommander::commandFinished), this,
+            &VFSFTP::internal_commandFinished);
+    connect(commander, &FtpCommander::ftp_command_progress, this,
+            &VFSFTP::internal_ftp_command_progress);
+    connect(commander, &FtpCommander::progressUpload, this, &VirtualFileSystem::progressUpload);
+}
+
+VFSFTP::~VFSFTP()
+{
+    VFSFTP::disconnect();
+}
+
+template<typename Function>
+void VFSFTP::inCommanderThread(Function function)
+{
+    // The sequencer is driven by its own thread's event loop only; calls
+    // from elsewhere are queued to it, in the order they are made.
+    if (QThread::currentThread() == commander->thread())
+        function();
+    else
+        QMetaObject::invokeMethod(commander, std::move(function), Qt::QueuedConnection);
+}
+
+bool VFSFTP::hasConnectionError() const
+{
+    QMutexLocker locker(&m_resultsMutex);
+    return m_runConnectionFailed;
+}
+
+bool VFSFTP::connectTo(const VFSConnectionInfo &info)
+{
+    setConnectionInfo(info);
+    // No port given: the protocol's own.
+    const int port = info.port == 0 ? VFSConnectionInfo::defaultPort(-1) : info.port;
+    FtpCommander *sequencer = commander;
+    inCommanderThread([sequencer, info, port] {
+        sequencer->setConnection(info.host, port, info.passiveMode, info.path);
+        sequencer->setLogin(info.login, info.password);
+    });
+    setConnected(true);
+    return true;
+}
+
+void VFSFTP::disconnect()
+{
+    // The connection is kept for the transport's lifetime.
+}
+
+bool VFSFTP::reconnect()
+{
+    return connectTo(connectionInfo());
+}
+
+VFSInformations VFSFTP::getInformations()
+{
+    return markInformationsValid();
+}
+
+void VFSFTP::abort()
+{
+    VirtualFileSystem::abort();
+    FtpCommander *sequencer = commander;
+    inCommanderThread([sequencer] { sequencer->abort(); });
+}
+
+bool VFSFTP::runCommand(const FtpCommanderItem &item)
+{
+    clearError();
+    commandDone = false;
+    commandSucceeded = false;
+    // After an abort nothing more goes to the server.
+    if (isAborted())
+        return false;
+    // A line break would end an FTP command early and start another one; a
+    // null character would cut the name short. Such a path fails at once,
+    // without tries that could only fail the same way.
+    const QString &path = item.remotePath;
+    if (path.contains(QLatin1Char('\r')) || path.contains(QLatin1Char('\n'))
+        || path.contains(QChar(0))) {
+        QMutexLocker locker(&m_resultsMutex);
+        m_runError = tr("The path holds a line break or a null character and cannot be sent to "
+                        "the server");
+        m_runConnectionFailed = false;
+        return false;
+    }
+    FtpCommander *sequencer = commander;
+    inCommanderThread([sequencer, item] {
+        sequencer->addCommand(item);
+        sequencer->start();
+    });
+    while (!commandDone.load(std::memory_order_acquire) && !isAborted())
+        waitProcessingEvents(125);
+    return !lastRunFailed();
+}
+
+bool VFSFTP::lastRunFailed() const
+{
+    return !commandSucceeded.load(std::memory_order_acquire) || isAborted();
+}
+
+QString VFSFTP::runErrorText() const
+{
+    if (!commandDone.load(std::memory_order_acquire) && isAborted())
+        return QCoreApplication::translate("FtpCommander", "Operation aborted by user");
+    QMutexLocker locker(&m_resultsMutex);
+    return m_runError;
+}
+
+VirtualFileList VFSFTP::list(const QString &path)
+{
+    clearError();
+    if (!path.isEmpty()) {
+        {
+            QMutexLocker locker(&m_resultsMutex);
+            listingPrefix = path;
+        }
+        FtpCommanderItem item(FtpCommanderItem::List, path);
+        item.label = QStringLiteral("list");
+        if (!runCommand(item)) {
+            setError(1, tr("An error occur while listing: %1.\n%2").arg(path, runErrorText()),
+                     QString());
+        }
+    }
+    QMutexLocker locker(&m_resultsMutex);
+    return lastListing;
+}
+
+VirtualFileList VFSFTP::listRemote(const QString &path)
+{
+    if (path != QLatin1String("/"))
+        return list(path);
+
+    bool homeKnown = false;
+    QString home;
+    {
+        QMutexLocker locker(&m_resultsMutex);
+        homeKnown = m_homeKnown;
+        home = m_homePath;
+    }
+    // Paths are relative to the home folder while the connection names no
+    // folder, so the home folder's full path is listed from a connection
+    // made there only.
+    QString folder = connectionInfo().path;
+    if (folder.startsWith(QLatin1Char('/')))
+        folder.remove(0, 1);
+    if (homeKnown && !folder.isEmpty())
+        return list(home.isEmpty() ? QStringLiteral("/") : home);
+
+    const VirtualFileList first = list(QStringLiteral("/"));
+    {
+        QMutexLocker locker(&m_resultsMutex);
+        homeKnown = m_homeKnown;
+        home = m_homePath;
+    }
+    if (!homeKnown || home.isEmpty())
+        return first;
+
+    FtpCommander *sequencer = commander;
+    inCommanderThread([sequencer] {
+        if (FtpClient *client = sequencer->client())
+            client->close();
+    });
+    VFSConnectionInfo info = connectionInfo();
+    info.setPath(home);
+    connectTo(info);
+    return list(home);
+}
+
+bool VFSFTP::resourceExists(const QString &path)
+{
+    // A folder is looked for by its name in its parent.
+    QString target = path;
+    if (target.size() > 1 && target.endsWith(QLatin1Char('/')))
+        target.chop(1);
+    FtpCommanderItem item(FtpCommanderItem::Exists, target);
+    item.label = QStringLiteral("resourceExists");
+    if (!runCommand(item)) {
+        const QString text = runErrorText();
+        setError(isAborted() ? 0 : 1,
+                 tr("An error occur while checking resource exists: %1.\n%2").arg(path, text),
+                 text);
+        return false;
+    }
+    return resourceFound.load();
+}
+
+bool VFSFTP::putData(const QByteArray &data, const QString &remotePath, bool)
+{
+    FtpCommanderItem item(FtpCommanderItem::Put, remotePath);
+    item.label = QStringLiteral("putData");
+    item.data = data;
+    bool succeeded = runCommand(item);
+    if (hasConnectionError())
+        succeeded = false;
+    if (!succeeded) {
+        const QString text = runErrorText();
+        setError(1, tr("An error occur while putting data to %1.\n%2").arg(item.fileName(), text),
+                 text);
+    }
+    return succeeded;
+}
+
+bool VFSFTP::putFile(const QString &localPath, const QString &remotePath, bool)
+{
+    FtpCommanderItem item(FtpCommanderItem::Put, remotePath);
+    item.label = QStringLiteral("putFile");
+    item.localFile = localPath;
+    bool succeeded = runCommand(item);
+    if (hasConnectionError())
+        succeeded = false;
+    if (!succeeded) {
+        const QString text = runErrorText();
+        setError(1, tr("An error occur while putting file %1.\n%2").arg(item.fileName(), text),
+                 text);
+    }
+    return succeeded;
+}
+
+QByteArray VFSFTP::getData(const QString &remotePath)
+{
+    FtpCommanderItem item(FtpCommanderItem::Get, remotePath);
+    item.label = QStringLiteral("getData");
+    if (!runCommand(item)) {
+        setError(isAborted() ? 0 : 1,
+                 tr("An error occur while getting data file %1.\n").arg(remotePath)
+                     + runErrorText(),
+                 QString());
+        return QByteArray();
+    }
+    QMutexLocker locker(&m_resultsMutex);
+    return downloadedData;
+}
+
+bool VFSFTP::removeResource(const QString &path)
+{
+    clearError();
+    if (path.isEmpty()) {
+        setError(1, tr("Resource is empty"), QString());
+        return false;
+    }
+    if (path.endsWith(QLatin1Char('/'))) {
+        removeFolder(path);
+    } else {
+        FtpCommanderItem item(FtpCommanderItem::Remove, path);
+        item.label = QStringLiteral("removeResource");
+        runCommand(item);
+    }
+    if (lastRunFailed()) {
+        setError(1, tr("An error occur while removing resource %1.\n%2").arg(path, runErrorText()),
+                 QString());
+        return false;
+    }
+    return true;
+}
+
+void VFSFTP::removeFolder(const QString &folder)
+{
+    const VirtualFileList entries = list(folder);
+    if (lastRunFailed())
+        return;
+    for (const VirtualFile &entry : entries) {
+        QString name = entry.name();
+        if (entry.isSymLink()) {
+            // A link goes as itself: what it points at may lie outside the
+            // folder being removed.
+            if (name.endsWith(QLatin1Char('/')))
+                name.chop(1);
+            removeResource(name);
+        } else if (entry.isFile()) {
+            removeResource(name);
+        } else {
+            removeFolder(name);
+        }
+        if (lastRunFailed())
+            return;
+    }
+    clearError();
+    FtpCommanderItem item(FtpCommanderItem::RemoveDirectory, folder);
+    item.label = QStringLiteral("removeResource");
+    runCommand(item);
+}
+
+bool VFSFTP::removeEmptyFolder(const QString &path)
+{
+    clearError();
+    if (path.isEmpty() || path == QLatin1String("/")) {
+        setError(1, tr("Resource is empty"), QString());
+        return false;
+    }
+    FtpCommanderItem item(FtpCommanderItem::RemoveDirectory, path);
+    item.label = QStringLiteral("removeResource");
+    if (!runCommand(item)) {
+        setError(1, tr("An error occur while removing resource %1.\n%2").arg(path, runErrorText()),
+                 QString());
+        return false;
+    }
+    return true;
+}
+
+bool VFSFTP::createDirectory(const QString &)
+{
+    QString text;
+    {
+        QMutexLocker locker(&m_resultsMutex);
+        text = m_runError;
+    }
+    setError(1, QStringLiteral("VFSFTP: createDirectory not yet implemented"), text);
+    return false;
+}
+
+void VFSFTP::internal_messageSended(const QString &message)
+{
+    qWarning("%s", message.toLocal8Bit().constData());
+}
+
+void VFSFTP::internal_finished(bool success)
+{
+    {
+        QMutexLocker locker(&m_resultsMutex);
+        m_runError = commander->errorString();
+        m_runConnectionFailed = commander->hasConnectionError();
+        m_homeKnown = commander->isHomeDirectoryKnown();
+        m_homePath = commander->homeDirectory();
+    }
+    commandSucceeded.store(success, std::memory_order_release);
+    commandDone.store(true, std::memory_order_release);
+}
+
+void VFSFTP::internal_stateChanged(int)
+{
+}
+
+void VFSFTP::internal_ftp_command_progress(const FtpCommanderItem *item)
+{
+    if (item->state != FtpCommanderItem::Finished)
+        return;
+    switch (item->kind) {
+    case FtpCommanderItem::List: {
+        const QDateTime now = QDateTime::currentDateTime();
+        QMutexLocker locker(&m_resultsMutex);
+        lastListing.clear();
+        for (const UrlInfo &entry : item->entries) {
+            if (entry.name() == QLatin1String(".") || entry.name() == QLatin1String(".."))
+                continue;
+            QString name = entry.name();
+            if (entry.isDir())
+                name += QLatin1Char('/');
+            lastListing.append(VirtualFile(listingPrefix + name, entry.permissions(),
+                                           entry.owner(), entry.group(), entry.size(),
+                                           entry.lastModified(), now, entry.isDir(),
+                                           entry.isFile(), entry.isSymLink(), entry.isWritable(),
+                                           entry.isReadable(), entry.isExecutable()));
+        }
+        break;
+    }
+    case FtpCommanderItem::Get: {
+        QMutexLocker locker(&m_resultsMutex);
+        downloadedData = item->receivedData;
+        break;
+    }
+    case FtpCommanderItem::Exists:
+        resourceFound = item->found;
+        break;
+    default:
+        break;
+    }
+}
+
+void VFSFTP::internal_commandBegin(const QString &)
+{
+}
+
+void VFSFTP::internal_commandFinished(const QString &, bool)
+{
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "publishing/virtualfilesystem.h"
+
+#include <QByteArray>
+#include <QMutex>
+#include <QString>
+
+#include <atomic>
+
+class FtpCommander;
+class FtpCommanderItem;
+
+// The transport that reaches a web space over plain FTP through the FTP
+// command sequencer. Every operation is synchronous for its caller: it hands
+// one record to the sequencer, starts a run and waits, processing the calling
+// thread's events, until the run ends. Nothing is sent before the first
+// operation: the sequencer then connects and logs in, and keeps the
+// connection from one operation to the next.
+//
+// The sequencer and its client belong to the thread that made the transport;
+// the operations may run on another thread, in which case the owning thread's
+// event loop drives the connection meanwhile.
+class VFSFTP : public VirtualFileSystem
+{
+    Q_OBJECT
+
+public:
+    explicit VFSFTP(QObject *parent = nullptr);
+    ~VFSFTP() override;
+
+    // A connect or login command failed during the last run.
+    bool hasConnectionError() const override;
+    // Stores the record; nothing is sent.
+    bool connectTo(const VFSConnectionInfo &info) override;
+    void disconnect() override;
+    bool reconnect() override;
+    VFSInformations getInformations() override;
+    // Entry names are the folder followed by the entry's own name, a folder's
+    // ending with "/". An empty folder answers the last listing again.
+    VirtualFileList list(const QString &path) override;
+    // "/" lists the login's home folder, which becomes the connection's folder.
+    VirtualFileList listRemote(const QString &path) override;
+    bool resourceExists(const QString &path) override;
+    // Uploads always replace an existing file, and create missing folders.
+    bool putData(const QByteArray &data, const QString &remotePath, bool overwrite) override;
+    bool putFile(const QString &localPath, const QString &remotePath, bool overwrite) override;
+    QByteArray getData(const QString &remotePath) override;
+    bool removeResource(const QString &path) override;
+    bool removeEmptyFolder(const QString &path) override;
+    void abort() override;
+
+    // Not offered by this transport: always false.
+    virtual bool createDirectory(const QString &path);
+
+private slots:
+    void internal_messageSended(const QString &message);
+    void internal_finished(bool success);
+    void internal_stateChanged(int state);
+    void internal_ftp_command_progress(const FtpCommanderItem *item);
+    void internal_commandBegin(const QString &label);
+    void internal_commandFinished(const QString &label, bool success);
+
+private:
+    // Runs the record and waits for the end of the run; true when it succeeded.
+    bool runCommand(const FtpCommanderItem &item);
+    bool lastRunFailed() const;
+    QString runErrorText() const;
+    void removeFolder(const QString &folder);
+    template<typename Function>
+    void inCommanderThread(Function function);
+
+    FtpCommander *commander;
+    // What the sequencer's thread hands to the thread of the operation.
+    mutable QMutex m_resultsMutex;
+    VirtualFileList lastListing;
+    QString listingPrefix;
+    QByteArray downloadedData;
+    QString m_runError;
+    bool m_runConnectionFailed = false;
+    bool m_homeKnown = false;
+    QString m_homePath;
+    // Set last, with release ordering, once the results above are stored.
+    std::atomic<bool> commandDone{false};
+    std::atomic<bool> commandSucceeded{false};
+    std::atomic<bool> resourceFound{false};
+};

@@ -1,0 +1,532 @@
+#include "publishing/ftpclient.h"
+#include "publishing/ftpcommander.h"
+#include "publishing/ftpcommanderitem.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <memory>
+
+#include "support/scriptedftpserver.h"
+#include "support/testaccount.h"
+#include "support/testfiles.h"
+#include "support/vsftpdserver.h"
+
+// The sequencer against vsftpd on 127.0.0.1, which lets the account see the
+// whole file system and starts it in its root folder: PWD answers that
+// folder's full path. The commands the sequencer sent are read back from
+// vsftpd's protocol log. A scripted peer plays the failures.
+class TestFtpCommander : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void itemPaths_data();
+    void itemPaths();
+    void commandSequence_data();
+    void commandSequence();
+    void listingEntries();
+    void missingFolderFails_data();
+    void missingFolderFails();
+    void startWithoutRecords();
+    void startDuringRunRefused();
+    void unreadableLocalFile();
+    void failedRecordKeepsLaterOnes();
+    void loginDropped();
+    void inactivityTimeout();
+    void uploadRetries_data();
+    void uploadRetries();
+    void abortDuringRetryPause();
+    void abortBeforeClientStarts();
+
+private:
+    // The text with <site> and <home> replaced by the full paths of the site
+    // folder and of the account's root folder.
+    QString expand(const QString &text) const;
+    std::unique_ptr<FtpCommander> commanderFor(const QString &root, bool passive = true) const;
+    std::unique_ptr<FtpCommander> scriptedCommander(const ScriptedFtpServer &server) const;
+    QString sitePath(const QString &relative = QString()) const;
+    QStringList loggedCommands() const;
+
+    TestAccount m_account;
+    VsftpdServer m_ftp;
+};
+
+namespace {
+
+FtpCommanderItem record(const QString &text)
+{
+    static const QHash<QString, int> kinds{{QStringLiteral("put"), FtpCommanderItem::Put},
+                                           {QStringLiteral("remove"), FtpCommanderItem::Remove},
+                                           {QStringLiteral("rmdir"),
+                                            FtpCommanderItem::RemoveDirectory},
+                                           {QStringLiteral("list"), FtpCommanderItem::List},
+                                           {QStringLiteral("exists"), FtpCommanderItem::Exists},
+                                           {QStringLiteral("get"), FtpCommanderItem::Get}};
+    const QString kind = text.section(QLatin1Char(':'), 0, 0);
+    FtpCommanderItem item(kinds.value(kind), text.section(QLatin1Char(':'), 1));
+    if (item.kind == FtpCommanderItem::Put)
+        item.data = "<p>" + item.fileName().toUtf8() + "</p>";
+    return item;
+}
+
+// Waits for the end of the run; the outcome, or false when it never came.
+bool runToEnd(FtpCommander &commander, int timeout = 15000)
+{
+    QSignalSpy finished(&commander, &FtpCommander::finished);
+    if (!commander.start() && finished.isEmpty())
+        return false;
+    if (finished.isEmpty() && !finished.wait(timeout))
+        return false;
+    return finished.constFirst().at(0).toBool();
+}
+
+} // namespace
+
+void TestFtpCommander::initTestCase()
+{
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
+                         VsftpdServer::NotConfined | VsftpdServer::ProtocolLog),
+             qPrintable(m_ftp.errorString()));
+}
+
+void TestFtpCommander::cleanupTestCase()
+{
+    m_ftp.stop();
+    m_account.remove();
+}
+
+void TestFtpCommander::init()
+{
+    QDir(sitePath()).removeRecursively();
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+    m_ftp.markLog();
+}
+
+QString TestFtpCommander::sitePath(const QString &relative) const
+{
+    const QString site = m_account.rootPath() + QStringLiteral("/site");
+    return relative.isEmpty() ? site : site + QLatin1Char('/') + relative;
+}
+
+QString TestFtpCommander::expand(const QString &text) const
+{
+    QString expanded = text;
+    expanded.replace(QStringLiteral("<site>"), sitePath());
+    expanded.replace(QStringLiteral("<home>"), m_account.rootPath());
+    return expanded;
+}
+
+std::unique_ptr<FtpCommander> TestFtpCommander::commanderFor(const QString &root,
+                                                             bool passive) const
+{
+    auto commander = std::make_unique<FtpCommander>();
+    commander->setConnection(QStringLiteral("127.0.0.1"), m_ftp.port(), passive, expand(root));
+    commander->setLogin(m_account.name(), m_account.password());
+    return commander;
+}
+
+std::unique_ptr<FtpCommander> TestFtpCommander::scriptedCommander(
+    const ScriptedFtpServer &server) const
+{
+    auto commander = std::make_unique<FtpCommander>();
+    commander->setConnection(QStringLiteral("ftp://127.0.0.1"), server.port(), true, QString());
+    commander->setLogin(QStringLiteral("user"), QStringLiteral("secret"));
+    commander->setTimingForTesting(5000, 10);
+    return commander;
+}
+
+// The commands that move, change or read the web space, in order.
+QStringList TestFtpCommander::loggedCommands() const
+{
+    static const QRegularExpression kept(
+        QStringLiteral("^(PWD|CWD|MKD|RMD|DELE|STOR|RETR|LIST|RNFR|RNTO)\\b"));
+    return m_ftp.loggedCommands().filter(kept);
+}
+
+void TestFtpCommander::itemPaths_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("directory");
+    QTest::addColumn<QString>("fileName");
+
+    QTest::newRow("file in folders") << int(FtpCommanderItem::Put) << "a/b/c.html" << "a/b"
+                                     << "c.html";
+    QTest::newRow("file at the top") << int(FtpCommanderItem::Get) << "c.html" << ""
+                                     << "c.html";
+    QTest::newRow("slash first only") << int(FtpCommanderItem::Remove) << "/x" << "" << "/x";
+    QTest::newRow("absolute") << int(FtpCommanderItem::Remove) << "/www/x" << "/www" << "x";
+    QTest::newRow("folder to list") << int(FtpCommanderItem::List) << "a/" << "a" << "";
+    QTest::newRow("folder to remove") << int(FtpCommanderItem::RemoveDirectory) << "a/b/" << "a"
+                                      << "b";
+}
+
+void TestFtpCommander::itemPaths()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, path);
+    QFETCH(QString, directory);
+    QFETCH(QString, fileName);
+    const FtpCommanderItem item(kind, path);
+    QCOMPARE(item.directory(), directory);
+    QCOMPARE(item.fileName(), fileName);
+    const FtpCommanderItem copy = item;
+    QCOMPARE(copy.remotePath, item.remotePath);
+    QVERIFY(!copy.device);
+}
+
+void TestFtpCommander::commandSequence_data()
+{
+    QTest::addColumn<QString>("root");
+    QTest::addColumn<bool>("passive");
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QStringList>("records");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<QStringList>("created");
+
+    // Without a root folder, paths start from the login's home folder (the
+    // account's root, where only "site" is the account's); with one, from the
+    // server's root.
+    const QStringList uploads{"put:site/a/b/c.html", "put:site/a/d/e.html", "put:site/f.html"};
+    const QStringList uploadCommands{
+        "PWD", "CWD site", "CWD a", "CWD b", "MKD b", "CWD b", "STOR c.html.quillora-part",
+        "RNFR c.html.quillora-part", "RNTO c.html", "CWD ..", "CWD d", "MKD d", "CWD d",
+        "STOR e.html.quillora-part", "RNFR e.html.quillora-part", "RNTO e.html", "CWD ..",
+        "CWD ..", "STOR f.html.quillora-part", "RNFR f.html.quillora-part", "RNTO f.html"};
+    const QStringList uploaded{"a/b/c.html", "a/d/e.html", "f.html"};
+    QTest::newRow("missing folders made, passive")
+        << "" << true << QStringList{"a/"} << uploads << uploadCommands << uploaded;
+    QTest::newRow("missing folders made, active")
+        << "" << false << QStringList{"a/"} << uploads << uploadCommands << uploaded;
+
+    const QStringList fromHome{"PWD", "CWD site", "STOR x.html.quillora-part",
+                               "RNFR x.html.quillora-part", "RNTO x.html"};
+    QTest::newRow("root \"/\": the home folder")
+        << "/" << true << QStringList() << QStringList{"put:site/x.html"} << fromHome
+        << QStringList{"x.html"};
+    QTest::newRow("root is the home folder: no change")
+        << "<home>" << true << QStringList() << QStringList{"put:<home>/site/x.html"} << fromHome
+        << QStringList{"x.html"};
+    QTest::newRow("root elsewhere: from the server's root")
+        << "<site>" << true << QStringList() << QStringList{"put:<site>/x.html"}
+        << QStringList{"PWD", "CWD /", "<to home>", "CWD site", "STOR x.html.quillora-part",
+                       "RNFR x.html.quillora-part", "RNTO x.html"}
+        << QStringList{"x.html"};
+
+    QTest::newRow("listing, removals, sibling folders")
+        << "" << true << QStringList{"a/b/", "a/x.txt", "c/y.txt"}
+        << QStringList{"list:site/a/", "rmdir:site/a/b/", "remove:site/a/x.txt",
+                       "get:site/c/y.txt", "exists:site/a/z", "list:site/"}
+        << QStringList{"PWD",       "CWD site",   "CWD a",  "LIST -a", "RMD b",
+                       "DELE x.txt", "CWD ..",    "CWD c",  "RETR y.txt", "CWD ..",
+                       "CWD a",     "LIST -a",    "CWD ..", "LIST -a"}
+        << QStringList();
+}
+
+void TestFtpCommander::commandSequence()
+{
+    QFETCH(QString, root);
+    QFETCH(bool, passive);
+    QFETCH(QStringList, existing);
+    QFETCH(QStringList, records);
+    QFETCH(QStringList, expected);
+    QFETCH(QStringList, created);
+
+    for (const QString &path : qAsConst(existing)) {
+        if (path.endsWith(QLatin1Char('/')))
+            QVERIFY(QDir().mkpath(sitePath(path)));
+        else
+            QVERIFY(QDir().mkpath(QFileInfo(sitePath(path)).path())
+                    && TestFiles::writeText(sitePath(path), "x"));
+    }
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+
+    QStringList toHome;
+    for (const QString &folder : m_account.rootPath().split('/', Qt::SkipEmptyParts))
+        toHome << QStringLiteral("CWD ") + folder;
+    const int marker = expected.indexOf(QStringLiteral("<to home>"));
+    if (marker >= 0) {
+        expected.removeAt(marker);
+        for (int i = toHome.size() - 1; i >= 0; --i)
+            expected.insert(marker, toHome.at(i));
+    }
+
+    const auto commander = commanderFor(root, passive);
+    for (const QString &text : qAsConst(records))
+        commander->addCommand(record(expand(text)));
+    QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
+    QCOMPARE(loggedCommands(), expected);
+    QVERIFY(commander->isHomeDirectoryKnown());
+    QCOMPARE(commander->homeDirectory(), m_account.rootPath() + QLatin1Char('/'));
+    for (const QString &path : qAsConst(created)) {
+        QCOMPARE(TestFiles::readText(sitePath(path)),
+                 "<p>" + QFileInfo(path).fileName().toUtf8() + "</p>");
+    }
+    const QStringList leftOver = QDir(sitePath()).entryList(QStringList{"*.quillora-part"});
+    QVERIFY(leftOver.isEmpty());
+}
+
+void TestFtpCommander::listingEntries()
+{
+    QVERIFY(QDir().mkpath(sitePath(QStringLiteral("a/y"))));
+    QVERIFY(TestFiles::writeText(sitePath(QStringLiteral("a/x.txt")), "12345"));
+    QVERIFY(TestFiles::writeText(sitePath(QStringLiteral("a/.htaccess")), "x"));
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+
+    const auto commander = commanderFor(QString());
+    QList<QVector<UrlInfo>> listings;
+    QList<bool> found;
+    connect(commander.get(), &FtpCommander::ftp_command_progress, this,
+            [&](const FtpCommanderItem *item) {
+                if (item->state != FtpCommanderItem::Finished)
+                    return;
+                if (item->kind == FtpCommanderItem::List)
+                    listings << item->entries;
+                else if (item->kind == FtpCommanderItem::Exists)
+                    found << item->found;
+            });
+    commander->addCommand(FtpCommanderItem(FtpCommanderItem::List, QStringLiteral("site/a/")));
+    commander->addCommand(FtpCommanderItem(FtpCommanderItem::List, QString()));
+    commander->addCommand(
+        FtpCommanderItem(FtpCommanderItem::Exists, QStringLiteral("site/a/x.txt")));
+    commander->addCommand(
+        FtpCommanderItem(FtpCommanderItem::Exists, QStringLiteral("site/a/X.txt")));
+    QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
+    QCOMPARE(listings.size(), 2);
+    QCOMPARE(found, (QList<bool>{true, false}));
+
+    // The server's entries, then "." and "..", each with its folder path.
+    QMap<QString, QString> groups;
+    const QVector<UrlInfo> &inA = listings.at(0);
+    QCOMPARE(inA.size(), 5);
+    for (int i = 0; i < 3; ++i)
+        groups.insert(inA.at(i).name(), inA.at(i).group());
+    QCOMPARE(groups, (QMap<QString, QString>{{".htaccess", "site/a/"},
+                                             {"x.txt", "site/a/"},
+                                             {"y", "site/a/y/"}}));
+    QCOMPARE(inA.at(3).name(), QStringLiteral("."));
+    QCOMPARE(inA.at(3).group(), QStringLiteral("site/a/"));
+    QCOMPARE(inA.at(4).name(), QStringLiteral(".."));
+    QCOMPARE(inA.at(4).group(), QStringLiteral("site/"));
+    QVERIFY(inA.at(4).isDir() && !inA.at(4).isFile());
+
+    // The reference folder has no "..".
+    const QVector<UrlInfo> &top = listings.at(1);
+    QCOMPARE(top.size(), 2);
+    QCOMPARE(top.at(0).name(), QStringLiteral("site"));
+    QCOMPARE(top.at(0).group(), QStringLiteral("site/"));
+    QCOMPARE(top.at(1).name(), QStringLiteral("."));
+    QCOMPARE(top.at(1).group(), QString());
+}
+
+void TestFtpCommander::missingFolderFails_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("list") << "list:site/missing/";
+    QTest::newRow("exists") << "exists:site/missing/x";
+    QTest::newRow("get") << "get:site/missing/x";
+    QTest::newRow("remove") << "remove:site/missing/x";
+    QTest::newRow("remove folder") << "rmdir:site/missing/x/";
+}
+
+void TestFtpCommander::missingFolderFails()
+{
+    QFETCH(QString, text);
+    const auto commander = commanderFor(QString());
+    commander->addCommand(record(text));
+    QVERIFY(!runToEnd(*commander));
+    QVERIFY2(commander->errorString().contains(QStringLiteral("550")),
+             qPrintable(commander->errorString()));
+    QVERIFY(!commander->hasConnectionError());
+    // Only uploads create folders.
+    QVERIFY(loggedCommands().filter(QStringLiteral("MKD")).isEmpty());
+    QCOMPARE(loggedCommands().constLast(), QStringLiteral("CWD missing"));
+}
+
+void TestFtpCommander::startWithoutRecords()
+{
+    FtpCommander commander;
+    QSignalSpy finished(&commander, &FtpCommander::finished);
+    QSignalSpy runFinished(&commander,
+                           qOverload<const QString &, bool>(&FtpCommander::commandFinished));
+    QVERIFY(!commander.start());
+    QCOMPARE(runFinished.count(), 1);
+    QCOMPARE(runFinished.constFirst(), (QList<QVariant>{QStringLiteral("????"), false}));
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.constFirst().at(0).toBool(), false);
+    QCOMPARE(commander.errorString(), QString());
+}
+
+void TestFtpCommander::startDuringRunRefused()
+{
+    const auto commander = commanderFor(QString());
+    QSignalSpy finished(commander.get(), &FtpCommander::finished);
+    QSignalSpy begun(commander.get(), &FtpCommander::commandBegin);
+    commander->addCommand(record(QStringLiteral("put:site/one.html")));
+    QVERIFY(commander->start());
+    QCOMPARE(begun.count(), 1);
+    QCOMPARE(begun.constFirst().at(0).toString(), QStringLiteral("???"));
+    commander->addCommand(record(QStringLiteral("put:site/two.html")));
+    QVERIFY(!commander->start());
+    // The record added during the run is run by it.
+    QVERIFY(finished.wait(15000));
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(finished.constFirst().at(0).toBool());
+    QVERIFY(QFileInfo::exists(sitePath(QStringLiteral("one.html"))));
+    QVERIFY(QFileInfo::exists(sitePath(QStringLiteral("two.html"))));
+}
+
+void TestFtpCommander::unreadableLocalFile()
+{
+    const auto commander = commanderFor(QString());
+    FtpCommanderItem item(FtpCommanderItem::Put, QStringLiteral("x.html"));
+    item.localFile = m_account.rootPath() + QStringLiteral("/missing.html");
+    commander->addCommand(item);
+    QSignalSpy finished(commander.get(), &FtpCommander::finished);
+    commander->start();
+    // Nothing to send: the run ends at once.
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(finished.constFirst().at(0).toBool(), false);
+    QCOMPARE(commander->errorString(), QStringLiteral("Can't open: ") + item.localFile);
+    QCOMPARE(loggedCommands(), QStringList());
+}
+
+void TestFtpCommander::failedRecordKeepsLaterOnes()
+{
+    const auto commander = commanderFor(QString());
+    commander->addCommand(record(QStringLiteral("remove:site/missing.txt")));
+    commander->addCommand(record(QStringLiteral("put:site/kept.html")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QFtp::Put error .*550"));
+    QVERIFY(!runToEnd(*commander));
+    QVERIFY(!QFileInfo::exists(sitePath(QStringLiteral("kept.html"))));
+    QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
+    QVERIFY(QFileInfo::exists(sitePath(QStringLiteral("kept.html"))));
+}
+
+void TestFtpCommander::loginDropped()
+{
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    server.setAnswers("PASS", {ScriptedFtpServer::Close});
+    const auto commander = scriptedCommander(server);
+    commander->addCommand(record(QStringLiteral("put:x.html")));
+    QVERIFY(!runToEnd(*commander));
+    QCOMPARE(commander->errorString(), QStringLiteral("Login or Password incorrect."));
+    QVERIFY(commander->hasConnectionError());
+    // The client's own report of the login comes later and changes nothing.
+    QTRY_COMPARE(commander->client()->currentId(), 0);
+    QCOMPARE(commander->errorString(), QStringLiteral("Login or Password incorrect."));
+    QCOMPARE(server.connectionCount(), 1);
+    QCOMPARE(server.commands(), (QStringList{"USER user", "PASS secret"}));
+}
+
+void TestFtpCommander::inactivityTimeout()
+{
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    server.setGreeting(ScriptedFtpServer::Silence);
+    const auto commander = scriptedCommander(server);
+    commander->setTimingForTesting(300, 10);
+    QString textAtEnd;
+    connect(commander.get(), &FtpCommander::finished, this,
+            [&] { textAtEnd = commander->errorString(); });
+    commander->addCommand(record(QStringLiteral("put:x.html")));
+    QTest::ignoreMessage(QtWarningMsg, "FtpCommander::onTimeout()");
+    QVERIFY(!runToEnd(*commander));
+    QCOMPARE(textAtEnd, QStringLiteral("Operation timeout"));
+    // The aborted connection attempt is reported afterwards.
+    QTRY_COMPARE(commander->errorString(), QStringLiteral("Operation aborted by user"));
+    QCOMPARE(commander->client()->state(), FtpClient::Unconnected);
+}
+
+void TestFtpCommander::uploadRetries_data()
+{
+    QTest::addColumn<int>("failures");
+    QTest::addColumn<bool>("succeeds");
+    QTest::newRow("three failures, then success") << 3 << true;
+    QTest::newRow("four failures") << 4 << false;
+}
+
+void TestFtpCommander::uploadRetries()
+{
+    QFETCH(int, failures);
+    QFETCH(bool, succeeds);
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    QList<QByteArray> answers;
+    for (int i = 0; i < failures; ++i)
+        answers << "451 Local error in processing.";
+    answers << ScriptedFtpServer::Transfer;
+    server.setAnswers("STOR", answers);
+    const auto commander = scriptedCommander(server);
+    commander->addCommand(record(QStringLiteral("put:c.html")));
+
+    for (int i = 0; i < 3; ++i)
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("Retrying... %1 \"c.html\"").arg(i)));
+    if (!succeeds)
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("^QFtp::Put error .*451 Local error"));
+    QCOMPARE(runToEnd(*commander), succeeds);
+    const QStringList stores = server.commands().filter(QStringLiteral("STOR"));
+    QCOMPARE(stores.size(), qMin(failures + 1, 4));
+    if (succeeds) {
+        QCOMPARE(server.uploaded(), QByteArray("<p>c.html</p>"));
+        QVERIFY(server.commands().contains(QStringLiteral("RNTO c.html")));
+    } else {
+        QVERIFY2(commander->errorString().contains(QStringLiteral("451 Local error")),
+                 qPrintable(commander->errorString()));
+        QVERIFY(server.commands().filter(QStringLiteral("RNFR")).isEmpty());
+    }
+}
+
+void TestFtpCommander::abortDuringRetryPause()
+{
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    server.setAnswers("STOR", {"451 Local error in processing.", ScriptedFtpServer::Transfer});
+    const auto commander = scriptedCommander(server);
+    commander->setTimingForTesting(5000, 200);
+    // Connected after the sequencer's own handling: the retry is planned by then.
+    connect(commander->client(), &FtpClient::commandFinished, this, [&](int, bool error) {
+        const FtpClient *client = commander->client();
+        if (error && client->currentCommand() == FtpClient::Put
+            && client->error() != FtpClient::NotConnected)
+            commander->abort();
+    });
+    commander->addCommand(record(QStringLiteral("put:c.html")));
+    QTest::ignoreMessage(QtWarningMsg, "Retrying... 0 \"c.html\"");
+    QVERIFY(!runToEnd(*commander));
+    QCOMPARE(commander->errorString(), QStringLiteral("Operation aborted by user"));
+    QCOMPARE(server.commands().filter(QStringLiteral("STOR")).size(), 1);
+}
+
+void TestFtpCommander::abortBeforeClientStarts()
+{
+    // The client has the first command queued but not started: dropping it
+    // must still end the record, long before the inactivity time-out.
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    const auto commander = scriptedCommander(server);
+    commander->setTimingForTesting(60000, 10);
+    commander->addCommand(record(QStringLiteral("put:site/c.html")));
+    QSignalSpy finished(commander.get(), &FtpCommander::finished);
+    QVERIFY(commander->start());
+    commander->abort();
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(finished.constFirst().at(0).toBool(), false);
+    QCOMPARE(commander->errorString(), QStringLiteral("Operation aborted by user"));
+    QCOMPARE(server.commands(), QStringList());
+}
+
+QTEST_MAIN(TestFtpCommander)
+#include "tst_ftpcommander.moc"

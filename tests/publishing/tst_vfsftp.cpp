@@ -1,0 +1,437 @@
+#include "publishing/vfsftp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+#include "support/testaccount.h"
+#include "support/testfiles.h"
+#include "support/vsftpdserver.h"
+
+// The plain FTP transport against vsftpd on 127.0.0.1. The account sees the
+// whole file system and starts in its root folder, whose full path PWD
+// answers; the web space is the root's "site" folder, named by the
+// connection's folder, so remote paths are full paths from the server's root.
+class TestVfsFtp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void uploadsMakeFoldersAndReplace();
+    void nonAsciiNamesRoundTrip();
+    void listing();
+    void downloadFailure();
+    void resourceExists_data();
+    void resourceExists();
+    void removeFolderKeepsLinkTarget();
+    void removeFolderStopsAtFailure();
+    void removeEmptyFolder();
+    void removeEmptyPath();
+    void createDirectoryNotOffered();
+    void informationsWithoutTraffic();
+    void listRemoteOfRootListsHome_data();
+    void listRemoteOfRootListsHome();
+    void wrongPassword();
+    void lineBreakRefused();
+    void abortStopsOperations();
+
+private:
+    VFSConnectionInfo connection(const QString &folder) const;
+    std::unique_ptr<VFSFTP> connected(const QString &folder = QStringLiteral("<site>")) const;
+    // A path under the site folder, as the server sees it.
+    QString remote(const QString &relative) const { return sitePath(relative); }
+    QString sitePath(const QString &relative = QString()) const;
+    QStringList partFiles() const;
+
+    TestAccount m_account;
+    VsftpdServer m_ftp;
+    QTemporaryDir m_local;
+};
+
+void TestVfsFtp::initTestCase()
+{
+    QVERIFY(m_local.isValid());
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
+                         VsftpdServer::NotConfined | VsftpdServer::ProtocolLog
+                             | VsftpdServer::Utf8),
+             qPrintable(m_ftp.errorString()));
+}
+
+void TestVfsFtp::cleanupTestCase()
+{
+    m_ftp.stop();
+    m_account.remove();
+}
+
+void TestVfsFtp::init()
+{
+    QDir(sitePath()).removeRecursively();
+    QDir(m_account.rootPath() + QStringLiteral("/outside")).removeRecursively();
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+    m_ftp.markLog();
+}
+
+QString TestVfsFtp::sitePath(const QString &relative) const
+{
+    const QString site = m_account.rootPath() + QStringLiteral("/site");
+    return relative.isEmpty() ? site : site + QLatin1Char('/') + relative;
+}
+
+VFSConnectionInfo TestVfsFtp::connection(const QString &folder) const
+{
+    VFSConnectionInfo info(m_account.name(), m_account.password());
+    info.setProtocol(-1);
+    info.setHost(QStringLiteral("127.0.0.1"), m_ftp.port());
+    info.setPath(QString(folder).replace(QStringLiteral("<site>"), sitePath()));
+    return info;
+}
+
+std::unique_ptr<VFSFTP> TestVfsFtp::connected(const QString &folder) const
+{
+    auto vfs = std::make_unique<VFSFTP>();
+    if (!vfs->connectTo(connection(folder)))
+        return nullptr;
+    return vfs;
+}
+
+QStringList TestVfsFtp::partFiles() const
+{
+    QStringList found;
+    QDirIterator it(sitePath(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (file.endsWith(QLatin1String(".quillora-part")))
+            found << file;
+    }
+    return found;
+}
+
+void TestVfsFtp::uploadsMakeFoldersAndReplace()
+{
+    QByteArray content;
+    for (int i = 0; i < 150000; ++i)
+        content += char(i * 13 % 256);
+    QVERIFY(TestFiles::writeText(m_local.filePath(QStringLiteral("page.bin")), content));
+
+    const auto vfs = connected();
+    QVERIFY(vfs);
+    QSignalSpy progress(vfs.get(), &VirtualFileSystem::progressUpload);
+    QVERIFY2(vfs->putFile(m_local.filePath(QStringLiteral("page.bin")), remote("a/b/page.bin"),
+                          true),
+             qPrintable(vfs->errorString()));
+    QCOMPARE(vfs->errorCode(), -1);
+    QCOMPARE(TestFiles::readText(sitePath("a/b/page.bin")), content);
+    QVERIFY(!progress.isEmpty());
+    QCOMPARE(progress.constLast().at(0).toString(), remote("a/b/page.bin"));
+    QCOMPARE(progress.constLast().at(1).toLongLong(), qint64(content.size()));
+
+    // The overwrite flag does not keep an existing file.
+    QVERIFY(vfs->putData("second", remote("a/b/page.bin"), false));
+    QCOMPARE(TestFiles::readText(sitePath("a/b/page.bin")), QByteArray("second"));
+    QVERIFY(vfs->putData(QByteArray(), remote("a/b/page.bin"), true));
+    QCOMPARE(TestFiles::readText(sitePath("a/b/page.bin")), QByteArray());
+    QVERIFY(partFiles().isEmpty());
+
+    // A local file that cannot be read never replaces the remote one.
+    QVERIFY(TestFiles::writeText(sitePath("kept.html"), "kept"));
+    const QString missing = m_local.filePath(QStringLiteral("missing.html"));
+    QVERIFY(!vfs->putFile(missing, remote("kept.html"), true));
+    QCOMPARE(vfs->errorCode(), 1);
+    QCOMPARE(vfs->errorString(), QStringLiteral("An error occur while putting file kept.html.\n"
+                                                "Can't open: ")
+                                     + missing);
+    QCOMPARE(vfs->errorDetails(), QStringLiteral("Can't open: ") + missing);
+    QCOMPARE(TestFiles::readText(sitePath("kept.html")), QByteArray("kept"));
+}
+
+void TestVfsFtp::nonAsciiNamesRoundTrip()
+{
+    const QString name = QString::fromUtf8("\xc3\xa9t\xc3\xa9/\xc3\xa9.html");
+    const auto vfs = connected();
+    QVERIFY(vfs);
+    QVERIFY2(vfs->putData("accents", remote(name), true), qPrintable(vfs->errorString()));
+    QCOMPARE(TestFiles::readText(sitePath(name)), QByteArray("accents"));
+    QCOMPARE(vfs->getData(remote(name)), QByteArray("accents"));
+    const VirtualFileList entries = vfs->list(remote(QString::fromUtf8("\xc3\xa9t\xc3\xa9/")));
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.constFirst().name(), remote(name));
+    QVERIFY(vfs->removeResource(remote(name)));
+    QVERIFY(!QFileInfo::exists(sitePath(name)));
+}
+
+void TestVfsFtp::listing()
+{
+    QVERIFY(QDir().mkpath(sitePath("a/y")));
+    QVERIFY(TestFiles::writeText(sitePath("a/x"), "12345"));
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+
+    const auto vfs = connected();
+    QVERIFY(vfs);
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    const VirtualFileList entries = vfs->list(remote("a/"));
+    QCOMPARE(vfs->errorCode(), -1);
+    QMap<QString, VirtualFile> byName;
+    for (const VirtualFile &entry : entries)
+        byName.insert(entry.name(), entry);
+    QCOMPARE(byName.keys(), (QStringList{remote("a/x"), remote("a/y/")}));
+    const VirtualFile file = byName.value(remote("a/x"));
+    QVERIFY(file.isFile() && !file.isDir());
+    QCOMPARE(file.size(), qint64(5));
+    QVERIFY(file.lastRead() >= before);
+    QVERIFY(byName.value(remote("a/y/")).isDir());
+
+    // An empty folder answers the last listing again, and sends nothing.
+    m_ftp.markLog();
+    QCOMPARE(vfs->list(QString()), entries);
+    QCOMPARE(vfs->errorCode(), -1);
+    QCOMPARE(m_ftp.loggedCommands(), QStringList());
+
+    // A failed listing says so; what the failed command gathered (nothing)
+    // is the last listing now.
+    QVERIFY(vfs->list(remote("missing/")).isEmpty());
+    QCOMPARE(vfs->errorCode(), 1);
+    QVERIFY2(vfs->errorString().startsWith(
+                 QStringLiteral("An error occur while listing: %1.\n").arg(remote("missing/"))),
+             qPrintable(vfs->errorString()));
+}
+
+void TestVfsFtp::downloadFailure()
+{
+    QVERIFY(TestFiles::writeText(sitePath("data.bin"), QByteArray("\x00\r\n\xff", 4)));
+    const auto vfs = connected();
+    QVERIFY(vfs);
+    QCOMPARE(vfs->getData(remote("data.bin")), QByteArray("\x00\r\n\xff", 4));
+    QCOMPARE(vfs->errorCode(), -1);
+
+    QVERIFY(vfs->getData(remote("missing.bin")).isEmpty());
+    QCOMPARE(vfs->errorCode(), 1);
+    const QString prefix =
+        QStringLiteral("An error occur while getting data file %1.\n").arg(remote("missing.bin"));
+    QVERIFY2(vfs->errorString().startsWith(prefix + QStringLiteral("Downloading file failed: 550")),
+             qPrintable(vfs->errorString()));
+}
+
+void TestVfsFtp::resourceExists_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("exists");
+    QTest::addColumn<int>("errorCode");
+
+    QTest::newRow("file") << "file.txt" << true << -1;
+    QTest::newRow("other letter case") << "File.txt" << false << -1;
+    QTest::newRow("missing file") << "missing.txt" << false << -1;
+    QTest::newRow("folder") << "folder/" << true << -1;
+    QTest::newRow("in a missing folder") << "missing/file.txt" << false << 1;
+}
+
+void TestVfsFtp::resourceExists()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, exists);
+    QFETCH(int, errorCode);
+    QVERIFY(QDir().mkpath(sitePath("folder")));
+    QVERIFY(TestFiles::writeText(sitePath("file.txt"), "x"));
+
+    const auto vfs = connected();
+    QVERIFY(vfs);
+    QCOMPARE(vfs->resourceExists(remote(path)), exists);
+    QCOMPARE(vfs->errorCode(), errorCode);
+}
+
+void TestVfsFtp::removeFolderKeepsLinkTarget()
+{
+    QVERIFY(QDir().mkpath(sitePath("a/b")));
+    QVERIFY(TestFiles::writeText(sitePath("a/b/deep.txt"), "x"));
+    QVERIFY(TestFiles::writeText(sitePath("a/.hidden"), "x"));
+    // The link's target is the account's too: entering the link would
+    // succeed in removing what lies outside the folder.
+    const QString outside = m_account.makeFolder(QStringLiteral("outside"));
+    QVERIFY(!outside.isEmpty());
+    QVERIFY(TestFiles::writeText(outside + QStringLiteral("/precious.txt"), "keep me"));
+    QVERIFY(QFile::link(QStringLiteral("../../outside"), sitePath("a/link")));
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+    QVERIFY(!m_account.makeFolder(QStringLiteral("outside")).isEmpty());
+
+    const auto vfs = connected();
+    QVERIFY(vfs);
+    QVERIFY2(vfs->removeResource(remote("a/")), qPrintable(vfs->errorString()));
+    QCOMPARE(vfs->errorCode(), -1);
+    QVERIFY(!QFileInfo::exists(sitePath("a")));
+    QVERIFY(!QFileInfo(sitePath("a/link")).isSymLink());
+    QCOMPARE(TestFiles::readText(outside + QStringLiteral("/precious.txt")), QByteArray("keep me"));
+    const QStringList commands = m_ftp.loggedCommands();
+    QVERIFY2(commands.contains(QStringLiteral("DELE link")), qPrintable(commands.join('|')));
+    QVERIFY(!commands.contains(QStringLiteral("CWD link")));
+    QCOMPARE(commands.filter(QStringLiteral("RMD ")),
+             (QStringList{QStringLiteral("RMD b"), QStringLiteral("RMD a")}));
+}
+
+void TestVfsFtp::removeFolderStopsAtFailure()
+{
+    QVERIFY(QDir().mkpath(sitePath("a/locked")));
+    QVERIFY(TestFiles::writeText(sitePath("a/locked/file.txt"), "x"));
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+    // The account may not write in this folder: its file cannot go.
+    QVERIFY(QFile::setPermissions(sitePath("a/locked"),
+                                  QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                      | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QProcess::execute(QStringLiteral("chown"), {QStringLiteral("root"), sitePath("a/locked")});
+
+    const auto vfs = connected();
+    QVERIFY(vfs);
+    QVERIFY(!vfs->removeResource(remote("a/")));
+    QCOMPARE(vfs->errorCode(), 1);
+    QVERIFY2(vfs->errorString().startsWith(
+                 QStringLiteral("An error occur while removing resource %1.\n").arg(remote("a/"))),
+             qPrintable(vfs->errorString()));
+    QVERIFY(QFileInfo::exists(sitePath("a/locked/file.txt")));
+    QVERIFY(m_ftp.loggedCommands().filter(QStringLiteral("RMD")).isEmpty());
+}
+
+void TestVfsFtp::removeEmptyFolder()
+{
+    QVERIFY(QDir().mkpath(sitePath("empty")));
+    QVERIFY(QDir().mkpath(sitePath("full")));
+    QVERIFY(TestFiles::writeText(sitePath("full/page.html"), "x"));
+    QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+
+    const auto vfs = connected();
+    QVERIFY(vfs);
+    QVERIFY(!vfs->removeEmptyFolder(remote("full/")));
+    QCOMPARE(vfs->errorCode(), 1);
+    QCOMPARE(TestFiles::readText(sitePath("full/page.html")), QByteArray("x"));
+    QVERIFY2(vfs->removeEmptyFolder(remote("empty/")), qPrintable(vfs->errorString()));
+    QVERIFY(!QFileInfo::exists(sitePath("empty")));
+    QCOMPARE(m_ftp.loggedCommands().filter(QStringLiteral("RMD ")),
+             (QStringList{QStringLiteral("RMD full"), QStringLiteral("RMD empty")}));
+}
+
+void TestVfsFtp::removeEmptyPath()
+{
+    const auto vfs = connected();
+    QVERIFY(vfs);
+    QVERIFY(!vfs->removeResource(QString()));
+    QCOMPARE(vfs->errorCode(), 1);
+    QCOMPARE(vfs->errorString(), QStringLiteral("Resource is empty"));
+    QCOMPARE(m_ftp.loggedCommands(), QStringList());
+}
+
+void TestVfsFtp::createDirectoryNotOffered()
+{
+    const auto vfs = connected();
+    QVERIFY(vfs);
+    QVERIFY(!vfs->createDirectory(remote("new/")));
+    QCOMPARE(vfs->errorCode(), 1);
+    QCOMPARE(vfs->errorString(), QStringLiteral("VFSFTP: createDirectory not yet implemented"));
+    QCOMPARE(m_ftp.loggedCommands(), QStringList());
+    QVERIFY(!QFileInfo::exists(sitePath("new")));
+}
+
+void TestVfsFtp::informationsWithoutTraffic()
+{
+    const auto vfs = connected();
+    QVERIFY(vfs);
+    QCOMPARE(vfs->kind(), 2);
+    const VFSInformations informations = vfs->getInformations();
+    QVERIFY(informations.isValid());
+    QVERIFY(informations.haveDisk());
+    QVERIFY(informations.haveWebHosting());
+    QCOMPARE(vfs->errorCode(), -1);
+    QCOMPARE(m_ftp.loggedCommands(), QStringList());
+}
+
+void TestVfsFtp::listRemoteOfRootListsHome_data()
+{
+    QTest::addColumn<bool>("afterOtherOperation");
+    QTest::newRow("first operation") << false;
+    // The home folder is known already while the connection names no folder.
+    QTest::newRow("after another operation") << true;
+}
+
+void TestVfsFtp::listRemoteOfRootListsHome()
+{
+    QFETCH(bool, afterOtherOperation);
+    QVERIFY(TestFiles::writeText(sitePath("index.html"), "x"));
+    const QString home = m_account.rootPath() + QLatin1Char('/');
+
+    const auto vfs = connected(QString());
+    QVERIFY(vfs);
+    if (afterOtherOperation)
+        QVERIFY(vfs->resourceExists(QStringLiteral("site/index.html")));
+    const VirtualFileList entries = vfs->listRemote(QStringLiteral("/"));
+    QVERIFY2(vfs->errorCode() == -1, qPrintable(vfs->errorString()));
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.constFirst().name(), home + QStringLiteral("site/"));
+    QCOMPARE(vfs->connectionInfo().path, home);
+
+    // Later connections start there, and paths are full paths.
+    QVERIFY(vfs->reconnect());
+    QCOMPARE(vfs->list(home + QStringLiteral("site/")).constFirst().name(),
+             home + QStringLiteral("site/index.html"));
+    QCOMPARE(vfs->listRemote(QStringLiteral("/")).constFirst().name(), home + QStringLiteral("site/"));
+}
+
+void TestVfsFtp::wrongPassword()
+{
+    VFSConnectionInfo info = connection(QStringLiteral("<site>"));
+    info.setPassword(m_account.password() + QStringLiteral("-wrong"));
+    VFSFTP vfs;
+    QVERIFY(vfs.connectTo(info));
+    QVERIFY(!vfs.putData("x", remote("x.txt"), true));
+    QVERIFY(vfs.hasConnectionError());
+    QCOMPARE(vfs.errorCode(), 1);
+    QVERIFY2(vfs.errorString().startsWith(QStringLiteral(
+                 "An error occur while putting data to x.txt.\nLogin failed: 530")),
+             qPrintable(vfs.errorString()));
+    QVERIFY(!QFileInfo::exists(sitePath("x.txt")));
+}
+
+void TestVfsFtp::lineBreakRefused()
+{
+    QVERIFY(TestFiles::writeText(sitePath("keep.txt"), "x"));
+    const auto vfs = connected();
+    QVERIFY(vfs);
+    QVERIFY(!vfs->removeResource(remote("x.txt\r\nDELE keep.txt")));
+    QCOMPARE(vfs->errorCode(), 1);
+    QVERIFY(!vfs->putData("x", remote("x.txt\nDELE keep.txt"), true));
+    QVERIFY2(vfs->errorString().endsWith(QStringLiteral("line break or a null character and "
+                                                        "cannot be sent to the server")),
+             qPrintable(vfs->errorString()));
+    QVERIFY(!vfs->resourceExists(remote("keep.txt") + QChar(0) + QStringLiteral("x")));
+    QVERIFY(QFileInfo::exists(sitePath("keep.txt")));
+    QCOMPARE(m_ftp.loggedCommands(), QStringList());
+}
+
+void TestVfsFtp::abortStopsOperations()
+{
+    const auto vfs = connected();
+    QVERIFY(vfs);
+    QVERIFY(vfs->putData("x", remote("first.txt"), true));
+    vfs->abort();
+    QVERIFY(vfs->isAborted());
+    QVERIFY(!vfs->isConnected());
+    m_ftp.markLog();
+    // Nothing more goes to the server; downloads and look-ups say "aborted".
+    QVERIFY(!vfs->putData("x", remote("second.txt"), true));
+    QCOMPARE(vfs->errorCode(), 1);
+    QVERIFY(vfs->getData(remote("first.txt")).isEmpty());
+    QCOMPARE(vfs->errorCode(), 0);
+    QVERIFY(!vfs->resourceExists(remote("first.txt")));
+    QCOMPARE(vfs->errorCode(), 0);
+    QVERIFY(!vfs->removeResource(remote("first.txt")));
+    QCOMPARE(m_ftp.loggedCommands(), QStringList());
+    QVERIFY(QFileInfo::exists(sitePath("first.txt")));
+    QVERIFY(!QFileInfo::exists(sitePath("second.txt")));
+}
+
+QTEST_MAIN(TestVfsFtp)
+#include "tst_vfsftp.moc"

@@ -1,0 +1,199 @@
+#include "scriptedftpserver.h"
+
+#include <QHostAddress>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+const QByteArray ScriptedFtpServer::Silence = "<silence>";
+const QByteArray ScriptedFtpServer::Close = "<close>";
+const QByteArray ScriptedFtpServer::Transfer = "<transfer>";
+
+ScriptedFtpServer::ScriptedFtpServer(QObject *parent)
+    : QObject(parent)
+    , m_server(new QTcpServer(this))
+{
+    connect(m_server, &QTcpServer::newConnection, this, &ScriptedFtpServer::onNewConnection);
+}
+
+ScriptedFtpServer::~ScriptedFtpServer() = default;
+
+bool ScriptedFtpServer::listen()
+{
+    return m_server->listen(QHostAddress::LocalHost, 0);
+}
+
+quint16 ScriptedFtpServer::port() const
+{
+    return m_server->serverPort();
+}
+
+void ScriptedFtpServer::setAnswers(const QByteArray &verb, const QList<QByteArray> &answers)
+{
+    m_answers.insert(verb, answers);
+    m_asked.remove(verb);
+}
+
+void ScriptedFtpServer::onNewConnection()
+{
+    while (QTcpSocket *socket = m_server->nextPendingConnection()) {
+        if (m_control)
+            m_control->abort();
+        m_control = socket;
+        m_buffer.clear();
+        ++m_connections;
+        connect(socket, &QIODevice::readyRead, this, &ScriptedFtpServer::onReadyRead);
+        connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
+        if (m_greeting != Silence)
+            send(m_greeting);
+    }
+}
+
+void ScriptedFtpServer::send(const QByteArray &line)
+{
+    if (m_control)
+        m_control->write(line + "\r\n");
+}
+
+void ScriptedFtpServer::onReadyRead()
+{
+    auto *socket = qobject_cast<QTcpSocket *>(sender());
+    if (!socket || socket != m_control)
+        return;
+    m_buffer += socket->readAll();
+    for (;;) {
+        const int end = m_buffer.indexOf("\r\n");
+        if (end < 0)
+            return;
+        const QByteArray line = m_buffer.left(end);
+        m_buffer.remove(0, end + 2);
+        m_commands << QString::fromUtf8(line);
+        const int blank = line.indexOf(' ');
+        const QByteArray verb = (blank < 0 ? line : line.left(blank)).toUpper();
+        answer(verb, blank < 0 ? QByteArray() : line.mid(blank + 1));
+        if (!m_control)
+            return;
+    }
+}
+
+void ScriptedFtpServer::answer(const QByteArray &verb, const QByteArray &argument)
+{
+    QByteArray reply;
+    if (m_answers.contains(verb)) {
+        const QList<QByteArray> &answers = m_answers.value(verb);
+        const int asked = m_asked[verb]++;
+        reply = answers.value(qMin(asked, answers.size() - 1));
+    } else if (verb == "USER") {
+        reply = "331 Password please.";
+    } else if (verb == "PASS") {
+        reply = "230 Logged in.";
+    } else if (verb == "PWD") {
+        reply = "257 \"/\" is the current directory";
+    } else if (verb == "CWD" || verb == "DELE" || verb == "RMD" || verb == "RNTO") {
+        reply = "250 OK.";
+    } else if (verb == "MKD") {
+        reply = "257 \"" + argument + "\" created";
+    } else if (verb == "RNFR") {
+        reply = "350 Ready for the new name.";
+    } else if (verb == "TYPE" || verb == "OPTS") {
+        reply = "200 OK.";
+    } else if (verb == "PASV") {
+        if (m_passive)
+            m_passive->deleteLater();
+        m_passive = new QTcpServer(this);
+        m_passive->listen(QHostAddress::LocalHost, 0);
+        connect(m_passive, &QTcpServer::newConnection, this, [this] {
+            if (QTcpSocket *data = m_passive->nextPendingConnection())
+                m_passiveData = data;
+        });
+        m_passiveData = nullptr;
+        m_activePort = 0;
+        const quint16 port = m_passive->serverPort();
+        reply = "227 Entering Passive Mode (" + m_passiveAddress + ','
+                + QByteArray::number(port >> 8) + ',' + QByteArray::number(port & 0xff) + ").";
+    } else if (verb == "PORT") {
+        const QList<QByteArray> fields = argument.split(',');
+        m_activePort = fields.size() == 6
+                           ? quint16(fields.at(4).toInt() * 256 + fields.at(5).toInt())
+                           : 0;
+        reply = "200 PORT command successful.";
+    } else if (verb == "LIST" || verb == "RETR" || verb == "STOR") {
+        reply = Transfer;
+    } else if (verb == "QUIT") {
+        send("221 Goodbye.");
+        m_control->disconnectFromHost();
+        return;
+    } else {
+        reply = "502 Not implemented.";
+    }
+
+    if (reply == Silence)
+        return;
+    if (reply == Close) {
+        m_control->abort();
+        return;
+    }
+    if (reply == Transfer) {
+        startTransfer(verb);
+        return;
+    }
+    send(reply);
+}
+
+void ScriptedFtpServer::startTransfer(const QByteArray &verb)
+{
+    send("150 Opening data connection.");
+    if (m_activePort != 0) {
+        const quint16 port = m_activePort;
+        m_activePort = 0;
+        auto *data = new QTcpSocket(this);
+        auto connectData = [this, data, port, verb] {
+            connect(data, &QAbstractSocket::connected, this,
+                    [this, data, verb] { runTransfer(data, verb); });
+            data->connectToHost(QHostAddress::LocalHost, port);
+        };
+        if (!m_stranger) {
+            connectData();
+            return;
+        }
+        // The stranger's bytes are sent and the connection kept open, so
+        // that only a client that refuses it gets the real data.
+        auto *stranger = new QTcpSocket(this);
+        stranger->bind(QHostAddress(QStringLiteral("127.0.0.2")));
+        connect(stranger, &QAbstractSocket::connected, this, [stranger, connectData] {
+            stranger->write("stranger's bytes");
+            connectData();
+        });
+        stranger->connectToHost(QHostAddress::LocalHost, port);
+        return;
+    }
+    if (m_passiveData) {
+        runTransfer(m_passiveData, verb);
+        return;
+    }
+    if (!m_passive)
+        return;
+    connect(m_passive, &QTcpServer::newConnection, this, [this, verb] {
+        if (m_passiveData)
+            runTransfer(m_passiveData, verb);
+    });
+}
+
+void ScriptedFtpServer::runTransfer(QTcpSocket *data, const QByteArray &verb)
+{
+    QPointer<QTcpSocket> control = m_control;
+    connect(data, &QAbstractSocket::disconnected, this, [this, data, control, verb] {
+        if (verb == "STOR")
+            m_uploaded += data->readAll();
+        data->deleteLater();
+        if (control && control == m_control)
+            send("226 Transfer complete.");
+    });
+    if (verb == "STOR") {
+        m_uploaded.clear();
+        connect(data, &QIODevice::readyRead, this, [this, data] { m_uploaded += data->readAll(); });
+        m_uploaded += data->readAll();
+        return;
+    }
+    data->write(verb == "LIST" ? m_listing : m_download);
+    data->disconnectFromHost();
+}
