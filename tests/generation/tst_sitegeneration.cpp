@@ -117,6 +117,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void strayFilesAreRemoved();
+    void siteWithoutPages();
     void cleanUpOnlyInASiteOutputFolder_data();
     void cleanUpOnlyInASiteOutputFolder();
     void stopDuringTheThirdPage();
@@ -176,6 +177,20 @@ void TestSiteGeneration::strayFilesAreRemoved()
                                .arg(written)
                                .arg(FileSystemUtil::sizeToText(run.generation.generatedSize())));
     QCOMPARE(run.info.mGenerationContext, nullptr);
+}
+
+void TestSiteGeneration::siteWithoutPages()
+{
+    SiteFolder site;
+    site.project.staticFiles()->rebuild();
+    QVERIFY(TestFiles::writeText(site.preview() + QStringLiteral("index.html"), "deleted page"));
+
+    SiteRun run(site);
+    QSignalSpy maximum(&run.generation, &ProjectGeneration::progressBarMaximumChanged);
+    QVERIFY(run.run());
+    QCOMPARE(maximum.at(0).at(0).toInt(), 0);
+    QVERIFY(run.lines().contains(QStringLiteral("##remove #index.html")));
+    QCOMPARE(filesIn(site.preview()), (QStringList{"jquery.js", "quillora_core.js"}));
 }
 
 void TestSiteGeneration::cleanUpOnlyInASiteOutputFolder_data()
