@@ -190,7 +190,13 @@ void TestSiteGeneration::siteWithoutPages()
     QVERIFY(run.run());
     QCOMPARE(maximum.at(0).at(0).toInt(), 0);
     QVERIFY(run.lines().contains(QStringLiteral("##remove #index.html")));
-    QCOMPARE(filesIn(site.preview()), (QStringList{"jquery.js", "quillora_core.js"}));
+    QVERIFY(!QFileInfo::exists(site.preview() + QStringLiteral("index.html")));
+    // What stays is what the run listed: the site-wide files and libraries.
+    const QStringList left = filesIn(site.preview());
+    for (const QString &file : left)
+        QVERIFY2(run.generation.generatedFiles().contains(file), qPrintable(file));
+    QVERIFY(left.contains(QStringLiteral("jquery.js")));
+    QVERIFY(left.contains(QStringLiteral("quillora_core.js")));
 }
 
 void TestSiteGeneration::cleanUpOnlyInASiteOutputFolder_data()
