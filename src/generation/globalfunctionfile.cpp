@@ -1,13 +1,130 @@
 #include "generation/globalfunctionfile.h"
 
+#include "core/filesystemutil.h"
+#include "generation/globalhtmlgenerationcontext.h"
+#include "generation/projectgeneration.h"
+#include "model/currentwebspace.h"
+#include "model/sqlconfig.h"
+#include "model/webspacedescriptor.h"
+
+#include <QRandomGenerator>
+#include <QSaveFile>
+
+namespace {
+
+constexpr int FileVersion = 13;
+constexpr int IdentifierLength = 16;
+
+QString newSpecialIdentifier()
+{
+    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString identifier;
+    identifier.reserve(IdentifierLength);
+    for (int i = 0; i < IdentifierLength; ++i)
+        identifier.append(QLatin1Char(digits[QRandomGenerator::system()->bounded(36)]));
+    return identifier;
+}
+
+QString quoted(const QString &value)
+{
+    return QLatin1Char('"') + GlobalFunctionFile::phpStringContent(value) + QLatin1Char('"');
+}
+
+} // namespace
+
 GlobalFunctionFile::GlobalFunctionFile()
+    : m_specialIdentifier(newSpecialIdentifier())
 {
     setFileName(QStringLiteral("_.htZuGlobalFunction.php"));
 }
 
+void GlobalFunctionFile::xmlSerialize(XmlMappingContext *ctx)
+{
+    GenerationResource::xmlSerialize(ctx);
+    QString identifier = m_specialIdentifier;
+    mapString(ctx, QStringLiteral("special_identifier"), &identifier);
+    // A file without one keeps the fresh identifier.
+    if (!identifier.isEmpty())
+        m_specialIdentifier = identifier;
+}
+
+int GlobalFunctionFile::contentVersion() const
+{
+    return FileVersion;
+}
+
+bool GlobalFunctionFile::mustGenerate(const GlobalHTMLGenerationContext *context) const
+{
+    return isContentValid()
+           && (!context || context->hasLibraryGroup(QStringLiteral("CRITICAL_PHP")));
+}
+
+QString GlobalFunctionFile::specialIdentifier() const
+{
+    return m_specialIdentifier + modificationId();
+}
+
+QString GlobalFunctionFile::phpStringContent(const QString &value)
+{
+    QString text;
+    text.reserve(value.size());
+    for (const QChar c : value) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('$'))
+            text.append(QLatin1Char('\\'));
+        text.append(c);
+    }
+    return text;
+}
+
+QString GlobalFunctionFile::content(const QString &specialIdentifier, const SqlConfig &database)
+{
+    QStringList lines{QStringLiteral("<?php"),
+                      QStringLiteral("include_once('zuCommonFunction.php');"),
+                      QStringLiteral("include_once('zuStaticFunction.php');"),
+                      QStringLiteral("include_once('zuErrorFunction.php');"),
+                      QStringLiteral("$zuSpecialIdentifier=") + quoted(specialIdentifier)
+                          + QLatin1Char(';'),
+                      QStringLiteral("$zuIncludeFileId=%1;").arg(FileVersion)};
+    if (database.isSqlEnabled()) {
+        lines << QStringLiteral("$zuSqlproperty_driver=%1;").arg(database.sqlDriver())
+              << QStringLiteral("$zuSqlproperty_port=%1;").arg(database.sqlPort())
+              << QStringLiteral("$zuSqlproperty_host=") + quoted(database.sqlHost())
+                     + QLatin1Char(';')
+              << QStringLiteral("$zuSqlproperty_database=") + quoted(database.sqlDatabase())
+                     + QLatin1Char(';')
+              << QStringLiteral("$zuSqlproperty_login=") + quoted(database.sqlLogin())
+                     + QLatin1Char(';')
+              << QStringLiteral("$zuSqlproperty_pwd=") + quoted(database.sqlPassword())
+                     + QLatin1Char(';')
+              << QStringLiteral("$zuSqlproperty_can_create_database=%1;")
+                     .arg(database.canCreateDatabase() ? QStringLiteral("true")
+                                                       : QStringLiteral("false"));
+    } else {
+        lines << QStringLiteral("$zuSqlproperty_driver=-1;")
+              << QStringLiteral("$zuSqlproperty_port=-1;")
+              << QStringLiteral("$zuSqlproperty_host=\"@not_set\";")
+              << QStringLiteral("$zuSqlproperty_database=\"\";")
+              << QStringLiteral("$zuSqlproperty_login=\"\";")
+              << QStringLiteral("$zuSqlproperty_pwd=\"\";")
+              << QStringLiteral("$zuSqlproperty_can_create_database=false;");
+    }
+    lines << QStringLiteral("?>");
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}
+
 bool GlobalFunctionFile::buildFile(const GlobalHTMLGenerationContext *context, const QString &path)
 {
-    Q_UNUSED(context)
-    Q_UNUSED(path)
-    return false;
+    const ProjectGeneration *run = context ? context->generation() : nullptr;
+    const SqlConfig database = run ? run->webSpace().sqlConfig()
+                                   : CurrentWebSpace::instance().publication().sqlConfig();
+    FileSystemUtil::createPathForFile(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = content(specialIdentifier(), database).toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }

@@ -2,14 +2,38 @@
 
 #include "model/generationresource.h"
 
-// The PHP include that gives the other PHP files of the site its
-// identifier and database settings.
-// Until its content is built in, building the file writes nothing and
-// reports a failure, so the file is never counted as published.
+#include <QString>
+
+class SqlConfig;
+
+// The PHP settings file "_.htZuGlobalFunction.php" that the site's PHP
+// scripts include: the site's special identifier and the database account
+// of the web space. Written only for sites whose pages need the critical
+// PHP helpers.
 class GlobalFunctionFile : public GenerationResource
 {
 public:
     GlobalFunctionFile();
 
+    // Base fields, then "special_identifier".
+    void xmlSerialize(XmlMappingContext *ctx) override;
+    int contentVersion() const override;
+    // Content valid, and the run (when there is one) needs the critical PHP
+    // helpers.
+    bool mustGenerate(const GlobalHTMLGenerationContext *context) const override;
+    // Writes the file for the run's web space (without a run, for the web
+    // space in use); false when it could not be written.
     bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
+
+    // The site's fixed identifier followed by the file's current
+    // modification id.
+    QString specialIdentifier() const;
+
+    // The file's text for that identifier and database account.
+    static QString content(const QString &specialIdentifier, const SqlConfig &database);
+    // value as the inside of a PHP double-quoted string.
+    static QString phpStringContent(const QString &value);
+
+private:
+    QString m_specialIdentifier;
 };

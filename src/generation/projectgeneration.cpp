@@ -1,8 +1,16 @@
 #include "generation/projectgeneration.h"
 
 #include "app/applicationsettings.h"
+#include "core/filesystemutil.h"
+#include "core/imagefilters.h"
+#include "core/imageloadrequest.h"
+#include "core/imageprocessingoptions.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlgenerationcontext.h"
+#include "generation/librariesresource.h"
+#include "generation/searchindexresource.h"
+#include "generation/sitemapresource.h"
+#include "model/generationresource.h"
 #include "model/modificationstamp.h"
 #include "model/resourcereference.h"
 #include "model/resourcereferenceoperation.h"
@@ -14,6 +22,13 @@
 #include "publishing/websitesynchronizationstatus.h"
 
 #include <QByteArray>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QTransform>
 
 namespace {
 
@@ -23,6 +38,35 @@ QString siteIdOf(const CustomConnexionSettings *settings)
     const QByteArray path = settings ? settings->extendedSitePath().toUtf8() : QByteArray();
     return QString::number(qChecksum(path.constData(), uint(path.size())), 16);
 }
+
+// Points the publication information at the run's global context while
+// it lives.
+class GenerationContextSlot
+{
+public:
+    GenerationContextSlot(PublisherInformations *info, GlobalHTMLGenerationContext *context)
+        : m_info(info)
+    {
+        if (m_info)
+            m_info->mGenerationContext = context;
+    }
+    ~GenerationContextSlot() { clear(); }
+
+    GenerationContextSlot(const GenerationContextSlot &) = delete;
+    GenerationContextSlot &operator=(const GenerationContextSlot &) = delete;
+
+    void clear()
+    {
+        if (m_info)
+            m_info->mGenerationContext = nullptr;
+    }
+
+private:
+    PublisherInformations *m_info;
+};
+
+const QString SynchronizationFileName = QStringLiteral("brennmark_synchronization.xml");
+const QString ShopConfigFileName = QStringLiteral("_.config.php");
 
 } // namespace
 
@@ -68,6 +112,11 @@ WebSpaceEntry ProjectGeneration::webSpaceEntry() const
     return m_info ? m_info->mWebSpaceEntry : WebSpaceEntry();
 }
 
+WebSpaceDescriptor ProjectGeneration::webSpace() const
+{
+    return m_info ? m_info->mWebSpace : WebSpaceDescriptor();
+}
+
 QString ProjectGeneration::outputFilePath(const QString &name) const
 {
     return outputFolder() + name;
@@ -80,6 +129,12 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
         m_generatedFiles.append(name);
     }
     return true;
+}
+
+void ProjectGeneration::removeGeneratedFile(const QString &name)
+{
+    if (m_generatedFileSet.remove(name))
+        m_generatedFiles.removeOne(name);
 }
 
 void ProjectGeneration::registerGeneratedFile(const QString &name, bool unchanged)
@@ -124,6 +179,11 @@ bool ProjectGeneration::isElementUnchanged(const HTMLGenerationContext *context,
 void ProjectGeneration::reportFailedElement(const QString &name)
 {
     emit consoleInformations(tr("error building %1").arg(name));
+    markFailed(name);
+}
+
+void ProjectGeneration::markFailed(const QString &name)
+{
     if (!m_failedFiles.contains(name))
         m_failedFiles.append(name);
     if (m_status)
@@ -223,6 +283,276 @@ bool ProjectGeneration::generatePage(GlobalHTMLGenerationContext *context,
         page->generate(&variant);
     }
     return true;
+}
+
+bool ProjectGeneration::generate_2()
+{
+    WebProject *site = project();
+    if (!site)
+        return false;
+
+    const QStringList pages = site->pageFileNames(WebProject::PagesAndTemplates);
+    const bool multilingual = site->languageSettings().isMultilanguage();
+    m_generatedSize = 0;
+    GlobalHTMLGenerationContext global(site, this);
+    GenerationContextSlot contextSlot(m_info, &global);
+
+    writeScreenshot();
+    if (site->generalSettings()->sitemapEnabled())
+        writeSiteMaps(&global);
+
+    emit progressBarMaximumChanged(pages.size());
+    int done = 0;
+    for (const QString &name : pages) {
+        if (isStopRequested())
+            return false;
+        generatePage(&global, name, multilingual);
+        emit progressBarValueChanged(++done);
+    }
+
+    if (global.searchEngineUsed && site->searchIndex())
+        site->searchIndex()->generate(&global, this);
+
+    const QStringList shopKeys{QStringLiteral("zu-ps-style-customization.js"), ShopConfigFileName};
+    const QStringList keys = site->globalResourceKeys();
+    for (const QString &key : keys) {
+        if (shopKeys.contains(key) && !site->hasShopInstall())
+            continue;
+        if (GenerationResource *resource = site->globalResource(key))
+            resource->generate(&global, this);
+    }
+
+    if (site->staticFiles())
+        site->staticFiles()->copyLibraries(&global, this);
+
+    emit generalInformations(tr("general_info_build_images"));
+    const int imageCount = buildImages();
+    contextSlot.clear();
+    if (isStopRequested())
+        return false;
+
+    removeStrayFiles(countGeneratedFiles());
+    emit consoleInformations(tr("Web site %1 files + %2 images (size=%3)")
+                                 .arg(m_writtenFileCount)
+                                 .arg(imageCount)
+                                 .arg(FileSystemUtil::sizeToText(m_generatedSize)));
+    return true;
+}
+
+void ProjectGeneration::writeScreenshot()
+{
+    WebProject *site = project();
+    if (!site->generalSettings()->screenshot_enabled)
+        return;
+    ModificationStamp &stamp = site->screenshotStamp();
+    if (stamp.fileName().isEmpty() || registerStamp(&stamp))
+        return;
+    const QString root = site->projectContext().rootFolder();
+    const bool copied = !root.isEmpty()
+                        && FileSystemUtil::copyFile(root + QStringLiteral("screenshot/ascreen.jpg"),
+                                                    outputFilePath(stamp.fileName()));
+    if (copied) {
+        emit consoleInformations(tr("Site screenshot updated !"));
+    } else {
+        emit consoleInformations(tr("Can't update site screenshot (error copy)"));
+        markFailed(stamp.fileName());
+    }
+}
+
+void ProjectGeneration::writeSiteMaps(GlobalHTMLGenerationContext *context)
+{
+    WebProject *site = project();
+    const SiteMapResource *map = site->siteMap();
+    if (!map)
+        return;
+    // The map's own stamp is only read.
+    ModificationStamp stamp = map->stamp();
+    const SiteLanguageSettings &languages = site->languageSettings();
+
+    if (!site->generalSettings()->multidomain_features || !languages.isMultilanguage()) {
+        if (stamp.fileName().isEmpty() || registerStamp(&stamp))
+            return;
+        const QString name = stamp.fileName();
+        const bool written = map->build(site, context, outputFilePath(name));
+        if (written) {
+            emit consoleInformations(tr("Site map updated !"));
+        } else {
+            emit consoleInformations(QStringLiteral("Can't update sitemap (error creation)"));
+            markFailed(name);
+        }
+        return;
+    }
+
+    // One map per language, each served under that language's domain.
+    for (const QString &language : languages.languageCodes()) {
+        QString name = stamp.fileName();
+        name.replace(QStringLiteral("sitemap.xml"),
+                     QStringLiteral("sitemap_") + language + QStringLiteral(".xml"),
+                     Qt::CaseSensitive);
+        if (!isPlainRelativePath(name))
+            continue;
+        addGeneratedFile(name);
+        if (m_status && m_status->checkElement(name, stamp.modificationId(), true))
+            continue;
+        if (map->buildForLanguages({language}, site, context, outputFilePath(name))) {
+            emit consoleInformations(tr("Site map updated !"));
+        } else {
+            emit consoleInformations(QStringLiteral("Can't update sitemap (error creation)"));
+            markFailed(name);
+        }
+    }
+}
+
+QSet<QString> ProjectGeneration::countGeneratedFiles()
+{
+    const WebProject *site = project();
+    const QString linkedFilesPrefix =
+        ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
+    const QString linkedFilesFolder = site->projectContext().trelmaticFilesFolder();
+
+    QSet<QString> keep;
+    for (const QString &name : qAsConst(m_generatedFiles)) {
+        keep.insert(name);
+        // Files the pages link to are published from the site's resources.
+        const QString path = name.startsWith(linkedFilesPrefix)
+                                 ? linkedFilesFolder + name.mid(linkedFilesPrefix.size())
+                                 : outputFilePath(name);
+        const QFileInfo file(path);
+        if (file.isFile())
+            m_generatedSize += file.size();
+    }
+    keep.insert(SynchronizationFileName);
+    keep.insert(ShopConfigFileName);
+    return keep;
+}
+
+void ProjectGeneration::removeStrayFiles(const QSet<QString> &keep)
+{
+    const QString folder = outputFolder();
+    // Only ever in a site's own output folder: a wrong or empty setting must
+    // not empty some other folder.
+    if (!isSiteOutputFolder(folder)) {
+        emit consoleInformations(
+            tr("Output folder %1 is not the preview or publication folder of a site: "
+               "nothing removed")
+                .arg(folder));
+        return;
+    }
+    QStringList files;
+    FileSystemUtil::findFiles(folder, files, true);
+    const QString root = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    for (const QString &file : qAsConst(files)) {
+        if (keep.contains(file))
+            continue;
+        emit consoleInformations(QStringLiteral("##remove #") + file);
+        QFile::remove(root + file);
+    }
+    FileSystemUtil::removeEmptyFolders(folder, true);
+}
+
+bool ProjectGeneration::isPlainRelativePath(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QChar(0)))
+        return false;
+    const QStringList parts = name.split(QLatin1Char('/'));
+    for (const QString &part : parts) {
+        if (part == QLatin1String("..") || part == QLatin1String("."))
+            return false;
+    }
+    return true;
+}
+
+bool ProjectGeneration::isSiteOutputFolder(const QString &folder)
+{
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return false;
+    const QFileInfo info(QDir::cleanPath(folder));
+    if (info.fileName() != QLatin1String("$preview") && info.fileName() != QLatin1String("$distant"))
+        return false;
+    if (!info.isDir() || info.isSymLink())
+        return false;
+    return QFileInfo(info.absolutePath() + QStringLiteral("/web_project.xml")).isFile();
+}
+
+int ProjectGeneration::buildImages()
+{
+    const int total = m_imageTasks.size();
+    int count = 0;
+    if (!isStopRequested()) {
+        emit progressBarMaximumChanged(total);
+        while (count < total && !isStopRequested()) {
+            buildImage(m_imageTasks.at(count));
+            emit progressBarValueChanged(++count);
+        }
+    }
+    // What the run recorded for the images it did not build goes: their
+    // older copies are not what the site shows now.
+    if (m_status) {
+        for (int i = count; i < total; ++i)
+            m_status->discardElement(m_imageTasks.at(i).publishedName());
+    }
+    return count;
+}
+
+void ProjectGeneration::buildImage(const ImageBuildTask &task)
+{
+    WebProject *site = project();
+    if (!site || site->projectContext().rootFolder().isEmpty())
+        return;
+    const QString name = task.publishedName();
+    const QString source = task.sourceName();
+    if (name.isEmpty() || source.isEmpty())
+        return;
+
+    const auto fail = [this, &name] {
+        removeGeneratedFile(name);
+        reportFailedElement(name);
+    };
+    // Names read from the site's files name nothing outside the images and
+    // output folders.
+    if (!isPlainRelativePath(name) || !isPlainRelativePath(source)) {
+        fail();
+        return;
+    }
+
+    const QString sourcePath = site->projectContext().imagesFolder() + source;
+    const QString destination = outputFilePath(name);
+    if (task.usesImage()) {
+        const QSize sourceSize = imageFileSize(sourcePath);
+        const QString sourceFormat =
+            QString::fromLatin1(QImageReader::imageFormat(sourcePath)).toLower();
+        if (task.isPlainCopy(sourceSize, sourceFormat)) {
+            // Published as it is: never decoded.
+            qDebug() << "buildimage";
+            qDebug() << "mFinalSize=" << task.image.transformation().size()
+                     << " sizeImageResource<<" << sourceSize;
+            if (FileSystemUtil::copyFile(sourcePath, destination))
+                registerGeneratedFile(name, false);
+            else
+                fail();
+            return;
+        }
+    }
+
+    QImage image(sourcePath);
+    if (image.isNull()) {
+        fail();
+        return;
+    }
+    if (task.rotation() != 0)
+        image = image.transformed(QTransform().rotate(task.rotation()), Qt::FastTransformation);
+    // Transparency survives the conversion.
+    if (image.depth() < 32)
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                              : QImage::Format_RGB32);
+    const ImageProcessingOptions options = task.writerOptions(
+        sourcePath, destination, ApplicationSettings::instance().defaultImageQuality());
+    FileSystemUtil::createPathForFile(destination);
+    if (ImageFilters::processImage(image, options))
+        registerGeneratedFile(name, false);
+    else
+        fail();
 }
 
 void ProjectGeneration::stopTask()

@@ -19,6 +19,7 @@ struct PublisherInformations;
 class ResourceReference;
 class WebProject;
 class WebSiteSynchronizationStatus;
+class WebSpaceDescriptor;
 class WebSpaceEntry;
 
 // One generation run: turns the open site into the files of the published
@@ -50,6 +51,8 @@ public:
     // The web space's publication settings of the run; null without any.
     const CustomConnexionSettings *connectionSettings() const;
     WebSpaceEntry webSpaceEntry() const;
+    // The web space the run publishes to, with its database account.
+    WebSpaceDescriptor webSpace() const;
     // The publication target's id, a page element's id is made with: the
     // CRC-16 of the site's path in the web space, in lower-case hexadecimal.
     QString siteId() const { return m_siteId; }
@@ -70,6 +73,8 @@ public:
     QString outputFilePath(const QString &name) const;
     // Lists the file once; always true.
     bool addGeneratedFile(const QString &name);
+    // Takes the file off the list: it is no part of the site.
+    void removeGeneratedFile(const QString &name);
     // Lists the file; when it was written again (not unchanged) also counts
     // it and reports it on the console and as the progress message.
     void registerGeneratedFile(const QString &name, bool unchanged);
@@ -104,6 +109,25 @@ public:
 
     // Prepares the run (in the GUI thread): empties its lists.
     bool generate_1();
+    // Builds the whole site into the output folder: screenshot, site maps,
+    // pages, site-wide files, libraries, images; then removes from the
+    // output folder every file that no longer belongs to the site. True
+    // when it ran to the end, false when it stopped on request.
+    bool generate_2();
+    // Builds the queued images in order until a stop is requested; returns
+    // how many were taken on. The images left unbuilt by a stop lose what
+    // the run recorded for them, so that the next run builds them.
+    int buildImages();
+    // Builds one queued image into the output folder. An image that cannot
+    // be read or written is reported and leaves the site's file list.
+    void buildImage(const ImageBuildTask &task);
+
+    // Whether name is a relative path that stays below the folder it is
+    // taken in (no "..", no root, no back-slash).
+    static bool isPlainRelativePath(const QString &name);
+    // Whether folder (a path of a folder) is a site's "$preview" or
+    // "$distant" folder: named so, in a folder holding "web_project.xml".
+    static bool isSiteOutputFolder(const QString &folder);
     // Writes one page or template in each of its language variants: every
     // site language when allLanguages is set, else once without language.
     // False when the page cannot be loaded.
@@ -125,6 +149,14 @@ signals:
     void progressMessageChanged(const QString &text);
 
 private:
+    // The failure bookkeeping without a console line.
+    void markFailed(const QString &name);
+    void writeScreenshot();
+    void writeSiteMaps(GlobalHTMLGenerationContext *context);
+    // The size of the generated files, and the names the clean-up keeps.
+    QSet<QString> countGeneratedFiles();
+    void removeStrayFiles(const QSet<QString> &keep);
+
     PublisherInformations *m_info = nullptr;
     int m_pageImageCounter = 0;
     int m_writtenFileCount = 0;

@@ -2,9 +2,11 @@
 
 #include "model/generationresource.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+class WebPageData;
 class WebProject;
 
 // The site map of the published site ("sitemap.xml"): the site's public
@@ -34,6 +36,24 @@ public:
     bool differs(const SiteMapResource &other) const;
     // Takes the base and the pages of other; the stamp stays.
     void assign(const SiteMapResource &other);
+
+    // time as "yyyy-MM-ddTHH:mm:ss+00:00".
+    static QString w3cDateTime(const QDateTime &time);
+    // The map entry of page in language, its address made of base and the
+    // page's published file name; empty for no page, a template or a page
+    // under construction.
+    static QString urlEntry(const QString &base, const GlobalHTMLGenerationContext *context,
+                            const QString &language, WebProject *project, WebPageData *page);
+    // Writes the map file at path listing every page of the list in each
+    // language, language after language; false when it could not be
+    // written. time is the moment the comment names.
+    bool buildForLanguages(const QStringList &languages, WebProject *project,
+                           const GlobalHTMLGenerationContext *context, const QString &path,
+                           const QDateTime &time = QDateTime::currentDateTime()) const;
+    // Writes the site's single map: every site language of a multilingual
+    // site, else the pages once.
+    bool build(WebProject *project, const GlobalHTMLGenerationContext *context,
+               const QString &path) const;
 
 private:
     QString m_base;

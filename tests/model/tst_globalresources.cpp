@@ -192,8 +192,10 @@ void tst_GlobalResources::includeTags_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("tag");
-    QTest::newRow("script") << "jquery.js"
+    QTest::newRow("script") << "js/jquery.js"
                             << "<script type=\"text/javascript\"  src=\"js/jquery.js?v=ID\"></script>\n";
+    // Names are whole relative paths: the file name alone names nothing.
+    QTest::newRow("name without its folder") << "jquery.js" << "";
     QTest::newRow("style") << "quillora.css"
                            << "<link href=\"quillora.css?v=ID\" rel=\"stylesheet\" type=\"text/css\" "
                               "media=\"all\"/>\n";

@@ -309,7 +309,11 @@ void tst_ProjectSave::upgrade()
     QFETCH(bool, resaved);
 
     QTemporaryDir space;
-    const QString root = makeSite(space.path(), 1, projectText(application, engine, format));
+    // The site-wide files are recorded in their current form.
+    const QString resources = QStringLiteral(
+        "  <_.htZuGlobalFunction.php><version val=\"13\"/></_.htZuGlobalFunction.php>\n");
+    const QString root =
+        makeSite(space.path(), 1, projectText(application, engine, format, resources));
     QVERIFY(QDir().mkpath(root + "$preview/sub"));
     QVERIFY(QDir().mkpath(root + "$distant"));
     QVERIFY(QDir().mkpath(root + "$synchro"));

@@ -8,7 +8,8 @@
 // Fixtures that tests write to and read from disk.
 namespace TestFiles {
 
-// Writes text as the whole file; false when it could not be written.
+// Writes text as the whole file, making its folder first; false when it
+// could not be written.
 bool writeText(const QString &path, const QByteArray &text);
 // The file's bytes, or "<unreadable>" when it cannot be opened.
 QByteArray readText(const QString &path);

@@ -19,5 +19,29 @@
         <source>general_info_build_pages</source>
         <translation>Building the pages</translation>
     </message>
+    <message>
+        <source>general_info_build_images</source>
+        <translation>Building the images</translation>
+    </message>
+    <message>
+        <source>Site screenshot updated !</source>
+        <translation>Site screenshot updated!</translation>
+    </message>
+    <message>
+        <source>Can&apos;t update site screenshot (error copy)</source>
+        <translation>The site screenshot could not be updated (copy failed)</translation>
+    </message>
+    <message>
+        <source>Site map updated !</source>
+        <translation>Site map updated!</translation>
+    </message>
+    <message>
+        <source>Web site %1 files + %2 images (size=%3)</source>
+        <translation>Web site %1 files + %2 images (size=%3)</translation>
+    </message>
+    <message>
+        <source>Output folder %1 is not the preview or publication folder of a site: nothing removed</source>
+        <translation>Output folder %1 is not the preview or publication folder of a site: nothing removed</translation>
+    </message>
 </context>
 </TS>

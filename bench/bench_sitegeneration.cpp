@@ -1,0 +1,130 @@
+#include "core/languagedependantdatapage.h"
+#include "generation/projectgeneration.h"
+#include "core/multilanguagesupportsetting.h"
+#include "model/pagecache.h"
+#include "model/sitelanguagesettings.h"
+#include "model/webpagedata.h"
+#include "model/webproject.h"
+#include "publishing/publisherinformations.h"
+#include "publishing/websitesynchronizationstatus.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int PageCount = 1000;
+const QStringList Languages{QStringLiteral("fr"), QStringLiteral("en")};
+
+// A bilingual site of PageCount pages, each with its own texts in both
+// languages, held by the site's page cache.
+struct BenchSite
+{
+    BenchSite()
+    {
+        const QString root = dir.path() + QStringLiteral("/site/");
+        QDir().mkpath(root + QStringLiteral("web_pages"));
+        QFile marker(root + QStringLiteral("web_project.xml"));
+        if (marker.open(QIODevice::WriteOnly))
+            marker.write("<web_project/>");
+        project.projectContext().setRootFolder(root);
+        project.projectContext().setHomePage(QStringLiteral("page0.wpml"));
+        SiteLanguageSettings languages;
+        languages.setMultilanguage(true);
+        languages.setLanguages(Languages);
+        project.setLanguageSettings(languages);
+        project.createGlobalResources();
+
+        for (int i = 0; i < PageCount; ++i) {
+            const QString name = QStringLiteral("page%1.wpml").arg(i);
+            QFile placeholder(project.projectContext().pagesFolder() + name);
+            if (placeholder.open(QIODevice::WriteOnly))
+                placeholder.write("<page/>");
+            auto *page = new WebPageData(&project, name);
+            MultilanguageSupportSetting multilingual;
+            multilingual.setEnabled(true);
+            page->setMultilanguageSupport(multilingual);
+            page->publicationReference().setModificationId(QStringLiteral("id%1").arg(i));
+            for (const QString &language : Languages) {
+                auto *texts = static_cast<LanguageDependantDataPage *>(page->languageData(language, true));
+                texts->setWebTitle(QStringLiteral("Page %1 (%2)").arg(i).arg(language));
+                texts->setWebDescription(QStringLiteral("What page %1 tells, in %2.").arg(i).arg(language));
+                texts->setWebKeywords(QStringLiteral("page, %1, %2").arg(i).arg(language));
+            }
+            project.pageCache()->insert(name, page);
+        }
+    }
+
+    QString output() const { return project.projectContext().previewFolder(); }
+
+    // One whole run; the number of files it wrote.
+    int generate(WebSiteSynchronizationStatus *status)
+    {
+        PublisherInformations info;
+        info.mProject = &project;
+        info.WorkPath = output();
+        info.Preview = true;
+        ProjectGeneration run(nullptr, &info, status);
+        run.generate_1();
+        run.generate_2();
+        return run.writtenFileCount();
+    }
+
+    QTemporaryDir dir;
+    WebProject project;
+};
+
+BenchSite &site()
+{
+    static BenchSite instance;
+    return instance;
+}
+
+// Every page written in both languages; the time per page and language is
+// what counts.
+void wholeSiteWritten(benchmark::State &state)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(site().generate(nullptr));
+    state.counters["page_and_language"] = benchmark::Counter(
+        PageCount * Languages.size(),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// Nothing changed since the last run: no file is written again.
+void unchangedSiteRewritesNothing(benchmark::State &state)
+{
+    WebSiteSynchronizationStatus status;
+    site().generate(&status);
+    int rewritten = 0;
+    for (auto _ : state)
+        rewritten += site().generate(&status);
+    state.counters["rewritten_files"] = rewritten;
+    if (rewritten != 0)
+        state.SkipWithError("an unchanged site was written again");
+    state.counters["page_and_language"] = benchmark::Counter(
+        PageCount * Languages.size(),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+} // namespace
+
+BENCHMARK(wholeSiteWritten)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(unchangedSiteRewritesNothing)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+struct mg_context;
+
+// The local preview server: serves a generated site over HTTP on the
+// loopback address, so that the browser sees the preview as a web site.
+// Serving a page of a site's "$preview" folder serves that folder; any
+// other page is served from its own folder. The server takes the first
+// free port from 8080 on and announces the page's address with
+// serverStarted().
+//
+// Lives in the GUI thread; the embedded server answers on threads of its
+// own, which only read files below the served folder.
+class MiniHttpServer : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit MiniHttpServer(QObject *parent = nullptr);
+    ~MiniHttpServer() override;
+
+    // Serves the page file or folder path and announces its address; a
+    // server already serving the right folder keeps running. False when
+    // there is nothing to serve or no port could be had.
+    bool serve(const QString &path);
+    // One start attempt on port with the current folder.
+    bool start(int port);
+    // Start attempts from the current port on, ten at most.
+    bool startOnFreePort();
+    // Stops the server; forgets the folder and the page.
+    void stop();
+    void resetAndStop();
+
+    int port() const { return m_port; }
+    bool isRunning() const { return m_context != nullptr; }
+
+signals:
+    void serverStarted(const QString &url);
+
+private:
+    QString url() const;
+
+    mg_context *m_context = nullptr;
+    QString m_documentRoot;
+    QString m_urlPath;
+    bool m_startFailed = false;
+    int m_port = 8080;
+    QString m_address = QStringLiteral("127.0.0.1");
+};

@@ -1,0 +1,449 @@
+#include "support/testcomponentdata.h"
+#include "generation/sitefolderfixture.h"
+
+#include "support/generationrun.h"
+#include "support/testfiles.h"
+
+#include "core/filesystemutil.h"
+#include "generation/globalhtmlgenerationcontext.h"
+#include "generation/librariesresource.h"
+#include "generation/projectgeneration.h"
+#include "generation/sitemapresource.h"
+#include "model/siteglobalsettings.h"
+#include "publishing/websitesynchronizationstatus.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+// Asks the run to stop while its page is written.
+class StoppingComponent : public TestPageComponent
+{
+public:
+    void generateElement(HTMLGenerationContext *context, int zOrder) override
+    {
+        TestPageComponent::generateElement(context, zOrder);
+        if (context->generation())
+            context->generation()->stopTask();
+    }
+};
+
+// Offers two images of the site to the run.
+class PictureComponent : public TestPageComponent
+{
+public:
+    PictureComponent()
+    {
+        for (int i = 0; i < 2; ++i) {
+            ImageResource image(QStringLiteral("a.png"));
+            image.setPublishedId(QStringLiteral("p%1.png").arg(i));
+            image.setModificationId(QStringLiteral("image-id"));
+            ImageTransformation small;
+            small.setSize(QSize(10, 5));
+            image.setTransformation(small);
+            images.append(image);
+        }
+    }
+
+    void generateElement(HTMLGenerationContext *context, int zOrder) override
+    {
+        TestPageComponent::generateElement(context, zOrder);
+        for (ImageResource &image : images)
+            context->generation()->addImage(context, &image);
+    }
+
+    QVector<ImageResource> images;
+};
+
+// One generation run of the site into its "$preview" folder.
+struct SiteRun
+{
+    explicit SiteRun(SiteFolder &site, WebSiteSynchronizationStatus *status = nullptr,
+                     const QString &output = QString())
+        : info(GenerationRun::makeInfo(&site.project,
+                                       output.isEmpty() ? site.preview() : output, true))
+        , generation(nullptr, &info, status)
+        , console(&generation, &ProjectGeneration::consoleInformations)
+    {
+    }
+
+    bool run()
+    {
+        generation.generate_1();
+        return generation.generate_2();
+    }
+
+    QStringList lines() const
+    {
+        QStringList result;
+        for (const QList<QVariant> &line : console)
+            result.append(line.at(0).toString());
+        return result;
+    }
+
+    QStringList linesStartingWith(const QString &start) const
+    {
+        QStringList result;
+        for (const QString &line : lines()) {
+            if (line.startsWith(start))
+                result.append(line);
+        }
+        return result;
+    }
+
+    PublisherInformations info;
+    ProjectGeneration generation;
+    QSignalSpy console;
+};
+
+QStringList filesIn(const QString &folder)
+{
+    QStringList files;
+    FileSystemUtil::findFiles(folder, files, true);
+    files.sort();
+    return files;
+}
+
+} // namespace
+
+class TestSiteGeneration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void strayFilesAreRemoved();
+    void siteWithoutPages();
+    void cleanUpOnlyInASiteOutputFolder_data();
+    void cleanUpOnlyInASiteOutputFolder();
+    void stopDuringTheThirdPage();
+    void secondUnchangedRunWritesNothing();
+    void siteMaps_data();
+    void siteMaps();
+    void screenshot_data();
+    void screenshot();
+    void stopDuringTheImages();
+    void linkedFilesCountInTheSize();
+
+private:
+    QTemporaryDir m_installation;
+    QString m_previousFolder;
+};
+
+void TestSiteGeneration::initTestCase()
+{
+    const QString libraries =
+        m_installation.path() + QStringLiteral("/datas/resources_project/file_resources/");
+    QVERIFY(TestFiles::writeText(libraries + QStringLiteral("jquery.js"), "var jQuery;"));
+    QVERIFY(TestFiles::writeText(libraries + QStringLiteral("quillora_core.js"), "var core;"));
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_installation.path()));
+}
+
+void TestSiteGeneration::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousFolder);
+}
+
+void TestSiteGeneration::strayFilesAreRemoved()
+{
+    SiteFolder site;
+    site.project.staticFiles()->rebuild();
+    SiteFolder::addComponent(site.addPage(QStringLiteral("index.wpml")), QRect(0, 0, 10, 10));
+    site.addPage(QStringLiteral("a.wpml"));
+    for (const char *name : {"old/x.html", "brennmark_synchronization.xml", "_.config.php"})
+        QVERIFY(TestFiles::writeText(site.preview() + QLatin1String(name), "earlier"));
+
+    SiteRun run(site);
+    QVERIFY(run.run());
+    const QStringList lines = run.lines();
+    QVERIFY(lines.contains(QStringLiteral("##remove #old/x.html")));
+    QCOMPARE(run.linesStartingWith(QStringLiteral("##remove")).size(), 1);
+    QVERIFY(!QFileInfo::exists(site.preview() + QStringLiteral("old")));
+    QCOMPARE(TestFiles::readText(site.preview() + QStringLiteral("brennmark_synchronization.xml")),
+             QByteArray("earlier"));
+    QCOMPARE(TestFiles::readText(site.preview() + QStringLiteral("_.config.php")),
+             QByteArray("earlier"));
+    for (const char *name : {"index.html", "trelm_a.html", "jquery.js", "quillora_core.js"})
+        QVERIFY2(QFileInfo::exists(site.preview() + QLatin1String(name)), name);
+
+    const int written = run.linesStartingWith(QStringLiteral("generation_resource ")).size();
+    QCOMPARE(run.generation.writtenFileCount(), written);
+    QCOMPARE(lines.last(), QStringLiteral("Web site %1 files + 0 images (size=%2)")
+                               .arg(written)
+                               .arg(FileSystemUtil::sizeToText(run.generation.generatedSize())));
+    QCOMPARE(run.info.mGenerationContext, nullptr);
+}
+
+void TestSiteGeneration::siteWithoutPages()
+{
+    SiteFolder site;
+    site.project.staticFiles()->rebuild();
+    QVERIFY(TestFiles::writeText(site.preview() + QStringLiteral("index.html"), "deleted page"));
+
+    SiteRun run(site);
+    QSignalSpy maximum(&run.generation, &ProjectGeneration::progressBarMaximumChanged);
+    QVERIFY(run.run());
+    QCOMPARE(maximum.at(0).at(0).toInt(), 0);
+    QVERIFY(run.lines().contains(QStringLiteral("##remove #index.html")));
+    QVERIFY(!QFileInfo::exists(site.preview() + QStringLiteral("index.html")));
+    // What stays is what the run listed: the site-wide files and libraries.
+    const QStringList left = filesIn(site.preview());
+    for (const QString &file : left)
+        QVERIFY2(run.generation.generatedFiles().contains(file), qPrintable(file));
+    QVERIFY(left.contains(QStringLiteral("jquery.js")));
+    QVERIFY(left.contains(QStringLiteral("quillora_core.js")));
+}
+
+void TestSiteGeneration::cleanUpOnlyInASiteOutputFolder_data()
+{
+    QTest::addColumn<QString>("outputName");
+    QTest::addColumn<bool>("projectFileBeside");
+
+    QTest::newRow("folder of another name") << "out" << true;
+    QTest::newRow("no site around the preview folder") << "$preview" << false;
+    QTest::newRow("no site around the publication folder") << "$distant" << false;
+}
+
+void TestSiteGeneration::cleanUpOnlyInASiteOutputFolder()
+{
+    QFETCH(QString, outputName);
+    QFETCH(bool, projectFileBeside);
+
+    SiteFolder site;
+    site.addPage(QStringLiteral("index.wpml"));
+    if (!projectFileBeside)
+        QVERIFY(QFile::remove(site.root() + QStringLiteral("web_project.xml")));
+    const QString output = site.root() + outputName + QLatin1Char('/');
+    QVERIFY(TestFiles::writeText(output + QStringLiteral("notes/mine.txt"), "keep me"));
+
+    SiteRun run(site, nullptr, output);
+    QVERIFY(run.run());
+    QCOMPARE(TestFiles::readText(output + QStringLiteral("notes/mine.txt")), QByteArray("keep me"));
+    QVERIFY(run.linesStartingWith(QStringLiteral("##remove")).isEmpty());
+    QVERIFY(run.lines().contains(QStringLiteral("Output folder %1 is not the preview or publication "
+                                                "folder of a site: nothing removed")
+                                     .arg(output)));
+    QVERIFY(run.lines().last().startsWith(QStringLiteral("Web site ")));
+
+    // A site's own "$distant" folder is cleaned.
+    if (outputName == QLatin1String("$distant")) {
+        QVERIFY(TestFiles::writeText(site.root() + QStringLiteral("web_project.xml"), "<x/>"));
+        SiteRun second(site, nullptr, output);
+        QVERIFY(second.run());
+        QVERIFY(!QFileInfo::exists(output + QStringLiteral("notes")));
+    }
+}
+
+void TestSiteGeneration::stopDuringTheThirdPage()
+{
+    SiteFolder site;
+    for (const char *name : {"a.wpml", "b.wpml", "c.wpml", "d.wpml"}) {
+        WebPageData *page = site.addPage(QLatin1String(name));
+        if (QLatin1String(name) == QLatin1String("c.wpml"))
+            SiteFolder::addComponent<StoppingComponent>(page, QRect(0, 0, 10, 10));
+    }
+    QVERIFY(TestFiles::writeText(site.preview() + QStringLiteral("stray.html"), "x"));
+
+    SiteRun run(site);
+    QSignalSpy maximum(&run.generation, &ProjectGeneration::progressBarMaximumChanged);
+    QSignalSpy progress(&run.generation, &ProjectGeneration::progressBarValueChanged);
+    QVERIFY(!run.run());
+    QCOMPARE(maximum.at(0).at(0).toInt(), 4);
+    QCOMPARE(progress.count(), 3);
+    QVERIFY(QFileInfo::exists(site.preview() + QStringLiteral("trelm_c.html")));
+    QVERIFY(!QFileInfo::exists(site.preview() + QStringLiteral("trelm_d.html")));
+    // Nothing after the pages: no clean-up, no summary.
+    QVERIFY(QFileInfo::exists(site.preview() + QStringLiteral("stray.html")));
+    QVERIFY(run.linesStartingWith(QStringLiteral("Web site")).isEmpty());
+    QCOMPARE(run.info.mGenerationContext, nullptr);
+}
+
+void TestSiteGeneration::secondUnchangedRunWritesNothing()
+{
+    SiteFolder site({QStringLiteral("fr"), QStringLiteral("en")});
+    site.project.staticFiles()->rebuild();
+    site.project.siteMap()->touch();
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    SiteFolder::addComponent<LinkingComponent>(home, QRect(0, 0, 10, 10), QStringLiteral("a.wpml"));
+    site.addPage(QStringLiteral("a.wpml"));
+    WebSiteSynchronizationStatus status;
+
+    SiteRun first(site, &status);
+    QVERIFY(first.run());
+    QVERIFY(first.generation.writtenFileCount() > 0);
+    QMap<QString, QByteArray> contents;
+    for (const QString &file : filesIn(site.preview()))
+        contents.insert(file, TestFiles::readText(site.preview() + file));
+    QVERIFY(contents.contains(QStringLiteral("trelm_a_en.html")));
+    QVERIFY(contents.contains(QStringLiteral("sitemap.xml")));
+    // What is written again shows.
+    for (const QString &file : contents.keys())
+        QVERIFY(TestFiles::writeText(site.preview() + file, "as published"));
+
+    SiteRun second(site, &status);
+    QVERIFY(second.run());
+    QVERIFY(second.linesStartingWith(QStringLiteral("generation_resource")).isEmpty());
+    QVERIFY(second.linesStartingWith(QStringLiteral("##remove")).isEmpty());
+    QVERIFY(second.linesStartingWith(QStringLiteral("Site map updated")).isEmpty());
+    QVERIFY(second.lines().last().startsWith(QStringLiteral("Web site 0 files + 0 images (size=")));
+    QCOMPARE(filesIn(site.preview()), contents.keys());
+    for (const QString &file : contents.keys())
+        QCOMPARE(TestFiles::readText(site.preview() + file), QByteArray("as published"));
+}
+
+void TestSiteGeneration::siteMaps_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<bool>("multidomain");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QStringList>("maps");
+
+    QTest::newRow("one language") << QStringList{"fr"} << false << true
+                                  << QStringList{"sitemap.xml"};
+    QTest::newRow("one language, multidomain") << QStringList{"fr"} << true << true
+                                               << QStringList{"sitemap.xml"};
+    QTest::newRow("two languages") << QStringList{"fr", "en"} << false << true
+                                   << QStringList{"sitemap.xml"};
+    QTest::newRow("two languages, multidomain") << QStringList{"fr", "en"} << true << true
+                                                << QStringList{"sitemap_en.xml", "sitemap_fr.xml"};
+    QTest::newRow("site map off") << QStringList{"fr", "en"} << false << false << QStringList();
+}
+
+void TestSiteGeneration::siteMaps()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(bool, multidomain);
+    QFETCH(bool, enabled);
+    QFETCH(QStringList, maps);
+
+    SiteFolder site(languages);
+    site.project.generalSettings()->multidomain_features = multidomain;
+    site.project.generalSettings()->setSitemapEnabled(enabled);
+    site.project.siteMap()->touch();
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    SiteFolder::addComponent<LinkingComponent>(home, QRect(0, 0, 10, 10), QStringLiteral("a.wpml"));
+    site.addPage(QStringLiteral("a.wpml"));
+    site.project.siteMap()->collectPages(&site.project);
+    QVERIFY(TestFiles::writeText(site.preview() + QStringLiteral("sitemap.xml"), "stale"));
+
+    WebSiteSynchronizationStatus status;
+    SiteRun run(site, &status);
+    QVERIFY(run.run());
+    QStringList written;
+    for (const QString &file : filesIn(site.preview())) {
+        if (file.startsWith(QStringLiteral("sitemap")))
+            written.append(file);
+    }
+    QCOMPARE(written, maps);
+    QStringList listed;
+    for (const QString &file : run.generation.generatedFiles()) {
+        if (file.startsWith(QStringLiteral("sitemap")))
+            listed.append(file);
+    }
+    listed.sort();
+    QCOMPARE(listed, maps);
+    QCOMPARE(run.linesStartingWith(QStringLiteral("Site map updated !")).size(), maps.size());
+    for (const QString &map : qAsConst(maps)) {
+        const QByteArray text = TestFiles::readText(site.preview() + map);
+        QVERIFY(text.startsWith("<?xml"));
+        QCOMPARE(text.contains("<loc>http://$ZU_MULTILANG_DOMAIN$/"), multidomain);
+    }
+    if (maps.size() == 2) {
+        QVERIFY(TestFiles::readText(site.preview() + "sitemap_en.xml").contains("trelm_a_en.html"));
+        QVERIFY(!TestFiles::readText(site.preview() + "sitemap_en.xml").contains("trelm_a.html"));
+    }
+
+    // Unchanged: not written again.
+    SiteRun second(site, &status);
+    QVERIFY(second.run());
+    QVERIFY(second.linesStartingWith(QStringLiteral("Site map updated !")).isEmpty());
+}
+
+void TestSiteGeneration::screenshot_data()
+{
+    QTest::addColumn<bool>("withPicture");
+
+    QTest::newRow("picture") << true;
+    QTest::newRow("no picture") << false;
+}
+
+void TestSiteGeneration::screenshot()
+{
+    QFETCH(bool, withPicture);
+
+    SiteFolder site;
+    site.project.generalSettings()->screenshot_enabled = true;
+    site.project.screenshotStamp().touch();
+    site.addPage(QStringLiteral("index.wpml"));
+    if (withPicture)
+        QVERIFY(TestFiles::writeText(site.root() + QStringLiteral("screenshot/ascreen.jpg"), "jpeg"));
+
+    WebSiteSynchronizationStatus status;
+    SiteRun run(site, &status);
+    QVERIFY(run.run());
+    QCOMPARE(run.lines().contains(QStringLiteral("Site screenshot updated !")), withPicture);
+    QCOMPARE(run.lines().contains(QStringLiteral("Can't update site screenshot (error copy)")),
+             !withPicture);
+    QCOMPARE(QFileInfo::exists(site.preview() + QStringLiteral("ascreen.jpg")), withPicture);
+    // A failed copy is tried again by the next run.
+    QCOMPARE(status.contains(QStringLiteral("ascreen.jpg")), withPicture);
+    QCOMPARE(run.generation.failedFiles().contains(QStringLiteral("ascreen.jpg")), !withPicture);
+}
+
+void TestSiteGeneration::stopDuringTheImages()
+{
+    SiteFolder site;
+    QDir().mkpath(site.project.projectContext().imagesFolder());
+    QVERIFY(TestFiles::gradientImage(QSize(40, 20))
+                .save(site.project.projectContext().imagesFolder() + QStringLiteral("a.png")));
+    SiteFolder::addComponent<PictureComponent>(site.addPage(QStringLiteral("index.wpml")),
+                                               QRect(0, 0, 10, 10));
+    QVERIFY(TestFiles::writeText(site.preview() + QStringLiteral("stray.html"), "x"));
+
+    WebSiteSynchronizationStatus status;
+    SiteRun run(site, &status);
+    bool building = false;
+    QObject::connect(&run.generation, &ProjectGeneration::generalInformations,
+                     [&building](const QString &text) {
+                         building = text == QLatin1String("general_info_build_images");
+                     });
+    QObject::connect(&run.generation, &ProjectGeneration::progressBarValueChanged,
+                     [&building, &run](int done) {
+                         if (building && done == 1)
+                             run.generation.stopTask();
+                     });
+    QVERIFY(!run.run());
+    QVERIFY(QFileInfo::exists(site.preview() + QStringLiteral("p0.png")));
+    QVERIFY(!QFileInfo::exists(site.preview() + QStringLiteral("p1.png")));
+    QVERIFY(status.contains(QStringLiteral("p0.png")));
+    QVERIFY(!status.contains(QStringLiteral("p1.png")));
+    QVERIFY(run.linesStartingWith(QStringLiteral("Web site")).isEmpty());
+    QVERIFY(QFileInfo::exists(site.preview() + QStringLiteral("stray.html")));
+}
+
+void TestSiteGeneration::linkedFilesCountInTheSize()
+{
+    SiteFolder site;
+    const QByteArray document(1000, 'd');
+    QVERIFY(TestFiles::writeText(site.project.projectContext().trelmaticFilesFolder()
+                                     + QStringLiteral("doc.txt"),
+                                 document));
+    SiteFolder::addComponent<LinkingComponent>(site.addPage(QStringLiteral("index.wpml")),
+                                               QRect(0, 0, 10, 10), QStringLiteral("doc.txt"),
+                                               int(HyperLink::FileLink));
+    SiteRun run(site);
+    QVERIFY(run.run());
+    QVERIFY(run.generation.generatedFiles().contains(QStringLiteral("zu_files/doc.txt")));
+    // Published from the site's resources, not from the output folder.
+    QVERIFY(!QFileInfo::exists(site.preview() + QStringLiteral("zu_files")));
+    QCOMPARE(run.generation.generatedSize(),
+             FileSystemUtil::directorySize(site.preview()) + document.size());
+}
+
+QTEST_MAIN(TestSiteGeneration)
+#include "tst_sitegeneration.moc"

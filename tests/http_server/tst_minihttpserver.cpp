@@ -1,0 +1,242 @@
+#include "support/testfiles.h"
+
+#include "http_server/minihttpserver.h"
+
+#include <QDir>
+#include <QHostAddress>
+#include <QProcess>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Reply
+{
+    int status = 0;
+    QByteArray body;
+};
+
+// A request by curl, with the path sent as it is written.
+Reply fetch(const QString &url)
+{
+    QProcess curl;
+    curl.start(QStringLiteral("curl"),
+               {QStringLiteral("--silent"), QStringLiteral("--path-as-is"),
+                QStringLiteral("--max-time"), QStringLiteral("20"), QStringLiteral("--write-out"),
+                QStringLiteral("\n%{http_code}"), url});
+    Reply reply;
+    if (!curl.waitForFinished(30000))
+        return reply;
+    QByteArray output = curl.readAllStandardOutput();
+    const int split = output.lastIndexOf('\n');
+    reply.status = output.mid(split + 1).toInt();
+    reply.body = output.left(split);
+    return reply;
+}
+
+// Holds the port when no one else does; true when it is busy either way.
+bool holdPort(QTcpServer &server, int port)
+{
+    if (server.listen(QHostAddress::LocalHost, quint16(port)))
+        return true;
+    QTcpServer probe;
+    return !probe.listen(QHostAddress::LocalHost, quint16(port));
+}
+
+bool isFree(int port)
+{
+    QTcpServer probe;
+    return probe.listen(QHostAddress::LocalHost, quint16(port));
+}
+
+} // namespace
+
+class TestMiniHttpServer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void servesAPreviewPage();
+    void anotherPageOfTheSameSiteKeepsTheServer();
+    void refused_data();
+    void refused();
+    void folderOfAnotherKindIsItsOwnRoot();
+    void missingPreviewFolderServesNothing();
+    void stopFreesThePort();
+    void noFreePort();
+
+private:
+    QString preview() const
+    {
+        return m_spaces.path() + QStringLiteral("/space/web_sites/site/$preview/");
+    }
+
+    QTemporaryDir m_spaces;
+    MiniHttpServer m_server;
+    QString m_lastUrl;
+};
+
+void TestMiniHttpServer::initTestCase()
+{
+    const QString site = m_spaces.path() + QStringLiteral("/space/web_sites/site/");
+    QVERIFY(TestFiles::writeText(m_spaces.path() + QStringLiteral("/space/user.xml"), "login"));
+    QVERIFY(TestFiles::writeText(site + QStringLiteral("web_project.xml"), "<web_project/>"));
+    QVERIFY(TestFiles::writeText(preview() + QStringLiteral("index.html"), "home page"));
+    QVERIFY(TestFiles::writeText(preview() + QStringLiteral("a b$.html"), "spaced page"));
+    QVERIFY(TestFiles::writeText(preview() + QStringLiteral("sub/page.html"), "sub page"));
+    QVERIFY(TestFiles::writeText(preview() + QStringLiteral("_.htpassword"), "user:hash"));
+    QVERIFY(TestFiles::writeText(preview() + QStringLiteral(".htaccess"), "Deny"));
+    QVERIFY(TestFiles::writeText(preview() + QStringLiteral("sub/_.htaccess"), "Deny"));
+    QVERIFY(TestFiles::writeText(preview() + QStringLiteral("_.htZuGlobalFunction.php"),
+                                 "<?php $zuSqlproperty_pwd=\"secret\"; ?>"));
+    QVERIFY(TestFiles::writeText(preview() + QStringLiteral("run.php"), "<?php echo 'ran'; ?>"));
+    QVERIFY(QDir().mkpath(preview() + QStringLiteral("empty")));
+    QVERIFY(TestFiles::writeText(m_spaces.path() + QStringLiteral("/plain/a.html"), "plain page"));
+    connect(&m_server, &MiniHttpServer::serverStarted, this,
+            [this](const QString &url) { m_lastUrl = url; });
+}
+
+void TestMiniHttpServer::servesAPreviewPage()
+{
+    // Someone else has the first port.
+    QTcpServer holder;
+    QVERIFY(holdPort(holder, 8080));
+    int expected = 8081;
+    while (!isFree(expected))
+        ++expected;
+
+    QSignalSpy started(&m_server, &MiniHttpServer::serverStarted);
+    QVERIFY(m_server.serve(preview() + QStringLiteral("index.html")));
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(m_server.port(), expected);
+    const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(expected);
+    QCOMPARE(m_lastUrl, base + QStringLiteral("index.html"));
+    const Reply reply = fetch(m_lastUrl);
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.body, QByteArray("home page"));
+
+    // Names are encoded in the address.
+    QVERIFY(m_server.serve(preview() + QStringLiteral("a b$.html")));
+    QCOMPARE(m_lastUrl, base + QStringLiteral("a%20b%24.html"));
+    QCOMPARE(fetch(m_lastUrl).body, QByteArray("spaced page"));
+}
+
+void TestMiniHttpServer::anotherPageOfTheSameSiteKeepsTheServer()
+{
+    QVERIFY(m_server.isRunning());
+    const int port = m_server.port();
+    QSignalSpy started(&m_server, &MiniHttpServer::serverStarted);
+    QVERIFY(m_server.serve(preview() + QStringLiteral("sub/page.html")));
+    QCOMPARE(started.count(), 1);
+    QCOMPARE(m_server.port(), port);
+    QCOMPARE(m_lastUrl, QStringLiteral("http://127.0.0.1:%1/sub/page.html").arg(port));
+    QCOMPARE(fetch(m_lastUrl).body, QByteArray("sub page"));
+
+    // A folder's address ends with "/".
+    QVERIFY(m_server.serve(preview() + QStringLiteral("sub")));
+    QCOMPARE(m_lastUrl, QStringLiteral("http://127.0.0.1:%1/sub/").arg(port));
+    QVERIFY(m_server.serve(preview()));
+    QCOMPARE(m_lastUrl, QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    QCOMPARE(m_server.port(), port);
+}
+
+void TestMiniHttpServer::refused_data()
+{
+    QTest::addColumn<QString>("path");
+
+    QTest::newRow("password file") << "_.htpassword";
+    QTest::newRow("access file") << ".htaccess";
+    QTest::newRow("access file in a folder") << "sub/_.htaccess";
+    QTest::newRow("settings with the database password") << "_.htZuGlobalFunction.php";
+    QTest::newRow("folder listing") << "sub/";
+    QTest::newRow("empty folder") << "empty/";
+    QTest::newRow("above the preview") << "../web_project.xml";
+    QTest::newRow("above the preview, encoded") << "%2e%2e/web_project.xml";
+    QTest::newRow("web space settings") << "../../../user.xml";
+}
+
+void TestMiniHttpServer::refused()
+{
+    QFETCH(QString, path);
+    QVERIFY(m_server.isRunning());
+    const Reply reply =
+        fetch(QStringLiteral("http://127.0.0.1:%1/").arg(m_server.port()) + path);
+    QVERIFY2(reply.status == 403 || reply.status == 404 || reply.status == 400,
+             QByteArray::number(reply.status).constData());
+    QVERIFY(!reply.body.contains("hash"));
+    QVERIFY(!reply.body.contains("secret"));
+    QVERIFY(!reply.body.contains("web_project"));
+    QVERIFY(!reply.body.contains("login"));
+    QVERIFY(!reply.body.contains("page.html"));
+}
+
+void TestMiniHttpServer::folderOfAnotherKindIsItsOwnRoot()
+{
+    QVERIFY(m_server.isRunning());
+    QVERIFY(m_server.serve(m_spaces.path() + QStringLiteral("/plain/a.html")));
+    // Restarted from the first port.
+    int expected = 8080;
+    while (expected < m_server.port() && !isFree(expected))
+        ++expected;
+    QCOMPARE(m_server.port(), expected);
+    QCOMPARE(m_lastUrl, QStringLiteral("http://127.0.0.1:%1/a.html").arg(expected));
+    QCOMPARE(fetch(m_lastUrl).body, QByteArray("plain page"));
+    // PHP is delivered as it is, never run.
+    QVERIFY(m_server.serve(preview() + QStringLiteral("run.php")));
+    QCOMPARE(fetch(m_lastUrl).body, QByteArray("<?php echo 'ran'; ?>"));
+}
+
+void TestMiniHttpServer::missingPreviewFolderServesNothing()
+{
+    const QString before = m_lastUrl;
+    QSignalSpy started(&m_server, &MiniHttpServer::serverStarted);
+    QVERIFY(!m_server.serve(m_spaces.path() + QStringLiteral("/space/web_sites/gone/$preview/index.html")));
+    QVERIFY(!m_server.serve(QString()));
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(m_lastUrl, before);
+}
+
+void TestMiniHttpServer::stopFreesThePort()
+{
+    QVERIFY(m_server.serve(preview() + QStringLiteral("index.html")));
+    const int port = m_server.port();
+    QVERIFY(!isFree(port));
+    m_server.stop();
+    QVERIFY(!m_server.isRunning());
+    QVERIFY(isFree(port));
+    // Stopping again does nothing.
+    m_server.stop();
+    m_server.resetAndStop();
+    QVERIFY(!m_server.isRunning());
+}
+
+void TestMiniHttpServer::noFreePort()
+{
+    std::vector<std::unique_ptr<QTcpServer>> holders;
+    for (int port = 8080; port < 8090; ++port) {
+        holders.push_back(std::make_unique<QTcpServer>());
+        QVERIFY(holdPort(*holders.back(), port));
+    }
+    QSignalSpy started(&m_server, &MiniHttpServer::serverStarted);
+    QVERIFY(!m_server.serve(preview() + QStringLiteral("index.html")));
+    QCOMPARE(started.count(), 0);
+    QCOMPARE(m_server.port(), 8090);
+    QVERIFY(!m_server.isRunning());
+
+    // The next request starts from the first port again.
+    holders.clear();
+    int expected = 8080;
+    while (!isFree(expected))
+        ++expected;
+    QVERIFY(m_server.serve(preview() + QStringLiteral("index.html")));
+    QCOMPARE(m_server.port(), expected);
+    m_server.resetAndStop();
+}
+
+QTEST_GUILESS_MAIN(TestMiniHttpServer)
+#include "tst_minihttpserver.moc"

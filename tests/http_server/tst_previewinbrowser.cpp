@@ -1,0 +1,133 @@
+#include "support/testcomponentdata.h"
+#include "generation/sitefolderfixture.h"
+
+#include "support/generationrun.h"
+#include "support/testfiles.h"
+#include "testpaths.h"
+
+#include "generation/librariesresource.h"
+#include "generation/projectgeneration.h"
+#include "http_server/minihttpserver.h"
+#include "model/siteglobalsettings.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+// Generated pages, with the installation's own page libraries, loaded by a
+// real browser from the preview server.
+class TestPreviewInBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyPageLoadsWithoutScriptError();
+
+private:
+    QString m_previousFolder;
+};
+
+void TestPreviewInBrowser::initTestCase()
+{
+    m_previousFolder = QDir::currentPath();
+    // The installation data of this build.
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    QVERIFY(QFileInfo::exists(LibrariesResource::fileResourcesFolder() + "jquery.js"));
+}
+
+void TestPreviewInBrowser::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousFolder);
+}
+
+void TestPreviewInBrowser::everyPageLoadsWithoutScriptError()
+{
+    SiteFolder site({QStringLiteral("fr"), QStringLiteral("en")});
+    site.project.staticFiles()->rebuild();
+    site.project.generalSettings()->setAccessPassword(QStringLiteral("secret"));
+
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    TestPageComponent *features = SiteFolder::addComponent(home, QRect(10, 10, 200, 40));
+    features->groups = QStringList{"SEARCH", "DYNMENU", "FORM", "DIALOG"};
+    features->captions.insert(QStringLiteral("fr"), QStringLiteral("Bonjour"));
+    SiteFolder::addComponent<LinkingComponent>(site.addPage(QStringLiteral("a.wpml")),
+                                               QRect(0, 0, 100, 20), QStringLiteral("index.wpml"));
+    site.addPage(QStringLiteral("single.wpml"), false);
+    site.addPage(QStringLiteral("locked.wpml"))->setProtectedPage(true);
+
+    PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), true);
+    ProjectGeneration run(nullptr, &info, nullptr);
+    run.generate_1();
+    QVERIFY(run.generate_2());
+
+    QStringList pages;
+    for (const QString &file : run.generatedFiles()) {
+        if (file.endsWith(QStringLiteral(".html")))
+            pages.append(file);
+    }
+    QCOMPARE(pages.size(), 8);
+    QVERIFY(QFileInfo::exists(site.preview() + "quillora_search.js"));
+
+    // A page that fails on purpose shows that failures are seen at all.
+    QVERIFY(TestFiles::writeText(site.preview() + "zz_control.html",
+                                 "<html><body><script>notDefinedAnywhere();</script></body></html>"));
+    // Loads every page in a frame and reports, once all are in, what each
+    // page's scripts set up.
+    QByteArray frames;
+    for (const QString &page : qAsConst(pages))
+        frames += "<iframe src=\"" + page.toUtf8() + "\"></iframe>\n";
+    frames += "<iframe src=\"zz_control.html\"></iframe>\n";
+    QVERIFY(TestFiles::writeText(
+        site.preview() + "zz_harness.html",
+        "<html><body>\n" + frames
+            + "<pre id=\"report\"></pre>\n<script>\n"
+              "window.addEventListener('load', function () {\n"
+              "  var lines = [];\n"
+              "  var frames = document.getElementsByTagName('iframe');\n"
+              "  for (var i = 0; i < frames.length - 1; ++i) {\n"
+              "    var w = frames[i].contentWindow;\n"
+              "    lines.push('page ' + frames[i].getAttribute('src') + ' ' + typeof w.zuJSQuery\n"
+              "               + ' ' + typeof w.Translator + ' ' + w.Translator.m_lang);\n"
+              "  }\n"
+              "  document.getElementById('report').textContent = lines.join('\\n');\n"
+              "});\n"
+              "</script></body></html>\n"));
+
+    MiniHttpServer server;
+    QVERIFY(server.serve(site.preview() + "zz_harness.html"));
+    QTemporaryDir profile;
+    QProcess browser;
+    browser.start(QStringLiteral("chromium"),
+                  {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                   "--no-first-run", "--disable-background-networking",
+                   "--disable-component-update", "--disable-sync",
+                   "--user-data-dir=" + profile.path(), "--enable-logging=stderr", "--v=0",
+                   "--virtual-time-budget=10000", "--dump-dom",
+                   QStringLiteral("http://127.0.0.1:%1/zz_harness.html").arg(server.port())});
+    QVERIFY(browser.waitForFinished(120000));
+    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
+    const QString log = QString::fromUtf8(browser.readAllStandardError());
+
+    QStringList errors;
+    for (const QString &line : log.split(QLatin1Char('\n'))) {
+        if (line.contains(QStringLiteral("Uncaught")))
+            errors.append(line);
+    }
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QStringLiteral("zz_control.html")), qPrintable(log));
+
+    // Every page loaded jQuery and the page runtime from the server, and
+    // its own script told the runtime the page's language.
+    for (const QString &page : qAsConst(pages)) {
+        const QString line = QStringLiteral("page %1 function object ").arg(page);
+        QVERIFY2(dom.contains(line), qPrintable(line + "\n" + dom));
+    }
+    QVERIFY(dom.contains(QStringLiteral("page index_en.html function object en")));
+    QVERIFY(dom.contains(QStringLiteral("page index.html function object fr")));
+}
+
+QTEST_MAIN(TestPreviewInBrowser)
+#include "tst_previewinbrowser.moc"
