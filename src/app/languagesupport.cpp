@@ -309,7 +309,8 @@ struct CountryMaps
     QMap<QString, QString> french;
 };
 
-// Built once, on first use, in whichever thread asks first; only read afterwards.
+// Built once, on first use (a local static, so a generation thread and the
+// interface may ask first at the same time); only read afterwards.
 const CountryMaps &countryMaps()
 {
     static const CountryMaps maps;
