@@ -104,6 +104,17 @@ private slots:
         QVERIFY(reread.mPalette == harmony.mPalette);
         QCOMPARE(reread.mRule, 3);
     }
+
+    void emptyHarmonyReadsBackEmpty()
+    {
+        // A site without a harmony stores an empty main colour: reading it
+        // back must not invent one, or every save would differ.
+        ColorHarmony reread;
+        reread.mMainColor = Qt::red;
+        QVERIFY(reread.fromXmlString(ColorHarmony().toXmlString(QStringLiteral("palette"), false),
+                                     QStringLiteral("palette")));
+        QVERIFY(!reread.mMainColor.isValid());
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_ColorPalette)
