@@ -1,20 +1,37 @@
 #include "app/colorpalette.h"
 
+#include "core/graphicsutils.h"
+#include "core/xmlmappingcontext.h"
+
 namespace {
 
 const int lastShadeRole = 19;
 
 } // namespace
 
+ColorPalette::~ColorPalette() = default;
+
 ColorPalette &ColorPalette::global()
 {
     static ColorPalette palette;
-    if (palette.m_colors.isEmpty()) {
-        palette.setColors({QColor(QStringLiteral("#71a434")), QColor(QStringLiteral("#9de34c")),
-                           QColor(QStringLiteral("#feaf3f")), QColor(QStringLiteral("#268ab1")),
-                           QColor(QStringLiteral("#e3f3fe"))});
-    }
+    if (palette.m_colors.isEmpty())
+        palette.resetToDefaults();
     return palette;
+}
+
+void ColorPalette::setGlobal(const ColorPalette &palette)
+{
+    ColorPalette &shared = global();
+    shared = palette;
+    if (shared.m_colors.isEmpty())
+        shared.resetToDefaults();
+}
+
+void ColorPalette::resetToDefaults()
+{
+    setColors({QColor(QStringLiteral("#71a434")), QColor(QStringLiteral("#9de34c")),
+               QColor(QStringLiteral("#feaf3f")), QColor(QStringLiteral("#268ab1")),
+               QColor(QStringLiteral("#e3f3fe"))});
 }
 
 void ColorPalette::setColors(const QList<QColor> &colors)
@@ -46,4 +63,22 @@ QColor ColorPalette::paletteColor(const QColor &colour, int role)
         return QColor(Qt::black);
     const QPalette palette(colour);
     return palette.brush(palette.currentColorGroup(), QPalette::ColorRole(role)).color();
+}
+
+void ColorPalette::xmlSerialize(XmlMappingContext *ctx)
+{
+    mapString(ctx, QStringLiteral("name"), &m_name);
+    QString text;
+    if (ctx->isWriting()) {
+        for (const QColor &colour : qAsConst(m_colors))
+            text += GraphicsUtils::colorToHex(colour, true) + QLatin1Char(',');
+    }
+    mapString(ctx, QStringLiteral("colors"), &text);
+    if (ctx->isReading()) {
+        QList<QColor> colours;
+        const QStringList items = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        for (const QString &item : items)
+            colours.append(GraphicsUtils::colorFromHex(item));
+        setColors(colours);
+    }
 }

@@ -1,9 +1,17 @@
 #pragma once
 
+#include <QList>
+#include <QLocale>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
-// The languages of the user interface, held for the whole process.
+// The languages of the user interface, held for the whole process, and the
+// names of countries.
+//
+// Generated pages are written in the site's languages whatever language
+// the interface shows, so texts can be asked for in any loaded language
+// (translateIn), from any thread once the translators are loaded.
 class LanguageSupport
 {
 public:
@@ -13,11 +21,36 @@ public:
     static QString currentLanguage();
     static bool setCurrentLanguage(const QString &code);
 
+    // The language whose translators translateIn() uses for a language
+    // that has none; "en" until set.
+    static void setDefaultLanguage(const QString &code);
+
     // The interface languages, the one chosen at start-up first; empty
     // until they are stored.
     static QStringList availableLanguages();
     static void setAvailableLanguages(const QStringList &codes);
 
+    // Loads prefix + code + ".qm" for each code (the available languages
+    // when codes is empty) from the first folder that holds it; each folder
+    // ends with "/". A language keeps every translator loaded for it, the
+    // latest asked first. False only without an application object.
+    static bool loadTranslators(const QString &prefix, const QStringList &codes,
+                                const QStringList &folders);
+
     // The installed translation of sourceText in context, or sourceText itself.
     static QString translate(const char *context, const char *sourceText);
+    // The translation into the language of code through the loaded
+    // translators (the default language's for a language without any),
+    // else the English translation, else sourceText itself.
+    static QString translateIn(const char *context, const char *sourceText, const QString &code);
+
+    // Country code to name, in French for "fr" and in English for any other language.
+    static QMap<QString, QString> countries(const QString &language);
+    // The name of the country in language; the English name when the
+    // language has none, the code itself for a code no table holds.
+    static QString countryName(const QString &code, const QString &language);
+    // Every country code of the tables, in ascending order.
+    static QStringList countryCodes();
+    // The member states of the European Union, for the shop's default currency.
+    static QList<QLocale::Country> europeanUnionCountries();
 };

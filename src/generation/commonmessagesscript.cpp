@@ -1,13 +1,280 @@
 #include "generation/commonmessagesscript.h"
 
+#include "app/languagesupport.h"
+#include "core/htmlcsshelpers.h"
+#include "generation/globalhtmlgenerationcontext.h"
+#include "generation/projectgeneration.h"
+#include "model/sitelanguagesettings.h"
+#include "model/webproject.h"
+
+#include <QSaveFile>
+#include <QStringList>
+#include <QtGlobal>
+
+namespace {
+
+const char MessagesContext[] = "WebCommonMessages";
+
+// The texts the published site's scripts show, keyed by their English
+// source text. Several sources are keys whose wording lives only in the
+// translations.
+const char *const Messages[] = {
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Pick up up in store"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "This site is probably in a frame,Display problems can occur with IE9 you have to enabled Force IE8 rendering in ZU4 website properties"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Open image link"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "My cart"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Delivering country"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Information"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Stock is limited to"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Restocking in progress"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "In stock"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Sold out"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Clear cart"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "You can clear your cart"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Go back to index"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Promotion"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "You have been redirected to the payment page"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Seller information"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Bank account information"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "title email Order notification"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_MAIN_TITLE"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_PREFIXE_ORDER"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_CARD_TITLE"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_LABEL_TYPE_PAYMENT"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_MESSAGE_CHECK"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_MESSAGE_WIRE"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_TYPE_WIRE"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_TYPE_CHECK"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_TYPE_CUSTOM"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_LABEL_PRINT"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_PAYPAL_CART_TITLE"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_PROCESS_ORDER"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_LABEL_CHECKOUT_WARNING"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "label_market_accept_terms"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "form-label-firstname"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "form-label-lastname"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "form-label-company"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "form-label-fiscal_code"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "form-label-tva"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "form-label-code_promo"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "form-label-country"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "form-label-delivery"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "form-label-state"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "form-label-zip"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "form-label-city"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "form-label-phone"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "form-label-mobile_phone"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "form-label-fax"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "form-label-email"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "form-label-comment"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Address"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Shipping information"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Billing information"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Fill Deliver information below"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Fill Billing information below"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Billing adress is the same"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Billing adress is different"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Email have to be filled in order to the form works correctly"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "No comments in this blog!"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Close"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Continue"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Back"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Order"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "All results"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Pages results"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Photos results"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Articles results"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PrestaShop results"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "No image"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Go to Paypal site"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "You will be rediged to the paypal site to make the payment of your order %1 by clicking on the below button"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Print your check order"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Print your order %1 and send us it with your check"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Inform us of your wire order"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "inform us of your order by wire transfert by clicking on the below button,you will see also our bank account id"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "important:please indicate during wire transfert the order reference: %1"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Go to my card"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "My cart (%) article(s)"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Unavailable"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Add to cart"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Continue Shopping"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "This kind of payment is unavailable\n(Php is not supported by this host)"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "More product info link"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Checkout order"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Please choose a country to deliver your order"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Terms of sell"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Choose a type of payment"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "label_market_accept_terms"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "label_market_no_accept_terms"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Read terms"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "label_market_type_payment_"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "label_market_type_payment_credit_card"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "label_market_type_payment_BVR"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "label_market_type_payment_check"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "label_market_type_payment_paypal"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "label_market_type_payment_wire"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "label_market_type_payment_pagseguro"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Price"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Quantity"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Total"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "No articles in Card !"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Remove card item"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Sub total"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Shipping amount"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Tax included"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Extra Tax"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "You can insert special chars by right-clicking"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Insert Character"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Page Under construction"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "TVA correction"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Your browser can't support emarket features\nPlease use another recent browser"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "You can't use shopping card\nYour browser doesnt accept cookies !"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Your cookie session is full,you can't add more market items"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Emarket not available with this quillora version"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Tooltip:Zoom in"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Tooltip:Zoom out"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Tooltip:Display comment"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Tooltip:Increase view"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Tooltip:Decrease view"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Tooltip:Prev page"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Tooltip:Next page"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Tooltip:Stop diapo"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Tooltip:Start diapo"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Tooltip:Back from fullpage"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Server connexion"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Success:Mail sended"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:No php on server"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Open image in your browser"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Open url in your browser"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "click_here_to_open_link_in_window"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Search"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Search result"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "No results"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Type words with more characters"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Submit message"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "label_message(s)"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Send a message"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Blog author"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Blog url"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Post message successfully"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Operation not allowed in preview mode"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "you have to configure SQL settings"),
+};
+
+static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
+              "the message table has one row per message");
+
+// A language code read from the site file never names a folder.
+QString plainName(QString name)
+{
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    name.replace(QLatin1Char('\\'), QLatin1Char('_'));
+    name.replace(QChar(0), QLatin1Char('_'));
+    return name;
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
+} // namespace
+
 CommonMessagesScript::CommonMessagesScript()
 {
     setFileName(QStringLiteral("zu_common_messages.js"));
 }
 
-bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context, const QString &path)
+CommonMessagesScript::~CommonMessagesScript() = default;
+
+int CommonMessagesScript::contentVersion() const
+{
+    return 40;
+}
+
+bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,
+                                     const QString &path)
 {
     Q_UNUSED(context)
     Q_UNUSED(path)
     return false;
+}
+
+bool CommonMessagesScript::generate(const GlobalHTMLGenerationContext *context,
+                                    ProjectGeneration *generation)
+{
+    WebProject *project = context ? context->project() : nullptr;
+    if (!isContentValid() || !project || !generation)
+        return true;
+
+    QStringList languages;
+    if (project->languageSettings().isMultilanguage())
+        languages = project->languageSettings().languageCodes();
+    // Pages written without a language include the message language's
+    // file, also on a multilingual site that lists no language yet.
+    if (languages.isEmpty())
+        languages << project->messageLanguage();
+
+    bool written = true;
+    ModificationStamp &languageStamp = stamp();
+    const QString baseName = languageStamp.fileName();
+    const QString baseId = languageStamp.modificationId();
+    for (const QString &language : qAsConst(languages)) {
+        const QString name = QString(baseName).replace(
+            QStringLiteral(".js"), QLatin1Char('_') + plainName(language) + QStringLiteral(".js"));
+        languageStamp.setFileName(name);
+        languageStamp.setModificationId(baseId + language);
+        generation->addGeneratedFile(name);
+        if (!generation->registerStamp(&languageStamp)) {
+            generation->registerGeneratedFile(name, false);
+            if (!writeFile(generation->outputFilePath(name), scriptText(language).toUtf8())) {
+                // The last publication keeps its id for the file: the next
+                // run writes it again.
+                generation->reportFailedElement(name);
+                written = false;
+            }
+        }
+        languageStamp.setFileName(baseName);
+        languageStamp.setModificationId(baseId);
+    }
+    return written;
+}
+
+QString CommonMessagesScript::scriptText(const QString &language)
+{
+    const QStringList codes = LanguageSupport::countryCodes();
+    QStringList names;
+    names.reserve(codes.size());
+    for (const QString &code : codes)
+        names << LanguageSupport::countryName(code, language);
+
+    QString text = QStringLiteral("var CONST_ZU_COUNTRIES = {");
+    text += HtmlCssHelpers::appendJsonStringList(QStringLiteral("codes"), codes);
+    text += QLatin1String(",\n");
+    text += HtmlCssHelpers::appendJsonStringList(QStringLiteral("labels"), names);
+    text += QLatin1String("\n}\n");
+    text += QLatin1String("var CONST_ZU_TR = [\n");
+    text += messageRows(language);
+    text += QLatin1String("]\n");
+    return text;
+}
+
+QString CommonMessagesScript::messageRows(const QString &language)
+{
+    QString rows;
+    for (const char *source : Messages)
+        rows += translatedRow(MessagesContext, source, language);
+    return rows;
+}
+
+QString CommonMessagesScript::translatedRow(const char *context, const char *sourceText,
+                                            const QString &language)
+{
+    const QString text = LanguageSupport::translateIn(context, sourceText, language);
+    // The keys are this file's own ASCII texts, free of quotes and
+    // backslashes: they stand unescaped.
+    const QString key = QString::fromUtf8(sourceText).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return QLatin1String("[\"") + key + QLatin1String("\",\"")
+           + HtmlCssHelpers::escapeJavaScriptString(text) + QLatin1String("\"],\n");
 }

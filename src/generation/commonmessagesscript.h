@@ -2,13 +2,37 @@
 
 #include "model/generationresource.h"
 
-// The script of the fixed messages that published pages show.
-// Until its content is built in, building the file writes nothing and
-// reports a failure, so the file is never counted as published.
+#include <QString>
+
+// The scripts of the fixed texts that published pages show: one
+// "zu_common_messages_<language>.js" per published language, holding the
+// country codes with their names (CONST_ZU_COUNTRIES) and the table of
+// messages translated into that language (CONST_ZU_TR). A language's file
+// is written again only when the resource's id changed since it was last
+// published.
 class CommonMessagesScript : public GenerationResource
 {
 public:
-    CommonMessagesScript();
+    // Number of rows of the message table.
+    static const int MessageCount = 140;
 
+    CommonMessagesScript();
+    ~CommonMessagesScript() override;
+
+    int contentVersion() const override;
+    // Never used: generate() writes one file per language.
     bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
+    // Writes the file of every published language that changed. False when
+    // a file could not be written.
+    bool generate(const GlobalHTMLGenerationContext *context,
+                  ProjectGeneration *generation) override;
+
+    // The whole script for language.
+    static QString scriptText(const QString &language);
+    // The message table's rows for language, each "[key,text],\n".
+    static QString messageRows(const QString &language);
+    // One row: the source text with line feeds made spaces as key, its
+    // translation into language as text.
+    static QString translatedRow(const char *context, const char *sourceText,
+                                 const QString &language);
 };

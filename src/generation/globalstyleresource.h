@@ -2,13 +2,27 @@
 
 #include "model/generationresource.h"
 
-// The style sheet shared by every published page.
-// Until its content is built in, building the file writes nothing and
-// reports a failure, so the file is never counted as published.
+#include <QString>
+
+class WebProject;
+
+// The style sheet shared by every published page, "zu_global_style.css":
+// the look of the site's dialog box and the theme colour classes, from the
+// site's interface palette.
 class GlobalStyleResource : public GenerationResource
 {
 public:
-    GlobalStyleResource();
+    // The file's name, also its key among the site's generated resources.
+    static const QString FileName;
 
+    GlobalStyleResource();
+    ~GlobalStyleResource() override;
+
+    int contentVersion() const override;
     bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
+
+    // Writes the style sheet of project's palette at path; true when the
+    // whole file was written (a failed write leaves the former file).
+    static bool writeStyleSheet(WebProject *project, const GlobalHTMLGenerationContext *context,
+                                const QString &path);
 };

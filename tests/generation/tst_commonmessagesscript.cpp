@@ -1,0 +1,320 @@
+#include "support/generationrun.h"
+#include "support/testfiles.h"
+#include "testpaths.h"
+#include "support/translationfixture.h"
+
+#include "app/languagesupport.h"
+#include "generation/commonmessagesscript.h"
+#include "model/siteglobalsettings.h"
+#include "model/sitelanguagesettings.h"
+#include "model/webproject.h"
+#include "publishing/websitesynchronizationstatus.h"
+
+#include <QScriptEngine>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString MessagesKey = QStringLiteral("zu_common_messages.js");
+
+QString fileOf(const QString &language)
+{
+    return QStringLiteral("zu_common_messages_%1.js").arg(language);
+}
+
+// A site in its own folder with its generated resources; the scripts go to
+// "out/" in the same folder.
+struct MessagesSite
+{
+    // The message language is the first language given, or none.
+    MessagesSite(const QStringList &languages, bool multilingual)
+    {
+        project.projectContext().setRootFolder(dir.path() + QLatin1Char('/'));
+        SiteLanguageSettings settings;
+        settings.setLanguages(languages);
+        settings.setMultilanguage(multilingual);
+        project.setLanguageSettings(settings);
+        project.generalSettings()->setDefaultMessageLanguage(languages.value(0));
+        project.createGlobalResources();
+        // As opening a site does: every resource gets its id.
+        project.refreshGlobalResources();
+        ready = QDir().mkpath(output());
+    }
+
+    QString output() const { return dir.filePath(QStringLiteral("out")) + QLatin1Char('/'); }
+    GenerationResource *messages() const { return project.globalResource(MessagesKey); }
+
+    // Runs the scripts' generation into folder (the output folder when empty).
+    bool generate(WebSiteSynchronizationStatus *status = nullptr, const QString &folder = QString())
+    {
+        GenerationRun run(&project, folder.isEmpty() ? output() : folder, false, status);
+        const bool result = messages()->generate(&run.global, &run.generation);
+        generatedFiles = run.generation.generatedFiles();
+        failedFiles = run.generation.failedFiles();
+        writtenFileCount = run.generation.writtenFileCount();
+        return result;
+    }
+
+    QString script(const QString &language) const
+    {
+        return QString::fromUtf8(TestFiles::readText(output() + fileOf(language)));
+    }
+
+    QTemporaryDir dir;
+    WebProject project;
+    bool ready = false;
+    QStringList generatedFiles;
+    QStringList failedFiles;
+    int writtenFileCount = 0;
+};
+
+// The text of the table row whose key is key.
+QString rowText(const QScriptValue &table, const QString &key)
+{
+    const int count = table.property(QStringLiteral("length")).toInt32();
+    for (int i = 0; i < count; ++i) {
+        if (table.property(i).property(0).toString() == key)
+            return table.property(i).property(1).toString();
+    }
+    return QStringLiteral("<no row>");
+}
+
+} // namespace
+
+class TestCommonMessagesScript : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void languages_data();
+    void languages();
+    void scriptForm();
+    void scriptRuns_data();
+    void scriptRuns();
+    void escapedTexts();
+    void identifierKeysHaveEnglishTexts();
+    void unchangedFilesAreListedNotWritten();
+    void failedFileIsWrittenAtTheNextRun();
+
+private:
+    QTemporaryDir m_translations;
+};
+
+void TestCommonMessagesScript::initTestCase()
+{
+    // French from this test's own translations; English as installed.
+    const QString french = m_translations.filePath(QStringLiteral("web_fr.qm"));
+    QVERIFY(TranslationFixture::build(QLatin1String(TestPaths::SourceDir)
+                                          + QStringLiteral("/tests/generation/data/web_fr.ts"),
+                                      french));
+    QVERIFY(LanguageSupport::loadTranslators(QStringLiteral("web_"), {QStringLiteral("fr")},
+                                             {m_translations.path() + QLatin1Char('/')}));
+    const QString installed = QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/");
+    QVERIFY(QFile::exists(installed + QStringLiteral("app_en.qm")));
+    QVERIFY(LanguageSupport::loadTranslators(QStringLiteral("app_"), {QStringLiteral("en")},
+                                             {installed}));
+}
+
+void TestCommonMessagesScript::languages_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<bool>("multilingual");
+    QTest::addColumn<QStringList>("files");
+
+    QTest::newRow("one language") << QStringList{"fr"} << false << QStringList{fileOf("fr")};
+    QTest::newRow("several languages, not multilingual")
+        << QStringList{"fr", "en"} << false << QStringList{fileOf("fr")};
+    QTest::newRow("multilingual") << QStringList{"en", "de"} << true
+                                  << QStringList{fileOf("en"), fileOf("de")};
+    // Pages written without a language include the message language's file.
+    QTest::newRow("multilingual without languages")
+        << QStringList() << true << QStringList{fileOf("en")};
+    QTest::newRow("language code with a folder part")
+        << QStringList{"../x"} << true << QStringList{fileOf(".._x")};
+}
+
+void TestCommonMessagesScript::languages()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(bool, multilingual);
+    QFETCH(QStringList, files);
+
+    MessagesSite site(languages, multilingual);
+    QVERIFY(site.ready);
+    const QString id = site.messages()->modificationId();
+    QVERIFY(site.generate());
+    QCOMPARE(site.generatedFiles, files);
+    QCOMPARE(site.writtenFileCount, files.size());
+    QStringList onDisk = QDir(site.output()).entryList(QDir::Files);
+    QStringList expected = files;
+    onDisk.sort();
+    expected.sort();
+    QCOMPARE(onDisk, expected);
+    // The stored stamp is left as it was.
+    QCOMPARE(site.messages()->fileName(), MessagesKey);
+    QCOMPARE(site.messages()->modificationId(), id);
+}
+
+void TestCommonMessagesScript::scriptForm()
+{
+    MessagesSite site({"fr"}, false);
+    QVERIFY(site.generate());
+    const QString script = site.script(QStringLiteral("fr"));
+    const QStringList lines = script.split(QLatin1Char('\n'));
+    QVERIFY(lines.at(0).startsWith(QStringLiteral("var CONST_ZU_COUNTRIES = {\"codes\":['AD','AE',")));
+    QVERIFY(lines.at(0).endsWith(QStringLiteral(",'ZW'],")));
+    QVERIFY(lines.at(1).startsWith(QStringLiteral("\"labels\":['Andorre','Emirats arabes unis',")));
+    QCOMPARE(lines.at(2), QStringLiteral("}"));
+    QCOMPARE(lines.at(3), QStringLiteral("var CONST_ZU_TR = ["));
+    // 140 rows, each ending with a comma, the last one directly followed by "]".
+    QCOMPARE(lines.size(), 4 + 140 + 2);
+    for (int row = 4; row < 4 + 140; ++row) {
+        const QString &line = lines.at(row);
+        QVERIFY2(line.startsWith(QStringLiteral("[\"")) && line.endsWith(QStringLiteral("\"],")),
+                 qPrintable(line));
+    }
+    QCOMPARE(lines.at(4), QStringLiteral("[\"Pick up up in store\",\"Pick up in store\"],"));
+    QVERIFY(script.endsWith(QStringLiteral("[\"you have to configure SQL settings\",\"The database "
+                                           "settings must be configured\"],\n]\n")));
+    // Row 80: the key joins its two lines with a space, the text keeps its line feed.
+    QCOMPARE(lines.at(4 + 79), QStringLiteral("[\"This kind of payment is unavailable (Php is not "
+                                              "supported by this host)\",\"This kind of payment is "
+                                              "unavailable\\n(PHP is not supported by this host)\"],"));
+    // Plain ASCII: every other character is escaped.
+    QCOMPARE(script.toLatin1(), script.toUtf8());
+    for (const QChar c : script)
+        QVERIFY(c.unicode() < 0x7f);
+    QVERIFY(script.contains(QStringLiteral("'R\\u00e9publique de Serbie'")));
+}
+
+void TestCommonMessagesScript::scriptRuns_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("unitedStates");
+    QTest::addColumn<QString>("close");
+
+    QTest::newRow("French") << "fr" << "Etats-Unis" << "Fermer \"vite\"";
+    QTest::newRow("German: English names and texts") << "de" << "United States" << "Close";
+    QTest::newRow("English") << "en" << "United States" << "Close";
+}
+
+void TestCommonMessagesScript::scriptRuns()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, unitedStates);
+    QFETCH(QString, close);
+
+    MessagesSite site({language}, false);
+    QVERIFY(site.generate());
+    const QString script = site.script(language);
+    const QScriptSyntaxCheckResult syntax = QScriptEngine::checkSyntax(script);
+    QVERIFY2(syntax.state() == QScriptSyntaxCheckResult::Valid, qPrintable(syntax.errorMessage()));
+    QScriptEngine engine;
+    engine.evaluate(script);
+    QVERIFY2(!engine.hasUncaughtException(), qPrintable(engine.uncaughtException().toString()));
+
+    const QScriptValue countries = engine.globalObject().property("CONST_ZU_COUNTRIES");
+    const QStringList codes = qscriptvalue_cast<QStringList>(countries.property("codes"));
+    const QStringList labels = qscriptvalue_cast<QStringList>(countries.property("labels"));
+    QCOMPARE(codes, LanguageSupport::countryCodes());
+    QCOMPARE(labels.size(), 237);
+    QCOMPARE(labels.at(codes.indexOf("US")), unitedStates);
+    QCOMPARE(labels.at(codes.indexOf("FR_corsica")), QStringLiteral("Corse (France)"));
+
+    const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
+    QCOMPARE(table.property("length").toInt32(), 140);
+    QCOMPARE(rowText(table, QStringLiteral("Close")), close);
+    // Without a French text: the English one.
+    QCOMPARE(rowText(table, QStringLiteral("PRINT_FORM_MAIN_TITLE")), QStringLiteral("Order form"));
+    // One key, two rows, one text.
+    QCOMPARE(table.property(31).property(0).toString(), QStringLiteral("label_market_accept_terms"));
+    QCOMPARE(table.property(85).property(0).toString(), QStringLiteral("label_market_accept_terms"));
+    QCOMPARE(table.property(31).property(1).toString(), table.property(85).property(1).toString());
+}
+
+void TestCommonMessagesScript::escapedTexts()
+{
+    MessagesSite site({"fr"}, false);
+    QVERIFY(site.generate());
+    const QString script = site.script(QStringLiteral("fr"));
+    QVERIFY(script.contains(QStringLiteral("[\"Close\",\"Fermer \\u0022vite\\u0022\"],\n")));
+    // The tab is dropped.
+    QVERIFY(script.contains(QStringLiteral("[\"Search\",\"Rechercheavanc\\u00e9e\"],\n")));
+    QVERIFY(script.contains(
+        QStringLiteral("[\"label_market_accept_terms\",\"J\\u0027accepte les conditions\"],\n")));
+}
+
+void TestCommonMessagesScript::identifierKeysHaveEnglishTexts()
+{
+    // Keys whose wording exists only in the translations: the installed
+    // English texts must cover them, or pages would show the keys.
+    QList<int> identifierRows;
+    for (int row = 19; row <= 48; ++row)
+        identifierRows << row;
+    identifierRows << 86 << 87;
+    for (int row = 89; row <= 95; ++row)
+        identifierRows << row;
+    for (int row = 113; row <= 125; ++row)
+        identifierRows << row;
+    identifierRows << 128 << 134;
+
+    QScriptEngine engine;
+    engine.evaluate(CommonMessagesScript::scriptText(QStringLiteral("en")));
+    const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
+    for (int row : qAsConst(identifierRows)) {
+        const QString key = table.property(row - 1).property(0).toString();
+        const QString text = table.property(row - 1).property(1).toString();
+        QVERIFY2(!text.isEmpty() && text != key, qPrintable(key));
+    }
+}
+
+void TestCommonMessagesScript::unchangedFilesAreListedNotWritten()
+{
+    MessagesSite site({"en", "de"}, true);
+    WebSiteSynchronizationStatus status;
+    QVERIFY(site.generate(&status));
+    for (const QString &language : {QStringLiteral("en"), QStringLiteral("de")})
+        QVERIFY(QFile::remove(site.output() + fileOf(language)));
+
+    QVERIFY(site.generate(&status));
+    QCOMPARE(site.generatedFiles, (QStringList{fileOf("en"), fileOf("de")}));
+    QCOMPARE(site.writtenFileCount, 0);
+    QVERIFY(QDir(site.output()).entryList(QDir::Files).isEmpty());
+
+    // A new id renews every language's file.
+    QVERIFY(site.project.touchGlobalResource(MessagesKey));
+    QVERIFY(site.generate(&status));
+    QCOMPARE(site.writtenFileCount, 2);
+    QVERIFY(QFile::exists(site.output() + fileOf("en")));
+    QVERIFY(QFile::exists(site.output() + fileOf("de")));
+    SynchroElement element;
+    QVERIFY(status.lookupElement(fileOf("de"), element));
+    QCOMPARE(element.id(), site.messages()->modificationId() + QStringLiteral("de"));
+}
+
+void TestCommonMessagesScript::failedFileIsWrittenAtTheNextRun()
+{
+    MessagesSite site({"fr"}, false);
+    WebSiteSynchronizationStatus status;
+    status.checkElement(fileOf("fr"), QStringLiteral("published-id"), true);
+    // A file stands where the output folder should be.
+    const QString blocked = site.dir.filePath(QStringLiteral("blocked"));
+    QVERIFY(TestFiles::writeText(blocked, "x"));
+
+    QVERIFY(!site.generate(&status, blocked + QLatin1Char('/')));
+    QCOMPARE(site.failedFiles, QStringList{fileOf("fr")});
+    SynchroElement element;
+    QVERIFY(status.lookupElement(fileOf("fr"), element));
+    QCOMPARE(element.id(), QStringLiteral("published-id"));
+    QCOMPARE(site.messages()->fileName(), MessagesKey);
+
+    QVERIFY(site.generate(&status));
+    QVERIFY(site.failedFiles.isEmpty());
+    QVERIFY(QFile::exists(site.output() + fileOf("fr")));
+}
+
+QTEST_GUILESS_MAIN(TestCommonMessagesScript)
+#include "tst_commonmessagesscript.moc"
