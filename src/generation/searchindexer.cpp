@@ -8,6 +8,15 @@ const QString EmptyLanguageKey = QStringLiteral("#");
 
 } // namespace
 
+const QRegularExpression &SearchIndexer::splitPattern()
+{
+    // Blanks, punctuation and "@" separate words; hyphens, underscores,
+    // "#", "&", tabs and line breaks stay inside them. "@" marks the
+    // location of an entry, so an e-mail address is indexed as its parts.
+    static const QRegularExpression pattern(QStringLiteral("[ ,;+()'|\"\\\\<>:?!/.@]+"));
+    return pattern;
+}
+
 QString SearchIndexer::key(const QString &language)
 {
     return language.isEmpty() ? EmptyLanguageKey : language;
@@ -55,11 +64,7 @@ void SearchIndexer::indexText(const QString &language, const QString &text,
 {
     if (text.isEmpty())
         return;
-    // Blanks, punctuation and "@" separate words; hyphens, underscores,
-    // "#", "&", tabs and line breaks stay inside them. "@" marks the
-    // location of an entry, so an e-mail address is indexed as its parts.
-    static const QRegularExpression separators(QStringLiteral("[ ,;+()'|\"\\\\<>:?!/.@]+"));
-    const QStringList parts = text.split(separators, Qt::SkipEmptyParts);
+    const QStringList parts = text.split(splitPattern(), Qt::SkipEmptyParts);
     if (location.isEmpty()) {
         addWords(language, parts, weight);
         return;

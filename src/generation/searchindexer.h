@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class QRegularExpression;
+
 // The words gathered for the site search while a site's records are
 // visited: per language, every word with the sum of the weights of the
 // texts it occurred in. The empty language is kept under "#"; "all" holds
@@ -23,6 +25,9 @@ public:
     // Shortest number the published search accepts; the indexer keeps
     // numbers by the word length.
     int minNumberLength = 4;
+
+    // What separates the words of a text; shared by every indexer.
+    static const QRegularExpression &splitPattern();
 
     // Splits text into words and adds them to the index of language with
     // weight. With a location each word is lower-cased, kept only when it
