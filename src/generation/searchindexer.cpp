@@ -8,15 +8,23 @@ const QString EmptyLanguageKey = QStringLiteral("#");
 
 } // namespace
 
+const QRegularExpression &SearchIndexer::splitPattern()
+{
+    // Blanks, punctuation and "@" separate words; hyphens, underscores,
+    // "#", "&", tabs and line breaks stay inside them. "@" marks the
+    // location of an entry, so an e-mail address is indexed as its parts.
+    static const QRegularExpression pattern(QStringLiteral("[ ,;+()'|\"\\\\<>:?!/.@]+"));
+    return pattern;
+}
+
 QString SearchIndexer::key(const QString &language)
 {
     return language.isEmpty() ? EmptyLanguageKey : language;
 }
 
-void SearchIndexer::addWords(const QString &language, const QStringList &words,
-                                    int weight)
+void SearchIndexer::addWords(const QString &language, const QStringList &words, int weight)
 {
-    QMap<QString, int> &index = m_words[key(language)];
+    WordMap &index = *wordMap(language, true);
     for (const QString &word : words) {
         const QString normalised = word.toLower().simplified();
         if (normalised.size() < minWordLength)
@@ -25,10 +33,19 @@ void SearchIndexer::addWords(const QString &language, const QStringList &words,
     }
 }
 
+SearchIndexer::WordMap *SearchIndexer::wordMap(const QString &language, bool create)
+{
+    const QString languageKey = key(language);
+    if (create)
+        return &m_words[languageKey];
+    const auto it = m_words.find(languageKey);
+    return it == m_words.end() ? nullptr : &it.value();
+}
+
 QStringList SearchIndexer::entries(const QString &language) const
 {
     QStringList result;
-    const QMap<QString, int> index = m_words.value(key(language));
+    const WordMap index = m_words.value(key(language));
     for (auto it = index.cbegin(); it != index.cend(); ++it)
         result.append(it.key() + QLatin1Char(':') + QString::number(it.value()));
     return result;
@@ -47,10 +64,7 @@ void SearchIndexer::indexText(const QString &language, const QString &text,
 {
     if (text.isEmpty())
         return;
-    // Blanks and punctuation separate words; hyphens, underscores, "@",
-    // "#", "&", tabs and line breaks stay inside them.
-    static const QRegularExpression separators(QStringLiteral("[ ,;+()'|\"\\\\<>:?!/.]+"));
-    const QStringList parts = text.split(separators, Qt::SkipEmptyParts);
+    const QStringList parts = text.split(splitPattern(), Qt::SkipEmptyParts);
     if (location.isEmpty()) {
         addWords(language, parts, weight);
         return;

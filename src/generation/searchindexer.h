@@ -4,14 +4,30 @@
 #include <QString>
 #include <QStringList>
 
+class QRegularExpression;
+
 // The words gathered for the site search while a site's records are
 // visited: per language, every word with the sum of the weights of the
-// texts it occurred in. The empty language is kept under "#".
+// texts it occurred in. The empty language is kept under "#"; "all" holds
+// the words that belong to every language.
+//
+// An entry leaves the indexer as word + ":" + weight; a word of an item of
+// a component (an album image, a product) carries its location first:
+// word + "@" + location + ":" + weight. Since "@" separates words, only
+// located entries hold it.
 class SearchIndexer
 {
 public:
+    using WordMap = QMap<QString, int>;
+
     // Shortest word kept, in characters.
     int minWordLength = 3;
+    // Shortest number the published search accepts; the indexer keeps
+    // numbers by the word length.
+    int minNumberLength = 4;
+
+    // What separates the words of a text; shared by every indexer.
+    static const QRegularExpression &splitPattern();
 
     // Splits text into words and adds them to the index of language with
     // weight. With a location each word is lower-cased, kept only when it
@@ -25,6 +41,11 @@ public:
     // language's index exists afterwards even when nothing was added.
     void addWords(const QString &language, const QStringList &words, int weight);
 
+    // The words of language; with create a missing language gets an empty
+    // map, without it a missing language gives null. The pointer stays
+    // valid until the indexer is destroyed or copied.
+    WordMap *wordMap(const QString &language, bool create);
+
     // The language's words as "word:weight", in ascending word order.
     QStringList entries(const QString &language) const;
     // The languages indexed, in ascending order ("#" given back as empty).
@@ -33,5 +54,5 @@ public:
 private:
     static QString key(const QString &language);
 
-    QMap<QString, QMap<QString, int>> m_words;
+    QMap<QString, WordMap> m_words;
 };

@@ -116,6 +116,9 @@ bool ResourceReferenceOperation::skipsHiddenComponents() const
 void ResourceReferenceOperation::setCurrentPage(const WebPageData *page)
 {
     m_ownerName = page->fileName();
+    // The page's own records come first: a component of a page visited
+    // before must not be taken for their holder.
+    currentElement = nullptr;
     if (m_type == OP_LISTING_MARKETITEM)
         pageLanguage = page->isMultilanguage() ? language : QString();
 }
@@ -150,11 +153,11 @@ void ResourceReferenceOperation::addResult(const QString &name)
     ResourceReferenceHit hit;
     hit.ownerName = name;
     if (currentElement) {
-        hit.kind = 0;
-        hit.className = currentElement->className();
+        hit.kind = ResourceReferenceHit::HIT_COMPONENT;
+        hit.elementClassName = currentElement->className();
         const QSize size = currentElement->geometry.size;
-        hit.width = size.width();
-        hit.height = size.height();
+        hit.elementWidth = size.width();
+        hit.elementHeight = size.height();
     }
     hits.append(hit);
 }

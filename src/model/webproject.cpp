@@ -790,8 +790,7 @@ void WebProject::refreshGlobalResources()
                 continue;
             for (const QString &code : qAsConst(codes)) {
                 words.insert(name + QLatin1Char('_') + code,
-                             SearchIndexResource::pageWords(page->searchIndex(), code)
-                                 .join(QLatin1Char(' ')));
+                             page->searchIndex().words(code).join(QLatin1Char(' ')));
             }
         }
         QString joined;

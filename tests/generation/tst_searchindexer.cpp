@@ -11,6 +11,7 @@ private slots:
     void indexText();
     void weightsAddUpPerLanguage();
     void emptyTextAddsNoLanguage();
+    void wordMapCreatesOnlyWhenAsked();
 };
 
 void TestSearchIndexer::indexText_data()
@@ -45,6 +46,21 @@ void TestSearchIndexer::indexText_data()
                        QStringLiteral("two:1")};
     QTest::newRow("line break stays inside a word as a blank")
         << QStringLiteral("Hello\nWorld") << QString() << QStringList{QStringLiteral("hello world:1")};
+    QTest::newRow("line break joins, short word dropped")
+        << QStringLiteral("Titre\nSuite du texte") << QString()
+        << QStringList{QStringLiteral("texte:1"), QStringLiteral("titre suite:1")};
+    QTest::newRow("numbers follow the word length")
+        << QStringLiteral("le 42 123 e-mail arc_en_ciel") << QString()
+        << QStringList{QStringLiteral("123:1"), QStringLiteral("arc_en_ciel:1"),
+                       QStringLiteral("e-mail:1")};
+    QTest::newRow("an e-mail address is indexed as its parts")
+        << QStringLiteral("info@site.com") << QString()
+        << QStringList{QStringLiteral("com:1"), QStringLiteral("info:1"), QStringLiteral("site:1")};
+    QTest::newRow("only the location follows @")
+        << QStringLiteral("Write to shop@example") << QStringLiteral("index.wpml/k3-0")
+        << QStringList{QStringLiteral("example@index.wpml/k3-0:1"),
+                       QStringLiteral("shop@index.wpml/k3-0:1"),
+                       QStringLiteral("write@index.wpml/k3-0:1")};
     QTest::newRow("with a location")
         << QStringLiteral("Sunset at Sea") << QStringLiteral("index.wpml/k3-0")
         << QStringList{QStringLiteral("sea@index.wpml/k3-0:1"),
@@ -88,6 +104,20 @@ void TestSearchIndexer::emptyTextAddsNoLanguage()
                                    QString(), 1);
     QCOMPARE(indexer.languages(), QStringList{QStringLiteral("en")});
     QVERIFY(indexer.entries(QStringLiteral("en")).isEmpty());
+}
+
+void TestSearchIndexer::wordMapCreatesOnlyWhenAsked()
+{
+    SearchIndexer indexer;
+    QCOMPARE(indexer.wordMap(QStringLiteral("fr"), false), nullptr);
+    QVERIFY(indexer.languages().isEmpty());
+
+    SearchIndexer::WordMap *words = indexer.wordMap(QString(), true);
+    QVERIFY(words);
+    words->insert(QStringLiteral("jardin"), 4);
+    QCOMPARE(indexer.wordMap(QString(), false), words);
+    QCOMPARE(indexer.entries(QString()), QStringList{QStringLiteral("jardin:4")});
+    QCOMPARE(indexer.languages(), QStringList{QString()});
 }
 
 QTEST_GUILESS_MAIN(TestSearchIndexer)

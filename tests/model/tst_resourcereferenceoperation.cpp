@@ -295,16 +295,16 @@ void TestResourceReferenceOperation::findOwnersCollectsHits()
     const ResourceReferenceHit hit = operation.hits.first();
     QCOMPARE(hit.ownerName, QStringLiteral("index.wpml"));
     QCOMPARE(hit.kind, 0);
-    QCOMPARE(hit.className, QStringLiteral("RefHoldingComponent"));
-    QCOMPARE(hit.width, 120);
-    QCOMPARE(hit.height, 40);
+    QCOMPARE(hit.elementClassName, QStringLiteral("RefHoldingComponent"));
+    QCOMPARE(hit.elementWidth, 120);
+    QCOMPARE(hit.elementHeight, 40);
 
     ResourceReferenceOperation outside(ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE);
     outside.collectHits = true;
     outside.addResult(QStringLiteral("p.wpml"));
     QCOMPARE(outside.hits.first().kind, 1);
-    QVERIFY(outside.hits.first().className.isEmpty());
-    QCOMPARE(outside.hits.first().width, -1);
+    QVERIFY(outside.hits.first().elementClassName.isEmpty());
+    QCOMPARE(outside.hits.first().elementWidth, -1);
 }
 
 void TestResourceReferenceOperation::findOwnersOfAnEmptyName()
