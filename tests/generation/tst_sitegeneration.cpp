@@ -268,6 +268,10 @@ void TestSiteGeneration::secondUnchangedRunWritesNothing()
     SiteFolder site({QStringLiteral("fr"), QStringLiteral("en")});
     site.project.staticFiles()->rebuild();
     site.project.siteMap()->touch();
+    // A resource without an id is always written; a site read from its
+    // files gives every resource one.
+    for (const QString &key : site.project.globalResourceKeys())
+        QVERIFY(site.project.touchGlobalResource(key));
     WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
     SiteFolder::addComponent<LinkingComponent>(home, QRect(0, 0, 10, 10), QStringLiteral("a.wpml"));
     site.addPage(QStringLiteral("a.wpml"));
@@ -287,7 +291,7 @@ void TestSiteGeneration::secondUnchangedRunWritesNothing()
 
     SiteRun second(site, &status);
     QVERIFY(second.run());
-    QVERIFY(second.linesStartingWith(QStringLiteral("generation_resource")).isEmpty());
+    QVERIFY2(second.linesStartingWith(QStringLiteral("generation_resource")).isEmpty(), qPrintable(second.linesStartingWith(QStringLiteral("generation_resource")).join(QLatin1Char('\n'))));
     QVERIFY(second.linesStartingWith(QStringLiteral("##remove")).isEmpty());
     QVERIFY(second.linesStartingWith(QStringLiteral("Site map updated")).isEmpty());
     QVERIFY(second.lines().last().startsWith(QStringLiteral("Web site 0 files + 0 images (size=")));
