@@ -379,6 +379,12 @@ void WysiwygScene::removeComponentItem(WysiwygComponent *item)
     const QString id = item->componentId();
     item->hideHandlesAndButtons();
     item->setSelected(false);
+    // The handles leave with their component; the buttons stay until the
+    // deletion, as the removal may run inside one of their events.
+    for (ComponentHandle *handle : item->handles()) {
+        if (handle->scene() == this)
+            removeItem(handle);
+    }
     // Leaves the scene's index by its current bounds.
     item->prepareForGeometryChange();
     removeItem(item);

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QUndoCommand>
 #include <QtTest>
@@ -292,6 +293,38 @@ private slots:
         QList<int> ids = list.selectedLayerIds();
         std::sort(ids.begin(), ids.end());
         QCOMPARE(ids, QList<int>({3, 4, 5}));
+    }
+
+    void gridDrawing_data()
+    {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("isolated");
+        QTest::addColumn<QPoint>("dot");
+        QTest::addColumn<QPoint>("blank");
+        // The editable area starts at x 10; a step below 10 is doubled.
+        QTest::newRow("step 3 draws every 12") << 3 << -1 << QPoint(22, 12) << QPoint(28, 12);
+        QTest::newRow("step 20") << 20 << -1 << QPoint(30, 20) << QPoint(22, 12);
+        QTest::newRow("step 0 draws none") << 0 << -1 << QPoint(10, 40) << QPoint(30, 20);
+        QTest::newRow("isolated layer draws none") << 20 << 3 << QPoint(-1, -1) << QPoint(30, 20);
+    }
+
+    void gridDrawing()
+    {
+        QFETCH(int, step);
+        QFETCH(int, isolated);
+        QFETCH(QPoint, dot);
+        QFETCH(QPoint, blank);
+        scene->setSceneRect(0, 0, 100, 100);
+        scene->enableGridAttraction(true, step);
+        scene->isolatedLayerId = isolated;
+        QImage image(100, 100, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        scene->render(&painter, QRectF(0, 0, 100, 100), QRectF(0, 0, 100, 100));
+        painter.end();
+        if (dot.x() >= 0)
+            QVERIFY(qGray(image.pixel(dot)) < 200);
+        QCOMPARE(qGray(image.pixel(blank)), 255);
     }
 
     void handleLayoutOfSmallComponent()

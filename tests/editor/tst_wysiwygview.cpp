@@ -7,6 +7,8 @@
 #include <QKeyEvent>
 #include <QLineF>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QTransform>
@@ -21,6 +23,9 @@ const QString Button = QStringLiteral("TestsDataButton");
 
 class PageView : public WysiwygView
 {
+public:
+    using WysiwygView::WysiwygView;
+
 protected:
     void createInspectorSheets() override {}
 };
@@ -514,6 +519,44 @@ private slots:
         view->resetZoom();
         QCOMPARE(view->zoomFactor(), 1.0);
         QCOMPARE(view->transform().m11(), 1.0);
+    }
+
+    void wheelAtTheTopIsKeptByTheView()
+    {
+        class Surroundings : public QWidget
+        {
+        public:
+            int wheels = 0;
+
+        protected:
+            void wheelEvent(QWheelEvent *event) override
+            {
+                ++wheels;
+                event->accept();
+            }
+        };
+        Surroundings around;
+        auto *local = new PageView(&around);
+        local->attachScene(nullptr);
+        local->scene()->setSceneRect(0, 0, 1000, 1000);
+        around.resize(400, 300);
+        local->resize(400, 300);
+        around.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&around));
+        QScrollBar *bar = local->verticalScrollBar();
+        QVERIFY(bar->isVisible());
+        bar->setValue(bar->minimum());
+        const QPoint at(100, 100);
+        QWheelEvent up(at, local->viewport()->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton,
+                       Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(local->viewport(), &up);
+        QCOMPARE(bar->value(), bar->minimum());
+        QCOMPARE(around.wheels, 0);
+        QWheelEvent down(at, local->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(local->viewport(), &down);
+        QVERIFY(bar->value() > bar->minimum());
+        QCOMPARE(around.wheels, 0);
     }
 
     void modifiedAlwaysEmits()
