@@ -905,8 +905,11 @@ void WysiwygScene::keyReleaseEvent(QKeyEvent *event)
 void WysiwygScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
 {
     const WysiwygComponent *hit = asComponent(itemAt(event->scenePos(), QTransform()));
-    if (hit && hit->isLockedByLayer())
+    if (hit && hit->isLockedByLayer()) {
+        // Taken, so that the view starts no rubber band over it either.
+        event->accept();
         return;
+    }
     QGraphicsScene::mousePressEvent(event);
     selectionUpdatesSuspended = true;
 }

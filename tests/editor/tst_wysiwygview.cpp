@@ -1,4 +1,7 @@
 #include "editor/componenthandle.h"
+#include "editor/layercompfactory.h"
+#include "editor/layerlistdata.h"
+#include "editor/layermanagerwidget.h"
 #include "editor/wysiwygscene.h"
 #include "editor/wysiwygview.h"
 #include "scenetestkinds.h"
@@ -182,6 +185,30 @@ private slots:
         QCOMPARE(item->geometry().pos.x(), 10);
         drag(QPointF(60, 125), {QPointF(100, 0), QPointF(2000, 0)});
         QCOMPARE(item->geometry().pos.x(), 990 - 100);
+    }
+
+    void pressOnLockedLayerIsSwallowed()
+    {
+        LayerListData layers;
+        LayerItemData locked;
+        locked.id = 3;
+        locked.blocked = true;
+        layers.items.append(locked);
+        LayerCompFactory factory;
+        LayerManagerWidget dock(nullptr, &factory, scene);
+        dock.loadLayers(&layers);
+        scene->layerFactory = &factory;
+
+        const QString id = scene->createComponent(Button, buttonDump(QStringLiteral("L"), QPoint(100, 100),
+                                                                     QSize(100, 50), 0, 3),
+                                                  true, QString(), false);
+        WysiwygComponent *item = scene->componentById(id);
+        QVERIFY(item->isLockedByLayer());
+        drag(QPointF(150, 125), {QPointF(40, 0)});
+        QVERIFY(!item->isSelected());
+        QCOMPARE(item->geometry().pos, QPoint(100, 100));
+        QCOMPARE(scene->undoStack.count(), 0);
+        scene->layerFactory = nullptr;
     }
 
     void attractionToBottomEdge_data()
