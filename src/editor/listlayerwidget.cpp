@@ -104,3 +104,11 @@ void ListLayerWidget::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
     updateLayout();
 }
+
+QList<int> ListLayerWidget::selectedLayerIds() const
+{
+    QSet<int> ids;
+    for (const ListLayerWidgetItem *row : topLevelItems)
+        row->collectSelectedLayerIds(ids);
+    return QList<int>(ids.cbegin(), ids.cend());
+}

@@ -33,6 +33,9 @@ public:
     // The rows, and their ids, whose own association number is in the set.
     QList<ListLayerWidgetItem *> itemsWithAssociations(const QSet<int> &associations) const;
     QList<int> idsWithAssociations(const QSet<int> &associations) const;
+    // The ids of the selected layer rows and of every row below a selected
+    // folder (not the folder's own); no duplicates, in no set order.
+    QList<int> selectedLayerIds() const;
     // Repaints the row of that layer, if any.
     void updateItem(int id);
 

@@ -75,6 +75,40 @@ bool ListLayerWidgetItem::isAssociated() const
     return m_associationNumber != -1;
 }
 
+bool ListLayerWidgetItem::isSelected() const
+{
+    return m_selected;
+}
+
+void ListLayerWidgetItem::setSelected(bool selected)
+{
+    if (m_selected == selected)
+        return;
+    m_selected = selected;
+    update();
+    emit selectedChanged();
+}
+
+void ListLayerWidgetItem::collectDescendantIds(QSet<int> &ids) const
+{
+    for (const ListLayerWidgetItem *child : m_children) {
+        ids.insert(child->id());
+        child->collectDescendantIds(ids);
+    }
+}
+
+void ListLayerWidgetItem::collectSelectedLayerIds(QSet<int> &ids) const
+{
+    if (m_selected) {
+        if (isFolder())
+            collectDescendantIds(ids);
+        else
+            ids.insert(id());
+    }
+    for (const ListLayerWidgetItem *child : m_children)
+        child->collectSelectedLayerIds(ids);
+}
+
 ListLayerWidgetItem *ListLayerWidgetItem::findDescendant(int id) const
 {
     for (ListLayerWidgetItem *child : m_children) {

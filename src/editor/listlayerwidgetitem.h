@@ -40,7 +40,15 @@ public:
     int associationNumber() const;
     bool isAssociated() const;
 
+    bool isSelected() const;
+    void setSelected(bool selected);
+
     ListLayerWidgetItem *findDescendant(int id) const;
+    // Appends the ids of every row below this one, at any depth.
+    void collectDescendantIds(QSet<int> &ids) const;
+    // Appends the ids of the selected rows from this one down; a selected
+    // folder gives the ids below it instead of its own.
+    void collectSelectedLayerIds(QSet<int> &ids) const;
     // Appends every descendant whose own association number is in the set.
     void collectRowsAssociatedWith(const QSet<int> &associations,
                                    QList<ListLayerWidgetItem *> &rows) const;
@@ -65,5 +73,6 @@ private:
     bool m_visibleInTree = true;
     bool m_unlockedInTree = true;
     int m_associationNumber = -1;
+    bool m_selected = false;
     LayerItemData m_data;
 };

@@ -113,6 +113,30 @@ public:
     void updateHandles();
     void hideHandlesAndButtons();
     void hideActionButtons();
+    // Gives the handles the scene's rotation mode (rotatable components).
+    void updateHandleModes();
+    // Kind of the handle being dragged; -1 for none.
+    int draggedHandleIndex() const;
+    // The geometry that keeps the module's proportions after a resize by
+    // the handle of that kind (-1: the handle being dragged).
+    WysiwygComponentGeometricData keepRatioGeometry(int handleKind) const;
+    void applyKeepRatio(int handleKind);
+    // The vector p1 -> p4 split along the direction p1 -> p2 and (unsigned)
+    // across it.
+    static QPoint projectOnDirection(const QPointF &p1, const QPointF &p2, const QPointF &p3,
+                                     const QPointF &p4);
+    QSize minimumSize() const;
+
+    // Readies every component of the scene for a move started on this item.
+    void prepareMove();
+    void setInPlaceEditing(bool on);
+    // Filters the position of the dragged item: start threshold,
+    // attraction and confinement; the rest of the selection follows.
+    QPointF constrainMove(const QPointF &newPos);
+    QList<WysiwygComponent *> nearbyComponents(const QPointF &pos) const;
+    int attractToSides(const QList<WysiwygComponent *> &candidates, const QPointF &pos,
+                       QPointF &offset, const QList<int> &sides) const;
+    int sideDistance(const WysiwygComponent *other, const QPointF &pos, int side) const;
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget) override;
@@ -122,6 +146,11 @@ public:
     void updateCursor();
 
 protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event) override;
+    QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
     void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;
     void dropEvent(QGraphicsSceneDragDropEvent *event) override;
     void hoverEnterEvent(QGraphicsSceneHoverEvent *event) override;
@@ -129,6 +158,7 @@ protected:
 
 private:
     WysiwygScene *wysiwygScene() const;
+    bool isAssociatedWith(const WysiwygComponent *other) const;
     void paintFrames(QPainter *painter, bool forSnapshot);
     void paintStackingOverlay(QPainter *painter);
 

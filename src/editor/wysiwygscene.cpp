@@ -16,6 +16,17 @@
 #include "widgets/oveventfilter.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCursor>
+#include <QGraphicsSceneContextMenuEvent>
+#include <QGraphicsSceneDragDropEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolTip>
+#include <QtDebug>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QKeySequence>
@@ -23,6 +34,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <tuple>
 
 namespace {
 
@@ -43,6 +55,19 @@ bool focusWidgetTakes(QKeySequence::StandardKey key)
 {
     return OvEventFilter::instance()->dispatchToFocusWidget(
         QEvent::ShortcutOverride, QVariant::fromValue(QKeySequence(key)));
+}
+
+// Ascending z, then y, then x of the geometries.
+bool byStacking(const WysiwygComponent *a, const WysiwygComponent *b)
+{
+    const WysiwygComponentGeometricData &ga = a->geometry();
+    const WysiwygComponentGeometricData &gb = b->geometry();
+    return std::make_tuple(ga.z, ga.pos.y(), ga.pos.x()) < std::make_tuple(gb.z, gb.pos.y(), gb.pos.x());
+}
+
+bool byZ(const WysiwygComponent *a, const WysiwygComponent *b)
+{
+    return a->geometry().z < b->geometry().z;
 }
 
 QString beforeAt(const QString &text)
@@ -354,6 +379,12 @@ void WysiwygScene::removeComponentItem(WysiwygComponent *item)
     const QString id = item->componentId();
     item->hideHandlesAndButtons();
     item->setSelected(false);
+    // The handles leave with their component; the buttons stay until the
+    // deletion, as the removal may run inside one of their events.
+    for (ComponentHandle *handle : item->handles()) {
+        if (handle->scene() == this)
+            removeItem(handle);
+    }
     // Leaves the scene's index by its current bounds.
     item->prepareForGeometryChange();
     removeItem(item);
@@ -392,20 +423,195 @@ void WysiwygScene::emitSingleSelectionGeometry(WysiwygComponent *item)
 
 void WysiwygScene::createActions()
 {
-    // The named edit actions and their menu texts are made with the scene's
-    // actions and shortcuts; until then the table stays empty.
+    qDeleteAll(actions);
+    actions.clear();
+
+    const auto make = [this](const QString &name, const QString &text, QObject *parent,
+                             void (WysiwygScene::*slot)()) {
+        auto *action = new QAction(text, parent);
+        connect(action, &QAction::triggered, this, slot);
+        actions.insert(name, action);
+        return action;
+    };
+    make(QStringLiteral("cut"), QCoreApplication::translate("QLineEdit", "Cu&t"), this,
+         &WysiwygScene::action_cutSelection)
+        ->setShortcut(QKeySequence::Cut);
+    make(QStringLiteral("copy"), QCoreApplication::translate("QLineEdit", "&Copy"), this,
+         &WysiwygScene::action_global_Copy)
+        ->setShortcut(QKeySequence::Copy);
+    make(QStringLiteral("paste"), QCoreApplication::translate("QLineEdit", "&Paste"), this,
+         &WysiwygScene::action_global_Paste)
+        ->setShortcut(QKeySequence::Paste);
+    undoAction = make(QStringLiteral("undo"), QStringLiteral("Undo"), this, &WysiwygScene::undo);
+    connect(&undoStack, &QUndoStack::undoTextChanged, this, &WysiwygScene::refreshUndoActionMenuText,
+            Qt::UniqueConnection);
+    undoAction->setShortcut(QKeySequence::Undo);
+    redoAction = make(QStringLiteral("redo"), QStringLiteral("Redo"), this, &WysiwygScene::redo);
+    connect(&undoStack, &QUndoStack::redoTextChanged, this, &WysiwygScene::refreshRedoActionMenuText,
+            Qt::UniqueConnection);
+    redoAction->setShortcut(QKeySequence::Redo);
+    QObject *viewParent = m_view ? static_cast<QObject *>(m_view.data()) : this;
+    make(QStringLiteral("select_all"), tr("Select All"), viewParent,
+         &WysiwygScene::action_global_selectAll)
+        ->setShortcut(QKeySequence::SelectAll);
+    make(QStringLiteral("unselect"), tr("Unselect"), this, &WysiwygScene::action_global_unselectAll)
+        ->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+A")));
+    make(QStringLiteral("delete"), QCoreApplication::translate("QLineEdit", "Delete"), this,
+         &WysiwygScene::action_global_Delete)
+        ->setShortcuts(QList<QKeySequence>{QKeySequence(QKeySequence::Delete)});
+    make(QStringLiteral("duplicate"), tr("Duplicate"), this, &WysiwygScene::action_duplicate)
+        ->setShortcut(QKeySequence(QStringLiteral("CTRL+D")));
 }
 
 void WysiwygScene::selectComponents(const QList<WysiwygComponent *> &items)
 {
+    QList<WysiwygComponent *> current = selectedComponents();
+    QList<WysiwygComponent *> given = items;
+    given.removeAll(nullptr);
+    std::sort(current.begin(), current.end(), byStacking);
+    std::sort(given.begin(), given.end(), byStacking);
+    const bool same = current == given;
+
+    if (same && given.size() == 1 && (given.first()->isResizing() || given.first()->isRotating()))
+        return;
+    const QList<QGraphicsItem *> all = QGraphicsScene::items();
+    for (QGraphicsItem *item : all) {
+        if (WysiwygComponent *component = asComponent(item))
+            component->hideHandlesAndButtons();
+    }
+    if (same) {
+        if (given.size() == 1)
+            given.first()->updateHandles();
+        return;
+    }
+
     selectionUpdatesSuspended = true;
     clearSelection();
-    for (WysiwygComponent *item : items) {
-        if (item && item->scene() == this && item->isEditable())
+    for (WysiwygComponent *item : qAsConst(given)) {
+        if (item->scene() == this && item->isEditable())
             item->setSelected(true);
     }
     selectionUpdatesSuspended = false;
+
+    if (m_view && !given.isEmpty()) {
+        m_view->ensureVisible(given.first(), 50, 50);
+        m_view->viewport()->update();
+        if (given.size() == 1)
+            given.first()->updateHandles();
+    }
     selectionChange(true);
+}
+
+int WysiwygScene::selectedComponentCount() const
+{
+    return selectedComponents().size();
+}
+
+void WysiwygScene::stopInPlaceEditing()
+{
+    const QList<WysiwygComponent *> list = selectedComponents();
+    for (WysiwygComponent *item : list) {
+        if (item->isInPlaceEditing())
+            item->setInPlaceEditing(false);
+    }
+}
+
+void WysiwygScene::reinstallActions(QWidget *widget)
+{
+    delete rotationGroup;
+    delete zOrderGroup;
+    delete alignmentGroup;
+    delete alignMenu;
+    if (!widget)
+        return;
+    const QList<QAction *> old = widget->actions();
+    for (QAction *action : old) {
+        widget->removeAction(action);
+        actions.remove(actions.key(action));
+        delete action;
+    }
+    createActions();
+    if (auto *menu = qobject_cast<QMenu *>(widget))
+        fillArrangeMenu(menu);
+}
+
+void WysiwygScene::addActionTo(QWidget *widget, const QString &name)
+{
+    if (widget && actions.contains(name))
+        widget->addAction(actions.value(name));
+}
+
+void WysiwygScene::setActionEnabled(const QString &name, bool enabled)
+{
+    if (QAction *action = actions.value(name, nullptr))
+        action->setEnabled(enabled);
+}
+
+void WysiwygScene::fillArrangeMenu(QMenu *menu)
+{
+    if (!menu)
+        return;
+    const auto add = [this](QActionGroup *group, const QString &text, const char *keys,
+                            void (WysiwygScene::*slot)()) {
+        QAction *action = group->addAction(text);
+        action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    if (!rotationGroup) {
+        rotationGroup = new QActionGroup(this);
+        rotationGroup->setExclusive(false);
+        add(rotationGroup, tr("Rotate clockwise"), "CTRL+R", &WysiwygScene::action_rotateClockwise);
+        add(rotationGroup, tr("RotateAnticlockwise"), "ALT+CTRL+R",
+            &WysiwygScene::action_rotateAnticlockwise);
+    }
+    if (!zOrderGroup) {
+        zOrderGroup = new QActionGroup(this);
+        zOrderGroup->setExclusive(false);
+        add(zOrderGroup, tr("Set to Back Zindex"), "SHIFT+CTRL+B", &WysiwygScene::action_toBackZindex);
+        add(zOrderGroup, tr("Set toFront Zindex"), "SHIFT+CTRL+F", &WysiwygScene::action_toFrontZindex);
+        add(zOrderGroup, tr("backwardZindex"), "ALT+SHIFT+CTRL+B", &WysiwygScene::action_backwardZindex);
+        add(zOrderGroup, tr("forward Zindex"), "ALT+SHIFT+CTRL+F", &WysiwygScene::action_forwardZindex);
+    }
+    if (!alignmentGroup) {
+        alignmentGroup = new QActionGroup(this);
+        alignmentGroup->setExclusive(false);
+        alignMenu = new QMenu(tr("Align objects"), m_view);
+        alignmentGroup->addAction(alignMenu->menuAction());
+        const auto align = [this](const QString &text, const char *keys, void (WysiwygScene::*slot)()) {
+            QAction *action = alignMenu->addAction(text);
+            action->setShortcut(QKeySequence(QString::fromLatin1(keys)));
+            connect(action, &QAction::triggered, this, slot);
+        };
+        align(tr("Align left"), "META+ALT+L", &WysiwygScene::action_alignLeft);
+        align(tr("Align center"), "META+ALT+C", &WysiwygScene::action_alignCenter);
+        align(tr("Align right"), "META+ALT+R", &WysiwygScene::action_alignRight);
+        alignMenu->addSeparator();
+        align(tr("Align top"), "META+ALT+T", &WysiwygScene::action_alignTop);
+        align(tr("Align middle"), "META+ALT+M", &WysiwygScene::action_alignMiddle);
+        align(tr("Align bottom"), "META+ALT+B", &WysiwygScene::action_alignBottom);
+    }
+    menu->addActions(rotationGroup->actions());
+    menu->addSeparator();
+    menu->addActions(zOrderGroup->actions());
+    menu->addSeparator();
+    menu->addActions(alignmentGroup->actions());
+    updateActionsEnabled();
+}
+
+bool WysiwygScene::dispatchShortcut(const QKeySequence &sequence)
+{
+    const QList<QGraphicsItem *> all = QGraphicsScene::items();
+    for (QGraphicsItem *item : all) {
+        WysiwygComponent *component = asComponent(item);
+        if (component && component->isEditable() && component->isInPlaceEditing()
+            && component->hasFocus()) {
+            component->module()->processShortcut(sequence);
+            return true;
+        }
+    }
+    // The inspector's pages take keys once the inspector shows them.
+    return false;
 }
 
 void WysiwygScene::resetUndoActionTexts()
@@ -478,7 +684,12 @@ void WysiwygScene::redo()
 
 void WysiwygScene::ensureCurrentItemVisible()
 {
-    // Scrolling the dragged component into view comes with pointer input.
+    WysiwygComponent *item = asComponent(draggedItem());
+    if (!item || !item->isEditable())
+        return;
+    const QPoint at(qRound(lastReleasePos.x()), qRound(lastReleasePos.y()));
+    item->ensureVisible(QRectF(at, QSizeF(10, 10)), 3, 3);
+    update();
 }
 
 void WysiwygScene::indexUndoChanged(const QModelIndex &index)
@@ -495,12 +706,19 @@ void WysiwygScene::selectionChange(bool send_signal_to_inspector)
 {
     if (selectionUpdatesSuspended)
         return;
+    selectionRect = selectionBoundingRect();
     const QList<WysiwygComponent *> list = selectedComponents();
     updateActionsEnabled();
+    for (WysiwygComponent *item : list)
+        item->setSelectionOffset(item->mapToScene(item->outlineBoundingRect()).boundingRect().topLeft()
+                                 - selectionRect.topLeft());
     refreshZValues(false);
     const bool multi = list.size() >= 2;
-    for (WysiwygComponent *item : list)
+    for (WysiwygComponent *item : list) {
         item->setInMultiSelection(multi);
+        if (multi)
+            item->setInPlaceEditing(false);
+    }
     for (WysiwygComponent *item : list) {
         if (multi)
             item->hideHandlesAndButtons();
@@ -511,6 +729,10 @@ void WysiwygScene::selectionChange(bool send_signal_to_inspector)
     emit selectionChanged(list, send_signal_to_inspector);
     if (list.size() == 1)
         emitSingleSelectionGeometry(list.first());
+    if (m_view && m_view->inspector())
+        emit inspector_required();
+    if (m_view && !(list.size() == 1 && list.first()->isInPlaceEditing()))
+        m_view->setFocus(Qt::OtherFocusReason);
 }
 
 void WysiwygScene::refreshUndoActionMenuText(const QString &text)
@@ -566,4 +788,648 @@ void WysiwygScene::deleteRemovedItems()
         }
         delete item;
     }
+}
+
+void WysiwygScene::action_selectAllComponents()
+{
+    selectionUpdatesSuspended = true;
+    const QList<QGraphicsItem *> all = QGraphicsScene::items();
+    for (QGraphicsItem *item : all) {
+        WysiwygComponent *component = asComponent(item);
+        if (component && component->isEditable() && !component->isSelected())
+            component->setSelected(true);
+    }
+    selectionUpdatesSuspended = false;
+    selectionChange(true);
+}
+
+void WysiwygScene::action_global_selectAll()
+{
+    const QKeySequence key(QKeySequence::SelectAll);
+    if (dispatchShortcut(key) || focusWidgetTakes(QKeySequence::SelectAll))
+        return;
+    action_selectAllComponents();
+}
+
+void WysiwygScene::action_removeSelectedComponents()
+{
+    const QList<WysiwygComponent *> list = selectedComponents();
+    if (list.isEmpty())
+        return;
+    QStringList ids;
+    for (const WysiwygComponent *item : list)
+        ids.append(item->componentId());
+    removeComponents(ids);
+}
+
+void WysiwygScene::action_global_Delete()
+{
+    if (dispatchShortcut(QKeySequence(QKeySequence::Delete)) || focusWidgetTakes(QKeySequence::Delete))
+        return;
+    action_removeSelectedComponents();
+}
+
+void WysiwygScene::action_global_Copy()
+{
+    if (dispatchShortcut(QKeySequence(QKeySequence::Copy)) || focusWidgetTakes(QKeySequence::Copy))
+        return;
+    action_copySelection();
+}
+
+void WysiwygScene::action_global_Paste()
+{
+    if (dispatchShortcut(QKeySequence(QKeySequence::Paste)) || focusWidgetTakes(QKeySequence::Paste))
+        return;
+    action_pasteSelection();
+}
+
+void WysiwygScene::action_global_unselectAll()
+{
+    const QKeySequence key(QStringLiteral("SHIFT+CTRL+A"));
+    if (dispatchShortcut(key)
+        || OvEventFilter::instance()->dispatchToFocusWidget(QEvent::ShortcutOverride,
+                                                            QVariant::fromValue(key)))
+        return;
+    clearSelection();
+}
+
+void WysiwygScene::action_unselectAllComponents()
+{
+    clearSelection();
+}
+
+void WysiwygScene::action_cutSelection()
+{
+}
+
+void WysiwygScene::action_copySelection()
+{
+}
+
+void WysiwygScene::action_pasteSelection()
+{
+}
+
+void WysiwygScene::action_duplicate()
+{
+}
+
+void WysiwygScene::refreshHandleModes()
+{
+    const QList<WysiwygComponent *> list = selectedComponents();
+    for (WysiwygComponent *item : list)
+        item->updateHandleModes();
+}
+
+void WysiwygScene::keyPressEvent(QKeyEvent *event)
+{
+    QGraphicsScene::keyPressEvent(event);
+    if (rotationModeActive)
+        rotationModeActive = false;
+    else if (event->modifiers() == Qt::ControlModifier)
+        rotationModeActive = true;
+    else
+        return;
+    refreshHandleModes();
+}
+
+void WysiwygScene::keyReleaseEvent(QKeyEvent *event)
+{
+    QGraphicsScene::keyReleaseEvent(event);
+    if (!rotationModeActive)
+        return;
+    rotationModeActive = false;
+    refreshHandleModes();
+}
+
+void WysiwygScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    const WysiwygComponent *hit = asComponent(itemAt(event->scenePos(), QTransform()));
+    if (hit && hit->isLockedByLayer()) {
+        // Taken, so that the view starts no rubber band over it either.
+        event->accept();
+        return;
+    }
+    QGraphicsScene::mousePressEvent(event);
+    selectionUpdatesSuspended = true;
+}
+
+void WysiwygScene::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (asComponent(draggedItem()))
+        resetInsertionPoint();
+    QGraphicsScene::mouseMoveEvent(event);
+    lastReleasePos = event->pos();
+    ensureVisibleTimer.start(10);
+    if (asComponent(draggedItem()))
+        componentDragged = true;
+}
+
+void WysiwygScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    selectionUpdatesSuspended = false;
+    const bool componentHeld = asComponent(draggedItem()) != nullptr;
+    QGraphicsScene::mouseReleaseEvent(event);
+    componentDragged = false;
+
+    if (componentHeld) {
+        const QList<WysiwygComponent *> list = selectedComponents();
+        QList<WysiwygComponentGeometricData> live;
+        bool moved = false;
+        for (const WysiwygComponent *item : list) {
+            live.append(item->geometry());
+            const WysiwygDataGeneric *data = item->componentData();
+            if (data && !(item->geometry() == data->geometry))
+                moved = true;
+        }
+        if (moved)
+            pushMoveCommand(list, live, false);
+    }
+    lastReleasePos = event->pos();
+    selectionChange(false);
+    update();
+    selectionChange(true);
+    emit selectionHasChanged();
+}
+
+WysiwygComponent *WysiwygScene::dropTarget(QGraphicsSceneDragDropEvent *event) const
+{
+    WysiwygComponent *item = asComponent(itemAt(event->scenePos(), QTransform()));
+    if (item && item->isEditable() && item->canDropMimeData(event->mimeData()))
+        return item;
+    return nullptr;
+}
+
+void WysiwygScene::dragMoveEvent(QGraphicsSceneDragDropEvent *event)
+{
+    if (dropTarget(event))
+        QGraphicsScene::dragMoveEvent(event);
+    else
+        event->acceptProposedAction();
+}
+
+void WysiwygScene::dropEvent(QGraphicsSceneDragDropEvent *event)
+{
+    if (dropTarget(event))
+        QGraphicsScene::dropEvent(event);
+    else
+        dropOnScene(event);
+}
+
+void WysiwygScene::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    if (isolatedLayerId != -1)
+        return;
+    QGraphicsScene::drawBackground(painter, rect);
+    drawBackgroundExtra(painter, rect, true);
+    const QRectF area = editableSceneRect();
+    // A step of 0 or less means no grid: doubling would never reach 10.
+    if (gridAttraction && gridStep > 0) {
+        painter->setPen(QColor(0, 0, 0, 150));
+        int step = gridStep;
+        while (step < 10)
+            step *= 2;
+        const double right = area.x() + area.width();
+        const double bottom = area.y() + area.height();
+        // Only the exposed part is walked.
+        const int left = int(area.x());
+        const int top = int(area.y());
+        const int firstX = rect.left() > left ? left + int((rect.left() - left) / step) * step : left;
+        const int firstY = rect.top() > top ? top + int((rect.top() - top) / step) * step : top;
+        for (int x = firstX; x < right && x <= rect.right(); x += step) {
+            for (int y = firstY; y < bottom && y <= rect.bottom(); y += step) {
+                if (rect.contains(QPointF(x, y)))
+                    painter->drawPoint(x, y);
+            }
+        }
+    }
+    if (area.width() > 0 && area.height() > 0) {
+        painter->setPen(Qt::black);
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(area);
+    }
+}
+
+void WysiwygScene::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    drawForegroundExtra(painter, rect, true);
+    QGraphicsScene::drawForeground(painter, rect);
+}
+
+void WysiwygScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
+{
+    QMenu menu(event->widget());
+    fillArrangeMenu(&menu);
+    menu.exec(event->screenPos());
+}
+
+void WysiwygScene::setImageFolder(const QString &folder)
+{
+    imageFolder = folder;
+    const QPixmap rotation(folder + QStringLiteral("cursors/Rotation.png"));
+    componentCursor = QCursor(Qt::SizeAllCursor);
+    const QPixmap diagonal(folder + QStringLiteral("cursors/ResizeDiag.png"));
+    const QPixmap horizontal(folder + QStringLiteral("cursors/ResizeHorz.png"));
+    const auto turned = [](const QPixmap &pixmap, int angle) {
+        if (pixmap.isNull() || angle == 0)
+            return pixmap;
+        QTransform matrix;
+        matrix.rotate(angle);
+        return pixmap.transformed(matrix, Qt::FastTransformation);
+    };
+    for (int i = 0; i < 8; ++i) {
+        resizeCursors[size_t(i)] = turned(i % 2 == 0 ? diagonal : horizontal, (i / 2) * 90);
+        rotationCursors[size_t(i)] = turned(rotation, i * 45);
+    }
+}
+
+void WysiwygScene::showToolTip(const QString &text)
+{
+    QToolTip::showText(QCursor::pos(), text);
+}
+
+QGraphicsItem *WysiwygScene::draggedItem() const
+{
+    QGraphicsItem *grabber = mouseGrabberItem();
+    if (grabber && grabber->parentItem())
+        return grabber->parentItem();
+    return grabber;
+}
+
+void WysiwygScene::resetInsertionPoint()
+{
+    insertionPoint = QPointF(-1, -1);
+}
+
+QPixmap WysiwygScene::renderSnapshot(const QSize &size, bool withBackground)
+{
+    const QSize pixmapSize = QSize(800, 800).scaled(size, Qt::KeepAspectRatio);
+    QPixmap pixmap(pixmapSize);
+    if (!withBackground)
+        pixmap.fill(QColor(255, 255, 254, 0));
+    QPainter painter(&pixmap);
+    const double factor = size.width() / 800.0;
+    painter.scale(factor, factor);
+
+    QList<WysiwygComponent *> own;
+    const QList<QGraphicsItem *> all = QGraphicsScene::items();
+    for (QGraphicsItem *item : all) {
+        WysiwygComponent *component = asComponent(item);
+        if (component && !component->isReadOnly())
+            own.append(component);
+    }
+    std::stable_sort(own.begin(), own.end(), [](const WysiwygComponent *a, const WysiwygComponent *b) {
+        return a->zValue() < b->zValue();
+    });
+
+    const QRectF page(0, 0, 800, 800);
+    if (withBackground) {
+        painter.fillRect(page, backgroundBrush().color());
+        painter.fillRect(page, backgroundBrush());
+        drawBackgroundExtra(&painter, page, false);
+    }
+    for (WysiwygComponent *item : qAsConst(own)) {
+        painter.save();
+        painter.setTransform(item->sceneTransform(), true);
+        item->paintItem(&painter, true);
+        painter.restore();
+    }
+    drawForegroundExtra(&painter, page, false);
+    painter.end();
+    return pixmap;
+}
+
+QList<WysiwygComponent *> WysiwygScene::editableComponents() const
+{
+    QList<WysiwygComponent *> result;
+    const QList<QGraphicsItem *> all = QGraphicsScene::items();
+    for (QGraphicsItem *item : all) {
+        WysiwygComponent *component = asComponent(item);
+        if (component && component->isEditable())
+            result.append(component);
+    }
+    return result;
+}
+
+void WysiwygScene::fadeOutInspector()
+{
+    // The inspector window hides itself once it can fade.
+}
+
+QRectF WysiwygScene::selectionBoundingRect() const
+{
+    QRectF box;
+    const QList<WysiwygComponent *> list = selectedComponents();
+    for (const WysiwygComponent *item : list)
+        box = box.united(item->mapToScene(item->outlineBoundingRect()).boundingRect());
+    return box.normalized();
+}
+
+QRectF WysiwygScene::dataBoundingRect(const QList<WysiwygDataGeneric *> &dataList)
+{
+    QRectF box;
+    for (const WysiwygDataGeneric *data : dataList) {
+        if (!data)
+            continue;
+        const QRectF turned = WysiwygComponent::rotatedBoundingBox(QSizeF(data->geometry.size),
+                                                                   data->geometry.rot);
+        box = box.united(QRectF(QPointF(data->geometry.pos), turned.size()));
+    }
+    return box;
+}
+
+void WysiwygScene::alignObjects(Qt::AlignmentFlag flag)
+{
+    const QList<Qt::AlignmentFlag> known = {Qt::AlignLeft,  Qt::AlignRight,  Qt::AlignHCenter,
+                                            Qt::AlignTop,   Qt::AlignBottom, Qt::AlignVCenter};
+    if (!known.contains(flag))
+        return;
+    const QList<WysiwygComponent *> list = selectedComponents();
+    if (list.isEmpty())
+        return;
+
+    int refLeft = 0;
+    int refTop = 0;
+    int refRight = 0;
+    int refBottom = 0;
+    if (list.size() >= 2) {
+        double left = 1e18, top = 1e18, right = -1e18, bottom = -1e18;
+        for (const WysiwygComponent *item : list) {
+            const QRectF box = item->outlineBoundingRect();
+            left = std::min(left, item->pos().x());
+            top = std::min(top, item->pos().y());
+            right = std::max(right, item->pos().x() + box.width());
+            bottom = std::max(bottom, item->pos().y() + box.height());
+        }
+        refLeft = int(left);
+        refTop = int(top);
+        refRight = int(right);
+        refBottom = int(bottom);
+    } else {
+        refRight = int(sceneRect().width() - 20);
+        refBottom = int(sceneRect().height() - 10);
+    }
+
+    QList<WysiwygComponent *> changed;
+    QList<WysiwygComponentGeometricData> geometries;
+    for (WysiwygComponent *item : list) {
+        WysiwygComponentGeometricData g = item->geometry();
+        int x = g.pos.x();
+        int y = g.pos.y();
+        const int w = g.size.width();
+        const int h = g.size.height();
+        switch (flag) {
+        case Qt::AlignLeft: x = refLeft; break;
+        case Qt::AlignRight: x = refRight - w; break;
+        case Qt::AlignTop: y = refTop; break;
+        case Qt::AlignBottom: y = refBottom - h; break;
+        case Qt::AlignHCenter:
+            x = (refLeft + refRight - 1) / 2 - (w - 1) / 2;
+            y = (y + y + h - 1) / 2 - (h - 1) / 2;
+            break;
+        case Qt::AlignVCenter:
+            y = (refTop + refBottom - 1) / 2 - (h - 1) / 2;
+            x = (x + x + w - 1) / 2 - (w - 1) / 2;
+            break;
+        default: break;
+        }
+        if (QPoint(x, y) != g.pos) {
+            g.pos = QPoint(x, y);
+            changed.append(item);
+            geometries.append(g);
+        }
+    }
+    if (changed.isEmpty())
+        return;
+    fadeOutInspector();
+    pushMoveCommand(changed, geometries, false);
+    if (list.size() == 1)
+        list.first()->updateHandles();
+}
+
+void WysiwygScene::action_alignLeft() { alignObjects(Qt::AlignLeft); }
+void WysiwygScene::action_alignCenter() { alignObjects(Qt::AlignHCenter); }
+void WysiwygScene::action_alignRight() { alignObjects(Qt::AlignRight); }
+void WysiwygScene::action_alignTop() { alignObjects(Qt::AlignTop); }
+void WysiwygScene::action_alignMiddle() { alignObjects(Qt::AlignVCenter); }
+void WysiwygScene::action_alignBottom() { alignObjects(Qt::AlignBottom); }
+
+void WysiwygScene::action_toBackZindex()
+{
+    QList<WysiwygComponent *> selection = selectedComponents();
+    if (selection.isEmpty())
+        return;
+    std::stable_sort(selection.begin(), selection.end(), byZ);
+    const QList<QGraphicsItem *> all = QGraphicsScene::items();
+    const int lowestOther = minZOfUnselected(all);
+    const int lowestSelected = selection.first()->geometry().z;
+    const int highestSelected = selection.last()->geometry().z;
+    // With nothing below the selection's top there is nothing to reorder.
+    if (lowestOther >= highestSelected)
+        return;
+    qDebug() << "maxSelectZ=" << highestSelected << " minSelectZ=" << lowestSelected
+             << " z=" << lowestOther;
+
+    QList<WysiwygComponent *> others;
+    for (WysiwygComponent *item : editableComponents()) {
+        if (!item->isSelected() && !selection.contains(item))
+            others.append(item);
+    }
+    std::stable_sort(others.begin(), others.end(), byZ);
+
+    QList<WysiwygComponent *> listed = selection + others;
+    QList<WysiwygComponentGeometricData> geometries;
+    int z = 0;
+    for (const WysiwygComponent *item : qAsConst(listed)) {
+        WysiwygComponentGeometricData g = item->geometry();
+        g.z = z;
+        z += zIndexStep;
+        geometries.append(g);
+    }
+    fadeOutInspector();
+    pushGeometryCommand(listed, QStringLiteral("z_index"), geometries, false);
+}
+
+void WysiwygScene::action_toFrontZindex()
+{
+    QList<WysiwygComponent *> selection = selectedComponents();
+    if (selection.isEmpty())
+        return;
+    std::stable_sort(selection.begin(), selection.end(), byZ);
+    const int highestOther = maxZOfUnselected(QGraphicsScene::items());
+    const int lowestSelected = selection.first()->geometry().z;
+    // With nothing above the selection's bottom there is nothing to reorder.
+    if (lowestSelected >= highestOther)
+        return;
+    QList<WysiwygComponentGeometricData> geometries;
+    int z = highestOther;
+    for (const WysiwygComponent *item : qAsConst(selection)) {
+        WysiwygComponentGeometricData g = item->geometry();
+        z += zIndexStep;
+        g.z = z;
+        geometries.append(g);
+    }
+    fadeOutInspector();
+    pushGeometryCommand(selection, QStringLiteral("z_index"), geometries, false);
+}
+
+void WysiwygScene::action_forwardZindex()
+{
+    shiftSelectionZ(zIndexStep);
+}
+
+void WysiwygScene::action_backwardZindex()
+{
+    shiftSelectionZ(-zIndexStep);
+}
+
+void WysiwygScene::shiftSelectionZ(int delta)
+{
+    QList<WysiwygComponent *> selected;
+    QList<WysiwygComponent *> others;
+    QMap<int, bool> taken;
+    for (WysiwygComponent *item : editableComponents()) {
+        (item->isSelected() ? selected : others).append(item);
+        taken.insert(item->geometry().z, false);
+    }
+    if (selected.isEmpty() || others.isEmpty() || delta == 0)
+        return;
+
+    std::stable_sort(selected.begin(), selected.end(), byZ);
+    std::stable_sort(others.begin(), others.end(), byZ);
+    const bool forward = delta > 0;
+    const int reference = forward ? selected.last()->geometry().z : selected.first()->geometry().z;
+    int shift = 0;
+    bool found = false;
+    if (forward) {
+        for (const WysiwygComponent *other : qAsConst(others)) {
+            if (other->geometry().z >= reference + delta) {
+                shift = other->geometry().z - reference;
+                found = true;
+                break;
+            }
+        }
+    } else {
+        for (int i = others.size() - 1; i >= 0; --i) {
+            if (others.at(i)->geometry().z <= reference + delta) {
+                shift = others.at(i)->geometry().z - reference;
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!found)
+        return;
+
+    QList<WysiwygComponent *> listed;
+    QList<WysiwygComponentGeometricData> geometries;
+    for (WysiwygComponent *item : qAsConst(selected)) {
+        WysiwygComponentGeometricData g = item->geometry();
+        g.z += shift;
+        taken.insert(g.z, true);
+        listed.append(item);
+        geometries.append(g);
+    }
+    if (forward)
+        std::reverse(others.begin(), others.end());
+    for (WysiwygComponent *item : qAsConst(others)) {
+        const int z = item->geometry().z;
+        if (!taken.value(z)) {
+            taken.insert(z, true);
+            continue;
+        }
+        int free = 0;
+        bool any = false;
+        for (auto it = taken.cbegin(); it != taken.cend(); ++it) {
+            if (it.value())
+                continue;
+            if (!any || (forward ? it.key() > free : it.key() < free))
+                free = it.key();
+            any = true;
+        }
+        taken.insert(free, true);
+        WysiwygComponentGeometricData g = item->geometry();
+        g.z = free;
+        listed.append(item);
+        geometries.append(g);
+    }
+    fadeOutInspector();
+    pushGeometryCommand(listed, QStringLiteral("z_index"), geometries, false);
+}
+
+void WysiwygScene::changeSelectionRotation(int step)
+{
+    if (step == 0)
+        return;
+    const QList<WysiwygComponent *> list = selectedComponents();
+    QList<WysiwygComponent *> turned;
+    QList<WysiwygComponentGeometricData> geometries;
+    for (WysiwygComponent *item : list) {
+        if (!item->module() || !item->module()->isRotatable())
+            continue;
+        WysiwygComponentGeometricData g = item->geometry();
+        g.setRotation(step + step * (g.rot / step));
+        turned.append(item);
+        geometries.append(g);
+    }
+    pushGeometryCommand(turned, QStringLiteral("rotation"), geometries, true);
+    selectionChange(false);
+}
+
+void WysiwygScene::action_rotateClockwise()
+{
+    changeSelectionRotation(45);
+}
+
+void WysiwygScene::action_rotateAnticlockwise()
+{
+    changeSelectionRotation(-45);
+}
+
+void WysiwygScene::moveSelectionTo(double x, double y)
+{
+    resetInsertionPoint();
+    const QRectF area = editableSceneRect();
+    const QRectF box = selectionBoundingRect();
+    QPointF target = box.topLeft();
+    if (x >= 0)
+        target.setX(x);
+    if (y >= 0)
+        target.setY(y);
+    target.setX(std::min(std::max(target.x(), area.left()), area.right() - box.width()));
+    target.setY(std::min(std::max(target.y(), area.top()), area.bottom() - box.height()));
+    if (target == box.topLeft())
+        return;
+    const QPointF delta = target - box.topLeft();
+    const QList<WysiwygComponent *> list = selectedComponents();
+    QList<WysiwygComponentGeometricData> geometries;
+    for (const WysiwygComponent *item : list) {
+        WysiwygComponentGeometricData g = item->geometry();
+        g.pos = QPoint(qRound(g.pos.x() + delta.x()), qRound(g.pos.y() + delta.y()));
+        geometries.append(g);
+    }
+    pushMoveCommand(list, geometries, true);
+    selectionChange(false);
+}
+
+void WysiwygScene::moveSelectionBy(const QPointF &offset)
+{
+    const QPointF target = selectionBoundingRect().topLeft() + offset;
+    // Negative coordinates mean "keep"; the area starts right of 0 anyway.
+    moveSelectionTo(std::max(target.x(), 0.0), std::max(target.y(), 0.0));
+}
+
+void WysiwygScene::resizeComponent(WysiwygComponent *item, int width, int height)
+{
+    if (!item)
+        return;
+    WysiwygComponentGeometricData g = item->geometry();
+    if (width <= 0)
+        width = g.size.width();
+    if (height <= 0)
+        height = g.size.height();
+    g.size = QSize(std::max(width, item->minimumSize().width()),
+                   std::max(height, item->minimumSize().height()));
+    pushResizeCommand(item, g, true);
+    selectionChange(false);
 }

@@ -24,6 +24,10 @@ class ListLayerWidget;
 class QAction;
 class QActionGroup;
 class QGraphicsSceneDragDropEvent;
+class QGraphicsSceneContextMenuEvent;
+class QGraphicsSceneMouseEvent;
+class QKeyEvent;
+class QKeySequence;
 class QMenu;
 class QModelIndex;
 class QPainter;
@@ -115,6 +119,42 @@ public:
     void createActions();
     // Makes exactly the editable items of the list the selection.
     void selectComponents(const QList<WysiwygComponent *> &items);
+    // Length of selectedComponents().
+    int selectedComponentCount() const;
+    // Ends in-place editing of the selected components.
+    void stopInPlaceEditing();
+    // Deletes the widget's actions and the arrangement actions and builds
+    // them again on the widget.
+    void reinstallActions(QWidget *widget);
+    // Adds the named edit action to widget; nothing for an unknown name.
+    void addActionTo(QWidget *widget, const QString &name);
+    void setActionEnabled(const QString &name, bool enabled);
+    // Adds the rotation, stacking and alignment actions to menu, creating
+    // them on first use.
+    void fillArrangeMenu(QMenu *menu);
+    // Offers a key sequence to the component edited in place, then to the
+    // inspector's current page; true when one of them took it.
+    bool dispatchShortcut(const QKeySequence &sequence);
+
+    // Stores the folder of the editor's images and loads the cursors.
+    void setImageFolder(const QString &folder);
+    void showToolTip(const QString &text);
+    // The item holding the mouse grab, or its parent item; null for none.
+    QGraphicsItem *draggedItem() const;
+    void resetInsertionPoint();
+    // A small image of the page region (0, 0, 800, 800).
+    QPixmap renderSnapshot(const QSize &size, bool withBackground);
+
+    // Moves the selection past the next other component in the direction
+    // of the sign of delta.
+    void shiftSelectionZ(int delta);
+    // Moves the selection's box to (x, y) inside the editable area; a
+    // negative coordinate keeps the current one.
+    void moveSelectionTo(double x, double y);
+    void moveSelectionBy(const QPointF &offset);
+    void resizeComponent(WysiwygComponent *item, int width, int height);
+    QRectF selectionBoundingRect() const;
+    static QRectF dataBoundingRect(const QList<WysiwygDataGeneric *> &dataList);
 
     // Refreshes the texts of the Undo and Redo actions.
     virtual void resetUndoActionTexts();
@@ -175,7 +215,48 @@ public slots:
     void refreshRedoActionMenuText(const QString &text = QString());
     void refreshUndoActionMenu();
 
+    void action_selectAllComponents();
+    void action_global_selectAll();
+    void action_removeSelectedComponents();
+    void action_global_Delete();
+    void action_global_Copy();
+    void action_global_Paste();
+    void action_global_unselectAll();
+    void action_unselectAllComponents();
+    // The clipboard operations of the page editor's scene.
+    virtual void action_cutSelection();
+    virtual void action_copySelection();
+    virtual void action_pasteSelection();
+    virtual void action_duplicate();
+
+    void alignObjects(Qt::AlignmentFlag flag);
+    void action_alignLeft();
+    void action_alignCenter();
+    void action_alignRight();
+    void action_alignTop();
+    void action_alignMiddle();
+    void action_alignBottom();
+    void action_toBackZindex();
+    void action_toFrontZindex();
+    void action_forwardZindex();
+    void action_backwardZindex();
+    // Turns every rotatable selected component to the next multiple of step.
+    void changeSelectionRotation(int step);
+    void action_rotateClockwise();
+    void action_rotateAnticlockwise();
+
 protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    void mousePressEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *event) override;
+    void dragMoveEvent(QGraphicsSceneDragDropEvent *event) override;
+    void dropEvent(QGraphicsSceneDragDropEvent *event) override;
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
+    void contextMenuEvent(QGraphicsSceneContextMenuEvent *event) override;
+
     // Component id to item; the items belong to the scene.
     QMap<QString, WysiwygComponent *> components;
     QPointer<QActionGroup> rotationGroup;
@@ -190,6 +271,12 @@ protected:
 
 private:
     ListLayerWidget *layerList() const;
+    void refreshHandleModes();
+    // The editable component under the scene position that can take the
+    // event's data, or null.
+    WysiwygComponent *dropTarget(QGraphicsSceneDragDropEvent *event) const;
+    QList<WysiwygComponent *> editableComponents() const;
+    void fadeOutInspector();
     void deleteRemovedItems();
 
     QPointer<WysiwygView> m_view;

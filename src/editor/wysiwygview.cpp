@@ -1,13 +1,30 @@
 #include "editor/wysiwygview.h"
 
+#include "editor/wysiwygcomponent.h"
 #include "editor/wysiwyginspector.h"
+#include "editor/wysiwygmodulegeneric.h"
 #include "editor/wysiwygscene.h"
+
+#include <QKeyEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+
+namespace {
+
+constexpr double MinimumZoom = 0.2;
+constexpr double MaximumZoom = 4.0;
+constexpr double ZoomStep = 0.2;
+
+} // namespace
 
 WysiwygView::WysiwygView(QWidget *parent)
     : QGraphicsView(parent)
 {
     setRenderHints(QPainter::SmoothPixmapTransform);
     setDragMode(QGraphicsView::RubberBandDrag);
+    applyZoom();
 }
 
 WysiwygView::~WysiwygView() = default;
@@ -21,8 +38,11 @@ void WysiwygView::attachScene(WysiwygScene *scene)
 {
     if (!scene)
         scene = new WysiwygScene(parent());
+    scene->setImageFolder(imageFolder);
     scene->setView(this);
     setScene(scene);
+    connect(scene, &QGraphicsScene::selectionChanged, this, &WysiwygView::selectionChange);
+    connect(scene, &WysiwygScene::inspector_required, this, &WysiwygView::showInspector);
 }
 
 WysiwygInspector *WysiwygView::inspector() const
@@ -35,9 +55,167 @@ void WysiwygView::setInspectorParent(QWidget *parent)
     m_inspectorParent = parent;
 }
 
+void WysiwygView::setUndoEmptyLabel(const QString &label)
+{
+    m_undoEmptyLabel = label;
+}
+
+double WysiwygView::zoomFactor() const
+{
+    return m_zoom;
+}
+
+bool WysiwygView::isModified() const
+{
+    return isWindowModified();
+}
+
+void WysiwygView::setModified(bool modified)
+{
+    setWindowTitle(QStringLiteral("[*]"));
+    setWindowModified(modified);
+    emit this->modified(modified);
+}
+
+void WysiwygView::setModified()
+{
+    setModified(true);
+}
+
+void WysiwygView::showUndoHistory()
+{
+    // The undo history window comes with the page editor.
+}
+
+void WysiwygView::hideInspector()
+{
+    if (!m_inspector)
+        return;
+    if (WysiwygScene *s = scene())
+        s->stopInPlaceEditing();
+}
+
+void WysiwygView::showInspector()
+{
+    // The inspector records the user's wish once it can show pages.
+    selectionChange();
+}
+
+void WysiwygView::action_unselectAllComponents()
+{
+    if (QGraphicsScene *s = QGraphicsView::scene())
+        s->clearSelection();
+}
+
 void WysiwygView::initializeWysiwygView()
 {
     delete m_inspector;
     m_inspector = new WysiwygInspector(m_inspectorParent ? m_inspectorParent : this, scene());
     createInspectorSheets();
+}
+
+void WysiwygView::resetEditor()
+{
+    hideInspector();
+    initializeWysiwygView();
+    if (WysiwygScene *s = scene())
+        s->resetUndoActionTexts();
+}
+
+void WysiwygView::resetZoom()
+{
+    m_zoom = 1.0;
+    applyZoom();
+}
+
+void WysiwygView::zoomIn()
+{
+    m_zoom += ZoomStep;
+    applyZoom();
+}
+
+void WysiwygView::zoomOut()
+{
+    m_zoom -= ZoomStep;
+    applyZoom();
+}
+
+void WysiwygView::applyZoom()
+{
+    m_zoom = std::min(std::max(m_zoom, MinimumZoom), MaximumZoom);
+    setTransform(QTransform::fromScale(m_zoom, m_zoom));
+    emit zoomChanged(m_zoom);
+}
+
+void WysiwygView::selectionChange()
+{
+    const WysiwygScene *s = scene();
+    if (!s || !m_inspector)
+        return;
+    // Showing and hiding the inspector comes with its pages.
+}
+
+void WysiwygView::refreshAllComponents()
+{
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        if (item->type() != WysiwygComponent::Type || !item->isVisible())
+            continue;
+        WysiwygModuleGeneric *module = static_cast<WysiwygComponent *>(item)->module();
+        if (!module)
+            continue;
+        module->reloadContent();
+        module->updateContent();
+        module->geometryChanged(QString());
+    }
+}
+
+bool WysiwygView::handleKey(QKeyEvent *event)
+{
+    WysiwygScene *s = scene();
+    if (!s)
+        return false;
+    if (event->key() == Qt::Key_Backspace && event->modifiers() == Qt::NoModifier) {
+        s->action_global_Delete();
+        return true;
+    }
+    if (event->modifiers() != Qt::NoModifier && event->modifiers() != Qt::KeypadModifier)
+        return false;
+    QPointF offset;
+    switch (event->key()) {
+    case Qt::Key_Up: offset = QPointF(0, -1); break;
+    case Qt::Key_Down: offset = QPointF(0, 1); break;
+    case Qt::Key_Left: offset = QPointF(-1, 0); break;
+    case Qt::Key_Right: offset = QPointF(1, 0); break;
+    default: return false;
+    }
+    if (s->selectedComponentCount() == 0)
+        return false;
+    s->moveSelectionBy(offset);
+    return true;
+}
+
+void WysiwygView::keyPressEvent(QKeyEvent *event)
+{
+    if (!handleKey(event))
+        QGraphicsView::keyPressEvent(event);
+}
+
+void WysiwygView::keyReleaseEvent(QKeyEvent *event)
+{
+    QGraphicsView::keyReleaseEvent(event);
+}
+
+void WysiwygView::wheelEvent(QWheelEvent *event)
+{
+    const QPoint delta = event->angleDelta();
+    const bool horizontal = delta.y() == 0 && delta.x() != 0;
+    QScrollBar *bar = horizontal ? horizontalScrollBar() : verticalScrollBar();
+    const int amount = horizontal ? delta.x() : delta.y();
+    if (!bar->isVisible() || (amount > 0 && bar->value() == bar->minimum())
+        || (amount < 0 && bar->value() == bar->maximum())) {
+        event->accept();
+        return;
+    }
+    QGraphicsView::wheelEvent(event);
 }

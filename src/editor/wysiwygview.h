@@ -2,13 +2,18 @@
 
 #include <QGraphicsView>
 #include <QPointer>
+#include <QString>
 
+class QKeyEvent;
+class QWheelEvent;
 class WysiwygInspector;
 class WysiwygScene;
 
-// The view through which the user edits one page: it shows a WysiwygScene
-// and owns the page's floating inspector window. The page editor derives
-// from it and creates the inspector pages.
+// The view through which the user edits one page: it shows a WysiwygScene,
+// zooms it, carries the page's modified flag, owns the page's floating
+// inspector window and turns Backspace and the arrow keys into edits of the
+// selection. The page editor derives from it and creates the inspector
+// pages.
 class WysiwygView : public QGraphicsView
 {
     Q_OBJECT
@@ -24,16 +29,49 @@ public:
     // The inspector window; null until initializeWysiwygView().
     WysiwygInspector *inspector() const;
     void setInspectorParent(QWidget *parent);
+    void setUndoEmptyLabel(const QString &label);
+    double zoomFactor() const;
+    bool isModified() const;
+    // Reloads and redraws every visible component.
+    void refreshAllComponents();
+    // Backspace and the arrow keys; true when the key was used.
+    bool handleKey(QKeyEvent *event);
+
+    // Folder of the editor's images, handed to the scene when attached.
+    QString imageFolder;
+
+signals:
+    void modified(bool modified);
+    void zoomChanged(qreal zoom);
 
 public slots:
+    void setModified(bool modified);
+    void setModified();
+    void showUndoHistory();
+    void hideInspector();
+    void showInspector();
+    void action_unselectAllComponents();
     // Replaces the inspector window by a new one with its pages.
     void initializeWysiwygView();
+    void resetZoom();
+    void zoomIn();
+    void zoomOut();
+    void selectionChange();
 
 protected:
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void keyReleaseEvent(QKeyEvent *event) override;
+    // Run once by the page editor when it is built.
+    virtual void resetEditor();
     // Creates every inspector page and registers it with the inspector.
     virtual void createInspectorSheets() = 0;
 
 private:
+    void applyZoom();
+
     QPointer<WysiwygInspector> m_inspector;
     QWidget *m_inspectorParent = nullptr;
+    double m_zoom = 1.0;
+    QString m_undoEmptyLabel;
 };

@@ -40,6 +40,7 @@ public:
             previousDump = reason;
     }
     void sizeChanged() override { events.append(QStringLiteral("size")); }
+    bool isRotatable() const override { return rotatable; }
     bool canDropMimeData(const QMimeData *) const override
     {
         ++dropQuestions;
@@ -57,6 +58,7 @@ public:
     QStringList events;
     QString previousDump;
     mutable int dropQuestions = 0;
+    bool rotatable = false;
 
     // Components created while set get a remove and an inspector button.
     static inline bool withButtons = false;

@@ -311,9 +311,10 @@ private slots:
     {
         WysiwygComponent *item = add(QStringLiteral("A"), {20, 20}, {100, 50});
         testsModule(item)->fill = Qt::transparent;
-        QVERIFY(!isOrange(render(*m_scene).pixel(70, 20)));
+        // Probed away from the handles at the corners and edge middles.
+        QVERIFY(!isOrange(render(*m_scene).pixel(40, 20)));
         item->setSelected(true);
-        QVERIFY(isOrange(render(*m_scene).pixel(70, 20)));
+        QVERIFY(isOrange(render(*m_scene).pixel(40, 20)));
 
         // A page snapshot draws the component without its frame.
         QImage snapshot(200, 200, QImage::Format_ARGB32);
@@ -337,8 +338,9 @@ private slots:
         // A box framed in black instead of the content, and no selection
         // frame.
         QVERIFY(!hasPureRed(image));
-        QCOMPARE(QColor(image.pixel(20, 45)), QColor(Qt::black));
-        QVERIFY(!isOrange(image.pixel(70, 20)));
+        // Probed away from the handles at the corners and edge middles.
+        QCOMPARE(QColor(image.pixel(20, 30)), QColor(Qt::black));
+        QVERIFY(!isOrange(image.pixel(40, 20)));
     }
 
     void buttonsStandBesideTheSingleSelection()
