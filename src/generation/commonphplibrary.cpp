@@ -1,13 +1,162 @@
 #include "generation/commonphplibrary.h"
 
+#include "app/applicationsettings.h"
+#include "app/usersettings.h"
+#include "core/filesystemutil.h"
+#include "generation/globalfunctionfile.h"
+#include "generation/globalhtmlgenerationcontext.h"
+#include "publishing/customconnexionsettings.h"
+
+#include <QSaveFile>
+#include <QStringList>
+
+namespace {
+
+QString quoted(const QString &value)
+{
+    return QLatin1Char('"') + GlobalFunctionFile::phpStringContent(value) + QLatin1Char('"');
+}
+
+QString headerText(QString text)
+{
+    return text.replace(QLatin1Char('"'), QLatin1Char('\'')).simplified();
+}
+
+// The address inside "<...>" when there is one, else the whole text.
+const char AddressOf[] = "(preg_match('/<([^<>]*)>\\s*$/',$zu_address,$zu_match) ? $zu_match[1] : "
+                         "$zu_address)";
+
+} // namespace
+
 CommonPhpLibrary::CommonPhpLibrary()
 {
-    setFileName(QStringLiteral("zuCommonFunction.php"));
+    setFileName(libraryFileName());
+}
+
+const QString &CommonPhpLibrary::libraryFileName()
+{
+    static const QString name = QStringLiteral("zuCommonFunction.php");
+    return name;
+}
+
+int CommonPhpLibrary::contentVersion() const
+{
+    return 1;
+}
+
+bool CommonPhpLibrary::mustGenerate(const GlobalHTMLGenerationContext *context) const
+{
+    return isContentValid()
+           && (!context || context->hasLibraryGroup(QStringLiteral("COMMON_PHP")));
 }
 
 bool CommonPhpLibrary::buildFile(const GlobalHTMLGenerationContext *context, const QString &path)
 {
+    return writeFile(context ? context->project() : nullptr, context, path);
+}
+
+bool CommonPhpLibrary::writeFile(WebProject *project, const GlobalHTMLGenerationContext *context,
+                                 const QString &path)
+{
+    Q_UNUSED(project)
     Q_UNUSED(context)
-    Q_UNUSED(path)
-    return false;
+    const UserSettings *user = ApplicationSettings::instance().currentUserSettings();
+    const CustomConnexionSettings settings = user ? user->publicationSettings()
+                                                  : CustomConnexionSettings();
+    FileSystemUtil::createPathForFile(path);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = content(settings).toUtf8();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString CommonPhpLibrary::content(const CustomConnexionSettings &settings)
+{
+    const bool quiet = settings.disablePhpMailWarning();
+    QStringList lines{
+        QStringLiteral("<?php"),
+        QStringLiteral("include_once('zuStaticFunction.php');"),
+        QStringLiteral("include_once('zuErrorFunction.php');"),
+        QStringLiteral("$zuErrorPhpMailReporting=%1;").arg(quiet ? 1 : 0),
+        QStringLiteral("function zuSendMail($to,$title,$mess,$reply_to=\"\") "),
+        QStringLiteral("{"),
+        QStringLiteral("if (strlen($to)==0) $to = ") + quoted(settings.defaultEmail())
+            + QLatin1Char(';'),
+        QStringLiteral("if (strlen($to)==0) {"),
+        QStringLiteral("zuSetError('No email');"),
+        QStringLiteral("return false;"),
+        QStringLiteral("}"),
+        // Both addresses end up in header lines and in the sendmail command
+        // line: a line break or anything but an address would let a visitor
+        // add headers or recipients.
+        QStringLiteral("foreach (array($to,$reply_to) as $zu_address) {"),
+        QStringLiteral("if ((strlen($zu_address)>0) && ((strpbrk($zu_address,\"\\r\\n\")!==false)"
+                       " || (filter_var(")
+            + QLatin1String(AddressOf) + QStringLiteral(",FILTER_VALIDATE_EMAIL)===false))) {"),
+        QStringLiteral("zuSetError('Invalid email');"),
+        QStringLiteral("return false;"),
+        QStringLiteral("}"),
+        QStringLiteral("}"),
+        QStringLiteral("$zu_address=$to;"),
+        QStringLiteral("$to_address=") + QLatin1String(AddressOf) + QLatin1Char(';'),
+        QStringLiteral("$headers= \"\";")};
+
+    static const QStringList standardHeaders{QStringLiteral("From"),
+                                             QStringLiteral("Return-Path"),
+                                             QStringLiteral("Reply-To")};
+    QStringList handled;
+    const auto variables = settings.emailVariableList();
+    for (const auto &variable : variables) {
+        const QString name = headerText(variable.first);
+        const QString value = headerText(variable.second);
+        if (name.isEmpty() || value.isEmpty())
+            continue;
+        if (standardHeaders.contains(name, Qt::CaseInsensitive)) {
+            handled << name.toLower();
+            lines << QStringLiteral("$headers .= zuAddToMailHeader(") + quoted(name)
+                         + QLatin1Char(',') + quoted(value) + QStringLiteral(",$reply_to);");
+        } else {
+            lines << QStringLiteral("$headers.= ")
+                         + quoted(name + QLatin1Char(':') + value)
+                         + QStringLiteral(".\"\\r\\n\";");
+        }
+    }
+    QStringList missing;
+    for (const QString &name : standardHeaders) {
+        if (!handled.contains(name, Qt::CaseInsensitive))
+            missing << name;
+    }
+    if (!missing.isEmpty()) {
+        lines << QStringLiteral("if (strlen($reply_to)>0){");
+        for (const QString &name : qAsConst(missing))
+            lines << QStringLiteral("$headers.= \"") + name
+                         + QStringLiteral(":\".$reply_to.\"\\r\\n\";");
+        lines << QStringLiteral("}");
+    }
+
+    lines << QStringLiteral("if (strlen($to)>0){")
+          << QStringLiteral("$headers=str_replace(\"[mail]\",$to,$headers);")
+          << QStringLiteral("}")
+          << QStringLiteral("$add_headers= ") + quoted(settings.additionalMailHeader())
+                 + QLatin1Char(';')
+          << QStringLiteral("if (strlen($to_address)>0){")
+          << QStringLiteral("$add_headers=str_replace(\"[mail]\",$to_address,$add_headers);")
+          << QStringLiteral("}")
+          << QStringLiteral("if ((strlen($add_headers)>0) && "
+                            "mail($to,$title,$mess,$headers,$add_headers)) return true;");
+    if (quiet)
+        lines << QStringLiteral("$old_error_reporting =  error_reporting(0);")
+              << QStringLiteral("ini_set('display_errors', '0');")
+              << QStringLiteral("ini_set('display_startup_errors', '0');");
+    lines << QStringLiteral("$res= mail($to,$title,$mess,$headers);");
+    if (quiet)
+        lines << QStringLiteral("zuSetError('');")
+              << QStringLiteral("error_reporting($old_error_reporting);");
+    lines << QStringLiteral("return $res;") << QStringLiteral("}") << QStringLiteral("?>");
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

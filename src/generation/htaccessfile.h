@@ -1,14 +1,11 @@
 #pragma once
 
-#include "model/generationresource.h"
+#include "generation/serveraccessfile.h"
 
-// The server access rules of the published site.
-// Until its content is built in, building the file writes nothing and
-// reports a failure, so the file is never counted as published.
-class HTAccessFile : public GenerationResource
+// The site's .htaccess, the per-directory configuration of the web server,
+// stored with the site as "_.htaccess".
+class HtaccessFile : public ServerAccessFile
 {
 public:
-    HTAccessFile();
-
-    bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
+    HtaccessFile();
 };

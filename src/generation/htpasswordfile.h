@@ -1,14 +1,11 @@
 #pragma once
 
-#include "model/generationresource.h"
+#include "generation/serveraccessfile.h"
 
-// The password file that protects the published site's private pages.
-// Until its content is built in, building the file writes nothing and
-// reports a failure, so the file is never counted as published.
-class HTPasswordFile : public GenerationResource
+// The site's .htpassword, the password list that the site's .htaccess can name,
+// stored with the site as "_.htpassword".
+class HtpasswordFile : public ServerAccessFile
 {
 public:
-    HTPasswordFile();
-
-    bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
+    HtpasswordFile();
 };

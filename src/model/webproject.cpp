@@ -610,8 +610,8 @@ void WebProject::createGlobalResources()
     registerGlobalResource(new CommonMessagesScript);
     registerGlobalResource(new MarketPrintForm);
     registerGlobalResource(new GlobalStyleResource);
-    registerGlobalResource(new HTAccessFile);
-    registerGlobalResource(new HTPasswordFile);
+    registerGlobalResource(new HtaccessFile);
+    registerGlobalResource(new HtpasswordFile);
     registerGlobalResource(new RobotsTxtFile);
     registerGlobalResource(new GlobalFunctionFile);
     registerGlobalResource(new CommonPhpLibrary);

@@ -250,6 +250,8 @@ void tst_ProjectOpen::siteSurvivesSaveAndReopen()
     languages.setMultilanguage(true);
     languages.setLanguages({"fr", "en"});
     project.setLanguageSettings(languages);
+    // Site-wide records take their current content versions first.
+    project.updateVersions();
     project.touchGlobalResource("robots.txt");
     const QString robotsId = project.globalResource("robots.txt")->modificationId();
     QVERIFY(project.close(1));

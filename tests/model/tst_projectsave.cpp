@@ -316,7 +316,11 @@ void tst_ProjectSave::upgrade()
     QTemporaryDir space;
     // The site-wide files are recorded in their current form.
     const QString resources = QStringLiteral(
-        "  <_.htZuGlobalFunction.php><version val=\"13\"/></_.htZuGlobalFunction.php>\n");
+        "  <_.htZuGlobalFunction.php><version val=\"13\"/></_.htZuGlobalFunction.php>\n"
+        "  <_.htaccess><version val=\"1\"/></_.htaccess>\n"
+        "  <_.htpassword><version val=\"1\"/></_.htpassword>\n"
+        "  <robots.txt><version val=\"1\"/></robots.txt>\n"
+        "  <zuCommonFunction.php><version val=\"1\"/></zuCommonFunction.php>\n");
     const QString root =
         makeSite(space.path(), 1, projectText(application, engine, format, resources));
     QVERIFY(QDir().mkpath(root + "$preview/sub"));
@@ -432,6 +436,8 @@ void tst_ProjectSave::resetRenewsEveryId()
     WebProject project;
     QVERIFY(project.load(root, false));
 
+    // Site-wide records take their current content versions first.
+    project.updateVersions();
     QMap<QString, QString> ids;
     for (const QString &key : project.globalResourceKeys())
         ids.insert(key, project.globalResource(key)->modificationId());

@@ -1,0 +1,12 @@
+<?php
+// The header line to append for one standard mail header. A name or value
+// holding a line break would start a header of its own: it adds nothing.
+function zuAddToMailHeader($name, $value, $reply_to)
+{
+    if ((strpbrk($name, "\r\n") !== false) || (strpbrk($value, "\r\n") !== false))
+        return "";
+    if ((strlen($name) == 0) || (strlen($value) == 0))
+        return "";
+    return $name . ":" . $value . "\r\n";
+}
+?>

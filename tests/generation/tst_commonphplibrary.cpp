@@ -1,0 +1,316 @@
+#include "support/generationrun.h"
+#include "support/testfiles.h"
+#include "testpaths.h"
+
+#include "generation/commonphplibrary.h"
+#include "publishing/customconnexionsettings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QStringList DefaultHeaderLines{
+    "$headers.= \"Content-type:text/plain;charset=utf-8\".\"\\r\\n\";",
+    "$headers .= zuAddToMailHeader(\"From\",\"[mail]\",$reply_to);",
+    "$headers .= zuAddToMailHeader(\"Return-Path\",\"[mail]\",$reply_to);",
+    "if (strlen($reply_to)>0){",
+    "$headers.= \"Reply-To:\".$reply_to.\"\\r\\n\";",
+    "}"};
+
+// The lines between "$headers= "";" and the "[mail]" replacement.
+QStringList headerBlock(const QString &content)
+{
+    const QStringList lines = content.split(QLatin1Char('\n'));
+    const int first = lines.indexOf(QStringLiteral("$headers= \"\";")) + 1;
+    const int last = lines.indexOf(QStringLiteral("if (strlen($to)>0){"));
+    if (first <= 0 || last < first)
+        return {QStringLiteral("<no header block>")};
+    return lines.mid(first, last - first);
+}
+
+} // namespace
+
+// Sends mail through the generated file with php-cli, whose sendmail is a
+// script that keeps each call's arguments and message.
+class TestCommonPhpLibrary : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void defaultHeaderLines();
+    void headerLines_data();
+    void headerLines();
+    void mailWarningSwitch_data();
+    void mailWarningSwitch();
+    void quotesAndDollarsAreEscaped();
+    void sendMail_data();
+    void sendMail();
+    void mustGenerate_data();
+    void mustGenerate();
+    void unwritableFileIsAFailure();
+
+private:
+    // Writes the file for settings, runs the call and returns the result
+    // printed by the driver ("true"/"false" then the last error).
+    QString runMail(const CustomConnexionSettings &settings, const QString &call);
+    QStringList capturedMails() const;
+    QString phpLint(const QString &path);
+
+    QTemporaryDir m_dir;
+};
+
+void TestCommonPhpLibrary::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    const QString source = QString::fromLatin1(TestPaths::SourceDir)
+                           + QStringLiteral("/resources/datas/resources_project/file_resources/");
+    for (const char *name : {"zuStaticFunction.php", "zuErrorFunction.php"})
+        QVERIFY(QFile::copy(source + QLatin1String(name), m_dir.filePath(QLatin1String(name))));
+    const QString capture = m_dir.filePath(QStringLiteral("sendmail.sh"));
+    QVERIFY(TestFiles::writeText(
+        capture, QByteArrayLiteral("#!/bin/sh\n"
+                                   "d=\"$(dirname \"$0\")/mails\"\n"
+                                   "mkdir -p \"$d\"\n"
+                                   "n=$(ls \"$d\" | wc -l)\n"
+                                   "printf '%s\\n' \"$@\" > \"$d/$n.args\"\n"
+                                   "cat > \"$d/$n.mail\"\n")));
+    QVERIFY(QFile::setPermissions(capture, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                               | QFile::ReadOther | QFile::ExeOther));
+}
+
+QString TestCommonPhpLibrary::phpLint(const QString &path)
+{
+    QProcess php;
+    php.start(QStringLiteral("php"), {QStringLiteral("-l"), path});
+    if (!php.waitForFinished(30000))
+        return QStringLiteral("php did not run");
+    return php.exitCode() == 0 ? QString() : QString::fromUtf8(php.readAllStandardOutput());
+}
+
+QString TestCommonPhpLibrary::runMail(const CustomConnexionSettings &settings,
+                                      const QString &call)
+{
+    QDir(m_dir.filePath(QStringLiteral("mails"))).removeRecursively();
+    if (!TestFiles::writeText(m_dir.filePath(CommonPhpLibrary::libraryFileName()),
+                              CommonPhpLibrary::content(settings).toUtf8()))
+        return QStringLiteral("not written");
+    const QString driver = m_dir.filePath(QStringLiteral("driver.php"));
+    if (!TestFiles::writeText(driver, ("<?php\ninclude_once('zuCommonFunction.php');\n"
+                                       "$r = " + call + ";\n"
+                                       "echo ($r ? 'true' : 'false') . ' ' . zuGetLastError();\n")
+                                          .toUtf8()))
+        return QStringLiteral("not written");
+    QProcess php;
+    php.setWorkingDirectory(m_dir.path());
+    php.start(QStringLiteral("php"),
+              {QStringLiteral("-d"),
+               QStringLiteral("sendmail_path=") + m_dir.filePath(QStringLiteral("sendmail.sh")),
+               driver});
+    if (!php.waitForFinished(30000))
+        return QStringLiteral("php did not run");
+    return QString::fromUtf8(php.readAllStandardOutput()).trimmed();
+}
+
+QStringList TestCommonPhpLibrary::capturedMails() const
+{
+    QStringList mails;
+    const QDir folder(m_dir.filePath(QStringLiteral("mails")));
+    for (const QString &name : folder.entryList({QStringLiteral("*.mail")}, QDir::Files,
+                                                QDir::Name)) {
+        const QString base = folder.filePath(name.chopped(5));
+        mails << QString::fromUtf8(TestFiles::readText(base + QStringLiteral(".args")) + "--\n"
+                                   + TestFiles::readText(base + QStringLiteral(".mail")));
+    }
+    return mails;
+}
+
+void TestCommonPhpLibrary::defaultHeaderLines()
+{
+    const CustomConnexionSettings settings;
+    const QString content = CommonPhpLibrary::content(settings);
+    QCOMPARE(headerBlock(content), DefaultHeaderLines);
+    const QStringList lines = content.split(QLatin1Char('\n'));
+    QCOMPARE(lines.at(0), QStringLiteral("<?php"));
+    QCOMPARE(lines.at(3), QStringLiteral("$zuErrorPhpMailReporting=0;"));
+    QVERIFY(lines.contains(QStringLiteral("$add_headers= \"-f[mail]\";")));
+    QVERIFY(content.endsWith(QStringLiteral("}\n?>\n")));
+
+    const QString path = m_dir.filePath(QStringLiteral("lint/default.php"));
+    QVERIFY(TestFiles::writeText(path, content.toUtf8()));
+    QCOMPARE(phpLint(path), QString());
+}
+
+void TestCommonPhpLibrary::headerLines_data()
+{
+    using Variables = QList<QPair<QString, QString>>;
+    QTest::addColumn<Variables>("variables");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("blank name or value")
+        << Variables{{" ", "x"}, {"X-A", " \n\t"}, {"", ""}}
+        << QStringList{"if (strlen($reply_to)>0){", "$headers.= \"From:\".$reply_to.\"\\r\\n\";",
+                       "$headers.= \"Return-Path:\".$reply_to.\"\\r\\n\";",
+                       "$headers.= \"Reply-To:\".$reply_to.\"\\r\\n\";", "}"};
+    QTest::newRow("all standard headers, any case")
+        << Variables{{"from", "a@b.c"}, {"RETURN-PATH", "[mail]"}, {"reply-to", "r@s.t"}}
+        << QStringList{"$headers .= zuAddToMailHeader(\"from\",\"a@b.c\",$reply_to);",
+                       "$headers .= zuAddToMailHeader(\"RETURN-PATH\",\"[mail]\",$reply_to);",
+                       "$headers .= zuAddToMailHeader(\"reply-to\",\"r@s.t\",$reply_to);"};
+    QTest::newRow("quotes and line breaks")
+        << Variables{{"X-\"Q\"", "a\r\n  b\"c"}, {"From", "x"}, {"Return-Path", "y"}}
+        << QStringList{"$headers.= \"X-'Q':a b'c\".\"\\r\\n\";",
+                       "$headers .= zuAddToMailHeader(\"From\",\"x\",$reply_to);",
+                       "$headers .= zuAddToMailHeader(\"Return-Path\",\"y\",$reply_to);",
+                       "if (strlen($reply_to)>0){",
+                       "$headers.= \"Reply-To:\".$reply_to.\"\\r\\n\";", "}"};
+}
+
+void TestCommonPhpLibrary::headerLines()
+{
+    using Variables = QList<QPair<QString, QString>>;
+    QFETCH(Variables, variables);
+    QFETCH(QStringList, expected);
+
+    CustomConnexionSettings settings;
+    settings.setEmailVariableList(variables);
+    QCOMPARE(headerBlock(CommonPhpLibrary::content(settings)), expected);
+}
+
+void TestCommonPhpLibrary::mailWarningSwitch_data()
+{
+    QTest::addColumn<bool>("disabled");
+    QTest::newRow("warnings shown") << false;
+    QTest::newRow("warnings disabled") << true;
+}
+
+void TestCommonPhpLibrary::mailWarningSwitch()
+{
+    QFETCH(bool, disabled);
+    CustomConnexionSettings settings;
+    settings.setDisablePhpMailWarning(disabled);
+    const QStringList lines = CommonPhpLibrary::content(settings).split(QLatin1Char('\n'));
+    QCOMPARE(lines.at(3), QStringLiteral("$zuErrorPhpMailReporting=%1;").arg(disabled ? 1 : 0));
+    const QStringList quietLines{"$old_error_reporting =  error_reporting(0);",
+                                 "ini_set('display_errors', '0');",
+                                 "ini_set('display_startup_errors', '0');",
+                                 "$res= mail($to,$title,$mess,$headers);", "zuSetError('');",
+                                 "error_reporting($old_error_reporting);"};
+    const int start = lines.indexOf(quietLines.first());
+    if (disabled) {
+        QVERIFY(start > 0);
+        QCOMPARE(lines.mid(start, quietLines.size()), quietLines);
+    } else {
+        QCOMPARE(start, -1);
+        QVERIFY(!lines.contains(QStringLiteral("zuSetError('');")));
+        QVERIFY(lines.contains(QStringLiteral("$res= mail($to,$title,$mess,$headers);")));
+    }
+}
+
+void TestCommonPhpLibrary::quotesAndDollarsAreEscaped()
+{
+    CustomConnexionSettings settings;
+    settings.setDefaultEmail(QStringLiteral("$x\""));
+    settings.setAdditionalMailHeader(QStringLiteral("-f\\\"; exit; \""));
+    settings.setEmailVariableList({{"X-$a", "b\\"}});
+    const QString content = CommonPhpLibrary::content(settings);
+    QVERIFY(content.contains(QStringLiteral("$to = \"\\$x\\\"\";")));
+    QVERIFY(content.contains(QStringLiteral("$add_headers= \"-f\\\\\\\"; exit; \\\"\";")));
+    QVERIFY(content.contains(QStringLiteral("$headers.= \"X-\\$a:b\\\\\".\"\\r\\n\";")));
+
+    const QString path = m_dir.filePath(QStringLiteral("lint/escaped.php"));
+    QVERIFY(TestFiles::writeText(path, content.toUtf8()));
+    QCOMPARE(phpLint(path), QString());
+}
+
+void TestCommonPhpLibrary::sendMail_data()
+{
+    QTest::addColumn<QString>("defaultEmail");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("result");
+    QTest::addColumn<QStringList>("inMail");
+
+    QTest::newRow("no address and no default")
+        << QString() << "zuSendMail(\"\", \"t\", \"m\")" << "false No email" << QStringList();
+    QTest::newRow("default address")
+        << "d@e.f" << "zuSendMail(\"\", \"t\", \"m\")" << "true"
+        << QStringList{"-fd@e.f\n", "To: d@e.f", "From:d@e.f"};
+    QTest::newRow("reply-to")
+        << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"v@w.x\")" << "true"
+        << QStringList{"-fa@b.c\n", "To: a@b.c", "Reply-To:v@w.x", "Return-Path:a@b.c"};
+    QTest::newRow("named recipient")
+        << QString() << "zuSendMail(\"Ann <a@b.c>\", \"t\", \"m\")" << "true"
+        << QStringList{"-fa@b.c\n"};
+    QTest::newRow("header in reply-to")
+        << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"v@w.x\\r\\nBcc: e@f.g\")"
+        << "false Invalid email" << QStringList();
+    QTest::newRow("header in recipient")
+        << QString() << "zuSendMail(\"a@b.c\\nBcc: e@f.g\", \"t\", \"m\")"
+        << "false Invalid email" << QStringList();
+    QTest::newRow("option as recipient")
+        << QString() << "zuSendMail(\"-X/tmp/log a@b.c\", \"t\", \"m\")"
+        << "false Invalid email" << QStringList();
+}
+
+void TestCommonPhpLibrary::sendMail()
+{
+    QFETCH(QString, defaultEmail);
+    QFETCH(QString, call);
+    QFETCH(QString, result);
+    QFETCH(QStringList, inMail);
+
+    CustomConnexionSettings settings;
+    settings.setDefaultEmail(defaultEmail);
+    QCOMPARE(runMail(settings, call), result);
+    const QStringList mails = capturedMails();
+    if (inMail.isEmpty()) {
+        QVERIFY2(mails.isEmpty(), qPrintable(mails.join(QLatin1Char('\n'))));
+        return;
+    }
+    QCOMPARE(mails.size(), 1);
+    for (const QString &part : inMail)
+        QVERIFY2(mails.first().contains(part), qPrintable(part + QStringLiteral(" in ") + mails.first()));
+    QVERIFY(!mails.first().contains(QStringLiteral("Bcc")));
+}
+
+void TestCommonPhpLibrary::mustGenerate_data()
+{
+    QTest::addColumn<bool>("withContext");
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<bool>("generated");
+
+    QTest::newRow("no run") << false << QStringList() << true;
+    QTest::newRow("no group") << true << QStringList{"FORM"} << false;
+    QTest::newRow("common PHP") << true << QStringList{"COMMON_PHP"} << true;
+    QTest::newRow("other case") << true << QStringList{"common_php"} << false;
+}
+
+void TestCommonPhpLibrary::mustGenerate()
+{
+    QFETCH(bool, withContext);
+    QFETCH(QStringList, groups);
+    QFETCH(bool, generated);
+
+    GenerationRun run(nullptr, QStringLiteral("/tmp/unused/"));
+    for (const QString &group : groups)
+        run.global.addLibraryGroup(group);
+    const CommonPhpLibrary file;
+    QCOMPARE(file.mustGenerate(withContext ? &run.global : nullptr), generated);
+    QCOMPARE(file.contentVersion(), 1);
+}
+
+void TestCommonPhpLibrary::unwritableFileIsAFailure()
+{
+    QTemporaryDir dir;
+    const QString blocker = dir.filePath(QStringLiteral("file"));
+    QVERIFY(TestFiles::writeText(blocker, "x"));
+    CommonPhpLibrary file;
+    QVERIFY(!file.buildFile(nullptr, blocker + QStringLiteral("/zuCommonFunction.php")));
+}
+
+QTEST_GUILESS_MAIN(TestCommonPhpLibrary)
+#include "tst_commonphplibrary.moc"
