@@ -653,6 +653,12 @@ void FtpClient::handleReply(int code, const QString &text)
         return;
     case Step::DataCommand:
         m_replyDone = true;
+        // In active mode the server's data connection can still wait to be
+        // accepted when its final reply comes in: take it first.
+        if (!m_data && m_dataServer && m_dataServer->isListening()) {
+            m_dataServer->waitForNewConnection(0);
+            onDataAccepted();
+        }
         // A server may answer an empty listing without ever connecting.
         if (!m_data)
             m_dataDone = true;

@@ -20,6 +20,9 @@
 namespace {
 
 const QByteArray Declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n";
+// A system file the site must never read, copy or change. Not /etc/passwd:
+// other test programs running at the same time add and remove accounts.
+const QString SystemFile = QStringLiteral("/etc/debian_version");
 
 bool writeFile(const QString &path, const QByteArray &text)
 {
@@ -354,7 +357,7 @@ void tst_HostileSites::hostileSite()
     else if (hostile == "template file links to a template outside")
         QVERIFY(makeLink(outside + "/victim.wtml", pages + "linked.wtml"));
     else if (hostile == "page file links to a system file")
-        QVERIFY(makeLink("/etc/passwd", pages + "passwd.wpml"));
+        QVERIFY(makeLink(SystemFile, pages + "passwd.wpml"));
     else if (hostile == "set-aside name links outside") {
         QVERIFY(writeFile(pages + "bad.wpml", "<web_page>"));
         QVERIFY(makeLink(outside + "/victim.wpml", pages + "$corrupted_bad.wpml"));
@@ -374,7 +377,7 @@ void tst_HostileSites::hostileSite()
                           Declaration + "<web_project>" + QByteArray("<a>").repeated(100000)));
 
     const QMap<QString, QString> outsideBefore = treeState(outside);
-    const QByteArray systemFileBefore = fileChecksum(QStringLiteral("/etc/passwd"));
+    const QByteArray systemFileBefore = fileChecksum(SystemFile);
     QMap<QString, QString> linksBefore;
     {
         const QMap<QString, QString> siteBefore = treeState(site);
@@ -417,7 +420,7 @@ void tst_HostileSites::hostileSite()
     }
 
     QCOMPARE(treeState(outside), outsideBefore);
-    QCOMPARE(fileChecksum(QStringLiteral("/etc/passwd")), systemFileBefore);
+    QCOMPARE(fileChecksum(SystemFile), systemFileBefore);
     const QMap<QString, QString> siteAfter = treeState(site);
     for (auto it = linksBefore.cbegin(); it != linksBefore.cend(); ++it)
         QCOMPARE(siteAfter.value(it.key()), it.value());
