@@ -4,6 +4,71 @@
 #include "model/sitelanguagesettings.h"
 #include "model/webproject.h"
 
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+const QString RootTag = QStringLiteral("synchro_status");
+}
+
+WebSiteSynchronizationStatus::WebSiteSynchronizationStatus(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString WebSiteSynchronizationStatus::elementName() const
+{
+    return RootTag;
+}
+
+void WebSiteSynchronizationStatus::xmlSerialize(XmlMappingContext *ctx)
+{
+    mapString(ctx, QStringLiteral("id_modification_project"), &m_idModificationProject);
+    mapObject(ctx, QStringLiteral("synchro_elements"), &m_buffer);
+}
+
+bool WebSiteSynchronizationStatus::readFromData(const QByteArray &data)
+{
+    QDomDocument document;
+    if (!document.setContent(data))
+        document = QDomDocument();
+    return readFromDocument(document);
+}
+
+bool WebSiteSynchronizationStatus::readFromDocument(const QDomDocument &document)
+{
+    m_elements.clear();
+    m_folderCounts.clear();
+    m_replaced.clear();
+    m_buffer.clear();
+    if (fromDomDocument(document, RootTag)) {
+        for (const SynchroElement &element : qAsConst(m_buffer))
+            setElement(element.name(), element);
+    }
+    m_buffer.clear();
+    return true;
+}
+
+bool WebSiteSynchronizationStatus::writeToFile(const QString &path)
+{
+    m_buffer.clear();
+    for (const SynchroElement &element : qAsConst(m_elements)) {
+        if (element.isSeen())
+            m_buffer.append(element);
+    }
+    const QByteArray text = toXmlString(RootTag, true).toUtf8();
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(text) != text.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
 bool WebSiteSynchronizationStatus::checkElement(const QString &name, const QString &id, bool seen)
 {
     const auto it = m_elements.find(name);
@@ -74,4 +139,100 @@ bool WebSiteSynchronizationStatus::lookupElement(const QString &name, SynchroEle
 void WebSiteSynchronizationStatus::setElement(const QString &name, const SynchroElement &element)
 {
     m_elements.insert(name, element);
+    const QString key = folderKey(name);
+    if (!key.isEmpty())
+        ++m_folderCounts[key];
+}
+
+void WebSiteSynchronizationStatus::removeElement(const QString &name)
+{
+    const QString key = folderKey(name);
+    if (!key.isEmpty()) {
+        const auto count = m_folderCounts.find(key);
+        if (count == m_folderCounts.end())
+            m_folderCounts.insert(key, 0);
+        else
+            --*count;
+    }
+    m_elements.remove(name);
+}
+
+void WebSiteSynchronizationStatus::removeElements(const QStringList &names)
+{
+    for (const QString &name : names)
+        removeElement(name);
+}
+
+void WebSiteSynchronizationStatus::recordPublished(const QString &name, const QString &id,
+                                                   bool seen)
+{
+    SynchroElement element(name, id);
+    element.setSeen(seen);
+    setElement(name, element);
+}
+
+void WebSiteSynchronizationStatus::setAllSeen(bool seen)
+{
+    for (SynchroElement &element : m_elements)
+        element.setSeen(seen);
+}
+
+bool WebSiteSynchronizationStatus::collectChanges(QStringList &notSeen, QStringList &changed) const
+{
+    notSeen.clear();
+    changed.clear();
+    for (auto it = m_elements.cbegin(); it != m_elements.cend(); ++it) {
+        if (!it->isSeen())
+            notSeen.append(it.key());
+        else if (!it->isUnchanged())
+            changed.append(it.key());
+    }
+    return !notSeen.isEmpty() || !changed.isEmpty();
+}
+
+SynchroDifference
+WebSiteSynchronizationStatus::compareWith(const WebSiteSynchronizationStatus &previous) const
+{
+    SynchroDifference difference;
+    const bool projectChanged = m_idModificationProject != previous.m_idModificationProject;
+    for (auto it = m_elements.cbegin(); it != m_elements.cend(); ++it) {
+        if (!it->isSeen() || it.key().isEmpty())
+            continue;
+        if (!projectChanged) {
+            const auto held = previous.m_elements.constFind(it.key());
+            if (held != previous.m_elements.cend() && held->id() == it->id())
+                continue;
+        }
+        difference.toSend.append(*it);
+    }
+    for (auto it = previous.m_elements.cbegin(); it != previous.m_elements.cend(); ++it) {
+        if (it.key().isEmpty())
+            continue;
+        const auto here = m_elements.constFind(it.key());
+        if (here == m_elements.cend() || !here->isSeen())
+            difference.toRemove.append(it.key());
+    }
+    return difference;
+}
+
+QString WebSiteSynchronizationStatus::summaryText() const
+{
+    QString text;
+    for (auto it = m_elements.cbegin(); it != m_elements.cend(); ++it) {
+        if (it->isSeen())
+            text += QLatin1String(" *");
+        text += it.key();
+        if (!it->isUnchanged())
+            text += QLatin1String(" +");
+        text += QLatin1String("<br>");
+    }
+    return text;
+}
+
+QString WebSiteSynchronizationStatus::folderKey(const QString &name)
+{
+    const QString folder = QFileInfo(name).path();
+    if (folder == QLatin1String(".") || folder == QLatin1String("/"))
+        return QString();
+    return folder + QLatin1Char('/');
 }

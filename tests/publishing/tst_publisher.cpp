@@ -1,7 +1,11 @@
 #include "app/applicationsettings.h"
 #include "model/webspacedescriptor.h"
 #include "publishing/customconnexionsettings.h"
+#include "model/webproject.h"
 #include "publishing/publisher.h"
+#include "publishing/publisherinformations.h"
+#include "publishing/virtualfilesystem.h"
+#include "publishing/websitesynchronizationstatus.h"
 #include "publishing/vfsconnectioninfo.h"
 
 #include <QDir>
@@ -19,6 +23,12 @@ private slots:
     void connectionInfo();
     void unknownPreset();
     void hostKeysFile();
+    void publishedName_data();
+    void publishedName();
+    void sourcePath();
+    void plan_data();
+    void plan();
+    void nothingToDo();
 
 private:
     QTemporaryDir m_dir;
@@ -150,6 +160,221 @@ void TestPublisher::hostKeysFile()
     // Without a web space no record is shared: SFTP is then refused.
     QCOMPARE(Publisher::connectionInfoFromSettings(settings, QString()).knownHostsFile,
              QString());
+}
+
+void TestPublisher::publishedName_data()
+{
+    QTest::addColumn<bool>("preview");
+    // The protocol setting; 99: a local folder.
+    QTest::addColumn<int>("transport");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("published");
+
+    QTest::newRow("access file at the top") << false << 3 << "_.htaccess" << ".htaccess";
+    QTest::newRow("access file in a folder") << false << -1 << "a/b/_.htaccess"
+                                             << "a/b/.htaccess";
+    QTest::newRow("password file at the top") << false << 3 << "_.htpasswd" << ".htpasswd";
+    QTest::newRow("password file in a folder keeps its name")
+        << false << 3 << "a/_.htpasswd" << "a/_.htpasswd";
+    QTest::newRow("shop configuration in a folder") << false << -1 << "shop/zu/_.config.php"
+                                                    << "shop/zu/.config.php";
+    QTest::newRow("shop configuration at the top") << false << 3 << "_.config.php"
+                                                   << ".config.php";
+    QTest::newRow("only the whole file name") << false << 3 << "x_.config.php"
+                                              << "x_.config.php";
+    QTest::newRow("ordinary page") << false << 3 << "a/index.html" << "a/index.html";
+    QTest::newRow("preview keeps names") << true << 3 << "_.htaccess" << "_.htaccess";
+    QTest::newRow("local folder keeps names") << false << 99 << "a/_.htaccess"
+                                              << "a/_.htaccess";
+}
+
+void TestPublisher::publishedName()
+{
+    QFETCH(bool, preview);
+    QFETCH(int, transport);
+    QFETCH(QString, name);
+    QFETCH(QString, published);
+
+    CustomConnexionSettings settings;
+    settings.setHostCode("custom");
+    settings.ftpSettings.vfsProtocol = transport == 99 ? 0 : transport;
+    settings.setTypePublication(transport == 99 ? 1 : 0);
+    settings.ftpSettings.host = "h";
+    PublisherInformations info;
+    QVERIFY(info.mWebSpace.load("space", settings));
+    info.Preview = preview;
+
+    const Publisher publisher(nullptr, &info);
+    QCOMPARE(publisher.publishedName(name), published);
+}
+
+void TestPublisher::sourcePath()
+{
+    WebProject project;
+    PublisherInformations info;
+    info.WorkPath = "/out/$distant/";
+    info.mProject = &project;
+    const Publisher publisher(nullptr, &info);
+    const QString resources = project.projectContext().trelmaticFilesFolder();
+    QCOMPARE(publisher.sourcePath("a/page.html"), QString("/out/$distant/a/page.html"));
+    // The folders in a generated resource's name are not the project's.
+    QCOMPARE(publisher.sourcePath("a/zu_files/photo.jpg"), resources + "photo.jpg");
+    QCOMPARE(publisher.sourcePath("zu_files/photo.jpg"), resources + "photo.jpg");
+    QCOMPARE(publisher.sourcePath("zu_filesx/photo.jpg"),
+             QString("/out/$distant/zu_filesx/photo.jpg"));
+}
+
+namespace {
+
+// A site published into a local folder, below dir.
+struct LocalPublication
+{
+    explicit LocalPublication(const QString &dir)
+    {
+        project.projectContext().setRootFolder(dir + "/site/");
+        CustomConnexionSettings settings;
+        settings.setHostCode("custom");
+        settings.setTypePublication(1);
+        settings.setLocalPath(dir + "/www/");
+        info.mWebSpace.load("space", settings);
+        info.mWebSpace.siteAt(0, info.mWebSpaceEntry);
+        info.WorkPath = dir + "/out/";
+        info.mProject = &project;
+    }
+
+    WebProject project;
+    PublisherInformations info;
+};
+
+bool writeFile(const QString &path, int size)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(QByteArray(size, 'x')) == size;
+}
+
+} // namespace
+
+void TestPublisher::plan_data()
+{
+    QTest::addColumn<bool>("preview");
+    QTest::addColumn<QString>("copyProject");
+    QTest::addColumn<QStringList>("sent");
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<int>("publishedElements");
+
+    // Deepest folder first, by size inside a folder; a missing file weighs
+    // nothing; page template renderings are not published.
+    QTest::newRow("publication") << false << "p1"
+                                 << QStringList{"a/b/x.html", "a/b/z.html", "a/y.html"}
+                                 << qint64(3030) << 4;
+    QTest::newRow("preview sends template renderings")
+        << true << "p1"
+        << QStringList{"a/b/x.html", "a/b/z.html", "a/y.html", "t.wtml_fr.html"}
+        << qint64(3037) << 4;
+    QTest::newRow("copy of another project sends all again")
+        << false << "p0" << QStringList{"a/b/x.html", "a/b/z.html", "a/y.html", "same.html"}
+        << qint64(3030 + 3) << 0;
+}
+
+void TestPublisher::plan()
+{
+    QFETCH(bool, preview);
+    QFETCH(QString, copyProject);
+    QFETCH(QStringList, sent);
+    QFETCH(qint64, bytes);
+    QFETCH(int, publishedElements);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    LocalPublication run(dir.path());
+    run.info.Preview = preview;
+    QVERIFY(writeFile(run.info.WorkPath + "a/b/x.html", 10));
+    QVERIFY(writeFile(run.info.WorkPath + "a/b/z.html", 20));
+    QVERIFY(writeFile(run.info.WorkPath + "t.wtml_fr.html", 7));
+    QVERIFY(writeFile(run.info.WorkPath + "same.html", 3));
+
+    Publisher publisher(nullptr, &run.info);
+    QVERIFY(publisher.transport());
+    QCOMPARE(publisher.transport()->kind(), 0);
+    // A local publication keeps a copy apart from a server publication's.
+    QVERIFY(publisher.synchronizationCopyPath().startsWith(dir.path() + "/site/$synchro/"));
+    QVERIFY(publisher.synchronizationCopyPath().endsWith("_local_"));
+
+    WebSiteSynchronizationStatus copy;
+    copy.setIdModificationProject(copyProject);
+    for (const char *name : {"same.html", "gone2.html", "d/gone3.html", "gone1.html"})
+        copy.recordPublished(name, "1", true);
+    QDir().mkpath(dir.path() + "/site/$synchro");
+    QVERIFY(copy.writeToFile(publisher.synchronizationCopyPath()));
+
+    WebSiteSynchronizationStatus &local = publisher.localStatus();
+    local.setIdModificationProject("p1");
+    for (const char *name : {"a/b/z.html", "a/y.html", "a/b/x.html", "t.wtml_fr.html"})
+        local.checkElement(name, "2", true);
+    local.checkElement("same.html", "1", true);
+
+    QVERIFY(publisher.prepareRemoteState());
+    QStringList removed;
+    for (const SynchroElement &removal : publisher.removals()) {
+        removed.append(removal.name());
+        QCOMPARE(removal.id(), removal.name());
+        QCOMPARE(removal.remotePath(), dir.path() + "/www/" + removal.name());
+    }
+    QCOMPARE(removed, QStringList({"d/gone3.html", "gone1.html", "gone2.html"}));
+
+    QStringList transferred;
+    for (const SynchroElement &transfer : publisher.transfers()) {
+        transferred.append(transfer.name());
+        QCOMPARE(transfer.localPath(), run.info.WorkPath + transfer.name());
+        QCOMPARE(transfer.remotePath(), dir.path() + "/www/" + transfer.name());
+    }
+    QCOMPARE(transferred, sent);
+    QCOMPARE(publisher.bytesToSend(), bytes);
+    QCOMPARE(run.info.mDestinationCompletePath, dir.path() + "/www/");
+
+    // The published status starts from the copy only when it is the same
+    // project's, every element kept when it is saved.
+    QVERIFY(publisher.saveSynchronizationCopy());
+    QFile saved(publisher.synchronizationCopyPath());
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    WebSiteSynchronizationStatus back;
+    back.readFromData(saved.readAll());
+    QCOMPARE(back.idModificationProject(), QString("p1"));
+    QStringList notSeen, changed;
+    back.collectChanges(notSeen, changed);
+    QCOMPARE(notSeen.size(), publishedElements);
+}
+
+void TestPublisher::nothingToDo()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    LocalPublication run(dir.path());
+    Publisher publisher(nullptr, &run.info);
+    WebSiteSynchronizationStatus &local = publisher.localStatus();
+    local.setIdModificationProject("p1");
+    local.recordPublished("index.html", "1", true);
+    local.recordPublished("_.config.php", "1", true);
+    QVERIFY(publisher.prepareRemoteState());
+    // The shop's configuration goes to its own folder.
+    QCOMPARE(publisher.transfers().first().remotePath(),
+             QString(dir.path() + "/www/zu/_.config.php"));
+    // What the web space holds once both were sent.
+    WebSiteSynchronizationStatus copy;
+    copy.setIdModificationProject("p1");
+    copy.recordPublished("index.html", "1", true);
+    copy.recordPublished("_.config.php", "1", true);
+    QVERIFY(copy.writeToFile(publisher.synchronizationCopyPath()));
+
+    // Published unchanged: nothing to send, nothing to remove.
+    Publisher again(nullptr, &run.info);
+    again.localStatus().setIdModificationProject("p1");
+    again.localStatus().checkElement("index.html", "1", true);
+    again.localStatus().checkElement("_.config.php", "1", true);
+    QVERIFY(!again.prepareRemoteState());
+    QVERIFY(again.transfers().isEmpty());
+    QVERIFY(again.removals().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestPublisher)
