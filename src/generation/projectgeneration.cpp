@@ -433,8 +433,7 @@ void ProjectGeneration::removeStrayFiles(const QSet<QString> &keep)
     // not empty some other folder.
     if (!isSiteOutputFolder(folder)) {
         emit consoleInformations(
-            tr("Output folder %1 is not the preview or publication folder of a site: "
-               "nothing removed")
+            tr("Output folder %1 is not the preview or publication folder of a site: nothing removed")
                 .arg(folder));
         return;
     }

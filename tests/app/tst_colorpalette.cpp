@@ -65,7 +65,7 @@ private slots:
         QVERIFY(!(paletteOf(colours) != paletteOf(colours)));
         QVERIFY(paletteOf(colours) != paletteOf({Qt::red}));
         QVERIFY(paletteOf(colours) != paletteOf({Qt::red, QColor(0, 255, 0, 254)}));
-        // The same red in another colour specification is another colour.
+        // The same red in another colour model is another colour.
         QVERIFY(paletteOf({QColor(Qt::red)}) != paletteOf({QColor(Qt::red).toCmyk()}));
     }
 

@@ -20,4 +20,30 @@
         <translation>The site file &quot;%1&quot; is not a regular file inside the site (it may be a link). The site opens with default settings and cannot be saved until the file is replaced.</translation>
     </message>
 </context>
+<context>
+    <name>HyperLink</name>
+    <message>
+        <source>No link defined</source>
+        <translation>No link defined</translation>
+    </message>
+</context>
+<context>
+    <name>WebProject</name>
+    <message>
+        <source>Error opening page %1&lt;br&gt;%2</source>
+        <translation>Error opening page %1&lt;br&gt;%2</translation>
+    </message>
+    <message>
+        <source>The site file &quot;%1&quot; could not be read (%2), and no copy of it could be kept. Saving the site will replace it.</source>
+        <translation>The site file &quot;%1&quot; could not be read (%2), and no copy of it could be kept. Saving the site will replace it.</translation>
+    </message>
+    <message>
+        <source>The site file &quot;%1&quot; could not be read (%2). The site opens with default settings; the unreadable file is kept as &quot;%3&quot;.</source>
+        <translation>The site file &quot;%1&quot; could not be read (%2). The site opens with default settings; the unreadable file is kept as &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>page_referenced_in_site</source>
+        <translation>Other pages of the site use this page: it was not removed.</translation>
+    </message>
+</context>
 </TS>

@@ -28,4 +28,19 @@
         <translation>The script can&apos;t be empty.</translation>
     </message>
 </context>
+<context>
+    <name>DebugWidget</name>
+    <message>
+        <source>Choose a file name for saving the log</source>
+        <translation>Choose a file name for saving the log</translation>
+    </message>
+    <message>
+        <source>Debug View</source>
+        <translation>Debug View</translation>
+    </message>
+    <message>
+        <source>Debug view visible</source>
+        <translation>Debug view visible</translation>
+    </message>
+</context>
 </TS>
