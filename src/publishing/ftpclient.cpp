@@ -61,108 +61,67 @@ int FtpClient::setTransferMode(TransferMode mode)
 
 int FtpClient::connectToHost(const QString &host, quint16 port)
 {
-    Request request;
-    request.command = ConnectToHost;
-    request.arguments = QStringList{host, QString::number(port)};
-    return enqueue(request);
+    return enqueue(ConnectToHost, QStringList{host, QString::number(port)});
 }
 
 int FtpClient::login(const QString &user, const QString &password)
 {
-    Request request;
-    request.command = Login;
-    request.arguments = QStringList{user.isEmpty() ? QStringLiteral("anonymous") : user, password};
-    return enqueue(request);
+    return enqueue(Login, QStringList{user.isEmpty() ? QStringLiteral("anonymous") : user, password});
 }
 
 int FtpClient::close()
 {
-    Request request;
-    request.command = Close;
-    return enqueue(request);
+    return enqueue(Close);
 }
 
 int FtpClient::list(const QString &folder)
 {
-    Request request;
-    request.command = List;
-    request.arguments = QStringList{folder};
-    return enqueue(request);
+    return enqueue(List, QStringList{folder});
 }
 
 int FtpClient::cd(const QString &folder)
 {
-    Request request;
-    request.command = Cd;
-    request.arguments = QStringList{folder};
-    return enqueue(request);
+    return enqueue(Cd, QStringList{folder});
 }
 
 int FtpClient::get(const QString &file, QIODevice *device)
 {
-    Request request;
-    request.command = Get;
-    request.arguments = QStringList{file};
-    request.device = device;
-    return enqueue(request);
+    return enqueue(Get, QStringList{file}, device);
 }
 
 int FtpClient::put(const QByteArray &data, const QString &file)
 {
-    Request request;
-    request.command = Put;
-    request.arguments = QStringList{file};
-    request.data = data;
-    return enqueue(request);
+    return enqueue(Put, QStringList{file}, nullptr, data);
 }
 
 int FtpClient::put(QIODevice *device, const QString &file)
 {
-    Request request;
-    request.command = Put;
-    request.arguments = QStringList{file};
-    request.device = device;
-    return enqueue(request);
+    return enqueue(Put, QStringList{file}, device);
 }
 
 int FtpClient::remove(const QString &file)
 {
-    Request request;
-    request.command = Remove;
-    request.arguments = QStringList{file};
-    return enqueue(request);
+    return enqueue(Remove, QStringList{file});
 }
 
 int FtpClient::mkdir(const QString &folder)
 {
-    Request request;
-    request.command = Mkdir;
-    request.arguments = QStringList{folder};
-    return enqueue(request);
+    return enqueue(Mkdir, QStringList{folder});
 }
 
 int FtpClient::rmdir(const QString &folder)
 {
-    Request request;
-    request.command = Rmdir;
-    request.arguments = QStringList{folder};
-    return enqueue(request);
+    return enqueue(Rmdir, QStringList{folder});
 }
 
 int FtpClient::rename(const QString &oldName, const QString &newName)
 {
-    Request request;
-    request.command = Rename;
-    request.arguments = QStringList{oldName, newName};
-    return enqueue(request);
+    return enqueue(Rename, QStringList{oldName, newName});
 }
 
 int FtpClient::rawCommand(const QString &command)
 {
-    Request request;
-    request.command = RawCommand;
-    request.arguments = QStringList{command};
-    return enqueue(request);
+    return enqueue(RawCommand, QStringList{command});
 }
 
 int FtpClient::currentId() const
@@ -180,6 +139,17 @@ QByteArray FtpClient::readAll()
     QByteArray bytes;
     bytes.swap(m_readBuffer);
     return bytes;
+}
+
+int FtpClient::enqueue(Command command, const QStringList &arguments, QIODevice *device,
+                       const QByteArray &data)
+{
+    Request request;
+    request.command = command;
+    request.arguments = arguments;
+    request.device = device;
+    request.data = data;
+    return enqueue(std::move(request));
 }
 
 int FtpClient::enqueue(Request request)

@@ -134,6 +134,8 @@ private:
         Quit
     };
 
+    int enqueue(Command command, const QStringList &arguments = QStringList(),
+                QIODevice *device = nullptr, const QByteArray &data = QByteArray());
     int enqueue(Request request);
     void scheduleNext();
     void startNext();
