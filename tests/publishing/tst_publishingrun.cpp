@@ -115,6 +115,7 @@ private slots:
     void republishSendsOnlyChanges();
     void refusedUploadStopsTheQueue();
     void serverStoppedMidRunIsCompletedNext();
+    void refusedRemovalIsRetried();
     void synchronisationFolderIsAFile();
     void missingFileFailsTheRun();
     void abortDuringTransfers();
@@ -362,6 +363,36 @@ void TestPublishingRun::serverStoppedMidRunIsCompletedNext()
     QCOMPARE(next.status, int(Publisher::Published));
     for (const QString &name : cut.sent)
         QVERIFY2(!next.sent.contains(name), qPrintable(name));
+    QCOMPARE(treeOf(remoteFolder(Target::Ftp)), publishedTreeOf(site.output()));
+}
+
+void TestPublishingRun::refusedRemovalIsRetried()
+{
+    PublishSite site;
+    const Outcome first = publish(informations(site, Target::Ftp), Target::Ftp);
+    QVERIFY2(first.result, qPrintable(first.error));
+    const QString x = m_account.rootPath() + "/site/x";
+    const uint user = QFileInfo(x).ownerId();
+    const uint group = QFileInfo(x).groupId();
+    QVERIFY(user != 0);
+    QCOMPARE(::chown(QFile::encodeName(x).constData(), 0, 0), 0);
+
+    site.oldFile->enabled = false;
+    const Outcome refused = publish(informations(site, Target::Ftp), Target::Ftp);
+    // Reported, not fatal; the file stays listed so that it is removed later.
+    QVERIFY2(refused.result, qPrintable(refused.error));
+    QCOMPARE(refused.status, int(Publisher::Published));
+    QVERIFY(refused.removed.isEmpty());
+    QCOMPARE(refused.messages.filter("Error removing file").size(), 1);
+    QVERIFY(copyNames(refused.copyPath).contains("x/old.html"));
+    QVERIFY(QFileInfo::exists(x + "/old.html"));
+
+    QCOMPARE(::chown(QFile::encodeName(x).constData(), user, group), 0);
+    const Outcome next = publish(informations(site, Target::Ftp), Target::Ftp);
+    QVERIFY2(next.result, qPrintable(next.error));
+    QCOMPARE(next.removed, QStringList{"x/old.html"});
+    QVERIFY(next.sent.isEmpty());
+    QVERIFY(!copyNames(next.copyPath).contains("x/old.html"));
     QCOMPARE(treeOf(remoteFolder(Target::Ftp)), publishedTreeOf(site.output()));
 }
 
