@@ -137,7 +137,8 @@ void UIPublisher::internal_publisherFinished(bool)
             + tr("warning save your site, you can can't retrieve it from internet");
         break;
     default:
-        text = mThread ? mThread->lastError() : QString();
+        // The reason may name files: it is shown as it is.
+        text = mThread ? mThread->lastError().toHtmlEscaped() : QString();
         break;
     }
     ui->lInformations->setText(QStringLiteral("<center>") + text + QStringLiteral("</center>"));

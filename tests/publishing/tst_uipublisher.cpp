@@ -71,6 +71,8 @@ private slots:
     void stopDuringTheRun_data();
     void stopDuringTheRun();
     void publicationOutcome();
+    void failureShowsItsReason();
+    void destroyedDuringTheRun();
 
 private:
     PublisherInformations informations(const PublishSite &site, bool preview) const;
@@ -222,6 +224,38 @@ void TestUIPublisher::publicationOutcome()
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
     }
     QVERIFY(QFileInfo::exists(m_dir.filePath("www/trelm_a.html")));
+}
+
+void TestUIPublisher::failureShowsItsReason()
+{
+    PublishSite site;
+    // The synchronisation copy cannot be written: nothing is published.
+    QVERIFY(TestFiles::writeText(site.site.root() + "$synchro", "<not a folder>"));
+    PublisherInformations info = informations(site, false);
+    UIPublisher dialog(nullptr, &info);
+    dialog.show();
+    QTRY_VERIFY(hasEnded(dialog));
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::Failed));
+    auto *label = dialog.findChild<QLabel *>("lInformations");
+    QVERIFY(label->text().startsWith("<center>Can't write the synchronisation file "));
+    QVERIFY(logLines(dialog).filter("synchro_finished").isEmpty());
+    QVERIFY(!QFileInfo::exists(m_dir.filePath("www/trelm_a.html")));
+}
+
+void TestUIPublisher::destroyedDuringTheRun()
+{
+    PublishSite site;
+    WebPageData *page = site.site.addPage("slow.wpml");
+    SiteFolder::addComponent<BlockingComponent>(page, QRect(0, 0, 10, 10));
+    PublisherInformations info = informations(site, false);
+    auto dialog = std::make_unique<UIPublisher>(nullptr, &info);
+    QVERIFY(BlockingComponent::entered.tryAcquire(1, 20000));
+    QPointer<PublisherThread> thread = dialog->publisherThread();
+    QVERIFY(thread->isRunning());
+    // The dialog stops the run and waits for it before anything goes.
+    BlockingComponent::gate.release();
+    dialog.reset();
+    QVERIFY(thread.isNull());
 }
 
 QTEST_MAIN(TestUIPublisher)
