@@ -42,6 +42,10 @@ public:
         if (!writes)
             return true;
         QDir().mkpath(QFileInfo(path).path());
+        if (sparseSize > 0) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.resize(sparseSize);
+        }
         QSaveFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write(text) == text.size()
             && file.commit();
@@ -57,6 +61,9 @@ public:
     QByteArray text;
     bool enabled = true;
     bool writes = true;
+    // Written as a hole of that size instead of the text: a large file that
+    // takes no room.
+    qint64 sparseSize = 0;
 };
 
 struct PublishSite

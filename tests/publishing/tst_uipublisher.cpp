@@ -17,6 +17,8 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <limits>
+
 namespace {
 
 // Holds the build on its page until the test lets it go.
@@ -67,6 +69,7 @@ private slots:
     void init();
 
     void byteProgress();
+    void progressPastTheIntRange();
     void previewEndingWellOpensTheSite();
     void stopDuringTheRun_data();
     void stopDuringTheRun();
@@ -143,6 +146,33 @@ void TestUIPublisher::byteProgress()
     emit publisher->bytesUploaded("b.html", 50, 70);
     QCOMPARE(bar->value(), 350);
     QVERIFY(!state->text().isEmpty());
+}
+
+void TestUIPublisher::progressPastTheIntRange()
+{
+    PublishSite site;
+    const qint64 big = qint64(5) << 30;
+    site.deepFile->sparseSize = big;
+    // A preview plans the transfers without making them.
+    PublisherInformations info = informations(site, true);
+    UIPublisher dialog(nullptr, &info);
+    QTRY_VERIFY(hasEnded(dialog));
+    const qint64 total = dialog.publisherThread()->bytesToSend();
+    QVERIFY(total > big);
+
+    Publisher *publisher = dialog.publisherThread()->publisher();
+    auto *bar = dialog.findChild<QProgressBar *>("pbProgress");
+    bar->setValue(0);
+    emit publisher->stateChanged(Publisher::Transferring);
+    // Each step of the bar stands for as many bytes as the total needs.
+    const qint64 step = total / std::numeric_limits<int>::max() + 1;
+    QCOMPARE(bar->maximum(), int(total / step));
+    emit publisher->bytesUploaded("deep.html", big / 2, big);
+    emit publisher->bytesUploaded("deep.html", big, big);
+    emit publisher->bytesUploaded("index.html", total - big, total - big);
+    QCOMPARE(bar->value(), bar->maximum());
+    emit publisher->bytesUploaded("index.html", 0, total - big);
+    QCOMPARE(bar->value(), int(big / step));
 }
 
 void TestUIPublisher::previewEndingWellOpensTheSite()
