@@ -9,10 +9,14 @@
 #include "app/applicationsettings.h"
 #include "app/usersettings.h"
 #include "publishing/publisher.h"
+#include "publishing/publisherthread.h"
+#include "publishing/uipublisher.h"
 #include "publishing/websitesynchronizationstatus.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QPushButton>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -113,6 +117,8 @@ private slots:
 
     void republishSendsOnlyChanges_data();
     void republishSendsOnlyChanges();
+    void publishedFromTheDialog_data();
+    void publishedFromTheDialog();
     void refusedUploadStopsTheQueue();
     void serverStoppedMidRunIsCompletedNext();
     void refusedRemovalIsRetried();
@@ -303,6 +309,24 @@ void TestPublishingRun::republishSendsOnlyChanges()
         // The emptied folder is tried, never emptied by force.
         QVERIFY(commandsOf(commands, "RMD").size() <= 1);
     }
+}
+
+void TestPublishingRun::publishedFromTheDialog_data()
+{
+    republishSendsOnlyChanges_data();
+}
+
+void TestPublishingRun::publishedFromTheDialog()
+{
+    // The transfers run in the dialog's worker thread.
+    QFETCH(Target, target);
+    PublishSite site;
+    PublisherInformations info = informations(site, target);
+    UIPublisher dialog(nullptr, &info);
+    QPushButton *close = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
+    QTRY_VERIFY_WITH_TIMEOUT(close->isEnabled(), 30000);
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::Published));
+    QCOMPARE(treeOf(remoteFolder(target)), publishedTreeOf(site.output()));
 }
 
 void TestPublishingRun::refusedUploadStopsTheQueue()
