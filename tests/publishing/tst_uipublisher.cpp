@@ -243,7 +243,11 @@ void TestUIPublisher::publicationOutcome()
         const QStringList finished =
             logLines(dialog).filter(QRegularExpression("^\\*\\*\\* synchro_finished size="));
         QCOMPARE(finished.size(), 1);
-        QVERIFY(informationText(dialog).contains("http://example.test/"));
+        const QString expected = status == int(Publisher::Published)
+            ? "<center>you_can_view_your_site at adress http://example.test/<br><br>"
+            : "<center>your web site is already published and available at "
+              "http://example.test/<br><br>";
+        QVERIFY2(informationText(dialog).startsWith(expected), qPrintable(informationText(dialog)));
         QVERIFY(!dialog.findChild<QProgressBar *>("pbProgress")->isVisible());
         QVERIFY(dialog.isVisible());
         // The link to the site opens it and closes the dialog as accepted.
