@@ -34,6 +34,8 @@ private slots:
     void localFolderTransport();
     void withoutTransport();
     void busyFlagAndRelays();
+    void firstTreatment_data();
+    void firstTreatment();
 
 private:
     QTemporaryDir m_dir;
@@ -439,6 +441,48 @@ void TestPublisher::busyFlagAndRelays()
     QCOMPARE(publisher.status(), int(Publisher::Aborted));
     publisher.slot_bytesUploaded("a.html", 2, 2);
     QCOMPARE(uploaded.count(), 1);
+}
+
+void TestPublisher::firstTreatment_data()
+{
+    QTest::addColumn<QString>("statusFile");
+    QTest::newRow("first run: no status file") << "";
+    QTest::newRow("status file of the output folder") << "file";
+    QTest::newRow("unreadable status file") << "folder";
+}
+
+void TestPublisher::firstTreatment()
+{
+    QFETCH(QString, statusFile);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    LocalPublication run(dir.path());
+    const QString path = run.info.WorkPath + "brennmark_synchronization.xml";
+    if (statusFile == "file") {
+        WebSiteSynchronizationStatus earlier;
+        earlier.setIdModificationProject("old");
+        earlier.recordPublished("a.html", "1", true);
+        QDir().mkpath(run.info.WorkPath);
+        QVERIFY(earlier.writeToFile(path));
+    } else if (statusFile == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    }
+
+    Publisher publisher(nullptr, &run.info);
+    QStringList events;
+    connect(&publisher, &Publisher::busyChanged,
+            [&](bool busy) { events.append(QString("busy %1").arg(busy)); });
+    connect(&publisher, &Publisher::stateChanged,
+            [&](int state) { events.append(QString("state %1").arg(state)); });
+    QVERIFY(publisher.doTraitment_1());
+    QCOMPARE(events, (QStringList{"busy 1", "state 1"}));
+    QVERIFY(publisher.isBusy());
+    QCOMPARE(publisher.state(), int(Publisher::Generating));
+    QVERIFY(QFileInfo(run.info.WorkPath).isDir());
+    // The project's own id replaces the one read.
+    WebSiteSynchronizationStatus &local = publisher.localStatus();
+    QCOMPARE(local.idModificationProject(), run.project.modificationId());
+    QCOMPARE(local.contains("a.html"), statusFile == "file");
 }
 
 QTEST_GUILESS_MAIN(TestPublisher)
