@@ -22,15 +22,31 @@ void ResourceFileInfoList::xmlSerialize(XmlMappingContext *ctx)
             entry.mapElement(ctx, XmlMapping::objectTag, true);
         return;
     }
-    m_entries.clear();
+    clear();
     for (QDomElement child = ctx->element().firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement())
+         child = child.nextSiblingElement()) {
         m_entries.append(OpaqueXmlMapping(child));
+        const auto value = [&child](const char *name) {
+            return child.firstChildElement(QLatin1String(name)).attribute(QStringLiteral("val"));
+        };
+        m_infos.append({value("key"), value("id_modif"), value("file_source")});
+    }
+}
+
+bool ResourceFileInfoList::find(const QString &fileName, ResourceFileInfo &out) const
+{
+    for (const ResourceFileInfo &info : m_infos) {
+        if (info.key == fileName) {
+            out = info;
+            return true;
+        }
+    }
+    return false;
 }
 
 bool ResourceFileInfoList::load(WebProject *project)
 {
-    m_entries.clear();
+    clear();
     if (!project)
         return false;
     m_filePath.clear();

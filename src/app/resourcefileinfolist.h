@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/resourcefileinfo.h"
 #include "core/opaquexmlmapping.h"
 #include "core/xmlmapping.h"
 
@@ -30,9 +31,19 @@ public:
 
     QString filePath() const { return m_filePath; }
     int count() const { return m_entries.size(); }
-    void clear() { m_entries.clear(); }
+    void clear()
+    {
+        m_entries.clear();
+        m_infos.clear();
+    }
+
+    // Copies the entry of the file named fileName (compared exactly) into
+    // out; false, out untouched, when the list has none.
+    bool find(const QString &fileName, ResourceFileInfo &out) const;
 
 private:
     QString m_filePath;
     QVector<OpaqueXmlMapping> m_entries;
+    // What each entry says, in the entries' order.
+    QVector<ResourceFileInfo> m_infos;
 };

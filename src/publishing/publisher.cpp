@@ -1,26 +1,31 @@
 #include "publishing/publisher.h"
 
 #include "app/applicationsettings.h"
+#include "app/resourcefileinfolist.h"
 #include "app/usersettings.h"
+#include "core/filesystemutil.h"
+#include "generation/projectgeneration.h"
+#include "market/marketoptions.h"
 #include "model/webproject.h"
 #include "model/webspacedescriptor.h"
 #include "publishing/customconnexionsettings.h"
 #include "publishing/publisherinformations.h"
 #include "publishing/virtualfilesystem.h"
-#include "core/filesystemutil.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QtDebug>
 
 #include <algorithm>
-
-#include <QtGlobal>
+#include <set>
 
 namespace {
 
 const QString SchemeSeparator = QStringLiteral("://");
+// The status of the output folder, beside the generated files.
+const QString LocalStatusFileName = QStringLiteral("brennmark_synchronization.xml");
 
 // The server name of a libcurl transport's address, whatever scheme the
 // user wrote before it: "ftp://h", "sftp://h" and "ftp://sftp://h" all give
@@ -50,10 +55,189 @@ Publisher::Publisher(QObject *parent, PublisherInformations *info)
     : QObject(parent)
     , info(info)
 {
+    m_generator = new ProjectGeneration(this, info, &m_localStatus);
+    if (info) {
+        const int code =
+            info->mWebSpace.isLocalPublication() ? 0 : info->mWebSpace.connectionKind();
+        m_transport = VirtualFileSystem::create(code, this);
+        m_connectionInfo = connectionInfoFromSite(info->mWebSpace);
+        if (m_transport && m_transport->kind() == 0)
+            m_connectionInfo.setPath(info->mWebSpace.localPath());
+        m_connectionInfo.setKnownHostsFile(knownHostsFile(info->User));
+    }
+    qDebug() << "Publisher::Publisher(QObject*, PublisherInformations*)"
+             << (m_transport ? m_transport->metaObject()->className() : "no transport");
+
+    connect(m_generator, &ProjectGeneration::generalInformations, this,
+            &Publisher::generalInformations);
+    connect(m_generator, &ProjectGeneration::informations, this, &Publisher::informations);
+    connect(m_generator, &ProjectGeneration::consoleInformations, this,
+            &Publisher::consoleInformations);
+    connect(m_generator, &ProjectGeneration::progressBarMaximumChanged, this,
+            &Publisher::progressBarMaximumChanged);
+    connect(m_generator, &ProjectGeneration::progressBarValueChanged, this,
+            &Publisher::progressBarValueChanged);
+    connect(m_generator, &ProjectGeneration::progressMessageChanged, this,
+            &Publisher::progressMessageChanged);
+    for (WebSiteSynchronizationStatus *status : {&m_localStatus, &m_remoteStatus, &m_publishedStatus})
+        connect(status, &WebSiteSynchronizationStatus::message, this,
+                &Publisher::consoleInformations);
+}
+
+Publisher::~Publisher()
+{
+    if (isBusy())
+        abort();
+}
+
+QString Publisher::knownHostsFile(const QString &webSpaceName)
+{
+    if (webSpaceName.isEmpty())
+        return QString();
+    return UserSettings::folderPath(webSpaceName) + QStringLiteral("known_hosts");
+}
+
+bool Publisher::doTraitment_1()
+{
+    setBusy(true);
+    return generateWebSite_1();
+}
+
+bool Publisher::generateWebSite_1()
+{
+    MarketOptions::options(info ? info->mProject : nullptr);
+    m_state = Generating;
+    emit stateChanged(Generating);
+
+    QByteArray content;
+    if (info) {
+        QFile file(info->WorkPath + LocalStatusFileName);
+        if (file.open(QIODevice::ReadOnly))
+            content = file.readAll();
+    }
+    m_localStatus.readFromData(content);
+    if (info && info->mProject)
+        m_localStatus.setIdModificationProject(info->mProject->modificationId());
+    if (info)
+        FileSystemUtil::createPathForFile(info->WorkPath);
+    m_generator->generate_1();
+    return true;
+}
+
+bool Publisher::doTraitment_2()
+{
+    bool result = generateWebSite_2();
+    if (result)
+        result = doWebSiteSynchronization();
+    if (!result) {
+        // A failure that said why keeps its own text.
+        if (m_lastError.isEmpty() && m_transport)
+            m_lastError = m_transport->errorString();
+        if (m_lastError.isEmpty())
+            m_lastError = tr("Error when publishing");
+        if (m_aborted)
+            m_status = Aborted;
+    }
+    setBusy(false);
+    return result;
+}
+
+bool Publisher::generateWebSite_2()
+{
+    m_generator->generate_2();
+    m_generatedFiles = m_generator->generatedFiles();
+    return !m_generator->isStopRequested() && !m_aborted;
+}
+
+bool Publisher::doWebSiteSynchronization()
+{
+    if (!prepareFiles())
+        return false;
+    if (!info || info->Preview)
+        return true;
+    if (!m_hasRemoteWork) {
+        m_status = NothingToPublish;
+        emit statusChanged();
+        return true;
+    }
+    // A copy that cannot be written would leave the web space unaccounted
+    // for: nothing is sent then. What is written here is what the web space
+    // holds now, so a run cut short leaves a copy the next run completes.
+    if (!saveSynchronizationCopy()) {
+        emit statusChanged();
+        return false;
+    }
+    if (publish()) {
+        if (!saveSynchronizationCopy()) {
+            emit statusChanged();
+            return false;
+        }
+        m_status = Published;
+        emit statusChanged();
+        return true;
+    }
+    saveSynchronizationCopy();
+    int undecided = Undecided;
+    m_status.compare_exchange_strong(undecided, Failed);
+    emit statusChanged();
+    return false;
+}
+
+void Publisher::markFailed(const QString &error)
+{
+    // The first failure says why; an abort wins over the failure it caused.
+    int undecided = Undecided;
+    if (m_status.compare_exchange_strong(undecided, Failed) || m_lastError.isEmpty())
+        m_lastError = error;
+}
+
+bool Publisher::prepareFiles()
+{
+    m_state = Preparing;
+    emit stateChanged(Preparing);
     if (!info)
-        return;
-    const int code = info->mWebSpace.isLocalPublication() ? 0 : info->mWebSpace.connectionKind();
-    m_transport = VirtualFileSystem::create(code, this);
+        return true;
+
+    const QString prefix = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
+    const ResourceFileInfoList *resources =
+        info->mProject ? info->mProject->resourceFilesList() : nullptr;
+    for (const QString &name : qAsConst(m_generatedFiles)) {
+        ResourceFileInfo resource;
+        if (name.contains(prefix) && resources && resources->find(fileNameOf(name), resource))
+            m_localStatus.checkElement(name, resource.idModif, true);
+        else
+            m_localStatus.checkElement(name, QString(), false);
+    }
+
+    QStringList notSeen;
+    QStringList changed;
+    if (m_localStatus.collectChanges(notSeen, changed)) {
+        std::set<QString> folders;
+        for (const QString &name : qAsConst(notSeen)) {
+            const QString path = info->WorkPath + name;
+            folders.insert(QFileInfo(path).path());
+            QFile::remove(path);
+        }
+        for (const QString &folder : folders)
+            QDir().rmdir(folder);
+        const QString path = info->WorkPath + LocalStatusFileName;
+        if (!m_localStatus.writeToFile(path)) {
+            markFailed(tr("Can't write the synchronisation file %1").arg(path));
+            return false;
+        }
+    }
+
+    m_hasRemoteWork = prepareRemoteState();
+    if (!m_hasRemoteWork)
+        return true;
+    m_queue.clear();
+    for (const SynchroElement &removal : qAsConst(m_removals))
+        m_queue.append({removal.localPath(), removal.remotePath(), removal.name(), removal.id(),
+                        false, 2});
+    for (const SynchroElement &transfer : qAsConst(m_transfers))
+        m_queue.append({transfer.localPath(), transfer.remotePath(), transfer.name(),
+                        transfer.id(), false, 1});
+    return !m_aborted;
 }
 
 QString Publisher::synchronizationCopyPath() const
@@ -118,7 +302,7 @@ bool Publisher::planTransfers()
     root += info->mWebSpaceEntry.sitePath();
     info->mDestinationCompletePath = root;
 
-    m_bytesToSend = 0;
+    qint64 bytes = 0;
     m_removals.clear();
     for (const QString &name : qAsConst(difference.toRemove)) {
         SynchroElement removal(name, name);
@@ -126,7 +310,7 @@ bool Publisher::planTransfers()
         removal.setLocalPath(target);
         removal.setRemotePath(target);
         m_removals.append(removal);
-        m_bytesToSend += 1000;
+        bytes += 1000;
     }
 
     m_transfers.clear();
@@ -143,12 +327,13 @@ bool Publisher::planTransfers()
         const QFileInfo localFile(local);
         const qint64 size = localFile.exists() ? localFile.size() : 0;
         element.setSize(size);
-        m_bytesToSend += size;
+        bytes += size;
         element.setLocalPath(local);
         element.setRemotePath(target);
         m_transfers.append(element);
     }
     std::stable_sort(m_transfers.begin(), m_transfers.end(), SynchroElement::transferLessThan);
+    m_bytesToSend = bytes;
     return true;
 }
 
@@ -156,7 +341,151 @@ bool Publisher::saveSynchronizationCopy()
 {
     const QString path = synchronizationCopyPath();
     FileSystemUtil::createPathForFile(path);
-    return m_publishedStatus.writeToFile(path);
+    if (m_publishedStatus.writeToFile(path))
+        return true;
+    markFailed(tr("Can't write the synchronisation file %1").arg(path));
+    return false;
+}
+
+bool Publisher::publish()
+{
+    m_state = Transferring;
+    emit stateChanged(Transferring);
+    bool last = false;
+    if (!connexion()) {
+        markFailed(m_lastError);
+        return false;
+    }
+    m_missingFiles.clear();
+    while (!m_queue.isEmpty()) {
+        PublishedElementInfo element = m_queue.first();
+        if (element.kind == 1) {
+            emit transfertStarted(element.targetPath);
+            last = publishFile(element);
+            emit transfertFinished(element.targetPath, element.succeeded);
+        } else if (element.kind == 2) {
+            last = removeFile(element);
+            emit resourceRemoved(element.sourcePath, element.succeeded);
+        }
+        m_queue.removeFirst();
+        if (!last || m_aborted)
+            return false;
+    }
+    if (info && !info->Preview)
+        removeEmptiedFolders();
+    if (!m_missingFiles.isEmpty()) {
+        markFailed(tr("Files missing, not sent: %1").arg(m_missingFiles.join(QStringLiteral(", "))));
+        return false;
+    }
+    return last;
+}
+
+void Publisher::removeEmptiedFolders()
+{
+    const QMap<QString, int> counts = m_publishedStatus.folderCounts();
+    QStringList emptied;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (it.value() == 0)
+            emptied.append(it.key());
+    }
+    if (emptied.isEmpty())
+        return;
+    emit consoleInformations(QStringLiteral("# Cleaning empty folders... "));
+    // A folder's sub-folders sort after it: walking backwards empties them
+    // first. A folder still holding files of the user's own stays.
+    const QString root = info ? info->mDestinationCompletePath : QString();
+    for (auto it = emptied.crbegin(); it != emptied.crend(); ++it) {
+        if (m_aborted)
+            return;
+        if (m_transport->removeEmptyFolder(root + *it))
+            emit consoleInformations(QStringLiteral("remove empty folder: ") + *it);
+    }
+}
+
+bool Publisher::publishFile(PublishedElementInfo &element)
+{
+    if (!QFile::exists(element.sourcePath)) {
+        emit message(QStringLiteral("file %1 doesn't exists").arg(element.sourcePath));
+        m_missingFiles.append(element.elementName);
+        return true;
+    }
+    element.succeeded = m_transport->putFile(element.sourcePath, element.targetPath, true);
+    if (element.succeeded) {
+        m_publishedStatus.recordPublished(element.elementName, element.modificationId, true);
+        return true;
+    }
+    markFailed(tr("Error copying file %1").arg(element.elementName));
+    return false;
+}
+
+bool Publisher::removeFile(PublishedElementInfo &element)
+{
+    element.succeeded = m_transport->removeResource(element.targetPath);
+    if (!element.succeeded) {
+        emit message(tr("Error removing file %1").arg(element.targetPath));
+        // Still there: the next publication tries again.
+        if (m_transport->resourceExists(element.targetPath))
+            return true;
+    }
+    m_publishedStatus.removeElement(element.elementName);
+    return true;
+}
+
+bool Publisher::connexion()
+{
+    if (!m_transport) {
+        m_lastError = tr("This web space has no way of publishing: check its settings");
+        return false;
+    }
+    if (!m_transport->connectTo(m_connectionInfo)) {
+        m_lastError = m_transport->errorString();
+        return false;
+    }
+    connect(m_transport, &VirtualFileSystem::progressUpload, this,
+            &Publisher::slot_bytesUploaded, Qt::UniqueConnection);
+    return true;
+}
+
+void Publisher::abort()
+{
+    m_aborted = true;
+    const int state = m_state.load();
+    if (state == Generating)
+        m_generator->stopTask();
+    else if (state == Transferring && m_transport)
+        m_transport->abort();
+    m_status = Aborted;
+}
+
+void Publisher::slot_bytesUploaded(const QString &name, qint64 sent, qint64 total)
+{
+    const int status = m_status.load();
+    if (status == Aborted || status == Failed)
+        return;
+    emit bytesUploaded(name, sent, total);
+}
+
+void Publisher::progressBarMaximumChanged(int maximum)
+{
+    m_progressMaximum = maximum;
+}
+
+void Publisher::progressBarValueChanged(int value)
+{
+    m_progressValue = value;
+}
+
+void Publisher::progressMessageChanged(const QString &text)
+{
+    emit generationProgress(text, m_progressValue, m_progressMaximum);
+}
+
+void Publisher::setBusy(bool busy)
+{
+    if (m_busy.load() == busy)
+        return;
+    m_busy = busy;
+    emit busyChanged(busy);
 }
 
 QString Publisher::publishedName(const QString &name) const
@@ -234,7 +563,6 @@ VFSConnectionInfo Publisher::connectionInfoFromSettings(const CustomConnexionSet
     VFSConnectionInfo info = connectionInfoFromSite(descriptor);
     // Without a web space there is no record of its servers' keys: SFTP is
     // then refused rather than trusting a file shared with others.
-    if (!name.isEmpty())
-        info.setKnownHostsFile(UserSettings::folderPath(name) + QStringLiteral("known_hosts"));
+    info.setKnownHostsFile(knownHostsFile(name));
     return info;
 }

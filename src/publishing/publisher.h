@@ -6,28 +6,59 @@
 #include "publishing/websitesynchronizationstatus.h"
 
 #include <QList>
+#include <QStringList>
 #include <QVector>
 
 #include <QObject>
 #include <QString>
 
+#include <atomic>
+
 class CustomConnexionSettings;
+class ProjectGeneration;
 class VirtualFileSystem;
 class WebSpaceDescriptor;
 struct PublisherInformations;
 
-// Carries out one preview or one publication of the open site.
+// Carries out one preview or one publication of the open site: builds the
+// site into the local output folder, compares it with what the web space
+// received last time, then sends what changed, removes what vanished and
+// records what the web space now holds.
+//
+// The first treatment runs in the GUI thread, the second in a worker thread;
+// abort() and the outcome getters may be called from the GUI thread while
+// the worker runs.
 class Publisher : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit Publisher(QObject *parent = nullptr, PublisherInformations *info = nullptr);
+    // Phases announced by stateChanged().
+    enum State { Generating = 1, Preparing = 2, Transferring = 3 };
+    // Outcomes, announced by statusChanged() for a publication.
+    enum Status { Undecided = 0, Aborted = 2, Published = 3, NothingToPublish = 4, Failed = 5 };
 
-    // The name on the server of a generated file (a path below the site's
-    // root). Publishing to a server renames the Apache access files and
-    // the shop's configuration file, stored with a leading "_" locally so
-    // that they stay visible and inactive there.
+    // info is not owned and must outlive the publisher.
+    explicit Publisher(QObject *parent = nullptr, PublisherInformations *info = nullptr);
+    ~Publisher() override;
+
+    bool isBusy() const { return m_busy.load(); }
+    // Aborting can always be asked for.
+    virtual bool isAbortRefused() const { return false; }
+
+    int state() const { return m_state.load(); }
+    int status() const { return m_status.load(); }
+    // Why the run failed; read once the run has ended.
+    QString lastError() const { return m_lastError; }
+    // Each removal weighs 1000 bytes. Final before stateChanged(3).
+    qint64 bytesToSend() const { return m_bytesToSend.load(); }
+    ProjectGeneration *generator() const { return m_generator; }
+    const VFSConnectionInfo &connectionInfo() const { return m_connectionInfo; }
+
+    // The server name of a generated file (a path below the site's root).
+    // Publishing to a server renames the Apache access files and the shop's
+    // configuration file, stored with a leading "_" locally so that they
+    // stay visible and inactive there.
     QString publishedName(const QString &name) const;
     // The local file of a generated file: files generated for resources
     // are taken from the project's own folder, the rest from the output
@@ -38,6 +69,11 @@ public:
     // space, with its own name for a publication into a local folder.
     QString synchronizationCopyPath() const;
 
+    // Marks the generated files, cleans the output folder of the files that
+    // left the site, makes the plan and fills the queue. False when the run
+    // was aborted with work to do, or the output folder's status could not
+    // be saved.
+    bool prepareFiles();
     // Reads the synchronisation copy, primes the published status and
     // makes the plan. True when there is something to send or remove.
     bool prepareRemoteState();
@@ -45,16 +81,21 @@ public:
     // folders first, then by size) that bring the web space up to date
     // with the local status, and their weight in bytesToSend().
     bool planTransfers();
-    // Writes the published status as the new synchronisation copy.
+    // Writes the published status as the new synchronisation copy, whole or
+    // not at all. False when it could not be written.
     bool saveSynchronizationCopy();
+
+    bool generateWebSite_1();
+    bool generateWebSite_2();
+    bool doWebSiteSynchronization();
 
     WebSiteSynchronizationStatus &localStatus() { return m_localStatus; }
     const WebSiteSynchronizationStatus &publishedStatus() const { return m_publishedStatus; }
     VirtualFileSystem *transport() const { return m_transport; }
     const QVector<SynchroElement> &removals() const { return m_removals; }
     const QVector<SynchroElement> &transfers() const { return m_transfers; }
-    // Each removal weighs 1000 bytes.
-    qint64 bytesToSend() const { return m_bytesToSend; }
+    const QList<PublishedElementInfo> &queue() const { return m_queue; }
+    QStringList generatedFiles() const { return m_generatedFiles; }
 
     // How the transport of a web space connects, from its descriptor. The
     // path is never empty ("/" at least); the SSH host-key file is left to
@@ -65,18 +106,72 @@ public:
     // the catalogue give the empty record, path included.
     static VFSConnectionInfo connectionInfoFromSettings(const CustomConnexionSettings &settings,
                                                         const QString &name);
+    // The file recording the SSH host keys met for a web space; empty
+    // without a name.
+    static QString knownHostsFile(const QString &webSpaceName);
+
+signals:
+    void busyChanged(bool busy);
+    void stateChanged(int state);
+    void statusChanged();
+    void transfertStarted(const QString &path);
+    void bytesUploaded(const QString &name, qint64 sent, qint64 total);
+    void transfertFinished(const QString &path, bool succeeded);
+    void resourceRemoved(const QString &path, bool succeeded);
+    void message(const QString &text);
+    void generalInformations(const QString &text);
+    void informations(const QString &text);
+    void consoleInformations(const QString &text);
+    void generationProgress(const QString &text, int value, int maximum);
+
+public slots:
+    // Asks the run to stop at its next check; may come from any thread.
+    virtual void abort();
+    // Connects the transport; false, with the reason in lastError(), when it
+    // does not (or when the web space has no transport).
+    virtual bool connexion();
+    bool publishFile(PublishedElementInfo &element);
+    bool removeFile(PublishedElementInfo &element);
+    // Works through the queue, then removes the server folders it emptied.
+    bool publish();
+    bool doTraitment_1();
+    bool doTraitment_2();
+    void slot_bytesUploaded(const QString &name, qint64 sent, qint64 total);
+    void progressBarMaximumChanged(int maximum);
+    void progressBarValueChanged(int value);
+    void progressMessageChanged(const QString &text);
+    void setBusy(bool busy);
 
 private:
-    // The run's record; not owned, outlives the publisher.
-    PublisherInformations *info = nullptr;
+    // Sets the outcome to failed unless an abort or a failure already
+    // decided it.
+    void markFailed(const QString &error);
+    void removeEmptiedFolders();
+
+    VFSConnectionInfo m_connectionInfo{QString(), QString()};
     // A child of the publisher; null for a web space without transport.
     VirtualFileSystem *m_transport = nullptr;
+    std::atomic<bool> m_busy{false};
+    std::atomic<int> m_state{0};
+    std::atomic<int> m_status{0};
+    QString m_lastError;
+    std::atomic<qint64> m_bytesToSend{0};
+    std::atomic<bool> m_aborted{false};
+    // The run's record; not owned, outlives the publisher.
+    PublisherInformations *info = nullptr;
+    QList<PublishedElementInfo> m_queue;
+    bool m_hasRemoteWork = false;
     WebSiteSynchronizationStatus m_localStatus;
     WebSiteSynchronizationStatus m_remoteStatus;
     WebSiteSynchronizationStatus m_publishedStatus;
+    // A child of the publisher.
+    ProjectGeneration *m_generator = nullptr;
+    QStringList m_generatedFiles;
     QVector<SynchroElement> m_elementsToSend;
     QVector<SynchroElement> m_removals;
     QVector<SynchroElement> m_transfers;
-    QList<PublishedElementInfo> m_queue;
-    qint64 m_bytesToSend = 0;
+    // Files of the queue that were gone when their turn came.
+    QStringList m_missingFiles;
+    int m_progressMaximum = 0;
+    int m_progressValue = 0;
 };

@@ -1,4 +1,5 @@
 #include "app/applicationsettings.h"
+#include "app/usersettings.h"
 #include "model/webspacedescriptor.h"
 #include "publishing/customconnexionsettings.h"
 #include "model/webproject.h"
@@ -9,6 +10,7 @@
 #include "publishing/vfsconnectioninfo.h"
 
 #include <QDir>
+#include <QSignalSpy>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -29,6 +31,11 @@ private slots:
     void plan_data();
     void plan();
     void nothingToDo();
+    void localFolderTransport();
+    void withoutTransport();
+    void busyFlagAndRelays();
+    void firstTreatment_data();
+    void firstTreatment();
 
 private:
     QTemporaryDir m_dir;
@@ -375,6 +382,107 @@ void TestPublisher::nothingToDo()
     QVERIFY(!again.prepareRemoteState());
     QVERIFY(again.transfers().isEmpty());
     QVERIFY(again.removals().isEmpty());
+}
+
+void TestPublisher::localFolderTransport()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    LocalPublication run(dir.path());
+    run.info.User = "space";
+    const Publisher publisher(nullptr, &run.info);
+    QVERIFY(publisher.transport());
+    QCOMPARE(publisher.transport()->kind(), 0);
+    QCOMPARE(publisher.connectionInfo().path, dir.path() + "/www/");
+    QCOMPARE(publisher.connectionInfo().knownHostsFile,
+             UserSettings::folderPath("space") + "known_hosts");
+    QVERIFY(publisher.generator());
+}
+
+void TestPublisher::withoutTransport()
+{
+    // A web space that names no way of publishing.
+    PublisherInformations info;
+    Publisher publisher(nullptr, &info);
+    QVERIFY(!publisher.transport());
+    QSignalSpy states(&publisher, &Publisher::stateChanged);
+    QVERIFY(!publisher.publish());
+    QCOMPARE(states.count(), 1);
+    QCOMPARE(publisher.status(), int(Publisher::Failed));
+    QCOMPARE(publisher.lastError(),
+             QString("This web space has no way of publishing: check its settings"));
+}
+
+void TestPublisher::busyFlagAndRelays()
+{
+    PublisherInformations info;
+    Publisher publisher(nullptr, &info);
+    QSignalSpy busy(&publisher, &Publisher::busyChanged);
+    publisher.setBusy(true);
+    publisher.setBusy(true);
+    publisher.setBusy(false);
+    QCOMPARE(busy.count(), 2);
+    QCOMPARE(busy.at(0).at(0).toBool(), true);
+    QCOMPARE(busy.at(1).at(0).toBool(), false);
+
+    QSignalSpy progress(&publisher, &Publisher::generationProgress);
+    publisher.progressBarMaximumChanged(10);
+    publisher.progressBarValueChanged(3);
+    QCOMPARE(progress.count(), 0);
+    publisher.progressMessageChanged("page");
+    QCOMPARE(progress.count(), 1);
+    QCOMPARE(progress.at(0), (QList<QVariant>{"page", 3, 10}));
+
+    QSignalSpy uploaded(&publisher, &Publisher::bytesUploaded);
+    publisher.slot_bytesUploaded("a.html", 1, 2);
+    QCOMPARE(uploaded.count(), 1);
+    // Nothing is relayed once the run was aborted.
+    publisher.abort();
+    QCOMPARE(publisher.status(), int(Publisher::Aborted));
+    publisher.slot_bytesUploaded("a.html", 2, 2);
+    QCOMPARE(uploaded.count(), 1);
+}
+
+void TestPublisher::firstTreatment_data()
+{
+    QTest::addColumn<QString>("statusFile");
+    QTest::newRow("first run: no status file") << "";
+    QTest::newRow("status file of the output folder") << "file";
+    QTest::newRow("unreadable status file") << "folder";
+}
+
+void TestPublisher::firstTreatment()
+{
+    QFETCH(QString, statusFile);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    LocalPublication run(dir.path());
+    const QString path = run.info.WorkPath + "brennmark_synchronization.xml";
+    if (statusFile == "file") {
+        WebSiteSynchronizationStatus earlier;
+        earlier.setIdModificationProject("old");
+        earlier.recordPublished("a.html", "1", true);
+        QDir().mkpath(run.info.WorkPath);
+        QVERIFY(earlier.writeToFile(path));
+    } else if (statusFile == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    }
+
+    Publisher publisher(nullptr, &run.info);
+    QStringList events;
+    connect(&publisher, &Publisher::busyChanged,
+            [&](bool busy) { events.append(QString("busy %1").arg(busy)); });
+    connect(&publisher, &Publisher::stateChanged,
+            [&](int state) { events.append(QString("state %1").arg(state)); });
+    QVERIFY(publisher.doTraitment_1());
+    QCOMPARE(events, (QStringList{"busy 1", "state 1"}));
+    QVERIFY(publisher.isBusy());
+    QCOMPARE(publisher.state(), int(Publisher::Generating));
+    QVERIFY(QFileInfo(run.info.WorkPath).isDir());
+    // The project's own id replaces the one read.
+    WebSiteSynchronizationStatus &local = publisher.localStatus();
+    QCOMPARE(local.idModificationProject(), run.project.modificationId());
+    QCOMPARE(local.contains("a.html"), statusFile == "file");
 }
 
 QTEST_GUILESS_MAIN(TestPublisher)

@@ -1,0 +1,98 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+    <context>
+        <name>Publisher</name>
+        <message>
+            <source>Error when publishing</source>
+            <translation>Error when publishing</translation>
+        </message>
+        <message>
+            <source>Error copying file %1</source>
+            <translation>Error copying file %1</translation>
+        </message>
+        <message>
+            <source>Error removing file %1</source>
+            <translation>Error removing file %1</translation>
+        </message>
+        <message>
+            <source>Can't write the synchronisation file %1</source>
+            <translation>Can't write the synchronisation file %1</translation>
+        </message>
+        <message>
+            <source>Files missing, not sent: %1</source>
+            <translation>Files missing, not sent: %1</translation>
+        </message>
+        <message>
+            <source>This web space has no way of publishing: check its settings</source>
+            <translation>This web space has no way of publishing: check its settings</translation>
+        </message>
+    </context>
+    <context>
+        <name>UIPublisher</name>
+        <message>
+            <source>Publisher</source>
+            <translation>Publisher</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Your Website is being published, please wait...&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Your Website is being published, please wait...&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>&lt;b&gt;Your Website is being prepared, please wait...&lt;/b&gt;</source>
+            <translation>&lt;b&gt;Your Website is being prepared, please wait...&lt;/b&gt;</translation>
+        </message>
+        <message>
+            <source>filename.ext</source>
+            <translation>filename.ext</translation>
+        </message>
+        <message>
+            <source>Synchronization started</source>
+            <translation>Synchronization started</translation>
+        </message>
+        <message>
+            <source>Generating website</source>
+            <translation>Generating website</translation>
+        </message>
+        <message>
+            <source>Initializing files for publication</source>
+            <translation>Initializing files for publication</translation>
+        </message>
+        <message>
+            <source>Updating files</source>
+            <translation>Updating files</translation>
+        </message>
+        <message>
+            <source>Sending File '%1'...</source>
+            <translation>Sending File '%1'...</translation>
+        </message>
+        <message>
+            <source>Deleting %1...%2</source>
+            <translation>Deleting %1...%2</translation>
+        </message>
+        <message>
+            <source>Message: %1</source>
+            <translation>Message: %1</translation>
+        </message>
+        <message>
+            <source>end_synchro_aborted_by_user</source>
+            <translation>&lt;b&gt;Publication aborted.&lt;/b&gt; The web site may be partly updated: publish again to complete it.</translation>
+        </message>
+        <message>
+            <source>synchro_finished size=%1</source>
+            <translation>Publication finished (site size: %1)</translation>
+        </message>
+        <message>
+            <source>you_can_view_your_site at adress %1</source>
+            <translation>&lt;b&gt;Your web site is published.&lt;/b&gt; You can view it at &lt;a href="web_site"&gt;%1&lt;/a&gt;</translation>
+        </message>
+        <message>
+            <source>your web site is already published and available at %1</source>
+            <translation>&lt;b&gt;Nothing changed since the last publication:&lt;/b&gt; your web site is available at &lt;a href="web_site"&gt;%1&lt;/a&gt;</translation>
+        </message>
+        <message>
+            <source>warning save your site, you can can't retrieve it from internet</source>
+            <translation>Keep a backup of your site: it cannot be retrieved from the published copy on the Internet.</translation>
+        </message>
+    </context>
+</TS>

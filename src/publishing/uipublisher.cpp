@@ -1,0 +1,309 @@
+#include "publishing/uipublisher.h"
+
+#include "ui_uipublisher.h"
+
+#include "core/filesystemutil.h"
+#include "core/ovbrowserlauncher.h"
+#include "model/webproject.h"
+#include "publishing/publisher.h"
+#include "publishing/publisherinformations.h"
+#include "publishing/publisherthread.h"
+#include "widgets/applicationlinks.h"
+
+#include <QCloseEvent>
+#include <QMovie>
+#include <QPushButton>
+#include <QTextCursor>
+
+#include <limits>
+
+UIPublisher::UIPublisher(QWidget *parent, PublisherInformations *informations)
+    : QDialog(parent)
+    , ui(std::make_unique<Ui_UIPublisher>())
+    , mInformations(informations)
+{
+    mThread = new PublisherThread(this, mInformations);
+    mLoadingMovie = new QMovie(QStringLiteral(":/images/loading.gif"), QByteArray(), this);
+    mLoadingMovie->start();
+
+    ui->setupUi(this);
+    if (mInformations && mInformations->Preview)
+        ui->lInformations->setText(tr("<b>Your Website is being prepared, please wait...</b>"));
+    ui->dvDetails->setDetailWidget(ui->teConsole);
+    ui->dvDetails->setAutoResizeWindow(false);
+
+    ui->dbbButtons->button(QDialogButtonBox::Close)->setEnabled(false);
+    ui->lLoading->clear();
+    ui->lLoading->setMovie(mLoadingMovie);
+    ui->lCurrentFile->clear();
+    ui->lCurrentFileState->clear();
+
+    connect(ui->lInformations, &QLabel::linkActivated, this,
+            &UIPublisher::lInformations_linkActivated);
+    connect(mThread, &PublisherThread::publisherStarted, this,
+            &UIPublisher::internal_publisherStarted);
+    connect(mThread, &PublisherThread::publisherFinished, this,
+            &UIPublisher::internal_publisherFinished);
+    const Publisher *publisher = mThread->publisher();
+    connect(publisher, &Publisher::busyChanged, this, &UIPublisher::internal_busyChanged);
+    connect(publisher, &Publisher::stateChanged, this, &UIPublisher::internal_stateChanged);
+    connect(publisher, &Publisher::transfertStarted, this,
+            &UIPublisher::internal_transfertStarted);
+    connect(publisher, &Publisher::bytesUploaded, this, &UIPublisher::internal_bytesUploaded);
+    connect(publisher, &Publisher::transfertFinished, this,
+            &UIPublisher::internal_transfertFinished);
+    connect(publisher, &Publisher::resourceRemoved, this, &UIPublisher::internal_resourceRemoved);
+    connect(publisher, &Publisher::message, this, &UIPublisher::internal_message);
+    connect(publisher, &Publisher::generalInformations, this,
+            &UIPublisher::internal_generalInformations);
+    connect(publisher, &Publisher::informations, this, &UIPublisher::internal_informations);
+    connect(publisher, &Publisher::consoleInformations, this,
+            &UIPublisher::internal_consoleInformations);
+    connect(publisher, &Publisher::generationProgress, this,
+            &UIPublisher::internal_generationProgress);
+    connect(ui->dvDetails, &DetailledView::updateGeometryRequested, this,
+            &UIPublisher::updateGeometryRequested);
+
+    mThread->start();
+
+    connect(&mThreadTimer, &QTimer::timeout, this, &UIPublisher::internal_ThreadTimer);
+    mThreadTimer.setInterval(100);
+    mThreadTimer.start();
+    updateGeometryRequested();
+}
+
+UIPublisher::~UIPublisher()
+{
+    mThreadTimer.stop();
+    // The thread waits for its run before the form goes.
+    delete mThread;
+}
+
+void UIPublisher::appendLog(const QString &text, bool newParagraph)
+{
+    ui->teConsole->moveCursor(QTextCursor::End);
+    if (newParagraph)
+        ui->teConsole->append(text);
+    else
+        ui->teConsole->insertPlainText(text);
+}
+
+void UIPublisher::reject()
+{
+    close();
+}
+
+void UIPublisher::lInformations_linkActivated(const QString &link)
+{
+    if (link == QLatin1String("web_site")) {
+        emit openWebSite();
+        accept();
+        return;
+    }
+    OvBrowserLauncher::openUrl(applicationLink(link));
+}
+
+void UIPublisher::internal_publisherStarted()
+{
+    appendLog(QStringLiteral("*** ") + tr("Synchronization started"));
+}
+
+void UIPublisher::internal_publisherFinished(bool)
+{
+    mFinished = true;
+    if (mInformations)
+        WebProject::setCurrent(mInformations->mProject);
+    ui->dbbButtons->button(QDialogButtonBox::Abort)->setEnabled(false);
+
+    const QString size = FileSystemUtil::sizeToText(mThread ? mThread->generatedSize() : 0);
+    const int status = mThread ? mThread->publisherStatus() : 0;
+    const QString address = mInformations ? mInformations->WebSiteUrl : QString();
+    QString text;
+    switch (status) {
+    case Publisher::Undecided:
+        text = QStringLiteral("NONE CASE");
+        break;
+    case Publisher::Aborted:
+        text = tr("end_synchro_aborted_by_user");
+        break;
+    case Publisher::Published:
+    case Publisher::NothingToPublish:
+        appendLog(QStringLiteral("*** ") + tr("synchro_finished size=%1").arg(size));
+        text = (status == Publisher::Published
+                    ? tr("you_can_view_your_site at adress %1")
+                    : tr("your web site is already published and available at %1"))
+                   .arg(address.toHtmlEscaped())
+            + QStringLiteral("<br><br>")
+            + tr("warning save your site, you can can't retrieve it from internet");
+        break;
+    default:
+        // The reason may name files: it is shown as it is.
+        text = mThread ? mThread->lastError().toHtmlEscaped() : QString();
+        break;
+    }
+    ui->lInformations->setText(QStringLiteral("<center>") + text + QStringLiteral("</center>"));
+
+    ui->pbProgress->hide();
+    ui->lLoading->hide();
+    ui->lCurrentFile->hide();
+    ui->lCurrentFileState->hide();
+    updateGeometryRequested();
+    ui->teConsole->moveCursor(QTextCursor::End);
+    ui->dbbButtons->button(QDialogButtonBox::Close)->setEnabled(true);
+
+    if (mInformations && mInformations->Preview && status == Publisher::Undecided)
+        reject();
+}
+
+void UIPublisher::internal_busyChanged(bool busy)
+{
+    setCursor(busy ? Qt::WaitCursor : Qt::ArrowCursor);
+}
+
+void UIPublisher::internal_stateChanged(int state)
+{
+    switch (state) {
+    case Publisher::Generating:
+        appendLog(QStringLiteral("*** ") + tr("Generating website"));
+        break;
+    case Publisher::Preparing:
+        appendLog(QStringLiteral("*** ") + tr("Initializing files for publication"));
+        break;
+    case Publisher::Transferring: {
+        appendLog(QStringLiteral("*** ") + tr("Updating files"));
+        const qint64 total = mThread ? mThread->bytesToSend() : 0;
+        const qint64 steps = std::numeric_limits<int>::max();
+        mBytesPerStep = total > steps ? total / steps + 1 : 1;
+        // The bar goes on from where it stands.
+        mUploadedBytes = qint64(ui->pbProgress->value()) * mBytesPerStep;
+        ui->pbProgress->setRange(0, int(total / mBytesPerStep));
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+QString UIPublisher::logFolderOf(const QString &path)
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    const QString folder = slash < 0 ? QStringLiteral(".") : path.left(slash);
+    if (folder != mCurrentFolder) {
+        mCurrentFolder = folder;
+        appendLog(QStringLiteral("#current folder : ") + folder);
+    }
+    return path.mid(slash + 1);
+}
+
+void UIPublisher::internal_transfertStarted(const QString &path)
+{
+    const QString name = logFolderOf(path);
+    ui->lCurrentFile->setText(tr("Sending File '%1'...").arg(name));
+    ui->lCurrentFileState->setText(QStringLiteral(".. / .."));
+    appendLog(name + QStringLiteral("..."));
+}
+
+void UIPublisher::setUploadedBytes(qint64 bytes)
+{
+    mUploadedBytes = bytes;
+    ui->pbProgress->setValue(int(bytes / mBytesPerStep));
+}
+
+void UIPublisher::internal_bytesUploaded(const QString &name, qint64 sent, qint64 size)
+{
+    qint64 value = mUploadedBytes;
+    if (name != mLastUpload.name || sent != mLastUpload.sent || size != mLastUpload.size) {
+        // A later notification of the same file replaces its earlier share.
+        if (name == mLastUpload.name)
+            value -= mLastUpload.sent;
+        value += sent;
+        mLastUpload = {name, sent, size};
+    }
+    setUploadedBytes(value);
+    ui->lCurrentFileState->setText(QStringLiteral("%1 / %2").arg(FileSystemUtil::sizeToText(sent),
+                                                                 FileSystemUtil::sizeToText(size)));
+}
+
+void UIPublisher::internal_transfertFinished(const QString &, bool succeeded)
+{
+    // Nothing is glued onto the outcome lines.
+    if (mFinished)
+        return;
+    if (succeeded)
+        appendLog(QStringLiteral("OK"), false);
+}
+
+void UIPublisher::internal_resourceRemoved(const QString &path, bool succeeded)
+{
+    const QString name = logFolderOf(path);
+    appendLog(tr("Deleting %1...%2").arg(name, succeeded ? QStringLiteral("OK") : QString()));
+}
+
+void UIPublisher::internal_message(const QString &text)
+{
+    appendLog(tr("Message: %1").arg(text));
+}
+
+void UIPublisher::internal_generalInformations(const QString &)
+{
+}
+
+void UIPublisher::internal_informations(const QString &)
+{
+}
+
+void UIPublisher::internal_consoleInformations(const QString &text)
+{
+    appendLog(text);
+}
+
+void UIPublisher::internal_generationProgress(const QString &text, int value, int maximum)
+{
+    ui->lCurrentFile->setText(text);
+    ui->pbProgress->setMaximum(maximum);
+    ui->pbProgress->setValue(value);
+}
+
+void UIPublisher::internal_ThreadTimer()
+{
+    if (mThread && mThread->isRunFinished()) {
+        mThreadTimer.stop();
+        internal_publisherFinished(mThread->runResult());
+    }
+}
+
+void UIPublisher::on_dbbButtons_clicked(QAbstractButton *button)
+{
+    switch (ui->dbbButtons->standardButton(button)) {
+    case QDialogButtonBox::Abort:
+        button->setEnabled(false);
+        if (mThread)
+            mThread->stop();
+        break;
+    case QDialogButtonBox::Close:
+        reject();
+        break;
+    default:
+        break;
+    }
+}
+
+void UIPublisher::updateGeometryRequested()
+{
+    resize(minimumSizeHint() + QSize(50, 50));
+}
+
+void UIPublisher::closeEvent(QCloseEvent *event)
+{
+    if (!ui->dbbButtons->button(QDialogButtonBox::Close)->isEnabled()) {
+        if (mThread)
+            mThread->stop();
+        event->ignore();
+        return;
+    }
+    if (mInformations && mInformations->Preview && mThread
+        && mThread->publisherStatus() == Publisher::Undecided)
+        emit openWebSite();
+    event->accept();
+    QDialog::reject();
+}

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+
+#include <memory>
+
+class PublisherThread;
+class QAbstractButton;
+class QCloseEvent;
+class QMovie;
+class Ui_UIPublisher;
+struct PublisherInformations;
+
+// The modal dialog of one preview or publication: starts the run at once,
+// shows its phases, the file being sent, the bytes sent and a log, lets the
+// user abort, and at the end tells the outcome. It cannot be closed while
+// the run goes on: asking to close asks the run to stop.
+class UIPublisher : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // informations is not owned and must outlive the dialog.
+    UIPublisher(QWidget *parent, PublisherInformations *informations);
+    ~UIPublisher() override;
+
+    PublisherThread *publisherThread() const { return mThread; }
+
+signals:
+    // The user asked to see the site, or a preview ended well.
+    void openWebSite();
+
+public slots:
+    void appendLog(const QString &text, bool newParagraph = true);
+    void reject() override;
+
+private slots:
+    void lInformations_linkActivated(const QString &link);
+    void internal_publisherStarted();
+    void internal_publisherFinished(bool result);
+    void internal_busyChanged(bool busy);
+    void internal_stateChanged(int state);
+    void internal_transfertStarted(const QString &path);
+    void internal_bytesUploaded(const QString &name, qint64 sent, qint64 size);
+    void internal_transfertFinished(const QString &path, bool succeeded);
+    void internal_resourceRemoved(const QString &path, bool succeeded);
+    void internal_message(const QString &text);
+    void internal_generalInformations(const QString &text);
+    void internal_informations(const QString &text);
+    void internal_consoleInformations(const QString &text);
+    void internal_generationProgress(const QString &text, int value, int maximum);
+    void internal_ThreadTimer();
+    void on_dbbButtons_clicked(QAbstractButton *button);
+    void updateGeometryRequested();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    struct Upload
+    {
+        QString name;
+        qint64 sent = 0;
+        qint64 size = 0;
+    };
+
+    // Writes the folder line when path lies in another folder than the
+    // last one logged; returns the file name of path.
+    QString logFolderOf(const QString &path);
+    void setUploadedBytes(qint64 bytes);
+
+    std::unique_ptr<Ui_UIPublisher> ui;
+    PublisherInformations *mInformations = nullptr;
+    QPointer<PublisherThread> mThread;
+    Upload mLastUpload;
+    QMovie *mLoadingMovie = nullptr;
+    bool mFinished = false;
+    QString mCurrentFolder;
+    QTimer mThreadTimer;
+    // Bytes counted by the bar during the transfers, and how many of them
+    // one step of the bar stands for, so that totals past the bar's int
+    // range still fit.
+    qint64 mUploadedBytes = 0;
+    qint64 mBytesPerStep = 1;
+};

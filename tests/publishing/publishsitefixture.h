@@ -1,0 +1,168 @@
+#pragma once
+
+// A small site to publish end to end: three pages, the site-wide files and
+// two files of its own in folders ("x/old.html", "x/y/deep.html"), built
+// into the site's "$distant" folder and published into a local folder or
+// onto a server. Include support/testcomponentdata.h before this header, in
+// one source file.
+
+#include "generation/sitefolderfixture.h"
+
+#include "core/filesystemutil.h"
+#include "generation/librariesresource.h"
+#include "generation/searchindexresource.h"
+#include "generation/sitemapresource.h"
+#include "model/generationresource.h"
+#include "publishing/customconnexionsettings.h"
+#include "publishing/publisherinformations.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QSaveFile>
+#include <QUuid>
+
+// A site-wide file with a fixed text; switched off, it leaves the site.
+// Without writing, it is listed but never written: its file is missing.
+class TextFileResource : public GenerationResource
+{
+public:
+    TextFileResource(const QString &name, const QByteArray &text)
+        : text(text)
+    {
+        setFileName(name);
+        touch();
+    }
+
+    QString elementName() const override { return QStringLiteral("text_file"); }
+    bool mustGenerate(const GlobalHTMLGenerationContext *) const override { return enabled; }
+    bool buildFile(const GlobalHTMLGenerationContext *, const QString &path) override
+    {
+        if (!writes)
+            return true;
+        QDir().mkpath(QFileInfo(path).path());
+        if (sparseSize > 0) {
+            QFile file(path);
+            return file.open(QIODevice::WriteOnly) && file.resize(sparseSize);
+        }
+        QSaveFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text) == text.size()
+            && file.commit();
+    }
+
+    // A new text with a new id: the file is sent again.
+    void edit(const QByteArray &newText)
+    {
+        text = newText;
+        touch();
+    }
+
+    QByteArray text;
+    bool enabled = true;
+    bool writes = true;
+    // Written as a hole of that size instead of the text: a large file that
+    // takes no room.
+    qint64 sparseSize = 0;
+};
+
+struct PublishSite
+{
+    enum class Target { Folder, Ftp, Sftp };
+
+    PublishSite()
+    {
+        site.project.staticFiles()->rebuild();
+        for (const char *name : {"index.wpml", "a.wpml", "b.wpml"}) {
+            WebPageData *page = site.addPage(QLatin1String(name));
+            TestPageComponent *component = SiteFolder::addComponent(page, QRect(0, 0, 40, 20));
+            setCaption(component, QStringLiteral("caption of ") + QLatin1String(name));
+        }
+        oldFile = new TextFileResource(QStringLiteral("x/old.html"), "old page");
+        deepFile = new TextFileResource(QStringLiteral("x/y/deep.html"), "deep page");
+        site.project.registerGlobalResource(oldFile);
+        site.project.registerGlobalResource(deepFile);
+        // Each site-wide file has the modification id saving the site gives it.
+        for (const QString &key : site.project.globalResourceKeys())
+            site.project.globalResource(key)->touch();
+        site.project.globalSettingsContainer()->touch();
+        site.project.searchIndex()->touch();
+        site.project.siteMap()->touch();
+    }
+
+    // The edit of a page: a new caption under a new modification id.
+    void editPage(const QString &name, const QString &caption)
+    {
+        WebPageData *page = site.project.pageCache()->object(name);
+        setCaption(static_cast<TestPageComponent *>(page->components().at(0)), caption);
+        page->publicationReference().setModificationId(QUuid::createUuid().toString());
+    }
+
+    static void setCaption(TestPageComponent *component, const QString &caption)
+    {
+        for (const QString &language : {QString(), QStringLiteral("fr")})
+            component->captions.insert(language, caption);
+    }
+
+    QString output() const { return site.root() + QStringLiteral("$distant/"); }
+
+    // The run's record for a publication to target: into folder for a local
+    // folder, else onto 127.0.0.1:port as login, into the server's "/site/".
+    PublisherInformations informations(Target target, const QString &folder, quint16 port = 0,
+                                       const QString &login = QString(),
+                                       const QString &password = QString()) const
+    {
+        CustomConnexionSettings settings;
+        settings.setHostCode(QStringLiteral("custom"));
+        if (target == Target::Folder) {
+            settings.setTypePublication(1);
+            settings.setLocalPath(folder);
+        } else {
+            // -1: the own FTP client; 4: SFTP through libcurl.
+            settings.ftpSettings.vfsProtocol = target == Target::Ftp ? -1 : 4;
+            settings.ftpSettings.host = QStringLiteral("127.0.0.1");
+            settings.ftpSettings.port = port;
+            settings.ftpSettings.path = QStringLiteral("/site/");
+            settings.ftpSettings.login = login;
+            settings.ftpSettings.password.setText(password);
+            settings.ftpSettings.passiveMode = true;
+        }
+        PublisherInformations info;
+        info.mWebSpace.load(QStringLiteral("space"), settings);
+        info.mWebSpace.siteAt(0, info.mWebSpaceEntry);
+        info.User = QStringLiteral("space");
+        info.WorkPath = output();
+        info.WebSiteUrl = QStringLiteral("http://example.test/");
+        info.mProject = const_cast<WebProject *>(&site.project);
+        return info;
+    }
+
+    SiteFolder site;
+    // Owned by the site's resource map.
+    TextFileResource *oldFile = nullptr;
+    TextFileResource *deepFile = nullptr;
+};
+
+// Every file below folder with a digest of its bytes, by relative path.
+inline QMap<QString, QByteArray> treeOf(const QString &folder)
+{
+    QStringList files;
+    FileSystemUtil::findFiles(folder, files, true);
+    const QString root = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    QMap<QString, QByteArray> tree;
+    for (const QString &name : qAsConst(files)) {
+        QFile file(root + name);
+        if (file.open(QIODevice::ReadOnly))
+            tree.insert(name, QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
+    }
+    return tree;
+}
+
+// The output folder as the web space must hold it: without the output
+// folder's own status.
+inline QMap<QString, QByteArray> publishedTreeOf(const QString &output)
+{
+    QMap<QString, QByteArray> tree = treeOf(output);
+    tree.remove(QStringLiteral("brennmark_synchronization.xml"));
+    return tree;
+}

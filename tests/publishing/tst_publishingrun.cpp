@@ -1,0 +1,510 @@
+#include "support/testcomponentdata.h"
+#include "publishing/publishsitefixture.h"
+
+#include "support/sshserver.h"
+#include "support/testaccount.h"
+#include "support/testfiles.h"
+#include "support/vsftpdserver.h"
+
+#include "app/applicationsettings.h"
+#include "app/usersettings.h"
+#include "publishing/publisher.h"
+#include "publishing/publisherthread.h"
+#include "publishing/uipublisher.h"
+#include "publishing/websitesynchronizationstatus.h"
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QPushButton>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <functional>
+
+#include <pwd.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(PublishSite::Target)
+
+namespace {
+
+using Target = PublishSite::Target;
+
+// What one publication did.
+struct Outcome
+{
+    bool result = false;
+    int status = -1;
+    QString error;
+    int statusSignals = 0;
+    // Relative to the web space's root.
+    QStringList sent;
+    QStringList removed;
+    QStringList messages;
+    QString copyPath;
+};
+
+QStringList commandsOf(const QStringList &commands, const QString &verb)
+{
+    QStringList result;
+    for (const QString &command : commands) {
+        if (command.startsWith(verb + QLatin1Char(' ')))
+            result.append(command.mid(verb.size() + 1));
+    }
+    return result;
+}
+
+// The names a status file holds.
+QStringList copyNames(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {QStringLiteral("<unreadable>")};
+    WebSiteSynchronizationStatus status;
+    status.readFromData(file.readAll());
+    QStringList notSeen;
+    QStringList changed;
+    status.collectChanges(notSeen, changed);
+    return notSeen;
+}
+
+const char ChildCopyVariable[] = "QUILLORA_TEST_WRITE_COPY";
+
+// Ends the server sessions logged in as the test account: they outlive the
+// stopped daemon, in a session of their own.
+void endSessionsOf(const TestAccount &account)
+{
+    const passwd *entry = ::getpwnam(QFile::encodeName(account.name()).constData());
+    if (!entry)
+        return;
+    const QStringList processes = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &process : processes) {
+        bool isNumber = false;
+        const pid_t pid = process.toInt(&isNumber);
+        if (!isNumber)
+            continue;
+        QFile status("/proc/" + process + "/status");
+        if (!status.open(QIODevice::ReadOnly))
+            continue;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("Uid:")) {
+                if (line.simplified().split(' ').value(1).toUInt() == entry->pw_uid)
+                    ::kill(pid, SIGKILL);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+// Publications of a small site into a local folder, onto vsftpd and onto
+// sshd, all on this machine: only what changed is sent, only what was
+// published is removed, and a run cut short is completed by the next one.
+class TestPublishingRun : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void republishSendsOnlyChanges_data();
+    void republishSendsOnlyChanges();
+    void publishedFromTheDialog_data();
+    void publishedFromTheDialog();
+    void refusedUploadStopsTheQueue();
+    void serverStoppedMidRunIsCompletedNext();
+    void refusedRemovalIsRetried();
+    void synchronisationFolderIsAFile();
+    void missingFileFailsTheRun();
+    void abortDuringTransfers();
+    void copyKilledWhileWrittenStaysWhole();
+
+private:
+    PublisherInformations informations(const PublishSite &site, Target target) const;
+    QString remoteFolder(Target target) const;
+    Outcome publish(PublisherInformations info, Target target,
+                    const std::function<void(Publisher &)> &onTransfer = {}) const;
+
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+    TestAccount m_account;
+    VsftpdServer m_ftp;
+    SshServer m_ssh;
+};
+
+void TestPublishingRun::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toLocal8Bit());
+    const QString libraries = m_dir.filePath("datas/resources_project/file_resources/");
+    QVERIFY(TestFiles::writeText(libraries + "jquery.js", "var jQuery;"));
+    QVERIFY(TestFiles::writeText(libraries + "quillora_core.js", "var core;"));
+    QVERIFY(QDir(m_dir.path()).mkpath("datas/products"));
+    const QString catalogue = QFINDTESTDATA("data/publisher.xml");
+    QVERIFY(!catalogue.isEmpty());
+    QVERIFY(QFile::copy(catalogue, m_dir.filePath("datas/products/host_config.xml")));
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    ApplicationSettings::instance().setCustomDataFolder(m_dir.filePath("data"));
+    // The server keys met are recorded there on first use.
+    QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
+
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
+                         VsftpdServer::ProtocolLog),
+             qPrintable(m_ftp.errorString()));
+    QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+}
+
+void TestPublishingRun::cleanupTestCase()
+{
+    m_ftp.stop();
+    m_ssh.stop();
+    m_account.remove();
+    QDir::setCurrent(m_previousFolder);
+}
+
+void TestPublishingRun::init()
+{
+    QDir(m_account.rootPath() + "/site").removeRecursively();
+    QVERIFY(!m_account.makeFolder("site").isEmpty());
+    QDir(m_dir.filePath("www")).removeRecursively();
+    m_ftp.markLog();
+}
+
+QString TestPublishingRun::remoteFolder(Target target) const
+{
+    return target == Target::Folder ? m_dir.filePath("www/") : m_account.rootPath() + "/site/";
+}
+
+PublisherInformations TestPublishingRun::informations(const PublishSite &site,
+                                                      Target target) const
+{
+    const quint16 port = target == Target::Ftp ? m_ftp.port() : m_ssh.port();
+    return site.informations(target, remoteFolder(target), port, m_account.name(),
+                             m_account.password());
+}
+
+Outcome TestPublishingRun::publish(PublisherInformations info, Target target,
+                                   const std::function<void(Publisher &)> &onTransfer) const
+{
+    Outcome outcome;
+    Publisher publisher(nullptr, &info);
+    QSignalSpy statusSignals(&publisher, &Publisher::statusChanged);
+    // The server paths of FTP start at the web space's folder; libcurl's and
+    // a local folder's are taken as they are.
+    const QString root = target == Target::Ftp ? QStringLiteral("/site/")
+        : target == Target::Folder             ? remoteFolder(target)
+                                               : QString();
+    const auto relative = [&root](const QString &path) {
+        return path.startsWith(root) ? path.mid(root.size()) : path;
+    };
+    QObject::connect(&publisher, &Publisher::transfertStarted, [&](const QString &) {
+        if (onTransfer)
+            onTransfer(publisher);
+    });
+    QObject::connect(&publisher, &Publisher::transfertFinished,
+                     [&](const QString &path, bool ok) {
+                         if (ok)
+                             outcome.sent.append(relative(path));
+                     });
+    QObject::connect(&publisher, &Publisher::resourceRemoved, [&](const QString &path, bool ok) {
+        if (ok)
+            outcome.removed.append(relative(path));
+    });
+    QObject::connect(&publisher, &Publisher::message,
+                     [&](const QString &text) { outcome.messages.append(text); });
+    publisher.doTraitment_1();
+    outcome.result = publisher.doTraitment_2();
+    outcome.status = publisher.status();
+    outcome.error = publisher.lastError();
+    outcome.statusSignals = statusSignals.count();
+    outcome.copyPath = publisher.synchronizationCopyPath();
+    outcome.sent.sort();
+    return outcome;
+}
+
+void TestPublishingRun::republishSendsOnlyChanges_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::newRow("local folder") << Target::Folder;
+    QTest::newRow("ftp") << Target::Ftp;
+    QTest::newRow("sftp") << Target::Sftp;
+}
+
+void TestPublishingRun::republishSendsOnlyChanges()
+{
+    QFETCH(Target, target);
+    PublishSite site;
+    const QString remote = remoteFolder(target);
+    // A file of the user's own beside the site's files.
+    if (target != Target::Folder)
+        QVERIFY(!m_account.makeFolder("site/x").isEmpty());
+    QVERIFY(TestFiles::writeText(remote + "x/keep.txt", "mine"));
+
+    const Outcome first = publish(informations(site, target), target);
+    QVERIFY2(first.result, qPrintable(first.error));
+    QCOMPARE(first.status, int(Publisher::Published));
+    QCOMPARE(first.statusSignals, 1);
+    QMap<QString, QByteArray> expected = publishedTreeOf(site.output());
+    QVERIFY(expected.contains("x/old.html"));
+    QVERIFY(expected.contains("trelm_a.html"));
+    QCOMPARE(first.sent, expected.keys());
+    expected.insert("x/keep.txt", treeOf(remote).value("x/keep.txt"));
+    QCOMPARE(treeOf(remote), expected);
+
+    // Unchanged: nothing sent, nothing removed.
+    m_ftp.markLog();
+    const Outcome second = publish(informations(site, target), target);
+    QVERIFY(second.result);
+    QCOMPARE(second.sent, QStringList());
+    QCOMPARE(second.removed.join(" "), QString());
+    QCOMPARE(second.status, int(Publisher::NothingToPublish));
+    QCOMPARE(second.statusSignals, 1);
+    QVERIFY(second.sent.isEmpty());
+    QVERIFY(second.removed.isEmpty());
+    if (target == Target::Ftp) {
+        const QStringList commands = m_ftp.loggedCommands();
+        for (const char *verb : {"STOR", "RNTO", "DELE", "RMD"})
+            QVERIFY2(commandsOf(commands, verb).isEmpty(), verb);
+    }
+
+    // One page edited, one file of the site gone.
+    const QMap<QString, QByteArray> before = publishedTreeOf(site.output());
+    site.editPage("a.wpml", "edited caption");
+    site.oldFile->enabled = false;
+    m_ftp.markLog();
+    const Outcome third = publish(informations(site, target), target);
+    QVERIFY2(third.result, qPrintable(third.error));
+    QCOMPARE(third.status, int(Publisher::Published));
+    const QMap<QString, QByteArray> after = publishedTreeOf(site.output());
+    QStringList changed;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (before.value(it.key()) != it.value())
+            changed.append(it.key());
+    }
+    QVERIFY(changed.contains("trelm_a.html"));
+    QVERIFY(!changed.contains("trelm_b.html"));
+    QCOMPARE(third.sent, changed);
+    QCOMPARE(third.removed, QStringList{"x/old.html"});
+    expected = after;
+    expected.insert("x/keep.txt", treeOf(remote).value("x/keep.txt"));
+    QCOMPARE(treeOf(remote), expected);
+    QVERIFY(QFileInfo(remote + "x").isDir());
+    if (target == Target::Ftp) {
+        const QStringList commands = m_ftp.loggedCommands();
+        QCOMPARE(commandsOf(commands, "STOR").size(), changed.size());
+        QCOMPARE(commandsOf(commands, "RNTO").size(), changed.size());
+        const QStringList deleted = commandsOf(commands, "DELE");
+        QCOMPARE(deleted.size(), 1);
+        QVERIFY2(deleted.first().endsWith("old.html"), qPrintable(deleted.first()));
+        // The emptied folder is tried, never emptied by force.
+        QVERIFY(commandsOf(commands, "RMD").size() <= 1);
+    }
+}
+
+void TestPublishingRun::publishedFromTheDialog_data()
+{
+    republishSendsOnlyChanges_data();
+}
+
+void TestPublishingRun::publishedFromTheDialog()
+{
+    // The transfers run in the dialog's worker thread.
+    QFETCH(Target, target);
+    PublishSite site;
+    PublisherInformations info = informations(site, target);
+    UIPublisher dialog(nullptr, &info);
+    QPushButton *close = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
+    QTRY_VERIFY_WITH_TIMEOUT(close->isEnabled(), 30000);
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::Published));
+    QCOMPARE(treeOf(remoteFolder(target)), publishedTreeOf(site.output()));
+}
+
+void TestPublishingRun::refusedUploadStopsTheQueue()
+{
+    PublishSite site;
+    // The account may write in x/y but not in x.
+    const QString folder = m_account.makeFolder("site/x/y");
+    QVERIFY(!folder.isEmpty());
+    const QString x = m_account.rootPath() + "/site/x";
+    QCOMPARE(::chown(QFile::encodeName(x).constData(), 0, 0), 0);
+    QCOMPARE(::chmod(QFile::encodeName(x).constData(), 0755), 0);
+
+    const Outcome refused = publish(informations(site, Target::Ftp), Target::Ftp);
+    QVERIFY(!refused.result);
+    QCOMPARE(refused.status, int(Publisher::Failed));
+    QCOMPARE(refused.error, QString("Error copying file x/old.html"));
+    // The deepest folder goes first; nothing is tried after the refusal.
+    QCOMPARE(refused.sent, QStringList{"x/y/deep.html"});
+    // The refused file may be retried; nothing else is tried after it.
+    const QStringList stored = commandsOf(m_ftp.loggedCommands(), "STOR");
+    QVERIFY(stored.size() >= 2);
+    QVERIFY2(stored.first().contains("deep.html"), qPrintable(stored.first()));
+    for (const QString &target : stored.mid(1))
+        QVERIFY2(target.contains("old.html"), qPrintable(target));
+    QCOMPARE(copyNames(refused.copyPath), QStringList{"x/y/deep.html"});
+
+    // Once the server takes it, the next run sends the rest.
+    QCOMPARE(::chown(QFile::encodeName(x).constData(), QFileInfo(folder).ownerId(),
+                     QFileInfo(folder).groupId()),
+             0);
+    const Outcome next = publish(informations(site, Target::Ftp), Target::Ftp);
+    QVERIFY2(next.result, qPrintable(next.error));
+    QVERIFY(!next.sent.contains("x/y/deep.html"));
+    QCOMPARE(treeOf(remoteFolder(Target::Ftp)), publishedTreeOf(site.output()));
+}
+
+void TestPublishingRun::serverStoppedMidRunIsCompletedNext()
+{
+    PublishSite site;
+    int transfers = 0;
+    const Outcome cut = publish(informations(site, Target::Ftp), Target::Ftp, [&](Publisher &) {
+        if (++transfers == 3) {
+            m_ftp.stop();
+            endSessionsOf(m_account);
+        }
+    });
+    QVERIFY2(!cut.result, qPrintable(cut.sent.join(' ')));
+    QCOMPARE(cut.status, int(Publisher::Failed));
+    QVERIFY(!cut.error.isEmpty());
+    QCOMPARE(cut.sent.size(), 2);
+    QCOMPARE(copyNames(cut.copyPath), cut.sent);
+
+    QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
+                         VsftpdServer::ProtocolLog),
+             qPrintable(m_ftp.errorString()));
+    const Outcome next = publish(informations(site, Target::Ftp), Target::Ftp);
+    QVERIFY2(next.result, qPrintable(next.error));
+    QCOMPARE(next.status, int(Publisher::Published));
+    for (const QString &name : cut.sent)
+        QVERIFY2(!next.sent.contains(name), qPrintable(name));
+    QCOMPARE(treeOf(remoteFolder(Target::Ftp)), publishedTreeOf(site.output()));
+}
+
+void TestPublishingRun::refusedRemovalIsRetried()
+{
+    PublishSite site;
+    const Outcome first = publish(informations(site, Target::Ftp), Target::Ftp);
+    QVERIFY2(first.result, qPrintable(first.error));
+    const QString x = m_account.rootPath() + "/site/x";
+    const uint user = QFileInfo(x).ownerId();
+    const uint group = QFileInfo(x).groupId();
+    QVERIFY(user != 0);
+    QCOMPARE(::chown(QFile::encodeName(x).constData(), 0, 0), 0);
+
+    site.oldFile->enabled = false;
+    const Outcome refused = publish(informations(site, Target::Ftp), Target::Ftp);
+    // Reported, not fatal; the file stays listed so that it is removed later.
+    QVERIFY2(refused.result, qPrintable(refused.error));
+    QCOMPARE(refused.status, int(Publisher::Published));
+    QVERIFY(refused.removed.isEmpty());
+    QCOMPARE(refused.messages.filter("Error removing file").size(), 1);
+    QVERIFY(copyNames(refused.copyPath).contains("x/old.html"));
+    QVERIFY(QFileInfo::exists(x + "/old.html"));
+
+    QCOMPARE(::chown(QFile::encodeName(x).constData(), user, group), 0);
+    const Outcome next = publish(informations(site, Target::Ftp), Target::Ftp);
+    QVERIFY2(next.result, qPrintable(next.error));
+    QCOMPARE(next.removed, QStringList{"x/old.html"});
+    QVERIFY(next.sent.isEmpty());
+    QVERIFY(!copyNames(next.copyPath).contains("x/old.html"));
+    QCOMPARE(treeOf(remoteFolder(Target::Ftp)), publishedTreeOf(site.output()));
+}
+
+void TestPublishingRun::synchronisationFolderIsAFile()
+{
+    PublishSite site;
+    QVERIFY(TestFiles::writeText(site.site.root() + "$synchro", "not a folder"));
+    const Outcome outcome = publish(informations(site, Target::Folder), Target::Folder);
+    QVERIFY(!outcome.result);
+    QCOMPARE(outcome.status, int(Publisher::Failed));
+    QVERIFY2(outcome.error.startsWith("Can't write the synchronisation file "),
+             qPrintable(outcome.error));
+    QVERIFY(outcome.sent.isEmpty());
+    QVERIFY(treeOf(remoteFolder(Target::Folder)).isEmpty());
+}
+
+void TestPublishingRun::missingFileFailsTheRun()
+{
+    PublishSite site;
+    site.deepFile->writes = false;
+    const Outcome outcome = publish(informations(site, Target::Folder), Target::Folder);
+    QVERIFY(!outcome.result);
+    QCOMPARE(outcome.status, int(Publisher::Failed));
+    QCOMPARE(outcome.error, QString("Files missing, not sent: x/y/deep.html"));
+    QCOMPARE(outcome.messages,
+             QStringList{"file " + site.output() + "x/y/deep.html doesn't exists"});
+    // The rest of the queue went out and is recorded; the missing file is
+    // offered again later.
+    QCOMPARE(outcome.sent, publishedTreeOf(site.output()).keys());
+    QCOMPARE(copyNames(outcome.copyPath), outcome.sent);
+}
+
+void TestPublishingRun::abortDuringTransfers()
+{
+    PublishSite site;
+    const Outcome outcome =
+        publish(informations(site, Target::Folder), Target::Folder,
+                [](Publisher &publisher) { publisher.abort(); });
+    QVERIFY(!outcome.result);
+    QCOMPARE(outcome.status, int(Publisher::Aborted));
+    QVERIFY(outcome.sent.size() <= 1);
+    QCOMPARE(copyNames(outcome.copyPath), outcome.sent);
+    QCOMPARE(treeOf(remoteFolder(Target::Folder)).keys(), outcome.sent);
+}
+
+void TestPublishingRun::copyKilledWhileWrittenStaysWhole()
+{
+    const QString path = m_dir.filePath("killed/copy");
+    QVERIFY(QDir().mkpath(m_dir.filePath("killed")));
+    WebSiteSynchronizationStatus old;
+    old.setIdModificationProject("p1");
+    old.recordPublished("index.html", "1", true);
+    QVERIFY(old.writeToFile(path));
+    const QByteArray before = TestFiles::readText(path);
+
+    // The writer is killed by the file-size limit in the middle of its write.
+    QProcess child;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(ChildCopyVariable, path);
+    child.setProcessEnvironment(environment);
+    child.start("prlimit", {"--fsize=65536", QCoreApplication::applicationFilePath()});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(TestFiles::readText(path), before);
+}
+
+// Writes a large status to the path named by the environment, for the test
+// above to cut short.
+static int writeLargeCopy(const QString &path)
+{
+    WebSiteSynchronizationStatus status;
+    status.setIdModificationProject("p2");
+    for (int i = 0; i < 20000; ++i)
+        status.recordPublished(QStringLiteral("folder/page%1.html").arg(i), "1", true);
+    return status.writeToFile(path) ? 0 : 1;
+}
+
+int main(int argc, char *argv[])
+{
+    const QString copy = qEnvironmentVariable(ChildCopyVariable);
+    if (!copy.isEmpty()) {
+        QCoreApplication app(argc, argv);
+        return writeLargeCopy(copy);
+    }
+    QApplication app(argc, argv);
+    TestPublishingRun test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_publishingrun.moc"

@@ -1,0 +1,296 @@
+#include "support/testcomponentdata.h"
+#include "publishing/publishsitefixture.h"
+
+#include "support/testfiles.h"
+
+#include "app/applicationsettings.h"
+#include "publishing/publisher.h"
+#include "publishing/publisherthread.h"
+#include "publishing/uipublisher.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QSignalSpy>
+#include <QTextEdit>
+#include <QtTest>
+
+#include <limits>
+
+namespace {
+
+// Holds the build on its page until the test lets it go.
+class BlockingComponent : public TestPageComponent
+{
+public:
+    void generateElement(HTMLGenerationContext *context, int zOrder) override
+    {
+        TestPageComponent::generateElement(context, zOrder);
+        entered.release();
+        gate.tryAcquire(1, 20000);
+    }
+
+    static inline QSemaphore entered{0};
+    static inline QSemaphore gate{0};
+};
+
+QPushButton *button(UIPublisher &dialog, QDialogButtonBox::StandardButton which)
+{
+    return dialog.findChild<QDialogButtonBox *>("dbbButtons")->button(which);
+}
+
+QString informationText(UIPublisher &dialog)
+{
+    return dialog.findChild<QLabel *>("lInformations")->text();
+}
+
+QStringList logLines(UIPublisher &dialog)
+{
+    return dialog.findChild<QTextEdit *>("teConsole")->toPlainText().split('\n');
+}
+
+bool hasEnded(UIPublisher &dialog)
+{
+    return button(dialog, QDialogButtonBox::Close)->isEnabled();
+}
+
+} // namespace
+
+// The publication dialog over real runs into a local folder.
+class TestUIPublisher : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void byteProgress();
+    void progressPastTheIntRange();
+    void previewEndingWellOpensTheSite();
+    void stopDuringTheRun_data();
+    void stopDuringTheRun();
+    void publicationOutcome();
+    void failureShowsItsReason();
+    void destroyedDuringTheRun();
+
+private:
+    PublisherInformations informations(const PublishSite &site, bool preview) const;
+
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+};
+
+void TestUIPublisher::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toLocal8Bit());
+    const QString libraries = m_dir.filePath("datas/resources_project/file_resources/");
+    QVERIFY(TestFiles::writeText(libraries + "jquery.js", "var jQuery;"));
+    QVERIFY(TestFiles::writeText(libraries + "quillora_core.js", "var core;"));
+    QVERIFY(QDir(m_dir.path()).mkpath("datas/products"));
+    const QString catalogue = QFINDTESTDATA("data/publisher.xml");
+    QVERIFY(!catalogue.isEmpty());
+    QVERIFY(QFile::copy(catalogue, m_dir.filePath("datas/products/host_config.xml")));
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    ApplicationSettings::instance().setCustomDataFolder(m_dir.filePath("data"));
+}
+
+void TestUIPublisher::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousFolder);
+}
+
+void TestUIPublisher::init()
+{
+    QDir(m_dir.filePath("www")).removeRecursively();
+}
+
+PublisherInformations TestUIPublisher::informations(const PublishSite &site, bool preview) const
+{
+    PublisherInformations info =
+        site.informations(PublishSite::Target::Folder, m_dir.filePath("www/"));
+    info.Preview = preview;
+    if (preview)
+        info.WorkPath = site.site.preview();
+    return info;
+}
+
+void TestUIPublisher::byteProgress()
+{
+    PublishSite site;
+    PublisherInformations info = informations(site, false);
+    UIPublisher dialog(nullptr, &info);
+    QTRY_VERIFY(hasEnded(dialog));
+
+    // The transfer phase as the publisher announces it.
+    Publisher *publisher = dialog.publisherThread()->publisher();
+    auto *bar = dialog.findChild<QProgressBar *>("pbProgress");
+    auto *state = dialog.findChild<QLabel *>("lCurrentFileState");
+    bar->setValue(0);
+    emit publisher->stateChanged(Publisher::Transferring);
+    QCOMPARE(bar->maximum(), int(dialog.publisherThread()->bytesToSend()));
+    QVERIFY(bar->maximum() > 350);
+    emit publisher->bytesUploaded("a.html", 100, 300);
+    QCOMPARE(bar->value(), 100);
+    emit publisher->bytesUploaded("a.html", 300, 300);
+    QCOMPARE(bar->value(), 300);
+    emit publisher->bytesUploaded("b.html", 50, 70);
+    QCOMPARE(bar->value(), 350);
+    // A repeated notice changes nothing but the file's own line.
+    state->clear();
+    emit publisher->bytesUploaded("b.html", 50, 70);
+    QCOMPARE(bar->value(), 350);
+    QVERIFY(!state->text().isEmpty());
+}
+
+void TestUIPublisher::progressPastTheIntRange()
+{
+    PublishSite site;
+    const qint64 big = qint64(5) << 30;
+    site.deepFile->sparseSize = big;
+    // A preview plans the transfers without making them.
+    PublisherInformations info = informations(site, true);
+    UIPublisher dialog(nullptr, &info);
+    QTRY_VERIFY(hasEnded(dialog));
+    const qint64 total = dialog.publisherThread()->bytesToSend();
+    QVERIFY(total > big);
+
+    Publisher *publisher = dialog.publisherThread()->publisher();
+    auto *bar = dialog.findChild<QProgressBar *>("pbProgress");
+    bar->setValue(0);
+    emit publisher->stateChanged(Publisher::Transferring);
+    // Each step of the bar stands for as many bytes as the total needs.
+    const qint64 step = total / std::numeric_limits<int>::max() + 1;
+    QCOMPARE(bar->maximum(), int(total / step));
+    emit publisher->bytesUploaded("deep.html", big / 2, big);
+    emit publisher->bytesUploaded("deep.html", big, big);
+    emit publisher->bytesUploaded("index.html", total - big, total - big);
+    QCOMPARE(bar->value(), bar->maximum());
+    emit publisher->bytesUploaded("index.html", 0, total - big);
+    QCOMPARE(bar->value(), int(big / step));
+}
+
+void TestUIPublisher::previewEndingWellOpensTheSite()
+{
+    PublishSite site;
+    PublisherInformations info = informations(site, true);
+    UIPublisher dialog(nullptr, &info);
+    QSignalSpy opened(&dialog, &UIPublisher::openWebSite);
+    dialog.show();
+    QTRY_VERIFY(!dialog.isVisible());
+    QCOMPARE(opened.count(), 1);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), 0);
+    QCOMPARE(logLines(dialog).first(), QString("*** Synchronization started"));
+    QVERIFY(QFileInfo::exists(site.site.preview() + "trelm_a.html"));
+    // Nothing reaches the web space in a preview.
+    QVERIFY(!QFileInfo::exists(m_dir.filePath("www/trelm_a.html")));
+}
+
+void TestUIPublisher::stopDuringTheRun_data()
+{
+    QTest::addColumn<bool>("byAbortButton");
+    QTest::newRow("close refused, run stopped") << false;
+    QTest::newRow("abort button") << true;
+}
+
+void TestUIPublisher::stopDuringTheRun()
+{
+    QFETCH(bool, byAbortButton);
+    PublishSite site;
+    WebPageData *page = site.site.addPage("slow.wpml");
+    SiteFolder::addComponent<BlockingComponent>(page, QRect(0, 0, 10, 10));
+    PublisherInformations info = informations(site, false);
+
+    UIPublisher dialog(nullptr, &info);
+    QSignalSpy opened(&dialog, &UIPublisher::openWebSite);
+    dialog.show();
+    QVERIFY(BlockingComponent::entered.tryAcquire(1, 20000));
+    if (byAbortButton) {
+        QTest::mouseClick(button(dialog, QDialogButtonBox::Abort), Qt::LeftButton);
+        QVERIFY(!button(dialog, QDialogButtonBox::Abort)->isEnabled());
+    } else {
+        QVERIFY(!dialog.close());
+        QVERIFY(dialog.isVisible());
+        // Refusing the close does not take the Abort button away.
+        QVERIFY(button(dialog, QDialogButtonBox::Abort)->isEnabled());
+    }
+    BlockingComponent::gate.release();
+
+    QTRY_VERIFY(hasEnded(dialog));
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::Aborted));
+    QCOMPARE(informationText(dialog), QString("<center>end_synchro_aborted_by_user</center>"));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath("www/trelm_a.html")));
+    QVERIFY(dialog.close());
+    QCOMPARE(opened.count(), 0);
+}
+
+void TestUIPublisher::publicationOutcome()
+{
+    PublishSite site;
+    for (int status : {int(Publisher::Published), int(Publisher::NothingToPublish)}) {
+        PublisherInformations info = informations(site, false);
+        UIPublisher dialog(nullptr, &info);
+        QSignalSpy opened(&dialog, &UIPublisher::openWebSite);
+        dialog.show();
+        QTRY_VERIFY(hasEnded(dialog));
+        QCOMPARE(dialog.publisherThread()->publisherStatus(), status);
+        const QStringList finished =
+            logLines(dialog).filter(QRegularExpression("^\\*\\*\\* synchro_finished size="));
+        QCOMPARE(finished.size(), 1);
+        const QString expected = status == int(Publisher::Published)
+            ? "<center>you_can_view_your_site at adress http://example.test/<br><br>"
+            : "<center>your web site is already published and available at "
+              "http://example.test/<br><br>";
+        QVERIFY2(informationText(dialog).startsWith(expected), qPrintable(informationText(dialog)));
+        QVERIFY(!dialog.findChild<QProgressBar *>("pbProgress")->isVisible());
+        QVERIFY(dialog.isVisible());
+        // The link to the site opens it and closes the dialog as accepted.
+        QMetaObject::invokeMethod(dialog.findChild<QLabel *>("lInformations"), "linkActivated",
+                                  Q_ARG(QString, "web_site"));
+        QCOMPARE(opened.count(), 1);
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    QVERIFY(QFileInfo::exists(m_dir.filePath("www/trelm_a.html")));
+}
+
+void TestUIPublisher::failureShowsItsReason()
+{
+    PublishSite site;
+    // The synchronisation copy cannot be written: nothing is published.
+    QVERIFY(TestFiles::writeText(site.site.root() + "$synchro", "<not a folder>"));
+    PublisherInformations info = informations(site, false);
+    UIPublisher dialog(nullptr, &info);
+    dialog.show();
+    QTRY_VERIFY(hasEnded(dialog));
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::Failed));
+    auto *label = dialog.findChild<QLabel *>("lInformations");
+    QVERIFY(label->text().startsWith("<center>Can't write the synchronisation file "));
+    QVERIFY(logLines(dialog).filter("synchro_finished").isEmpty());
+    QVERIFY(!QFileInfo::exists(m_dir.filePath("www/trelm_a.html")));
+}
+
+void TestUIPublisher::destroyedDuringTheRun()
+{
+    PublishSite site;
+    WebPageData *page = site.site.addPage("slow.wpml");
+    SiteFolder::addComponent<BlockingComponent>(page, QRect(0, 0, 10, 10));
+    PublisherInformations info = informations(site, false);
+    auto dialog = std::make_unique<UIPublisher>(nullptr, &info);
+    QVERIFY(BlockingComponent::entered.tryAcquire(1, 20000));
+    QPointer<PublisherThread> thread = dialog->publisherThread();
+    QVERIFY(thread->isRunning());
+    // The dialog stops the run and waits for it before anything goes.
+    BlockingComponent::gate.release();
+    dialog.reset();
+    QVERIFY(thread.isNull());
+}
+
+QTEST_MAIN(TestUIPublisher)
+#include "tst_uipublisher.moc"
