@@ -124,7 +124,7 @@ QString TrelmDataRichText::convertSizeAttributes(const QString &text)
                                          QRegularExpression::InvertedGreedinessOption);
     return replaceCaptures(text, size, [](const QString &value) {
         return QStringLiteral("s=")
-            + QString::number(scaleRounded(value.toDouble(), ScaleDirection::ToPixels), 'f', 2)
+            + QString::number(scaleRounded(value.toDouble(), FontSizeUnit::Pixels), 'f', 2)
             + QLatin1Char(' ');
     });
 }
@@ -136,15 +136,14 @@ QString TrelmDataRichText::convertFontSizes(const QString &text)
     return replaceCaptures(text, size, [](const QString &value) {
         const double points = value.left(value.size() - 2).toDouble();
         return QStringLiteral("font-size:")
-            + QString::number(scaleRounded(points, ScaleDirection::ToPoints), 'f', 2)
+            + QString::number(scaleRounded(points, FontSizeUnit::Points), 'f', 2)
             + QStringLiteral("pt;");
     });
 }
 
-int TrelmDataRichText::scaleRounded(double value, ScaleDirection direction)
+int TrelmDataRichText::scaleRounded(double value, FontSizeUnit to)
 {
-    const double scaled = direction == ScaleDirection::ToPixels ? value * 4 / 3 : value * 3 * 0.25;
-    return qRound(scaled);
+    return qRound(scaleFontSize(value, to));
 }
 
 void TrelmDataRichText::upgradeTexts()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "components/text/richtextconversion.h"
 #include "components/text/textsettings.h"
 #include "editor/trelmdatageneric.h"
 
@@ -20,8 +21,6 @@ class TrelmDataRichText : public TrelmDataGeneric
     QUILLORA_XML_CLASS
 
 public:
-    enum class ScaleDirection { ToPixels, ToPoints };
-
     TrelmDataRichText();
     ~TrelmDataRichText() override;
 
@@ -57,7 +56,8 @@ public:
     // Point sizes of the oldest texts (Qt rich-text HTML), scaled down so
     // that storing them as pixels gives the sizes they showed.
     static QString convertFontSizes(const QString &text);
-    static int scaleRounded(double value, ScaleDirection direction);
+    // scaleFontSize() rounded to whole points or pixels.
+    static int scaleRounded(double value, FontSizeUnit to);
 
     TextSettings data;
     bool display_text_as_image = false;
