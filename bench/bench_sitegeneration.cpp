@@ -1,3 +1,5 @@
+#include "components/text/trelmdatarichtext.h"
+#include "components/text/trelmlanguagedatarichtext.h"
 #include "core/languagedependantdatapage.h"
 #include "generation/projectgeneration.h"
 #include "core/multilanguagesupportsetting.h"
@@ -23,7 +25,8 @@ constexpr int PageCount = 1000;
 const QStringList Languages{QStringLiteral("fr"), QStringLiteral("en")};
 
 // A bilingual site of PageCount pages, each with its own texts in both
-// languages, held by the site's page cache.
+// languages and a text component with a formatted, linked text per
+// language, held by the site's page cache.
 struct BenchSite
 {
     BenchSite()
@@ -57,6 +60,20 @@ struct BenchSite
                 texts->setWebDescription(QStringLiteral("What page %1 tells, in %2.").arg(i).arg(language));
                 texts->setWebKeywords(QStringLiteral("page, %1, %2").arg(i).arg(language));
             }
+            auto text = std::make_unique<TrelmDataRichText>();
+            text->geometry.pos = QPoint(40, 60);
+            text->geometry.size = QSize(400, 200);
+            for (const QString &language : Languages) {
+                text->languageData(language, true)->text = QStringLiteral(
+                        "<zu_text_04><a=left f=DejaVu%20Sans s=16.00 c=#000000 y=0 b=1 i=0 u=0 "
+                        "w=600 tt= >Page %1 (%2)&#10;<a=justify f=DejaVu%20Sans s=13.33 "
+                        "c=#333333 y=24 b=0 i=0 u=0 w=400 tt= >What page %1 tells, with "
+                        "caf&#233;s and  blanks, <a=justify f=DejaVu%20Sans s=13.33 c=#333333 "
+                        "y=24 b=0 i=0 u=0 w=400 tt= lnk=http://example.org/%1| >a link"
+                        "&#10;&#10;<a=left f=DejaVu%20Sans s=13.33 c=#000000 y=60 b=0 i=1 u=0 "
+                        "w=400 tt= >and a last line.").arg(i).arg(language);
+            }
+            page->components().append(std::move(text));
             project.pageCache()->insert(name, page);
         }
     }

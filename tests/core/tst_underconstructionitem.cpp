@@ -134,6 +134,19 @@ private slots:
         QVERIFY(f.item->rect().height() > shortHeight);
     }
 
+    // The tile is translucent above an opaque black last row, so the banner
+    // ends in a dark line whatever its height.
+    void backgroundTileEndsInADarkLine()
+    {
+        const QImage tile(UnderConstructionItem::backgroundImagePath());
+        QCOMPARE(tile.size(), QSize(22, 20));
+        QVERIFY(tile.hasAlphaChannel());
+        for (int x = 0; x < tile.width(); ++x) {
+            QCOMPARE(tile.pixelColor(x, 19), QColor(Qt::black));
+            QVERIFY(tile.pixelColor(x, 0).alpha() < 255);
+        }
+    }
+
     void paintsTheCaption()
     {
         ViewFixture f(300);

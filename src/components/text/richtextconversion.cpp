@@ -1,0 +1,210 @@
+#include "components/text/richtextconversion.h"
+
+#include "components/text/richtexteditorhtmlwriter.h"
+#include "components/text/richtextstyle.h"
+#include "core/graphicsutils.h"
+#include "core/htmlcsshelpers.h"
+#include "core/hyperlink.h"
+#include "core/textutils.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QSize>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QTextLayout>
+#include <QUrl>
+
+namespace {
+
+const QString Marker = QStringLiteral("<zu_text_04>");
+const QString ParagraphSeparator = QStringLiteral("&#10;");
+
+QString alignmentName(int alignment)
+{
+    if (alignment == 0)
+        alignment = Qt::AlignLeft;
+    if (alignment & Qt::AlignLeft)
+        return QStringLiteral("left");
+    if (alignment & Qt::AlignRight)
+        return QStringLiteral("right");
+    if (alignment & Qt::AlignHCenter)
+        return QStringLiteral("center");
+    if (alignment & Qt::AlignJustify)
+        return QStringLiteral("justify");
+    return QString();
+}
+
+// The weight variant chosen for a run ("400", "700italic", "regular").
+// Anything else in the tool-tip property (a title pasted with HTML) is no
+// weight and could hold blanks or ">" that would break the tag.
+QString weightText(const QString &toolTip)
+{
+    static const QRegularExpression variant(QStringLiteral("^[0-9]*(regular|italic)?$"));
+    return variant.match(toolTip).hasMatch() ? toolTip : QString();
+}
+
+void appendAttribute(QString &markup, const char *key, const QString &value)
+{
+    markup += QLatin1String(key);
+    markup += QLatin1Char('=');
+    markup += value;
+    markup += QLatin1Char(' ');
+}
+
+void appendCharacters(QString &markup, const QString &text)
+{
+    for (const QChar c : text) {
+        const ushort code = c.unicode();
+        if (code == 0x2028 || !c.isPrint())
+            continue;
+        if (c.isSpace())
+            markup += QLatin1Char(' ');
+        else if (code == '=' || HtmlCssHelpers::needsEntity(code))
+            markup += QStringLiteral("&#%1;").arg(code);
+        else
+            markup += c;
+    }
+}
+
+void appendTag(QString &markup, const QTextBlockFormat &blockFormat,
+               const QTextCharFormat &format, int y)
+{
+    markup += QLatin1Char('<');
+    const int alignment = blockFormat.hasProperty(QTextFormat::BlockAlignment)
+        ? blockFormat.intProperty(QTextFormat::BlockAlignment)
+        : 0;
+    const QString align = alignmentName(alignment);
+    if (!align.isEmpty())
+        appendAttribute(markup, "a", align);
+
+    const QFont font = format.font();
+    appendAttribute(markup, "f",
+                    QString::fromLatin1(QUrl::toPercentEncoding(
+                            RichTextStyle::stripFontVariant(font.family()))));
+    appendAttribute(markup, "s",
+                    TextUtils::formatNumber(scaleFontSize(font.pointSizeF(), FontSizeUnit::Pixels),
+                                            2, QLocale::c()));
+    QString colour = QStringLiteral("#000000");
+    if (format.hasProperty(QTextFormat::ForegroundBrush))
+        colour = QLatin1Char('#') + GraphicsUtils::colorToHex(format.foreground().color(), false);
+    appendAttribute(markup, "c", colour);
+    appendAttribute(markup, "y", QString::number(y));
+    appendAttribute(markup, "b", font.weight() > QFont::Normal ? QStringLiteral("1") : QStringLiteral("0"));
+    appendAttribute(markup, "i",
+                    font.style() != QFont::StyleNormal ? QStringLiteral("1") : QStringLiteral("0"));
+    appendAttribute(markup, "u", font.underline() ? QStringLiteral("1") : QStringLiteral("0"));
+    appendAttribute(markup, "w", QString::number(font.weight() * 8));
+    appendAttribute(markup, "tt", weightText(format.toolTip()));
+
+    const QString href = format.anchorHref();
+    if (!href.isEmpty()) {
+        HyperLink link;
+        link.fromUrlText(linkTextFromMarkup(href));
+        appendAttribute(markup, "lnk", linkTextToMarkup(link.toUrlText(nullptr)));
+    }
+    markup += QLatin1Char('>');
+}
+
+} // namespace
+
+QString markupFromDocument(const QTextDocument &document)
+{
+    QString markup = Marker;
+    int a = -1;
+    int b = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        const qreal y = block.layout() ? block.layout()->position().y() : 0.0;
+        if (a == -1) {
+            a = 0;
+            b = int(y);
+        } else if (y > a) {
+            a = int(y - b);
+            markup += ParagraphSeparator;
+        }
+        const QTextBlockFormat blockFormat = block.blockFormat();
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.isValid())
+                continue;
+            appendTag(markup, blockFormat, fragment.charFormat(), a);
+            appendCharacters(markup, fragment.text());
+        }
+    }
+    return markup;
+}
+
+void loadMarkupIntoDocument(QTextDocument *document, const QString &markup)
+{
+    if (!document)
+        return;
+    RichTextEditorHtmlWriter writer(markup);
+    writer.parse();
+    const bool blocked = document->blockSignals(true);
+    document->setHtml(writer.output());
+    document->blockSignals(blocked);
+}
+
+void fitDocumentPageSize(QTextDocument *document, const QSize &box, int margin, int mode)
+{
+    if (!document)
+        return;
+    const int m = qRound(2.0 * margin);
+    const QSizeF available(box.width() - m, box.height() - m);
+    if (mode == -1 || mode == 0) {
+        document->setPageSize(QSizeF(available.width(), -1));
+    } else if (document->pageCount() >= 2) {
+        document->setPageSize(QSizeF(-1, available.height()));
+    }
+}
+
+double scaleFontSize(double size, FontSizeUnit to)
+{
+    return to == FontSizeUnit::Points ? size * 3 * 0.25 : size * 4 / 3;
+}
+
+int digitsToInt(const QString &text)
+{
+    QString digits;
+    for (const QChar c : text) {
+        if (c.isNumber())
+            digits += c;
+    }
+    bool ok = false;
+    const int value = digits.toInt(&ok, 10);
+    return ok ? value : 0;
+}
+
+namespace {
+
+QString decodeTagBreakers(QString text)
+{
+    text.replace(QLatin1String("%20"), QLatin1String(" "));
+    text.replace(QLatin1String("%3E"), QLatin1String(">"));
+    return text;
+}
+
+} // namespace
+
+QString linkTextFromMarkup(const QString &value)
+{
+    const int bar = value.indexOf(QLatin1Char('|'));
+    const QString head = bar < 0 ? value : value.left(bar);
+    const QString query = bar < 0 ? QString() : value.mid(bar);
+    HyperLink headLink;
+    headLink.fromUrlText(head);
+    // A web address keeps its own percent-encoding, where "%20" is part of
+    // the address.
+    const QString readHead =
+        headLink.linkType() == HyperLink::WebLink ? head : decodeTagBreakers(head);
+    return readHead + decodeTagBreakers(query);
+}
+
+QString linkTextToMarkup(const QString &linkText)
+{
+    QString value = linkText;
+    value.replace(QLatin1Char(' '), QLatin1String("%20"));
+    value.replace(QLatin1Char('>'), QLatin1String("%3E"));
+    return value;
+}

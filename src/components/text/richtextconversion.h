@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QString>
+
+class QSize;
+class QTextDocument;
+
+// The bridge between a component's stored text ("<zu_text_04>" markup) and
+// a Qt rich-text document.
+
+enum class FontSizeUnit { Points, Pixels };
+
+// The stored markup of a laid-out document: one tag of character attributes
+// per fragment, paragraphs separated by "&#10;" (taken from the positions of
+// the block layouts, so blocks that are not laid out join one paragraph),
+// special characters as numeric character references.
+QString markupFromDocument(const QTextDocument &document);
+
+// Replaces the document's content by the rich text of the markup without
+// emitting the document's signals. A text without the current marker gives
+// an empty document.
+void loadMarkupIntoDocument(QTextDocument *document, const QString &markup);
+
+// Page size of a document shown in a box with margin on every side. Modes
+// -1 and 0 wrap at the available width; any other mode stops wrapping and
+// pages at the available height once the text needs two pages.
+void fitDocumentPageSize(QTextDocument *document, const QSize &box, int margin, int mode);
+
+// Pixels to points (x 3 / 4) or points to pixels (x 4 / 3), unrounded.
+double scaleFontSize(double size, FontSizeUnit to);
+
+// The number made of the text's digits, in order; 0 without digits or when
+// it does not fit ("700italic" gives 700).
+int digitsToInt(const QString &text);
+
+// The link text a stored "lnk" value stands for: blanks and ">" are stored
+// percent-encoded because they would end the tag (web addresses carry
+// their own percent-encoding and are left as they are).
+QString linkTextFromMarkup(const QString &value);
+// The "lnk" value of a link text.
+QString linkTextToMarkup(const QString &linkText);

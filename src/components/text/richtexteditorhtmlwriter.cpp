@@ -1,0 +1,107 @@
+#include "components/text/richtexteditorhtmlwriter.h"
+
+#include "components/text/richtextconversion.h"
+#include "components/text/richtextstyle.h"
+
+#include <QUrl>
+
+namespace {
+
+const QString ParagraphStyle = QStringLiteral(
+        "margin-top:0px; margin-bottom:0px; margin-left:0px; margin-right:0px; "
+        "-qt-block-indent:0; text-indent:0px;");
+
+// Makes a stored value safe inside a double-quoted attribute.
+QString attributeValue(const QString &value)
+{
+    return value.toHtmlEscaped();
+}
+
+} // namespace
+
+RichTextEditorHtmlWriter::RichTextEditorHtmlWriter(const QString &markup)
+    : AttributedTextReader(markup)
+{
+}
+
+RichTextEditorHtmlWriter::~RichTextEditorHtmlWriter() = default;
+
+QString RichTextEditorHtmlWriter::documentStart()
+{
+    return QStringLiteral(
+            "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+            "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
+            "<html><head><meta name=\"qrichtext\" content=\"1\" />\n"
+            "</head>\n"
+            "<body style=\"font-family:'Arial'; font-size:13pt;font-weight:400; "
+            "font-style:normal;\">\n");
+}
+
+QString RichTextEditorHtmlWriter::documentEnd()
+{
+    return QStringLiteral("</body></html>");
+}
+
+QString RichTextEditorHtmlWriter::textRun(const QString &text)
+{
+    if (text.isEmpty())
+        return QString();
+
+    QString style = QStringLiteral("font-family:'")
+        + RichTextStyle::installedFamily(family()) + QStringLiteral("';");
+    style += QStringLiteral("font-size:") + pointSize() + QStringLiteral("pt;");
+    const QString weight = attribute("tt");
+    const int numericWeight = digitsToInt(weight);
+    if (numericWeight > 0)
+        style += QStringLiteral("font-weight:%1;").arg(numericWeight);
+    else if (attribute("b") != QLatin1String("0"))
+        style += QStringLiteral("font-weight:bold;");
+    if (attribute("i") != QLatin1String("0"))
+        style += QStringLiteral("font-style:italic;");
+
+    const QString title = weight.isEmpty()
+        ? QString()
+        : QStringLiteral("title=\"") + attributeValue(weight) + QStringLiteral("\" ");
+    const QString link = attribute("lnk");
+    if (link.isEmpty()) {
+        if (attribute("u") != QLatin1String("0"))
+            style += QStringLiteral("text-decoration:underline;");
+        style += QStringLiteral("color:") + attribute("c") + QLatin1Char(';');
+        return QStringLiteral("<span style=\"") + style + QStringLiteral("\" ") + title
+            + QLatin1Char('>') + text + QStringLiteral("</span>");
+    }
+    return QStringLiteral("<a style=\"") + style + QStringLiteral("\" href=\"")
+        + attributeValue(link) + QStringLiteral("\" ") + title + QLatin1Char('>') + text
+        + QStringLiteral("</a>");
+}
+
+QString RichTextEditorHtmlWriter::paragraph(const QString &content)
+{
+    if (content.isEmpty())
+        return QString();
+    return QStringLiteral("<p style=\"") + ParagraphStyle + QStringLiteral("\" align='")
+        + attribute("a") + QStringLiteral("'>") + content + QStringLiteral("</p>\n");
+}
+
+QString RichTextEditorHtmlWriter::emptyParagraphs(int count)
+{
+    const QString empty = QStringLiteral("<p style=\"-qt-paragraph-type:empty; ") + ParagraphStyle
+        + QStringLiteral("font-family:'") + family().toHtmlEscaped() + QStringLiteral("';font-size:")
+        + pointSize() + QStringLiteral("pt;\" ></p>\n");
+    return empty.repeated(count);
+}
+
+QString RichTextEditorHtmlWriter::attribute(const char *key) const
+{
+    return attributes().value(QLatin1String(key));
+}
+
+QString RichTextEditorHtmlWriter::family() const
+{
+    return QUrl::fromPercentEncoding(attribute("f").toLatin1());
+}
+
+QString RichTextEditorHtmlWriter::pointSize() const
+{
+    return QString::number(scaleFontSize(attribute("s").toDouble(), FontSizeUnit::Points), 'g', 6);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "components/text/attributedtextreader.h"
+
+class ResourceReferenceOperation;
+
+// Hands every link of a stored component text to a reference operation.
+// For the operations that remove links it also writes the text again, with
+// the links as the operation left them; the caller stores output() in place
+// of the old text when isChanged() tells that a link changed.
+class RichTextLinkRewriter : public AttributedTextReader
+{
+public:
+    // operation is not owned and must not be null.
+    RichTextLinkRewriter(ResourceReferenceOperation *operation, const QString &markup);
+    ~RichTextLinkRewriter() override;
+
+    bool isChanged() const { return m_changed; }
+    // Whether the operation's kind removes links, so that the text is
+    // written again.
+    bool rewritesMarkup() const;
+
+protected:
+    QString documentStart() override;
+    QString textRun(const QString &text) override;
+    QString paragraph(const QString &content) override;
+    QString emptyParagraphs(int count) override;
+
+private:
+    ResourceReferenceOperation *m_operation;
+    bool m_changed = false;
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "components/text/attributedtextreader.h"
+
+class HTMLElementTemplateContext;
+class TrelmDataRichText;
+
+// Turns a stored component text into the HTML that stands inside the text
+// component on a page (and in its rendering in the editor): one div per
+// paragraph, one span with inline CSS per run, linked runs inside their
+// link, and one div of line breaks for consecutive empty paragraphs.
+class RichTextPageHtmlWriter : public AttributedTextReader
+{
+public:
+    // Neither context nor textData is owned; both may be null. textData
+    // gives the heading level of the runs.
+    RichTextPageHtmlWriter(const HTMLElementTemplateContext *context, const QString &markup,
+                           const TrelmDataRichText *textData);
+    ~RichTextPageHtmlWriter() override;
+
+    // Whether a run with a link was written.
+    bool hasLink() const { return m_hasLink; }
+
+protected:
+    QString textRun(const QString &text) override;
+    QString paragraph(const QString &content) override;
+    QString emptyParagraphs(int count) override;
+
+private:
+    QString attribute(const char *key) const;
+    bool isInternalPreview() const;
+
+    const HTMLElementTemplateContext *m_context;
+    const TrelmDataRichText *m_textData;
+    bool m_hasLink = false;
+};

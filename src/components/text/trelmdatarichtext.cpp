@@ -1,0 +1,311 @@
+#include "components/text/trelmdatarichtext.h"
+
+#include "components/text/richtextconversion.h"
+#include "components/text/textcompdocument.h"
+#include "components/text/trelmlanguagedatarichtext.h"
+#include "core/graphicsutils.h"
+#include "core/htmlcsshelpers.h"
+#include "core/xmlmappingcontext.h"
+#include "generation/htmlelementtemplatecontext.h"
+#include "generation/htmlgenerationcontext.h"
+
+#include <QRegularExpression>
+
+#include <cmath>
+
+QUILLORA_REGISTER_XML_CLASS(TrelmDataRichText);
+
+namespace {
+
+const QString CurrentMarker = QStringLiteral("<zu_text_04>");
+const QString PointMarker = QStringLiteral("<trelm_text_01>");
+const QString OlderMarker = QStringLiteral("<trelm_text_02>");
+const QString RecordClass = QStringLiteral("TrelmLanguageDataRichText");
+
+// Replaces every match of pattern (taken lazily, left to right) by what
+// replacement makes of its first capture.
+template<typename Replacement>
+QString replaceCaptures(const QString &text, const QRegularExpression &pattern,
+                        Replacement replacement)
+{
+    QString result;
+    int position = 0;
+    QRegularExpressionMatchIterator it = pattern.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        result += text.midRef(position, match.capturedStart() - position);
+        result += replacement(match.captured(1));
+        position = match.capturedEnd();
+    }
+    result += text.midRef(position);
+    return result;
+}
+
+QString linkColour(const TrelmColor &colour)
+{
+    return GraphicsUtils::colorToHex(colour.color(), false);
+}
+
+} // namespace
+
+TrelmDataRichText::TrelmDataRichText()
+{
+    geometry.size = QSize(100, 100);
+}
+
+TrelmDataRichText::~TrelmDataRichText() = default;
+
+void TrelmDataRichText::mapData(XmlMappingContext *ctx)
+{
+    mapObject(ctx, QStringLiteral("background"), &background);
+    mapObject(ctx, QStringLiteral("data"), &data);
+    mapBool(ctx, QStringLiteral("display_text_as_image"), &display_text_as_image);
+    if (ctx->isReading())
+        upgradeTexts();
+}
+
+void TrelmDataRichText::renewIdentity()
+{
+    TrelmDataGeneric::renewIdentity();
+    renewTextImageIds();
+}
+
+bool TrelmDataRichText::hasBackground() const
+{
+    return true;
+}
+
+TrelmLanguageDataRichText *TrelmDataRichText::languageData(const QString &language, bool create)
+{
+    return dynamic_cast<TrelmLanguageDataRichText *>(
+            WysiwygDataGeneric::languageData(language, create, RecordClass));
+}
+
+int TrelmDataRichText::cornerInset() const
+{
+    const QList<int> radii = background.cornerSizes();
+    const int radius = radii.isEmpty() ? 0 : radii.first();
+    if (radius <= 0)
+        return 0;
+    return int(std::floor(radius * (1.0 - std::cos(0.785))));
+}
+
+int TrelmDataRichText::borderInset() const
+{
+    return cornerInset() + background.border_size;
+}
+
+int TrelmDataRichText::textInset() const
+{
+    return borderInset() + data.text_margin;
+}
+
+QRect TrelmDataRichText::textRect() const
+{
+    const int inset = textInset();
+    const QSize size = geometry.size;
+    return QRect(QPoint(inset, inset),
+                 QPoint(size.width() - inset - 1, size.height() - inset - 1));
+}
+
+void TrelmDataRichText::renewTextImageIds()
+{
+    for (const QString &language : lang_datas.languageCodes()) {
+        if (TrelmLanguageDataRichText *record = languageData(language, false)) {
+            record->img_text.setModified(true);
+            record->img_text.commitModification();
+        }
+    }
+}
+
+QString TrelmDataRichText::convertSizeAttributes(const QString &text)
+{
+    static const QRegularExpression size(QStringLiteral("s=(\\d+\\.*\\d*) "),
+                                         QRegularExpression::InvertedGreedinessOption);
+    return replaceCaptures(text, size, [](const QString &value) {
+        return QStringLiteral("s=")
+            + QString::number(scaleRounded(value.toDouble(), FontSizeUnit::Pixels), 'f', 2)
+            + QLatin1Char(' ');
+    });
+}
+
+QString TrelmDataRichText::convertFontSizes(const QString &text)
+{
+    static const QRegularExpression size(QStringLiteral("font-size:(\\d+\\.*\\d*pt);"),
+                                         QRegularExpression::InvertedGreedinessOption);
+    return replaceCaptures(text, size, [](const QString &value) {
+        const double points = value.left(value.size() - 2).toDouble();
+        return QStringLiteral("font-size:")
+            + QString::number(scaleRounded(points, FontSizeUnit::Points), 'f', 2)
+            + QStringLiteral("pt;");
+    });
+}
+
+int TrelmDataRichText::scaleRounded(double value, FontSizeUnit to)
+{
+    return qRound(scaleFontSize(value, to));
+}
+
+void TrelmDataRichText::upgradeTexts()
+{
+    for (const QString &language : lang_datas.languageCodes()) {
+        TrelmLanguageDataRichText *record = languageData(language, false);
+        if (!record)
+            continue;
+        QString &text = record->text;
+        if (text.startsWith(CurrentMarker))
+            continue;
+        if (text.startsWith(PointMarker)) {
+            text = convertSizeAttributes(text);
+            text.replace(PointMarker, CurrentMarker);
+        } else if (text.startsWith(OlderMarker)) {
+            text.replace(OlderMarker, CurrentMarker);
+        } else {
+            // The oldest versions stored Qt's own rich-text HTML.
+            TextCompDocument document;
+            document.setHtml(convertFontSizes(text));
+            document.adjustSize();
+            if (data.marquee && data.orientation != 0 && data.orientation != -1)
+                document.setPageSize(QSizeF(-1, 100000));
+            else
+                document.setPageSize(QSizeF(textRect().width(), 1000000));
+            text = markupFromDocument(document);
+        }
+    }
+}
+
+QString TrelmDataRichText::generateHtml(HTMLElementTemplateContext *context)
+{
+    if (!context)
+        return QString();
+    TrelmLanguageDataRichText *record = languageData(context->language(), false);
+    if (!record)
+        return QString();
+    if (display_text_as_image && !context->isInternalPreview())
+        return imageForm(context, record);
+    return textForm(context, record);
+}
+
+QString TrelmDataRichText::linkStyle() const
+{
+    const QString normal = QStringLiteral("{") + QStringLiteral("color:#")
+        + linkColour(data.normal_link_color) + QLatin1Char(';') + QStringLiteral("text-decoration:")
+        + (data.normal_link_underlined ? QStringLiteral("underline") : QStringLiteral("none"))
+        + QLatin1Char(';') + QStringLiteral("outline: none;") + QStringLiteral("}\n");
+    const QString scope = QStringLiteral(".zuCSStext") + unid;
+    return scope + QStringLiteral(" A:link") + normal + scope + QStringLiteral(" A:visited") + normal
+        + scope + QStringLiteral(" A:hover {") + QStringLiteral("color:#")
+        + linkColour(data.over_link_color) + QLatin1Char(';') + QStringLiteral("text-decoration:")
+        + (data.over_link_underlined ? QStringLiteral("underline") : QStringLiteral("none"))
+        + QLatin1Char(';') + QStringLiteral("}\n");
+}
+
+QString TrelmDataRichText::textForm(HTMLElementTemplateContext *context,
+                                    TrelmLanguageDataRichText *record)
+{
+    bool hasLinks = false;
+    const QString text = record->pageHtml(context, this, &hasLinks);
+    const QRect area = textRect();
+    const int border = background.border_size;
+    const int top = area.top() - border;
+    const int left = area.left() - border;
+    const bool preview = context->isInternalPreview();
+    const QString className = QStringLiteral("zuCSStext") + unid;
+
+    QString html;
+    if (hasLinks && !display_text_as_image) {
+        const QString style = linkStyle();
+        if (preview) {
+            html += QStringLiteral("<style type=\"text/css\">\n") + QStringLiteral("<!--\n") + style
+                + QStringLiteral("\n") + QStringLiteral("-->\n") + QStringLiteral("</style>\n");
+        } else {
+            context->addCss(style + QLatin1Char('\n'));
+        }
+    }
+
+    QString inner = QStringLiteral("position:absolute;z-index:10;") + QStringLiteral("line-height:1.2;")
+        + QStringLiteral("margin:2px;") + QStringLiteral("top:%1px;").arg(top)
+        + QStringLiteral("left:%1px;").arg(left);
+    if (data.marquee && data.orientation == 1) {
+        if (preview)
+            inner += QStringLiteral("width:%1px;").arg(20000);
+        inner += QStringLiteral("height:%1px;").arg(area.height() - 2);
+    } else if (data.marquee) {
+        inner += QStringLiteral("width:%1px;").arg(area.width() - 2);
+    } else {
+        inner += QStringLiteral("width:%1px;").arg(area.width() - 2)
+            + QStringLiteral("height:%1px;").arg(area.height() - 2);
+    }
+    if (!display_text_as_image)
+        inner += data.shadow.cssText(true);
+    if (data.orientation == 0)
+        inner += QStringLiteral("word-wrap:break-word;");
+    if (data.marquee)
+        inner += QStringLiteral("overflow:hidden;");
+    else if (!data.hide_scrollbar && !display_text_as_image)
+        inner += QStringLiteral("overflow-y:auto;overflow-x:hidden;");
+
+    QString classes = QStringLiteral("zu-comp zu-text ");
+    if (data.marquee) {
+        classes += QStringLiteral("zu-textmarquee param_marquee[orientation(%1) speed(%2)] ")
+                       .arg(data.orientation)
+                       .arg(data.marquee_speed);
+    }
+    classes += background.gradient.scriptParameter(geometry.size, border,
+                                                   background.border_color.color())
+        + QLatin1Char(' ');
+
+    html += QStringLiteral("<div ") + QStringLiteral("style=\"") + sizeCss(context, geometry.z)
+        + backgroundCss(context) + QStringLiteral("overflow:hidden;") + QStringLiteral("\" ")
+        + QStringLiteral("class=\"") + classes + QStringLiteral("\" ") + QLatin1Char('>');
+    html += QStringLiteral("<div ") + QStringLiteral("style=\"") + inner + QStringLiteral("\" ");
+    if (hasLinks)
+        html += QStringLiteral("class=\"") + className + QLatin1Char('"');
+    html += QLatin1Char('>');
+    if (area.isValid())
+        html += text;
+    html += QStringLiteral("</div>") + QStringLiteral("</div>");
+    return html;
+}
+
+QString TrelmDataRichText::imageForm(HTMLElementTemplateContext *context,
+                                     TrelmLanguageDataRichText *record)
+{
+    const QRect area = textRect();
+    const int border = background.border_size;
+    const QString imageStyle = QStringLiteral("position:absolute;z-index:10;")
+        + QStringLiteral("top: %1px; left: %2px; width: %3px; height: %4px;")
+              .arg(area.top() - border)
+              .arg(area.left() - border)
+              .arg(area.width())
+              .arg(area.height());
+    const QString tooltip = HtmlCssHelpers::textToHtml(record->img_text_tooltip);
+    return QStringLiteral("<div class=\"zu-comp\" style=\"") + sizeCss(context, geometry.z)
+        + backgroundCss(context) + QStringLiteral("\" ") + QLatin1Char('>')
+        + QStringLiteral("<img src='") + record->textImagePublishedName(this)
+        + QStringLiteral("?v=") + record->img_text.modificationId()
+        + QStringLiteral("' style=\"border:0px;") + imageStyle + QStringLiteral("\" ")
+        + QStringLiteral("title=\"") + tooltip + QStringLiteral("\" ") + QStringLiteral("alt=\"")
+        + tooltip + QStringLiteral("\" ") + QStringLiteral("/>") + QStringLiteral("</div>");
+}
+
+void TrelmDataRichText::generateElement(HTMLGenerationContext *page, int zIndex)
+{
+    TrelmDataGeneric::generateElement(page, zIndex);
+    if (!page)
+        return;
+    TrelmLanguageDataRichText *record = languageData(page->language(), false);
+    if (!record)
+        return;
+    if (display_text_as_image)
+        record->prepareTextImage(page, this);
+    if (!page->isOutputEnabled())
+        return;
+    HTMLElementTemplateContext context(page);
+    QString html = generateHtml(&context);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONX"), html, 0, false);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONY"), html, 0, false);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ZINDEX"), html, zIndex, true);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ROTATION"), html, 0, false);
+    page->append(html);
+}

@@ -1,0 +1,174 @@
+#include "components/text/trelmlanguagedatarichtext.h"
+
+#include "components/text/richtextconversion.h"
+#include "components/text/richtextglyphcollector.h"
+#include "components/text/richtextlinkrewriter.h"
+#include "components/text/richtextpagehtmlwriter.h"
+#include "components/text/richtextplaintextwriter.h"
+#include "components/text/trelmdatarichtext.h"
+#include "components/text/trelmmoduletext.h"
+#include "generation/htmlgenerationcontext.h"
+#include "generation/projectgeneration.h"
+#include "generation/searchindexer.h"
+#include "model/resourcereferenceoperation.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSaveFile>
+#include <QTextDocument>
+
+QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataRichText);
+
+TrelmLanguageDataRichText::TrelmLanguageDataRichText()
+{
+    img_text.setPreferredFormat(QStringLiteral("JPG_PNG"));
+    img_text.setModified(false);
+}
+
+TrelmLanguageDataRichText::~TrelmLanguageDataRichText() = default;
+
+void TrelmLanguageDataRichText::xmlSerialize(XmlMappingContext *ctx)
+{
+    TrelmLanguageDataGeneric::xmlSerialize(ctx);
+    mapString(ctx, QStringLiteral("text"), &text);
+    mapObject(ctx, QStringLiteral("img_text"), &img_text);
+    mapString(ctx, QStringLiteral("img_text_tooltip"), &img_text_tooltip);
+}
+
+QString TrelmLanguageDataRichText::pageHtml(const HTMLElementTemplateContext *context,
+                                            const TrelmDataRichText *component,
+                                            bool *hasLinks) const
+{
+    RichTextPageHtmlWriter writer(context, text, component);
+    writer.parse();
+    if (hasLinks)
+        *hasLinks = writer.hasLink();
+    return writer.output();
+}
+
+QString TrelmLanguageDataRichText::plainText() const
+{
+    RichTextPlainTextWriter writer(text);
+    writer.parse();
+    return writer.output();
+}
+
+QString TrelmLanguageDataRichText::textImageFileName(const TrelmDataRichText *component) const
+{
+    if (!component)
+        return QString();
+    QString name = QStringLiteral("zu_") + component->unid + QLatin1Char('_');
+    if (!lang.isEmpty())
+        name += lang + QLatin1Char('_');
+    return name + QStringLiteral("text.png");
+}
+
+QString TrelmLanguageDataRichText::textImagePublishedName(const TrelmDataRichText *component) const
+{
+    const QString published = img_text.publishedId();
+    return published.isEmpty() ? textImageFileName(component) : published;
+}
+
+bool TrelmLanguageDataRichText::renderTextImage(const TrelmDataRichText *component,
+                                                QImage *image) const
+{
+    if (!component || !image)
+        return false;
+    const QRect area = component->textRect();
+    const int inset = component->textInset();
+    const QSize size = component->geometry.size;
+
+    QTextDocument document;
+    loadMarkupIntoDocument(&document, text);
+    TrelmModuleText::applyLinkStyle(component, &document);
+    TrelmModuleText::applyDocumentMargin(&document);
+    document.setPageSize(QSizeF(area.width(), 100000));
+    document.setTextWidth(area.width());
+
+    *image = QImage(QSize(qMax(0, size.width() - 2 * inset), qMax(0, size.height() - 2 * inset)),
+                    QImage::Format_ARGB32);
+    image->fill(0);
+    if (image->isNull())
+        return true;
+    QPainter painter(image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOut);
+    painter.setRenderHint(QPainter::TextAntialiasing, true);
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    document.drawContents(&painter, QRectF());
+    painter.end();
+    return true;
+}
+
+bool TrelmLanguageDataRichText::saveTextImage(const TrelmDataRichText *component,
+                                              const QString &path) const
+{
+    QImage image;
+    if (!renderTextImage(component, &image))
+        return false;
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG", -1) || !file.commit()) {
+        qWarning("error img creation !");
+        return false;
+    }
+    return true;
+}
+
+bool TrelmLanguageDataRichText::prepareTextImage(HTMLGenerationContext *page,
+                                                 const TrelmDataRichText *component)
+{
+    ProjectGeneration *generation = page ? page->generation() : nullptr;
+    if (!generation || !component)
+        return false;
+    const QString name = textImagePublishedName(component);
+    if (!ProjectGeneration::isPlainRelativePath(name))
+        return false;
+    generation->addGeneratedFile(name);
+    if (generation->isElementUnchanged(page, &img_text, name))
+        return true;
+    generation->registerGeneratedFile(name, false);
+    if (saveTextImage(component, generation->outputFilePath(name)))
+        return true;
+    // Taken back from the synchronisation status: the next run draws it again.
+    generation->reportFailedElement(name);
+    return false;
+}
+
+void TrelmLanguageDataRichText::applyOperation(ResourceReferenceOperation *operation)
+{
+    if (!operation)
+        return;
+    auto *component = dynamic_cast<TrelmDataRichText *>(operation->currentElement);
+    if (component && component->display_text_as_image) {
+        const QString name = textImageFileName(component);
+        if (!name.isEmpty() && name != img_text.imageName()) {
+            img_text.setImageName(name);
+            // A new name is a new image: it gets its own id at once, so
+            // that the run can tell it apart from the last publication.
+            img_text.commitModification();
+        }
+        if (operation->type() != ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF
+            && img_text.hasImage()) {
+            operation->visitImage(img_text, operation->ownerName());
+        }
+    }
+
+    switch (operation->type()) {
+    case ResourceReferenceOperation::OP_INDEXATION_FONT_GLYPH:
+        if (TrelmDataGeneric::textVectorEnabled() && operation->fontGlyphIndex) {
+            RichTextGlyphCollector collector(text, operation->fontGlyphIndex.get());
+            collector.parse();
+        }
+        break;
+    case ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE:
+        if (operation->searchIndex)
+            operation->searchIndex->indexText(lang, plainText(), QString(), 1);
+        break;
+    default: {
+        RichTextLinkRewriter rewriter(operation, text);
+        rewriter.parse();
+        if (rewriter.isChanged() && rewriter.rewritesMarkup())
+            text = rewriter.output();
+        break;
+    }
+    }
+}

@@ -1,0 +1,156 @@
+#include "app/fontglyphindex.h"
+#include "components/text/richtextglyphcollector.h"
+#include "components/text/richtextlinkrewriter.h"
+#include "components/text/richtextmarkup.h"
+#include "components/text/richtextplaintextwriter.h"
+#include "model/resourcereferenceoperation.h"
+
+#include <QtTest>
+
+namespace {
+
+QString plainText(const QString &markup)
+{
+    RichTextPlainTextWriter writer(markup);
+    writer.parse();
+    return writer.output();
+}
+
+const QString TwoLinks = QStringLiteral(
+        "<zu_text_04><a=left f=Arial s=16.00 c=#000000 y=0 b=1 i=0 u=0 w=600 tt=600 "
+        "lnk=trelm://gone.wpml| >Gone<a=left f=Arial s=16.00 c=#000000 y=0 b=0 i=0 u=0 w=400 tt= "
+        "lnk=trelm://kept.wpml|win=new& >Kept&#10;<f=Arial >plain");
+
+} // namespace
+
+class TestRichTextMarkupOperations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void decodeText_data();
+    void decodeText();
+    void plainText_data();
+    void plainText();
+    void removingAPageDropsOnlyItsLinks();
+    void collectingLinksNeverRewrites();
+    void textWithoutLinksIsNeverRewritten_data();
+    void textWithoutLinksIsNeverRewritten();
+    void glyphsPerFontAndStyle();
+};
+
+void TestRichTextMarkupOperations::decodeText_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("reference") << QByteArray("&#233;") << QString::fromUtf8("é");
+    QTest::newRow("reference without semicolon") << QByteArray("&#65x") << "Ax";
+    QTest::newRow("no digits") << QByteArray("&#;ab") << QStringLiteral("%1ab").arg(QChar(0));
+    QTest::newRow("no-break space") << QByteArray("a&nbsp;b") << "a b";
+    QTest::newRow("unfinished nbsp at the end") << QByteArray("x&nbsp") << "x";
+    QTest::newRow("broken nbsp dropped with its byte") << QByteArray("&nbXcd") << "cd";
+    QTest::newRow("other named reference") << QByteArray("&amp;") << "&amp;";
+    QTest::newRow("ampersand near the end") << QByteArray("a&#;") << "a&#;";
+    QTest::newRow("Latin-1 bytes") << QByteArray("caf\xe9") << QString::fromUtf8("café");
+}
+
+void TestRichTextMarkupOperations::decodeText()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(RichTextMarkup::decodeText(bytes), text);
+}
+
+void TestRichTextMarkupOperations::plainText_data()
+{
+    QTest::addColumn<QString>("markup");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("two paragraphs") << "<zu_text_04><f=Arial >Hello&#10;<f=Arial >World"
+                                    << "Hello World ";
+    QTest::newRow("references") << "<zu_text_04><f=Arial >caf&#233;&nbsp;noir" << QString::fromUtf8("café noir ");
+    QTest::newRow("runs apart") << "<zu_text_04><b=1 >bold<b=0 >plain" << "bold plain ";
+    QTest::newRow("empty paragraphs") << "<zu_text_04>a&#10;&#10;&#10;b" << "a b ";
+    QTest::newRow("no marker") << "Hello" << "";
+}
+
+void TestRichTextMarkupOperations::plainText()
+{
+    QFETCH(QString, markup);
+    QFETCH(QString, text);
+    QCOMPARE(::plainText(markup), text);
+}
+
+void TestRichTextMarkupOperations::removingAPageDropsOnlyItsLinks()
+{
+    ResourceReferenceOperation operation;
+    operation.initRemoveLinksToPage(QStringLiteral("gone.wpml"));
+    RichTextLinkRewriter rewriter(&operation, TwoLinks);
+    QVERIFY(rewriter.rewritesMarkup());
+    QVERIFY(rewriter.parse());
+    QVERIFY(rewriter.isChanged());
+    // The run that lost its link keeps its weight; the other keeps its link.
+    QCOMPARE(rewriter.output(),
+             QStringLiteral("<zu_text_04><f=Arial s=16.00 a=left c=#000000 b=1 i=0 u=0 y=0 w=600 "
+                            "tt=600 >Gone<f=Arial s=16.00 a=left c=#000000 b=0 i=0 u=0 y=0 w=400 "
+                            "tt= lnk=trelm://kept.wpml|win=new& >Kept&#10;<f=Arial s=16.00 "
+                            "a=left c=#000000 b=0 i=0 u=0 y=0 w=400 tt= >plain&#10;"));
+    QCOMPARE(::plainText(rewriter.output()), ::plainText(TwoLinks));
+}
+
+void TestRichTextMarkupOperations::collectingLinksNeverRewrites()
+{
+    ResourceReferenceOperation operation;
+    operation.initRetrieveAllInternalPages();
+    RichTextLinkRewriter rewriter(&operation, TwoLinks);
+    QVERIFY(!rewriter.rewritesMarkup());
+    rewriter.parse();
+    QVERIFY(!rewriter.isChanged());
+    QCOMPARE(operation.results(), QStringList({"gone.wpml", "kept.wpml"}));
+}
+
+void TestRichTextMarkupOperations::textWithoutLinksIsNeverRewritten_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::newRow("remove all internal links") << int(ResourceReferenceOperation::REMOVE_ALL_INTERNAL_LINKS);
+    QTest::newRow("remove page links") << int(ResourceReferenceOperation::REMOVE_LINK_INTERNAL_PAGES);
+    QTest::newRow("remove file links") << int(ResourceReferenceOperation::REMOVE_REF_LINK_INTERNAL_FILES);
+}
+
+void TestRichTextMarkupOperations::textWithoutLinksIsNeverRewritten()
+{
+    QFETCH(int, type);
+    ResourceReferenceOperation operation(type);
+    RichTextLinkRewriter rewriter(&operation, QStringLiteral("<zu_text_04><f=Arial >a&#10;<b=1 >b"));
+    rewriter.parse();
+    QVERIFY(!rewriter.isChanged());
+
+    RichTextLinkRewriter unmarked(&operation, QStringLiteral("<f=Arial lnk=trelm_file://a.pdf| >a"));
+    QVERIFY(!unmarked.parse());
+    QVERIFY(!unmarked.isChanged());
+}
+
+void TestRichTextMarkupOperations::glyphsPerFontAndStyle()
+{
+    FontGlyphIndex index;
+    RichTextGlyphCollector collector(
+            QStringLiteral("<zu_text_04><f=Open%20Sans b=1 i=1 tt=700italic >&#233;t&#233;"
+                           "<b=0 i=0 tt= >ab&nbsp;a&#10;<f=arial >z"),
+            &index);
+    QVERIFY(collector.parse());
+    QVERIFY(collector.output().isEmpty());
+    QCOMPARE(index.glyphs(QStringLiteral("open sans"), true, true, QStringLiteral("700italic")),
+             QString::fromUtf8("té"));
+    QCOMPARE(index.glyphs(QStringLiteral("Open Sans"), false, false), QStringLiteral(" ab"));
+    QCOMPARE(index.glyphs(QStringLiteral("Arial"), false, false), QStringLiteral("z"));
+    QVERIFY(index.glyphs(QStringLiteral("Open Sans"), true, false).isEmpty());
+
+    FontGlyphIndex untouched;
+    RichTextGlyphCollector unmarked(QStringLiteral("<f=Arial >x"), &untouched);
+    unmarked.parse();
+    QVERIFY(untouched.isEmpty());
+}
+
+QTEST_MAIN(TestRichTextMarkupOperations)
+#include "tst_richtextmarkupoperations.moc"

@@ -1,0 +1,100 @@
+#include "support/testcomponentdata.h"
+#include "generation/sitefolderfixture.h"
+
+#include "support/generationrun.h"
+#include "support/testfiles.h"
+
+#include "components/text/trelmdatarichtext.h"
+#include "components/text/trelmlanguagedatarichtext.h"
+#include "http_server/minihttpserver.h"
+
+#include <QProcess>
+#include <QtTest>
+
+// A published page with text components, loaded by a real browser from
+// the preview server.
+class TestTextInBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void publishedTextShows();
+};
+
+void TestTextInBrowser::publishedTextShows()
+{
+    SiteFolder site;
+    WebPageData *page = site.addPage(QStringLiteral("index.wpml"));
+
+    auto text = std::make_unique<TrelmDataRichText>();
+    text->geometry.pos = QPoint(20, 30);
+    text->geometry.size = QSize(300, 80);
+    text->data.normal_link_color.setColor(QColor(0, 128, 0));
+    text->languageData(QString(), true)->text = QStringLiteral(
+            "<zu_text_04><a=center f=DejaVu%20Sans s=20.00 c=#aa0000 y=0 b=1 i=0 u=0 w=600 tt= >"
+            "Caf&#233;  du<a=center f=DejaVu%20Sans s=20.00 c=#000000 y=0 b=0 i=0 u=0 w=400 tt= "
+            "lnk=http://example.org/| >port");
+    page->components().append(std::move(text));
+
+    auto image = std::make_unique<TrelmDataRichText>();
+    image->geometry.pos = QPoint(20, 200);
+    image->geometry.size = QSize(200, 60);
+    image->display_text_as_image = true;
+    image->languageData(QString(), true)->text =
+        QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=24 >Picture");
+    image->languageData(QString(), false)->img_text_tooltip = QStringLiteral("Picture");
+    page->components().append(std::move(image));
+
+    {
+        GenerationRun run(&site.project, site.preview(), true);
+        run.generation.generate_1();
+        QVERIFY(run.generation.generate_2());
+    }
+
+    // Reports what the browser shows once the page is in.
+    QVERIFY(TestFiles::writeText(
+            site.preview() + "zz_harness.html",
+            "<html><body><iframe src=\"index.html\" width=\"800\" height=\"600\"></iframe>\n"
+            "<pre id=\"report\"></pre>\n<script>\n"
+            "window.addEventListener('load', function () {\n"
+            "  var d = document.getElementsByTagName('iframe')[0].contentDocument;\n"
+            "  var lines = [];\n"
+            "  var texts = d.getElementsByClassName('zu-text');\n"
+            "  for (var i = 0; i < texts.length; ++i) {\n"
+            "    var r = texts[i].getBoundingClientRect();\n"
+            "    lines.push('text [' + texts[i].textContent + '] ' + r.left + ',' + r.top + ' '\n"
+            "               + r.width + 'x' + r.height);\n"
+            "  }\n"
+            "  var a = d.querySelector('.zu-text a');\n"
+            "  if (a) lines.push('link ' + d.defaultView.getComputedStyle(a).color);\n"
+            "  var img = d.getElementsByTagName('img')[0];\n"
+            "  if (img) lines.push('image ' + img.naturalWidth + 'x' + img.naturalHeight + ' '\n"
+            "                      + img.title);\n"
+            "  document.getElementById('report').textContent = lines.join('\\n');\n"
+            "});\n"
+            "</script></body></html>\n"));
+
+    MiniHttpServer server;
+    QVERIFY(server.serve(site.preview() + "zz_harness.html"));
+    QTemporaryDir profile;
+    QProcess browser;
+    browser.start(QStringLiteral("chromium"),
+                  {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
+                   "--no-first-run", "--disable-background-networking",
+                   "--disable-component-update", "--disable-sync",
+                   "--user-data-dir=" + profile.path(), "--virtual-time-budget=10000",
+                   "--dump-dom",
+                   QStringLiteral("http://127.0.0.1:%1/zz_harness.html").arg(server.port())});
+    QVERIFY(browser.waitForFinished(120000));
+    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
+
+    // The text stands in its box with its blanks, the link takes the
+    // component's link colour, and the image has the text area's size.
+    QVERIFY2(dom.contains(QString::fromUtf8("text [Café&nbsp; duport] 20,30 300x80")), qPrintable(dom));
+    QVERIFY2(dom.contains(QStringLiteral("link rgb(0, 128, 0)")),
+             qPrintable(dom));
+    QVERIFY2(dom.contains(QStringLiteral("image 200x60 Picture")), qPrintable(dom));
+}
+
+QTEST_MAIN(TestTextInBrowser)
+#include "tst_textinbrowser.moc"
