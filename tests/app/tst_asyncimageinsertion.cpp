@@ -2,12 +2,14 @@
 #include "core/filesystemutil.h"
 #include "model/virtualfolder.h"
 
+#include "support/localhttpserver.h"
 #include "support/testfiles.h"
 
 #include "app/applicationsettings.h"
 #include "app/imagesettings.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
@@ -27,6 +29,7 @@ private slots:
     void largePictureIsReducedToThePixelLimit();
     void pastedImagesGetFreeNames();
     void nothingToDo();
+    void webAddressesAreDownloaded();
     void stopKeepsWhatWasImported();
 
 private:
@@ -161,6 +164,44 @@ void tst_AsyncImageInsertion::nothingToDo()
     QVERIFY(!insertion.execWithProgress(nullptr));
     QVERIFY(!insertion.isRunning());
     QVERIFY(insertion.insertedFiles().isEmpty());
+}
+
+void tst_AsyncImageInsertion::webAddressesAreDownloaded()
+{
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage image(12, 9, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QVERIFY(image.save(&buffer, "PNG"));
+    }
+    LocalHttpServer server;
+    server.route("/pics/sky.png", LocalHttpServer::text(200, "OK", png));
+    server.route("/pics/words.png", LocalHttpServer::text(200, "OK", "not a picture"));
+    QMimeData mime;
+    QUrl sky = server.url("/pics/sky.png");
+    sky.setQuery(QStringLiteral("size=large"));
+    mime.setUrls({sky, server.url("/pics/missing.png"), server.url("/pics/words.png")});
+
+    QTemporaryDir site;
+    VirtualFolder root;
+    AsyncImageInsertion insertion(nullptr, &mime, site.path() + QLatin1Char('/'),
+                                  QStringLiteral("Web (%1)/"), &root, nullptr);
+    QCOMPARE(insertion.items().size(), 3);
+    QVERIFY(insertion.execWithProgress(nullptr));
+    // Only the picture came in, under the address's last segment; the
+    // address is fetched without its query.
+    const QVector<ImageInsertionItem> files = insertion.insertedFiles();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(files.first().storedName, QStringLiteral("sky.png"));
+    QCOMPARE(files.first().imageSize, QSize(12, 9));
+    QCOMPARE(QImage(site.filePath(QStringLiteral("sky.png"))).size(), QSize(12, 9));
+    QCOMPARE(server.requestCount("/pics/sky.png"), 1);
+    QCOMPARE(server.requests().first().path, QByteArray("/pics/sky.png"));
+    // The downloaded copy does not stay behind.
+    QVERIFY(!QFileInfo::exists(files.first().sourcePath));
+    QCOMPARE(QDir(site.path()).entryList(QDir::Files), QStringList{QStringLiteral("sky.png")});
 }
 
 void tst_AsyncImageInsertion::stopKeepsWhatWasImported()

@@ -87,6 +87,8 @@ void TestTrelmDataImage::createdByClassName()
     const std::unique_ptr<XmlMapping> language =
         XmlMapping::createByClassName(QStringLiteral("TrelmLanguageDataImage"));
     QVERIFY(dynamic_cast<TrelmLanguageDataImage *>(language.get()));
+    // The icon the editor shows for the class.
+    QCOMPARE(QImage(QStringLiteral(":/icones_components/TrelmDataImage.png")).size(), QSize(32, 32));
 }
 
 void TestTrelmDataImage::writesElementsInOrder()
