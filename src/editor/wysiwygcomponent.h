@@ -126,6 +126,7 @@ public:
     static QPoint projectOnDirection(const QPointF &p1, const QPointF &p2, const QPointF &p3,
                                      const QPointF &p4);
     QSize minimumSize() const;
+    void setMinimumSize(const QSize &size) { m_minimumSize = size; }
 
     // Readies every component of the scene for a move started on this item.
     void prepareMove();

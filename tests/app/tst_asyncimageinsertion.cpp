@@ -2,8 +2,18 @@
 #include "core/filesystemutil.h"
 #include "model/virtualfolder.h"
 
+#include "support/localhttpserver.h"
 #include "support/testfiles.h"
 
+#include "app/applicationsettings.h"
+#include "app/imagesettings.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 class tst_AsyncImageInsertion : public QObject
@@ -11,9 +21,209 @@ class tst_AsyncImageInsertion : public QObject
     Q_OBJECT
 
 private slots:
+    void init();
     void addToVirtualFolder_data();
     void addToVirtualFolder();
+    void canInsert_data();
+    void canInsert();
+    void largePictureIsReducedToThePixelLimit();
+    void pastedImagesGetFreeNames();
+    void nothingToDo();
+    void webAddressesAreDownloaded();
+    void stopKeepsWhatWasImported();
+
+private:
+    // Answers the next modal message box with button.
+    static void answerNextBox(QMessageBox::StandardButton button);
 };
+
+namespace {
+
+QString savePicture(const QString &path, const QSize &size, const char *format = nullptr)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    return image.save(path, format) ? path : QString();
+}
+
+} // namespace
+
+void tst_AsyncImageInsertion::answerNextBox(QMessageBox::StandardButton button)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, button] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        box->button(button)->click();
+    });
+    timer->start(10);
+}
+
+void tst_AsyncImageInsertion::init()
+{
+    ApplicationSettings::instance().imageSettings()->setMaxImagesSizeImportation(1024);
+}
+
+void tst_AsyncImageInsertion::canInsert_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("nothing") << "none" << false;
+    QTest::newRow("local picture") << "picture" << true;
+    QTest::newRow("local file, not a picture") << "text" << false;
+    QTest::newRow("folder") << "folder" << false;
+    QTest::newRow("local file that is gone") << "gone" << false;
+    QTest::newRow("web address") << "web" << true;
+    QTest::newRow("image data") << "data" << true;
+}
+
+void tst_AsyncImageInsertion::canInsert()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, accepted);
+    QTemporaryDir dir;
+    QMimeData mime;
+    if (kind == QLatin1String("picture"))
+        mime.setUrls({QUrl::fromLocalFile(savePicture(dir.filePath("a.jpg"), QSize(4, 4)))});
+    else if (kind == QLatin1String("text")) {
+        QVERIFY(TestFiles::writeText(dir.filePath("a.png"), "text"));
+        mime.setUrls({QUrl::fromLocalFile(dir.filePath("a.png"))});
+    } else if (kind == QLatin1String("folder"))
+        mime.setUrls({QUrl::fromLocalFile(dir.path())});
+    else if (kind == QLatin1String("web"))
+        mime.setUrls({QUrl(QStringLiteral("https://example.org/a.png?x=1"))});
+    else if (kind == QLatin1String("data"))
+        mime.setImageData(QImage(3, 3, QImage::Format_RGB32));
+    QCOMPARE(AsyncImageInsertion::canInsert(kind == QLatin1String("none") ? nullptr : &mime),
+             accepted);
+    if (kind == QLatin1String("web"))
+        QCOMPARE(AsyncImageInsertion::imagePathsFromMime(&mime),
+                 QStringList{QStringLiteral("https://example.org/a.png")});
+}
+
+void tst_AsyncImageInsertion::largePictureIsReducedToThePixelLimit()
+{
+    ApplicationSettings::instance().imageSettings()->setMaxImagesSizeImportation(1024);
+    QTemporaryDir sources;
+    QTemporaryDir site;
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(savePicture(sources.filePath("photo.png"), QSize(4000, 3000))),
+                  QUrl::fromLocalFile(savePicture(sources.filePath("banner.png"), QSize(2000, 400)))});
+    VirtualFolder root;
+    answerNextBox(QMessageBox::Ok);
+    AsyncImageInsertion insertion(nullptr, &mime, site.path() + QLatin1Char('/'),
+                                  QStringLiteral("Import (%1)/"), &root, nullptr);
+    QCOMPARE(insertion.items().size(), 2);
+    QVERIFY(insertion.execWithProgress(nullptr));
+    const QVector<ImageInsertionItem> files = insertion.insertedFiles();
+    QCOMPARE(files.size(), 2);
+    QCOMPARE(files.at(0).imageSize, QSize(1182, 886));
+    QCOMPARE(QImage(site.filePath(files.at(0).storedName)).size(), QSize(1182, 886));
+    // Fewer pixels than the limit's square: kept as it is.
+    QCOMPARE(files.at(1).imageSize, QSize(2000, 400));
+    // Filed under the pattern, filled with the source folder's checksum.
+    const QByteArray folder = QFileInfo(sources.filePath("photo.png")).absolutePath().toLocal8Bit();
+    const QString expected = QStringLiteral("Import (%1)/")
+                                 .arg(qChecksum(folder.constData(), uint(folder.size())), 0, 16);
+    QCOMPARE(files.at(0).virtualSubPath, expected);
+}
+
+void tst_AsyncImageInsertion::pastedImagesGetFreeNames()
+{
+    QTemporaryDir site;
+    VirtualFolder root;
+    QImage image(30, 20, QImage::Format_RGB32);
+    QStringList names;
+    for (const QColor &colour : {QColor(Qt::red), QColor(Qt::blue)}) {
+        image.fill(colour);
+        QMimeData mime;
+        mime.setImageData(image);
+        AsyncImageInsertion insertion(nullptr, &mime, site.path() + QLatin1Char('/'),
+                                      QStringLiteral("%1/"), &root, nullptr);
+        // Stored at once: nothing left to run.
+        QVERIFY(insertion.execWithProgress(nullptr));
+        QCOMPARE(insertion.insertedFiles().size(), 1);
+        QCOMPARE(insertion.insertedFiles().first().imageSize, QSize(30, 20));
+        names.append(insertion.insertedFiles().first().storedName);
+    }
+    QCOMPARE(names, QStringList({QStringLiteral("zu_import.jpg"), QStringLiteral("zu_import0.jpg")}));
+    QCOMPARE(root.firstChild()->name(), QStringLiteral("zu_import.jpg"));
+}
+
+void tst_AsyncImageInsertion::nothingToDo()
+{
+    QTemporaryDir dir;
+    QVERIFY(TestFiles::writeText(dir.filePath("notes.txt"), "text"));
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(dir.filePath("notes.txt"))});
+    AsyncImageInsertion insertion(nullptr, &mime, dir.path() + QLatin1Char('/'), QStringLiteral("%1/"),
+                                  nullptr, nullptr);
+    QVERIFY(!insertion.execWithProgress(nullptr));
+    QVERIFY(!insertion.isRunning());
+    QVERIFY(insertion.insertedFiles().isEmpty());
+}
+
+void tst_AsyncImageInsertion::webAddressesAreDownloaded()
+{
+    QByteArray png;
+    {
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        QImage image(12, 9, QImage::Format_RGB32);
+        image.fill(Qt::magenta);
+        QVERIFY(image.save(&buffer, "PNG"));
+    }
+    LocalHttpServer server;
+    server.route("/pics/sky.png", LocalHttpServer::text(200, "OK", png));
+    server.route("/pics/words.png", LocalHttpServer::text(200, "OK", "not a picture"));
+    QMimeData mime;
+    QUrl sky = server.url("/pics/sky.png");
+    sky.setQuery(QStringLiteral("size=large"));
+    mime.setUrls({sky, server.url("/pics/missing.png"), server.url("/pics/words.png")});
+
+    QTemporaryDir site;
+    VirtualFolder root;
+    AsyncImageInsertion insertion(nullptr, &mime, site.path() + QLatin1Char('/'),
+                                  QStringLiteral("Web (%1)/"), &root, nullptr);
+    QCOMPARE(insertion.items().size(), 3);
+    QVERIFY(insertion.execWithProgress(nullptr));
+    // Only the picture came in, under the address's last segment; the
+    // address is fetched without its query.
+    const QVector<ImageInsertionItem> files = insertion.insertedFiles();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(files.first().storedName, QStringLiteral("sky.png"));
+    QCOMPARE(files.first().imageSize, QSize(12, 9));
+    QCOMPARE(QImage(site.filePath(QStringLiteral("sky.png"))).size(), QSize(12, 9));
+    QCOMPARE(server.requestCount("/pics/sky.png"), 1);
+    QCOMPARE(server.requests().first().path, QByteArray("/pics/sky.png"));
+    // The downloaded copy does not stay behind.
+    QVERIFY(!QFileInfo::exists(files.first().sourcePath));
+    QCOMPARE(QDir(site.path()).entryList(QDir::Files), QStringList{QStringLiteral("sky.png")});
+}
+
+void tst_AsyncImageInsertion::stopKeepsWhatWasImported()
+{
+    ApplicationSettings::instance().imageSettings()->setMaxImagesSizeImportation(1024);
+    QTemporaryDir sources;
+    QTemporaryDir site;
+    QList<QUrl> urls;
+    for (const char *name : {"a.png", "b.png", "c.png"})
+        urls.append(QUrl::fromLocalFile(savePicture(sources.filePath(QLatin1String(name)), QSize(8, 8))));
+    QMimeData mime;
+    mime.setUrls(urls);
+    VirtualFolder root;
+    AsyncImageInsertion insertion(nullptr, &mime, site.path() + QLatin1Char('/'), QStringLiteral("%1/"),
+                                  &root, nullptr);
+    // Asked before it starts: the worker stops after its first image.
+    insertion.stopTask();
+    answerNextBox(QMessageBox::Close);
+    QVERIFY(!insertion.execWithProgress(nullptr));
+    QCOMPARE(insertion.insertedFiles().size(), 1);
+    QVERIFY(QFileInfo::exists(site.filePath(QStringLiteral("a.png"))));
+}
 
 void tst_AsyncImageInsertion::addToVirtualFolder_data()
 {
@@ -93,6 +303,6 @@ void tst_AsyncImageInsertion::addToVirtualFolder()
     QCOMPARE(lines, tree);
 }
 
-QTEST_GUILESS_MAIN(tst_AsyncImageInsertion)
+QTEST_MAIN(tst_AsyncImageInsertion)
 
 #include "tst_asyncimageinsertion.moc"

@@ -1,0 +1,22 @@
+#include "components/image/trelmlanguagedataimage.h"
+
+QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataImage);
+
+TrelmLanguageDataImage::TrelmLanguageDataImage() = default;
+
+TrelmLanguageDataImage::~TrelmLanguageDataImage() = default;
+
+XmlMapping *TrelmLanguageDataImage::copyFrom(const XmlMapping *other)
+{
+    if (const auto *source = dynamic_cast<const TrelmLanguageDataImage *>(other)) {
+        lang = source->lang;
+        tooltip = source->tooltip;
+    }
+    return this;
+}
+
+void TrelmLanguageDataImage::xmlSerialize(XmlMappingContext *ctx)
+{
+    TrelmLanguageDataGeneric::xmlSerialize(ctx);
+    mapString(ctx, QStringLiteral("toolip"), &tooltip);
+}

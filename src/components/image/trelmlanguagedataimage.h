@@ -1,0 +1,23 @@
+#pragma once
+
+#include "editor/trelmlanguagedatageneric.h"
+
+#include <QString>
+
+// One language's texts of an image component: its tooltip.
+class TrelmLanguageDataImage : public TrelmLanguageDataGeneric
+{
+    QUILLORA_XML_CLASS
+
+public:
+    TrelmLanguageDataImage();
+    ~TrelmLanguageDataImage() override;
+
+    // Copies the language and the tooltip of another image record; any
+    // other source changes nothing.
+    XmlMapping *copyFrom(const XmlMapping *other) override;
+    // "lang", then "toolip".
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+    QString tooltip;
+};

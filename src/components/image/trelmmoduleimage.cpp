@@ -1,0 +1,367 @@
+#include "components/image/trelmmoduleimage.h"
+
+#include "app/asyncimageinsertion.h"
+#include "app/languagesupport.h"
+#include "components/image/asynchrounousimageloader.h"
+#include "components/image/trelmdataimage.h"
+#include "core/graphicsutils.h"
+#include "core/imageloadrequest.h"
+#include "editor/wysiwygcomponent.h"
+#include "editor/wysiwygscene.h"
+#include "model/projectcontext.h"
+#include "model/webproject.h"
+
+#include <QComboBox>
+#include <QGraphicsSceneDragDropEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPointer>
+#include <QThreadPool>
+#include <QtMath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString DumpTag = QStringLiteral("dump");
+
+// How far the centre of a box turned by rotation moves when the box goes
+// from size before to size after, measured on the turned boxes' bounds.
+QPoint centreCorrection(const QSize &before, const QSize &after, int rotation)
+{
+    const QSizeF b0 = WysiwygComponent::rotatedBoundingBox(QSizeF(before), rotation).size();
+    const QSizeF b1 = WysiwygComponent::rotatedBoundingBox(QSizeF(after), rotation).size();
+    return QPoint(qRound((b1.width() - b0.width()) / 2.0), qRound((b1.height() - b0.height()) / 2.0));
+}
+
+QString mainImageName(const WysiwygDataGeneric *data)
+{
+    const auto *image = dynamic_cast<const TrelmDataImage *>(data);
+    return image ? image->roll_over.image().imageName() : QString();
+}
+
+} // namespace
+
+TrelmModuleImage::TrelmModuleImage() = default;
+
+TrelmModuleImage::~TrelmModuleImage() = default;
+
+TrelmDataImage *TrelmModuleImage::imageData() const
+{
+    return dynamic_cast<TrelmDataImage *>(data());
+}
+
+void TrelmModuleImage::initComponent(bool isNew)
+{
+    Q_UNUSED(isNew)
+    reloadImage();
+}
+
+void TrelmModuleImage::sizeChanged()
+{
+    reloadImage();
+}
+
+bool TrelmModuleImage::isRotatable() const
+{
+    const auto *component = dynamic_cast<const TrelmDataGeneric *>(data());
+    return !component || !component->isEmbeddedObject();
+}
+
+QStringList TrelmModuleImage::inspectorSheetNames() const
+{
+    return {QStringLiteral("InspectorImage_general"), QStringLiteral("InspectorImage_fancybox"),
+            QStringLiteral("InspectorHyperlink"), QStringLiteral("InspectorGeometry")};
+}
+
+QString TrelmModuleImage::inspectorTitle() const
+{
+    return tr("Image properties");
+}
+
+int TrelmModuleImage::borderSize(WysiwygDataGeneric *data) const
+{
+    const auto *image = dynamic_cast<const TrelmDataImage *>(data);
+    return image ? image->borderWidth() : 0;
+}
+
+bool TrelmModuleImage::canDropMimeData(const QMimeData *mimeData) const
+{
+    return mimeData && AsyncImageInsertion::canInsert(mimeData);
+}
+
+void TrelmModuleImage::reloadImage()
+{
+    TrelmDataImage *data = imageData();
+    // The previous picture stays on screen, without its shadow, until the
+    // new one arrives.
+    mShadowImage = QImage();
+    WebProject *project = WebProject::current();
+    if (!data || !project)
+        return;
+    const QString path =
+        project->projectContext().imagesFolder() + data->roll_over.image().imageName();
+    const quint64 serial = ++m_loadSerial;
+    auto *loader = new AsynchrounousImageLoader(path);
+    // Loads may finish in any order: only the latest one is shown.
+    connect(loader, &AsynchrounousImageLoader::completedFinal, this,
+            [this, serial](const QImage &image, const QSize &size) {
+                if (serial == m_loadSerial)
+                    imageUpdated2(image, size);
+            });
+    QThreadPool::globalInstance()->start(loader);
+}
+
+void TrelmModuleImage::imageUpdated2(QImage img0, QSize size)
+{
+    Q_UNUSED(size)
+    TrelmDataImage *data = imageData();
+    if (!data)
+        return;
+    const int border = data->background.border_size;
+    const QSize inner(data->geometry.size.width() - 2 * border,
+                      data->geometry.size.height() - 2 * border);
+    if (img0.isNull() || inner.width() <= 0 || inner.height() <= 0)
+        mScaledImage = QImage();
+    else
+        mScaledImage = img0.scaled(inner, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    rebuildImage();
+}
+
+void TrelmModuleImage::rebuildImage()
+{
+    TrelmDataImage *data = imageData();
+    if (!data)
+        return;
+    const int border = data->background.border_size;
+    const QSize box = data->geometry.size;
+    const int opacity = data->roll_over.opacity();
+
+    mComposedImage = QImage();
+    if (box.width() > 0 && box.height() > 0) {
+        const QPixmap picture = QPixmap::fromImage(mScaledImage);
+        mComposedImage = QImage(box, QImage::Format_ARGB32_Premultiplied);
+        mComposedImage.fill(Qt::transparent);
+        QPainter painter(&mComposedImage);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        painter.setPen(Qt::NoPen);
+
+        const QRect inner(border, border, box.width() - 2 * border, box.height() - 2 * border);
+        QList<int> radii = data->background.cornerSizes();
+        if (radii.size() == 1)
+            radii = {radii.at(0), radii.at(0), radii.at(0), radii.at(0)};
+        const int limit = std::min(inner.width() / 2, inner.height() / 2);
+        for (int &radius : radii)
+            radius = std::max(0, std::min(radius, limit) - border);
+        if (!picture.isNull()) {
+            // The picture's top-left pixel lands on the inside's corner.
+            painter.setBrush(QBrush(picture));
+            painter.setBrushOrigin(border, border);
+            painter.drawPath(GraphicsUtils::roundedRectPath(inner, radii));
+        }
+        painter.setBrush(Qt::NoBrush);
+        painter.setBrushOrigin(0, 0);
+        data->background.paintBorder(&painter, QRect(QPoint(0, 0), box));
+    }
+
+    if (data->hasShadow() && !mComposedImage.isNull()) {
+        mShadowImage = GraphicsUtils::shadowImage(mComposedImage, data->background.shadow.mStrength);
+        GraphicsUtils::setImageOpacity(mShadowImage, opacity);
+    }
+    mDisplayImage = mComposedImage;
+    GraphicsUtils::setImageOpacity(mDisplayImage, opacity);
+    repaintComponent();
+}
+
+void TrelmModuleImage::paintComponent(QPainter *painter)
+{
+    TrelmDataImage *data = imageData();
+    if (!data)
+        return;
+    const QSize size = item() ? item()->geometry().size : data->geometry.size;
+    const QRect area(QPoint(0, 0), size);
+    if (!data->hasImage())
+        return;
+
+    if (item() && item()->isResizing()) {
+        // Not composed again while the box is dragged.
+        if (!mDisplayImage.isNull()) {
+            const QSize fitted = mDisplayImage.size().scaled(size, Qt::KeepAspectRatio);
+            painter->drawImage(QRect(QPoint(0, 0), fitted), mDisplayImage);
+        }
+        return;
+    }
+    if (data->hasShadow() && !mShadowImage.isNull()) {
+        const DropShadowValue &shadow = data->background.shadow;
+        const double angle = shadow.mAngle * 2.0 * M_PI / 360.0;
+        const int dx = int(std::cos(angle) * shadow.mOffset);
+        const int dy = int(std::sin(angle) * shadow.mOffset);
+        QRect shadowArea(QPoint(0, 0), mShadowImage.size());
+        shadowArea.moveCenter(area.center());
+        shadowArea.translate(dx, dy);
+        painter->drawImage(shadowArea.topLeft(), mShadowImage);
+    }
+    if (!mDisplayImage.isNull())
+        painter->drawImage(area, mDisplayImage);
+}
+
+void TrelmModuleImage::geometryChanged(const QString &reason)
+{
+    TrelmModuleGeneric::geometryChanged(reason);
+    TrelmDataImage *data = imageData();
+    if (!data)
+        return;
+    const int border = data->borderWidth();
+    if (item())
+        item()->setMinimumSize(QSize(2 * border + 1, 2 * border + 1));
+    data->roll_over.setSize(data->contentRect().size());
+    if (reason.isEmpty() || reason == QLatin1String("resizing"))
+        return;
+
+    // Undo or redo put a stored state back; reason is the one before it.
+    TrelmDataImage previous;
+    previous.fromXmlString(reason, DumpTag);
+    const bool reload = !data->roll_over.image().isEqual(previous.roll_over.image())
+        || data->background.border_size != previous.background.border_size;
+    const bool redraw = !data->background.isEqual(previous.background)
+        || data->roll_over.opacity() != previous.roll_over.opacity()
+        || !data->background.shadow.isEqual(previous.background.shadow);
+    if (reload)
+        reloadImage();
+    else if (redraw)
+        rebuildImage();
+}
+
+bool TrelmModuleImage::onPropertyChanged(QObject *sender, WysiwygDataGeneric *data,
+                                         WysiwygDataGeneric *referenceData)
+{
+    if (!data || !referenceData)
+        return false;
+    const auto *combo = qobject_cast<QComboBox *>(sender);
+    if (combo && combo->objectName() == QLatin1String("cb_border_size"))
+        return fitBorder(data, referenceData);
+    return fitPicture(sender, data, referenceData);
+}
+
+bool TrelmModuleImage::fitBorder(WysiwygDataGeneric *data, WysiwygDataGeneric *referenceData)
+{
+    // The picture inside keeps its size: the box grows or shrinks around it.
+    const int before = borderSize(data);
+    const int after = borderSize(referenceData);
+    WysiwygComponentGeometricData &geometry = referenceData->geometry;
+    const QSize oldSize = geometry.size;
+    const QSize newSize = oldSize - QSize(2 * before, 2 * before) + QSize(2 * after, 2 * after);
+    QPoint pos = geometry.pos - centreCorrection(oldSize, newSize, geometry.rot);
+    pos.setX(std::max(pos.x(), 0));
+    pos.setY(std::max(pos.y(), 0));
+    geometry.pos = pos;
+    geometry.size = newSize;
+    if (item())
+        item()->setMinimumSize(QSize(2 * after + 1, 2 * after + 1));
+    return true;
+}
+
+bool TrelmModuleImage::fitPicture(QObject *sender, WysiwygDataGeneric *data,
+                                  WysiwygDataGeneric *referenceData)
+{
+    const QString oldName = mainImageName(data);
+    const QString newName = mainImageName(referenceData);
+    if (oldName == newName && data->geometry.kp_ratio == referenceData->geometry.kp_ratio)
+        return false;
+
+    WysiwygComponentGeometricData g = referenceData->geometry;
+    QSize natural(-1, -1);
+    if (oldName != newName) {
+        // Choosing a picture always switches keep proportions on.
+        g.kp_ratio = true;
+        WebProject *project = WebProject::current();
+        if (sender && sender->inherits("PickerImageWidget")
+            && sender->objectName() == QLatin1String("bt_image_0") && project) {
+            // The size of the picture the chooser shows: that of its file.
+            const QSize size = imageFileSize(project->projectContext().imagesFolder() + newName);
+            if (size.width() > 0 && size.height() > 0) {
+                natural = size;
+                g.size_kp_ratio = natural;
+            }
+        }
+    }
+    if (!g.kp_ratio)
+        return false;
+
+    const int border = borderSize(referenceData);
+    const QSize frame(2 * border, 2 * border);
+    QSize room = data->geometry.size - frame;
+    if (room.width() < 200 && room.height() < 200
+        && (natural.width() > 200 || natural.height() > 200))
+        room = QSize(200, 200) - frame;
+    QSize target = room;
+    if (g.size_kp_ratio.width() != 0 && g.size_kp_ratio.height() != 0)
+        target = g.size_kp_ratio.scaled(room, Qt::KeepAspectRatio);
+    // Never shown larger than its own pixels by this fitting.
+    if (natural.width() >= 0 && natural.height() >= 0 && natural.width() < target.width()
+        && natural.height() < target.height())
+        target = natural;
+    const QSize newSize = target + frame;
+
+    QPoint pos = g.pos - centreCorrection(referenceData->geometry.size, newSize, g.rot);
+    const auto *scene = item() ? dynamic_cast<const WysiwygScene *>(item()->itemScene()) : nullptr;
+    if (scene) {
+        const QRectF page = scene->editableSceneRect();
+        pos.setX(std::max(pos.x(), 0));
+        if (pos.x() > page.width() - newSize.width())
+            pos.setX(int(page.width() - newSize.width()));
+        pos.setY(std::max(pos.y(), 0));
+        if (pos.y() + newSize.height() > page.height())
+            pos.setY(int(page.height() - newSize.height()));
+    }
+
+    WysiwygComponentGeometricData &geometry = referenceData->geometry;
+    geometry.size_kp_ratio = g.size_kp_ratio;
+    geometry.kp_ratio = g.kp_ratio;
+    geometry.pos = pos;
+    geometry.size = newSize;
+    return true;
+}
+
+void TrelmModuleImage::dropMimeData(QGraphicsSceneDragDropEvent *event)
+{
+    if (!event || !imageData())
+        return;
+    WebProject *project = WebProject::current();
+    if (!project)
+        return;
+    const QMimeData *mimeData = event->mimeData();
+    if (!AsyncImageInsertion::canInsert(mimeData))
+        return;
+
+    // The import lets events run: the component, its item and its scene
+    // may go meanwhile, and are looked up again afterwards.
+    QPointer<TrelmModuleImage> self(this);
+    QPointer<WysiwygScene> scene(item() ? dynamic_cast<WysiwygScene *>(item()->itemScene())
+                                        : nullptr);
+    const QString folder = project->projectContext().imagesFolder();
+    const QString virtualPath =
+        LanguageSupport::translate("AsyncImageInsertion", "Image import (%1)") + QLatin1Char('/');
+    // Not a child of this object, which may be destroyed before it.
+    AsyncImageInsertion insertion(nullptr, mimeData, folder, virtualPath,
+                                  project->imagesVirtualFolder(), nullptr);
+    if (!insertion.execWithProgress(nullptr))
+        return;
+    const QVector<ImageInsertionItem> files = insertion.insertedFiles();
+    if (files.size() != 1)
+        return;
+    if (!self || !scene)
+        return;
+    TrelmDataImage *current = self->imageData();
+    WysiwygComponent *component = self->item();
+    if (!current || !component || component->itemScene() != scene.data())
+        return;
+
+    const ImageInsertionItem stored = files.first();
+    TrelmDataImage replacement;
+    replacement.fromXmlString(current->toXmlString(DumpTag, true), DumpTag);
+    replacement.geometry.size_kp_ratio = stored.imageSize;
+    replacement.roll_over.setImage(stored.storedName);
+    scene->pushPropertyChangeCommand({component}, {replacement.toXmlString(DumpTag, true)});
+}
