@@ -10,6 +10,7 @@
 #include "model/sitelanguagesettings.h"
 #include "model/webproject.h"
 #include "shop/customwebpage.h"
+#include "shop/prestashopsynchronizer.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -69,7 +70,14 @@ public:
     bool content = false;
 };
 
+// A shop component: its class name says so.
+class RenderDataPrestaShopCart : public RenderData
+{
+    QUILLORA_XML_CLASS
+};
+
 QUILLORA_REGISTER_XML_CLASS(RenderData);
+QUILLORA_REGISTER_XML_CLASS(RenderDataPrestaShopCart);
 
 namespace {
 
@@ -212,6 +220,47 @@ private slots:
         module->paintComponent(&painter);
         painter.end();
         QCOMPARE(extentOf(painted, QColor(0, 0, 255)), QRect(40, 40, 100, 50));
+    }
+
+    void shopComponentsFetchThroughTheShop_data()
+    {
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<bool>("siteOpen");
+        QTest::addColumn<bool>("throughShop");
+        QTest::newRow("shop component") << "RenderDataPrestaShopCart" << true << true;
+        QTest::newRow("other component") << "RenderData" << true << false;
+        QTest::newRow("shop component, no site yet") << "RenderDataPrestaShopCart" << false << false;
+        QTest::newRow("other component, no site yet") << "RenderData" << false << false;
+    }
+
+    // Only the shop's components need the shop; without it every
+    // component still renders.
+    void shopComponentsFetchThroughTheShop()
+    {
+        QFETCH(QString, className);
+        QFETCH(bool, siteOpen);
+        QFETCH(bool, throughShop);
+
+        if (!siteOpen) {
+            WebProject::setCurrent(nullptr);
+            if (className.contains(QLatin1String("PrestaShop")))
+                QTest::ignoreMessage(QtWarningMsg,
+                                     "void TrelmModuleGeneric::initializingWebKitRenderer(): No "
+                                     "PrestaShopSynchronizer available.");
+        }
+        const QString id = m_scene->createComponent(className, renderDump({100, 50}), true,
+                                                    QString(), false);
+        auto *module = qobject_cast<RenderModule *>(m_scene->componentById(id)->module());
+        module->mReloadTimer.stop();
+        WebProject::setCurrent(m_project.get());
+        PrestaShopSynchronizer *shop = PrestaShopSynchronizer::current();
+        QVERIFY(shop);
+        QCOMPARE(module->renderer()->networkAccessManager() == shop->networkManager(), throughShop);
+
+        QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
+        module->reloadWebKitRenderer();
+        QTRY_VERIFY(!loaded.isEmpty());
+        QCOMPARE(extentOf(module->mRenderCache.toImage(), QColor(0, 0, 255)), QRect(30, 30, 100, 50));
     }
 
     void documentIsWellFormed()
