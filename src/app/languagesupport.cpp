@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
+#include <QPainter>
 #include <QMutexLocker>
 #include <QPointer>
 #include <QTranslator>
@@ -444,4 +445,68 @@ QList<QLocale::Country> LanguageSupport::europeanUnionCountries()
             QLocale::Netherlands, QLocale::Poland,         QLocale::Portugal,
             QLocale::Romania,     QLocale::UnitedKingdom,  QLocale::Slovakia,
             QLocale::Slovenia,    QLocale::Sweden,         QLocale::CzechRepublic};
+}
+
+QString LanguageSupport::languageName(const QString &code, const QString &interfaceLanguage)
+{
+    if (code.isEmpty())
+        return QString();
+    const QString language = interfaceLanguage.isEmpty() ? currentLanguage() : interfaceLanguage;
+    const QByteArray key = (code + QStringLiteral("_language")).toLocal8Bit();
+    const QString translated = translateIn("CountryMessages", key.constData(), language);
+    if (!translated.isEmpty() && translated != QString::fromLocal8Bit(key))
+        return translated;
+    const QLocale locale(code);
+    if (locale.language() != QLocale::C)
+        return QLocale::languageToString(locale.language());
+    return code.toUpper();
+}
+
+QString LanguageSupport::countryFlagPath(const QString &code)
+{
+    return QStringLiteral(":/country_flags/%1.png").arg(code.toLower());
+}
+
+QImage LanguageSupport::countryFlag(const QString &code)
+{
+    const QImage resource(countryFlagPath(code));
+    if (!resource.isNull())
+        return resource;
+
+    QImage flag(32, 32, QImage::Format_ARGB32_Premultiplied);
+    flag.fill(Qt::transparent);
+    QPainter painter(&flag);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(22);
+    painter.setFont(font);
+    QColor disc(Qt::white);
+    disc.setAlphaF(0.6);
+    painter.setBrush(disc);
+    painter.setPen(Qt::black);
+    painter.drawEllipse(QRect(0, 0, 32, 32));
+    painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter | Qt::TextWordWrap, code);
+    return flag;
+}
+
+QImage LanguageSupport::localeFlag(const QLocale &locale)
+{
+    const QList<QLocale::Country> countries = QLocale::countriesForLanguage(locale.language());
+    for (QLocale::Country country : countries) {
+        const QString name = QLocale(locale.language(), country).name();
+        const int separator = name.indexOf(QLatin1Char('_'));
+        const QString part = separator < 0 ? QString() : name.mid(separator + 1).toLower();
+        const QImage resource(countryFlagPath(part));
+        if (!part.isEmpty() && !resource.isNull())
+            return resource;
+    }
+    const QStringList parts = locale.name().split(QLatin1Char('_'), Qt::SkipEmptyParts);
+    return countryFlag(parts.value(1));
+}
+
+QImage LanguageSupport::languageFlag(const QString &code)
+{
+    if (code.toLower() == QLatin1String("ty"))
+        return countryFlag(QStringLiteral("PF"));
+    return localeFlag(QLocale(code));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QList>
 #include <QLocale>
 #include <QMap>
@@ -43,6 +44,22 @@ public:
     // translators (the default language's for a language without any),
     // else the English translation, else sourceText itself.
     static QString translateIn(const char *context, const char *sourceText, const QString &code);
+
+    // The display name of a language code in the interface language
+    // (the current one when empty): its "CountryMessages" translation, else
+    // the locale database's English name, else the code in upper case.
+    // Empty only for an empty code.
+    static QString languageName(const QString &code, const QString &interfaceLanguage = QString());
+
+    // ":/country_flags/" + the lower-case country code + ".png".
+    static QString countryFlagPath(const QString &code);
+    // The flag resource of the country, else a drawn disc carrying the code.
+    static QImage countryFlag(const QString &code);
+    // The first flag resource of a country where the locale's language is
+    // spoken, else the flag of the locale's own country.
+    static QImage localeFlag(const QLocale &locale);
+    // The flag shown for a site language; never a null image.
+    static QImage languageFlag(const QString &code);
 
     // Country code to name, in French for "fr" and in English for any other language.
     static QMap<QString, QString> countries(const QString &language);

@@ -1,7 +1,12 @@
 #include "editor/wysiwygscene.h"
 
+#include "app/languagesupport.h"
+#include "components/button/trelmdatabutton.h"
+#include "core/componentclipboardlist.h"
 #include "core/wysiwygdatageneric.h"
 #include "editor/componentgeometrycommand.h"
+#include "editor/componentinsertcommand.h"
+#include "editor/componentinsertgroupcommand.h"
 #include "editor/componenthandle.h"
 #include "editor/componentpropertycommand.h"
 #include "editor/componentremovecommand.h"
@@ -17,6 +22,9 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
 #include <QCursor>
 #include <QGraphicsSceneContextMenuEvent>
 #include <QGraphicsSceneDragDropEvent>
@@ -40,6 +48,15 @@ namespace {
 
 const QString DumpTag = QStringLiteral("dump");
 const QString TemplateOrigin = QStringLiteral("template");
+const QString DefaultNewElementText = QStringLiteral("add New element");
+const QString BlogTypeName = QStringLiteral("TrelmDataBlog");
+// A new element is placed this much right of and below the last one.
+constexpr int CascadeStep = 10;
+// Distance kept from the edges of the editable area by a new element
+// inserted at a given position.
+constexpr int NewElementMargin = 30;
+// The link type of a link to the site's blog.
+constexpr int BlogLinkType = 7;
 // Registered data class names are the component prefix and "Data" followed
 // by the kind of component; generated ids start with the kind.
 constexpr int ClassPrefixLength = 9;
@@ -149,6 +166,136 @@ WysiwygComponent *WysiwygScene::insertComponentFromData(WysiwygDataGeneric *data
     const QString id = createComponent(data->className(), data->toXmlString(DumpTag, true),
                                        editable, QString(), false);
     return componentById(id);
+}
+
+WysiwygComponent *WysiwygScene::addNewComponent(const QString &typeName, const QString &undoText)
+{
+    WysiwygView *page = view();
+    const int h = page ? page->horizontalScrollBar()->value() : 0;
+    const int v = page ? page->verticalScrollBar()->value() : 0;
+    if (insertionPoint.x() == -1) {
+        insertionPoint = QPointF(h + CascadeStep, v + CascadeStep);
+    } else {
+        insertionPoint += QPointF(CascadeStep, CascadeStep);
+        // Back to the visible part of the view on an axis it left.
+        if (page) {
+            if (insertionPoint.y() < v || insertionPoint.y() > v + page->height())
+                insertionPoint.setY(v);
+            if (insertionPoint.x() < h || insertionPoint.x() > h + page->width())
+                insertionPoint.setX(h);
+        }
+    }
+    const QPoint position = insertionPoint.toPoint();
+    const int z = maxZValue() + zIndexStep;
+    clearSelection();
+
+    std::unique_ptr<XmlMapping> object = XmlMapping::createByClassName(typeName);
+    if (!object && typeName == BlogTypeName) {
+        // The blog has no component of its own: a button leads to it.
+        object = XmlMapping::createByClassName(TrelmDataButton::registeredName);
+        if (auto *button = dynamic_cast<TrelmDataButton *>(object.get())) {
+            button->graphic_props.link.setTypeValue(BlogLinkType);
+            button->graphic_props.link.setUrl(button->unid);
+        }
+    }
+    std::unique_ptr<WysiwygDataGeneric> data;
+    if (dynamic_cast<WysiwygDataGeneric *>(object.get()))
+        data.reset(static_cast<WysiwygDataGeneric *>(object.release()));
+    if (!data) {
+        QMessageBox::information(QApplication::activeWindow(), QString(),
+                                 QStringLiteral("%1 doesn't exists !").arg(typeName),
+                                 QMessageBox::Ok);
+        return nullptr;
+    }
+    data->geometry.z = z;
+    const QString text = undoText.isEmpty() ? DefaultNewElementText : undoText;
+    WysiwygComponent *item = insertComponent(data.get(), text, position, true);
+    if (item) {
+        item->setSelected(true);
+        if (page)
+            page->ensureVisible(item, 50, 50);
+    }
+    return item;
+}
+
+WysiwygComponent *WysiwygScene::insertComponent(WysiwygDataGeneric *data, const QString &undoText,
+                                                const std::optional<QPoint> &position, bool isNew,
+                                                QUndoCommand *parent)
+{
+    if (!data)
+        return nullptr;
+    const QString className = data->className();
+
+    if (className.contains(QLatin1String("prestashop"), Qt::CaseInsensitive)
+        && className != QLatin1String("TrelmDataPrestaShop")) {
+        if (WysiwygComponent *existing = findComponentByClassName(className)) {
+            if (existing->flags() & QGraphicsItem::ItemIsSelectable)
+                selectComponents({existing});
+            QString moduleName = className;
+            moduleName.replace(QLatin1String("Data"), QLatin1String("Module"));
+            const QByteArray context = moduleName.toLatin1();
+            const QString name = LanguageSupport::translate(context.constData(), "Component Name");
+            QMessageBox::information(
+                QApplication::activeWindow(), QString(),
+                tr("This element (%1) is limited to one per page and one is already available in "
+                   "one of your template.")
+                    .arg(name),
+                QMessageBox::Ok);
+            return nullptr;
+        }
+    }
+
+    const bool editable = undoText != TemplateOrigin;
+    if (isNew)
+        clearSelection();
+    if (position)
+        data->geometry.pos = *position;
+    if (isNew || !position) {
+        const int margin = isNew && position ? NewElementMargin : 0;
+        const QRectF area = editableSceneRect();
+        double x = data->geometry.pos.x();
+        double y = data->geometry.pos.y();
+        x = std::min(std::max(x, area.left() + margin), area.left() + area.width() - margin);
+        y = std::min(std::max(y, area.top() + margin), area.top() + area.height() - margin);
+        data->geometry.pos = QPoint(int(x), int(y));
+        insertionPoint = data->geometry.pos;
+    }
+
+    const QString dump = data->toXmlString(DumpTag, true);
+    auto *command = new ComponentInsertCommand(this, undoText, className, dump, editable, isNew, parent);
+    if (parent)
+        return nullptr;
+    undoStack.push(command);
+    WysiwygComponent *item = componentById(command->componentId());
+    if (item)
+        emit sceneModified();
+    return item;
+}
+
+void WysiwygScene::pasteComponents(const QString &label, const QMimeData *mimeData,
+                                   const QString &key, const QString &pathResources,
+                                   const QString &pageKey)
+{
+    const std::vector<std::unique_ptr<WysiwygDataGeneric>> pasted =
+        ComponentClipboardList::readFromClipboard(mimeData, key, pathResources, pageKey);
+    if (pasted.empty())
+        return;
+    clearSelection();
+
+    auto *group = new ComponentInsertGroupCommand(
+        this, label + QStringLiteral("(%1)").arg(int(pasted.size())));
+    const QRectF area = editableSceneRect();
+    const int top = maxZValue();
+    for (const std::unique_ptr<WysiwygDataGeneric> &data : pasted) {
+        WysiwygComponentGeometricData &geometry = data->geometry;
+        geometry.z += top + zIndexStep;
+        if (geometry.pos.y() + geometry.size.height() > area.bottom())
+            geometry.pos.setY(int(std::max(0.0, area.bottom() - geometry.size.height())));
+        if (geometry.pos.x() + geometry.size.width() > area.right())
+            geometry.pos.setX(int(std::max(0.0, area.right() - geometry.size.width())));
+        insertComponent(data.get(), QString(), std::nullopt, false, group);
+    }
+    undoStack.push(group);
 }
 
 QString WysiwygScene::uniqueComponentId(const QString &prefix) const
@@ -860,18 +1007,34 @@ void WysiwygScene::action_unselectAllComponents()
 
 void WysiwygScene::action_cutSelection()
 {
+    const QKeySequence cut(QKeySequence::Cut);
+    if (dispatchShortcut(cut) || focusWidgetTakes(QKeySequence::Cut))
+        return;
+    // Through the virtual copy, so that the page editor records its site.
+    action_copySelection();
+    action_removeSelectedComponents();
 }
 
 void WysiwygScene::action_copySelection()
 {
+    ComponentClipboardList::writeToClipboard(selectedComponents(), QString(), QString(), QString());
 }
 
 void WysiwygScene::action_pasteSelection()
 {
+    const auto *action = qobject_cast<const QAction *>(sender());
+    pasteComponents(action ? action->text() : QString(),
+                    QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard), QString(),
+                    QString(), QString());
 }
 
 void WysiwygScene::action_duplicate()
 {
+    action_copySelection();
+    const auto *action = qobject_cast<const QAction *>(sender());
+    pasteComponents(action ? action->text() : QString(),
+                    QGuiApplication::clipboard()->mimeData(QClipboard::Clipboard), QString(),
+                    QString(), QString());
 }
 
 void WysiwygScene::refreshHandleModes()

@@ -18,6 +18,7 @@
 #include <QUndoStack>
 
 #include <array>
+#include <optional>
 
 class LayerCompFactory;
 class ListLayerWidget;
@@ -29,8 +30,10 @@ class QGraphicsSceneMouseEvent;
 class QKeyEvent;
 class QKeySequence;
 class QMenu;
+class QMimeData;
 class QModelIndex;
 class QPainter;
+class QUndoCommand;
 class WysiwygComponent;
 class WysiwygDataGeneric;
 class WysiwygView;
@@ -65,6 +68,30 @@ public:
     // "template"; null when nothing was created. data stays the caller's.
     virtual WysiwygComponent *insertComponentFromData(WysiwygDataGeneric *data,
                                                       const QString &origin);
+    // Creates a new element of the registered data class typeName ("TrelmDataBlog"
+    // makes a button with a blog link), places it one cascade step after
+    // the last insertion inside the visible part of the view, above every
+    // component, selects it and shows it. undoText empty: "add New element".
+    // Null when nothing was created.
+    virtual WysiwygComponent *addNewComponent(const QString &typeName, const QString &undoText);
+    // Records the creation of a component from a copy of data as one undo
+    // step, or as a child of parent, which then creates it. Keeps the
+    // component's top-left corner inside the editable area (30 pixels in
+    // from its edges for a new element given a position), except for a
+    // component that is not new and has a position; refuses a second shop
+    // component that may exist only once per page. undoText "template"
+    // makes a read-only template component. The created item; null when
+    // refused, under a parent, or when nothing could be created.
+    WysiwygComponent *insertComponent(WysiwygDataGeneric *data, const QString &undoText,
+                                      const std::optional<QPoint> &position, bool isNew,
+                                      QUndoCommand *parent = nullptr);
+    // Inserts the components of a clipboard payload as one undo step whose
+    // text is label followed by the number of components, above every
+    // component of the page and inside the editable area. key, pathResources
+    // and pageKey say which site and page receive them.
+    void pasteComponents(const QString &label, const QMimeData *mimeData, const QString &key,
+                         const QString &pathResources, const QString &pageKey);
+
     // prefix followed by the first free counter in lower-case hexadecimal.
     QString uniqueComponentId(const QString &prefix) const;
     WysiwygComponent *componentById(const QString &id) const;

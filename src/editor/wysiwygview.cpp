@@ -219,3 +219,17 @@ void WysiwygView::wheelEvent(QWheelEvent *event)
     }
     QGraphicsView::wheelEvent(event);
 }
+
+QString WysiwygView::currentLanguage() const
+{
+    return QString();
+}
+
+QString WysiwygView::templateLanguage() const
+{
+    return QString();
+}
+
+void WysiwygView::changeLanguage()
+{
+}

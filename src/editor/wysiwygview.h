@@ -37,6 +37,15 @@ public:
     // Backspace and the arrow keys; true when the key was used.
     bool handleKey(QKeyEvent *event);
 
+    // The site language in which the page's own components are shown, and
+    // the one of the template's components; empty in the base view, which
+    // knows no site.
+    virtual QString currentLanguage() const;
+    virtual QString templateLanguage() const;
+    // Shows the components again for the languages they are shown in;
+    // nothing in the base view.
+    virtual void changeLanguage();
+
     // Folder of the editor's images, handed to the scene when attached.
     QString imageFolder;
 

@@ -6,11 +6,25 @@
 #include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
+#include <QNetworkAccessManager>
 #include <QSaveFile>
 
 PrestaShopSynchronizer::PrestaShopSynchronizer(QObject *parent)
     : QObject(parent)
 {
+}
+
+PrestaShopSynchronizer *PrestaShopSynchronizer::current()
+{
+    const WebProject *project = WebProject::currentIfOpen();
+    return project ? project->shopSynchronizer() : nullptr;
+}
+
+QNetworkAccessManager *PrestaShopSynchronizer::networkManager()
+{
+    if (!m_networkManager)
+        m_networkManager = new QNetworkAccessManager(this);
+    return m_networkManager;
 }
 
 void PrestaShopSynchronizer::setShopUrl(const QString &url)

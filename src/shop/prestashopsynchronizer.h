@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 
+class QNetworkAccessManager;
 class WebProject;
 
 // The open site's connection to its shop: the shop's address and the disk
@@ -17,6 +18,14 @@ public:
     // The cache lies in the folder of the site open in parent when parent is
     // a project.
     explicit PrestaShopSynchronizer(QObject *parent = nullptr);
+
+    // The synchroniser of the site open in the current project; null when
+    // no site is open.
+    static PrestaShopSynchronizer *current();
+
+    // The access manager through which the shop's pages and data are
+    // fetched; owned by the synchroniser.
+    QNetworkAccessManager *networkManager();
 
     QString shopUrl() const { return m_shopUrl; }
     // Does nothing when the address is unchanged.
@@ -35,5 +44,6 @@ private:
     QString cacheFilePath() const;
 
     QString m_shopUrl;
+    QNetworkAccessManager *m_networkManager = nullptr;
     QJsonObject m_cache;
 };

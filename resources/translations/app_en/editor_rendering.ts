@@ -1,0 +1,33 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+    <context>
+        <name>TrelmModuleGeneric</name>
+        <message>
+            <source>Show component in &apos;%1&apos;</source>
+            <translation>Show component in &apos;%1&apos;</translation>
+        </message>
+        <message>
+            <source>Mask component in &apos;%1&apos;</source>
+            <translation>Mask component in &apos;%1&apos;</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrelmModuleButton</name>
+        <message>
+            <source>Button</source>
+            <translation>Button</translation>
+        </message>
+        <message>
+            <source>Component Name</source>
+            <translation>Button</translation>
+        </message>
+    </context>
+    <context>
+        <name>WysiwygScene</name>
+        <message>
+            <source>This element (%1) is limited to one per page and one is already available in one of your template.</source>
+            <translation>This element (%1) is limited to one per page and one is already available in one of your template.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/hyperlink.h"
+#include "core/xmlmapping.h"
+
+// The look and the link of a styled button, stored as "graphic_props" by
+// the button component.
+class ButtonGraphicProperties : public XmlMapping
+{
+public:
+    ButtonGraphicProperties();
+    ~ButtonGraphicProperties() override;
+
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+    // "button_style" is 2: the aqua look.
+    bool isStyle2() const { return button_style == 2; }
+
+    // Percent of the button's short side.
+    int text_margin = 0;
+    // Percent: the corner radius is short side × corner ÷ 100 ÷ 2.
+    int corner = 30;
+    // 0 uniform, 1 gradient, 2 aqua.
+    int button_style = 0;
+    HyperLink link;
+    // Whether the hover and the pressed looks are written.
+    bool enabled_over = true;
+    bool enabled_active = false;
+};

@@ -1,0 +1,85 @@
+#include "app/languagesupport.h"
+#include "testpaths.h"
+#include "support/translationfixture.h"
+
+#include <QImage>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class tst_LanguageNames : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_folder.isValid());
+        const QString fixture = QLatin1String(TestPaths::SourceDir)
+                                + QStringLiteral("/tests/app/data/languagenames/countries_fr.ts");
+        QVERIFY(TranslationFixture::build(fixture, m_folder.filePath(QStringLiteral("countries_fr.qm"))));
+        QVERIFY(LanguageSupport::loadTranslators(QStringLiteral("countries_"), {QStringLiteral("fr")},
+                                                 {m_folder.path() + QLatin1Char('/')}));
+        QVERIFY(LanguageSupport::setCurrentLanguage(QStringLiteral("fr")));
+    }
+
+    void languageName_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("interfaceLanguage");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("translated, current language") << "de" << "" << "allemand";
+        QTest::newRow("translated, asked language") << "de" << "fr" << "allemand";
+        QTest::newRow("no translation: locale name") << "de" << "en" << "German";
+        QTest::newRow("no translation, current language") << "it" << "" << "Italian";
+        QTest::newRow("unknown code") << "xq" << "" << "XQ";
+        QTest::newRow("empty code") << "" << "" << "";
+    }
+
+    void languageName()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, interfaceLanguage);
+        QFETCH(QString, expected);
+        QCOMPARE(LanguageSupport::languageName(code, interfaceLanguage), expected);
+    }
+
+    void languageFlagNeverFails_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("sameAsCountry");
+
+        // Without a flag picture, the flag is a disc with the country code.
+        QTest::newRow("Tahitian") << "ty" << "PF";
+        QTest::newRow("French") << "fr" << "FR";
+        QTest::newRow("unknown code") << "xq" << "";
+    }
+
+    void languageFlagNeverFails()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, sameAsCountry);
+
+        const QImage flag = LanguageSupport::languageFlag(code);
+        QVERIFY(!flag.isNull());
+        QCOMPARE(flag, LanguageSupport::countryFlag(sameAsCountry));
+        QCOMPARE(LanguageSupport::countryFlagPath(QStringLiteral("PF")),
+                 QStringLiteral(":/country_flags/pf.png"));
+    }
+
+    void drawnFlagsDiffer()
+    {
+        const QImage plain = LanguageSupport::countryFlag(QString());
+        QCOMPARE(plain.size(), QSize(32, 32));
+        // The corners stay transparent, the disc does not.
+        QCOMPARE(plain.pixelColor(0, 0).alpha(), 0);
+        QVERIFY(plain.pixelColor(16, 16).alpha() > 0);
+        QVERIFY(LanguageSupport::countryFlag(QStringLiteral("PF")) != plain);
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+QTEST_MAIN(tst_LanguageNames)
+#include "tst_languagenames.moc"

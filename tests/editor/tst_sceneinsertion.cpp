@@ -1,0 +1,230 @@
+#include "components/button/trelmdatabutton.h"
+#include "editor/wysiwygscene.h"
+#include "editor/wysiwygview.h"
+#include "scenetestkinds.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+
+// A shop component that may exist only once per page.
+class TrelmDataPrestaShopCart : public TestsData
+{
+    QUILLORA_XML_CLASS
+};
+
+QUILLORA_REGISTER_XML_CLASS(TrelmDataPrestaShopCart);
+
+namespace {
+
+const QString Button = QStringLiteral("TestsDataButton");
+const QString Cart = QStringLiteral("TrelmDataPrestaShopCart");
+
+class PageView : public WysiwygView
+{
+protected:
+    void createInspectorSheets() override {}
+};
+
+// Closes the next message box that opens and keeps its text.
+class MessageBoxCloser : public QObject
+{
+public:
+    MessageBoxCloser()
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            texts.append(box->text());
+            box->accept();
+        });
+        m_timer.start();
+    }
+
+    QStringList texts;
+
+private:
+    QTimer m_timer;
+};
+
+QPoint posOf(const WysiwygComponent *item)
+{
+    return item ? item->geometry().pos : QPoint(-1, -1);
+}
+
+} // namespace
+
+class tst_SceneInsertion : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<WysiwygScene> m_scene;
+    std::unique_ptr<PageView> m_view;
+
+private slots:
+    void init()
+    {
+        m_scene = std::make_unique<WysiwygScene>();
+        // The editable area is (0, 0, 2000, 1990).
+        m_scene->setSceneRect(-10, 0, 2020, 2000);
+        m_view = std::make_unique<PageView>();
+        m_view->attachScene(m_scene.get());
+        m_view->resize(500, 400);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+    }
+
+    void cleanup()
+    {
+        m_view.reset();
+        m_scene.reset();
+    }
+
+    void newElementsCascadeFromTheScrollPosition()
+    {
+        m_view->horizontalScrollBar()->setValue(0);
+        m_view->verticalScrollBar()->setValue(0);
+        QList<QPoint> placed;
+        for (int i = 0; i < 3; ++i)
+            placed.append(posOf(m_scene->addNewComponent(Button, QString())));
+        QCOMPARE(placed, (QList<QPoint>{{30, 30}, {40, 40}, {50, 50}}));
+        QCOMPARE(m_scene->undoStack.count(), 3);
+        QCOMPARE(m_scene->undoStack.text(0), QStringLiteral("add New element"));
+        // The last new element is the selection.
+        QCOMPARE(m_scene->selectedComponents().size(), 1);
+        QCOMPARE(posOf(m_scene->selectedComponents().first()), QPoint(50, 50));
+
+        // After a move of the selection the cascade starts over.
+        m_scene->resetInsertionPoint();
+        QCOMPARE(posOf(m_scene->addNewComponent(Button, QString())), QPoint(30, 30));
+    }
+
+    void cascadeRestartsWhereItLeavesTheView()
+    {
+        m_view->verticalScrollBar()->setValue(300);
+        m_view->horizontalScrollBar()->setValue(200);
+        // The last insertion lies below the visible part.
+        m_scene->insertionPoint = QPointF(250, 1000);
+        WysiwygComponent *item = m_scene->addNewComponent(Button, QString());
+        // y goes back to the scroll position (no step); x keeps its step.
+        QCOMPARE(posOf(item), QPoint(260, 300));
+    }
+
+    void givenPositionKeepsTheMarginOfNewElements_data()
+    {
+        QTest::addColumn<QPoint>("given");
+        QTest::addColumn<bool>("isNew");
+        QTest::addColumn<QPoint>("expected");
+
+        QTest::newRow("new, near the top left") << QPoint(5, 12) << true << QPoint(30, 30);
+        QTest::newRow("new, beyond the bottom right") << QPoint(2100, 2500) << true
+                                                      << QPoint(1970, 1960);
+        QTest::newRow("new, inside") << QPoint(300, 200) << true << QPoint(300, 200);
+        QTest::newRow("not new, kept as given") << QPoint(5, 12) << false << QPoint(5, 12);
+    }
+
+    void givenPositionKeepsTheMarginOfNewElements()
+    {
+        QFETCH(QPoint, given);
+        QFETCH(bool, isNew);
+        QFETCH(QPoint, expected);
+
+        TestsDataButton data;
+        WysiwygComponent *item = m_scene->insertComponent(&data, QStringLiteral("Insert"), given, isNew);
+        QCOMPARE(posOf(item), expected);
+        QCOMPARE(item->isEditable(), true);
+        QCOMPARE(m_scene->undoStack.count(), 1);
+        QCOMPARE(m_scene->undoStack.text(0), QStringLiteral("Insert"));
+        m_scene->undoStack.undo();
+        QVERIFY(!m_scene->componentById(item->componentId()));
+    }
+
+    void withoutPositionTheCornerStaysInTheArea()
+    {
+        TestsDataButton data;
+        data.geometry.pos = QPoint(-40, 2500);
+        WysiwygComponent *item = m_scene->insertComponent(&data, QString(), std::nullopt, false);
+        QCOMPARE(posOf(item), QPoint(0, 1990));
+        QCOMPARE(m_scene->insertionPoint, QPointF(0, 1990));
+    }
+
+    void templateTextMakesReadOnlyComponent()
+    {
+        TestsDataButton data;
+        WysiwygComponent *item = m_scene->insertComponent(&data, QStringLiteral("template"),
+                                                          QPoint(100, 100), false);
+        QVERIFY(item);
+        QVERIFY(!item->isEditable());
+    }
+
+    void newElementTopsThePage_data()
+    {
+        QTest::addColumn<QList<int>>("existing");
+        QTest::addColumn<int>("expected");
+
+        QTest::newRow("empty page") << QList<int>{} << 3;
+        QTest::newRow("highest 12") << QList<int>{5, 12, 9} << 16;
+    }
+
+    void newElementTopsThePage()
+    {
+        QFETCH(QList<int>, existing);
+        QFETCH(int, expected);
+
+        for (int z : existing)
+            m_scene->createComponent(Button, buttonDump(QStringLiteral("x"), {}, {10, 10}, z), true,
+                                     QString(), false);
+        WysiwygComponent *item = m_scene->addNewComponent(Button, QString());
+        QCOMPARE(item->geometry().z, expected);
+    }
+
+    void unknownTypeIsReported()
+    {
+        MessageBoxCloser closer;
+        QVERIFY(!m_scene->addNewComponent(QStringLiteral("TrelmDataNothing"), QString()));
+        QCOMPARE(closer.texts, QStringList{QStringLiteral("TrelmDataNothing doesn't exists !")});
+        QCOMPARE(m_scene->undoStack.count(), 0);
+    }
+
+    void blogElementIsAButtonLinkingToItself()
+    {
+        WysiwygComponent *item = m_scene->addNewComponent(QStringLiteral("TrelmDataBlog"), QString());
+        QVERIFY(item);
+        const auto *button = dynamic_cast<const TrelmDataButton *>(item->componentData());
+        QVERIFY(button);
+        QCOMPARE(button->graphic_props.link.linkType(), 7);
+        QVERIFY(!button->unid.isEmpty());
+        QCOMPARE(button->graphic_props.link.trimmedUrl(), button->unid);
+    }
+
+    void secondShopCartIsRefused_data()
+    {
+        QTest::addColumn<bool>("inTemplate");
+        QTest::newRow("on the page") << false;
+        QTest::newRow("in the template") << true;
+    }
+
+    void secondShopCartIsRefused()
+    {
+        QFETCH(bool, inTemplate);
+
+        const QString first = m_scene->createComponent(Cart, QString(), !inTemplate, QString(), false);
+        QVERIFY(!first.isEmpty());
+        MessageBoxCloser closer;
+        QVERIFY(!m_scene->addNewComponent(Cart, QString()));
+        QCOMPARE(closer.texts.size(), 1);
+        QVERIFY(closer.texts.first().startsWith(
+            QStringLiteral("This element (Component Name) is limited to one per page")));
+        QCOMPARE(m_scene->undoStack.count(), 0);
+        // The one there is shown when it can be selected.
+        QCOMPARE(m_scene->componentById(first)->isSelected(), !inTemplate);
+    }
+};
+
+QTEST_MAIN(tst_SceneInsertion)
+#include "tst_sceneinsertion.moc"
