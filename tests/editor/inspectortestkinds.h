@@ -81,8 +81,8 @@ public:
     QString notes;
 };
 
-// A text-like kind: the shared pages, a page of its own and the page for
-// in-place editing.
+// A text-like kind: the shared pages, a page of its own, the geometry page
+// and the page for in-place editing.
 class InspectedText : public InspectedData
 {
     QUILLORA_XML_CLASS
@@ -92,7 +92,8 @@ public:
     {
         return new InspectedModule({QStringLiteral("TestPageShared"),
                                     QStringLiteral("TestPageTextOnly"),
-                                    QStringLiteral("TestPageSingle")},
+                                    QStringLiteral("TestPageSingle"),
+                                    QStringLiteral("InspectorGeometry")},
                                    {QStringLiteral("TestPageSecondary")});
     }
 };

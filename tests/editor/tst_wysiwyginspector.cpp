@@ -1,3 +1,4 @@
+#include "app/colorcontrolpicker.h"
 #include "core/wysiwygcomponentgeometricdata.h"
 #include "editor/wysiwyginspector.h"
 #include "editor/wysiwyginspectorsheet.h"
@@ -38,9 +39,16 @@ public:
         ++bindings;
         propertiesManager()->bindLineEdit(lineEdit, &static_cast<InspectedData *>(data)->text);
     }
+    bool processShortcut(const QKeySequence &sequence) override
+    {
+        shortcuts.append(sequence);
+        return sequence == QKeySequence(QKeySequence::Copy);
+    }
 
     QLineEdit *lineEdit = new QLineEdit(this);
+    ColorControlPicker *colourButton = new ColorControlPicker(this);
     int bindings = 0;
+    QList<QKeySequence> shortcuts;
 
 private:
     bool m_multiple;
@@ -217,7 +225,8 @@ private slots:
         QTRY_VERIFY(inspector()->isVisible());
         QCOMPARE(inspector()->windowTitle(), QStringLiteral("Inspected InspectedText"));
         QCOMPARE(classNames(inspector()->toolBar()->offeredWidgets()),
-                 (QStringList{"TestPageShared", "TestPageTextOnly", "TestPageSingle"}));
+                 (QStringList{"TestPageShared", "TestPageTextOnly", "TestPageSingle",
+                              "InspectorGeometry"}));
         QCOMPARE(inspector()->currentSheet(), page<TestPageShared>());
         QCOMPARE(page<TestPageShared>()->lineEdit->text(), QStringLiteral("hello"));
         QCOMPARE(page<TestPageSingle>()->mSingleData, text->module()->referenceData());
@@ -232,7 +241,7 @@ private slots:
         select({text});
         QTRY_VERIFY(inspector()->isVisible());
         const QList<WysiwygToolBarButton *> singleButtons = inspector()->toolBar()->visibleButtons();
-        QCOMPARE(singleButtons.size(), 3);
+        QCOMPARE(singleButtons.size(), 4);
         // The single-component page is on show when the selection grows.
         QTest::mouseClick(inspector()->toolBar()->buttonForWidget(page<TestPageSingle>()),
                           Qt::LeftButton);
@@ -409,6 +418,40 @@ private slots:
         select({text});
         QTest::keyClick(inspector(), Qt::Key_Right);
         QCOMPARE(inspectedData(text)->geometry.pos, QPoint(11, 10));
+    }
+
+    void colourDialogsOpenOverThePageView()
+    {
+        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        QVERIFY(page<TestPageShared>()->colourButton->dialogParent() != view);
+        select({text});
+        QCOMPARE(page<TestPageShared>()->colourButton->dialogParent(), view);
+    }
+
+    void shortcutsReachThePageOnShow()
+    {
+        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        select({text});
+        QCOMPARE(inspector()->currentSheet(), page<TestPageShared>());
+        QVERIFY(scene->dispatchShortcut(QKeySequence(QKeySequence::Copy)));
+        QVERIFY(!scene->dispatchShortcut(QKeySequence(QKeySequence::Paste)));
+        QCOMPARE(page<TestPageShared>()->shortcuts.size(), 2);
+    }
+
+    void componentAdjustingItsGeometryRefreshesTheGeometryPage()
+    {
+        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        select({text});
+        QTRY_VERIFY(inspector()->isVisible());
+        const int bindings = page<InspectorGeometry>()->bindings;
+        inspectedModule(text)->hookResult = true;
+        QTest::keyClicks(page<TestPageShared>()->lineEdit, QStringLiteral("x"));
+        QCOMPARE(page<InspectorGeometry>()->bindings, bindings + 1);
+
+        // Not while the window is closed.
+        inspector()->close();
+        QTest::keyClicks(page<TestPageShared>()->lineEdit, QStringLiteral("y"));
+        QCOMPARE(page<InspectorGeometry>()->bindings, bindings + 1);
     }
 
     void reinitialisingReplacesTheWindow()

@@ -402,6 +402,30 @@ private slots:
         QCOMPARE(undoCount(), 1);
     }
 
+    void fontComboShowsAndWritesTheFamily()
+    {
+        const QString family = QStringLiteral("DejaVu Sans");
+        QComboBox *fonts = page->fontCombo->comboBox();
+        const int known = fonts->findText(family);
+        if (known < 0)
+            QSKIP("The font family is not installed");
+        WysiwygComponent *first = add([&](InspectedData &d) { d.family = family; });
+        WysiwygComponent *second = add([&](InspectedData &d) { d.family = family; });
+        bindAll();
+        QCOMPARE(page->fontCombo->currentFont().family(), family);
+        QCOMPARE(undoCount(), 0);
+
+        const int other = known == 0 ? 1 : 0;
+        fonts->setCurrentIndex(other);
+        QCOMPARE(inspectedData(first)->family, fonts->itemText(other));
+        QCOMPARE(inspectedData(second)->family, fonts->itemText(other));
+
+        // Different families: the combo keeps what it shows.
+        inspectedData(second)->family = family;
+        bindAll();
+        QCOMPARE(fonts->currentIndex(), other);
+    }
+
     void xmlValueIgnoresTextThatIsNoRecord()
     {
         WysiwygComponent *first = add([](InspectedData &d) { d.style.setFamily(QStringLiteral("Serif")); });

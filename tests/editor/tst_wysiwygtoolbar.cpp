@@ -106,6 +106,21 @@ private slots:
         QCOMPARE(stack->count(), 1);
     }
 
+    void removedPageKeepsLivingWithoutButton()
+    {
+        addPages(2);
+        QPointer<WysiwygToolBarButton> button = toolBar->buttonForWidget(pages.at(0));
+        toolBar->removeWidget(pages.at(0));
+        QVERIFY(!toolBar->buttonForWidget(pages.at(0)));
+        QCOMPARE(namesOf(toolBar->widgets()), QStringList{"p1"});
+        QCOMPARE(stack->count(), 1);
+        QTRY_VERIFY(!button);
+        QVERIFY(pages.at(0));
+        // A page without a button cannot be shown.
+        toolBar->setCurrentWidget(pages.at(0));
+        QCOMPARE(stack->currentWidget(), pages.at(1));
+    }
+
     void addingAPageStylesItsControls()
     {
         auto *page = new SizedPage(window.get());
