@@ -316,10 +316,11 @@ void WysiwygInspector::setOpacityValue(int value)
 void WysiwygInspector::fadeOut(bool immediately)
 {
     const int start = int(windowOpacity() * 100);
-    // A window that is already transparent is hidden at once: left shown at
-    // opacity 0 it would still catch the mouse, and where the window system
-    // ignores opacity it would stay in plain sight.
-    if (immediately || start == 0) {
+    // A hidden or already transparent window is hidden at once: shown to be
+    // faded from nothing, it would sit at opacity 0 catching the mouse, and
+    // in plain sight where the window system ignores opacity; a window the
+    // user closed would flash up again.
+    if (immediately || start == 0 || isHidden()) {
         m_fadeTimeLine->stop();
         setOpacityValue(0);
         return;

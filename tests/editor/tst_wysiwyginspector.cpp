@@ -358,9 +358,22 @@ private slots:
         QVERIFY(!inspector()->isClosedByUser());
     }
 
+    void fadingOutAHiddenWindowKeepsItHidden_data()
+    {
+        QTest::addColumn<int>("opacity");
+        QTest::newRow("transparent") << 0;
+        QTest::newRow("half faded") << 50;
+    }
+
     void fadingOutAHiddenWindowKeepsItHidden()
     {
+        QFETCH(int, opacity);
+        inspector()->setOpacityValue(opacity);
+        QVERIFY(inspector()->isHidden());
         inspector()->fadeOut(false);
+        QVERIFY(inspector()->isHidden());
+        QCOMPARE(inspector()->windowOpacity(), 0.0);
+        QTest::qWait(50);
         QVERIFY(inspector()->isHidden());
     }
 
