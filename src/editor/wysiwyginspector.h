@@ -1,11 +1,26 @@
 #pragma once
 
+#include <QList>
+#include <QPoint>
+#include <QPointer>
 #include <QWidget>
 
+class QTimeLine;
+class QVBoxLayout;
+class WysiwygComponent;
+class WysiwygComponentGeometricData;
+class WysiwygInspectorSheet;
+class WysiwygModuleGeneric;
 class WysiwygScene;
+class WysiwygToolBar;
+class WysiwygToolBarButton;
 
-// The floating properties window of a page view: a frameless tool window
-// that shows the inspector pages of the selected components.
+// The floating properties window of a page view. It holds every inspector
+// page, one tool-bar button per page, and shows one page at a time: on each
+// selection change it offers the pages all selected components ask for,
+// renews their reference data and binds the offered pages to them. It fades
+// in and out, remembers where the user put it, pulls itself back onto the
+// screen and stays away once the user closed it, until asked for again.
 class WysiwygInspector : public QWidget
 {
     Q_OBJECT
@@ -15,7 +30,56 @@ public:
     ~WysiwygInspector() override;
 
     WysiwygScene *scene() const;
+    WysiwygToolBar *toolBar() const;
+
+    // Registers a page with a button showing its icon and its title.
+    void addSheet(WysiwygInspectorSheet *page);
+    // Rebinds the pages in use, after component data changed behind them.
+    void refreshSheets();
+    void refreshGeometrySheet();
+    WysiwygInspectorSheet *currentSheet() const;
+    void showSheet(WysiwygInspectorSheet *page);
+    // The page whose class name is className, or null.
+    WysiwygInspectorSheet *sheetByClassName(const QString &className) const;
+    WysiwygInspectorSheet *geometrySheet() const;
+    // The edited components that still exist.
+    QList<WysiwygModuleGeneric *> editedModules() const;
+
+    void fadeOut(bool immediately);
+    void appear();
+    // Whether the user wants the window; false keeps it away from
+    // selection changes.
+    void setShownByUser(bool shown);
+    bool isClosedByUser() const;
+    // Where appear() puts the window.
+    QPoint savedPosition() const;
+
+public slots:
+    // Percent; 0 hides the window, 100 shows it.
+    void setOpacityValue(int value);
+    void slot_selectionChanged(const QList<WysiwygComponent *> &list, bool b_init_sheet);
+    void slot_selectionChanged(const QList<WysiwygComponent *> &list);
+    void geometryChanged(const WysiwygComponentGeometricData &geo);
+    void toolBar_buttonClicked(WysiwygToolBarButton *button);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
+    void keepOnScreen();
+    void clearSheetsInUse();
+    void setSheetInUse(WysiwygInspectorSheet *page, bool inUse);
+    void bindSheet(WysiwygInspectorSheet *page);
+    QList<WysiwygInspectorSheet *> sheets() const;
+
+    WysiwygToolBar *m_toolBar;
+    QVBoxLayout *m_mainLayout;
+    QList<QPointer<WysiwygModuleGeneric>> m_modules;
+    bool m_closedByUser = false;
+    QPoint m_savedPosition;
+    QTimeLine *m_fadeTimeLine;
     WysiwygScene *m_scene;
 };

@@ -16,6 +16,8 @@
 #include "editor/listlayerwidgetitem.h"
 #include "editor/wysiwygcomponent.h"
 #include "editor/wysiwygcomponentbutton.h"
+#include "editor/wysiwyginspector.h"
+#include "editor/wysiwyginspectorsheet.h"
 #include "editor/wysiwygmodulegeneric.h"
 #include "editor/wysiwygview.h"
 #include "widgets/oveventfilter.h"
@@ -757,8 +759,9 @@ bool WysiwygScene::dispatchShortcut(const QKeySequence &sequence)
             return true;
         }
     }
-    // The inspector's pages take keys once the inspector shows them.
-    return false;
+    WysiwygInspector *inspector = m_view ? m_view->inspector() : nullptr;
+    WysiwygInspectorSheet *page = inspector ? inspector->currentSheet() : nullptr;
+    return page && page->processShortcut(sequence);
 }
 
 void WysiwygScene::resetUndoActionTexts()
@@ -876,7 +879,7 @@ void WysiwygScene::selectionChange(bool send_signal_to_inspector)
     emit selectionChanged(list, send_signal_to_inspector);
     if (list.size() == 1)
         emitSingleSelectionGeometry(list.first());
-    if (m_view && m_view->inspector())
+    if (m_view && m_view->inspector() && !m_view->inspector()->isClosedByUser())
         emit inspector_required();
     if (m_view && !(list.size() == 1 && list.first()->isInPlaceEditing()))
         m_view->setFocus(Qt::OtherFocusReason);
@@ -1276,7 +1279,8 @@ QList<WysiwygComponent *> WysiwygScene::editableComponents() const
 
 void WysiwygScene::fadeOutInspector()
 {
-    // The inspector window hides itself once it can fade.
+    if (m_view && m_view->inspector())
+        m_view->inspector()->fadeOut(false);
 }
 
 QRectF WysiwygScene::selectionBoundingRect() const

@@ -93,11 +93,13 @@ void WysiwygView::hideInspector()
         return;
     if (WysiwygScene *s = scene())
         s->stopInPlaceEditing();
+    m_inspector->fadeOut(false);
 }
 
 void WysiwygView::showInspector()
 {
-    // The inspector records the user's wish once it can show pages.
+    if (m_inspector)
+        m_inspector->setShownByUser(true);
     selectionChange();
 }
 
@@ -110,7 +112,15 @@ void WysiwygView::action_unselectAllComponents()
 void WysiwygView::initializeWysiwygView()
 {
     delete m_inspector;
-    m_inspector = new WysiwygInspector(m_inspectorParent ? m_inspectorParent : this, scene());
+    WysiwygScene *pageScene = scene();
+    m_inspector = new WysiwygInspector(m_inspectorParent ? m_inspectorParent : this, pageScene);
+    if (pageScene) {
+        connect(pageScene, &WysiwygScene::selectionChanged, m_inspector.data(),
+                QOverload<const QList<WysiwygComponent *> &, bool>::of(
+                    &WysiwygInspector::slot_selectionChanged));
+        connect(pageScene, &WysiwygScene::geometryOfSingleSelectionChanged, m_inspector.data(),
+                &WysiwygInspector::geometryChanged);
+    }
     createInspectorSheets();
 }
 
@@ -152,7 +162,12 @@ void WysiwygView::selectionChange()
     const WysiwygScene *s = scene();
     if (!s || !m_inspector)
         return;
-    // Showing and hiding the inspector comes with its pages.
+    if (s->selectedComponentCount() > 0) {
+        if (!s->selectionUpdatesSuspended)
+            m_inspector->appear();
+    } else {
+        m_inspector->fadeOut(false);
+    }
 }
 
 void WysiwygView::refreshAllComponents()

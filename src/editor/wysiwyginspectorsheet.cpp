@@ -1,0 +1,109 @@
+#include "editor/wysiwyginspectorsheet.h"
+
+#include "editor/wysiwygpropertiesmanager.h"
+#include "editor/wysiwygscene.h"
+#include "editor/wysiwygview.h"
+
+#include <QKeySequence>
+#include <QMetaObject>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+WysiwygInspectorSheet::WysiwygInspectorSheet(QWidget *parent)
+    : QWidget(parent)
+    , mPropertiesManager(new WysiwygPropertiesManager(this))
+{
+}
+
+WysiwygInspectorSheet::~WysiwygInspectorSheet() = default;
+
+bool WysiwygInspectorSheet::processShortcut(const QKeySequence &sequence)
+{
+    Q_UNUSED(sequence)
+    return false;
+}
+
+int WysiwygInspectorSheet::minimumSheetHeight() const
+{
+    return 380;
+}
+
+QString WysiwygInspectorSheet::iconName() const
+{
+    return QStringLiteral("Background.png");
+}
+
+WysiwygPropertiesManager *WysiwygInspectorSheet::propertiesManager() const
+{
+    return mPropertiesManager;
+}
+
+void WysiwygInspectorSheet::setScene(WysiwygScene *scene)
+{
+    mScene = scene;
+    mPropertiesManager->setScene(scene);
+}
+
+WysiwygScene *WysiwygInspectorSheet::scene() const
+{
+    return mScene;
+}
+
+WysiwygView *WysiwygInspectorSheet::view() const
+{
+    return mScene ? mScene->view() : nullptr;
+}
+
+WysiwygInspector *WysiwygInspectorSheet::inspector() const
+{
+    const WysiwygView *pageView = view();
+    return pageView ? pageView->inspector() : nullptr;
+}
+
+void WysiwygInspectorSheet::clearProperties()
+{
+    mPropertiesManager->clearProperties();
+    mSingleData = nullptr;
+}
+
+void WysiwygInspectorSheet::setModules(WysiwygModuleGeneric *module)
+{
+    mPropertiesManager->setModules(module);
+    // Image choosers and colour buttons are reached by class name, so that
+    // any of them offering setDialogParent() opens its dialog over the page
+    // view rather than over the floating inspector.
+    QWidget *dialogParent = view();
+    const QList<QWidget *> descendants = findChildren<QWidget *>();
+    for (QWidget *child : descendants) {
+        if (child->inherits("PickerImageWidget"))
+            QMetaObject::invokeMethod(child, "setDialogParent", Qt::DirectConnection,
+                                      Q_ARG(QWidget *, dialogParent));
+    }
+    for (QWidget *child : descendants) {
+        if (child->inherits("ColorControlPicker"))
+            QMetaObject::invokeMethod(child, "setDialogParent", Qt::DirectConnection,
+                                      Q_ARG(QWidget *, dialogParent));
+    }
+}
+
+void WysiwygInspectorSheet::notifyPropertyChanged()
+{
+    mPropertiesManager->notifyPropertyChanged();
+}
+
+void WysiwygInspectorSheet::enableSpinBox(QSpinBox *spinBox, bool enabled)
+{
+    if (!spinBox)
+        return;
+    if (!enabled)
+        spinBox->clear();
+    spinBox->setEnabled(enabled);
+}
+
+void WysiwygInspectorSheet::changeSpinBoxValue(QSpinBox *spinBox, int value)
+{
+    if (!spinBox)
+        return;
+    const QSignalBlocker blocker(spinBox);
+    spinBox->setValue(value);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QKeySequence;
+class QSpinBox;
+class WysiwygDataGeneric;
+class WysiwygInspector;
+class WysiwygModuleGeneric;
+class WysiwygPropertiesManager;
+class WysiwygScene;
+class WysiwygView;
+
+// Base of every property page of the floating inspector. A page binds its
+// widgets to fields of the edited components' reference data through its
+// properties manager, which records every edit as one undoable command.
+class WysiwygInspectorSheet : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit WysiwygInspectorSheet(QWidget *parent = nullptr);
+    ~WysiwygInspectorSheet() override;
+
+    // A key sequence offered to the page on show; true when it was handled.
+    virtual bool processShortcut(const QKeySequence &sequence);
+    // Lower bound of the page's height in the inspector.
+    virtual int minimumSheetHeight() const;
+    // File name of the page's tool-bar icon in the inspector's icon folder.
+    virtual QString iconName() const;
+    // Whether the page is offered for several components at once.
+    virtual bool acceptsMultipleSelection() const = 0;
+    // Binds the page's widgets to the fields of one edited component; called
+    // once per edited component with that component's reference data.
+    virtual void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) = 0;
+
+    WysiwygPropertiesManager *propertiesManager() const;
+    void setScene(WysiwygScene *scene);
+    WysiwygScene *scene() const;
+    // The page view of the scene, and its inspector; null without them.
+    WysiwygView *view() const;
+    WysiwygInspector *inspector() const;
+    // Drops the bindings, the edited components and the single data.
+    void clearProperties();
+    // Adds one edited component; the page's image choosers and colour
+    // buttons then open their dialogs over the page view.
+    void setModules(WysiwygModuleGeneric *module);
+
+    // Set by the inspector: the page is offered for the current selection.
+    bool mShown = false;
+    // The reference data of the one component that a page refusing several
+    // components edits; null after clearProperties().
+    WysiwygDataGeneric *mSingleData = nullptr;
+
+public slots:
+    // For pages that wrote into the reference data themselves.
+    void notifyPropertyChanged();
+    // Disabling also empties the spin box.
+    void enableSpinBox(QSpinBox *spinBox, bool enabled);
+    // Shows a value without running any change slot.
+    void changeSpinBoxValue(QSpinBox *spinBox, int value);
+
+private:
+    WysiwygPropertiesManager *mPropertiesManager;
+    WysiwygScene *mScene = nullptr;
+};

@@ -1,0 +1,688 @@
+#include "editor/wysiwygpropertiesmanager.h"
+
+#include "components/text/richtextstyle.h"
+#include "core/trelmcolor.h"
+#include "core/wysiwygdatageneric.h"
+#include "editor/fontcombobox.h"
+#include "editor/wysiwygcomponent.h"
+#include "editor/wysiwyginspector.h"
+#include "editor/wysiwygmodulegeneric.h"
+#include "editor/wysiwygscene.h"
+#include "editor/wysiwygview.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QFont>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMetaObject>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QTextEdit>
+
+namespace {
+
+const QString DumpTag = QStringLiteral("dump");
+// Qt writes this marker into the HTML of rich text.
+const QString RichTextMarker = QStringLiteral("<meta name=\"qrichtext");
+
+void invoke(QObject *widget, const char *method, QGenericArgument a0 = QGenericArgument(),
+            QGenericArgument a1 = QGenericArgument(), QGenericArgument a2 = QGenericArgument())
+{
+    QMetaObject::invokeMethod(widget, method, Qt::DirectConnection, a0, a1, a2);
+}
+
+} // namespace
+
+WysiwygPropertiesManager::WysiwygPropertiesManager(QObject *parent)
+    : QObject(parent)
+{
+}
+
+WysiwygPropertiesManager::~WysiwygPropertiesManager() = default;
+
+void WysiwygPropertiesManager::setScene(WysiwygScene *scene)
+{
+    mScene = scene;
+}
+
+WysiwygScene *WysiwygPropertiesManager::scene() const
+{
+    return mScene;
+}
+
+void WysiwygPropertiesManager::setModules(WysiwygModuleGeneric *module)
+{
+    mModules.append(module);
+}
+
+QList<WysiwygModuleGeneric *> WysiwygPropertiesManager::modules() const
+{
+    QList<WysiwygModuleGeneric *> result;
+    for (const QPointer<WysiwygModuleGeneric> &module : mModules) {
+        if (module)
+            result.append(module);
+    }
+    return result;
+}
+
+void WysiwygPropertiesManager::repaintComponents()
+{
+    const QList<WysiwygModuleGeneric *> all = modules();
+    for (WysiwygModuleGeneric *module : all)
+        module->repaintComponent();
+}
+
+void WysiwygPropertiesManager::updateWidgetEnabled(QWidget *widget)
+{
+    if (!widget)
+        return;
+    if (mSingleSelectionWidgets.contains(widget)) {
+        widget->setEnabled(false);
+        return;
+    }
+    widget->setEnabled(true);
+    mSingleSelectionWidgets.insert(widget, true);
+}
+
+void WysiwygPropertiesManager::clearProperties()
+{
+    for (const Binding &binding : qAsConst(mBindings)) {
+        if (binding.widget)
+            disconnect(binding.widget, nullptr, this, nullptr);
+    }
+    mBindings.clear();
+    mModules.clear();
+    mSingleSelectionWidgets.clear();
+}
+
+bool WysiwygPropertiesManager::hasBinding(const QObject *widget) const
+{
+    for (const Binding &binding : mBindings) {
+        if (binding.widget == widget)
+            return true;
+    }
+    return false;
+}
+
+template<typename Field, typename Equal>
+bool WysiwygPropertiesManager::addBinding(QObject *widget, FieldKind kind, Field *field,
+                                          Equal equal, bool *first)
+{
+    *first = !hasBinding(widget);
+    bool differ = false;
+    if (!*first) {
+        for (const Binding &binding : qAsConst(mBindings)) {
+            if (binding.widget != widget || binding.kind != kind)
+                continue;
+            if (!equal(static_cast<const Field *>(binding.field), field)) {
+                differ = true;
+                break;
+            }
+        }
+    }
+    mBindings.append({widget, kind, field});
+    return differ;
+}
+
+template<typename Field>
+QList<Field *> WysiwygPropertiesManager::boundFields(FieldKind kind) const
+{
+    QList<Field *> result;
+    const QObject *origin = sender();
+    if (!origin || !origin->isWidgetType())
+        return result;
+    for (const Binding &binding : mBindings) {
+        if (binding.widget == origin && binding.kind == kind)
+            result.append(static_cast<Field *>(binding.field));
+    }
+    return result;
+}
+
+// Comparisons
+
+bool WysiwygPropertiesManager::equalBool(const bool *a, const bool *b)
+{
+    return *a == *b;
+}
+
+bool WysiwygPropertiesManager::equalInt(const int *a, const int *b)
+{
+    return *a == *b;
+}
+
+bool WysiwygPropertiesManager::equalString(const QString *a, const QString *b)
+{
+    return *a == *b;
+}
+
+bool WysiwygPropertiesManager::equalColor(const QColor *a, const QColor *b)
+{
+    return *a == *b;
+}
+
+bool WysiwygPropertiesManager::equalTrelmColor(const TrelmColor *a, const TrelmColor *b)
+{
+    return a->color() == b->color();
+}
+
+bool WysiwygPropertiesManager::equalXml(const XmlMapping *a, const XmlMapping *b)
+{
+    return a->toXmlString(DumpTag, true) == b->toXmlString(DumpTag, true);
+}
+
+// Binders
+
+void WysiwygPropertiesManager::bindCustomValue(QWidget *widget, int *field)
+{
+    if (!widget || !field)
+        return;
+    bool first = false;
+    const bool differ = addBinding(widget, FieldKind::Int, field, &equalInt, &first);
+    if (first)
+        connect(widget, SIGNAL(valueChanged(int)), this, SLOT(onCustomValueChanged(int)));
+    const QSignalBlocker blocker(widget);
+    invoke(widget, "setValue", Q_ARG(int, differ ? -1 : *field));
+}
+
+void WysiwygPropertiesManager::bindXmlValue(QWidget *widget, XmlMapping *field)
+{
+    if (!widget || !field)
+        return;
+    bool first = false;
+    const bool differ = addBinding(widget, FieldKind::Xml, field, &equalXml, &first);
+    if (first)
+        connect(widget, SIGNAL(valueXmlChanged(QString)), this,
+                SLOT(onXmlMappingValueChanged(QString)));
+    const QSignalBlocker blocker(widget);
+    const QString xml = differ ? QString() : field->toXmlString(DumpTag, true);
+    invoke(widget, "setXmlValue", Q_ARG(QString, xml));
+}
+
+void WysiwygPropertiesManager::bindTextStyle(GroupTextStyleButtonWidget *widget,
+                                             RichTextStyle *field)
+{
+    if (!widget || !field)
+        return;
+    bool first = false;
+    const bool differ = addBinding(
+        widget, FieldKind::TextStyle, field,
+        [](const RichTextStyle *a, const RichTextStyle *b) { return equalXml(a, b); }, &first);
+    if (first)
+        connect(widget, &GroupTextStyleButtonWidget::styleChanged, this,
+                &WysiwygPropertiesManager::onGroupTextStyleChanged);
+    const QSignalBlocker blocker(widget);
+    GroupTextStyleButtonWidget::Style style;
+    if (!differ) {
+        if (field->isBold())
+            style |= GroupTextStyleButtonWidget::Bold;
+        if (field->isItalic())
+            style |= GroupTextStyleButtonWidget::Italic;
+        if (field->isUnderline())
+            style |= GroupTextStyleButtonWidget::Underline;
+    }
+    widget->setStyle(style);
+}
+
+void WysiwygPropertiesManager::bindColor(QWidget *widget, TrelmColor *field)
+{
+    if (!widget || !field)
+        return;
+    bool first = false;
+    const bool differ = addBinding(widget, FieldKind::TrelmColor, field, &equalTrelmColor, &first);
+    if (first) {
+        connect(widget, SIGNAL(colorChanged(QColor)), this, SLOT(onCustomValueChanged2(QColor)));
+        connect(widget, SIGNAL(colorChanged(int,QPalette::ColorRole,int)), this,
+                SLOT(onCustomValueChanged2(int,QPalette::ColorRole,int)));
+    }
+    const QSignalBlocker blocker(widget);
+    if (differ) {
+        invoke(widget, "enableDynamicColorManagement", Q_ARG(bool, false));
+        invoke(widget, "setColor", Q_ARG(QColor, QColor()));
+        return;
+    }
+    invoke(widget, "enableDynamicColorManagement", Q_ARG(bool, true));
+    if (field->isThemeColor()) {
+        const auto role = QPalette::ColorRole(field->paletteRole());
+        invoke(widget, "setDynamicColor", Q_ARG(int, field->themeIndex()),
+               Q_ARG(QPalette::ColorRole, role), Q_ARG(int, int(field->alphaF() * 100)));
+        widget->update();
+    } else {
+        invoke(widget, "setColor", Q_ARG(QColor, field->color()));
+    }
+}
+
+void WysiwygPropertiesManager::bindColorValue(QWidget *widget, QColor *field)
+{
+    if (!widget || !field)
+        return;
+    bool first = false;
+    const bool differ = addBinding(widget, FieldKind::Color, field, &equalColor, &first);
+    if (first)
+        connect(widget, SIGNAL(colorChanged(QColor)), this, SLOT(onCustomValueChanged(QColor)));
+    const QSignalBlocker blocker(widget);
+    invoke(widget, "enableDynamicColorManagement", Q_ARG(bool, false));
+    invoke(widget, "setColor", Q_ARG(QColor, differ ? QColor() : *field));
+}
+
+void WysiwygPropertiesManager::bindPlainTextEdit(QPlainTextEdit *widget, QString *field)
+{
+    if (!widget || !field)
+        return;
+    bool first = false;
+    const bool differ = addBinding(widget, FieldKind::String, field, &equalString, &first);
+    if (first)
+        connect(widget, &QPlainTextEdit::textChanged, this,
+                &WysiwygPropertiesManager::onPlainTextEditChanged);
+    const QSignalBlocker blocker(widget);
+    widget->setPlainText(differ ? QString() : *field);
+}
+
+void WysiwygPropertiesManager::bindTextEdit(QTextEdit *widget, QString *field)
+{
+    if (!widget || !field)
+        return;
+    bool first = false;
+    const bool differ = addBinding(widget, FieldKind::String, field, &equalString, &first);
+    if (first)
+        connect(widget, &QTextEdit::textChanged, this, &WysiwygPropertiesManager::onTextEditChanged);
+    const QSignalBlocker blocker(widget);
+    if (differ) {
+        widget->setPlainText(QString());
+    } else if (field->contains(RichTextMarker)) {
+        // Rich text stored in the field is shown as its plain text.
+        widget->setHtml(*field);
+        widget->setPlainText(widget->document()->toPlainText());
+    } else {
+        widget->setPlainText(*field);
+    }
+}
+
+void WysiwygPropertiesManager::bindStringSpinBox(QSpinBox *widget, QString *field)
+{
+    if (!widget || !field)
+        return;
+    bool first = false;
+    const bool differ = addBinding(widget, FieldKind::String, field, &equalString, &first);
+    if (first)
+        connect(widget, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                &WysiwygPropertiesManager::onStringSpinBoxChanged);
+    const QSignalBlocker blocker(widget);
+    if (differ)
+        widget->clear();
+    else
+        widget->setValue(field->toInt());
+}
+
+void WysiwygPropertiesManager::bindSpinBox(QSpinBox *widget, int *field)
+{
+    if (!widget || !field)
+        return;
+    bool first = false;
+    const bool differ = addBinding(widget, FieldKind::Int, field, &equalInt, &first);
+    if (first)
+        connect(widget, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                &WysiwygPropertiesManager::onSpinBoxChanged);
+    const QSignalBlocker blocker(widget);
+    if (differ)
+        widget->clear();
+    else
+        widget->setValue(*field);
+}
+
+void WysiwygPropertiesManager::bindLineEdit(QLineEdit *widget, QString *field)
+{
+    if (!widget || !field)
+        return;
+    bool first = false;
+    const bool differ = addBinding(widget, FieldKind::String, field, &equalString, &first);
+    if (first)
+        connect(widget, &QLineEdit::textChanged, this, &WysiwygPropertiesManager::onLineEditChanged);
+    const QSignalBlocker blocker(widget);
+    widget->setText(differ ? QString() : *field);
+}
+
+void WysiwygPropertiesManager::bindFontCombo(FontComboBox *widget, QString *field)
+{
+    if (!widget || !field)
+        return;
+    bool first = false;
+    const bool differ = addBinding(widget, FieldKind::String, field, &equalString, &first);
+    if (first)
+        connect(widget, &FontComboBox::currentFontChanged, this,
+                &WysiwygPropertiesManager::onFontComboChanged);
+    const QSignalBlocker blocker(widget);
+    // With different families the combo keeps whatever it shows.
+    if (!differ)
+        widget->setCurrentFont(QFont(*field));
+}
+
+void WysiwygPropertiesManager::bindComboBoxString(QComboBox *widget, QString *field)
+{
+    if (!widget || !field)
+        return;
+    bool first = false;
+    const bool differ = addBinding(widget, FieldKind::String, field, &equalString, &first);
+    if (first)
+        connect(widget, QOverload<int>::of(&QComboBox::activated), this,
+                &WysiwygPropertiesManager::onComboActivatedString);
+    const QSignalBlocker blocker(widget);
+    if (differ) {
+        widget->setCurrentIndex(-1);
+        return;
+    }
+    const int index = widget->findData(*field, Qt::UserRole,
+                                       Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index >= 0)
+        widget->setCurrentIndex(index);
+}
+
+void WysiwygPropertiesManager::bindComboBox(QComboBox *widget, int *field)
+{
+    if (!widget || !field)
+        return;
+    bool first = false;
+    const bool differ = addBinding(widget, FieldKind::Int, field, &equalInt, &first);
+    if (first)
+        connect(widget, QOverload<int>::of(&QComboBox::activated), this,
+                &WysiwygPropertiesManager::onComboActivated);
+    const QSignalBlocker blocker(widget);
+    if (differ) {
+        widget->setCurrentIndex(-1);
+        return;
+    }
+    const int index = widget->findData(*field, Qt::UserRole, Qt::MatchExactly);
+    if (index >= 0)
+        widget->setCurrentIndex(index);
+}
+
+void WysiwygPropertiesManager::bindCheckButton(QAbstractButton *widget, bool *field)
+{
+    if (!widget || !field)
+        return;
+    bool first = false;
+    const bool differ = addBinding(widget, FieldKind::Bool, field, &equalBool, &first);
+    if (first)
+        connect(widget, &QAbstractButton::toggled, this,
+                &WysiwygPropertiesManager::onCheckButtonStateChanged);
+    const QSignalBlocker blocker(widget);
+    widget->setChecked(differ ? false : *field);
+}
+
+void WysiwygPropertiesManager::bindGroupBox(QGroupBox *widget, bool *field)
+{
+    if (!widget || !field)
+        return;
+    bool first = false;
+    const bool differ = addBinding(widget, FieldKind::Bool, field, &equalBool, &first);
+    if (first)
+        connect(widget, &QGroupBox::toggled, this,
+                &WysiwygPropertiesManager::onCheckQGroupBoxStateChanged);
+    const QSignalBlocker blocker(widget);
+    widget->setChecked(differ ? false : *field);
+}
+
+void WysiwygPropertiesManager::bindCheckBox(QCheckBox *widget, bool *field)
+{
+    if (!widget || !field)
+        return;
+    bool first = false;
+    const bool differ = addBinding(widget, FieldKind::Bool, field, &equalBool, &first);
+    if (first)
+        connect(widget, &QCheckBox::stateChanged, this,
+                &WysiwygPropertiesManager::onCheckStateChanged);
+    const QSignalBlocker blocker(widget);
+    if (differ) {
+        widget->setTristate(true);
+        widget->setCheckState(Qt::PartiallyChecked);
+    } else {
+        widget->setTristate(false);
+        widget->setCheckState(*field ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+// Change slots
+
+void WysiwygPropertiesManager::onLineEditChanged(const QString &text)
+{
+    if (!qobject_cast<QLineEdit *>(sender()))
+        return;
+    for (QString *field : boundFields<QString>(FieldKind::String))
+        *field = text;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onSpinBoxChanged(int value)
+{
+    if (!qobject_cast<QSpinBox *>(sender()))
+        return;
+    for (int *field : boundFields<int>(FieldKind::Int))
+        *field = value;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onStringSpinBoxChanged(int value)
+{
+    if (!qobject_cast<QSpinBox *>(sender()))
+        return;
+    for (QString *field : boundFields<QString>(FieldKind::String))
+        *field = QString::number(value);
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onTextEditChanged()
+{
+    auto *edit = qobject_cast<QTextEdit *>(sender());
+    if (!edit)
+        return;
+    const QString text = edit->document()->toPlainText();
+    for (QString *field : boundFields<QString>(FieldKind::String))
+        *field = text;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onPlainTextEditChanged()
+{
+    auto *edit = qobject_cast<QPlainTextEdit *>(sender());
+    if (!edit)
+        return;
+    const QString text = edit->document()->toPlainText();
+    for (QString *field : boundFields<QString>(FieldKind::String))
+        *field = text;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onCheckStateChanged(int state)
+{
+    // The mixed state can be shown but is never written.
+    if (!qobject_cast<QCheckBox *>(sender()) || state == Qt::PartiallyChecked)
+        return;
+    for (bool *field : boundFields<bool>(FieldKind::Bool))
+        *field = state != Qt::Unchecked;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onComboActivated(int index)
+{
+    auto *combo = qobject_cast<QComboBox *>(sender());
+    if (!combo)
+        return;
+    const int value = combo->itemData(index, Qt::UserRole).toInt();
+    for (int *field : boundFields<int>(FieldKind::Int))
+        *field = value;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onComboActivatedString(int index)
+{
+    auto *combo = qobject_cast<QComboBox *>(sender());
+    if (!combo)
+        return;
+    const QString value = combo->itemData(index, Qt::UserRole).toString();
+    for (QString *field : boundFields<QString>(FieldKind::String))
+        *field = value;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onCheckButtonStateChanged(bool checked)
+{
+    if (!qobject_cast<QAbstractButton *>(sender()))
+        return;
+    for (bool *field : boundFields<bool>(FieldKind::Bool))
+        *field = checked;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onCheckQGroupBoxStateChanged(bool checked)
+{
+    if (!qobject_cast<QGroupBox *>(sender()))
+        return;
+    for (bool *field : boundFields<bool>(FieldKind::Bool))
+        *field = checked;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onFontComboChanged(const QFont &font)
+{
+    if (!qobject_cast<FontComboBox *>(sender()))
+        return;
+    const QString family = font.family();
+    for (QString *field : boundFields<QString>(FieldKind::String))
+        *field = family;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onGroupTextStyleChanged(GroupTextStyleButtonWidget::Style style)
+{
+    if (!qobject_cast<GroupTextStyleButtonWidget *>(sender()))
+        return;
+    for (RichTextStyle *field : boundFields<RichTextStyle>(FieldKind::TextStyle)) {
+        field->setBold(style.testFlag(GroupTextStyleButtonWidget::Bold));
+        field->setItalic(style.testFlag(GroupTextStyleButtonWidget::Italic));
+        field->setUnderline(style.testFlag(GroupTextStyleButtonWidget::Underline));
+    }
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onCustomValueChanged(int value)
+{
+    if (!sender())
+        return;
+    for (int *field : boundFields<int>(FieldKind::Int))
+        *field = value;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onCustomValueChanged(const QColor &colour)
+{
+    if (!sender())
+        return;
+    for (QColor *field : boundFields<QColor>(FieldKind::Color))
+        *field = colour;
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onCustomValueChanged2(const QColor &colour)
+{
+    if (!sender())
+        return;
+    for (TrelmColor *field : boundFields<TrelmColor>(FieldKind::TrelmColor))
+        field->setColor(colour);
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onCustomValueChanged2(int themeIndex, QPalette::ColorRole role,
+                                                     int alphaPercent)
+{
+    if (!sender())
+        return;
+    for (TrelmColor *field : boundFields<TrelmColor>(FieldKind::TrelmColor))
+        field->setThemeColor(themeIndex, role, alphaPercent);
+    notifyPropertyChanged();
+}
+
+void WysiwygPropertiesManager::onXmlMappingValueChanged(const QString &xml)
+{
+    if (!sender())
+        return;
+    // A text that does not parse to a "dump" leaves the record as it was.
+    for (XmlMapping *field : boundFields<XmlMapping>(FieldKind::Xml))
+        field->fromXmlString(xml, DumpTag);
+    notifyPropertyChanged();
+}
+
+// Recording
+
+void WysiwygPropertiesManager::notifyPropertyChanged()
+{
+    QObject *origin = sender();
+    QList<WysiwygComponent *> items;
+    QStringList dumps;
+    QList<WysiwygComponentGeometricData> geometries;
+    QString change;
+    bool refreshGeometry = false;
+    bool propertyChanged = false;
+
+    const QList<WysiwygModuleGeneric *> edited = modules();
+    for (WysiwygModuleGeneric *module : edited) {
+        WysiwygDataGeneric *data = module->data();
+        WysiwygDataGeneric *reference = module->referenceData();
+        WysiwygComponent *item = module->item();
+        // A component that is on no scene has nothing to record.
+        if (!data || !reference || !item)
+            continue;
+        const WysiwygComponentGeometricData &stored = data->geometry;
+        WysiwygComponentGeometricData &edit = reference->geometry;
+        if (stored == edit) {
+            if (module->onPropertyChanged(origin, data, reference))
+                refreshGeometry = true;
+            propertyChanged = true;
+        } else {
+            if (edit.rot != stored.rot) {
+                // Turns about the centre of the bounding box.
+                const int angle = edit.rot;
+                edit.rot = stored.rot;
+                edit.setRotation(angle);
+                change = QStringLiteral("rotation");
+            } else if (edit.size != stored.size) {
+                change = QStringLiteral("resize");
+            } else if (edit.pos != stored.pos) {
+                change = QStringLiteral("move");
+            } else if (edit.kp_ratio != stored.kp_ratio) {
+                change = QStringLiteral("keep_ratio");
+                if (module->onPropertyChanged(origin, data, reference))
+                    refreshGeometry = true;
+                else if (edit.kp_ratio)
+                    edit.size_kp_ratio = edit.size;
+            } else if (edit.layer != stored.layer) {
+                change = QStringLiteral("layer");
+            }
+            geometries.append(edit);
+        }
+        dumps.append(reference->toXmlString(DumpTag, true));
+        items.append(item);
+    }
+
+    if (mScene && !items.isEmpty()) {
+        if (geometries.isEmpty() || propertyChanged) {
+            // A notification that changed the geometry of some components
+            // and other properties of others is recorded whole, geometry
+            // included, so that undo restores every component.
+            mScene->pushPropertyChangeCommand(items, dumps);
+        } else {
+            if (change.isEmpty())
+                change = QStringLiteral("**geometry changed**");
+            mScene->pushGeometryCommand(items, change, geometries, true);
+        }
+    }
+    emit propertiesChanged();
+    repaintComponents();
+
+    if (refreshGeometry && mScene && mScene->view()) {
+        if (WysiwygInspector *inspector = mScene->view()->inspector())
+            inspector->refreshGeometrySheet();
+    }
+}
