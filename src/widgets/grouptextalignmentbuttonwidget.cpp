@@ -37,27 +37,27 @@ GroupTextAlignmentButtonWidget::GroupTextAlignmentButtonWidget(QWidget *parent)
     mGroup = new QButtonGroup(this);
     mGroup->setExclusive(true);
 
-    struct ButtonSpec
+    struct AlignmentButton
     {
         Qt::AlignmentFlag flag;
         const char *icon;
         QString toolTip;
         const char *shortcut;
     };
-    const ButtonSpec specs[] = {
+    const AlignmentButton buttonsToMake[] = {
         {Qt::AlignLeft, ":/images/standard_icon_textleft.png", tr("Left"), "Ctrl+L"},
         {Qt::AlignHCenter, ":/images/standard_icon_textcenter.png", tr("Center"), "Ctrl+E"},
         {Qt::AlignJustify, ":/images/standard_icon_textjustify.png", tr("Justify"), "Ctrl+J"},
         {Qt::AlignRight, ":/images/standard_icon_textright.png", tr("Right"), "Ctrl+R"},
     };
-    for (const ButtonSpec &spec : specs) {
+    for (const AlignmentButton &made : buttonsToMake) {
         auto *button = new StylizedButtonV2(this);
-        button->setIcon(QIcon(QString::fromLatin1(spec.icon)));
-        button->setToolTip(spec.toolTip);
-        button->setShortcut(QKeySequence(QString::fromLatin1(spec.shortcut)));
-        if (spec.flag == Qt::AlignJustify)
+        button->setIcon(QIcon(QString::fromLatin1(made.icon)));
+        button->setToolTip(made.toolTip);
+        button->setShortcut(QKeySequence(QString::fromLatin1(made.shortcut)));
+        if (made.flag == Qt::AlignJustify)
             button->hide();
-        mGroup->addButton(button, spec.flag);
+        mGroup->addButton(button, made.flag);
     }
 
     const QList<QAbstractButton *> buttons = mGroup->buttons();

@@ -150,6 +150,8 @@ void tst_CroppingImageWidget::zoomKeepsTheCropInside_data()
     QTest::newRow("0.5 at the bottom right") << QRectF(90, 90, 10, 10) << 0.5
                                              << QRectF(50, 50, 50, 50);
     QTest::newRow("1 anywhere") << QRectF(30, 40, 20, 20) << 1.0 << QRectF(0, 0, 100, 100);
+    QTest::newRow("larger than the image") << QRectF(30, 40, 20, 20) << 1.2
+                                           << QRectF(0, 0, 100, 100);
     QTest::newRow("smaller stays") << QRectF(30, 40, 20, 20) << 0.1 << QRectF(30, 40, 10, 10);
 }
 

@@ -135,6 +135,7 @@ private slots:
     void imageIsFittedIntoTheButton();
     void disabledPickerDrawsGrey();
     void supersededPreviewIsIgnored();
+    void placeholderPulse();
     void withoutSiteTheNameIsStillWritten();
 
 private:
@@ -458,6 +459,19 @@ void tst_PickerImageWidget::supersededPreviewIsIgnored()
     QTRY_COMPARE(button->findChildren<AsyncImage *>().size(), 0);
     QVERIFY(!picker.hasImage());
     QCOMPARE(loaded.count(), 2);
+}
+
+void tst_PickerImageWidget::placeholderPulse()
+{
+    PickerImageWidget picker;
+    auto *button = picker.findChild<InternalImageButton *>();
+    QCOMPARE(button->blinkLevel(), 0);
+    QList<int> levels;
+    for (int tick = 0; tick < 18; ++tick) {
+        button->blinkElement();
+        levels << button->blinkLevel();
+    }
+    QCOMPARE(levels, (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2}));
 }
 
 void tst_PickerImageWidget::withoutSiteTheNameIsStillWritten()
