@@ -229,7 +229,9 @@ void tst_PickerImageWidget::choiceReplacesThePublicationRecord()
     PickerImageWidget picker;
     picker.resize(64, 64);
     Receiver receiver;
+    QSignalSpy silentLoad(&picker, &PickerImageWidget::image_loaded);
     picker.bindPublicationRecord(&field, &receiver, SLOT(onChanged()));
+    QTRY_COMPARE(silentLoad.count(), 1);
     Announcements announcements(&picker);
     answerChooser(QStringLiteral("logo.png"), QStringLiteral("photo.jpg"));
     picker.findChild<InternalImageButton *>()->click();
