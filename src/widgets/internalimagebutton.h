@@ -1,0 +1,52 @@
+#pragma once
+
+#include "widgets/stylizedbuttonv2.h"
+
+#include <QPixmap>
+#include <QPointer>
+#include <QTimer>
+
+class AsyncImage;
+class PickerImageWidget;
+
+// The image picker's preview button: the chosen image fitted inside the
+// themed button or, while there is none, a pulsing placeholder. Previews
+// are decoded off the GUI thread at the button's size.
+class InternalImageButton : public StylizedButtonV2
+{
+    Q_OBJECT
+
+public:
+    // owner is also the Qt parent.
+    explicit InternalImageButton(PickerImageWidget *owner);
+    ~InternalImageButton() override;
+
+    // Starts loading the preview of name, relative to the current site's
+    // images folder; an empty name clears the preview at once. Without a
+    // current site nothing happens.
+    void loadImage(const QString &name);
+    QPixmap pixmap() const { return mImage; }
+    int blinkLevel() const { return mBlinkLevel; }
+
+signals:
+    void image_loaded();
+
+public slots:
+    void updateImage();
+    void blinkElement();
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void paintPlaceholder(QPainter &painter);
+
+    QPixmap mImage;
+    QTimer mBlinkTimer;
+    bool mBlinkUp = true;
+    int mBlinkLevel = 0;
+    QPixmap mIcon;
+    PickerImageWidget *mOwner = nullptr;
+    // The load whose result is awaited; results of earlier ones are stale.
+    QPointer<AsyncImage> mCurrentLoad;
+};
