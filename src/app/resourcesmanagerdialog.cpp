@@ -1,0 +1,104 @@
+#include "app/resourcesmanagerdialog.h"
+
+#include "model/virtualfolder.h"
+#include "model/webproject.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+ResourcesManagerDialog::ResourcesManagerDialog(QWidget *parent)
+    : QDialog(parent), mList(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("ResourcesManagerDialogClass"));
+    resize(790, 695);
+    mList->setObjectName(QStringLiteral("listResources"));
+    mList->setSelectionMode(QAbstractItemView::SingleSelection);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(mList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(mList);
+    layout->addWidget(buttons);
+}
+
+ResourcesManagerDialog::~ResourcesManagerDialog() = default;
+
+void ResourcesManagerDialog::setResources(const VirtualFolder *folder, const QStringList &filters)
+{
+    mList->clear();
+    if (!folder)
+        return;
+    QList<QRegularExpression> patterns;
+    for (const QString &filter : filters) {
+        if (filter.isEmpty() || filter == QLatin1String("*"))
+            continue;
+        patterns.append(QRegularExpression(QRegularExpression::wildcardToRegularExpression(filter),
+                                           QRegularExpression::CaseInsensitiveOption));
+    }
+    QStringList names = folder->fileNames();
+    names.sort(Qt::CaseInsensitive);
+    for (const QString &name : qAsConst(names)) {
+        bool matches = patterns.isEmpty();
+        for (const QRegularExpression &pattern : qAsConst(patterns))
+            matches = matches || pattern.match(name).hasMatch();
+        if (matches)
+            mList->addItem(name);
+    }
+}
+
+void ResourcesManagerDialog::setCurrentPath(const QString &path)
+{
+    const QList<QListWidgetItem *> found = mList->findItems(path, Qt::MatchExactly);
+    mList->setCurrentItem(found.isEmpty() ? nullptr : found.first());
+}
+
+void ResourcesManagerDialog::ensureWindowTitle()
+{
+    if (windowTitle().isEmpty())
+        setWindowTitle(tr("title"));
+}
+
+QStringList ResourcesManagerDialog::selectedPaths() const
+{
+    QStringList paths;
+    for (const QListWidgetItem *item : mList->selectedItems())
+        paths.append(item->text());
+    return paths;
+}
+
+QString ResourcesManagerDialog::runChooser(QWidget *parent, const QString &title,
+                                           const QString &currentPath,
+                                           const VirtualFolder *folder, const QStringList &filters)
+{
+    if (!folder)
+        return QString();
+    ResourcesManagerDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.ensureWindowTitle();
+    dialog.setResources(folder, filters);
+    dialog.setCurrentPath(currentPath);
+    if (dialog.exec() != QDialog::Accepted)
+        return QString();
+    const QStringList paths = dialog.selectedPaths();
+    return paths.isEmpty() ? QString() : paths.first();
+}
+
+QString ResourcesManagerDialog::chooseImage(QWidget *parent, const QString &title,
+                                            const QString &currentPath, const QString &importFolder)
+{
+    Q_UNUSED(importFolder)
+    WebProject *project = WebProject::current();
+    return runChooser(parent, title, currentPath,
+                      project ? project->imagesVirtualFolder() : nullptr, QStringList());
+}
+
+QString ResourcesManagerDialog::chooseFile(QWidget *parent, const QString &title,
+                                           const QString &currentPath, const QStringList &filters)
+{
+    WebProject *project = WebProject::current();
+    return runChooser(parent, title, currentPath,
+                      project ? project->filesVirtualFolder() : nullptr, filters);
+}

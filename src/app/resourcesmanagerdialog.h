@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+class QListWidget;
+class VirtualFolder;
+
+// The resource manager of the open site as a chooser: lists the site's
+// images or resource files by their names in the site and hands back the
+// one the user picked.
+class ResourcesManagerDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit ResourcesManagerDialog(QWidget *parent = nullptr);
+    ~ResourcesManagerDialog() override;
+
+    // The name of one image of the site's images folder; null when the user
+    // cancelled, chose nothing or no site is open. importFolder is where
+    // images added from disk are looked for first.
+    static QString chooseImage(QWidget *parent, const QString &title, const QString &currentPath,
+                               const QString &importFolder);
+    // The name of one of the site's resource files matching one of filters
+    // (wildcards; empty or "*" for any file); null as for chooseImage.
+    static QString chooseFile(QWidget *parent, const QString &title, const QString &currentPath,
+                              const QStringList &filters);
+
+    // Fills the list with the file names of folder matching filters.
+    void setResources(const VirtualFolder *folder, const QStringList &filters);
+    void setCurrentPath(const QString &path);
+    // Sets the default title when the caller gave none.
+    void ensureWindowTitle();
+    QStringList selectedPaths() const;
+
+private:
+    static QString runChooser(QWidget *parent, const QString &title, const QString &currentPath,
+                              const VirtualFolder *folder, const QStringList &filters);
+
+    QListWidget *mList;
+};

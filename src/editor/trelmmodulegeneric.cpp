@@ -1,0 +1,5 @@
+#include "editor/trelmmodulegeneric.h"
+
+TrelmModuleGeneric::TrelmModuleGeneric() = default;
+
+TrelmModuleGeneric::~TrelmModuleGeneric() = default;
