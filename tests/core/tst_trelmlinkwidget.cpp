@@ -9,6 +9,7 @@
 #include "components/anchor/trelmdataanchor.h"
 #include "components/frame/trelmdataframe.h"
 #include "core/xmlmappinglist.h"
+#include "editor/wysiwyginspector.h"
 #include "editor/wysiwygview.h"
 #include "model/currentwebspace.h"
 #include "model/sitelanguagesettings.h"
@@ -651,6 +652,23 @@ private slots:
         view->setModified(false);
         editor->fillLinkTypes();
         QVERIFY(editor->ui.files_view->isProjectSaved());
+    }
+
+    // Files are dragged out of the tree only where no inspector hosts the
+    // editor; the inspector may go away before it.
+    void hostInspectorStopsFileDrags()
+    {
+        TrelmLinkWidget *editor = makeWidget(0x6f);
+        QVERIFY(editor);
+        QVERIFY(editor->ui.files_view->dragEnabled());
+        auto inspector = std::make_unique<WysiwygInspector>(nullptr, nullptr);
+        editor->setHostInspector(inspector.get());
+        QVERIFY(!editor->ui.files_view->dragEnabled());
+        QCOMPARE(editor->hostInspector(), inspector.get());
+        inspector.reset();
+        QCOMPARE(editor->hostInspector(), nullptr);
+        editor->setHostInspector(nullptr);
+        QVERIFY(editor->ui.files_view->dragEnabled());
     }
 
     void blogMessagesPage()
