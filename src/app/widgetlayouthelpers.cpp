@@ -47,3 +47,14 @@ void centerWidget(QWidget *window, QWidget *reference)
     }
     window->move(r.topLeft());
 }
+
+void setWidgetFontPixelSize(QWidget *widget, int pixelSize, bool bold)
+{
+    if (!widget)
+        return;
+    QFont font = widget->font();
+    font.setPixelSize(pixelSize);
+    if (bold)
+        font.setWeight(QFont::Bold);
+    widget->setFont(font);
+}

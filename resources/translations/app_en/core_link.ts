@@ -1,0 +1,170 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>trelm_link_widgetClass</name>
+    <message>
+        <source>Choose a link type
+(by default no link is applyied)</source>
+        <translation>Choose a link type
+(by default no link is applied)</translation>
+    </message>
+    <message>
+        <source>Link destination</source>
+        <translation>Link destination</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Target</translation>
+    </message>
+    <message>
+        <source>You can create a link in order to open market card</source>
+        <translation>You can create a link in order to open market card</translation>
+    </message>
+    <message>
+        <source>Character &apos;%&apos; in button text will be turn into number of articles in card</source>
+        <translation>Character &apos;%&apos; in button text will be turn into number of articles in card</translation>
+    </message>
+    <message>
+        <source>Character &apos;%&apos; in button text will be turn into number of comments in blog</source>
+        <translation>Character &apos;%&apos; in button text will be turn into number of comments in blog</translation>
+    </message>
+    <message>
+        <source>Blog messages</source>
+        <translation>Blog messages</translation>
+    </message>
+    <message>
+        <source>Messages management</source>
+        <translation>Messages management</translation>
+    </message>
+    <message>
+        <source>Display email</source>
+        <translation>Display email</translation>
+    </message>
+    <message>
+        <source>Blog id</source>
+        <translation>Blog id</translation>
+    </message>
+    <message>
+        <source>Description blog ID</source>
+        <translation>Description blog ID</translation>
+    </message>
+    <message>
+        <source>Link:</source>
+        <translation>Link:</translation>
+    </message>
+    <message>
+        <source>Type below an internet url</source>
+        <translation>Type below an internet url</translation>
+    </message>
+    <message>
+        <source>Type below an email adress</source>
+        <translation>Type below an email address</translation>
+    </message>
+    <message>
+        <source>Switch to language</source>
+        <translation>Switch to language</translation>
+    </message>
+</context>
+<context>
+    <name>TrelmLinkWidget</name>
+    <message>
+        <source>No link</source>
+        <translation>No link</translation>
+    </message>
+    <message>
+        <source>Internal page link</source>
+        <translation>Internal page link</translation>
+    </message>
+    <message>
+        <source>Internal file link</source>
+        <translation>Internal file link</translation>
+    </message>
+    <message>
+        <source>WWW link</source>
+        <translation>WWW link</translation>
+    </message>
+    <message>
+        <source>email link</source>
+        <translation>email link</translation>
+    </message>
+    <message>
+        <source>Switch language link</source>
+        <translation>Switch language link</translation>
+    </message>
+    <message>
+        <source>Link to market card</source>
+        <translation>Link to market card</translation>
+    </message>
+    <message>
+        <source>Link to blog</source>
+        <translation>Link to blog</translation>
+    </message>
+    <message>
+        <source>New window</source>
+        <translation>New window</translation>
+    </message>
+    <message>
+        <source>current window</source>
+        <translation>current window</translation>
+    </message>
+    <message>
+        <source>Top</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Bottom</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>None link</source>
+        <translation>None link</translation>
+    </message>
+</context>
+<context>
+    <name>EditLinkJavascriptDialog</name>
+    <message>
+        <source>You can add javascript call when clicking on the link
+This is reserved to advanced users</source>
+        <translation>You can add javascript call when clicking on the link
+This is reserved to advanced users</translation>
+    </message>
+</context>
+<context>
+    <name>ComboBoxLanguages</name>
+    <message>
+        <source>default_target_lang</source>
+        <translation>Visitor&apos;s language</translation>
+    </message>
+</context>
+<context>
+    <name>VirtualTreeView</name>
+    <message>
+        <source>page have to be saved to perform this operation</source>
+        <translation>The page has to be saved to perform this operation.</translation>
+    </message>
+    <message>
+        <source>Close this window and click on &quot;Save&quot;.</source>
+        <translation>Close this window and click on &quot;Save&quot;.</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Original file</source>
+        <translation>Original file</translation>
+    </message>
+</context>
+<context>
+    <name>ResourcesPagesTreeView</name>
+    <message>
+        <source>Page Name</source>
+        <translation>Page Name</translation>
+    </message>
+    <message>
+        <source>Template Name</source>
+        <translation>Template Name</translation>
+    </message>
+</context>
+</TS>

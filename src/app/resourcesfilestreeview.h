@@ -1,0 +1,21 @@
+#pragma once
+
+#include "app/virtualtreeview.h"
+
+// The tree of the site's resource files, over the root virtual folder of the
+// resource files folder, with the columns name, size, date and stored file
+// name.
+class ResourcesFilesTreeView : public VirtualTreeView
+{
+    Q_OBJECT
+
+public:
+    explicit ResourcesFilesTreeView(QWidget *parent = nullptr);
+    ~ResourcesFilesTreeView() override;
+
+    // Rebuilds the items from the site's files root folder and fits columns
+    // 3, 2 and 1 to their contents. An empty tree without a site.
+    void reloadFromProject();
+
+    VirtualTreeViewItem *createItem(VirtualFolder *node) override;
+};

@@ -1,0 +1,15 @@
+#include "app/resourcespagestreeviewitem.h"
+
+#include "app/resourcespagestreeview.h"
+
+ResourcesPagesTreeViewItem::ResourcesPagesTreeViewItem(ResourcesPagesTreeView *tree,
+                                                       VirtualFolder *node)
+    : VirtualTreeViewItem(tree, node)
+{
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+    if (isFolder())
+        flags |= Qt::ItemIsDropEnabled | Qt::ItemIsEditable;
+    setFlags(flags);
+}
+
+ResourcesPagesTreeViewItem::~ResourcesPagesTreeViewItem() = default;
