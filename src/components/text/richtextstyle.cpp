@@ -45,13 +45,9 @@ QString preferredFamily(const QStringList &familiesInDatabaseOrder)
     return candidates.first();
 }
 
-// Lower-case base name to installed family, built once from the database.
-const QHash<QString, QString> &familyResolutionTable()
+// Lower-case base name to installed family, read from the font database.
+QHash<QString, QString> buildFamilyResolutionTable()
 {
-    static QHash<QString, QString> table;
-    if (!table.isEmpty())
-        return table;
-
     QHash<QString, QStringList> familiesByKey;
     const QStringList families = QFontDatabase().families();
     for (QString family : families) {
@@ -60,8 +56,17 @@ const QHash<QString, QString> &familyResolutionTable()
         const QString key = RichTextStyle::stripFontVariant(family).toLower();
         familiesByKey[key].append(family);
     }
+    QHash<QString, QString> table;
     for (auto it = familiesByKey.cbegin(); it != familiesByKey.cend(); ++it)
         table.insert(it.key(), preferredFamily(it.value()));
+    return table;
+}
+
+// Built once; text images resolve families in the publishing thread too, so
+// the table is made by a thread-safe static initialisation.
+const QHash<QString, QString> &familyResolutionTable()
+{
+    static const QHash<QString, QString> table = buildFamilyResolutionTable();
     return table;
 }
 
