@@ -181,8 +181,10 @@ void TrelmModuleImage::paintComponent(QPainter *painter)
         return;
     const QSize size = item() ? item()->geometry().size : data->geometry.size;
     const QRect area(QPoint(0, 0), size);
-    if (!data->hasImage())
+    if (!data->hasImage()) {
+        drawPlaceholder(painter, area, QString(), true);
         return;
+    }
 
     if (item() && item()->isResizing()) {
         // Not composed again while the box is dragged.
@@ -190,8 +192,16 @@ void TrelmModuleImage::paintComponent(QPainter *painter)
             const QSize fitted = mDisplayImage.size().scaled(size, Qt::KeepAspectRatio);
             painter->drawImage(QRect(QPoint(0, 0), fitted), mDisplayImage);
         }
-        return;
+    } else {
+        paintPicture(painter, area);
     }
+    link_icon(painter, area,
+              data->link.isDefined() ? QStringList{QStringLiteral("link")} : QStringList());
+}
+
+void TrelmModuleImage::paintPicture(QPainter *painter, const QRect &area) const
+{
+    const TrelmDataImage *data = imageData();
     if (data->hasShadow() && !mShadowImage.isNull()) {
         const DropShadowValue &shadow = data->background.shadow;
         const double angle = shadow.mAngle * 2.0 * M_PI / 360.0;

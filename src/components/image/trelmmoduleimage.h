@@ -60,6 +60,8 @@ public slots:
 
 private:
     TrelmDataImage *imageData() const;
+    // The shadow and the picture over the whole area.
+    void paintPicture(QPainter *painter, const QRect &area) const;
     bool fitBorder(WysiwygDataGeneric *data, WysiwygDataGeneric *referenceData);
     bool fitPicture(QObject *sender, WysiwygDataGeneric *data, WysiwygDataGeneric *referenceData);
 

@@ -1,11 +1,13 @@
 #include "components/image/imagesitefixture.h"
 
 #include "core/graphicsutils.h"
+#include "testpaths.h"
 
 #include <QComboBox>
 #include <QMimeData>
 #include <QPainter>
 #include <QThreadPool>
+
 #include <QtTest>
 
 #include <memory>
@@ -58,6 +60,7 @@ private slots:
     void reflectionKeepsBorderWithoutShadow();
     void missingFileLeavesTheRing();
     void noPictureNameDrawsNoPicture();
+    void linkNoticeOverThePicture();
     void resizeDragScalesTheCachedPicture();
     void latestLoadWins();
     void geometryKeepsTargetsAndMinimum_data();
@@ -306,10 +309,14 @@ void TestTrelmModuleImage::noPictureNameDrawsNoPicture()
 {
     TrelmDataImage data = imageData(QSize(60, 40), QString(), 4);
     data.background.border_color = TrelmColor(Blue);
+    data.link.setType(2);
+    data.link.setUrl(QStringLiteral("http://example.org/"));
+    QVERIFY(data.link.isDefined());
     WysiwygComponent *item = m_site->addImage(data);
     TrelmModuleImage *module = ImageSite::moduleOf(item);
     QVERIFY(module);
-    // Whatever the folder path reads as, nothing of it is drawn.
+    // Whatever the folder path reads as, nothing of it is drawn: only the
+    // placeholder of an empty component, without the link notice.
     QThreadPool::globalInstance()->waitForDone();
     QCoreApplication::processEvents();
     QImage painted(60, 40, QImage::Format_ARGB32_Premultiplied);
@@ -317,7 +324,41 @@ void TestTrelmModuleImage::noPictureNameDrawsNoPicture()
     QPainter painter(&painted);
     module->paintComponent(&painter);
     painter.end();
-    QCOMPARE(painted.pixelColor(1, 20), QColor(Qt::white));
+
+    QImage placeholder(60, 40, QImage::Format_ARGB32_Premultiplied);
+    placeholder.fill(Qt::white);
+    QPainter expected(&placeholder);
+    module->drawPlaceholder(&expected, QRect(0, 0, 60, 40), QString(), true);
+    expected.end();
+    QCOMPARE(painted, placeholder);
+    QVERIFY(painted.pixelColor(1, 20) != Blue);
+}
+
+void TestTrelmModuleImage::linkNoticeOverThePicture()
+{
+    TrelmDataImage data = imageData(QSize(120, 80), QStringLiteral("red.png"));
+    WysiwygComponent *item = loaded(data);
+    QVERIFY(item);
+    TrelmModuleImage *module = ImageSite::moduleOf(item);
+    // The notice is a picture of the installation's skin, which lies in the build.
+    const QString workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QString::fromLatin1(TestPaths::BinaryDir)));
+    auto restore = qScopeGuard([workingFolder] { QDir::setCurrent(workingFolder); });
+    auto paint = [module] {
+        QImage painted(120, 80, QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::white);
+        QPainter painter(&painted);
+        module->paintComponent(&painter);
+        return painted;
+    };
+    const QImage plain = paint();
+    auto *stored = static_cast<TrelmDataImage *>(module->data());
+    stored->link.setType(2);
+    stored->link.setUrl(QStringLiteral("http://example.org/"));
+    const QImage linked = paint();
+    QVERIFY(linked != plain);
+    // Only the top right corner, where the notice goes, differs.
+    QCOMPARE(linked.copy(0, 40, 120, 40), plain.copy(0, 40, 120, 40));
 }
 
 void TestTrelmModuleImage::resizeDragScalesTheCachedPicture()
