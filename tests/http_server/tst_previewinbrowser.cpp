@@ -2,6 +2,7 @@
 #include "generation/sitefolderfixture.h"
 
 #include "support/generationrun.h"
+#include "support/headlessbrowser.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
 
@@ -11,7 +12,6 @@
 #include "model/siteglobalsettings.h"
 
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -98,18 +98,12 @@ void TestPreviewInBrowser::everyPageLoadsWithoutScriptError()
 
     MiniHttpServer server;
     QVERIFY(server.serve(site.preview() + "zz_harness.html"));
-    QTemporaryDir profile;
-    QProcess browser;
-    browser.start(QStringLiteral("chromium"),
-                  {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                   "--no-first-run", "--disable-background-networking",
-                   "--disable-component-update", "--disable-sync",
-                   "--user-data-dir=" + profile.path(), "--enable-logging=stderr", "--v=0",
-                   "--virtual-time-budget=10000", "--dump-dom",
-                   QStringLiteral("http://127.0.0.1:%1/zz_harness.html").arg(server.port())});
-    QVERIFY(browser.waitForFinished(120000));
-    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
-    const QString log = QString::fromUtf8(browser.readAllStandardError());
+    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
+        QStringLiteral("http://127.0.0.1:%1/zz_harness.html").arg(server.port()),
+        {"--enable-logging=stderr", "--v=0", "--virtual-time-budget=10000"});
+    QVERIFY2(browser.finished, "chromium is needed for this test");
+    const QString &dom = browser.dom;
+    const QString &log = browser.log;
 
     QStringList errors;
     for (const QString &line : log.split(QLatin1Char('\n'))) {

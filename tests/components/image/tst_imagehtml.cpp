@@ -7,10 +7,10 @@
 #include "model/resourcereferenceoperation.h"
 #include "model/webproject.h"
 #include "support/generationrun.h"
+#include "support/headlessbrowser.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -177,16 +177,11 @@ void TestImageHtml::initTestCase()
     file.write(page.toUtf8());
     file.close();
 
-    QTemporaryDir profile;
-    QProcess browser;
-    browser.start(QStringLiteral("chromium"),
-                  {"--headless", "--no-sandbox", "--disable-gpu", "--no-first-run",
-                   "--disable-background-networking", "--disable-component-update",
-                   "--disable-sync", "--user-data-dir=" + profile.path(), "--dump-dom",
-                   QUrl::fromLocalFile(pagePath).toString()});
-    QVERIFY2(browser.waitForStarted(), "chromium is needed for these tests");
-    QVERIFY(browser.waitForFinished(120000));
-    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
+    const HeadlessBrowser::Result browser =
+        HeadlessBrowser::dumpDom(QUrl::fromLocalFile(pagePath).toString());
+    QVERIFY2(browser.started, "chromium is needed for these tests");
+    QVERIFY(browser.finished);
+    const QString &dom = browser.dom;
     const int start = dom.indexOf(QLatin1String("<pre id=\"report\">")) + 17;
     const QByteArray encoded = dom.mid(start, dom.indexOf(QLatin1String("</pre>"), start) - start).toLatin1();
     m_browserReport = QJsonDocument::fromJson(QByteArray::fromBase64(encoded)).object();

@@ -2,13 +2,13 @@
 #include "generation/sitefolderfixture.h"
 
 #include "support/generationrun.h"
+#include "support/headlessbrowser.h"
 #include "support/testfiles.h"
 
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "http_server/minihttpserver.h"
 
-#include <QProcess>
 #include <QtTest>
 
 // A published page with text components, loaded by a real browser from
@@ -76,17 +76,11 @@ void TestTextInBrowser::publishedTextShows()
 
     MiniHttpServer server;
     QVERIFY(server.serve(site.preview() + "zz_harness.html"));
-    QTemporaryDir profile;
-    QProcess browser;
-    browser.start(QStringLiteral("chromium"),
-                  {"--headless", "--no-sandbox", "--disable-gpu", "--disable-quic",
-                   "--no-first-run", "--disable-background-networking",
-                   "--disable-component-update", "--disable-sync",
-                   "--user-data-dir=" + profile.path(), "--virtual-time-budget=10000",
-                   "--dump-dom",
-                   QStringLiteral("http://127.0.0.1:%1/zz_harness.html").arg(server.port())});
-    QVERIFY(browser.waitForFinished(120000));
-    const QString dom = QString::fromUtf8(browser.readAllStandardOutput());
+    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
+        QStringLiteral("http://127.0.0.1:%1/zz_harness.html").arg(server.port()),
+        {"--virtual-time-budget=10000"});
+    QVERIFY2(browser.finished, "chromium is needed for this test");
+    const QString &dom = browser.dom;
 
     // The text stands in its box with its blanks, the link takes the
     // component's link colour, and the image has the text area's size.
