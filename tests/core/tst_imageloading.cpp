@@ -468,7 +468,9 @@ private slots:
         AsyncImage next;
         Recorder recorder;
         next.load(pngRequest(QSize(20, 20)), &recorder, SLOT(onLoaded()), true);
-        QVERIFY(next.isRunning() || recorder.calls == 1);
+        // A slot still held by the destroyed loader would keep this one
+        // waiting for ever. (It may also have finished already, its report
+        // still queued, so its running state proves nothing.)
         QTRY_COMPARE_WITH_TIMEOUT(recorder.calls, 1, LoadWaitMs);
     }
 
