@@ -239,8 +239,7 @@ WysiwygComponent *WysiwygScene::insertComponent(WysiwygDataGeneric *data, const 
             const QString name = LanguageSupport::translate(context.constData(), "Component Name");
             QMessageBox::information(
                 QApplication::activeWindow(), QString(),
-                tr("This element (%1) is limited to one per page and one is already available in "
-                   "one of your template.")
+                tr("This element (%1) is limited to one per page and one is already available in one of your template.")
                     .arg(name),
                 QMessageBox::Ok);
             return nullptr;

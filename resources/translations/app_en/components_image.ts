@@ -23,7 +23,7 @@
             <translation>Importing images</translation>
         </message>
         <message>
-            <source>Load image (%1/%2) &apos;%3&apos;</source>
+            <source>Load image (%1/%2) '%3'</source>
             <translation>Importing image %1 of %2: “%3”</translation>
         </message>
         <message>

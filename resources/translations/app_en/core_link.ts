@@ -22,12 +22,12 @@
         <translation>You can create a link in order to open market card</translation>
     </message>
     <message>
-        <source>Character &apos;%&apos; in button text will be turn into number of articles in card</source>
-        <translation>Character &apos;%&apos; in button text will be turn into number of articles in card</translation>
+        <source>Character '%' in button text will be turn into number of articles in card</source>
+        <translation>Character '%' in button text will be turn into number of articles in card</translation>
     </message>
     <message>
-        <source>Character &apos;%&apos; in button text will be turn into number of comments in blog</source>
-        <translation>Character &apos;%&apos; in button text will be turn into number of comments in blog</translation>
+        <source>Character '%' in button text will be turn into number of comments in blog</source>
+        <translation>Character '%' in button text will be turn into number of comments in blog</translation>
     </message>
     <message>
         <source>Blog messages</source>
@@ -134,7 +134,7 @@ This is reserved to advanced users</translation>
     <name>ComboBoxLanguages</name>
     <message>
         <source>default_target_lang</source>
-        <translation>Visitor&apos;s language</translation>
+        <translation>Visitor's language</translation>
     </message>
 </context>
 <context>
@@ -144,8 +144,8 @@ This is reserved to advanced users</translation>
         <translation>The page has to be saved to perform this operation.</translation>
     </message>
     <message>
-        <source>Close this window and click on &quot;Save&quot;.</source>
-        <translation>Close this window and click on &quot;Save&quot;.</translation>
+        <source>Close this window and click on "Save".</source>
+        <translation>Close this window and click on "Save".</translation>
     </message>
     <message>
         <source>Modified</source>

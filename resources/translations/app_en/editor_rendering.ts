@@ -4,12 +4,12 @@
     <context>
         <name>TrelmModuleGeneric</name>
         <message>
-            <source>Show component in &apos;%1&apos;</source>
-            <translation>Show component in &apos;%1&apos;</translation>
+            <source>Show component in '%1'</source>
+            <translation>Show component in '%1'</translation>
         </message>
         <message>
-            <source>Mask component in &apos;%1&apos;</source>
-            <translation>Mask component in &apos;%1&apos;</translation>
+            <source>Mask component in '%1'</source>
+            <translation>Mask component in '%1'</translation>
         </message>
     </context>
     <context>

@@ -8,12 +8,12 @@
             <translation>%1 elements (%2)</translation>
         </message>
         <message>
-            <source>Remove &apos;%1&apos; !</source>
-            <translation>Remove &apos;%1&apos; !</translation>
+            <source>Remove '%1' !</source>
+            <translation>Remove '%1' !</translation>
         </message>
         <message>
-            <source>Property changed on &apos;%1&apos; !</source>
-            <translation>Property changed on &apos;%1&apos; !</translation>
+            <source>Property changed on '%1' !</source>
+            <translation>Property changed on '%1' !</translation>
         </message>
         <message>
             <source>Move</source>

@@ -28,7 +28,7 @@
         <translation>Site screenshot updated!</translation>
     </message>
     <message>
-        <source>Can&apos;t update site screenshot (error copy)</source>
+        <source>Can't update site screenshot (error copy)</source>
         <translation>The site screenshot could not be updated (copy failed)</translation>
     </message>
     <message>

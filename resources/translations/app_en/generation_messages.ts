@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>This site is probably in a frame,Display problems can occur with IE9 you have to enabled Force IE8 rendering in ZU4 website properties</source>
-        <translation>This site is probably shown in a frame. Display problems can occur with Internet Explorer 9: enable &quot;Force IE8 rendering&quot; in the website properties.</translation>
+        <translation>This site is probably shown in a frame. Display problems can occur with Internet Explorer 9: enable "Force IE8 rendering" in the website properties.</translation>
     </message>
     <message>
         <source>Open image link</source>

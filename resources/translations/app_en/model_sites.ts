@@ -16,8 +16,8 @@
         <translation>Site file</translation>
     </message>
     <message>
-        <source>The site file &quot;%1&quot; is not a regular file inside the site (it may be a link). The site opens with default settings and cannot be saved until the file is replaced.</source>
-        <translation>The site file &quot;%1&quot; is not a regular file inside the site (it may be a link). The site opens with default settings and cannot be saved until the file is replaced.</translation>
+        <source>The site file "%1" is not a regular file inside the site (it may be a link). The site opens with default settings and cannot be saved until the file is replaced.</source>
+        <translation>The site file "%1" is not a regular file inside the site (it may be a link). The site opens with default settings and cannot be saved until the file is replaced.</translation>
     </message>
 </context>
 <context>
@@ -34,12 +34,12 @@
         <translation>Error opening page %1&lt;br&gt;%2</translation>
     </message>
     <message>
-        <source>The site file &quot;%1&quot; could not be read (%2), and no copy of it could be kept. Saving the site will replace it.</source>
-        <translation>The site file &quot;%1&quot; could not be read (%2), and no copy of it could be kept. Saving the site will replace it.</translation>
+        <source>The site file "%1" could not be read (%2), and no copy of it could be kept. Saving the site will replace it.</source>
+        <translation>The site file "%1" could not be read (%2), and no copy of it could be kept. Saving the site will replace it.</translation>
     </message>
     <message>
-        <source>The site file &quot;%1&quot; could not be read (%2). The site opens with default settings; the unreadable file is kept as &quot;%3&quot;.</source>
-        <translation>The site file &quot;%1&quot; could not be read (%2). The site opens with default settings; the unreadable file is kept as &quot;%3&quot;.</translation>
+        <source>The site file "%1" could not be read (%2). The site opens with default settings; the unreadable file is kept as "%3".</source>
+        <translation>The site file "%1" could not be read (%2). The site opens with default settings; the unreadable file is kept as "%3".</translation>
     </message>
     <message>
         <source>page_referenced_in_site</source>

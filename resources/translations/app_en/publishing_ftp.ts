@@ -84,8 +84,8 @@
             <translation>The data connection failed: %1</translation>
         </message>
         <message>
-            <source>The name &quot;%1&quot; holds a line break or a null character and cannot be sent</source>
-            <translation>The name &quot;%1&quot; holds a line break or a null character and cannot be sent</translation>
+            <source>The name "%1" holds a line break or a null character and cannot be sent</source>
+            <translation>The name "%1" holds a line break or a null character and cannot be sent</translation>
         </message>
         <message>
             <source>Uploading file failed</source>

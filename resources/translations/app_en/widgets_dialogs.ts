@@ -4,16 +4,16 @@
 <context>
     <name>GUI_ValidationUtils</name>
     <message>
-        <source>This field is mandatory and can&apos;t be empty.</source>
-        <translation>This field is mandatory and can&apos;t be empty.</translation>
+        <source>This field is mandatory and can't be empty.</source>
+        <translation>This field is mandatory and can't be empty.</translation>
     </message>
     <message>
-        <source>The email address &apos;%1&apos; is not valid.</source>
-        <translation>The email address &apos;%1&apos; is not valid.</translation>
+        <source>The email address '%1' is not valid.</source>
+        <translation>The email address '%1' is not valid.</translation>
     </message>
     <message>
-        <source>The address can&apos;t be empty.</source>
-        <translation>The address can&apos;t be empty.</translation>
+        <source>The address can't be empty.</source>
+        <translation>The address can't be empty.</translation>
     </message>
     <message>
         <source>Your bank informations are not valid.</source>
@@ -24,8 +24,8 @@
         <translation>Bank informations need the words bic and iban.</translation>
     </message>
     <message>
-        <source>The script can&apos;t be empty.</source>
-        <translation>The script can&apos;t be empty.</translation>
+        <source>The script can't be empty.</source>
+        <translation>The script can't be empty.</translation>
     </message>
 </context>
 <context>
