@@ -49,7 +49,8 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("sameAsCountry");
 
-        // Without a flag picture, the flag is a disc with the country code.
+        // A language shows its country's flag; a code naming no country gets
+        // the drawn flag of no country.
         QTest::newRow("Tahitian") << "ty" << "PF";
         QTest::newRow("French") << "fr" << "FR";
         QTest::newRow("unknown code") << "xq" << "";
@@ -75,6 +76,27 @@ private slots:
         QCOMPARE(plain.pixelColor(0, 0).alpha(), 0);
         QVERIFY(plain.pixelColor(16, 16).alpha() > 0);
         QVERIFY(LanguageSupport::countryFlag(QStringLiteral("PF")) != plain);
+    }
+
+    void shippedFlags_data()
+    {
+        QTest::addColumn<QString>("country");
+        QTest::addColumn<int>("size");
+
+        for (const char *code : {"CN", "GB", "GR", "IN", "JP", "RU", "SA"})
+            QTest::newRow(code) << QString::fromLatin1(code) << 20;
+        for (const char *code : {"DE", "ES", "FR", "IT", "PT", "US"})
+            QTest::newRow(code) << QString::fromLatin1(code) << 16;
+    }
+
+    void shippedFlags()
+    {
+        QFETCH(QString, country);
+        QFETCH(int, size);
+
+        const QImage shipped(LanguageSupport::countryFlagPath(country));
+        QCOMPARE(shipped.size(), QSize(size, size));
+        QCOMPARE(LanguageSupport::countryFlag(country), shipped);
     }
 
 private:
