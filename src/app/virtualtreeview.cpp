@@ -133,16 +133,7 @@ VirtualTreeViewItem *VirtualTreeView::currentItem() const
 
 VirtualTreeViewItem *VirtualTreeView::findFileItem(const QString &path) const
 {
-    for (int i = 0; i < topLevelItemCount(); ++i) {
-        auto *item = static_cast<VirtualTreeViewItem *>(topLevelItem(i));
-        if (item->isFolder()) {
-            if (VirtualTreeViewItem *found = item->findFileItem(path))
-                return found;
-        } else if (item->virtualPath() == path) {
-            return item;
-        }
-    }
-    return nullptr;
+    return VirtualTreeViewItem::findFileItemBelow(invisibleRootItem(), path);
 }
 
 void VirtualTreeView::selectPath(const QString &path, bool notify)

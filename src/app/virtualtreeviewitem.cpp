@@ -157,10 +157,16 @@ void VirtualTreeViewItem::refreshFileItems()
 
 VirtualTreeViewItem *VirtualTreeViewItem::findFileItem(const QString &path) const
 {
-    for (int i = 0; i < childCount(); ++i) {
-        auto *item = static_cast<VirtualTreeViewItem *>(child(i));
+    return findFileItemBelow(this, path);
+}
+
+VirtualTreeViewItem *VirtualTreeViewItem::findFileItemBelow(const QTreeWidgetItem *parent,
+                                                            const QString &path)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        auto *item = static_cast<VirtualTreeViewItem *>(parent->child(i));
         if (item->isFolder()) {
-            if (VirtualTreeViewItem *found = item->findFileItem(path))
+            if (VirtualTreeViewItem *found = findFileItemBelow(item, path))
                 return found;
         } else if (item->virtualPath() == path) {
             return item;

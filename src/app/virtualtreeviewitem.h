@@ -52,6 +52,10 @@ public:
     void addChildItems(VirtualFolder *node);
     void refreshFileItems();
     VirtualTreeViewItem *findFileItem(const QString &path) const;
+    // The first file item of path below parent, depth first; parent may be
+    // a tree's invisible root.
+    static VirtualTreeViewItem *findFileItemBelow(const QTreeWidgetItem *parent,
+                                                  const QString &path);
     // Selects the entries below whose path is in paths, unselects the others.
     void selectMatching(const QSet<QString> &paths);
     // Appends the entries below, depth-first in child order.

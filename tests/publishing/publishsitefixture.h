@@ -8,6 +8,7 @@
 
 #include "generation/sitefolderfixture.h"
 
+#include "app/applicationsettings.h"
 #include "core/filesystemutil.h"
 #include "generation/librariesresource.h"
 #include "generation/searchindexresource.h"
@@ -22,6 +23,32 @@
 #include <QMap>
 #include <QSaveFile>
 #include <QUuid>
+
+#include <utility>
+
+// Makes root an installation the publisher can run from and enters it: the
+// shared scripts, the hosting catalogue (a copy of catalogue), a private
+// settings home and user data folder. Returns the folder that was current
+// before, or a null text when the installation could not be made.
+inline QString enterPublishingInstallation(const QString &root, const QString &catalogue)
+{
+    qputenv("XDG_CONFIG_HOME", QDir(root).filePath("config").toLocal8Bit());
+    const QString libraries = root + "/datas/resources_project/file_resources/";
+    QDir().mkpath(libraries);
+    QDir().mkpath(root + "/datas/products");
+    const QString previous = QDir::currentPath();
+    for (const auto &[name, text] : {std::pair<const char *, QByteArray>{"jquery.js", "var jQuery;"},
+                                     {"quillora_core.js", "var core;"}}) {
+        QSaveFile file(libraries + name);
+        if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
+            return QString();
+    }
+    if (catalogue.isEmpty() || !QFile::copy(catalogue, root + "/datas/products/host_config.xml")
+        || !QDir::setCurrent(root))
+        return QString();
+    ApplicationSettings::instance().setCustomDataFolder(QDir(root).filePath("data"));
+    return previous;
+}
 
 // A site-wide file with a fixed text; switched off, it leaves the site.
 // Without writing, it is listed but never written: its file is missing.

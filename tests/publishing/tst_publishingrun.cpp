@@ -143,17 +143,8 @@ private:
 void TestPublishingRun::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toLocal8Bit());
-    const QString libraries = m_dir.filePath("datas/resources_project/file_resources/");
-    QVERIFY(TestFiles::writeText(libraries + "jquery.js", "var jQuery;"));
-    QVERIFY(TestFiles::writeText(libraries + "quillora_core.js", "var core;"));
-    QVERIFY(QDir(m_dir.path()).mkpath("datas/products"));
-    const QString catalogue = QFINDTESTDATA("data/publisher.xml");
-    QVERIFY(!catalogue.isEmpty());
-    QVERIFY(QFile::copy(catalogue, m_dir.filePath("datas/products/host_config.xml")));
-    m_previousFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-    ApplicationSettings::instance().setCustomDataFolder(m_dir.filePath("data"));
+    m_previousFolder = enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("data/publisher.xml"));
+    QVERIFY(!m_previousFolder.isNull());
     // The server keys met are recorded there on first use.
     QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
 

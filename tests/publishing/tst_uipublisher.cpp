@@ -1,7 +1,6 @@
 #include "support/testcomponentdata.h"
 #include "publishing/publishsitefixture.h"
 
-#include "support/testfiles.h"
 
 #include "app/applicationsettings.h"
 #include "publishing/publisher.h"
@@ -87,17 +86,8 @@ private:
 void TestUIPublisher::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toLocal8Bit());
-    const QString libraries = m_dir.filePath("datas/resources_project/file_resources/");
-    QVERIFY(TestFiles::writeText(libraries + "jquery.js", "var jQuery;"));
-    QVERIFY(TestFiles::writeText(libraries + "quillora_core.js", "var core;"));
-    QVERIFY(QDir(m_dir.path()).mkpath("datas/products"));
-    const QString catalogue = QFINDTESTDATA("data/publisher.xml");
-    QVERIFY(!catalogue.isEmpty());
-    QVERIFY(QFile::copy(catalogue, m_dir.filePath("datas/products/host_config.xml")));
-    m_previousFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_dir.path()));
-    ApplicationSettings::instance().setCustomDataFolder(m_dir.filePath("data"));
+    m_previousFolder = enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("data/publisher.xml"));
+    QVERIFY(!m_previousFolder.isNull());
 }
 
 void TestUIPublisher::cleanupTestCase()
