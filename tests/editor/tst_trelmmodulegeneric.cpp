@@ -1,3 +1,4 @@
+#include "support/imageprobe.h"
 #include "testpaths.h"
 
 #include "editor/trelmdatageneric.h"
@@ -107,18 +108,6 @@ QString renderDump(const QSize &size, const QPoint &pos = {100, 100}, int border
     return data.toXmlString(QStringLiteral("dump"), true);
 }
 
-QRect extentOf(const QImage &image, const QColor &colour)
-{
-    QRect extent;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == colour)
-                extent |= QRect(x, y, 1, 1);
-        }
-    }
-    return extent;
-}
-
 } // namespace
 
 class tst_TrelmModuleGeneric : public QObject
@@ -196,7 +185,7 @@ private slots:
         // The box sits at the margin, alone in a transparent page.
         const QImage cache = module->mRenderCache.toImage();
         QCOMPARE(cache.size(), QSize(160, 110));
-        QCOMPARE(extentOf(cache, QColor(0, 0, 255)), QRect(30, 30, 100, 50));
+        QCOMPARE(colourExtent(cache, QColor(0, 0, 255)), QRect(30, 30, 100, 50));
         QCOMPARE(cache.pixelColor(10, 10).alpha(), 0);
 
         QWebFrame *frame = page->mainFrame();
@@ -219,7 +208,7 @@ private slots:
         painter.translate(40, 40);
         module->paintComponent(&painter);
         painter.end();
-        QCOMPARE(extentOf(painted, QColor(0, 0, 255)), QRect(40, 40, 100, 50));
+        QCOMPARE(colourExtent(painted, QColor(0, 0, 255)), QRect(40, 40, 100, 50));
     }
 
     void shopComponentsFetchThroughTheShop_data()
@@ -260,7 +249,7 @@ private slots:
         QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
         module->reloadWebKitRenderer();
         QTRY_VERIFY(!loaded.isEmpty());
-        QCOMPARE(extentOf(module->mRenderCache.toImage(), QColor(0, 0, 255)), QRect(30, 30, 100, 50));
+        QCOMPARE(colourExtent(module->mRenderCache.toImage(), QColor(0, 0, 255)), QRect(30, 30, 100, 50));
     }
 
     void documentIsWellFormed()
@@ -364,7 +353,7 @@ private slots:
         QPainter painter(&painted);
         module->paintComponent(&painter);
         painter.end();
-        QVERIFY(extentOf(painted, QColor(0, 0, 255)).isNull());
+        QVERIFY(colourExtent(painted, QColor(0, 0, 255)).isNull());
     }
 
     void maskingEntriesFollowTheLanguages()
@@ -526,9 +515,9 @@ private slots:
         QPainter painter(&painted);
         module->drawPlaceholder(&painter, QRect(0, 0, 40, 30), text, true);
         painter.end();
-        QCOMPARE(extentOf(painted, Qt::red), iconExtent);
+        QCOMPARE(colourExtent(painted, Qt::red), iconExtent);
         // No text bubble.
-        QVERIFY(extentOf(painted, QColor(255, 255, 255)).isNull());
+        QVERIFY(colourExtent(painted, QColor(255, 255, 255)).isNull());
     }
 
     void linkNoticeOnlyWhereItFits_data()

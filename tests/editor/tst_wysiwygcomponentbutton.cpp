@@ -1,3 +1,4 @@
+#include "support/imageprobe.h"
 #include "editor/wysiwygscene.h"
 #include "editor/wysiwygview.h"
 #include "scenetestkinds.h"
@@ -34,19 +35,6 @@ QPixmap filled(int side, const QColor &colour)
     QPixmap pixmap(side, side);
     pixmap.fill(colour);
     return pixmap;
-}
-
-// The smallest rectangle of the image holding pixels of colour.
-QRect extentOf(const QImage &image, const QColor &colour)
-{
-    QRect extent;
-    for (int y = 0; y < image.height(); ++y) {
-        for (int x = 0; x < image.width(); ++x) {
-            if (image.pixelColor(x, y) == colour)
-                extent |= QRect(x, y, 1, 1);
-        }
-    }
-    return extent;
 }
 
 } // namespace
@@ -145,8 +133,8 @@ private slots:
 
         const QColor shown = hovered ? QColor(Qt::magenta) : QColor(Qt::green);
         const QColor hidden = hovered ? QColor(Qt::green) : QColor(Qt::magenta);
-        QCOMPARE(extentOf(image, shown), expected);
-        QVERIFY(extentOf(image, hidden).isNull());
+        QCOMPARE(colourExtent(image, shown), expected);
+        QVERIFY(colourExtent(image, hidden).isNull());
     }
 
     void anyMouseButtonReleaseCallsTheSlot_data()

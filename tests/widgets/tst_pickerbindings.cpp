@@ -1,3 +1,4 @@
+#include "support/changereceiver.h"
 #include "widgets/pickerboolbuttonwidget.h"
 #include "widgets/pickerboolcheckwidget.h"
 #include "widgets/pickerboolgroupwidget.h"
@@ -11,17 +12,6 @@
 
 #include <functional>
 #include <memory>
-
-class Receiver : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void onChanged() { ++calls; }
-
-public:
-    int calls = 0;
-};
 
 namespace {
 
@@ -112,7 +102,7 @@ void tst_PickerBindings::boolPickers()
     bool other = !initial;
     picker.bind(&other, nullptr, nullptr);
     bool field = initial;
-    Receiver receiver;
+    ChangeReceiver receiver;
     picker.bind(&field, &receiver, SLOT(onChanged()));
 
     QCOMPARE(picker.isOn(), initial);
@@ -140,7 +130,7 @@ void tst_PickerBindings::rebindingWritesTheNewFieldOnce()
 
     BoolPicker picker = makeBoolPicker(kind);
     picker.widget->show();
-    Receiver receiver;
+    ChangeReceiver receiver;
     QSignalSpy changed(picker.widget.get(), SIGNAL(changed()));
     bool first = false;
     bool second = true;
@@ -187,7 +177,7 @@ void tst_PickerBindings::comboIntWritesOnlyTheUsersChoice()
     PickerComboListIntWidget combo;
     fillNumbers(combo);
     int field = 20;
-    Receiver receiver;
+    ChangeReceiver receiver;
     combo.bind(&field, &receiver, SLOT(onChanged()));
 
     // A change made by the program is no choice.

@@ -1,3 +1,4 @@
+#include "support/changereceiver.h"
 #include "widgets/pickercolorwidget.h"
 
 #include "app/colorpalette.h"
@@ -5,17 +6,6 @@
 
 #include <QSignalSpy>
 #include <QtTest>
-
-class Receiver : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void onChanged() { ++calls; }
-
-public:
-    int calls = 0;
-};
 
 class tst_PickerColorWidget : public QObject
 {
@@ -36,7 +26,7 @@ void tst_PickerColorWidget::bindShowsWithoutReporting()
 {
     PickerColorWidget picker;
     picker.setText(QStringLiteral("Colour"));
-    Receiver receiver;
+    ChangeReceiver receiver;
     QColor field(10, 20, 30);
     picker.bind(&field, &receiver, SLOT(onChanged()));
 
@@ -123,7 +113,7 @@ void tst_PickerColorWidget::userThemeChoiceReachesTheField()
 {
     PickerColorWidget picker;
     TrelmColor field(QColor(Qt::red));
-    Receiver receiver;
+    ChangeReceiver receiver;
     picker.bindTrelmColor(&field, &receiver, SLOT(onChanged()));
 
     emit picker.colorChanged(3, QPalette::Light, 40);
@@ -138,7 +128,7 @@ void tst_PickerColorWidget::userThemeChoiceReachesTheField()
 void tst_PickerColorWidget::rebindingWritesTheNewFieldOnce()
 {
     PickerColorWidget picker;
-    Receiver receiver;
+    ChangeReceiver receiver;
     QColor first(Qt::white);
     QColor second(Qt::black);
     picker.bind(&first, &receiver, SLOT(onChanged()));

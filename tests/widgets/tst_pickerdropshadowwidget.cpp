@@ -1,3 +1,4 @@
+#include "support/changereceiver.h"
 #include "widgets/pickerdropshadowwidget.h"
 
 #include "app/colorcontrolpicker.h"
@@ -30,17 +31,6 @@ T *control(PickerDropShadowWidget &picker, const char *name)
 }
 
 } // namespace
-
-class Receiver : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void onChanged() { ++calls; }
-
-public:
-    int calls = 0;
-};
 
 class tst_PickerDropShadowWidget : public QObject
 {
@@ -161,7 +151,7 @@ void tst_PickerDropShadowWidget::bindToOneReceiver()
     PickerDropShadowWidget picker;
     int earlier = 0;
     connect(&picker, &PickerDropShadowWidget::changed, this, [&] { ++earlier; });
-    Receiver receiver;
+    ChangeReceiver receiver;
     DropShadowValue bound;
     bound.mOffset = 4;
     picker.bind(&bound, &receiver, SLOT(onChanged()));

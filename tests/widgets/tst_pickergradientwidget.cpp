@@ -1,3 +1,4 @@
+#include "support/changereceiver.h"
 #include "widgets/pickergradientwidget.h"
 
 #include "core/gradientdata.h"
@@ -53,17 +54,6 @@ void drag(GradiantEditorWidget *editor, GradientEndPointItem *point, const QPoin
 }
 
 } // namespace
-
-class Receiver : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void onChanged() { ++calls; }
-
-public:
-    int calls = 0;
-};
 
 class tst_PickerGradientWidget : public QObject
 {
@@ -275,8 +265,8 @@ void tst_PickerGradientWidget::bindOutsideValueAndReceiver()
     PickerColorWidget *outsideColour = new PickerColorWidget(&form);
     PickerGradientWidget *picker = new PickerGradientWidget(&form);
     picker->resize(100, 60);
-    Receiver first;
-    Receiver second;
+    ChangeReceiver first;
+    ChangeReceiver second;
     connect(picker, SIGNAL(changed()), &first, SLOT(onChanged()));
 
     GradientData value;

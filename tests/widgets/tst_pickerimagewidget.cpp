@@ -1,3 +1,4 @@
+#include "support/changereceiver.h"
 #include "widgets/pickerimagewidget.h"
 
 #include "app/resourcesmanagerdialog.h"
@@ -101,17 +102,6 @@ const QStringList Announced{QStringLiteral("xml"), QStringLiteral("value"),
                             QStringLiteral("new image")};
 
 } // namespace
-
-class Receiver : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void onChanged() { ++calls; }
-
-public:
-    int calls = 0;
-};
 
 class tst_PickerImageWidget : public QObject
 {
@@ -228,7 +218,7 @@ void tst_PickerImageWidget::choiceReplacesThePublicationRecord()
 
     PickerImageWidget picker;
     picker.resize(64, 64);
-    Receiver receiver;
+    ChangeReceiver receiver;
     QSignalSpy silentLoad(&picker, &PickerImageWidget::image_loaded);
     picker.bindPublicationRecord(&field, &receiver, SLOT(onChanged()));
     QTRY_COMPARE(silentLoad.count(), 1);

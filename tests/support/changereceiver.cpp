@@ -1,0 +1,6 @@
+#include "changereceiver.h"
+
+void ChangeReceiver::onChanged()
+{
+    ++calls;
+}
