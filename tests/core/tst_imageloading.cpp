@@ -423,13 +423,16 @@ private slots:
     // a newer one that started in the meantime.
     void asyncImage_staleRetryIsDropped()
     {
+        // Both requests of b wait behind a's slow decode, so the check
+        // scheduled for the older one is still pending when it is replaced.
         AsyncImage a, b;
         Recorder ra, older, newer;
-        a.load(pngRequest(QSize(10, 10)), &ra, SLOT(onLoaded()), true);
-        b.load(pngRequest(QSize(50, 50)), &older, SLOT(onLoaded()), true); // waits for a
-        QTRY_COMPARE_WITH_TIMEOUT(ra.calls, 1, LoadWaitMs);
+        a.load(slowRequest(), &ra, SLOT(onLoaded()), true);
+        b.load(pngRequest(QSize(50, 50)), &older, SLOT(onLoaded()), true);
         b.load(pngRequest(QSize(30, 30)), &newer, SLOT(onLoaded()), true);
+        QVERIFY(!b.isRunning());
         QTRY_COMPARE_WITH_TIMEOUT(newer.calls, 1, LoadWaitMs);
+        QCOMPARE(ra.calls, 1);
         QTest::qWait(400);
         QCOMPARE(older.calls, 0);
         QCOMPARE(newer.calls, 1);
