@@ -5,11 +5,16 @@
 #include "editor/editcsscornerdialog.h"
 #include "widgets/pickerdropshadowwidget.h"
 #include "widgets/stylizedbuttonv2.h"
+#include "editor/inspectordialogcustomization.h"
 #include "inspectorpagekinds.h"
+
+#include "testpaths.h"
 
 #include <QComboBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QStackedWidget>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -86,6 +91,21 @@ private slots:
         QCOMPARE(p->slider_opacity->labelMode(), 2);
         QVERIFY(p->bt_color_border->hasAlphaChoice());
         QCOMPARE(p->swBackground->currentWidget(), p->wDegradeColor);
+    }
+
+    void englishTexts()
+    {
+        // The form texts are keys; the English translation names them.
+        QTranslator english;
+        QVERIFY(english.load(QString::fromUtf8(TestPaths::DatasDir)
+                             + QStringLiteral("/languages/app_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        InspectorBackground background;
+        InspectorDialogCustomization customization;
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(background.windowTitle(), QStringLiteral("Background and border"));
+        QCOMPARE(background.cbBackground->itemText(0), QStringLiteral("Colors"));
+        QVERIFY(customization.label->text().contains(QStringLiteral("website")));
     }
 
     void borderWidthGrowsEveryComponentInOneStep()
