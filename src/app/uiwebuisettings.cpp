@@ -1,14 +1,29 @@
 #include "app/uiwebuisettings.h"
 
+#include "app/mainwindow.h"
+#include "core/htmlcsshelpers.h"
+#include "editor/wysiwyginspector.h"
+#include "editor/wysiwygview.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/webproject.h"
 #include "widgets/pickercolorwidget.h"
 
 #include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWebView>
 
 namespace {
+
+const QString NormalStyle = QStringLiteral("*{font-size:11px;font-weight:normal}");
+// The sample window inside the 300 × 250 preview.
+const QRect PreviewBox(10, 10, 280, 230);
+const QSize SampleButtonSize(80, 20);
 
 SiteGlobalSettingsResource *settingsResource()
 {
@@ -18,71 +33,249 @@ SiteGlobalSettingsResource *settingsResource()
     return dynamic_cast<SiteGlobalSettingsResource *>(project->globalSettingsContainer());
 }
 
+QString css(const TrelmColor &colour)
+{
+    return HtmlCssHelpers::rgbaText(colour.color());
+}
+
+QLabel *label(QWidget *parent, const char *name, const QString &text)
+{
+    auto *shown = new QLabel(text, parent);
+    shown->setObjectName(QLatin1String(name));
+    shown->setStyleSheet(NormalStyle);
+    return shown;
+}
+
+QGroupBox *flatGroup(QWidget *parent, const char *name, const QString &title)
+{
+    auto *group = new QGroupBox(title, parent);
+    group->setObjectName(QLatin1String(name));
+    group->setFlat(true);
+    return group;
+}
+
 } // namespace
 
 UIWebUISettings::UIWebUISettings(MainWindow *mainWindow, QWidget *parent)
     : QDialog(parent)
     , mMainWindow(mainWindow)
 {
-    setObjectName(QStringLiteral("UIWebUISettings"));
-    setWindowTitle(tr("Site interface colours"));
     if (const SiteGlobalSettingsResource *resource = settingsResource())
         mPalette = resource->uiPalette();
+    setupForm();
 
-    auto *form = new QFormLayout;
-    const struct
-    {
-        const char *objectName;
-        QString label;
-        TrelmColor *colour;
-    } rows[] = {
-        {"color_bg", tr("Dialog background"), &mPalette.color_bg},
-        {"color_1", tr("First colour"), &mPalette.color_1},
-        {"color_2", tr("Second colour"), &mPalette.color_2},
-        {"color_3", tr("Third colour"), &mPalette.color_3},
-        {"color_text", tr("Text"), &mPalette.color_text},
-        {"color_text2", tr("Secondary text"), &mPalette.color_text2},
-        {"color_button_text", tr("Button text"), &mPalette.color_button_text},
-        {"color_button_background_1", tr("Button background"),
-         &mPalette.color_button_background_1},
-        {"color_button_border", tr("Button border"), &mPalette.color_button_border},
-        {"color_button_text_over", tr("Button text under the mouse"),
-         &mPalette.color_button_text_over},
-        {"color_button_background_1_over", tr("Button background under the mouse"),
-         &mPalette.color_button_background_1_over},
-        {"color_button_border_over", tr("Button border under the mouse"),
-         &mPalette.color_button_border_over},
-        {"color_overlay_popup", tr("Overlay behind dialogs"), &mPalette.color_overlay_popup},
+    const QList<QPair<const char *, TrelmColor *>> fields = {
+        {"ccpColor0", &mPalette.color_bg},
+        {"ccpColorText", &mPalette.color_text},
+        {"ccpColorText2", &mPalette.color_text2},
+        {"ccpButtonTextColor", &mPalette.color_button_text},
+        {"ccpButtonBackgroundColor", &mPalette.color_button_background_1},
+        {"ccpButtonBorderColor", &mPalette.color_button_border},
+        {"ccpButtonTextColor_2", &mPalette.color_button_text_over},
+        {"ccpButtonBackgroundColor_2", &mPalette.color_button_background_1_over},
+        {"ccpButtonBorderColor_2", &mPalette.color_button_border_over},
+        {"bt_dialog_background_color", &mPalette.color_overlay_popup},
     };
-    for (const auto &row : rows) {
-        auto *picker = new PickerColorWidget(this);
-        picker->setObjectName(QLatin1String(row.objectName));
-        picker->setFixedSize(30, 22);
-        picker->setHasAlphaChoice(true);
-        picker->bindTrelmColor(row.colour, nullptr, nullptr);
-        form->addRow(row.label, picker);
+    for (const auto &field : fields) {
+        auto *button = findChild<PickerColorWidget *>(QLatin1String(field.first));
+        mPickers.insert(button, field.second);
+        // The alpha rule comes first: changing it afterwards would drop the
+        // theme link of a bound colour.
+        button->setHasAlphaChoice(button->objectName()
+                                  == QLatin1String("bt_dialog_background_color"));
+        button->bindTrelmColor(field.second, this, SLOT(updateGlobalUISettingsPreview()));
+        button->setText(QString());
     }
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("buttonBox"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &UIWebUISettings::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &UIWebUISettings::reject);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    setFixedSize(sizeHint());
+    QTimer::singleShot(0, this, &UIWebUISettings::updateGlobalUISettingsPreview);
 }
 
 UIWebUISettings::~UIWebUISettings() = default;
 
-void UIWebUISettings::accept()
+PickerColorWidget *UIWebUISettings::colourButton(const char *name, int side)
 {
-    WebProject *project = WebProject::current();
-    if (SiteGlobalSettingsResource *resource = settingsResource()) {
+    auto *button = new PickerColorWidget(this);
+    button->setObjectName(QLatin1String(name));
+    button->setFixedSize(side, side);
+    return button;
+}
+
+void UIWebUISettings::setupForm()
+{
+    setObjectName(QStringLiteral("UIWebUISettings"));
+    resize(636, 529);
+    setWindowTitle(tr("Web UI Settings"));
+    auto *grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout_4"));
+    grid->setHorizontalSpacing(20);
+    grid->setVerticalSpacing(30);
+    grid->setContentsMargins(10, 10, 10, 12);
+
+    QLabel *intro = label(this, "label_5",
+                          tr("You can edit the colors used for the user interface.\nUse the "
+                             "'reset' button to restore default colors."));
+    intro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    intro->setWordWrap(true);
+    intro->setMargin(10);
+    grid->addWidget(intro, 0, 0, 1, 2);
+
+    QGroupBox *colours = flatGroup(this, "gbColors", tr("Colors"));
+    auto *colourGrid = new QGridLayout(colours);
+    colourGrid->setObjectName(QStringLiteral("gridLayout"));
+    colourGrid->setHorizontalSpacing(10);
+    colourGrid->setVerticalSpacing(1);
+    colourGrid->setContentsMargins(10, 10, 10, 0);
+    colourGrid->addWidget(colourButton("ccpColor0", 20), 0, 0);
+    colourGrid->addWidget(label(colours, "label_color0", tr("Color") + QStringLiteral(" 1")), 0,
+                          1, 1, 2);
+    colourGrid->addWidget(colourButton("ccpColorText", 20), 1, 0);
+    colourGrid->addWidget(label(colours, "label_color3", tr("Text color")), 1, 1, 1, 2);
+    colourGrid->addWidget(colourButton("ccpColorText2", 20), 2, 0);
+    colourGrid->addWidget(label(colours, "label_color3_2", tr("Hightlight Text color")), 2, 1, 1,
+                          2);
+    grid->addWidget(colours, 1, 0);
+
+    QGroupBox *buttons = flatGroup(this, "gbButtonsColor", tr("Buttons colors"));
+    auto *buttonGrid = new QGridLayout(buttons);
+    buttonGrid->setObjectName(QStringLiteral("gridLayout_2"));
+    buttonGrid->setHorizontalSpacing(10);
+    buttonGrid->setVerticalSpacing(1);
+    buttonGrid->setContentsMargins(10, 10, 10, 0);
+    buttonGrid->addWidget(colourButton("ccpButtonTextColor", 20), 0, 0);
+    buttonGrid->addWidget(colourButton("ccpButtonTextColor_2", 20), 0, 1);
+    buttonGrid->addWidget(label(buttons, "label_7", tr("Text color")), 0, 2, 1, 3);
+    buttonGrid->addWidget(colourButton("ccpButtonBackgroundColor", 20), 1, 0);
+    buttonGrid->addWidget(colourButton("ccpButtonBackgroundColor_2", 20), 1, 1);
+    buttonGrid->addWidget(label(buttons, "label_8", tr("Background")), 1, 2, 1, 3);
+    buttonGrid->addWidget(colourButton("ccpButtonBorderColor", 20), 2, 0);
+    buttonGrid->addWidget(colourButton("ccpButtonBorderColor_2", 20), 2, 1);
+    buttonGrid->addWidget(label(buttons, "label_14", tr("Border color")), 2, 2, 1, 3);
+    grid->addWidget(buttons, 2, 0);
+
+    QGroupBox *overlay = flatGroup(this, "groupBox_2", tr("Dialog background color"));
+    auto *overlayLayout = new QVBoxLayout(overlay);
+    overlayLayout->setObjectName(QStringLiteral("verticalLayout"));
+    overlayLayout->addWidget(colourButton("bt_dialog_background_color", 30));
+    grid->addWidget(overlay, 3, 0);
+
+    QGroupBox *preview = flatGroup(this, "groupBox", tr("Settings preview"));
+    preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    preview->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    auto *previewLayout = new QHBoxLayout(preview);
+    previewLayout->setObjectName(QStringLiteral("horizontalLayout"));
+    previewLayout->setSpacing(0);
+    previewLayout->setContentsMargins(10, 10, 10, 0);
+    mPreview = new QWebView(preview);
+    mPreview->setObjectName(QStringLiteral("label_ui_settings_preview"));
+    mPreview->setFixedSize(300, 250);
+    // Qt 5's antialiasing is the high-quality one, and its default pen is
+    // non-cosmetic already.
+    mPreview->setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing
+                             | QPainter::SmoothPixmapTransform);
+    previewLayout->addWidget(mPreview);
+    grid->addWidget(preview, 1, 1, 4, 1);
+
+    mButtons = new QDialogButtonBox(
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::RestoreDefaults, this);
+    mButtons->setObjectName(QStringLiteral("dbbButtons"));
+    grid->addWidget(mButtons, 6, 0, 1, 2);
+    connect(mButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(mButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QMetaObject::connectSlotsByName(this);
+}
+
+QString UIWebUISettings::previewHtml() const
+{
+    const int left1 = (PreviewBox.width() - 2 * SampleButtonSize.width() - 10) / 2;
+    const int left2 = left1 + SampleButtonSize.width() + 10;
+    const int top = PreviewBox.height() - SampleButtonSize.height() - 10;
+    const auto sampleButton = [&](const QString &text, int left) {
+        // The site's buttons in their normal state: background, border and
+        // bold text of the palette.
+        return QStringLiteral("<div title='tooltip' style='position:absolute;left:%1px;top:%2px;"
+                              "width:%3px;height:%4px;box-sizing:border-box;"
+                              "border:1px solid %5;background-color:%6;color:%7;"
+                              "font-weight:bold;font-size:10px;line-height:18px;"
+                              "text-align:center;'>%8</div>")
+            .arg(left)
+            .arg(top)
+            .arg(SampleButtonSize.width())
+            .arg(SampleButtonSize.height())
+            .arg(css(mPalette.color_button_border), css(mPalette.color_button_background_1),
+                 css(mPalette.color_button_text), text);
+    };
+
+    QString html = QStringLiteral("<html><body style='background-color:")
+        + css(mPalette.color_overlay_popup) + QStringLiteral(";'>");
+    html += QStringLiteral("<div style='position:absolute;")
+        + HtmlCssHelpers::absolutePositionCss(PreviewBox)
+        + HtmlCssHelpers::boxShadowCss(true, 45, 2, 12, QColor(QStringLiteral("#555")))
+        + HtmlCssHelpers::borderRadiusCss(3) + QStringLiteral("background-color:")
+        + css(mPalette.color_bg) + QStringLiteral(";color:") + css(mPalette.color_text)
+        + QStringLiteral(";'>");
+    html += QStringLiteral("<div style='margin:20px;'>");
+    html += QStringLiteral("My text");
+    html += QStringLiteral("<div>");
+    html += QStringLiteral("<br><br>") + tr("Price") + QStringLiteral(" : <span style='color:")
+        + css(mPalette.color_text2) + QStringLiteral(";'>12 EUR</span>");
+    html += sampleButton(QStringLiteral("Button1"), left1);
+    html += sampleButton(QStringLiteral("Button2"), left2);
+    html += QStringLiteral("</body></html>");
+    return html;
+}
+
+void UIWebUISettings::updateGlobalUISettingsPreview()
+{
+    mPreview->setHtml(previewHtml(), QUrl());
+}
+
+void UIWebUISettings::updateColorControlPickerWidgets()
+{
+    for (auto it = mPickers.constBegin(); it != mPickers.constEnd(); ++it)
+        it.key()->setColor(*it.value(), false);
+    updateGlobalUISettingsPreview();
+}
+
+void UIWebUISettings::resetGlobalUISettings()
+{
+    mPalette = GlobalUIPalette();
+    updateColorControlPickerWidgets();
+}
+
+void UIWebUISettings::on_dbbButtons_clicked(QAbstractButton *button)
+{
+    switch (mButtons->standardButton(button)) {
+    case QDialogButtonBox::Ok: {
+        WebProject *project = WebProject::current();
+        SiteGlobalSettingsResource *resource = settingsResource();
+        if (!project || !resource)
+            break;
         resource->uiPalette() = mPalette;
         resource->touch();
         project->touchGlobalResource(QStringLiteral("zu_global_style.css"));
+        if (project->hasShopInstall())
+            project->touchGlobalResource(QStringLiteral("zu-ps-style-customization.js"));
+        if (WysiwygView *pageView = mMainWindow ? mMainWindow->view() : nullptr) {
+            // The page editor's own view shows the site's colours again.
+            if (pageView->metaObject()->indexOfMethod("reloadCurrentPageOrTemplate()") >= 0)
+                QMetaObject::invokeMethod(pageView, "reloadCurrentPageOrTemplate",
+                                          Qt::DirectConnection);
+            pageView->refreshAllComponents();
+            if (WysiwygInspector *inspector = pageView->inspector())
+                inspector->refreshSheets();
+        }
         project->save();
+        accept();
+        break;
     }
-    QDialog::accept();
+    case QDialogButtonBox::Cancel:
+        reject();
+        break;
+    case QDialogButtonBox::RestoreDefaults:
+        resetGlobalUISettings();
+        break;
+    default:
+        break;
+    }
 }

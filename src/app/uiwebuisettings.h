@@ -3,14 +3,20 @@
 #include "app/globaluipalette.h"
 
 #include <QDialog>
+#include <QHash>
 
 class MainWindow;
+class PickerColorWidget;
+class QAbstractButton;
+class QDialogButtonBox;
+class QWebView;
 
 // The colours of what the published site draws by itself: its dialog
-// boxes, their buttons and the overlay behind them. Edits a copy of the
-// site's interface palette; OK stores it in the site's settings script,
-// marks the generated files that use it for publication and saves the
-// site.
+// boxes, their buttons and the overlay behind them. The dialog edits a copy
+// of the site's interface palette and shows a sample window drawn with it.
+// OK stores the copy in the site's settings script, marks the generated
+// files that use it, refreshes the page editor and saves the site; Restore
+// Defaults puts the default colours into the copy.
 class UIWebUISettings : public QDialog
 {
     Q_OBJECT
@@ -20,11 +26,22 @@ public:
     ~UIWebUISettings() override;
 
     const GlobalUIPalette &palette() const { return mPalette; }
+    // The sample window's page for the current colours.
+    QString previewHtml() const;
 
-public slots:
-    void accept() override;
+protected slots:
+    void resetGlobalUISettings();
+    void updateColorControlPickerWidgets();
+    void updateGlobalUISettingsPreview();
+    void on_dbbButtons_clicked(QAbstractButton *button);
 
 private:
+    void setupForm();
+    PickerColorWidget *colourButton(const char *name, int side);
+
     MainWindow *mMainWindow = nullptr;
     GlobalUIPalette mPalette;
+    QHash<PickerColorWidget *, TrelmColor *> mPickers;
+    QWebView *mPreview = nullptr;
+    QDialogButtonBox *mButtons = nullptr;
 };

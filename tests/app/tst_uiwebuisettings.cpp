@@ -1,5 +1,7 @@
 #include "app/uiwebuisettings.h"
 
+#include "app/mainwindow.h"
+#include "editor/wysiwygview.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/webproject.h"
 #include "widgets/pickercolorwidget.h"
@@ -10,6 +12,8 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QWebFrame>
+#include <QWebView>
 #include <QtTest>
 
 namespace {
@@ -48,6 +52,26 @@ void press(QDialog &dialog, QDialogButtonBox::StandardButton which)
     dialog.findChild<QDialogButtonBox *>()->button(which)->click();
 }
 
+PickerColorWidget *button(const QDialog &dialog, const char *name)
+{
+    return dialog.findChild<PickerColorWidget *>(QLatin1String(name));
+}
+
+// The page editor's view as the dialog reaches it through the main window.
+class EditorView : public WysiwygView
+{
+    Q_OBJECT
+
+public:
+    using WysiwygView::WysiwygView;
+
+    Q_INVOKABLE void reloadCurrentPageOrTemplate() { ++reloads; }
+    int reloads = 0;
+
+protected:
+    void createInspectorSheets() override {}
+};
+
 } // namespace
 
 class tst_UIWebUISettings : public QObject
@@ -57,6 +81,11 @@ class tst_UIWebUISettings : public QObject
 private slots:
     void okStoresTouchesAndSaves();
     void cancelKeepsTheSite();
+    void previewOfTheColours();
+    void alphaRuleKeepsThemeColours();
+    void restoreDefaults();
+    void okRefreshesThePageEditor();
+    void noSiteStoresNothing();
 };
 
 void tst_UIWebUISettings::okStoresTouchesAndSaves()
@@ -73,8 +102,8 @@ void tst_UIWebUISettings::okStoresTouchesAndSaves()
 
     UIWebUISettings dialog(nullptr);
     const QList<PickerColorWidget *> pickers = dialog.findChildren<PickerColorWidget *>();
-    QCOMPARE(pickers.size(), 13);
-    auto *overlay = dialog.findChild<PickerColorWidget *>(QStringLiteral("color_overlay_popup"));
+    QCOMPARE(pickers.size(), 10);
+    auto *overlay = button(dialog, "bt_dialog_background_color");
     QVERIFY(overlay);
     // The overlay is half transparent: the button lets the user keep that.
     QVERIFY(overlay->hasAlphaChoice());
@@ -101,12 +130,108 @@ void tst_UIWebUISettings::cancelKeepsTheSite()
     QSignalSpy saved(&site.project, &WebProject::sig_project_saved);
 
     UIWebUISettings dialog(nullptr);
-    dialog.findChild<PickerColorWidget *>(QStringLiteral("color_text"))
-        ->setColor(QColor(Qt::red));
+    button(dialog, "ccpColorText")->setColor(QColor(Qt::red));
+    QCOMPARE(dialog.palette().color_text.color(), QColor(Qt::red));
     press(dialog, QDialogButtonBox::Cancel);
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
     QCOMPARE(settings->uiPalette().toXmlString(QStringLiteral("dump"), false), before);
     QCOMPARE(settings->modificationId(), settingsId);
     QCOMPARE(saved.count(), 0);
+}
+
+void tst_UIWebUISettings::previewOfTheColours()
+{
+    UIWebUISettings dialog(nullptr);
+    const QString html = dialog.previewHtml();
+    QVERIFY(html.startsWith("<html><body style='background-color:rgba(0,0,0,0.5);'>"));
+    QVERIFY(html.contains("background-color:#ffffff;color:#000000;'>"));
+    QVERIFY(html.contains("left:10px;top:10px;width:280px;height:230px;"));
+    QVERIFY(html.contains("<span style='color:#db007d;'>12 EUR</span>"));
+    for (const char *button : {"left:55px;top:200px;", "left:145px;top:200px;"})
+        QVERIFY2(html.contains(QLatin1String(button)), button);
+    QVERIFY(html.contains("background-color:#6d6e70;color:#ffffff;"));
+
+    // The first preview is drawn once the event loop runs; every change
+    // draws it again.
+    auto *view = dialog.findChild<QWebView *>(QStringLiteral("label_ui_settings_preview"));
+    QVERIFY(view);
+    QCOMPARE(view->size(), QSize(300, 250));
+    QTRY_VERIFY(view->page()->mainFrame()->toHtml().contains("12 EUR"));
+    button(dialog, "ccpColorText2")->setColor(QColor(0, 0, 255));
+    QVERIFY(dialog.previewHtml().contains("<span style='color:#0000ff;'>12 EUR</span>"));
+    QTRY_VERIFY(view->page()->mainFrame()->toHtml().contains("rgb(0, 0, 255)")
+                || view->page()->mainFrame()->toHtml().contains("#0000ff"));
+}
+
+void tst_UIWebUISettings::alphaRuleKeepsThemeColours()
+{
+    OpenSite site;
+    QVERIFY(site.opened);
+    site.settings()->uiPalette().color_text.setThemeColor(2, QPalette::Light, 100);
+
+    UIWebUISettings dialog(nullptr);
+    for (PickerColorWidget *picker : dialog.findChildren<PickerColorWidget *>()) {
+        const bool overlay = picker->objectName() == QLatin1String("bt_dialog_background_color");
+        QCOMPARE(picker->hasAlphaChoice(), overlay);
+        QVERIFY(picker->text().isEmpty());
+    }
+    // The colour stays bound to the theme.
+    QVERIFY(button(dialog, "ccpColorText")->isDynamicColor());
+    QVERIFY(dialog.palette().color_text.isThemeColor());
+    // A translucent choice on an opaque-only button is stored opaque.
+    button(dialog, "ccpColor0")->onColorChanged(QColor(1, 2, 3, 40));
+    QCOMPARE(dialog.palette().color_bg.color(), QColor(1, 2, 3));
+}
+
+void tst_UIWebUISettings::restoreDefaults()
+{
+    OpenSite site;
+    QVERIFY(site.opened);
+    SiteGlobalSettingsResource *settings = site.settings();
+    settings->uiPalette().color_1 = TrelmColor(QColor(Qt::green));
+    settings->uiPalette().color_text.setThemeColor(1, QPalette::Dark, 100);
+    const QString before = settings->uiPalette().toXmlString(QStringLiteral("dump"), false);
+
+    {
+        UIWebUISettings dialog(nullptr);
+        press(dialog, QDialogButtonBox::RestoreDefaults);
+        QCOMPARE(dialog.result(), 0);
+        QVERIFY(!button(dialog, "ccpColorText")->isDynamicColor());
+        QCOMPARE(button(dialog, "ccpColorText")->color(), QColor(Qt::black));
+        press(dialog, QDialogButtonBox::Cancel);
+    }
+    QCOMPARE(settings->uiPalette().toXmlString(QStringLiteral("dump"), false), before);
+
+    UIWebUISettings dialog(nullptr);
+    press(dialog, QDialogButtonBox::RestoreDefaults);
+    press(dialog, QDialogButtonBox::Ok);
+    const GlobalUIPalette defaults;
+    QCOMPARE(settings->uiPalette().toXmlString(QStringLiteral("dump"), false),
+             defaults.toXmlString(QStringLiteral("dump"), false));
+    QVERIFY(!settings->uiPalette().color_text.isThemeColor());
+}
+
+void tst_UIWebUISettings::okRefreshesThePageEditor()
+{
+    OpenSite site;
+    QVERIFY(site.opened);
+    MainWindow window;
+    auto *view = new EditorView(&window);
+    window.setView(view);
+
+    UIWebUISettings dialog(&window, &window);
+    press(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(view->reloads, 1);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void tst_UIWebUISettings::noSiteStoresNothing()
+{
+    UIWebUISettings dialog(nullptr);
+    QCOMPARE(dialog.palette().toXmlString(QStringLiteral("dump"), false),
+             GlobalUIPalette().toXmlString(QStringLiteral("dump"), false));
+    press(dialog, QDialogButtonBox::Ok);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(tst_UIWebUISettings)

@@ -48,60 +48,61 @@
 <context>
     <name>UIWebUISettings</name>
     <message>
-        <source>Site interface colours</source>
-        <translation>Site interface colours</translation>
+        <source>Web UI Settings</source>
+        <translation>Web UI Settings</translation>
     </message>
     <message>
-        <source>Dialog background</source>
-        <translation>Dialog background</translation>
+        <source>You can edit the colors used for the user interface.
+Use the 'reset' button to restore default colors.</source>
+        <translation>You can edit the colors used for the user interface.
+Use the 'reset' button to restore default colors.</translation>
     </message>
     <message>
-        <source>First colour</source>
-        <translation>First colour</translation>
+        <source>Colors</source>
+        <translation>Colors</translation>
     </message>
     <message>
-        <source>Second colour</source>
-        <translation>Second colour</translation>
+        <source>Color</source>
+        <translation>Color</translation>
     </message>
     <message>
-        <source>Third colour</source>
-        <translation>Third colour</translation>
+        <source>Text color</source>
+        <translation>Text color</translation>
     </message>
     <message>
-        <source>Text</source>
-        <translation>Text</translation>
+        <source>Hightlight Text color</source>
+        <translation>Highlight text color</translation>
     </message>
     <message>
-        <source>Secondary text</source>
-        <translation>Secondary text</translation>
+        <source>Buttons colors</source>
+        <translation>Buttons colors</translation>
     </message>
     <message>
-        <source>Button text</source>
-        <translation>Button text</translation>
+        <source>Background</source>
+        <translation>Background</translation>
     </message>
     <message>
-        <source>Button background</source>
-        <translation>Button background</translation>
+        <source>Border color</source>
+        <translation>Border color</translation>
     </message>
     <message>
-        <source>Button border</source>
-        <translation>Button border</translation>
+        <source>Dialog background color</source>
+        <translation>Dialog background color</translation>
     </message>
     <message>
-        <source>Button text under the mouse</source>
-        <translation>Button text under the mouse</translation>
+        <source>Settings preview</source>
+        <translation>Settings preview</translation>
     </message>
     <message>
-        <source>Button background under the mouse</source>
-        <translation>Button background under the mouse</translation>
+        <source>Price</source>
+        <translation>Price</translation>
     </message>
+</context>
+<context>
+    <name>TrelmLinkDialog</name>
     <message>
-        <source>Button border under the mouse</source>
-        <translation>Button border under the mouse</translation>
-    </message>
-    <message>
-        <source>Overlay behind dialogs</source>
-        <translation>Overlay behind dialogs</translation>
+        <source>Edit hyperlink</source>
+        <translation>Edit hyperlink</translation>
     </message>
 </context>
 </TS>
