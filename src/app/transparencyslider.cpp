@@ -2,33 +2,8 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
 #include <QPixmap>
 #include <QSlider>
-
-namespace {
-
-// Transparent to opaque black over a light and dark checker.
-QPixmap opacityIcon()
-{
-    QPixmap icon(16, 16);
-    icon.fill(Qt::white);
-    QPainter painter(&icon);
-    for (int y = 0; y < 16; y += 4) {
-        for (int x = (y / 4 % 2) * 4; x < 16; x += 8)
-            painter.fillRect(x, y, 4, 4, QColor(200, 200, 200));
-    }
-    QLinearGradient gradient(0, 0, 16, 0);
-    gradient.setColorAt(0, QColor(0, 0, 0, 0));
-    gradient.setColorAt(1, QColor(0, 0, 0, 255));
-    painter.fillRect(icon.rect(), gradient);
-    painter.setPen(QColor(120, 120, 120));
-    painter.drawRect(icon.rect().adjusted(0, 0, -1, -1));
-    return icon;
-}
-
-} // namespace
 
 TransparencySlider::TransparencySlider(QWidget *parent)
     : QWidget(parent)
@@ -68,12 +43,15 @@ void TransparencySlider::setLabelMode(int mode)
         mLabel->show();
         break;
     case IconLabel:
-        mLabel->setPixmap(opacityIcon());
+        mLabel->setPixmap(QPixmap(QStringLiteral(":/color_picker/gradient-icon.png")));
         mLabel->setToolTip(tr("Opacity"));
         mLabel->show();
         break;
-    default:
+    case NoLabel:
         mLabel->hide();
+        break;
+    default:
+        // Unknown modes are kept but change nothing on screen.
         break;
     }
 }

@@ -22,6 +22,8 @@ public:
     ~TransparencySlider() override;
 
     int value() const;
+    // 0 the word "Opacity", 1 the gradient picture with "Opacity" as tool
+    // tip, 2 no label; any other mode is stored and changes nothing.
     void setLabelMode(int mode);
     int labelMode() const { return mLabelMode; }
     // Sets the attribute on this widget and on the inner slider.

@@ -26,6 +26,8 @@ void tst_TransparencySlider::labelModes_data()
     QTest::newRow("text") << 0 << true << "Opacity" << "" << false;
     QTest::newRow("icon") << 1 << true << "" << "Opacity" << true;
     QTest::newRow("none") << 2 << false << "" << "" << false;
+    // An unknown mode is kept and leaves the icon of mode 1 on screen.
+    QTest::newRow("unknown") << 5 << true << "" << "Opacity" << true;
 }
 
 void tst_TransparencySlider::labelModes()
@@ -39,6 +41,7 @@ void tst_TransparencySlider::labelModes()
     TransparencySlider slider;
     slider.setLabelMode(1);
     slider.setLabelMode(mode);
+    QCOMPARE(slider.labelMode(), mode);
     auto *label = slider.findChild<QLabel *>();
     QVERIFY(label);
     QCOMPARE(!label->isHidden(), labelShown);

@@ -1,7 +1,59 @@
 #include "editor/editcsscornerdialog.h"
 
+#include "editor/trelmdatageneric.h"
+#include "editor/wysiwyginspectorsheet.h"
+#include "editor/wysiwygpropertiesmanager.h"
+
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWheelEvent>
 #include <QtTest>
+
+namespace {
+
+// A page that edits no component: the popup still follows its combo box.
+class CornerPage : public WysiwygInspectorSheet
+{
+public:
+    CornerPage()
+    {
+        combo = new QComboBox(this);
+        EditCssCornerDialog::fillComboBox(combo);
+    }
+    bool acceptsMultipleSelection() const override { return true; }
+    void initMapProperties(WysiwygDataGeneric *, WysiwygModuleGeneric *) override {}
+
+    QComboBox *combo;
+};
+
+QComboBox *cornerBox(const EditCssCornerDialog &popup, int corner)
+{
+    return popup.findChild<QComboBox *>(QStringLiteral("cb_corner_%1").arg(corner));
+}
+
+QList<int> shownRadii(const EditCssCornerDialog &popup)
+{
+    QList<int> radii;
+    for (int corner = 1; corner <= 4; ++corner)
+        radii << cornerBox(popup, corner)->currentData().toInt();
+    return radii;
+}
+
+void choose(QComboBox *combo, const QString &text)
+{
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->showPopup();
+    QAbstractItemView *list = combo->view();
+    QTRY_VERIFY(list->isVisible());
+    list->setCurrentIndex(list->model()->index(index, 0));
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!list->isVisible());
+}
+
+} // namespace
 
 class tst_EditCssCornerDialog : public QObject
 {
@@ -12,6 +64,12 @@ private slots:
     void selectComboValue_data();
     void selectComboValue();
     void rebindingReplacesTheCustomEntry();
+    void popupStartsFromThePageEntry_data();
+    void popupStartsFromThePageEntry();
+    void popupChoicesFollowTheCornerRule();
+    void applyWithoutDataDoesNothing();
+    void placement();
+    void wheelChangesNoRadius();
 };
 
 void tst_EditCssCornerDialog::fillsThePresets()
@@ -69,6 +127,113 @@ void tst_EditCssCornerDialog::rebindingReplacesTheCustomEntry()
     EditCssCornerDialog::selectComboValue(nullptr, &combo, {10});
     QCOMPARE(combo.count(), 33);
     QCOMPARE(combo.currentText(), QStringLiteral("10"));
+}
+
+void tst_EditCssCornerDialog::popupStartsFromThePageEntry_data()
+{
+    QTest::addColumn<QList<int>>("stored");
+    QTest::addColumn<bool>("emptyCombo");
+    QTest::addColumn<QList<int>>("shown");
+
+    QTest::newRow("four radii") << QList<int>{8, 0, 8, 0} << false << QList<int>{8, 0, 8, 0};
+    QTest::newRow("one radius") << QList<int>{8} << false << QList<int>{8, 8, 8, 8};
+    QTest::newRow("radius no preset shows 0")
+        << QList<int>{8, 13, 8, 0} << false << QList<int>{8, 0, 8, 0};
+    QTest::newRow("empty combo") << QList<int>{} << true << QList<int>{0, 0, 0, 0};
+}
+
+void tst_EditCssCornerDialog::popupStartsFromThePageEntry()
+{
+    QFETCH(QList<int>, stored);
+    QFETCH(bool, emptyCombo);
+    QFETCH(QList<int>, shown);
+
+    CornerPage page;
+    if (emptyCombo)
+        page.combo->clear();
+    else
+        EditCssCornerDialog::selectComboValue(nullptr, page.combo, stored);
+    const EditCssCornerDialog popup(&page, &page, nullptr, page.combo);
+    QCOMPARE(shownRadii(popup), shown);
+    QVERIFY(popup.windowFlags().testFlag(Qt::Popup));
+    QCOMPARE(popup.size(), QSize(170, 100));
+    QCOMPARE(popup.objectName(), QStringLiteral("EditCssCornerDialog"));
+}
+
+void tst_EditCssCornerDialog::popupChoicesFollowTheCornerRule()
+{
+    CornerPage page;
+    page.show();
+    EditCssCornerDialog::selectComboValue(nullptr, page.combo, {8, 0, 8, 0});
+    EditCssCornerDialog popup(&page, &page, nullptr, page.combo);
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+
+    const QStringList custom{"20, 0, 8, 0", "20, 20, 8, 0", "20, 20, 20, 0"};
+    for (int corner = 1; corner <= 3; ++corner) {
+        choose(cornerBox(popup, corner), QStringLiteral("20"));
+        QCOMPARE(page.combo->count(), 34);
+        QCOMPARE(page.combo->currentText(), custom.at(corner - 1));
+    }
+    // Four equal corners select the preset; the custom entry stays, unselected.
+    choose(cornerBox(popup, 4), QStringLiteral("20"));
+    QCOMPARE(popup.cornerValues(), QStringList{"20"});
+    QCOMPARE(page.combo->currentText(), QStringLiteral("20"));
+    QCOMPARE(page.combo->count(), 34);
+    QCOMPARE(page.combo->itemText(33), QStringLiteral("20, 20, 20, 0"));
+}
+
+void tst_EditCssCornerDialog::applyWithoutDataDoesNothing()
+{
+    CornerPage page;
+    QSignalSpy recorded(page.propertiesManager(), &WysiwygPropertiesManager::propertiesChanged);
+    EditCssCornerDialog::applyComboValue(&page, nullptr, page.combo, 8);
+    QCOMPARE(recorded.count(), 0);
+    // A page with data but no edited component records its change.
+    TrelmDataGeneric data;
+    EditCssCornerDialog::applyComboValue(&page, &data, page.combo, 8);
+    QCOMPARE(recorded.count(), 1);
+}
+
+void tst_EditCssCornerDialog::placement()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    CornerPage page;
+    QWidget anchor;
+    anchor.setFixedSize(22, 22);
+
+    anchor.move(area.left() + 40, area.top() + 40);
+    anchor.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&anchor));
+    EditCssCornerDialog below(&page, &page, nullptr, page.combo);
+    below.placeBelow(&anchor);
+    const QRect anchorRect(anchor.mapToGlobal(QPoint(0, 0)), anchor.size());
+    QCOMPARE(below.geometry().topLeft(), anchorRect.bottomLeft());
+
+    // No room below nor on the right: above the button, inside the screen.
+    anchor.move(area.right() - 30, area.bottom() - 30);
+    QVERIFY(anchor.mapToGlobal(QPoint(0, 0)).y() > area.bottom() - 100);
+    EditCssCornerDialog above(&page, &page, nullptr, page.combo);
+    above.placeBelow(&anchor);
+    const QRect corner(anchor.mapToGlobal(QPoint(0, 0)), anchor.size());
+    QCOMPARE(above.geometry().bottom(), corner.top());
+    QCOMPARE(above.geometry().right(), area.right());
+    QCOMPARE(above.size(), QSize(170, 100));
+}
+
+void tst_EditCssCornerDialog::wheelChangesNoRadius()
+{
+    CornerPage page;
+    EditCssCornerDialog popup(&page, &page, nullptr, page.combo);
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    QComboBox *box = cornerBox(popup, 2);
+    const int before = box->currentIndex();
+    const QPoint centre = box->rect().center();
+    QWheelEvent wheel(centre, box->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box, &wheel);
+    QCOMPARE(box->currentIndex(), before);
 }
 
 QTEST_MAIN(tst_EditCssCornerDialog)
