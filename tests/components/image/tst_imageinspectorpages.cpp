@@ -4,7 +4,9 @@
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmlanguagedataimage.h"
 #include "components/image/trelmmoduleimage.h"
+#include "app/transparencyslider.h"
 #include "core/trelmlinkwidget.h"
+#include "editor/editcsscornerdialog.h"
 #include "editor/inspectorhyperlink.h"
 #include "editor/wysiwygcomponent.h"
 #include "editor/wysiwyginspector.h"
@@ -15,6 +17,7 @@
 #include "model/webproject.h"
 #include "support/testfiles.h"
 #include "widgets/fancyboxsettingsdialog.h"
+#include "widgets/pickerimagewidget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -96,6 +99,8 @@ private slots:
     void tooltipIsSimplifiedForTheEditedLanguage();
     void bindingRecordsNothing();
     void linkPageOffersImageLinks();
+    void opacityAndCornersAreStored();
+    void chosenPictureRefitsTheBox();
 
     void lightboxGroups();
     void storedGroupShown_data();
@@ -357,6 +362,56 @@ void tst_ImageInspectorPages::linkPageOffersImageLinks()
     TrelmDataImage data;
     QVERIFY(select(data));
     QCOMPARE(m_view->hyperlink->lwLink->options(), 239);
+}
+
+void tst_ImageInspectorPages::opacityAndCornersAreStored()
+{
+    TrelmDataImage data;
+    data.roll_over.setImage(QStringLiteral("sea.png"));
+    WysiwygComponent *item = select(data);
+    QVERIFY(item);
+    auto *opacity = child<TransparencySlider>(m_view->general, "slider_opacity");
+    QVERIFY(opacity);
+    QCOMPARE(opacity->labelMode(), int(TransparencySlider::NoLabel));
+    opacity->slider()->setValue(60);
+    QCOMPARE(stored(item)->roll_over.opacity(), 60);
+
+    auto *corners = child<QComboBox>(m_view->general, "cb_corner");
+    corners->activated(corners->findData(QStringLiteral("15")));
+    QCOMPARE(stored(item)->background.cornerSizes(), QList<int>{15});
+    QCOMPARE(m_scene->undoStack.count(), 1);
+    m_scene->undoStack.undo();
+    QCOMPARE(stored(item)->roll_over.opacity(), 100);
+    QCOMPARE(stored(item)->background.cornerSizes(), QList<int>{0});
+
+    // The corner editor opens at its button.
+    QTest::mouseClick(child<QWidget>(m_view->general, "bt_edit_corner"), Qt::LeftButton);
+    QTRY_VERIFY(m_view->general->findChild<EditCssCornerDialog *>());
+}
+
+void tst_ImageInspectorPages::chosenPictureRefitsTheBox()
+{
+    QImage picture(1600, 1200, QImage::Format_RGB32);
+    picture.fill(Qt::darkBlue);
+    QVERIFY(picture.save(m_project->projectContext().imagesFolder() + QStringLiteral("large.png")));
+    TrelmDataImage data;
+    data.roll_over.setImage(QStringLiteral("sea.png"));
+    data.geometry.pos = QPoint(100, 100);
+    data.geometry.size = QSize(150, 100);
+    WysiwygComponent *item = select(data);
+    QVERIFY(item);
+
+    auto *chooser = child<PickerImageWidget>(m_view->general, "bt_image_0");
+    QVERIFY(chooser);
+    // The chooser announces the new picture once it has read it.
+    QSignalSpy announced(chooser, &PickerImageWidget::valueXmlChanged);
+    chooser->setImageName(QStringLiteral("large.png"), false);
+    QVERIFY(announced.wait());
+    QCOMPARE(stored(item)->roll_over.image().imageName(), QStringLiteral("large.png"));
+    QCOMPARE(QRect(stored(item)->geometry.pos, stored(item)->geometry.size),
+             QRect(75, 75, 200, 150));
+    QCOMPARE(stored(item)->geometry.size_kp_ratio, QSize(1600, 1200));
+    QCOMPARE(m_scene->undoStack.count(), 1);
 }
 
 // Lightbox page
