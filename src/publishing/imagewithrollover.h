@@ -26,6 +26,8 @@ public:
     int opacity() const { return m_opacity; }
     // Stored as given, neither clamped nor checked.
     void setOpacity(int opacity) { m_opacity = opacity; }
+    // The stored opacity, for an editor that writes it in place.
+    int *opacityField() { return &m_opacity; }
 
     // A fresh reference to imageName: crop, size and rotation of the previous
     // main image are dropped.

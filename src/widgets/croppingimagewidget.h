@@ -33,6 +33,8 @@ public:
     // stick out.
     void setZoom(double zoom);
     double zoom() const { return mRatioCropping; }
+    // The full pixel size of the image shown; (-1, -1) while none is loaded.
+    QSize imageSize() const { return mImageOriginalSize; }
 
     // Reloads the image for the view's current size and places the crop.
     void rebuildView();

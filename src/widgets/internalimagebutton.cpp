@@ -28,6 +28,7 @@ void InternalImageButton::loadImage(const QString &name)
     if (name.isEmpty()) {
         mCurrentLoad = nullptr;
         mImage = QPixmap();
+        mImageSize = QSize(-1, -1);
         emit image_loaded();
         update();
         return;
@@ -53,6 +54,8 @@ void InternalImageButton::updateImage()
         return;
     mCurrentLoad = nullptr;
     mImage = load->pixmap();
+    const QSize size = load->request().originalSize();
+    mImageSize = mImage.isNull() || size.isEmpty() ? QSize(-1, -1) : size;
     mOwner->slot_imageLoaded();
     update();
 }

@@ -26,6 +26,9 @@ public:
     // current site nothing happens.
     void loadImage(const QString &name);
     QPixmap pixmap() const { return mImage; }
+    // The full pixel size of the image file the preview was made from;
+    // (-1, -1) while no image has been read.
+    QSize imageSize() const { return mImageSize; }
     int blinkLevel() const { return mBlinkLevel; }
 
 signals:
@@ -42,6 +45,7 @@ private:
     void paintPlaceholder(QPainter &painter);
 
     QPixmap mImage;
+    QSize mImageSize = QSize(-1, -1);
     QTimer mBlinkTimer;
     bool mBlinkUp = true;
     int mBlinkLevel = 0;

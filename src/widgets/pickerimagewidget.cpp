@@ -140,6 +140,11 @@ QPixmap PickerImageWidget::pixmap() const
     return mImageButton->pixmap();
 }
 
+QSize PickerImageWidget::imageSize() const
+{
+    return mImageButton ? mImageButton->imageSize() : QSize(-1, -1);
+}
+
 void PickerImageWidget::hideRemoveButton()
 {
     mRemoveButtonHidden = true;

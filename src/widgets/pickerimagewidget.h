@@ -40,6 +40,9 @@ public:
 
     bool hasImage() const;
     QPixmap pixmap() const;
+    // The pixel size of the picture the preview was read from: known once
+    // the preview has loaded, (-1, -1) until then and without a picture.
+    QSize imageSize() const;
     void hideRemoveButton();
     void setDialogParent(QWidget *parent) { mDialogParent = parent; }
     QWidget *dialogParent() const;

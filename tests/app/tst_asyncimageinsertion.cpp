@@ -10,11 +10,14 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QImageReader>
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <functional>
 
 class tst_AsyncImageInsertion : public QObject
 {
@@ -28,6 +31,9 @@ private slots:
     void canInsert();
     void largePictureIsReducedToThePixelLimit();
     void pastedImagesGetFreeNames();
+    void pastedImageFormatIsAsked_data();
+    void pastedImageFormatIsAsked();
+    void largeGifIsCopiedByteForByte();
     void nothingToDo();
     void webAddressesAreDownloaded();
     void stopKeepsWhatWasImported();
@@ -35,6 +41,8 @@ private slots:
 private:
     // Answers the next modal message box with button.
     static void answerNextBox(QMessageBox::StandardButton button);
+    // Hands the next modal message box to answer, which must close it.
+    static void answerNextBox(const std::function<void(QMessageBox *)> &answer);
 };
 
 namespace {
@@ -50,21 +58,28 @@ QString savePicture(const QString &path, const QSize &size, const char *format =
 
 void tst_AsyncImageInsertion::answerNextBox(QMessageBox::StandardButton button)
 {
+    answerNextBox([button](QMessageBox *box) { box->button(button)->click(); });
+}
+
+void tst_AsyncImageInsertion::answerNextBox(const std::function<void(QMessageBox *)> &answer)
+{
     auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, button] {
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (!box)
             return;
         timer->stop();
         timer->deleteLater();
-        box->button(button)->click();
+        answer(box);
     });
     timer->start(10);
 }
 
 void tst_AsyncImageInsertion::init()
 {
-    ApplicationSettings::instance().imageSettings()->setMaxImagesSizeImportation(1024);
+    ImageSettings *settings = ApplicationSettings::instance().imageSettings();
+    settings->setMaxImagesSizeImportation(1024);
+    settings->setImageDragging(false, QStringLiteral("JPEG"));
 }
 
 void tst_AsyncImageInsertion::canInsert_data()
@@ -151,6 +166,94 @@ void tst_AsyncImageInsertion::pastedImagesGetFreeNames()
     }
     QCOMPARE(names, QStringList({QStringLiteral("zu_import.jpg"), QStringLiteral("zu_import0.jpg")}));
     QCOMPARE(root.firstChild()->name(), QStringLiteral("zu_import.jpg"));
+}
+
+void tst_AsyncImageInsertion::pastedImageFormatIsAsked_data()
+{
+    QTest::addColumn<QString>("choice"); // object name of the button, empty for Cancel
+    QTest::addColumn<QString>("storedName");
+    QTest::addColumn<QByteArray>("storedFormat");
+    QTest::newRow("PNG") << "PNG" << "zu_import.png" << QByteArray("png");
+    QTest::newRow("JPEG") << "JPEG" << "zu_import.jpg" << QByteArray("jpeg");
+    QTest::newRow("cancelled") << QString() << QString() << QByteArray();
+}
+
+void tst_AsyncImageInsertion::pastedImageFormatIsAsked()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, storedName);
+    QFETCH(QByteArray, storedFormat);
+
+    // The stored default is not used while the user is asked.
+    ApplicationSettings::instance().imageSettings()->setImageDragging(true, QStringLiteral("PNG"));
+    QTemporaryDir site;
+    VirtualFolder root;
+    QImage image(30, 20, QImage::Format_RGB32);
+    image.fill(Qt::darkYellow);
+    QMimeData mime;
+    mime.setImageData(image);
+
+    QString text;
+    QStringList offered;
+    answerNextBox([&](QMessageBox *box) {
+        text = box->text();
+        for (QAbstractButton *button : box->buttons()) {
+            if (box->buttonRole(button) == QMessageBox::AcceptRole)
+                offered << button->objectName() + QLatin1Char('=') + button->text();
+        }
+        QAbstractButton *answer = box->findChild<QPushButton *>(choice);
+        // A missing choice cancels, which the comparisons below report.
+        (choice.isEmpty() || !answer ? box->button(QMessageBox::Cancel) : answer)->click();
+    });
+    AsyncImageInsertion insertion(nullptr, &mime, site.path() + QLatin1Char('/'),
+                                  QStringLiteral("%1/"), &root, nullptr);
+
+    QCOMPARE(offered, QStringList({QStringLiteral("JPEG=Format JPEG"),
+                                   QStringLiteral("PNG=Format PNG")}));
+    // Both encodings are offered with their sizes, in one run of text.
+    QVERIFY2(text.startsWith(QLatin1String("choose format of imageformat=JPEG size=")),
+             qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("format=PNG size=")), qPrintable(text));
+
+    if (choice.isEmpty()) {
+        QVERIFY(!insertion.execWithProgress(nullptr));
+        QVERIFY(insertion.insertedFiles().isEmpty());
+        QVERIFY(QDir(site.path()).isEmpty());
+        QVERIFY(!root.firstChild());
+        return;
+    }
+    QVERIFY(insertion.execWithProgress(nullptr));
+    const QVector<ImageInsertionItem> files = insertion.insertedFiles();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(files.first().storedName, storedName);
+    QCOMPARE(files.first().imageSize, QSize(30, 20));
+    QCOMPARE(QImageReader(site.filePath(storedName)).format(), storedFormat);
+    QCOMPARE(root.firstChild()->name(), storedName);
+}
+
+void tst_AsyncImageInsertion::largeGifIsCopiedByteForByte()
+{
+    // An animation of 24 x 24 pixels over a limit of 12 x 12.
+    ApplicationSettings::instance().imageSettings()->setMaxImagesSizeImportation(12);
+    QTemporaryDir sources;
+    QTemporaryDir site;
+    const QString source = sources.filePath(QStringLiteral("spinner.gif"));
+    QVERIFY(QFile::copy(QStringLiteral(":/images/loading.gif"), source));
+    QVERIFY(QImageReader(source).imageCount() > 1);
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(source)});
+    VirtualFolder root;
+    answerNextBox(QMessageBox::Ok);
+    AsyncImageInsertion insertion(nullptr, &mime, site.path() + QLatin1Char('/'),
+                                  QStringLiteral("%1/"), &root, nullptr);
+    QVERIFY(insertion.execWithProgress(nullptr));
+    const QVector<ImageInsertionItem> files = insertion.insertedFiles();
+    QCOMPARE(files.size(), 1);
+    QCOMPARE(files.first().storedName, QStringLiteral("spinner.gif"));
+    // Kept as it came, animation included; the size is the one the limit gives.
+    QCOMPARE(TestFiles::readText(site.filePath(QStringLiteral("spinner.gif"))),
+             TestFiles::readText(source));
+    QCOMPARE(files.first().imageSize, QSize(12, 12));
 }
 
 void tst_AsyncImageInsertion::nothingToDo()

@@ -44,4 +44,86 @@
             <translation>%1</translation>
         </message>
     </context>
+    <context>
+        <name>inspect_image_generalClass</name>
+        <message>
+            <source>inspect_image_generalClass</source>
+            <translation>Image</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Over</source>
+            <translation>Mouse over</translation>
+        </message>
+        <message>
+            <source>Tooltip</source>
+            <translation>Tooltip</translation>
+        </message>
+        <message>
+            <source>Border</source>
+            <translation>Border</translation>
+        </message>
+        <message>
+            <source>Corner</source>
+            <translation>Corners</translation>
+        </message>
+        <message>
+            <source>Image opacity</source>
+            <translation>Image opacity</translation>
+        </message>
+        <message>
+            <source>Has reflection</source>
+            <translation>Reflection</translation>
+        </message>
+    </context>
+    <context>
+        <name>inspect_image_fancyboxClass</name>
+        <message>
+            <source>inspect_image_fancyboxClass</source>
+            <translation>Zoom</translation>
+        </message>
+        <message>
+            <source>Enable fancybox on image</source>
+            <translation>Enlarge the image when clicked</translation>
+        </message>
+        <message>
+            <source>Default fancybox settings</source>
+            <translation>Default zoom settings</translation>
+        </message>
+        <message>
+            <source>Group fancybox as gallery</source>
+            <translation>Group images as a gallery</translation>
+        </message>
+        <message>
+            <source>You can group multiple image by activating this option.
+You can force the image ordering by giving a value in the field below.</source>
+            <translation>Images of one group are shown as a gallery.
+A number in the field below forces the image's place in its group.</translation>
+        </message>
+    </context>
+    <context>
+        <name>InspectorImage_fancybox</name>
+        <message>
+            <source>Default Fancy Group</source>
+            <translation>Default group</translation>
+        </message>
+        <message>
+            <source>Fancy Group n %1</source>
+            <translation>Group %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>inspect_image_croppingClass</name>
+        <message>
+            <source>inspect_image_croppingClass</source>
+            <translation>Crop</translation>
+        </message>
+        <message>
+            <source>Cropping enabled</source>
+            <translation>Crop the image</translation>
+        </message>
+    </context>
 </TS>

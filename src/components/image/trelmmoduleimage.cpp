@@ -5,11 +5,11 @@
 #include "components/image/asynchrounousimageloader.h"
 #include "components/image/trelmdataimage.h"
 #include "core/graphicsutils.h"
-#include "core/imageloadrequest.h"
 #include "editor/wysiwygcomponent.h"
 #include "editor/wysiwygscene.h"
 #include "model/projectcontext.h"
 #include "model/webproject.h"
+#include "widgets/pickerimagewidget.h"
 
 #include <QComboBox>
 #include <QGraphicsSceneDragDropEvent>
@@ -285,11 +285,11 @@ bool TrelmModuleImage::fitPicture(QObject *sender, WysiwygDataGeneric *data,
     if (oldName != newName) {
         // Choosing a picture always switches keep proportions on.
         g.kp_ratio = true;
-        WebProject *project = WebProject::current();
-        if (sender && sender->inherits("PickerImageWidget")
-            && sender->objectName() == QLatin1String("bt_image_0") && project) {
-            // The size of the picture the chooser shows: that of its file.
-            const QSize size = imageFileSize(project->projectContext().imagesFolder() + newName);
+        const auto *picker = qobject_cast<const PickerImageWidget *>(sender);
+        if (picker && picker->objectName() == QLatin1String("bt_image_0")) {
+            // Known once the chooser has read the picture; until then the
+            // stored proportions are kept.
+            const QSize size = picker->imageSize();
             if (size.width() > 0 && size.height() > 0) {
                 natural = size;
                 g.size_kp_ratio = natural;

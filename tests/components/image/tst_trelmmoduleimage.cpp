@@ -2,10 +2,12 @@
 
 #include "core/graphicsutils.h"
 #include "testpaths.h"
+#include "widgets/pickerimagewidget.h"
 
 #include <QComboBox>
 #include <QMimeData>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QThreadPool>
 
 #include <QtTest>
@@ -13,12 +15,6 @@
 #include <memory>
 
 namespace {
-
-// Stands for the picture chooser of the general image page.
-class PickerImageWidget : public QWidget
-{
-    Q_OBJECT
-};
 
 const QColor Red(255, 0, 0);
 const QColor Blue(0, 0, 255);
@@ -579,7 +575,9 @@ void TestTrelmModuleImage::borderFitting()
 
 void TestTrelmModuleImage::pictureFitting_data()
 {
-    QTest::addColumn<QString>("sender"); // "picker", "other picker", "object", "combo"
+    // "picker" (has read the new picture), "unread picker", "other picker",
+    // "object", "combo"
+    QTest::addColumn<QString>("sender");
     QTest::addColumn<QRect>("box");
     QTest::addColumn<int>("border");
     QTest::addColumn<QString>("newPicture"); // empty: the same picture
@@ -604,6 +602,9 @@ void TestTrelmModuleImage::pictureFitting_data()
         << QSize(100, 100) << true << QRect(940, 135, 40, 30) << QSize(40, 30);
     QTest::newRow("chosen elsewhere: stored proportions")
         << "object" << QRect(100, 100, 150, 100) << 0 << "big.png" << false << false
+        << QSize(100, 100) << true << QRect(125, 100, 100, 100) << QSize(100, 100);
+    QTest::newRow("chooser still reading: stored proportions")
+        << "unread picker" << QRect(100, 100, 150, 100) << 0 << "big.png" << false << false
         << QSize(100, 100) << true << QRect(125, 100, 100, 100) << QSize(100, 100);
     QTest::newRow("another chooser: stored proportions")
         << "other picker" << QRect(100, 100, 150, 100) << 0 << "big.png" << true << true
@@ -652,6 +653,16 @@ void TestTrelmModuleImage::pictureFitting()
     PickerImageWidget picker;
     picker.setObjectName(sender == QLatin1String("other picker") ? QStringLiteral("bt_image_1")
                                                                  : QStringLiteral("bt_image_0"));
+    ImageResource chosen;
+    picker.bind(&chosen, nullptr, nullptr);
+    QCOMPARE(picker.imageSize(), QSize(-1, -1));
+    if (sender == QLatin1String("picker") || sender == QLatin1String("other picker")) {
+        // The user's choice is announced once the chooser has read it.
+        QSignalSpy announced(&picker, &PickerImageWidget::valueXmlChanged);
+        picker.setImageName(newPicture, false);
+        QVERIFY(announced.wait());
+        QVERIFY(picker.imageSize().isValid());
+    }
     QComboBox combo;
     combo.setObjectName(QStringLiteral("cb_opacity"));
     QObject object;
