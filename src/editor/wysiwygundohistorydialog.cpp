@@ -39,7 +39,7 @@ WysiwygUndoHistoryDialog::WysiwygUndoHistoryDialog(QWidget *parent, WysiwygScene
     // A picked row no longer moves the stack by itself: the commands of the
     // jump are prepared first.
     QItemSelectionModel *selection = mUndoView->selectionModel();
-    disconnect(selection, SIGNAL(currentChanged(QModelIndex, QModelIndex)), mUndoView->model(),
+    disconnect(selection, SIGNAL(currentChanged(QModelIndex,QModelIndex)), mUndoView->model(),
                nullptr);
     connect(selection, &QItemSelectionModel::currentChanged, this,
             &WysiwygUndoHistoryDialog::beforeUndoRedoSelectionChanged);
