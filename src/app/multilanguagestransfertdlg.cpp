@@ -121,6 +121,7 @@ QString MultiLanguagesTransfertDlg::wordsPreview(const QString &language) const
         ResourceReferenceOperation operation;
         operation.initSearchIndexing();
         operation.language = language;
+        operation.setProject(page->project());
         page->applyOperation(&operation);
         entries = operation.searchIndex->entries(language);
     }

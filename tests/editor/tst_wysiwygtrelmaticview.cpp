@@ -1,6 +1,7 @@
 #include "editorsitefixture.h"
 
 #include "app/multilanguagestransfertdlg.h"
+#include "app/webpagepropertiesdlg.h"
 #include "editor/wysiwygcomponent.h"
 #include "editor/wysiwygscene.h"
 #include "editor/wysiwygtrelmaticview.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -517,6 +519,71 @@ private slots:
         view->onWebProject_create_new_page(&fresh, false, accepted);
         QVERIFY(fresh.multilanguageSupport().isEnabled());
         QVERIFY(accepted);
+    }
+
+    void doubleClickOpensThePagePropertiesWhenNothingIsSelected()
+    {
+        open(QStringLiteral("index.wpml"));
+        QString opened;
+        QPointer<QTimer> watch = onNextModal([&opened](QDialog *dialog) {
+            opened = dialog->metaObject()->className();
+            dialog->reject();
+        });
+        const QPoint emptySpace = view->mapFromScene(QPointF(300, 200));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, emptySpace);
+        QCOMPARE(opened, QStringLiteral("WebPagePropertiesDlg"));
+
+        opened.clear();
+        watch = onNextModal([&opened](QDialog *dialog) {
+            opened = dialog->metaObject()->className();
+            dialog->reject();
+        });
+        moveOwnBox(QPointF(0, 0));
+        QTest::mouseDClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, emptySpace);
+        QCoreApplication::processEvents();
+        delete watch;
+        QVERIFY(opened.isEmpty());
+    }
+
+    void confirmedPagePropertiesAreSavedAndThePageShownAgain()
+    {
+        open(QStringLiteral("index.wpml"));
+        moveOwnBox(QPointF(0, 10));
+        view->verticalScrollBar()->setValue(50);
+        QSignalSpy changed(view, &WysiwygTrelmaticView::pagePropertiesChanged);
+        onNextModal([](QDialog *dialog) {
+            auto *properties = qobject_cast<WebPagePropertiesDlg *>(dialog);
+            if (properties)
+                properties->findChild<QCheckBox *>(QStringLiteral("checkBox_multilangage"))
+                    ->setChecked(false);
+            dialog->accept();
+        });
+        view->editPageProperties_langTab();
+
+        QCOMPARE(changed.count(), 2);
+        QVERIFY(!view->page()->multilanguageSupport().isEnabled());
+        QCOMPARE(view->currentLanguage(), QString());
+        QVERIFY(!view->isModified());
+        QCOMPARE(scene()->undoStack.count(), 0);
+        QCOMPARE(view->verticalScrollBar()->value(), 0);
+        // The page and its edits are on disk.
+        const std::unique_ptr<WebPageData> reread = site->reread(QStringLiteral("index.wpml"));
+        QVERIFY(!reread->multilanguageSupport().isEnabled());
+        QCOMPARE(savedBox(reread.get())->geometry.pos, QPoint(20, 30));
+    }
+
+    void cancelledPagePropertiesChangeNothing()
+    {
+        open(QStringLiteral("index.wpml"));
+        moveOwnBox(QPointF(0, 10));
+        onNextModal([](QDialog *dialog) {
+            dialog->findChild<QCheckBox *>(QStringLiteral("checkBox_multilangage"))->setChecked(false);
+            dialog->reject();
+        });
+        view->editPageProperties();
+        QVERIFY(view->page()->multilanguageSupport().isEnabled());
+        QVERIFY(view->isModified());
+        QCOMPARE(scene()->undoStack.count(), 1);
     }
 
     void closingTheProjectForgetsThePage()
