@@ -586,6 +586,98 @@ private slots:
         QCOMPARE(scene()->undoStack.count(), 1);
     }
 
+    void underConstructionNoticeFollowsTheFlag()
+    {
+        open(QStringLiteral("other.wpml"));
+        const auto notice = [this]() -> QGraphicsRectItem * {
+            const QList<QGraphicsItem *> all = scene()->items();
+            for (QGraphicsItem *item : all) {
+                if (item->type() == QGraphicsRectItem::Type && !item->parentItem())
+                    return static_cast<QGraphicsRectItem *>(item);
+            }
+            return nullptr;
+        };
+        const auto noticeTop = [&notice] { return notice()->mapRectToScene(notice()->rect()).top(); };
+        QVERIFY(notice());
+        QVERIFY(!notice()->isVisible());
+        view->page()->setUnderConstruction(true);
+        view->viewport()->repaint();
+        QVERIFY(notice()->isVisible());
+        QCOMPARE(noticeTop(), view->mapToScene(0, 0).y());
+
+        view->verticalScrollBar()->setValue(100);
+        QCOMPARE(view->verticalScrollBar()->value(), 100);
+        view->viewport()->repaint();
+        QCOMPARE(noticeTop(), view->mapToScene(0, 0).y());
+
+        view->page()->setUnderConstruction(false);
+        view->viewport()->repaint();
+        QVERIFY(!notice()->isVisible());
+    }
+
+    void onlyTheLastResizeLeadsToASnapshot()
+    {
+        open(QStringLiteral("index.wpml"));
+        QTRY_VERIFY(!view->isModified());
+        QTest::qWait(600);
+        QSignalSpy announced(view, &WysiwygTrelmaticView::sig_snapShotWebPageChanged);
+        for (int width = 900; width > 600; width -= 100) {
+            view->resize(width, 700);
+            QTest::qWait(100);
+        }
+        QVERIFY(announced.isEmpty());
+        QTRY_COMPARE(announced.count(), 1);
+        QTest::qWait(600);
+        QCOMPARE(announced.count(), 1);
+    }
+
+    void savingATemplateAnnouncesThePagesBuiltOnIt()
+    {
+        open(QStringLiteral("t.wtml"));
+        moveOwnBox(QPointF(0, 0));
+        WysiwygComponent *box = itemWithFill(scene(), QStringLiteral("#0000ff"));
+        scene()->selectComponents({box});
+        scene()->moveSelectionBy(QPointF(4, 0));
+        QSignalSpy announced(view, &WysiwygTrelmaticView::sig_snapShotWebPageChanged);
+        QString name;
+        QVERIFY(site->project.savePage(name));
+        QStringList pages;
+        for (const QList<QVariant> &arguments : qAsConst(announced))
+            pages << arguments.first().toString();
+        pages.sort();
+        QCOMPARE(pages, QStringList({"index.wpml", "other.wpml", "t.wtml"}));
+    }
+
+    void renderingsSettleIntoOneLoadReport()
+    {
+        open(QStringLiteral("index.wpml"));
+        static int reports = 0;
+        reports = 0;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext &, const QString &message) {
+                if (message.startsWith(QLatin1String("Page loaded in")))
+                    ++reports;
+            });
+        for (int i = 0; i < 3; ++i) {
+            view->onCompWebkitContentLoaded();
+            QTest::qWait(20);
+        }
+        QTRY_COMPARE(reports, 1);
+        // Renderings after the page settled report nothing.
+        view->onCompWebkitContentLoaded();
+        QTest::qWait(100);
+        qInstallMessageHandler(previous);
+        QCOMPARE(reports, 1);
+    }
+
+    void projectErrorsAreShown()
+    {
+        QString title;
+        answerNextBox(QDialogButtonBox::Ok, &title);
+        view->onWebProject_error_occured(QStringLiteral("Disk full"));
+        QCOMPARE(title, QStringLiteral("Disk full"));
+    }
+
     void closingTheProjectForgetsThePage()
     {
         open(QStringLiteral("index.wpml"));
