@@ -16,8 +16,11 @@
 #include "editor/trelmmodulegeneric.h"
 #include "editor/wysiwygcomponent.h"
 #include "editor/wysiwyginspector.h"
+#include "editor/inspectorgeometry.h"
+#include "editor/pagebackground.h"
 #include "editor/wysiwygmodulegeneric.h"
 #include "editor/wysiwygscene.h"
+#include "editor/wysiwygtrelmscene.h"
 #include "generation/searchindexresource.h"
 #include "generation/sitemapresource.h"
 #include "market/marketoptions.h"
@@ -29,6 +32,7 @@
 #include "model/webproject.h"
 #include "widgets/stylizedmessagebox.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QSaveFile>
@@ -88,9 +92,9 @@ WysiwygTrelmaticView::~WysiwygTrelmaticView() = default;
 void WysiwygTrelmaticView::attachToMainWindow(QWidget *mainWindow)
 {
     setInspectorParent(mainWindow);
-    attachScene(nullptr);
-    WysiwygScene *pageScene = scene();
-    connect(pageScene, &WysiwygScene::sceneModified, this,
+    auto *editedScene = new WysiwygTrelmScene(parent());
+    attachScene(editedScene);
+    connect(editedScene, &WysiwygScene::sceneModified, this,
             QOverload<>::of(&WysiwygView::setModified));
     setUndoEmptyLabel(QLatin1Char('<') + tr("Begin page") + QLatin1Char('>'));
 
@@ -98,6 +102,8 @@ void WysiwygTrelmaticView::attachToMainWindow(QWidget *mainWindow)
     mSnapshotTimer.setInterval(SnapshotDelay);
     connect(&mSnapshotTimer, &QTimer::timeout, this, &WysiwygTrelmaticView::onTimeoutSnapshot);
     connect(this, &WysiwygView::modified, this, &WysiwygTrelmaticView::onPageModified);
+    if (QAction *transfer = editedScene->transfertLanguagesDatasAction())
+        connect(transfer, &QAction::triggered, this, &WysiwygTrelmaticView::transfertLanguagesDatas);
 
     mWebkitTimer.setSingleShot(true);
     mWebkitTimer.setInterval(RenderingSettleDelay);
@@ -109,6 +115,16 @@ void WysiwygTrelmaticView::attachToMainWindow(QWidget *mainWindow)
 void WysiwygTrelmaticView::setLanguageSource(QString *language)
 {
     mMainWindowLanguage = language;
+}
+
+WebPageData *WysiwygTrelmaticView::shownPage() const
+{
+    return mPage;
+}
+
+WysiwygTrelmScene *WysiwygTrelmaticView::pageScene() const
+{
+    return qobject_cast<WysiwygTrelmScene *>(QGraphicsView::scene());
 }
 
 QString WysiwygTrelmaticView::currentLanguage() const
@@ -129,8 +145,8 @@ bool WysiwygTrelmaticView::isPageMultilanguage() const
 WysiwygDataGeneric *WysiwygTrelmaticView::insertComponent(const QString &typeName,
                                                           const QString &text)
 {
-    WysiwygScene *pageScene = scene();
-    WysiwygComponent *item = pageScene ? pageScene->addNewComponent(typeName, text) : nullptr;
+    WysiwygScene *editedScene = scene();
+    WysiwygComponent *item = editedScene ? editedScene->addNewComponent(typeName, text) : nullptr;
     return item ? item->componentData() : nullptr;
 }
 
@@ -169,14 +185,15 @@ void WysiwygTrelmaticView::mousePressEvent(QMouseEvent *event)
 
 void WysiwygTrelmaticView::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    WysiwygScene *pageScene = scene();
-    if (pageScene && pageScene->selectedComponentCount() > 0) {
+    WysiwygScene *editedScene = scene();
+    if (editedScene && editedScene->selectedComponentCount() > 0) {
         QGraphicsView::mouseDoubleClickEvent(event);
         return;
     }
     // With nothing selected a double click on the page opens its settings.
-    if (mPage)
-        editPageProperties();
+    WysiwygTrelmScene *trelmScene = pageScene();
+    if (QAction *properties = trelmScene ? trelmScene->pagePropertiesAction() : nullptr)
+        properties->activate(QAction::Trigger);
 }
 
 void WysiwygTrelmaticView::resizeEvent(QResizeEvent *event)
@@ -210,6 +227,7 @@ void WysiwygTrelmaticView::createInspectorSheets()
     // One line per page, in the order of the inspector's tool bar. Pages
     // meant for the development layout only are registered under
     // developmentDataFolder().
+    registerSheet<InspectorGeometry>(pageInspector);
 }
 
 // Page lifecycle
@@ -257,8 +275,8 @@ void WysiwygTrelmaticView::refreshImageReferences(WebProject *project, const QSt
 
 void WysiwygTrelmaticView::onWebProject_reading_page(WebPageData *page)
 {
-    WysiwygScene *pageScene = scene();
-    if (!pageScene)
+    WysiwygScene *editedScene = scene();
+    if (!editedScene)
         return;
     mLoadStart = QDateTime::currentDateTime();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -270,8 +288,8 @@ void WysiwygTrelmaticView::onWebProject_reading_page(WebPageData *page)
 
     // The scene deletes the notice with every other item.
     mUnderConstructionItem = nullptr;
-    pageScene->clearScene();
-    pageScene->activeLayerId = -1;
+    editedScene->clearScene();
+    editedScene->activeLayerId = -1;
 
     WebPageData *templatePage = page ? page->templatePage() : nullptr;
     if (LayerManagerWidget *layers = mainWindowLayerManager()) {
@@ -281,7 +299,7 @@ void WysiwygTrelmaticView::onWebProject_reading_page(WebPageData *page)
 
     mUnderConstructionItem = new UnderConstructionItem;
     mUnderConstructionItem->hide();
-    pageScene->addItem(mUnderConstructionItem);
+    editedScene->addItem(mUnderConstructionItem);
 
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
@@ -291,9 +309,9 @@ void WysiwygTrelmaticView::onWebProject_reading_page(WebPageData *page)
 
     reloadCurrentPageOrTemplate();
 
-    const auto place = [this, pageScene](WysiwygDataGeneric *data, const QString &origin,
+    const auto place = [this, editedScene](WysiwygDataGeneric *data, const QString &origin,
                                          const WebPageData *holder) {
-        WysiwygComponent *item = pageScene->insertComponentFromData(data, origin);
+        WysiwygComponent *item = editedScene->insertComponentFromData(data, origin);
         if (!item)
             return;
         if (TrelmDataGeneric *created = trelmData(item))
@@ -313,31 +331,31 @@ void WysiwygTrelmaticView::onWebProject_reading_page(WebPageData *page)
         place(data, PageOrigin, page);
 
     applyLanguageVisibility();
-    pageScene->refreshZValues(true);
-    pageScene->undoStack.clear();
+    editedScene->refreshZValues(true);
+    editedScene->undoStack.clear();
 
     QApplication::restoreOverrideCursor();
     setModified(false);
-    pageScene->updateActionsEnabled();
+    editedScene->updateActionsEnabled();
     setFocus(Qt::OtherFocusReason);
 }
 
 void WysiwygTrelmaticView::onWebProject_saving_page(WebPageData *page, bool saving)
 {
     WebProject *project = WebProject::currentIfOpen();
-    WysiwygScene *pageScene = scene();
-    if (!project || !page || !pageScene || !isModified())
+    WysiwygScene *editedScene = scene();
+    if (!project || !page || !editedScene || !isModified())
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     // A text being typed is committed first.
-    pageScene->stopInPlaceEditing();
+    editedScene->stopInPlaceEditing();
     refreshImageReferences(project, page->fileName());
     if (isModified())
         page->markModified();
 
     XmlMappingList &components = page->components();
     components.clear();
-    const QList<QGraphicsItem *> all = pageScene->items();
+    const QList<QGraphicsItem *> all = editedScene->items();
     for (QGraphicsItem *item : all) {
         WysiwygComponent *component = asComponent(item);
         if (!component || component->isReadOnly() || !component->componentData())
@@ -365,10 +383,10 @@ void WysiwygTrelmaticView::onWebProject_saving_page(WebPageData *page, bool savi
 void WysiwygTrelmaticView::onWebProject_closed()
 {
     mUnderConstructionItem = nullptr;
-    if (WysiwygScene *pageScene = scene()) {
-        pageScene->clearScene();
+    if (WysiwygScene *editedScene = scene()) {
+        editedScene->clearScene();
         // Its steps name components and a page that are gone.
-        pageScene->undoStack.clear();
+        editedScene->undoStack.clear();
     }
     mBackgroundLoad = nullptr;
     mPage = nullptr;
@@ -458,8 +476,8 @@ void WysiwygTrelmaticView::onTimeoutSnapshot()
 
 void WysiwygTrelmaticView::createSnapShot(WebPageData *page, bool force)
 {
-    WysiwygScene *pageScene = scene();
-    if (!WebProject::currentIfOpen() || !page || !pageScene || pageScene->activeLayerId != -1)
+    WysiwygScene *editedScene = scene();
+    if (!WebProject::currentIfOpen() || !page || !editedScene || editedScene->activeLayerId != -1)
         return;
     const ProjectContext *context = page->projectContext();
     if (!context)
@@ -468,7 +486,7 @@ void WysiwygTrelmaticView::createSnapShot(WebPageData *page, bool force)
     if (!force && QFile::exists(path))
         return;
     const QPixmap pixmap =
-        pageScene->renderSnapshot(QSize(SnapshotSize, SnapshotSize), !page->usesTemplate());
+        editedScene->renderSnapshot(QSize(SnapshotSize, SnapshotSize), !page->usesTemplate());
     if (!pixmap.isNull() && FileSystemUtil::createPathForFile(path)) {
         QSaveFile file(path);
         if (!file.open(QIODevice::WriteOnly) || !pixmap.save(&file, "PNG") || !file.commit())
@@ -485,8 +503,8 @@ void WysiwygTrelmaticView::onCompWebkitContentLoaded()
 
 void WysiwygTrelmaticView::onTimerWebkitComponents()
 {
-    if (QGraphicsScene *pageScene = QGraphicsView::scene())
-        pageScene->update(QRectF());
+    if (QGraphicsScene *editedScene = QGraphicsView::scene())
+        editedScene->update(QRectF());
     mWaitingForComponents = false;
     qWarning() << "Page loaded in " << mLoadStart.msecsTo(QDateTime::currentDateTime()) << " msec";
 }
@@ -503,8 +521,8 @@ WebPageData *WysiwygTrelmaticView::appearancePage() const
 
 void WysiwygTrelmaticView::refreshBackground()
 {
-    if (QGraphicsScene *pageScene = QGraphicsView::scene())
-        pageScene->setBackgroundBrush(pageScene->backgroundBrush());
+    if (QGraphicsScene *editedScene = QGraphicsView::scene())
+        editedScene->setBackgroundBrush(editedScene->backgroundBrush());
 }
 
 void WysiwygTrelmaticView::updateBackground()
@@ -515,18 +533,22 @@ void WysiwygTrelmaticView::updateBackground()
     if (load && load != mBackgroundLoad)
         return;
     WebPageData *source = appearancePage();
-    WysiwygScene *pageScene = scene();
-    if (!source || !pageScene)
+    WysiwygTrelmScene *trelmScene = pageScene();
+    if (!source || !trelmScene)
         return;
     const PageProperties properties = *source->backgroundProperties();
-    QColor colour = properties.color().color();
-    if (!colour.isValid())
-        colour = Qt::white;
-    const QPixmap image = load ? load->pixmap() : QPixmap();
+    PageBackground background;
+    background.color = properties.color().color();
+    if (!background.color.isValid())
+        background.color = Qt::white;
+    if (load)
+        background.image = load->pixmap();
+    background.repeatHorizontally = properties.bg_repeat_h;
+    background.repeatVertically = properties.bg_repeat_v;
+    background.alignment = properties.type_bg_img;
     setCacheMode(QGraphicsView::CacheBackground);
     setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
-    Q_UNUSED(image)
-    pageScene->setBackgroundBrush(QBrush(colour, Qt::SolidPattern));
+    trelmScene->setPageBackground(background);
 }
 
 void WysiwygTrelmaticView::applyPageAppearance(WebPageData *page)
@@ -562,8 +584,8 @@ void WysiwygTrelmaticView::reloadCurrentPageOrTemplate()
 void WysiwygTrelmaticView::updateSceneRect()
 {
     WebPageData *source = appearancePage();
-    WysiwygScene *pageScene = scene();
-    if (!source || !pageScene)
+    WysiwygScene *editedScene = scene();
+    if (!source || !editedScene)
         return;
     const QSize workspace = source->backgroundProperties()->workspace().size();
     const QRectF used = WysiwygScene::dataBoundingRect(pageComponents(mPage));
@@ -571,7 +593,7 @@ void WysiwygTrelmaticView::updateSceneRect()
     int height = int(std::max(qreal(workspace.height()), used.y() + used.height()));
     if (source != mPage)
         height = std::max(height, mPage->backgroundProperties()->template_page_height);
-    pageScene->setSceneRect(-SceneMargin, 0, width + 2 * SceneMargin, height + SceneMargin);
+    editedScene->setSceneRect(-SceneMargin, 0, width + 2 * SceneMargin, height + SceneMargin);
 }
 
 // Languages
@@ -595,21 +617,21 @@ void WysiwygTrelmaticView::updateLanguages()
 
 void WysiwygTrelmaticView::refreshForLanguages()
 {
-    if (WysiwygScene *pageScene = scene())
-        pageScene->stopInPlaceEditing();
+    if (WysiwygScene *editedScene = scene())
+        editedScene->stopInPlaceEditing();
     updateLanguages();
     refreshAllComponents();
-    if (WysiwygScene *pageScene = scene())
-        pageScene->selectionChange(true);
+    if (WysiwygScene *editedScene = scene())
+        editedScene->selectionChange(true);
 }
 
 void WysiwygTrelmaticView::applyLanguageVisibility()
 {
-    WysiwygScene *pageScene = scene();
-    if (!pageScene)
+    WysiwygScene *editedScene = scene();
+    if (!editedScene)
         return;
     WebPageData *templatePage = mPage ? mPage->templatePage() : nullptr;
-    const QList<QGraphicsItem *> all = pageScene->items();
+    const QList<QGraphicsItem *> all = editedScene->items();
     for (QGraphicsItem *item : all) {
         WysiwygComponent *component = asComponent(item);
         if (!component)
@@ -631,10 +653,10 @@ void WysiwygTrelmaticView::applyLanguageVisibility()
 
 void WysiwygTrelmaticView::changeLanguage()
 {
-    WysiwygScene *pageScene = scene();
-    if (!mPage || !pageScene)
+    WysiwygScene *editedScene = scene();
+    if (!mPage || !editedScene)
         return;
-    pageScene->stopInPlaceEditing();
+    editedScene->stopInPlaceEditing();
     updateLanguages();
     WebPageData *templatePage = mPage->templatePage();
     const QList<QGraphicsItem *> all = items();
@@ -649,7 +671,7 @@ void WysiwygTrelmaticView::changeLanguage()
             component->setVisible(data->isShownInLanguage(templatePage, mTemplateLanguage));
     }
     refreshAllComponents();
-    pageScene->selectionChange(true);
+    editedScene->selectionChange(true);
 }
 
 void WysiwygTrelmaticView::onSelectorLangChanged(QString language)
@@ -662,8 +684,8 @@ void WysiwygTrelmaticView::onSelectorLangChanged(QString language)
 void WysiwygTrelmaticView::transfertLanguagesDatas()
 {
     WebProject *project = WebProject::currentIfOpen();
-    WysiwygScene *pageScene = scene();
-    if (!project || !mPage || !pageScene)
+    WysiwygScene *editedScene = scene();
+    if (!project || !mPage || !editedScene)
         return;
     MultiLanguagesTransfertDlg dialog(this, currentLanguage(),
                                       project->languageSettings().languageCodes(), this);
@@ -694,7 +716,7 @@ void WysiwygTrelmaticView::transfertLanguagesDatas()
     operation.initCopyLanguageData(from, to);
     QList<WysiwygComponent *> changed;
     QStringList dumps;
-    const QList<QGraphicsItem *> all = pageScene->items();
+    const QList<QGraphicsItem *> all = editedScene->items();
     for (QGraphicsItem *item : all) {
         WysiwygComponent *component = asComponent(item);
         WysiwygModuleGeneric *module = component ? component->module() : nullptr;
@@ -709,11 +731,11 @@ void WysiwygTrelmaticView::transfertLanguagesDatas()
     }
 
     // The page's texts and the components' change as one undo step.
-    pageScene->undoStack.beginMacro(tr("menu_lbl_transfert_languages_datas"));
-    pageScene->undoStack.push(new PageLanguageDataCommand(mPage->fileName(), before, after));
+    editedScene->undoStack.beginMacro(tr("menu_lbl_transfert_languages_datas"));
+    editedScene->undoStack.push(new PageLanguageDataCommand(mPage->fileName(), before, after));
     if (!changed.isEmpty())
-        pageScene->pushPropertyChangeCommand(changed, dumps);
-    pageScene->undoStack.endMacro();
+        editedScene->pushPropertyChangeCommand(changed, dumps);
+    editedScene->undoStack.endMacro();
     setModified(true);
 
     for (WysiwygComponent *component : qAsConst(changed)) {

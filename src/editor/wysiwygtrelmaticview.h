@@ -17,6 +17,7 @@ class UnderConstructionItem;
 class WebPageData;
 class WebProject;
 class WysiwygDataGeneric;
+class WysiwygTrelmScene;
 
 // The page editor of the main window: shows the page or template being
 // edited, with its template's components read-only beside its own, and
@@ -43,6 +44,9 @@ public:
     // The page or template shown; null for none. The project's page cache
     // owns it.
     WebPageData *page() const { return mPage; }
+    WebPageData *shownPage() const override;
+    // The scene of the page; null before attachToMainWindow().
+    WysiwygTrelmScene *pageScene() const;
 
     QString currentLanguage() const override;
     QString templateLanguage() const override;

@@ -3,13 +3,17 @@
 #include "app/multilanguagestransfertdlg.h"
 #include "app/webpagepropertiesdlg.h"
 #include "editor/wysiwygcomponent.h"
+#include "core/asyncimage.h"
+#include "core/imageloadrequest.h"
 #include "editor/wysiwygscene.h"
+#include "editor/wysiwygtrelmscene.h"
 #include "editor/wysiwygtrelmaticview.h"
 #include "model/projectcontext.h"
 #include "widgets/stylizedmessagebox.h"
 
 #include "testpaths.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QCheckBox>
@@ -121,6 +125,8 @@ private:
     std::unique_ptr<QWidget> window;
     WysiwygTrelmaticView *view = nullptr;
     MainWindowStandIn mainWindowStandIn;
+    // The main window's page-properties action.
+    std::unique_ptr<QAction> pageProperties;
     QString toolBarLanguage = QStringLiteral("en");
 
     WysiwygScene *scene() const { return view->scene(); }
@@ -162,6 +168,10 @@ private slots:
         view->attachToMainWindow(window.get());
         view->setLanguageSource(&toolBarLanguage);
         site->project.connectView(&mainWindowStandIn, view);
+        pageProperties = std::make_unique<QAction>();
+        connect(pageProperties.get(), &QAction::triggered, view,
+                QOverload<>::of(&WysiwygTrelmaticView::editPageProperties));
+        view->pageScene()->setPagePropertiesAction(pageProperties.get());
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -169,6 +179,7 @@ private slots:
     void cleanup()
     {
         window.reset();
+        pageProperties.reset();
         site.reset();
     }
 
@@ -492,6 +503,52 @@ private slots:
         view->page()->backgroundProperties()->color() = TrelmColor();
         view->updateBackground();
         QCOMPARE(scene()->backgroundBrush().color(), QColor(Qt::white));
+    }
+
+    void onlyTheNewestBackgroundImageIsShown()
+    {
+        const QString images = site->project.projectContext().imagesFolder();
+        QImage first(10, 10, QImage::Format_RGB32);
+        first.fill(Qt::red);
+        QVERIFY(first.save(images + QStringLiteral("first.png")));
+        QImage second(20, 20, QImage::Format_RGB32);
+        second.fill(Qt::blue);
+        QVERIFY(second.save(images + QStringLiteral("second.png")));
+
+        open(QStringLiteral("plain.wpml"));
+        PageProperties *settings = view->page()->backgroundProperties();
+        settings->backgroundImage().setImageName(QStringLiteral("first.png"));
+        settings->type_bg_img = 3;
+        view->reloadCurrentPageOrTemplate();
+        settings->backgroundImage().setImageName(QStringLiteral("second.png"));
+        view->reloadCurrentPageOrTemplate();
+        // The colour shows at once, the image once decoded.
+        QCOMPARE(view->pageScene()->pageBackground().alignment, 3);
+        QTRY_COMPARE(view->pageScene()->pageBackground().image.size(), QSize(20, 20));
+
+        // A load the view no longer waits for arrives late: it is ignored.
+        AsyncImage late;
+        late.load(ImageLoadRequest(images + QStringLiteral("first.png")), view,
+                  SLOT(updateBackground()), false);
+        QCOMPARE(late.pixmap().size(), QSize(10, 10));
+        QCOMPARE(view->pageScene()->pageBackground().image.size(), QSize(20, 20));
+
+        // Another page without image drops the image.
+        open(QStringLiteral("index.wpml"));
+        QVERIFY(view->pageScene()->pageBackground().image.isNull());
+    }
+
+    void transferActionOfTheSceneOpensTheTransfer()
+    {
+        toolBarLanguage = QStringLiteral("fr");
+        open(QStringLiteral("index.wpml"));
+        bool opened = false;
+        onNextModal([&opened](QDialog *dialog) {
+            opened = qobject_cast<MultiLanguagesTransfertDlg *>(dialog);
+            dialog->reject();
+        });
+        view->pageScene()->transfertLanguagesDatasAction()->trigger();
+        QVERIFY(opened);
     }
 
     void componentHiddenInTheEditedLanguage()
