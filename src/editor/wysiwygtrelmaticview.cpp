@@ -16,7 +16,13 @@
 #include "editor/trelmmodulegeneric.h"
 #include "editor/wysiwygcomponent.h"
 #include "editor/wysiwyginspector.h"
+#include "components/image/inspectorimage_cropping.h"
+#include "components/image/inspectorimage_fancybox.h"
+#include "components/image/inspectorimage_general.h"
+#include "editor/inspectorbackground.h"
+#include "editor/inspectordialogcustomization.h"
 #include "editor/inspectorgeometry.h"
+#include "editor/inspectorhyperlink.h"
 #include "editor/pagebackground.h"
 #include "editor/wysiwygmodulegeneric.h"
 #include "editor/wysiwygscene.h"
@@ -227,6 +233,13 @@ void WysiwygTrelmaticView::createInspectorSheets()
     // One line per page, in the order of the inspector's tool bar. Pages
     // meant for the development layout only are registered under
     // developmentDataFolder().
+    registerSheet<InspectorImage_general>(pageInspector);
+    if (developmentDataFolder())
+        registerSheet<InspectorImage_cropping>(pageInspector);
+    registerSheet<InspectorImage_fancybox>(pageInspector);
+    registerSheet<InspectorBackground>(pageInspector);
+    registerSheet<InspectorHyperlink>(pageInspector);
+    registerSheet<InspectorDialogCustomization>(pageInspector);
     registerSheet<InspectorGeometry>(pageInspector);
 }
 

@@ -74,7 +74,7 @@ public:
 
     // Page background and workspace.
     void applyPageAppearance(WebPageData *page);
-    void reloadCurrentPageOrTemplate();
+    Q_INVOKABLE void reloadCurrentPageOrTemplate();
     void updateSceneRect();
 
     // Languages.
