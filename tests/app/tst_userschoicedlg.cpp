@@ -8,7 +8,9 @@
 
 #include <QAction>
 #include <QDate>
+#include <QCheckBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -52,6 +54,9 @@ private slots:
     void initialSelection();
     void createFromFirstStartOpensIt();
     void rejectClearsTheFlag();
+    void doubleClickOpensAndKeepsTheStartupChoice();
+    void creationAsksForAWritableFolder();
+    void paintsTheBands();
     void removingTwiceADay();
     void removingTheWebSpaceInUse();
     void removingAnotherWebSpace();
@@ -247,6 +252,64 @@ void TestUsersChoiceDlg::rejectClearsTheFlag()
     dialog.reject();
     WebProject::setCurrent(nullptr);
     QVERIFY(!keepRunning);
+}
+
+void TestUsersChoiceDlg::doubleClickOpensAndKeepsTheStartupChoice()
+{
+    makeWebSpace("alpha");
+    makeWebSpace("beta");
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.findChild<QCheckBox *>("cbShowAtStartup")->setChecked(false);
+    QTreeView *view = list(dialog);
+    // The second row, in its name column.
+    const QRect row = view->visualRect(view->model()->index(1, 1));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(view->viewport(), Qt::LeftButton, {}, row.center());
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.chosenUser(), QStringLiteral("beta"));
+    QVERIFY(!ApplicationSettings::instance().showWelcomeDialogAtStartup);
+}
+
+void TestUsersChoiceDlg::creationAsksForAWritableFolder()
+{
+    // A file where the data folder should be: "settings.xml" can't be written.
+    QVERIFY(TestFiles::writeText(m_data->filePath("blocked"), "a file"));
+    ApplicationSettings::instance().setCustomDataFolder(m_data->filePath("blocked/data"));
+    const QString fresh = m_data->filePath("fresh");
+    QVERIFY(QDir().mkpath(fresh));
+
+    ModalDialogWatcher watcher;
+    QCOMPARE(UsersChoiceDlg::createUser(nullptr), QString()); // the box cancelled
+    QCOMPARE(watcher.seen().size(), 1);
+    QVERIFY(watcher.seen().constFirst().startsWith("StylizedMessageBox: no write access on user path"));
+
+    watcher.clear();
+    watcher.setHandler([&](QWidget *dialog, const QString &description) {
+        if (description.startsWith("StylizedMessageBox"))
+            return ModalDialogWatcher::clickButton(dialog, "OK");
+        if (auto *files = qobject_cast<QFileDialog *>(dialog)) {
+            files->setDirectory(fresh);
+            QMetaObject::invokeMethod(files, "accept");
+            return true;
+        }
+        return answerName(dialog, "Shop");
+    });
+    QCOMPARE(UsersChoiceDlg::createUser(nullptr), QStringLiteral("Shop"));
+    QCOMPARE(ApplicationSettings::instance().dataFolder(), fresh + "/");
+    QVERIFY(QFileInfo(fresh + "/Shop/user.xml").isFile());
+    QVERIFY(QFileInfo(fresh + "/settings.xml").isFile());
+}
+
+void TestUsersChoiceDlg::paintsTheBands()
+{
+    makeWebSpace("Shop");
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    const QImage image = dialog.grab().toImage();
+    QCOMPARE(image.height(), 539);
+    QCOMPARE(image.pixelColor(1, 450), QColor("#7f7a7c"));
+    QCOMPARE(image.pixelColor(1, 537), QColor("#ffffff"));
 }
 
 void TestUsersChoiceDlg::removingTwiceADay()
