@@ -57,6 +57,7 @@ private slots:
     void doubleClickOpensAndKeepsTheStartupChoice();
     void creationAsksForAWritableFolder();
     void paintsTheBands();
+    void editingPublicationSettings();
     void removingTwiceADay();
     void removingTheWebSpaceInUse();
     void removingAnotherWebSpace();
@@ -310,6 +311,29 @@ void TestUsersChoiceDlg::paintsTheBands()
     QCOMPARE(image.height(), 539);
     QCOMPARE(image.pixelColor(1, 450), QColor("#7f7a7c"));
     QCOMPARE(image.pixelColor(1, 537), QColor("#ffffff"));
+}
+
+void TestUsersChoiceDlg::editingPublicationSettings()
+{
+    makeWebSpace("Shop");
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *dialog, const QString &) {
+        return ModalDialogWatcher::clickButton(dialog, "OK");
+    });
+    UsersChoiceDlg dialog(nullptr, nullptr);
+    dialog.editCurrentUser();
+    QCOMPARE(watcher.seen(), QStringList({"UIChooseHost: Choose a host",
+                                          "UIWebSiteProperties: Modify publishing information"}));
+    QVERIFY(TestFiles::readText(data("Shop/user.xml")).contains("custom"));
+    QVERIFY(QFileInfo(data("settings.xml")).isFile());
+
+    // Cancelled: nothing stored.
+    QVERIFY(QFile::remove(data("settings.xml")));
+    watcher.clear();
+    watcher.setHandler(nullptr);
+    dialog.editCurrentUser();
+    QCOMPARE(watcher.seen(), QStringList("UIWebSiteProperties: Modify publishing information"));
+    QVERIFY(!QFileInfo::exists(data("settings.xml")));
 }
 
 void TestUsersChoiceDlg::removingTwiceADay()
