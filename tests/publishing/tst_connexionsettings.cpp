@@ -56,6 +56,8 @@ private slots:
     void addressCompositionKeepsPasswords();
     void publicUrl_data();
     void publicUrl();
+    void publicationPath_data();
+    void publicationPath();
 
 private:
     QTemporaryDir m_dir;
@@ -704,6 +706,42 @@ void TestConnexionSettings::publicUrl()
         settings.setExtendedSitePath(sitesFolder);
     }
     QCOMPARE(settings.publicUrl(siteIndex, multisite), expected);
+}
+
+void TestConnexionSettings::publicationPath_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("remotePath");
+    QTest::addColumn<QString>("sitesFolder"); // multisite enabled when not empty
+    QTest::addColumn<int>("siteNumber");
+    QTest::addColumn<bool>("extended");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("hand-set root") << "custom" << "/www" << "" << -1 << true << "/www";
+    QTest::newRow("folder of the sites") << "custom" << "/www" << "site(x)" << -1 << true
+                                         << "/www/site";
+    QTest::newRow("first site") << "custom" << "/www/" << "site(x)" << 0 << true
+                                << "/www/site1";
+    QTest::newRow("not extended") << "custom" << "/www" << "site(x)" << 0 << false << "/www";
+    QTest::newRow("preset without root") << "fixedroot" << "/ignored" << "s(x)" << 1 << true
+                                         << "s2";
+}
+
+void TestConnexionSettings::publicationPath()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, remotePath);
+    QFETCH(QString, sitesFolder);
+    QFETCH(int, siteNumber);
+    QFETCH(bool, extended);
+    QFETCH(QString, expected);
+
+    CustomConnexionSettings settings;
+    settings.setHostCode(code);
+    settings.ftpSettings.path = remotePath;
+    settings.setEnabledMultisite(!sitesFolder.isEmpty());
+    settings.setExtendedSitePath(sitesFolder);
+    QCOMPARE(settings.resolvePublicationPath(siteNumber, extended), expected);
 }
 
 QTEST_GUILESS_MAIN(TestConnexionSettings)
