@@ -288,3 +288,23 @@ QString CustomConnexionSettings::publicUrl(int siteIndex, bool multisite) const
         text.remove(siteNumber);
     return text;
 }
+
+QString CustomConnexionSettings::resolvePublicationPath(int siteNumber, bool extended) const
+{
+    QString path;
+    if (usesHostPreset()) {
+        HostProviderDefinition preset;
+        if (HostConfig::instance().findByCode(m_hostCode, preset))
+            path = composeFromHostPreset(preset.urlRootPublicationPath());
+    } else {
+        path = ftpSettings.path;
+    }
+    if (extended && m_enabledMultisite && !m_extendedSitePath.isEmpty()) {
+        if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
+            path += QLatin1Char('/');
+        path += m_extendedSitePath;
+    }
+    path.replace(siteNumberPlaceholder(),
+                 siteNumber >= 0 ? QString::number(siteNumber + 1) : QString());
+    return path;
+}

@@ -90,6 +90,11 @@ public:
     // without a host code. siteIndex counts from 0, -1 for no particular
     // site; multisite asks for the folder of the sites.
     QString publicUrl(int siteIndex, bool multisite) const;
+    // The remote folder of a site of the web space: the provider's or the
+    // hand-set root, followed, when extended and multisite is on, by the
+    // extended site path. "(x)" becomes the site number counted from 1, or
+    // goes for siteNumber -1.
+    QString resolvePublicationPath(int siteNumber, bool extended) const;
 
     FtpSettings ftpSettings;
     SqlSettings sqlSettings;

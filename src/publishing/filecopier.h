@@ -1,15 +1,12 @@
 #pragma once
 
+#include "core/filecopythread.h"
+
 #include <QFlags>
 #include <QHash>
 #include <QMutex>
 #include <QObject>
 #include <QString>
-
-#include <atomic>
-#include <memory>
-
-class QThread;
 
 // Copies one file at a time on a thread of its own. Progress and the end of a
 // copy arrive as signals in the copier's own thread, whose event loop must run.
@@ -41,8 +38,8 @@ public:
     State state() const;
 
     // Milliseconds between two progress reports of one copy.
-    int progressInterval() const { return m_progressInterval; }
-    void setProgressInterval(int milliseconds) { m_progressInterval = milliseconds; }
+    int progressInterval() const { return m_thread.progressInterval(); }
+    void setProgressInterval(int milliseconds) { m_thread.setProgressInterval(milliseconds); }
 
     // The absolute destination path of a copy started by this copier.
     QString destinationFilePath(int id) const;
@@ -56,14 +53,8 @@ signals:
     void done(bool error);
 
 private:
-    bool copyFile(int id, const QString &source, const QString &destination, CopyFlags flags);
-    void reportProgress(int id, qint64 done);
-
-    std::atomic<int> m_progressInterval{1000};
-    std::atomic<bool> m_busy{false};
-    std::atomic<bool> m_cancelled{false};
-    mutable QMutex m_mutex; // guards the thread, the ids and the destinations
-    std::unique_ptr<QThread> m_thread;
+    FileCopyThread m_thread;
+    mutable QMutex m_mutex; // guards the ids and the destinations
     int m_lastId = 0;
     QHash<int, QString> m_destinations;
 };

@@ -1,0 +1,214 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+    <context>
+        <name>FileCopyThread</name>
+        <message>
+            <source>Cannot create the folder %1</source>
+            <translation>Cannot create the folder %1</translation>
+        </message>
+        <message>
+            <source>The file %1 already exists</source>
+            <translation>The file %1 already exists</translation>
+        </message>
+        <message>
+            <source>Cannot read %1: %2</source>
+            <translation>Cannot read %1: %2</translation>
+        </message>
+        <message>
+            <source>Cannot write %1: %2</source>
+            <translation>Cannot write %1: %2</translation>
+        </message>
+        <message>
+            <source>Cannot replace %1</source>
+            <translation>Cannot replace %1</translation>
+        </message>
+        <message>
+            <source>Cannot create the link %1</source>
+            <translation>Cannot create the link %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>FolderCopyDialog</name>
+        <message>
+            <source>Copy</source>
+            <translation>Copy</translation>
+        </message>
+        <message>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Close</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>Preparing the copy...</source>
+            <translation>Preparing the copy...</translation>
+        </message>
+        <message>
+            <source>Copying %1</source>
+            <translation>Copying %1</translation>
+        </message>
+        <message>
+            <source>Copy finished.</source>
+            <translation>Copy finished.</translation>
+        </message>
+        <message>
+            <source>The copy failed: %1</source>
+            <translation>The copy failed: %1</translation>
+        </message>
+        <message>
+            <source>Cancelling...</source>
+            <translation>Cancelling...</translation>
+        </message>
+    </context>
+    <context>
+        <name>NewUserDlg</name>
+        <message>
+            <source>name is not valid</source>
+            <translation>This name is not valid</translation>
+        </message>
+        <message>
+            <source>Connexion name already exists !</source>
+            <translation>A web space with this name already exists</translation>
+        </message>
+    </context>
+    <context>
+        <name>ProjectsModelDelegate</name>
+        <message>
+            <source>Created: %1%2Modified: %3</source>
+            <translation>Created: %1%2Modified: %3</translation>
+        </message>
+    </context>
+    <context>
+        <name>UsersChoiceDlg</name>
+        <message>
+            <source>Web project creation</source>
+            <translation>Web space creation</translation>
+        </message>
+        <message>
+            <source>Web projects management</source>
+            <translation>Web spaces</translation>
+        </message>
+        <message>
+            <source>Create a web project</source>
+            <translation>Create a web space</translation>
+        </message>
+        <message>
+            <source>Start here the creation of a web site</source>
+            <translation>Start here to create a web site</translation>
+        </message>
+        <message>
+            <source>Quick startup guide</source>
+            <translation>Quick start guide</translation>
+        </message>
+        <message>
+            <source>Access advice to start the creation</source>
+            <translation>Advice for getting started</translation>
+        </message>
+        <message>
+            <source>Import your ZU3 sites</source>
+            <translation>Import your version 3 sites</translation>
+        </message>
+        <message>
+            <source>Click here to import your sites created with ZU3</source>
+            <translation>Click here to import the sites you made with version 3</translation>
+        </message>
+        <message>
+            <source>Edit publication settings</source>
+            <translation>Edit publishing information</translation>
+        </message>
+        <message>
+            <source>Preferences</source>
+            <translation>Preferences</translation>
+        </message>
+        <message>
+            <source>no write access on user path %1</source>
+            <translation>The data folder %1 can't be written</translation>
+        </message>
+        <message>
+            <source>Choose a new empty data folder</source>
+            <translation>Choose a new, empty data folder</translation>
+        </message>
+        <message>
+            <source>Rename the project</source>
+            <translation>Rename the web space</translation>
+        </message>
+        <message>
+            <source>All Quillora v3 files will be copied to the v4 folder '%1'</source>
+            <translation>All Quillora 3 files will be copied to the Quillora 4 folder '%1'</translation>
+        </message>
+        <message>
+            <source>The imported files could not replace the data folder</source>
+            <translation>The imported files could not replace the data folder</translation>
+        </message>
+        <message>
+            <source>The earlier version's folder can't be copied there</source>
+            <translation>The earlier version's folder can't be copied there</translation>
+        </message>
+    </context>
+    <context>
+        <name>AppPreferencesDialog</name>
+        <message>
+            <source>Choose a global data folder</source>
+            <translation>Choose a data folder</translation>
+        </message>
+    </context>
+    <context>
+        <name>MainWindowClass</name>
+        <message>
+            <source>Modify publishing information</source>
+            <translation>Modify publishing information</translation>
+        </message>
+    </context>
+    <context>
+        <name>UserSettings</name>
+        <message>
+            <source>The publishing information can't be saved</source>
+            <translation>The publishing information can't be saved</translation>
+        </message>
+    </context>
+    <context>
+        <name>UIChooseHost</name>
+        <message>
+            <source>Choose a host</source>
+            <translation>Choose a host</translation>
+        </message>
+        <message>
+            <source>Manual configuration</source>
+            <translation>Manual configuration</translation>
+        </message>
+        <message>
+            <source>How is this web space published?</source>
+            <translation>How is this web space published?</translation>
+        </message>
+    </context>
+    <context>
+        <name>UIWebSiteProperties</name>
+        <message>
+            <source>Trelmatic Web space name :</source>
+            <translation>Web space name:</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>Multisite Management</source>
+            <translation>Multisite Management</translation>
+        </message>
+        <message>
+            <source>Database</source>
+            <translation>Database</translation>
+        </message>
+        <message>
+            <source>Mail</source>
+            <translation>Mail</translation>
+        </message>
+        <message>
+            <source>PrestaShop</source>
+            <translation>PrestaShop</translation>
+        </message>
+    </context>
+</TS>

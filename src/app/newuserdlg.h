@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QRegExpValidator;
+class Ui_NewUserDlgClass;
+
+// Asks for the name of a web space: a new one, or a new name for an existing
+// one. The name becomes the folder of the web space in the data folder, so a
+// name that is no valid folder name or that a folder of the data folder
+// already has is refused. The dialog only hands the name back.
+class NewUserDlg : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit NewUserDlg(QWidget *parent = nullptr);
+    ~NewUserDlg() override;
+
+    // Proposes name, all selected, even when it could not be typed.
+    void setUserName(const QString &name);
+    // The typed name with spaces made underscores, trimmed.
+    QString userName() const;
+
+public slots:
+    void accept() override;
+
+private:
+    void refuse(const QString &title);
+
+    std::unique_ptr<Ui_NewUserDlgClass> ui;
+    QRegExpValidator *m_validator = nullptr;
+};

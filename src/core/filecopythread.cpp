@@ -1,0 +1,179 @@
+#include "core/filecopythread.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutexLocker>
+#include <QSaveFile>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace {
+constexpr qint64 ChunkSize = 256 * 1024;
+}
+
+FileCopyThread::FileCopyThread(QObject *parent)
+    : QObject(parent)
+{
+}
+
+FileCopyThread::~FileCopyThread()
+{
+    cancel();
+    // Waiting without the lock: the run takes it to record an error.
+    std::unique_ptr<QThread> thread;
+    {
+        QMutexLocker locker(&m_mutex);
+        thread = std::move(m_thread);
+    }
+    if (thread)
+        thread->wait();
+}
+
+bool FileCopyThread::start(const QList<FileCopyRequest> &requests)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_busy)
+        return false;
+    // The thread of the previous run has ended its work; it only remains to be joined.
+    if (m_thread)
+        m_thread->wait();
+
+    m_errorString.clear();
+    m_cancelled = false;
+    m_busy = true;
+    m_thread.reset(QThread::create([this, requests] {
+        const bool ok = run(requests);
+        m_busy = false;
+        post([this, ok] { emit finished(ok); });
+    }));
+    m_thread->start();
+    return true;
+}
+
+QString FileCopyThread::errorString() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_errorString;
+}
+
+void FileCopyThread::cancel()
+{
+    m_cancelled = true;
+}
+
+bool FileCopyThread::run(const QList<FileCopyRequest> &requests)
+{
+    for (const FileCopyRequest &request : requests) {
+        if (m_cancelled)
+            return false;
+        const int id = request.id;
+        post([this, id] { emit requestStarted(id); });
+        bool ok = false;
+        switch (request.kind) {
+        case FileCopyRequest::File:
+            ok = copyFile(request);
+            break;
+        case FileCopyRequest::Folder:
+            ok = QDir().mkpath(request.destination);
+            if (!ok)
+                setError(tr("Cannot create the folder %1").arg(request.destination));
+            break;
+        case FileCopyRequest::Link:
+            ok = makeLink(request);
+            break;
+        }
+        post([this, id, ok] { emit requestFinished(id, ok); });
+        if (!ok)
+            return false;
+    }
+    return !m_cancelled;
+}
+
+bool FileCopyThread::copyFile(const FileCopyRequest &request)
+{
+    if (!request.overwrite && QFileInfo::exists(request.destination)) {
+        setError(tr("The file %1 already exists").arg(request.destination));
+        return false;
+    }
+    QFile input(request.source);
+    if (!input.open(QIODevice::ReadOnly)) {
+        setError(tr("Cannot read %1: %2").arg(request.source, input.errorString()));
+        return false;
+    }
+    QSaveFile output(request.destination);
+    if (!output.open(QIODevice::WriteOnly)) {
+        setError(tr("Cannot write %1: %2").arg(request.destination, output.errorString()));
+        return false;
+    }
+
+    const int id = request.id;
+    QElapsedTimer sinceReport;
+    sinceReport.start();
+    qint64 copied = 0;
+    QByteArray buffer;
+    for (;;) {
+        if (m_cancelled)
+            return false; // the save file is dropped: the destination stays as it was
+        buffer = input.read(ChunkSize);
+        if (buffer.isEmpty())
+            break;
+        if (output.write(buffer) != buffer.size()) {
+            setError(tr("Cannot write %1: %2").arg(request.destination, output.errorString()));
+            return false;
+        }
+        copied += buffer.size();
+        if (sinceReport.elapsed() >= m_progressInterval) {
+            post([this, id, copied] { emit dataTransferProgress(id, copied); });
+            sinceReport.restart();
+        }
+    }
+    if (input.error() != QFileDevice::NoError) {
+        setError(tr("Cannot read %1: %2").arg(request.source, input.errorString()));
+        return false;
+    }
+    if (m_cancelled)
+        return false;
+    if (!output.commit()) {
+        setError(tr("Cannot write %1: %2").arg(request.destination, output.errorString()));
+        return false;
+    }
+    QFile::setPermissions(request.destination, input.permissions());
+    post([this, id, copied] { emit dataTransferProgress(id, copied); });
+    return true;
+}
+
+bool FileCopyThread::makeLink(const FileCopyRequest &request)
+{
+    const QFileInfo destination(request.destination);
+    if (destination.exists() || destination.isSymLink()) {
+        if (!request.overwrite || destination.isDir() || !QFile::remove(request.destination)) {
+            setError(tr("Cannot replace %1").arg(request.destination));
+            return false;
+        }
+    }
+    // The link keeps its own target text, so a relative link stays relative.
+    QByteArray target(4096, Qt::Uninitialized);
+    const ssize_t length =
+        ::readlink(QFile::encodeName(request.source).constData(), target.data(), target.size());
+    if (length <= 0 || length >= target.size()
+        || !QFile::link(QFile::decodeName(target.left(int(length))), request.destination)) {
+        setError(tr("Cannot create the link %1").arg(request.destination));
+        return false;
+    }
+    return true;
+}
+
+void FileCopyThread::setError(const QString &text)
+{
+    QMutexLocker locker(&m_mutex);
+    if (m_errorString.isEmpty())
+        m_errorString = text;
+}
+
+void FileCopyThread::post(std::function<void()> report)
+{
+    QMetaObject::invokeMethod(this, std::move(report), Qt::QueuedConnection);
+}

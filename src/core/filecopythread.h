@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class QThread;
+
+// One step of a copy run: a file whose content is copied, a folder that is
+// made, or a symbolic link made again with the same target.
+struct FileCopyRequest
+{
+    enum Kind { File, Folder, Link };
+
+    int id = 0;
+    Kind kind = File;
+    QString source;
+    QString destination;
+    // A file already at the destination is replaced; otherwise the request fails.
+    bool overwrite = true;
+};
+
+// Runs a list of copy requests, in order, on a thread of its own. Reports
+// arrive in the object's own thread, whose event loop must run. A copied file
+// appears complete or not at all: a failed or cancelled copy leaves what was
+// there before. The run stops at the first request that fails.
+class FileCopyThread : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit FileCopyThread(QObject *parent = nullptr);
+    // Cancels a run that still works and waits for its thread.
+    ~FileCopyThread() override;
+
+    // Starts a run; false while another one works.
+    bool start(const QList<FileCopyRequest> &requests);
+    // True from start() until the run's work has ended; may be asked from any
+    // thread. The run's finished() report may still be on its way.
+    bool isBusy() const { return m_busy; }
+
+    // Milliseconds between two progress reports of one file.
+    int progressInterval() const { return m_progressInterval; }
+    void setProgressInterval(int milliseconds) { m_progressInterval = milliseconds; }
+
+    // Why the last run failed; empty after a successful or cancelled run.
+    QString errorString() const;
+
+public slots:
+    // Stops the running copy; the run then ends with finished(false). Safe
+    // from any thread.
+    void cancel();
+
+signals:
+    void requestStarted(int id);
+    void dataTransferProgress(int id, qint64 done);
+    void requestFinished(int id, bool ok);
+    // ok is false when a request failed or the run was cancelled.
+    void finished(bool ok);
+
+private:
+    bool run(const QList<FileCopyRequest> &requests);
+    bool copyFile(const FileCopyRequest &request);
+    bool makeLink(const FileCopyRequest &request);
+    void setError(const QString &text);
+    void post(std::function<void()> report);
+
+    std::atomic<int> m_progressInterval{1000};
+    std::atomic<bool> m_busy{false};
+    std::atomic<bool> m_cancelled{false};
+    mutable QMutex m_mutex; // guards the thread and the error text
+    std::unique_ptr<QThread> m_thread;
+    QString m_errorString;
+};

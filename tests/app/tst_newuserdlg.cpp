@@ -1,0 +1,122 @@
+#include "app/applicationsettings.h"
+#include "app/newuserdlg.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "support/modaldialogwatcher.h"
+
+class TestNewUserDlg : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void acceptance_data();
+    void acceptance();
+    void typedCharacters_data();
+    void typedCharacters();
+    void proposedNameWithSpaces();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestNewUserDlg::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toLocal8Bit());
+    ApplicationSettings::instance().setCustomDataFolder(m_dir.filePath("data"));
+    QVERIFY(QDir().mkpath(m_dir.filePath("data/Shop")));
+    QVERIFY(QDir().mkpath(m_dir.filePath("data/~removed_Old_2026-01-02")));
+}
+
+void TestNewUserDlg::acceptance_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+
+    const QString invalid = QStringLiteral("name is not valid");
+    const QString taken = QStringLiteral("Connexion name already exists !");
+    QTest::newRow("empty") << "" << invalid;
+    QTest::newRow("dot dot") << ".." << invalid;
+    QTest::newRow("hidden") << ".config" << invalid;
+    QTest::newRow("tilde") << "~x" << invalid;
+    QTest::newRow("hash") << "#x" << invalid;
+    QTest::newRow("slash") << "a/b" << invalid;
+    QTest::newRow("existing folder") << "Shop" << taken;
+    QTest::newRow("unlisted existing folder") << "~removed_Old_2026-01-02" << invalid;
+    // The file system here tells letter case apart.
+    QTest::newRow("other case") << "shop" << "";
+    QTest::newRow("accented and marks") << QString::fromUtf8("Café-été.2@x|y") << "";
+    QTest::newRow("space becomes underscore") << "my site" << "";
+}
+
+void TestNewUserDlg::acceptance()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, refusal);
+
+    NewUserDlg dialog;
+    dialog.show();
+    dialog.setUserName(name);
+    ModalDialogWatcher watcher;
+    QSignalSpy accepted(&dialog, &QDialog::accepted);
+    dialog.accept();
+
+    if (refusal.isEmpty()) {
+        QCOMPARE(watcher.seen(), QStringList());
+        QCOMPARE(accepted.size(), 1);
+        QVERIFY(!dialog.isVisible());
+    } else {
+        QCOMPARE(watcher.seen(), QStringList("StylizedMessageBox: " + refusal));
+        QCOMPARE(accepted.size(), 0);
+        QVERIFY(dialog.isVisible());
+        // The entered text stays for the user to correct.
+        QCOMPARE(dialog.findChild<QLineEdit *>("editName")->text(), name);
+    }
+}
+
+void TestNewUserDlg::typedCharacters_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("allowed") << QString::fromUtf8("Zoé_1-a.b@c|d") << QString::fromUtf8("Zoé_1-a.b@c|d");
+    QTest::newRow("separators dropped") << "a/b\\c:d,e f" << "abcdef";
+}
+
+void TestNewUserDlg::typedCharacters()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, kept);
+    NewUserDlg dialog;
+    dialog.show();
+    auto *edit = dialog.findChild<QLineEdit *>("editName");
+    QVERIFY(edit);
+    // Key by key, as the user types, accented letters included.
+    for (const QChar c : typed)
+        QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    QCOMPARE(edit->text(), kept);
+}
+
+void TestNewUserDlg::proposedNameWithSpaces()
+{
+    NewUserDlg dialog;
+    dialog.setUserName("my site");
+    QCOMPARE(dialog.userName(), QStringLiteral("my_site"));
+    auto *edit = dialog.findChild<QLineEdit *>("editName");
+    QCOMPARE(edit->selectedText(), QStringLiteral("my site"));
+
+    // The existence check looks for the underscored name's folder.
+    QVERIFY(QDir().mkpath(m_dir.filePath("data/my_site")));
+    dialog.show();
+    ModalDialogWatcher watcher;
+    dialog.accept();
+    QCOMPARE(watcher.seen(),
+             QStringList("StylizedMessageBox: Connexion name already exists !"));
+}
+
+QTEST_MAIN(TestNewUserDlg)
+#include "tst_newuserdlg.moc"
