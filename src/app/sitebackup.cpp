@@ -2,6 +2,11 @@
 
 #include "app/applicationsettings.h"
 #include "app/usersettings.h"
+#include "core/filesystemutil.h"
+#include "core/foldercopier.h"
+#include "core/foldercopydialog.h"
+#include "model/projectcontext.h"
+#include "model/webproject.h"
 #include "publishing/customconnexionsettings.h"
 #include "widgets/stylizedmessagebox.h"
 
@@ -12,6 +17,17 @@
 #include <QFileInfo>
 
 namespace SiteBackup {
+
+namespace {
+
+QString withoutTrailingSlash(QString folder)
+{
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
+
+} // namespace
 
 QString siteKey(int siteNumber)
 {
@@ -60,6 +76,57 @@ QString importSourceFolder(const QString &chosenFolder)
 bool isSiteFolder(const QString &folder, const QString &rootFolder)
 {
     return QDir::cleanPath(folder) == QDir::cleanPath(rootFolder);
+}
+
+QString asideFolder(const QString &folder, const QString &suffix)
+{
+    const QString base = withoutTrailingSlash(folder) + suffix;
+    QString candidate = base;
+    for (int i = 1; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++i)
+        candidate = base + QString::number(i);
+    return candidate;
+}
+
+ImportResult importSite(QWidget *parent, WebProject *project, const QString &sourceFolder)
+{
+    const QString root = project->projectContext().rootFolder();
+    const QString copy = asideFolder(root, QStringLiteral("~import")) + QLatin1Char('/');
+
+    QStringList files;
+    FileSystemUtil::findFiles(sourceFolder, files, true);
+    FolderCopier copier;
+    for (const QString &file : qAsConst(files)) {
+        FileSystemUtil::createPathForFile(copy + file);
+        copier.copy(sourceFolder + file, copy + file);
+    }
+    FolderCopyDialog dialog(&copier, parent);
+    dialog.setAutoClose(true);
+    if (dialog.exec() != QDialog::Accepted) {
+        FileSystemUtil::removeDirectory(copy, true);
+        return ImportResult::CopyFailed;
+    }
+    {
+        WebProject probe;
+        if (!probe.load(copy, false)) {
+            FileSystemUtil::removeDirectory(copy, true);
+            return ImportResult::NotASite;
+        }
+    }
+
+    project->close(0);
+    const QString site = withoutTrailingSlash(root);
+    const QString old = asideFolder(root, QStringLiteral("~old_copy"));
+    if (!QDir().rename(site, old)) {
+        FileSystemUtil::removeDirectory(copy, true);
+        return ImportResult::ReplaceFailed;
+    }
+    if (!QDir().rename(withoutTrailingSlash(copy), site)) {
+        QDir().rename(old, site);
+        FileSystemUtil::removeDirectory(copy, true);
+        return ImportResult::ReplaceFailed;
+    }
+    FileSystemUtil::removeDirectory(old, true);
+    return ImportResult::Imported;
 }
 
 void updateConnexionSettingsFromBackup(QWidget *parent, const QString &filePath,

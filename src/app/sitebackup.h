@@ -7,6 +7,7 @@
 class ApplicationSettings;
 class QWidget;
 class UserSettings;
+class WebProject;
 
 // What the site backup, restore and import commands of the main window share:
 // the names and folders they propose, the folders a backup may not go to, the
@@ -35,6 +36,21 @@ QStringList forbiddenBackupFolders(const QString &documentsFolder, const QString
 QString importSourceFolder(const QString &chosenFolder);
 // Whether folder, once cleaned, is the open site's root folder.
 bool isSiteFolder(const QString &folder, const QString &rootFolder);
+
+// A free path beside folder (its path without the trailing "/" and suffix,
+// numbered when taken), for keeping a copy during a replacement.
+QString asideFolder(const QString &folder, const QString &suffix);
+
+enum class ImportResult { Imported, CopyFailed, NotASite, ReplaceFailed };
+
+// Replaces the folder of project's open site with the files of the site
+// folder sourceFolder. They are copied, with their progress shown, into a
+// folder beside the site, which must then open as a site; only then is the
+// site closed (without saving) and the copy put in place of its folder, the
+// old folder going only once the copy is there. On any failure the site
+// folder stays as it was and the copy goes; the site stays open unless the
+// final move failed. The caller opens the site folder again.
+ImportResult importSite(QWidget *parent, WebProject *project, const QString &sourceFolder);
 
 // Offers to take over the connection settings a backup brought into the site
 // (filePath) when they differ from the web space's, then deletes the file.

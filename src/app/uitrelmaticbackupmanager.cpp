@@ -3,7 +3,10 @@
 #include "app/applicationsettings.h"
 #include "app/backupmanager.h"
 #include "app/mainwindow.h"
+#include "app/sitebackup.h"
 #include "core/filesystemutil.h"
+#include "core/foldercopier.h"
+#include "core/foldercopydialog.h"
 #include "model/projectcontext.h"
 #include "model/webproject.h"
 #include "ui_uibackupmanager.h"
@@ -22,16 +25,6 @@ QString withoutTrailingSlash(QString folder)
     while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
         folder.chop(1);
     return folder;
-}
-
-// A free name beside folder for keeping its old content during a replacement.
-QString asideName(const QString &folder)
-{
-    const QString base = withoutTrailingSlash(folder) + QStringLiteral("~old_copy");
-    QString candidate = base;
-    for (int i = 1; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++i)
-        candidate = base + QString::number(i);
-    return candidate;
 }
 
 } // namespace
@@ -144,7 +137,7 @@ void UITrelmaticBackupManager::finishRestore()
 
     // The old copy goes aside, not away, until the new one is in place.
     log(tr("Removing old copy..."), true);
-    const QString asideCopy = asideName(oldCopy);
+    const QString asideCopy = SiteBackup::asideFolder(oldCopy, QStringLiteral("~old_copy"));
     if (!QDir().rename(withoutTrailingSlash(oldCopy), asideCopy)) {
         warn(tr("Can't delete old copy: %1").arg(oldCopy), tr("The restoration will abort."));
         log(tr("Failed"), false);
@@ -184,7 +177,19 @@ void UITrelmaticBackupManager::finishRestore()
 
 bool UITrelmaticBackupManager::moveNewCopyIn(const QString &newCopy, const QString &oldCopy)
 {
-    return QDir().rename(withoutTrailingSlash(newCopy), withoutTrailingSlash(oldCopy));
+    if (QDir().rename(withoutTrailingSlash(newCopy), withoutTrailingSlash(oldCopy)))
+        return true;
+
+    // Another file system: the tree is copied, with its progress shown.
+    FolderCopier copier;
+    if (copier.copyDirectory(newCopy, oldCopy).isEmpty())
+        return false;
+    FolderCopyDialog dialog(&copier, this);
+    dialog.setAutoClose(true);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    FileSystemUtil::removeDirectory(newCopy, true);
+    return true;
 }
 
 void UITrelmaticBackupManager::restoreOldCopy(const QString &asideCopy, const QString &oldCopy)

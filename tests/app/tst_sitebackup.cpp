@@ -1,13 +1,43 @@
 #include "app/applicationsettings.h"
 #include "app/sitebackup.h"
 #include "app/usersettings.h"
+#include "core/foldercopydialog.h"
+#include "model/projectcontext.h"
+#include "model/webproject.h"
 
 #include "support/messageboxanswerer.h"
 #include "support/testfiles.h"
 
 #include <QtTest>
 
+using TestFiles::readText;
 using TestFiles::writeText;
+
+namespace {
+
+bool writeSite(const QString &folder, const QByteArray &version)
+{
+    return writeText(folder + "web_project.xml",
+                     "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
+                     "  <project_context><home_page><type val=\"2\"/><ref val=\"index.wpml\"/>"
+                     "</home_page></project_context>\n</web_project>\n")
+           && writeText(folder + "version.txt", version);
+}
+
+// Every entry under root, sorted; folders end with "/".
+QStringList treeOf(const QString &root)
+{
+    QStringList result;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        it.next();
+        result << QDir(root).relativeFilePath(it.filePath()) + (it.fileInfo().isDir() ? "/" : "");
+    }
+    result.sort();
+    return result;
+}
+
+} // namespace
 
 class tst_SiteBackup : public QObject
 {
@@ -110,6 +140,63 @@ private slots:
         QFETCH(QString, chosen);
         QFETCH(bool, same);
         QCOMPARE(SiteBackup::isSiteFolder(chosen, "/d/space/web_sites/site_1/"), same);
+    }
+
+    void importReplacesTheSiteFolder_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("version");
+
+        QTest::newRow("a site") << "other/" << int(SiteBackup::ImportResult::Imported) << "imported";
+        QTest::newRow("no site") << "plain/" << int(SiteBackup::ImportResult::NotASite) << "open";
+        QTest::newRow("copy cancelled") << "large/" << int(SiteBackup::ImportResult::CopyFailed) << "open";
+    }
+
+    void importReplacesTheSiteFolder()
+    {
+        QFETCH(QString, source);
+        QFETCH(int, result);
+        QFETCH(QString, version);
+
+        const QString base = path("import/");
+        QDir(base).removeRecursively();
+        const QString site = base + "space/web_sites/site_1/";
+        QVERIFY(writeSite(site, "open"));
+        QVERIFY(writeText(site + "web_pages/old.wpml", "old page"));
+        QVERIFY(writeSite(base + "other/", "imported"));
+        QVERIFY(writeText(base + "other/web_pages/new.wpml", "new page"));
+        QVERIFY(writeText(base + "plain/readme.txt", "no site here"));
+        QVERIFY(writeSite(base + "large/", "imported"));
+        {
+            QFile large(base + "large/big.bin");
+            QVERIFY(large.open(QIODevice::WriteOnly));
+            QVERIFY(large.resize(qint64(1) << 30));
+        }
+
+        WebProject project;
+        QVERIFY(project.load(site, false));
+        // The copy of the large site is stopped as soon as its progress shows.
+        QTimer canceller;
+        connect(&canceller, &QTimer::timeout, [] {
+            if (auto *dialog = qobject_cast<FolderCopyDialog *>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        if (source == QLatin1String("large/"))
+            canceller.start(5);
+
+        QCOMPARE(int(SiteBackup::importSite(nullptr, &project, base + source)), result);
+        QCOMPARE(readText(site + "version.txt"), version.toUtf8());
+        if (result == int(SiteBackup::ImportResult::Imported)) {
+            QCOMPARE(treeOf(site), treeOf(base + "other/"));
+            QVERIFY(!project.isOpen());
+        } else {
+            QVERIFY(QFile::exists(site + "web_pages/old.wpml"));
+            QVERIFY(project.isOpen());
+        }
+        // Neither the copy nor the old folder stays beside the site.
+        QCOMPARE(QDir(base + "space/web_sites").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList("site_1"));
     }
 
     void connexionSettingsFromBackup_data()

@@ -147,16 +147,20 @@ private slots:
     void restoreReplacesTheOpenSite_data()
     {
         QTest::addColumn<bool>("topFolder");
+        QTest::addColumn<bool>("otherFileSystem");
 
-        QTest::newRow("archive with a top folder") << true;
-        QTest::newRow("archive without a top folder") << false;
+        QTest::newRow("archive with a top folder") << true << false;
+        QTest::newRow("archive without a top folder") << false << false;
+        // Renaming cannot leave a file system: the new copy is copied instead.
+        QTest::newRow("unpacked on another file system") << true << true;
     }
 
     void restoreReplacesTheOpenSite()
     {
         QFETCH(bool, topFolder);
+        QFETCH(bool, otherFileSystem);
 
-        const QString root = path(QStringLiteral("restore%1/").arg(topFolder));
+        const QString root = path(QStringLiteral("restore%1%2/").arg(topFolder).arg(otherFileSystem));
         const QString site = root + "web_sites/site_1/";
         QVERIFY(writeSite(site, "v1"));
         const QString archive = root + "backup.zip";
@@ -173,7 +177,10 @@ private slots:
         // The site changes after its backup; the restore brings the backup back.
         QVERIFY(writeText(site + "version.txt", "v2"));
         QVERIFY(writeText(site + "later.txt", "later"));
-        const QString work = root + "~temp/trelmatic_tmp/";
+        QTemporaryDir memoryDir(QStringLiteral("/dev/shm/tst_restore-XXXXXX"));
+        if (otherFileSystem)
+            QVERIFY(memoryDir.isValid());
+        const QString work = (otherFileSystem ? memoryDir.path() + "/" : root) + "~temp/trelmatic_tmp/";
         QVERIFY(writeText(work + "leftover.txt", "from an earlier restore"));
 
         WebProject project;
@@ -197,6 +204,7 @@ private slots:
         QCOMPARE(readText(site + "version.txt"), QByteArray("v1"));
         QVERIFY(!QFile::exists(site + "later.txt"));
         QVERIFY(!QFile::exists(work + "leftover.txt"));
+        QVERIFY(!QFile::exists(newCopy));
         // Nothing of the old copy stays beside the site.
         QCOMPARE(QDir(root + "web_sites").entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList("site_1"));
