@@ -3,8 +3,10 @@
 #include "app/uitrelmaticbackupmanager.h"
 #include "model/projectcontext.h"
 #include "model/webproject.h"
+#include "widgets/detailledview.h"
 
 #include "support/messageboxanswerer.h"
+#include "testpaths.h"
 #include "support/testfiles.h"
 #include "support/unprivilegedprocess.h"
 
@@ -251,6 +253,25 @@ private slots:
         QVERIFY(waitForOutcome(dialog));
         QCOMPARE(logLines(dialog).mid(logLines(dialog).size() - 1),
                  QStringList("No valid project to use."));
+        QCOMPARE(stateText(dialog), QStringLiteral("Restore failed."));
+    }
+
+    void textsAreTranslated()
+    {
+        QTranslator translator;
+        QVERIFY(translator.load(QString::fromUtf8(TestPaths::DatasDir) + "/languages/app_en.qm"));
+        QCoreApplication::installTranslator(&translator);
+        QVERIFY(writeSite(path("translated/Site/"), "v1"));
+        QVERIFY(pack(path("translated/Site"), path("translated/site.zip")));
+        MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
+        UITrelmaticBackupManager dialog(path("translated/site.zip"), path("translated/work"),
+                                        BackupManager::UnZip, nullptr, nullptr, nullptr);
+        dialog.show();
+        QVERIFY(waitForOutcome(dialog));
+        QCoreApplication::removeTranslator(&translator);
+
+        QCOMPARE(child<DetailledView>(&dialog, "dvDetails")->text(), QStringLiteral("Details"));
+        QCOMPARE(logLines(dialog).last(), QStringLiteral("No site to restore."));
         QCOMPARE(stateText(dialog), QStringLiteral("Restore failed."));
     }
 
