@@ -23,6 +23,10 @@ public:
     // True when the page editor view is not marked modified.
     bool isProjectSaved() const;
 
+    // Opens the site whose folder (or project file) is path in the current
+    // project; true when a site is open afterwards.
+    bool loadProject(const QString &path, bool refreshProject, bool useInterfaceLanguage);
+
 private:
     QPointer<WysiwygView> mView;
 };

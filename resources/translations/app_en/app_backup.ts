@@ -1,0 +1,196 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+    <context>
+        <name>BackupManager</name>
+        <message>
+            <source>Source is empty</source>
+            <translation>The source is empty.</translation>
+        </message>
+        <message>
+            <source>Target is empty</source>
+            <translation>The destination is empty.</translation>
+        </message>
+        <message>
+            <source>Source and Target are equal</source>
+            <translation>The source and the destination are the same.</translation>
+        </message>
+        <message>
+            <source>Source path don't exists</source>
+            <translation>The source folder does not exist.</translation>
+        </message>
+        <message>
+            <source>Source file not exists</source>
+            <translation>The archive does not exist.</translation>
+        </message>
+        <message>
+            <source>The file %1 already exists, do you want to overwrite it ?</source>
+            <translation>The file %1 already exists. Do you want to replace it?</translation>
+        </message>
+        <message>
+            <source>The target %1 already exists, do you want to overwrite it ?</source>
+            <translation>The folder %1 already exists. Do you want to replace it?</translation>
+        </message>
+        <message>
+            <source>Can't remove file</source>
+            <translation>The existing file cannot be removed.</translation>
+        </message>
+        <message>
+            <source>Can't create parent path</source>
+            <translation>The destination folder cannot be created.</translation>
+        </message>
+        <message>
+            <source>Can't delete target</source>
+            <translation>The existing destination folder cannot be deleted.</translation>
+        </message>
+        <message>
+            <source>Can't create target path</source>
+            <translation>The destination folder cannot be created.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UIBackupManager</name>
+        <message>
+            <source>Need Confirmation...</source>
+            <translation>Confirmation needed</translation>
+        </message>
+        <message>
+            <source>Finished: %1</source>
+            <translation>Finished: %1</translation>
+        </message>
+        <message>
+            <source>Normal exit</source>
+            <translation>Completed normally.</translation>
+        </message>
+        <message>
+            <source>Abort by user</source>
+            <translation>Stopped by the user.</translation>
+        </message>
+        <message>
+            <source>The archive seem corrupt, maybe it bypass the 2Go file limit.</source>
+            <translation>The archive seems damaged.</translation>
+        </message>
+        <message>
+            <source>Error</source>
+            <translation>Error</translation>
+        </message>
+        <message>
+            <source>Compressing %1...</source>
+            <translation>Compressing %1...</translation>
+        </message>
+        <message>
+            <source>Uncompressing %1...</source>
+            <translation>Uncompressing %1...</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Failed</translation>
+        </message>
+        <message>
+            <source>Choose a folder to bakup</source>
+            <translation>Choose a folder to back up</translation>
+        </message>
+        <message>
+            <source>Choose a file for your backup</source>
+            <translation>Choose a file for your backup</translation>
+        </message>
+        <message>
+            <source>Choose the file to restore</source>
+            <translation>Choose the backup to restore</translation>
+        </message>
+        <message>
+            <source>Choose a folder to restore your bakup to</source>
+            <translation>Choose a folder to restore your backup to</translation>
+        </message>
+        <message>
+            <source>Backup in progress...</source>
+            <translation>Backup in progress...</translation>
+        </message>
+        <message>
+            <source>Restore in progress...</source>
+            <translation>Restore in progress...</translation>
+        </message>
+        <message>
+            <source>this folder %1 is forbidden</source>
+            <translation>The folder %1 cannot hold a backup.</translation>
+        </message>
+        <message>
+            <source>Please choose a valid folder.</source>
+            <translation>Please choose another folder.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UITrelmaticBackupManager</name>
+        <message>
+            <source>Details.</source>
+            <translation>Details</translation>
+        </message>
+        <message>
+            <source>Restore succesfully done.</source>
+            <translation>Restore successfully done.</translation>
+        </message>
+        <message>
+            <source>Restore failed.</source>
+            <translation>Restore failed.</translation>
+        </message>
+        <message>
+            <source>Backup succesfully done.</source>
+            <translation>Backup successfully done.</translation>
+        </message>
+        <message>
+            <source>Backup failed.</source>
+            <translation>Backup failed.</translation>
+        </message>
+        <message>
+            <source>The archive seem corrupted</source>
+            <translation>The archive seems damaged</translation>
+        </message>
+        <message>
+            <source>You can backup your website directly save your folder %1</source>
+            <translation>You can back up your web site by saving the folder %1 directly.</translation>
+        </message>
+        <message>
+            <source>No valid project to use.</source>
+            <translation>No site to restore.</translation>
+        </message>
+        <message>
+            <source>novalid_selected_project</source>
+            <translation>This is not a valid site</translation>
+        </message>
+        <message>
+            <source>Please select a valid project.</source>
+            <translation>Please select a valid site.</translation>
+        </message>
+        <message>
+            <source>Removing old copy...</source>
+            <translation>Removing old copy...</translation>
+        </message>
+        <message>
+            <source>Can't delete old copy: %1</source>
+            <translation>Can't remove the old copy: %1</translation>
+        </message>
+        <message>
+            <source>The restoration will abort.</source>
+            <translation>The restore has been stopped.</translation>
+        </message>
+        <message>
+            <source>Failed</source>
+            <translation>Failed</translation>
+        </message>
+        <message>
+            <source>Copying new copy...</source>
+            <translation>Copying new copy...</translation>
+        </message>
+        <message>
+            <source>Can't move new copy: %1</source>
+            <translation>Can't move the new copy: %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>SiteBackup</name>
+        <message>
+            <source>The backup connexion settings are different than the current one, do you want to update it?</source>
+            <translation>The connection settings in the backup differ from the current ones. Do you want to use them?</translation>
+        </message>
+    </context>
+</TS>

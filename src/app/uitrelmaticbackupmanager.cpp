@@ -1,0 +1,213 @@
+#include "app/uitrelmaticbackupmanager.h"
+
+#include "app/applicationsettings.h"
+#include "app/backupmanager.h"
+#include "app/mainwindow.h"
+#include "app/sitebackup.h"
+#include "core/filesystemutil.h"
+#include "core/foldercopier.h"
+#include "core/foldercopydialog.h"
+#include "model/projectcontext.h"
+#include "model/webproject.h"
+#include "ui_uibackupmanager.h"
+#include "widgets/stylizedmessagebox.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QTimer>
+
+namespace {
+
+QString withoutTrailingSlash(QString folder)
+{
+    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
+        folder.chop(1);
+    return folder;
+}
+
+} // namespace
+
+UITrelmaticBackupManager::UITrelmaticBackupManager(const QString &source, const QString &target,
+                                                   int mode, QWidget *parent, WebProject *project,
+                                                   MainWindow *mainWindow)
+    : UIBackupManager(source, target, mode, parent)
+    , mProject(project)
+    , mMainWindow(mainWindow)
+{
+    ui->dvDetails->setText(tr("Details."));
+    ui->dvDetails->setDetailWidget(ui->teLog);
+
+    QPushButton *start = nullptr;
+    if (mode == BackupManager::UnZip) {
+        ui->gbUnZip->hide();
+        ui->pbUnZip->hide();
+        start = ui->pbUnZip;
+    } else {
+        ui->gbZip->hide();
+        ui->pbZip->hide();
+        start = ui->pbZip;
+    }
+    // Starts once the dialog's event loop runs.
+    QTimer::singleShot(0, start, &QPushButton::click);
+}
+
+UITrelmaticBackupManager::~UITrelmaticBackupManager() = default;
+
+void UITrelmaticBackupManager::internal_requestUserConfirmation(const QString &)
+{
+    // The main window has asked its own questions before opening the dialog.
+    mManager->setUserConfirmation(true);
+}
+
+void UITrelmaticBackupManager::internal_taskFinished(bool ok)
+{
+    mSuccess = ok;
+    if (ok && mManager->mode() == BackupManager::UnZip)
+        finishRestore();
+    else
+        showOutcome();
+}
+
+void UITrelmaticBackupManager::showOutcome()
+{
+    if (mSuccess)
+        log(QStringLiteral("Finished"), true);
+    else if (mManager->isAbortRequested())
+        log(QStringLiteral("Abort by user"), true);
+    else if (mManager->isArchiveCorrupt())
+        log(QStringLiteral("The archive seem corrupt"), true);
+
+    ui->lStateLogo->clear();
+    ui->lStateLogo->setPixmap(QPixmap(mSuccess ? QStringLiteral(":/mod_backup/ok.png")
+                                               : QStringLiteral(":/mod_backup/failed.png")));
+    if (mManager->mode() == BackupManager::UnZip)
+        ui->lState->setText(mSuccess ? tr("Restore succesfully done.") : tr("Restore failed."));
+    else
+        ui->lState->setText(mSuccess ? tr("Backup succesfully done.") : tr("Backup failed."));
+
+    showRunEnded();
+    QTextCursor cursor = ui->teLog->textCursor();
+    cursor.movePosition(QTextCursor::End);
+    ui->teLog->setTextCursor(cursor);
+
+    if (mManager->isArchiveCorrupt()) {
+        StylizedMessageBox::warning(
+            this, QCoreApplication::applicationName(), tr("The archive seem corrupted"),
+            tr("You can backup your website directly save your folder %1")
+                .arg(ApplicationSettings::instance().dataFolder()),
+            QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    }
+}
+
+void UITrelmaticBackupManager::warn(const QString &title, const QString &text)
+{
+    StylizedMessageBox::warning(this, QCoreApplication::applicationName(), title, text, QString(),
+                                QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+}
+
+void UITrelmaticBackupManager::finishRestore()
+{
+    if (!mProject) {
+        log(tr("No valid project to use."), true);
+        mSuccess = false;
+        showOutcome();
+        return;
+    }
+
+    QString newCopy = mManager->target() + mManager->archiveRootFolder();
+    if (!newCopy.endsWith(QLatin1Char('/')))
+        newCopy += QLatin1Char('/');
+    const QString oldCopy = mProject->projectContext().rootFolder();
+
+    {
+        // Only checks that the unpacked copy opens as a site.
+        WebProject probe;
+        if (oldCopy.isEmpty() || !probe.load(newCopy, false)) {
+            warn(tr("novalid_selected_project"), tr("Please select a valid project."));
+            log(tr("novalid_selected_project"), true);
+            mSuccess = false;
+            showOutcome();
+            return;
+        }
+    }
+
+    mProject->close(0);
+
+    // The old copy goes aside, not away, until the new one is in place.
+    log(tr("Removing old copy..."), true);
+    const QString asideCopy = SiteBackup::asideFolder(oldCopy, QStringLiteral("~old_copy"));
+    if (!QDir().rename(withoutTrailingSlash(oldCopy), asideCopy)) {
+        warn(tr("Can't delete old copy: %1").arg(oldCopy), tr("The restoration will abort."));
+        log(tr("Failed"), false);
+        mSuccess = false;
+        reopenSite(oldCopy);
+        showOutcome();
+        return;
+    }
+    log(QStringLiteral("OK"), false);
+    log(tr("Copying new copy..."), true);
+    log(QStringLiteral("Renaming: '%1' to '%2'").arg(newCopy, oldCopy), true);
+
+    if (!moveNewCopyIn(newCopy, oldCopy)) {
+        warn(tr("Can't move new copy: %1").arg(mManager->target()), tr("The restoration will abort."));
+        log(QStringLiteral("Failed"), false);
+        log(QStringLiteral("Can't rename: '%1' to '%2'").arg(newCopy, oldCopy), true);
+        mSuccess = false;
+        restoreOldCopy(asideCopy, oldCopy);
+        showOutcome();
+        return;
+    }
+    log(QStringLiteral("OK"), false);
+
+    QStringList errors;
+    if (!FileSystemUtil::removeDirectory(asideCopy, true, &errors))
+        log(QStringLiteral("Errors:\n") + errors.join(QLatin1Char('\n')), true);
+
+    if (mMainWindow) {
+        log(QStringLiteral("Loading Site..."), true);
+        const bool loaded = reopenSite(oldCopy);
+        log(loaded ? QStringLiteral("OK") : QStringLiteral("Failed"), false);
+        if (!loaded)
+            mSuccess = false;
+    }
+    showOutcome();
+}
+
+bool UITrelmaticBackupManager::moveNewCopyIn(const QString &newCopy, const QString &oldCopy)
+{
+    if (QDir().rename(withoutTrailingSlash(newCopy), withoutTrailingSlash(oldCopy)))
+        return true;
+
+    // Another file system: the tree is copied, with its progress shown.
+    FolderCopier copier;
+    if (copier.copyDirectory(newCopy, oldCopy).isEmpty())
+        return false;
+    FolderCopyDialog dialog(&copier, this);
+    dialog.setAutoClose(true);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    FileSystemUtil::removeDirectory(newCopy, true);
+    return true;
+}
+
+void UITrelmaticBackupManager::restoreOldCopy(const QString &asideCopy, const QString &oldCopy)
+{
+    const QString target = withoutTrailingSlash(oldCopy);
+    // Whatever a failed move left in the site's place gives way to the old copy.
+    if (QFileInfo::exists(target))
+        FileSystemUtil::removeDirectory(target, true);
+    if (!QDir().rename(asideCopy, target)) {
+        log(QStringLiteral("Can't rename: '%1' to '%2'").arg(asideCopy, oldCopy), true);
+        return;
+    }
+    reopenSite(oldCopy);
+}
+
+bool UITrelmaticBackupManager::reopenSite(const QString &folder)
+{
+    if (mMainWindow)
+        return mMainWindow->loadProject(folder, true, false);
+    return mProject->load(folder, false);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "app/uibackupmanager.h"
+
+class MainWindow;
+class WebProject;
+
+// The backup dialog the main window opens to back the open site up into an
+// archive or to restore it from one. It starts the run as soon as it shows,
+// answers the thread's questions itself and, after a restore, puts the
+// unpacked copy in place of the site's folder and has the window open it.
+class UITrelmaticBackupManager : public UIBackupManager
+{
+    Q_OBJECT
+
+public:
+    // project and mainWindow (not owned) are the site a restore replaces and
+    // the window that reopens it; null for a backup.
+    UITrelmaticBackupManager(const QString &source, const QString &target, int mode,
+                             QWidget *parent, WebProject *project, MainWindow *mainWindow);
+    ~UITrelmaticBackupManager() override;
+
+    void showOutcome();
+    // Replaces the site's folder with the unpacked copy. The old folder is
+    // moved aside first and deleted only once the new one is in place; on
+    // failure it is put back and the site opened again.
+    void finishRestore();
+
+public slots:
+    void internal_requestUserConfirmation(const QString &question) override;
+    void internal_taskFinished(bool ok) override;
+
+private:
+    // Moves newCopy to oldCopy's place: a rename, or a copy when renaming is
+    // not possible (another file system).
+    bool moveNewCopyIn(const QString &newCopy, const QString &oldCopy);
+    bool reopenSite(const QString &folder);
+    // Puts the old copy back after a failed replacement and opens it.
+    void restoreOldCopy(const QString &asideCopy, const QString &oldCopy);
+    void warn(const QString &title, const QString &text);
+
+    WebProject *mProject = nullptr;
+    MainWindow *mMainWindow = nullptr;
+};

@@ -1,0 +1,26 @@
+#include "messageboxanswerer.h"
+
+#include "widgets/stylizedmessagebox.h"
+
+#include <QPushButton>
+#include <QApplication>
+
+MessageBoxAnswerer::MessageBoxAnswerer(QDialogButtonBox::StandardButton answer, QObject *parent)
+    : QObject(parent)
+    , m_answer(answer)
+{
+    connect(&m_timer, &QTimer::timeout, this, &MessageBoxAnswerer::answerActiveBox);
+    m_timer.start(10);
+}
+
+void MessageBoxAnswerer::answerActiveBox()
+{
+    auto *box = qobject_cast<StylizedMessageBox *>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible())
+        return;
+    m_boxes << box->windowTitle() + QLatin1Char('|') + box->title() + QLatin1Char('|') + box->text();
+    if (QAbstractButton *button = box->buttonBox()->button(m_answer))
+        button->click();
+    else
+        box->reject();
+}
