@@ -9,7 +9,6 @@
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 
-
 #include <cmath>
 
 QUILLORA_REGISTER_XML_CLASS(TrelmDataRichText);
@@ -66,9 +65,9 @@ int TrelmDataRichText::cornerInset() const
     return cornerInset(background);
 }
 
-int TrelmDataRichText::cornerInset(const BackgroundStyle &background)
+int TrelmDataRichText::cornerInset(const BackgroundStyle &boxStyle)
 {
-    const QList<int> radii = background.cornerSizes();
+    const QList<int> radii = boxStyle.cornerSizes();
     const int radius = radii.isEmpty() ? 0 : radii.first();
     if (radius <= 0)
         return 0;
@@ -90,10 +89,10 @@ QRect TrelmDataRichText::textRect() const
     return textRect(background, data, geometry.size);
 }
 
-QRect TrelmDataRichText::textRect(const BackgroundStyle &background, const TextSettings &settings,
+QRect TrelmDataRichText::textRect(const BackgroundStyle &boxStyle, const TextSettings &settings,
                                   const QSize &size)
 {
-    const int inset = cornerInset(background) + background.border_size + settings.text_margin;
+    const int inset = cornerInset(boxStyle) + boxStyle.border_size + settings.text_margin;
     return QRect(QPoint(inset, inset),
                  QPoint(size.width() - inset - 1, size.height() - inset - 1));
 }

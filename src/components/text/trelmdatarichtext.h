@@ -39,7 +39,7 @@ public:
     // The part of the first rounded corner that lies inside the box along
     // its diagonal; 0 without rounding.
     int cornerInset() const;
-    static int cornerInset(const BackgroundStyle &background);
+    static int cornerInset(const BackgroundStyle &boxStyle);
     // cornerInset() plus the border width.
     int borderInset() const;
     // borderInset() plus the inner margin of the text.
@@ -48,7 +48,7 @@ public:
     // less textInset() on every side. Invalid when the box is too small.
     QRect textRect() const;
     // The text area of a box of that size, style and text settings.
-    static QRect textRect(const BackgroundStyle &background, const TextSettings &settings,
+    static QRect textRect(const BackgroundStyle &boxStyle, const TextSettings &settings,
                           const QSize &size);
 
     // The stored markup of an oldest text (Qt rich-text HTML, point sizes
