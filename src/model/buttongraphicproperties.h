@@ -2,6 +2,7 @@
 
 #include "core/hyperlink.h"
 #include "core/xmlmapping.h"
+#include "model/buttonstateproperties.h"
 
 // The look and the link of a styled button, stored as "graphic_props" by
 // the button component.
@@ -15,6 +16,9 @@ public:
 
     // "button_style" is 2: the aqua look.
     bool isStyle2() const { return button_style == 2; }
+    // Sets the state's border, inner border and relief colours from its
+    // background colour, for the aqua look or the others.
+    static void deriveStateColors(ButtonStateProperties &state, bool aqua);
 
     // Percent of the button's short side.
     int text_margin = 0;
@@ -26,4 +30,7 @@ public:
     // Whether the hover and the pressed looks are written.
     bool enabled_over = true;
     bool enabled_active = false;
+    ButtonStateProperties state_normal;
+    ButtonStateProperties state_over;
+    ButtonStateProperties state_active{false};
 };

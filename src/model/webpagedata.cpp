@@ -3,6 +3,9 @@
 #include "app/applicationsettings.h"
 #include "app/appversionmanager.h"
 #include "app/webfontcatalogue.h"
+#include "components/button/trelmdatabutton.h"
+#include "components/text/trelmdatarichtext.h"
+#include "components/text/trelmdatatext.h"
 #include "core/filesystemutil.h"
 #include "core/htmlcsshelpers.h"
 #include "core/languagedependantdatapage.h"
@@ -577,6 +580,23 @@ void WebPageData::convertLegacyComponents(WebPageData *page, XmlMappingList &com
         std::unique_ptr<XmlMapping> converted = record->migrateComponent(LegacyFormatVersion);
         record->setPage(nullptr);
         replaceComponent(components, record, std::move(converted));
+    }
+
+    // Older text components become current ones; a blog link becomes a
+    // button at the end of the list.
+    items.clear();
+    for (const auto &item : components)
+        items.append(item.get());
+    for (XmlMapping *item : qAsConst(items)) {
+        if (item->className() != TrelmDataText::registeredName)
+            continue;
+        auto *text = dynamic_cast<TrelmDataText *>(item);
+        if (!text)
+            continue;
+        std::unique_ptr<TrelmDataButton> button = text->toBlogButton();
+        replaceComponent(components, text, text->toRichTextData());
+        if (button)
+            components.append(std::move(button));
     }
 }
 

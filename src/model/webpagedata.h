@@ -107,7 +107,10 @@ public:
     // Replaces, in place, every component record of an older generation in
     // components (a page's list, or components pasted from the clipboard)
     // by the current component data it converts into on page; a record
-    // that converts into nothing is removed. Other components stay.
+    // that converts into nothing is removed. Then every older text
+    // component is replaced the same way by a current one, and a button
+    // for its blog link, when it had one on, goes to the end of the list.
+    // Other components stay.
     static void convertLegacyComponents(WebPageData *page, XmlMappingList &components);
 
     static constexpr double CurrentVersion = 4.1;

@@ -4,6 +4,9 @@
 // replays the seed corpus in every build. Each target returns an empty text,
 // or what went wrong.
 
+#include "components/text/richtextdata.h"
+#include "components/text/richtextdocument.h"
+#include "components/text/richtextlexer.h"
 #include "core/hyperlink.h"
 #include "core/xmlmappingcontext.h"
 #include "model/webpagedata.h"
@@ -95,6 +98,41 @@ inline QString readLinkText(const QByteArray &data)
     if (storedAgain != stored)
         return QStringLiteral("the stored link changes once read back:\n") + stored
                + QStringLiteral("\n---\n") + storedAgain;
+    return QString();
+}
+
+// Reads data (one byte a character) as rich-text markup: first through the
+// scanner alone, then into a document with three links to resolve. Every
+// token but the last takes at least one byte, and every item at least one
+// character of the markup.
+inline QString readRichTextMarkup(const QByteArray &data)
+{
+    RichTextLexer lexer(data);
+    int tokens = 0;
+    while (lexer.nextToken() != RichTextLexer::EndOfInput) {
+        if (++tokens > data.size())
+            return QStringLiteral("the scanner gives more tokens than the input has bytes");
+    }
+
+    RichTextLinkList links;
+    for (int i = 0; i < 3; ++i) {
+        HyperLink link;
+        if (i != 1)
+            link.setWebUrl(QStringLiteral("https://example.org/"));
+        links.append(link);
+    }
+    RichTextData record;
+    record.setContent(QString::fromLatin1(data), links);
+    RichTextDocument document;
+    RichTextLinkList resolved;
+    record.toDocument(&document, &resolved);
+    if (document.size() > data.size())
+        return QStringLiteral("the document has more items than the markup has characters");
+    for (int i = 0; i < document.size(); ++i) {
+        const int link = document.item(i)->format().link();
+        if (link < -1 || link >= links.size() || link == 1)
+            return QStringLiteral("item %1 has link %2").arg(i).arg(link);
+    }
     return QString();
 }
 

@@ -46,6 +46,14 @@ private slots:
         const QString failure = FuzzTargets::readLinkText(input);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
+
+    void richTextMarkup_data() { addCorpusRows(QStringLiteral("richtextmarkup")); }
+    void richTextMarkup()
+    {
+        QFETCH(QByteArray, input);
+        const QString failure = FuzzTargets::readRichTextMarkup(input);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
 };
 
 QTEST_MAIN(tst_FuzzCorpus)

@@ -1,5 +1,6 @@
 #include "components/button/trelmdatabutton.h"
 
+#include "components/button/trelmlanguagedatabutton.h"
 #include "components/button/trelmmodulebutton.h"
 
 QUILLORA_REGISTER_XML_CLASS(TrelmDataButton);
@@ -17,4 +18,10 @@ void TrelmDataButton::mapData(XmlMappingContext *ctx)
 WysiwygModuleGeneric *TrelmDataButton::createModule()
 {
     return new TrelmModuleButton;
+}
+
+TrelmLanguageDataButton *TrelmDataButton::languageData(const QString &language, bool create)
+{
+    return dynamic_cast<TrelmLanguageDataButton *>(WysiwygDataGeneric::languageData(
+        language, create, TrelmLanguageDataButton::registeredName));
 }

@@ -3,6 +3,8 @@
 #include "editor/trelmdatageneric.h"
 #include "model/buttongraphicproperties.h"
 
+class TrelmLanguageDataButton;
+
 // The data of the button component: its look and its link.
 class TrelmDataButton : public TrelmDataGeneric
 {
@@ -15,6 +17,9 @@ public:
     // "background", then "graphic_props".
     void mapData(XmlMappingContext *ctx) override;
     WysiwygModuleGeneric *createModule() override;
+
+    // The record of a language; with create a missing one is made.
+    TrelmLanguageDataButton *languageData(const QString &language, bool create = true);
 
     ButtonGraphicProperties graphic_props;
 };

@@ -2,6 +2,7 @@
 
 #include "components/text/richtextstyle.h"
 #include "components/text/richtextstylechange.h"
+#include "core/graphicsutils.h"
 
 #include <QCoreApplication>
 #include <QFont>
@@ -116,6 +117,31 @@ void RichTextCharFormat::applyStyleChange(const RichTextStyleChange &change)
     if (change.pixelSize)
         font.setPixelSize(*change.pixelSize);
     setFont(font);
+}
+
+QString RichTextCharFormat::toMarkup(const QString &run) const
+{
+    const QFont &font = *m_font;
+    QString declarations;
+    if (font.weight() > QFont::Normal)
+        declarations += QLatin1String("font-weight:bold;");
+    if (font.style() != QFont::StyleNormal)
+        declarations += QLatin1String("font-style:italic;");
+    if (font.underline())
+        declarations += QLatin1String("text-decoration:underline;");
+    declarations += QLatin1String("font-size:") + QString::number(font.pixelSize())
+                    + QLatin1String("px;");
+    declarations += QLatin1String("color:") + GraphicsUtils::colorToHex(m_color, false)
+                    + QLatin1Char(';');
+    declarations += QLatin1String("font-family:") + font.family() + QLatin1Char(';');
+
+    QString markup = QLatin1String("<font STYLE=\"") + declarations + QLatin1String("\">") + run
+                     + QLatin1String("</font>");
+    if (m_link != -1) {
+        markup = QLatin1String("<a href=\"") + QString::number(m_link) + QLatin1String("\">")
+                 + markup + QLatin1String("</a>");
+    }
+    return markup;
 }
 
 bool RichTextCharFormat::sameStyle(const RichTextCharFormat *a, const RichTextCharFormat *b)

@@ -35,6 +35,9 @@ public:
     void setFromStyle(const RichTextStyle &style);
     RichTextStyle toStyle() const;
     void applyStyleChange(const RichTextStyleChange &change);
+    // The run in a rich-text markup font tag of this format, inside a link
+    // tag when the format has a link.
+    QString toMarkup(const QString &run) const;
 
     // Both absent, or both present with the same pixel size, family,
     // colour, boldness, italic and underline. Links are not compared.

@@ -164,6 +164,53 @@ double scaleFontSize(double size, FontSizeUnit to)
     return to == FontSizeUnit::Points ? size * 3 * 0.25 : size * 4 / 3;
 }
 
+namespace {
+
+// Replaces every match of pattern (taken lazily, left to right) by what
+// replacement makes of its first capture.
+template<typename Replacement>
+QString replaceCaptures(const QString &text, const QRegularExpression &pattern,
+                        Replacement replacement)
+{
+    QString result;
+    int position = 0;
+    QRegularExpressionMatchIterator it = pattern.globalMatch(text);
+    while (it.hasNext()) {
+        const QRegularExpressionMatch match = it.next();
+        result += text.midRef(position, match.capturedStart() - position);
+        result += replacement(match.captured(1));
+        position = match.capturedEnd();
+    }
+    result += text.midRef(position);
+    return result;
+}
+
+QString scaledNumber(double value, FontSizeUnit to)
+{
+    return QString::number(qRound(scaleFontSize(value, to)), 'f', 2);
+}
+
+} // namespace
+
+QString scaleSizeAttributes(const QString &text, FontSizeUnit to)
+{
+    static const QRegularExpression size(QStringLiteral("s=(\\d+\\.*\\d*) "),
+                                         QRegularExpression::InvertedGreedinessOption);
+    return replaceCaptures(text, size, [to](const QString &value) {
+        return QStringLiteral("s=") + scaledNumber(value.toDouble(), to) + QLatin1Char(' ');
+    });
+}
+
+QString scalePointSizes(const QString &text, FontSizeUnit to)
+{
+    static const QRegularExpression size(QStringLiteral("font-size:(\\d+\\.*\\d*pt);"),
+                                         QRegularExpression::InvertedGreedinessOption);
+    return replaceCaptures(text, size, [to](const QString &value) {
+        return QStringLiteral("font-size:") + scaledNumber(value.left(value.size() - 2).toDouble(), to)
+               + QStringLiteral("pt;");
+    });
+}
+
 int digitsToInt(const QString &text)
 {
     QString digits;

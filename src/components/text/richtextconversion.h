@@ -29,6 +29,14 @@ void fitDocumentPageSize(QTextDocument *document, const QSize &box, int margin, 
 // Pixels to points (x 3 / 4) or points to pixels (x 4 / 3), unrounded.
 double scaleFontSize(double size, FontSizeUnit to);
 
+// Every size attribute "s=<number> " of the older markup (points) scaled
+// to unit and written with two decimals; a size not followed by a blank
+// stays as it is. A number that does not read counts as 0.
+QString scaleSizeAttributes(const QString &text, FontSizeUnit to);
+// Every "font-size:<number>pt;" declaration of Qt rich-text HTML scaled to
+// unit and written with two decimals, still marked "pt".
+QString scalePointSizes(const QString &text, FontSizeUnit to);
+
 // The number made of the text's digits, in order; 0 without digits or when
 // it does not fit ("700italic" gives 700).
 int digitsToInt(const QString &text);

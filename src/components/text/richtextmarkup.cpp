@@ -1,5 +1,14 @@
 #include "components/text/richtextmarkup.h"
 
+#include "components/text/richtextcharformat.h"
+#include "components/text/richtextstyle.h"
+#include "core/graphicsutils.h"
+#include "core/htmlcsshelpers.h"
+#include "core/hyperlink.h"
+
+#include <QFont>
+#include <QRegularExpression>
+
 QString RichTextMarkup::decodeText(const QByteArray &bytes)
 {
     QString text;
@@ -47,4 +56,92 @@ QString RichTextMarkup::decodeText(const QByteArray &bytes)
         }
     }
     return text;
+}
+
+bool RichTextMarkup::readTag(const QString &markup, int *pos, int *alignment,
+                             RichTextCharFormat *format, const RichTextLinkList *links)
+{
+    if (!pos || *pos < 0 || *pos >= markup.size() || markup.at(*pos) != QLatin1Char('<'))
+        return false;
+
+    static const QRegularExpression tag(QStringLiteral(
+        "<font STYLE=\"([^\"]+)\">|</font>|<a href=\"([^\"]+)\">|</a>|<br w>|<div>"
+        "|<div align=\"([^\"]+)\">|</div>|<end>"));
+    const QRegularExpressionMatch match = tag.match(markup, *pos);
+    if (!match.hasMatch() || match.capturedStart() != *pos)
+        return false;
+    *pos = match.capturedEnd();
+
+    const QStringRef found = match.capturedRef(0);
+    if (found.startsWith(QLatin1String("<div"))) {
+        const QStringRef name = match.capturedRef(3);
+        int value = -1;
+        if (name == QLatin1String("justify"))
+            value = Qt::AlignJustify;
+        else if (name == QLatin1String("left"))
+            value = Qt::AlignLeft;
+        else if (name == QLatin1String("center"))
+            value = Qt::AlignCenter;
+        else if (name == QLatin1String("right"))
+            value = Qt::AlignRight;
+        if (alignment)
+            *alignment = value;
+    } else if (found.startsWith(QLatin1String("<font ")) && format) {
+        static const QRegularExpression declaration(QStringLiteral(
+            "font-size:([\\d]+)|color:#((\\d|[a-f])+)|font-family:([^;]+)[;]*"
+            "|font-weight:([^;]+)[;]*|font-style:([^;]+)[;]*|text-decoration:([^;]+)[;]*"));
+        const QString style = match.captured(1);
+        QFont font = *format->font();
+        int from = 0;
+        for (;;) {
+            const QRegularExpressionMatch part = declaration.match(style, from);
+            if (!part.hasMatch())
+                break;
+            if (part.capturedLength(1) > 0) {
+                // Qt takes no size of 0; a number too long to read is none.
+                const int size = part.captured(1).toInt();
+                if (size > 0)
+                    font.setPixelSize(size);
+            }
+            else if (part.capturedLength(2) > 0)
+                format->setColor(GraphicsUtils::colorFromHex(part.captured(2)));
+            else if (part.capturedLength(4) > 0)
+                font.setFamily(part.captured(4));
+            else if (part.captured(5) == QLatin1String("bold"))
+                font.setWeight(QFont::Bold);
+            else if (part.captured(6) == QLatin1String("italic"))
+                font.setItalic(true);
+            else if (part.captured(7) == QLatin1String("underline"))
+                font.setUnderline(true);
+            from = part.capturedStart() + 1;
+        }
+        format->setFont(font);
+    } else if (found.startsWith(QLatin1String("</font")) && format) {
+        QFont font = *format->font();
+        font.setWeight(QFont::Normal);
+        font.setItalic(false);
+        font.setUnderline(false);
+        format->setFont(font);
+    } else if (found.startsWith(QLatin1String("<a ")) && format) {
+        const int index = match.captured(2).toInt();
+        const bool defined = links && index >= 0 && index < links->size()
+                             && links->at(index).isDefined();
+        format->setLink(defined ? index : -1);
+    } else if (found.startsWith(QLatin1String("</a")) && format) {
+        format->setLink(-1);
+    }
+    return true;
+}
+
+QString RichTextMarkup::styledRun(const QString &text, const RichTextStyle &style)
+{
+    return QLatin1String("<font STYLE=\"") + style.toPlainCss() + QLatin1String("\">") + text
+           + QLatin1String("</font>");
+}
+
+QString RichTextMarkup::styledText(const QString &text, const RichTextStyle &style, bool suppress)
+{
+    if (text.isEmpty() || suppress)
+        return QString();
+    return styledRun(HtmlCssHelpers::toHtmlEntities(text, true), style);
 }

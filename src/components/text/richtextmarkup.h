@@ -1,9 +1,18 @@
 #pragma once
 
+#include "core/xmlmappingvector.h"
+
 #include <QByteArray>
 #include <QString>
 
-// Helpers shared by the readers of stored component texts.
+class HyperLink;
+class RichTextCharFormat;
+class RichTextStyle;
+
+// The links a rich-text markup refers to by index.
+using RichTextLinkList = XmlMappingVector<HyperLink>;
+
+// Helpers shared by the readers and writers of stored component texts.
 class RichTextMarkup
 {
 public:
@@ -15,4 +24,18 @@ public:
     // fewer than three bytes after it stays as written, and every other
     // byte is its Latin-1 character.
     static QString decodeText(const QByteArray &bytes);
+
+    // Reads the division, font, link, wrap or overflow tag that starts at
+    // *pos of markup, moves *pos past it and applies it to *alignment and
+    // *format. Links resolve against links (none when null). False, with
+    // nothing changed, when no such tag starts at *pos.
+    static bool readTag(const QString &markup, int *pos, int *alignment,
+                        RichTextCharFormat *format, const RichTextLinkList *links);
+
+    // text in a font tag with the style's declarations.
+    static QString styledRun(const QString &text, const RichTextStyle &style);
+    // styledRun() of the text with its special characters as character
+    // references and its spaces as "&nbsp;"; empty for an empty text or
+    // when suppress is set.
+    static QString styledText(const QString &text, const RichTextStyle &style, bool suppress);
 };

@@ -11,8 +11,6 @@
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 
-#include <QRegularExpression>
-
 #include <cmath>
 
 QUILLORA_REGISTER_XML_CLASS(TrelmDataRichText);
@@ -23,25 +21,6 @@ const QString CurrentMarker = QStringLiteral("<zu_text_04>");
 const QString PointMarker = QStringLiteral("<trelm_text_01>");
 const QString OlderMarker = QStringLiteral("<trelm_text_02>");
 const QString RecordClass = QStringLiteral("TrelmLanguageDataRichText");
-
-// Replaces every match of pattern (taken lazily, left to right) by what
-// replacement makes of its first capture.
-template<typename Replacement>
-QString replaceCaptures(const QString &text, const QRegularExpression &pattern,
-                        Replacement replacement)
-{
-    QString result;
-    int position = 0;
-    QRegularExpressionMatchIterator it = pattern.globalMatch(text);
-    while (it.hasNext()) {
-        const QRegularExpressionMatch match = it.next();
-        result += text.midRef(position, match.capturedStart() - position);
-        result += replacement(match.captured(1));
-        position = match.capturedEnd();
-    }
-    result += text.midRef(position);
-    return result;
-}
 
 QString linkColour(const TrelmColor &colour)
 {
@@ -90,7 +69,12 @@ TrelmLanguageDataRichText *TrelmDataRichText::languageData(const QString &langua
 
 int TrelmDataRichText::cornerInset() const
 {
-    const QList<int> radii = background.cornerSizes();
+    return cornerInset(background);
+}
+
+int TrelmDataRichText::cornerInset(const BackgroundStyle &boxStyle)
+{
+    const QList<int> radii = boxStyle.cornerSizes();
     const int radius = radii.isEmpty() ? 0 : radii.first();
     if (radius <= 0)
         return 0;
@@ -109,8 +93,13 @@ int TrelmDataRichText::textInset() const
 
 QRect TrelmDataRichText::textRect() const
 {
-    const int inset = textInset();
-    const QSize size = geometry.size;
+    return textRect(background, data, geometry.size);
+}
+
+QRect TrelmDataRichText::textRect(const BackgroundStyle &boxStyle, const TextSettings &settings,
+                                  const QSize &size)
+{
+    const int inset = cornerInset(boxStyle) + boxStyle.border_size + settings.text_margin;
     return QRect(QPoint(inset, inset),
                  QPoint(size.width() - inset - 1, size.height() - inset - 1));
 }
@@ -127,25 +116,12 @@ void TrelmDataRichText::renewTextImageIds()
 
 QString TrelmDataRichText::convertSizeAttributes(const QString &text)
 {
-    static const QRegularExpression size(QStringLiteral("s=(\\d+\\.*\\d*) "),
-                                         QRegularExpression::InvertedGreedinessOption);
-    return replaceCaptures(text, size, [](const QString &value) {
-        return QStringLiteral("s=")
-            + QString::number(scaleRounded(value.toDouble(), FontSizeUnit::Pixels), 'f', 2)
-            + QLatin1Char(' ');
-    });
+    return scaleSizeAttributes(text, FontSizeUnit::Pixels);
 }
 
 QString TrelmDataRichText::convertFontSizes(const QString &text)
 {
-    static const QRegularExpression size(QStringLiteral("font-size:(\\d+\\.*\\d*pt);"),
-                                         QRegularExpression::InvertedGreedinessOption);
-    return replaceCaptures(text, size, [](const QString &value) {
-        const double points = value.left(value.size() - 2).toDouble();
-        return QStringLiteral("font-size:")
-            + QString::number(scaleRounded(points, FontSizeUnit::Points), 'f', 2)
-            + QStringLiteral("pt;");
-    });
+    return scalePointSizes(text, FontSizeUnit::Points);
 }
 
 int TrelmDataRichText::scaleRounded(double value, FontSizeUnit to)
@@ -169,16 +145,23 @@ void TrelmDataRichText::upgradeTexts()
             text.replace(OlderMarker, CurrentMarker);
         } else {
             // The oldest versions stored Qt's own rich-text HTML.
-            TextCompDocument document;
-            document.setHtml(convertFontSizes(text));
-            document.adjustSize();
-            if (data.marquee && data.orientation != 0 && data.orientation != -1)
-                document.setPageSize(QSizeF(-1, 100000));
-            else
-                document.setPageSize(QSizeF(textRect().width(), 1000000));
-            text = markupFromDocument(document);
+            text = markupFromOlderHtml(convertFontSizes(text), data, textRect());
         }
     }
+}
+
+QString TrelmDataRichText::markupFromOlderHtml(const QString &html, const TextSettings &settings,
+                                               const QRect &textRect)
+{
+    TextCompDocument document;
+    document.setHtml(html);
+    document.adjustSize();
+    // A horizontal marquee scrolls one long line.
+    if (settings.marquee && settings.orientation != 0 && settings.orientation != -1)
+        document.setPageSize(QSizeF(-1, 100000));
+    else
+        document.setPageSize(QSizeF(textRect.width(), 1000000));
+    return markupFromDocument(document);
 }
 
 QString TrelmDataRichText::generateHtml(HTMLElementTemplateContext *context)

@@ -41,6 +41,7 @@ public:
     // The part of the first rounded corner that lies inside the box along
     // its diagonal; 0 without rounding.
     int cornerInset() const;
+    static int cornerInset(const BackgroundStyle &boxStyle);
     // cornerInset() plus the border width.
     int borderInset() const;
     // borderInset() plus the inner margin of the text.
@@ -48,6 +49,15 @@ public:
     // The area of the text in the component's own coordinates: the box
     // less textInset() on every side. Invalid when the box is too small.
     QRect textRect() const;
+    // The text area of a box of that size, style and text settings.
+    static QRect textRect(const BackgroundStyle &boxStyle, const TextSettings &settings,
+                          const QSize &size);
+
+    // The stored markup of an oldest text (Qt rich-text HTML, point sizes
+    // already scaled), laid out as the component with these settings and
+    // text area shows it.
+    static QString markupFromOlderHtml(const QString &html, const TextSettings &settings,
+                                       const QRect &textRect);
 
     // Gives every language's text image a new modification id, so that it
     // is drawn and published again.
