@@ -1,4 +1,6 @@
+#include "app/appversionmanager.h"
 #include "app/mainwindow.h"
+#include "widgets/applicationlinks.h"
 #include "editor/layermanagerwidget.h"
 #include "editor/webpageselectorcontrol.h"
 #include "editor/wysiwygview.h"
@@ -9,7 +11,9 @@
 
 #include "ui_mainwindow.h"
 
+#include <QDesktopServices>
 #include <QDialog>
+#include <QLabel>
 #include <QShortcut>
 #include <QtTest>
 
@@ -48,6 +52,17 @@ QString makeSite(const QString &root, const QStringList &files, const QString &h
     return root;
 }
 
+// Records the addresses handed to the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+
+public:
+    QList<QUrl> urls;
+};
+
 QStringList titlesOf(const QList<QAction *> &actions)
 {
     QStringList titles;
@@ -79,6 +94,9 @@ private slots:
     void loadProjectOpensTheFirstPageWithoutHomePage();
     void cancelledCloseKeepsTheOpenSite();
     void closedProjectDisablesTheWindow();
+
+    void acceptedUpdateOpensTheDownloadAndCloses();
+    void acceptedUpdateWithUnsavedPageWarns();
 
 private:
     QTemporaryDir m_installation;
@@ -294,6 +312,54 @@ void tst_MainWindow::closedProjectDisablesTheWindow()
     QVERIFY(!WebProject::current()->isOpen());
     // Nothing open: closing again succeeds at once.
     QVERIFY(window.closeCurrentProject());
+}
+
+void tst_MainWindow::acceptedUpdateOpensTheDownloadAndCloses()
+{
+    setApplicationLink("download_url", "https://downloads.example/");
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    MainWindow window;
+    window.show();
+    auto *manager = new AppVersionManager(&window);
+    connect(manager, &AppVersionManager::sig_have_to_close_app, &window,
+            &MainWindow::onHaveToCloseApp);
+    emit manager->sig_have_to_close_app();
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl("https://downloads.example/")});
+    QVERIFY(!window.isVisible());
+}
+
+void tst_MainWindow::acceptedUpdateWithUnsavedPageWarns()
+{
+    setApplicationLink("download_url", "https://downloads.example/");
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    MainWindow window;
+    window.show();
+    auto *view = new PageView;
+    window.setView(view);
+    view->setModified(true);
+    auto *manager = new AppVersionManager(&window);
+    connect(manager, &AppVersionManager::sig_have_to_close_app, &window,
+            &MainWindow::onHaveToCloseApp);
+
+    QString warning;
+    QTimer::singleShot(0, [&warning]() {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            for (QLabel *label : box->findChildren<QLabel *>())
+                warning += label->text() + '\n';
+            box->close();
+        }
+    });
+    emit manager->sig_have_to_close_app();
+    QDesktopServices::unsetUrlHandler("https");
+
+    QVERIFY2(warning.contains("can't close app to download setup because page is not saved"),
+             qPrintable(warning));
+    QVERIFY(catcher.urls.isEmpty());
+    QVERIFY(window.isVisible());
+    delete view;
 }
 
 QTEST_MAIN(tst_MainWindow)
