@@ -5,6 +5,8 @@
 #include "editor/wysiwygmodulegeneric.h"
 #include "editor/wysiwygscene.h"
 #include "editor/wysiwygtoolbar.h"
+#include "editor/wysiwygundohistorydialog.h"
+#include "editor/wysiwygundoview.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>
@@ -85,7 +87,25 @@ void WysiwygView::setModified()
 
 void WysiwygView::showUndoHistory()
 {
-    // The undo history window comes with the page editor.
+    if (!m_undoHistory) {
+        WysiwygScene *pageScene = scene();
+        if (!pageScene)
+            return;
+        m_undoHistory = new WysiwygUndoHistoryDialog(this, pageScene);
+        m_undoHistory->undoView()->setEmptyLabel(m_undoEmptyLabel);
+    }
+    m_undoHistory->show();
+    m_undoHistory->raise();
+}
+
+WysiwygUndoHistoryDialog *WysiwygView::undoHistory() const
+{
+    return m_undoHistory;
+}
+
+WebPageData *WysiwygView::shownPage() const
+{
+    return nullptr;
 }
 
 void WysiwygView::hideInspector()

@@ -6,8 +6,10 @@
 
 class QKeyEvent;
 class QWheelEvent;
+class WebPageData;
 class WysiwygInspector;
 class WysiwygScene;
+class WysiwygUndoHistoryDialog;
 
 // The view through which the user edits one page: it shows a WysiwygScene,
 // zooms it, carries the page's modified flag, owns the page's floating
@@ -48,6 +50,11 @@ public:
     // Shows the components again for the languages they are shown in;
     // nothing in the base view.
     virtual void changeLanguage();
+    // The page or template the view shows; null in the base view, which
+    // knows no site. Components created on the scene record it as theirs.
+    virtual WebPageData *shownPage() const;
+    // The undo history window while it is open.
+    WysiwygUndoHistoryDialog *undoHistory() const;
 
     // Folder of the editor's images, handed to the scene when attached.
     QString imageFolder;
@@ -83,6 +90,7 @@ private:
     void applyZoom();
 
     QPointer<WysiwygInspector> m_inspector;
+    QPointer<WysiwygUndoHistoryDialog> m_undoHistory;
     QWidget *m_inspectorParent = nullptr;
     double m_zoom = 1.0;
     QString m_undoEmptyLabel;

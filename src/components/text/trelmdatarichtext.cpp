@@ -1,5 +1,7 @@
 #include "components/text/trelmdatarichtext.h"
 
+#include "components/text/trelmmoduletext.h"
+
 #include "components/text/richtextconversion.h"
 #include "components/text/textcompdocument.h"
 #include "components/text/trelmlanguagedatarichtext.h"
@@ -62,6 +64,11 @@ void TrelmDataRichText::mapData(XmlMappingContext *ctx)
     mapBool(ctx, QStringLiteral("display_text_as_image"), &display_text_as_image);
     if (ctx->isReading())
         upgradeTexts();
+}
+
+WysiwygModuleGeneric *TrelmDataRichText::createModule()
+{
+    return new TrelmModuleText;
 }
 
 void TrelmDataRichText::renewIdentity()

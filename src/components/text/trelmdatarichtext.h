@@ -27,6 +27,8 @@ public:
     // The base's records, then its own: box style, text settings and image
     // switch. Reading upgrades older texts.
     void mapData(XmlMappingContext *ctx) override;
+    // A new TrelmModuleText, owned by the caller.
+    WysiwygModuleGeneric *createModule() override;
     // Every pasted copy also gets new text image ids.
     void renewIdentity() override;
     bool hasBackground() const override;

@@ -1,0 +1,109 @@
+#include "editor/inspectorgeometry.h"
+
+#include "components/image/trelmdataimage.h"
+#include "components/image/trelmmoduleimage.h"
+#include "core/imageloadrequest.h"
+#include "editor/wysiwyginspector.h"
+#include "editor/wysiwygpropertiesmanager.h"
+#include "model/projectcontext.h"
+#include "model/webproject.h"
+
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace {
+
+constexpr int MaximumSize = 10000;
+// "Set original size" keeps an image within this many pixels each way.
+constexpr int MaximumOriginalSize = 2880;
+
+int borderWidthOf(const WysiwygDataGeneric *data)
+{
+    const auto *image = dynamic_cast<const TrelmDataImage *>(data);
+    return image ? image->borderWidth() : 0;
+}
+
+} // namespace
+
+InspectorGeometry::InspectorGeometry(QWidget *parent)
+    : WysiwygInspectorGeometry(parent)
+{
+    connect(ui.bt_original_redim, &QPushButton::clicked, this, &InspectorGeometry::onRedimToOriginalSize);
+}
+
+InspectorGeometry::~InspectorGeometry() = default;
+
+void InspectorGeometry::initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module)
+{
+    mImageData = nullptr;
+    WysiwygInspectorGeometry::initMapProperties(data, module);
+    ui.bt_original_redim->hide();
+    if (qobject_cast<TrelmModuleImage *>(module)) {
+        mImageData = data;
+        ui.bt_original_redim->show();
+        propertiesManager()->updateWidgetEnabled(ui.bt_original_redim);
+    }
+    if (module)
+        propertiesManager()->updateWidgetEnabled(ui.groupbox_rotation);
+}
+
+void InspectorGeometry::onWidthChanged(int value)
+{
+    if (!mImageData) {
+        WysiwygInspectorGeometry::onWidthChanged(value);
+        return;
+    }
+    WysiwygComponentGeometricData &geometry = mImageData->geometry;
+    geometry.size.setWidth(value);
+    if (geometry.kp_ratio) {
+        // The proportion is that of the picture inside the border.
+        const int border = 2 * borderWidthOf(mImageData);
+        const QSize inner = geometry.size_kp_ratio.scaled(value - border, MaximumSize - border,
+                                                          Qt::KeepAspectRatio);
+        applySize(inner + QSize(border, border), true);
+    }
+    notifyPropertyChanged();
+}
+
+void InspectorGeometry::onHeightChanged(int value)
+{
+    if (!mImageData) {
+        WysiwygInspectorGeometry::onHeightChanged(value);
+        return;
+    }
+    WysiwygComponentGeometricData &geometry = mImageData->geometry;
+    geometry.size.setHeight(value);
+    if (geometry.kp_ratio) {
+        const int border = 2 * borderWidthOf(mImageData);
+        const QSize inner = geometry.size_kp_ratio.scaled(MaximumSize - border, value - border,
+                                                          Qt::KeepAspectRatio);
+        applySize(inner + QSize(border, border), false);
+    }
+    notifyPropertyChanged();
+}
+
+void InspectorGeometry::onRedimToOriginalSize()
+{
+    auto *image = dynamic_cast<TrelmDataImage *>(mImageData);
+    WebProject *project = WebProject::current();
+    if (!image || !project)
+        return;
+    const QString name = image->roll_over.image().imageName();
+    if (name.isEmpty())
+        return;
+    QSize size = imageFileSize(project->projectContext().imagesFolder() + name);
+    // A file that cannot be read gives no size to take over.
+    if (size.isEmpty())
+        return;
+    const int border = 2 * image->borderWidth();
+    size += QSize(border, border);
+    if (size.width() > MaximumOriginalSize || size.height() > MaximumOriginalSize)
+        size.scale(MaximumOriginalSize, MaximumOriginalSize, Qt::KeepAspectRatio);
+    image->geometry.kp_ratio = true;
+    image->geometry.size = size;
+    notifyPropertyChanged();
+    if (WysiwygInspector *window = inspector())
+        window->refreshGeometrySheet();
+}

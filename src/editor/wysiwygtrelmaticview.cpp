@@ -1,0 +1,797 @@
+#include "editor/wysiwygtrelmaticview.h"
+
+#include "app/applicationsettings.h"
+#include "app/mainwindow.h"
+#include "app/multilanguagestransfertdlg.h"
+#include "app/webpagepropertiesdlg.h"
+#include "core/asyncimage.h"
+#include "core/filesystemutil.h"
+#include "core/imageloadrequest.h"
+#include "core/languagedependantdata.h"
+#include "core/underconstructionitem.h"
+#include "editor/layerlistdata.h"
+#include "editor/layermanagerwidget.h"
+#include "editor/pagelanguagedatacommand.h"
+#include "editor/trelmdatageneric.h"
+#include "editor/trelmmodulegeneric.h"
+#include "editor/wysiwygcomponent.h"
+#include "editor/wysiwyginspector.h"
+#include "editor/wysiwygmodulegeneric.h"
+#include "editor/wysiwygscene.h"
+#include "generation/searchindexresource.h"
+#include "generation/sitemapresource.h"
+#include "market/marketoptions.h"
+#include "model/projectcontext.h"
+#include "model/resourcereferenceoperation.h"
+#include "model/resourcereferencetarget.h"
+#include "model/webpagedata.h"
+#include "model/virtualfileentry.h"
+#include "model/webproject.h"
+#include "widgets/stylizedmessagebox.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSaveFile>
+#include <QScrollBar>
+#include <QUndoStack>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int SnapshotDelay = 500;
+constexpr int RenderingSettleDelay = 50;
+constexpr int SnapshotSize = 200;
+// The scene reaches 10 pixels beyond the page on the left, the right and at
+// the bottom.
+constexpr int SceneMargin = 10;
+
+const QString TemplateOrigin = QStringLiteral("template");
+const QString PageOrigin = QStringLiteral("new");
+const QString DumpTag = QStringLiteral("dump");
+
+WysiwygComponent *asComponent(QGraphicsItem *item)
+{
+    return item && item->type() == WysiwygComponent::Type ? static_cast<WysiwygComponent *>(item)
+                                                           : nullptr;
+}
+
+TrelmDataGeneric *trelmData(const WysiwygComponent *item)
+{
+    return item ? dynamic_cast<TrelmDataGeneric *>(item->componentData()) : nullptr;
+}
+
+bool isMultilanguageEnabled(WebPageData *page)
+{
+    return page && page->multilanguageSupport().isEnabled();
+}
+
+// Registers one inspector page, created with the inspector as parent.
+template <class Sheet>
+void registerSheet(WysiwygInspector *inspector)
+{
+    inspector->addSheet(new Sheet(inspector));
+}
+
+} // namespace
+
+WysiwygTrelmaticView::WysiwygTrelmaticView(QWidget *parent)
+    : WysiwygView(parent)
+{
+    setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    imageFolder = ApplicationSettings::skinImagesFolder() + QStringLiteral("wysiwyg/");
+}
+
+WysiwygTrelmaticView::~WysiwygTrelmaticView() = default;
+
+void WysiwygTrelmaticView::attachToMainWindow(QWidget *mainWindow)
+{
+    setInspectorParent(mainWindow);
+    attachScene(nullptr);
+    WysiwygScene *pageScene = scene();
+    connect(pageScene, &WysiwygScene::sceneModified, this,
+            QOverload<>::of(&WysiwygView::setModified));
+    setUndoEmptyLabel(QLatin1Char('<') + tr("Begin page") + QLatin1Char('>'));
+
+    mSnapshotTimer.setSingleShot(true);
+    mSnapshotTimer.setInterval(SnapshotDelay);
+    connect(&mSnapshotTimer, &QTimer::timeout, this, &WysiwygTrelmaticView::onTimeoutSnapshot);
+    connect(this, &WysiwygView::modified, this, &WysiwygTrelmaticView::onPageModified);
+
+    mWebkitTimer.setSingleShot(true);
+    mWebkitTimer.setInterval(RenderingSettleDelay);
+    connect(&mWebkitTimer, &QTimer::timeout, this, &WysiwygTrelmaticView::onTimerWebkitComponents);
+
+    resetEditor();
+}
+
+void WysiwygTrelmaticView::setLanguageSource(QString *language)
+{
+    mMainWindowLanguage = language;
+}
+
+QString WysiwygTrelmaticView::currentLanguage() const
+{
+    return mCurrentLanguage;
+}
+
+QString WysiwygTrelmaticView::templateLanguage() const
+{
+    return mTemplateLanguage;
+}
+
+bool WysiwygTrelmaticView::isPageMultilanguage() const
+{
+    return isMultilanguageEnabled(mPage);
+}
+
+WysiwygDataGeneric *WysiwygTrelmaticView::insertComponent(const QString &typeName,
+                                                          const QString &text)
+{
+    WysiwygScene *pageScene = scene();
+    WysiwygComponent *item = pageScene ? pageScene->addNewComponent(typeName, text) : nullptr;
+    return item ? item->componentData() : nullptr;
+}
+
+void WysiwygTrelmaticView::reloadCurrentPage()
+{
+    onWebProject_reading_page(mPage);
+}
+
+void WysiwygTrelmaticView::touchComponents()
+{
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        WysiwygComponent *component = asComponent(item);
+        if (!component || !component->isEditable())
+            continue;
+        if (TrelmDataGeneric *data = trelmData(component))
+            data->touchGenerationResources();
+    }
+}
+
+LayerManagerWidget *WysiwygTrelmaticView::mainWindowLayerManager()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (auto *mainWindow = qobject_cast<MainWindow *>(window))
+            return mainWindow->findChild<LayerManagerWidget *>();
+    }
+    return nullptr;
+}
+
+void WysiwygTrelmaticView::mousePressEvent(QMouseEvent *event)
+{
+    if (WebProject::currentIfOpen())
+        QGraphicsView::mousePressEvent(event);
+}
+
+void WysiwygTrelmaticView::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    WysiwygScene *pageScene = scene();
+    if (pageScene && pageScene->selectedComponentCount() > 0) {
+        QGraphicsView::mouseDoubleClickEvent(event);
+        return;
+    }
+    // With nothing selected a double click on the page opens its settings.
+    if (mPage)
+        editPageProperties();
+}
+
+void WysiwygTrelmaticView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    mSnapshotTimer.start();
+}
+
+void WysiwygTrelmaticView::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    if (mPage && mUnderConstructionItem) {
+        const bool under = mPage->isUnderConstruction();
+        if (under)
+            mUnderConstructionItem->updateForView(this, tr("Under Construction"));
+        if (mUnderConstructionItem->isVisible() != under)
+            mUnderConstructionItem->setVisible(under);
+    }
+    QGraphicsView::drawForeground(painter, rect);
+}
+
+void WysiwygTrelmaticView::resetEditor()
+{
+    WysiwygView::resetEditor();
+}
+
+void WysiwygTrelmaticView::createInspectorSheets()
+{
+    WysiwygInspector *pageInspector = inspector();
+    if (!pageInspector)
+        return;
+    // One line per page, in the order of the inspector's tool bar. Pages
+    // meant for the development layout only are registered under
+    // developmentDataFolder().
+}
+
+// Page lifecycle
+
+QList<WysiwygDataGeneric *> WysiwygTrelmaticView::pageComponents(WebPageData *page)
+{
+    QList<WysiwygDataGeneric *> list;
+    if (!page)
+        return list;
+    for (const auto &component : page->components()) {
+        if (auto *data = dynamic_cast<WysiwygDataGeneric *>(component.get()))
+            list.append(data);
+    }
+    return list;
+}
+
+void WysiwygTrelmaticView::applyOperationToPage(ResourceReferenceOperation *operation)
+{
+    if (!mPage || mPage->fileName().isEmpty() || !operation)
+        return;
+    const QString owner = mPage->fileName();
+    operation->setOwnerName(owner);
+    mPage->backgroundProperties()->applyOperation(operation, owner);
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        WysiwygComponent *component = asComponent(item);
+        if (!component || !component->isEditable())
+            continue;
+        if (auto *target = dynamic_cast<ResourceReferenceTarget *>(component->componentData()))
+            target->applyOperation(operation);
+    }
+}
+
+void WysiwygTrelmaticView::refreshImageReferences(WebProject *project, const QString &pageFileName)
+{
+    if (!project || pageFileName.isEmpty())
+        return;
+    for (const int kind : {int(ResourceReferenceOperation::REFRESH_REF_IMAGE_IN_REFERENTIAL),
+                           int(ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL)}) {
+        ResourceReferenceOperation operation(&project->referential(), kind);
+        operation.setProject(project);
+        applyOperationToPage(&operation);
+    }
+}
+
+void WysiwygTrelmaticView::onWebProject_reading_page(WebPageData *page)
+{
+    WysiwygScene *pageScene = scene();
+    if (!pageScene)
+        return;
+    mLoadStart = QDateTime::currentDateTime();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    mWaitingForComponents = true;
+    mPage = page;
+
+    updateLanguages();
+    emit pagePropertiesChanged();
+
+    // The scene deletes the notice with every other item.
+    mUnderConstructionItem = nullptr;
+    pageScene->clearScene();
+    pageScene->activeLayerId = -1;
+
+    WebPageData *templatePage = page ? page->templatePage() : nullptr;
+    if (LayerManagerWidget *layers = mainWindowLayerManager()) {
+        const LayerListData pageLayers = page ? page->layers() : LayerListData();
+        layers->loadLayers(&pageLayers);
+    }
+
+    mUnderConstructionItem = new UnderConstructionItem;
+    mUnderConstructionItem->hide();
+    pageScene->addItem(mUnderConstructionItem);
+
+    verticalScrollBar()->setValue(0);
+    horizontalScrollBar()->setValue(0);
+
+    const QList<WysiwygDataGeneric *> own = pageComponents(page);
+    const QList<WysiwygDataGeneric *> fromTemplate = pageComponents(templatePage);
+
+    reloadCurrentPageOrTemplate();
+
+    const auto place = [this, pageScene](WysiwygDataGeneric *data, const QString &origin,
+                                         const WebPageData *holder) {
+        WysiwygComponent *item = pageScene->insertComponentFromData(data, origin);
+        if (!item)
+            return;
+        if (TrelmDataGeneric *created = trelmData(item))
+            created->setPageFileName(holder);
+        if (auto *module = dynamic_cast<TrelmModuleGeneric *>(item->module()))
+            connect(module, &TrelmModuleGeneric::webkitContentLoaded, this,
+                    &WysiwygTrelmaticView::onCompWebkitContentLoaded, Qt::UniqueConnection);
+    };
+    if (templatePage) {
+        const LayerListData templateLayers = templatePage->layers();
+        for (WysiwygDataGeneric *data : fromTemplate) {
+            if (!templateLayers.isHidden(data->geometry.layer))
+                place(data, TemplateOrigin, templatePage);
+        }
+    }
+    for (WysiwygDataGeneric *data : own)
+        place(data, PageOrigin, page);
+
+    applyLanguageVisibility();
+    pageScene->refreshZValues(true);
+    pageScene->undoStack.clear();
+
+    QApplication::restoreOverrideCursor();
+    setModified(false);
+    pageScene->updateActionsEnabled();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void WysiwygTrelmaticView::onWebProject_saving_page(WebPageData *page, bool saving)
+{
+    WebProject *project = WebProject::currentIfOpen();
+    WysiwygScene *pageScene = scene();
+    if (!project || !page || !pageScene || !isModified())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    // A text being typed is committed first.
+    pageScene->stopInPlaceEditing();
+    refreshImageReferences(project, page->fileName());
+    if (isModified())
+        page->markModified();
+
+    XmlMappingList &components = page->components();
+    components.clear();
+    const QList<QGraphicsItem *> all = pageScene->items();
+    for (QGraphicsItem *item : all) {
+        WysiwygComponent *component = asComponent(item);
+        if (!component || component->isReadOnly() || !component->componentData())
+            continue;
+        components.append(component->componentData()->clone());
+    }
+
+    if (saving) {
+        setModified(false);
+        mSnapshotTimer.stop();
+        createSnapShot(page, true);
+        if (page->isTemplate()) {
+            // The pages built on the template show its snapshot too.
+            const QStringList pages = project->pageFileNames(WebProject::Pages);
+            for (const QString &name : pages) {
+                WebPageData *other = project->loadPage(name, true);
+                if (other && other->backgroundProperties()->templateName() == page->fileName())
+                    emit sig_snapShotWebPageChanged(name);
+            }
+        }
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+void WysiwygTrelmaticView::onWebProject_closed()
+{
+    mUnderConstructionItem = nullptr;
+    if (WysiwygScene *pageScene = scene()) {
+        pageScene->clearScene();
+        // Its steps name components and a page that are gone.
+        pageScene->undoStack.clear();
+    }
+    mBackgroundLoad = nullptr;
+    mPage = nullptr;
+}
+
+void WysiwygTrelmaticView::onWebProject_create_new_page(WebPageData *page, bool flag,
+                                                        bool &accepted)
+{
+    Q_UNUSED(flag)
+    Q_UNUSED(accepted)
+    if (!page || !WebProject::currentIfOpen())
+        return;
+    MultilanguageSupportSetting setting = page->multilanguageSupport();
+    setting.setEnabled(!mCurrentLanguage.isEmpty());
+    page->setMultilanguageSupport(setting);
+}
+
+void WysiwygTrelmaticView::onConfirmationClosingCurrentPage(bool &proceed, bool &save)
+{
+    mSnapshotTimer.stop();
+    save = false;
+    proceed = true;
+    if (!isModified())
+        return;
+    const int answer = StylizedMessageBox::information(
+        this, QString(), tr("msgbox_confirm_save_changes_before_change_page"),
+        tr("If you click on \"No\", your work will be lost"), QString(),
+        QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel,
+        QDialogButtonBox::Yes);
+    switch (answer) {
+    case QDialogButtonBox::Yes:
+        save = true;
+        break;
+    case QDialogButtonBox::No:
+        break;
+    default:
+        // Cancel, or the box closed without an answer: the work stays.
+        proceed = false;
+        break;
+    }
+}
+
+void WysiwygTrelmaticView::onConfirmationDeleteCurrentPage(QString pageFileName, bool &confirmed)
+{
+    WebProject *project = WebProject::currentIfOpen();
+    if (!project) {
+        confirmed = false;
+        return;
+    }
+    QString shownName;
+    if (WebPageData *page = project->loadPage(pageFileName, true)) {
+        const VirtualFileEntry entry = page->virtualFileEntry();
+        shownName = entry.path() + entry.virtualName();
+    }
+    const QString title = WebPageData::isTemplateFileName(pageFileName)
+                              ? tr("msgbox_confirm_delete_template %1").arg(shownName)
+                              : tr("msgbox_confirm_delete_page %1").arg(shownName);
+    const int answer = StylizedMessageBox::warning(
+        this, QCoreApplication::applicationName(), title, tr("Delete is irreversible."), QString(),
+        QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel);
+    // Only an explicit Ok deletes.
+    confirmed = answer == QDialogButtonBox::Ok;
+}
+
+void WysiwygTrelmaticView::onWebProject_error_occured(QString message)
+{
+    StylizedMessageBox::warning(nullptr, windowTitle(), message, QString(), QString(),
+                                QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+}
+
+void WysiwygTrelmaticView::onWebProject_error_reading_page(QString pageName)
+{
+    Q_UNUSED(pageName)
+}
+
+void WysiwygTrelmaticView::onPageModified(bool modified)
+{
+    Q_UNUSED(modified)
+    mSnapshotTimer.start();
+}
+
+void WysiwygTrelmaticView::onTimeoutSnapshot()
+{
+    if (isEnabled())
+        createSnapShot(mPage, true);
+}
+
+void WysiwygTrelmaticView::createSnapShot(WebPageData *page, bool force)
+{
+    WysiwygScene *pageScene = scene();
+    if (!WebProject::currentIfOpen() || !page || !pageScene || pageScene->activeLayerId != -1)
+        return;
+    const ProjectContext *context = page->projectContext();
+    if (!context)
+        return;
+    const QString path = context->snapsFolder() + WebPageData::snapshotFileName(page->fileName());
+    if (!force && QFile::exists(path))
+        return;
+    const QPixmap pixmap =
+        pageScene->renderSnapshot(QSize(SnapshotSize, SnapshotSize), !page->usesTemplate());
+    if (!pixmap.isNull() && FileSystemUtil::createPathForFile(path)) {
+        QSaveFile file(path);
+        if (!file.open(QIODevice::WriteOnly) || !pixmap.save(&file, "PNG") || !file.commit())
+            qWarning().noquote() << QStringLiteral("could not write the page snapshot \"%1\"").arg(path);
+    }
+    emit sig_snapShotWebPageChanged(page->fileName());
+}
+
+void WysiwygTrelmaticView::onCompWebkitContentLoaded()
+{
+    if (mWaitingForComponents)
+        mWebkitTimer.start();
+}
+
+void WysiwygTrelmaticView::onTimerWebkitComponents()
+{
+    if (QGraphicsScene *pageScene = QGraphicsView::scene())
+        pageScene->update(QRectF());
+    mWaitingForComponents = false;
+    qWarning() << "Page loaded in " << mLoadStart.msecsTo(QDateTime::currentDateTime()) << " msec";
+}
+
+// Background and workspace
+
+WebPageData *WysiwygTrelmaticView::appearancePage() const
+{
+    if (!mPage)
+        return nullptr;
+    WebPageData *templatePage = mPage->templatePage();
+    return templatePage ? templatePage : mPage;
+}
+
+void WysiwygTrelmaticView::refreshBackground()
+{
+    if (QGraphicsScene *pageScene = QGraphicsView::scene())
+        pageScene->setBackgroundBrush(pageScene->backgroundBrush());
+}
+
+void WysiwygTrelmaticView::updateBackground()
+{
+    auto *load = qobject_cast<AsyncImage *>(sender());
+    // Only the newest request is shown: a page shown since, or a newer
+    // image, wins over a slower older load.
+    if (load && load != mBackgroundLoad)
+        return;
+    WebPageData *source = appearancePage();
+    WysiwygScene *pageScene = scene();
+    if (!source || !pageScene)
+        return;
+    const PageProperties properties = *source->backgroundProperties();
+    QColor colour = properties.color().color();
+    if (!colour.isValid())
+        colour = Qt::white;
+    const QPixmap image = load ? load->pixmap() : QPixmap();
+    setCacheMode(QGraphicsView::CacheBackground);
+    setViewportUpdateMode(QGraphicsView::MinimalViewportUpdate);
+    Q_UNUSED(image)
+    pageScene->setBackgroundBrush(QBrush(colour, Qt::SolidPattern));
+}
+
+void WysiwygTrelmaticView::applyPageAppearance(WebPageData *page)
+{
+    if (!page)
+        return;
+    const PageProperties properties = *page->backgroundProperties();
+    setAlignment(properties.workspace().isCentered() ? Qt::AlignTop | Qt::AlignHCenter
+                                                     : Qt::AlignTop | Qt::AlignLeft);
+    // The colour and settings show at once; the image follows when decoded.
+    mBackgroundLoad = nullptr;
+    updateBackground();
+
+    WebProject *project = WebProject::currentIfOpen();
+    const QString imageName = properties.backgroundImageName();
+    if (!imageName.isEmpty() && project) {
+        ImageLoadRequest request;
+        request.reset();
+        request.setSource(project->projectContext().imagesFolder() + imageName);
+        auto *load = new AsyncImage(this);
+        load->setAutoDelete(true);
+        mBackgroundLoad = load;
+        load->load(request, this, SLOT(updateBackground()), true);
+    }
+    updateSceneRect();
+}
+
+void WysiwygTrelmaticView::reloadCurrentPageOrTemplate()
+{
+    applyPageAppearance(appearancePage());
+}
+
+void WysiwygTrelmaticView::updateSceneRect()
+{
+    WebPageData *source = appearancePage();
+    WysiwygScene *pageScene = scene();
+    if (!source || !pageScene)
+        return;
+    const QSize workspace = source->backgroundProperties()->workspace().size();
+    const QRectF used = WysiwygScene::dataBoundingRect(pageComponents(mPage));
+    int width = int(std::max(qreal(workspace.width()), used.x() + used.width()));
+    int height = int(std::max(qreal(workspace.height()), used.y() + used.height()));
+    if (source != mPage)
+        height = std::max(height, mPage->backgroundProperties()->template_page_height);
+    pageScene->setSceneRect(-SceneMargin, 0, width + 2 * SceneMargin, height + SceneMargin);
+}
+
+// Languages
+
+void WysiwygTrelmaticView::updateLanguages()
+{
+    WebProject *project = WebProject::currentIfOpen();
+    if (!project || !mPage || !mMainWindowLanguage)
+        return;
+    mCurrentLanguage.clear();
+    mTemplateLanguage.clear();
+    if (!project->languageSettings().isMultilanguage())
+        return;
+    const bool pageMultilingual = isMultilanguageEnabled(mPage);
+    if (pageMultilingual)
+        mCurrentLanguage = *mMainWindowLanguage;
+    WebPageData *templatePage = mPage->templatePage();
+    if (isMultilanguageEnabled(templatePage))
+        mTemplateLanguage = pageMultilingual ? *mMainWindowLanguage : project->messageLanguage();
+}
+
+void WysiwygTrelmaticView::refreshForLanguages()
+{
+    if (WysiwygScene *pageScene = scene())
+        pageScene->stopInPlaceEditing();
+    updateLanguages();
+    refreshAllComponents();
+    if (WysiwygScene *pageScene = scene())
+        pageScene->selectionChange(true);
+}
+
+void WysiwygTrelmaticView::applyLanguageVisibility()
+{
+    WysiwygScene *pageScene = scene();
+    if (!pageScene)
+        return;
+    WebPageData *templatePage = mPage ? mPage->templatePage() : nullptr;
+    const QList<QGraphicsItem *> all = pageScene->items();
+    for (QGraphicsItem *item : all) {
+        WysiwygComponent *component = asComponent(item);
+        if (!component)
+            continue;
+        bool visible = component->isShownByLayers();
+        if (visible) {
+            const TrelmDataGeneric *data = trelmData(component);
+            if (component->isEditable()) {
+                if (data)
+                    visible = data->isShownInLanguage(mPage, mCurrentLanguage);
+            } else if (templatePage && data) {
+                visible = data->isShownInLanguage(templatePage, mTemplateLanguage);
+            }
+        }
+        component->setVisible(visible);
+    }
+    refreshAllComponents();
+}
+
+void WysiwygTrelmaticView::changeLanguage()
+{
+    WysiwygScene *pageScene = scene();
+    if (!mPage || !pageScene)
+        return;
+    pageScene->stopInPlaceEditing();
+    updateLanguages();
+    WebPageData *templatePage = mPage->templatePage();
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        WysiwygComponent *component = asComponent(item);
+        const TrelmDataGeneric *data = trelmData(component);
+        if (!component || !data)
+            continue;
+        if (component->isEditable())
+            component->setVisible(data->isShownInLanguage(mPage, mCurrentLanguage));
+        else if (templatePage)
+            component->setVisible(data->isShownInLanguage(templatePage, mTemplateLanguage));
+    }
+    refreshAllComponents();
+    pageScene->selectionChange(true);
+}
+
+void WysiwygTrelmaticView::onSelectorLangChanged(QString language)
+{
+    // The tool bar has already updated the language this view reads.
+    Q_UNUSED(language)
+    changeLanguage();
+}
+
+void WysiwygTrelmaticView::transfertLanguagesDatas()
+{
+    WebProject *project = WebProject::currentIfOpen();
+    WysiwygScene *pageScene = scene();
+    if (!project || !mPage || !pageScene)
+        return;
+    MultiLanguagesTransfertDlg dialog(this, currentLanguage(),
+                                      project->languageSettings().languageCodes(), this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString from = dialog.selectedLanguage();
+    const QString to = currentLanguage();
+    // "-1": accepted without choosing a language.
+    if (from == QLatin1String("-1") || from == to)
+        return;
+
+    // The page's own texts: the edited language's record takes the source's
+    // content and keeps its own language code.
+    LanguageDependantDataList before = mPage->list();
+    LanguageDependantData *target = mPage->languageData(to, true);
+    LanguageDependantData *source = mPage->languageData(from, true);
+    LanguageDependantDataList after;
+    if (target && source) {
+        const QString code = target->language();
+        target->fromXmlString(source->toXmlString(DumpTag, true), DumpTag);
+        target->setLanguage(code);
+    }
+    after = mPage->list();
+    // Back to the state before: the undo step below applies the change.
+    mPage->setList(before);
+
+    ResourceReferenceOperation operation;
+    operation.initCopyLanguageData(from, to);
+    QList<WysiwygComponent *> changed;
+    QStringList dumps;
+    const QList<QGraphicsItem *> all = pageScene->items();
+    for (QGraphicsItem *item : all) {
+        WysiwygComponent *component = asComponent(item);
+        WysiwygModuleGeneric *module = component ? component->module() : nullptr;
+        if (!component || !component->isEditable() || !module || !module->referenceData())
+            continue;
+        WysiwygDataGeneric *reference = module->referenceData();
+        if (auto *target = dynamic_cast<ResourceReferenceTarget *>(reference))
+            target->applyOperation(&operation);
+        module->onPropertyChanged(nullptr, module->data(), reference);
+        dumps.append(reference->toXmlString(DumpTag, true));
+        changed.append(component);
+    }
+
+    // The page's texts and the components' change as one undo step.
+    pageScene->undoStack.beginMacro(tr("menu_lbl_transfert_languages_datas"));
+    pageScene->undoStack.push(new PageLanguageDataCommand(mPage->fileName(), before, after));
+    if (!changed.isEmpty())
+        pageScene->pushPropertyChangeCommand(changed, dumps);
+    pageScene->undoStack.endMacro();
+    setModified(true);
+
+    for (WysiwygComponent *component : qAsConst(changed)) {
+        if (WysiwygModuleGeneric *module = component->module())
+            module->geometryChanged(QString());
+    }
+}
+
+// Page properties
+
+void WysiwygTrelmaticView::editPageProperties_langTab()
+{
+    editPageProperties(QStringLiteral("tab_multilangage"));
+}
+
+void WysiwygTrelmaticView::editPageProperties()
+{
+    editPageProperties(QString());
+}
+
+void WysiwygTrelmaticView::editPageProperties(QString tabName)
+{
+    WebProject *project = WebProject::currentIfOpen();
+    if (!project || !mPage)
+        return;
+    WebPageData *page = mPage;
+    const bool multilanguage =
+        project->languageSettings().isMultilanguage() && isMultilanguageEnabled(page);
+    const PageProperties properties = *page->backgroundProperties();
+    const QString formerName = page->customPageName();
+    const bool formerProtection = page->isPasswordProtected();
+    const LanguageDependantDataList languageData = page->list();
+
+    WebPagePropertiesDlg dialog(this, tabName, page, properties, multilanguage, currentLanguage(),
+                                languageData);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    MultilanguageSupportSetting setting = page->multilanguageSupport();
+    setting.setEnabled(dialog.isMultilanguage());
+    page->setMultilanguageSupport(setting);
+    page->setList(dialog.languageDataList());
+    refreshForLanguages();
+    page->setBackgroundProperties(dialog.pageProperties());
+    page->setProtectedPage(dialog.isProtectedPage());
+    if (page->isPasswordProtected() != formerProtection)
+        page->buildSearchIndex();
+
+    const bool renamed = dialog.pageProperties().custom_page_name != formerName;
+    if (renamed) {
+        const HyperLink *saleConditions = &MarketOptions::options(project)->link_sale_condition;
+        if (project->isResourceReferenced(saleConditions))
+            project->touchGlobalResource(QStringLiteral("zu_site_global_settings.js"));
+    }
+    if (project->searchIndex())
+        project->searchIndex()->touch();
+    if (project->siteMap())
+        project->siteMap()->touch();
+
+    setModified(true);
+    QString current;
+    project->savePage(current);
+    project->save();
+
+    if (renamed) {
+        // Links to the page follow its new published name.
+        const QStringList linking = project->pagesLinkingToPage(page->fileName());
+        for (const QString &name : linking) {
+            if (name == page->fileName())
+                continue;
+            if (WebPageData *other = project->loadPage(name, true)) {
+                other->refreshComponents();
+                other->markModified();
+                other->save();
+            }
+        }
+    }
+
+    onWebProject_reading_page(page);
+    emit pagePropertiesChanged();
+}
