@@ -12,6 +12,7 @@
 #include "editor/layermanagerwidget.h"
 #include "editor/webpageselectorcontrol.h"
 #include "editor/wysiwygscene.h"
+#include "editor/wysiwygtrelmaticview.h"
 #include "editor/wysiwygview.h"
 #include "http_server/minihttpserver.h"
 #include "model/projectcontext.h"
@@ -183,7 +184,11 @@ MainWindow::MainWindow(QWidget *parent)
     ui->actionShow_normal->setVisible(isMaximized());
     ui->actionShow_maximized->setVisible(!isMaximized());
 
-    setView(qobject_cast<WysiwygView *>(ui->graphicsView));
+    // The page editor makes its scene and inspector inside this window and
+    // shows the language the pages dock edits.
+    ui->graphicsView->attachToMainWindow(this);
+    ui->graphicsView->setLanguageSource(&mEditedLanguage);
+    setView(ui->graphicsView);
 
     mLayersDock = new LayerManagerWidget(this, mLayerFactory, mView ? mView->scene() : nullptr);
     addDockWidget(Qt::RightDockWidgetArea, mLayersDock);

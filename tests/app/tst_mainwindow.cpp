@@ -3,6 +3,7 @@
 #include "widgets/applicationlinks.h"
 #include "editor/layermanagerwidget.h"
 #include "editor/webpageselectorcontrol.h"
+#include "editor/wysiwygtrelmaticview.h"
 #include "editor/wysiwygview.h"
 #include "model/projectcontext.h"
 #include "model/webproject.h"
@@ -86,6 +87,7 @@ private slots:
     void viewMenuListsTheDocksBeforeTheUndoHistory();
     void pagesMenu();
     void saveFollowsTheModifiedView();
+    void saveFollowsThePageEditor();
     void noDevelopmentEntriesOutsideADevelopmentTree();
     void instanceAmongOtherWindows();
     void textsAreTranslated();
@@ -202,6 +204,21 @@ void tst_MainWindow::saveFollowsTheModifiedView()
     delete view;
 }
 
+void tst_MainWindow::saveFollowsThePageEditor()
+{
+    MainWindow window;
+    auto *pageView = qobject_cast<WysiwygTrelmaticView *>(window.view());
+    QVERIFY(pageView);
+    QCOMPARE(pageView, window.ui->graphicsView);
+    QVERIFY(pageView->scene());
+    QVERIFY(!window.ui->actionSave_page->isEnabled());
+    pageView->setModified(true);
+    QVERIFY(window.ui->actionSave_page->isEnabled());
+    QVERIFY(window.isWindowModified());
+    pageView->setModified(false);
+    QVERIFY(!window.ui->actionSave_page->isEnabled());
+}
+
 void tst_MainWindow::noDevelopmentEntriesOutsideADevelopmentTree()
 {
     MainWindow window;
@@ -264,6 +281,9 @@ void tst_MainWindow::loadProjectOpensTheHomePage()
     QVERIFY(window.loadProject(root + "web_project.xml", false, false));
     QCOMPARE(loaded.count(), 1);
     QCOMPARE(WebProject::current()->currentPageName(), QStringLiteral("index.wpml"));
+    // The page editor shows it.
+    auto *pageView = qobject_cast<WysiwygTrelmaticView *>(window.view());
+    QVERIFY(pageView && pageView->page());
     QVERIFY(window.menuBar()->isEnabled());
     QVERIFY(window.ui->mainToolBar->isEnabled());
     QVERIFY(window.pagesDock()->isEnabled());
