@@ -13,6 +13,7 @@
 #include "editor/webpageselectorcontrol.h"
 #include "editor/wysiwygscene.h"
 #include "editor/wysiwygtrelmaticview.h"
+#include "editor/wysiwygtrelmscene.h"
 #include "editor/wysiwygview.h"
 #include "http_server/minihttpserver.h"
 #include "model/projectcontext.h"
@@ -189,6 +190,8 @@ MainWindow::MainWindow(QWidget *parent)
     ui->graphicsView->attachToMainWindow(this);
     ui->graphicsView->setLanguageSource(&mEditedLanguage);
     setView(ui->graphicsView);
+    if (auto *pageScene = qobject_cast<WysiwygTrelmScene *>(ui->graphicsView->scene()))
+        pageScene->setPagePropertiesAction(ui->actionPage_properties);
 
     mLayersDock = new LayerManagerWidget(this, mLayerFactory, mView ? mView->scene() : nullptr);
     addDockWidget(Qt::RightDockWidgetArea, mLayersDock);
