@@ -1,6 +1,7 @@
 #include "languagesupport.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
@@ -328,9 +329,35 @@ QString LanguageSupport::currentLanguage()
 
 bool LanguageSupport::setCurrentLanguage(const QString &code)
 {
-    QMutexLocker locker(&languageMutex());
-    currentLanguageCode() = code;
+    QCoreApplication *application = QCoreApplication::instance();
+    TranslatorList previous;
+    TranslatorList next;
+    {
+        QMutexLocker locker(&languageMutex());
+        previous = translatorTable().value(currentLanguageCode());
+        next = translatorTable().value(code);
+        currentLanguageCode() = code;
+    }
+    if (!application)
+        return false;
+    for (const QPointer<QTranslator> &translator : qAsConst(previous)) {
+        if (translator)
+            QCoreApplication::removeTranslator(translator);
+    }
+    // The application asks the translator installed last first; the list
+    // holds the latest loaded first, so it is installed in reverse.
+    for (int i = next.size() - 1; i >= 0; --i) {
+        if (next.at(i))
+            QCoreApplication::installTranslator(next.at(i));
+    }
     return true;
+}
+
+QString LanguageSupport::systemLanguage()
+{
+    const QString name = QLocale::system().name().toLower();
+    const int separator = name.indexOf(QLatin1Char('_'));
+    return separator < 0 ? QStringLiteral("en") : name.left(separator);
 }
 
 void LanguageSupport::setDefaultLanguage(const QString &code)
@@ -379,6 +406,44 @@ bool LanguageSupport::loadTranslators(const QString &prefix, const QStringList &
         translatorTable()[code].prepend(translator);
     }
     return true;
+}
+
+bool LanguageSupport::reloadTranslators(const QStringList &prefixes, const QStringList &folders)
+{
+    QHash<QString, TranslatorList> dropped;
+    {
+        QMutexLocker locker(&languageMutex());
+        dropped.swap(translatorTable());
+    }
+    for (const TranslatorList &list : qAsConst(dropped)) {
+        for (const QPointer<QTranslator> &translator : list) {
+            if (translator) {
+                QCoreApplication::removeTranslator(translator);
+                delete translator.data();
+            }
+        }
+    }
+    bool loaded = true;
+    for (const QString &prefix : prefixes)
+        loaded = loadTranslators(prefix, QStringList(), folders) && loaded;
+    return loaded;
+}
+
+QStringList LanguageSupport::findTranslationLanguages(const QString &folder, const QString &prefix)
+{
+    QStringList codes;
+    const QStringList names = QDir(folder).entryList(
+        QStringList(prefix + QStringLiteral("*.qm")), QDir::Files | QDir::Readable);
+    for (const QString &name : names) {
+        // Name filters ignore letter case; the prefix does not.
+        if (!name.startsWith(prefix))
+            continue;
+        const QString rest = name.mid(prefix.size());
+        const QString code = rest.left(rest.indexOf(QLatin1Char('.')));
+        if (!code.isEmpty())
+            codes.append(code);
+    }
+    return codes;
 }
 
 QString LanguageSupport::translate(const char *context, const char *sourceText)

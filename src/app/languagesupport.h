@@ -20,7 +20,13 @@ public:
 
     // The code of the interface language in use ("fr", "en"); empty before the first switch.
     static QString currentLanguage();
+    // Removes the translators of the language in use from the application,
+    // makes code current and installs its translators (the latest loaded
+    // first in the lookup). False only without an application object.
     static bool setCurrentLanguage(const QString &code);
+    // The system locale's language: the locale name in lower case up to its
+    // first "_" ("fr_FR" gives "fr"); "en" for a name without "_".
+    static QString systemLanguage();
 
     // The language whose translators translateIn() uses for a language
     // that has none; "en" until set.
@@ -37,6 +43,14 @@ public:
     // latest asked first. False only without an application object.
     static bool loadTranslators(const QString &prefix, const QStringList &codes,
                                 const QStringList &folders);
+    // Removes and deletes every loaded translator, then loads one per
+    // prefix and available language, the first folder holding the file
+    // winning. Installs nothing; setCurrentLanguage() does.
+    static bool reloadTranslators(const QStringList &prefixes, const QStringList &folders);
+    // The codes of the files prefix + code + ".qm" of folder (the part of
+    // the name after the prefix up to its first "."), in the listing's
+    // order; empty for a missing folder.
+    static QStringList findTranslationLanguages(const QString &folder, const QString &prefix);
 
     // The installed translation of sourceText in context, or sourceText itself.
     static QString translate(const char *context, const char *sourceText);

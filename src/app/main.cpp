@@ -1,16 +1,38 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/application.h"
+#include "app/mainwindow.h"
+
+#include <QIcon>
+#include <QMessageBox>
+
+#include <memory>
 
 int main(int argc, char *argv[])
 {
     QApplication::setOrganizationName(QStringLiteral("Brennmark"));
     QApplication::setApplicationName(QStringLiteral("Quillora4"));
-    QApplication app(argc, argv);
+    QApplication::setOrganizationDomain(QStringLiteral("quillora.com"));
 
-    // Stands in for the main window until the application shell exists.
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("Quillora4"));
-    window.resize(1024, 768);
-    window.show();
-    return app.exec();
+    loadApplicationSettings();
+
+    auto application = std::make_unique<Application>(Application::singleInstanceId(), argc, argv);
+    setApplicationLibraryPath();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/images/quilor_app.png")));
+
+    if (application->sendMessage(QStringLiteral("launch_web_editor"), 5000)) {
+        QMessageBox::information(nullptr, QString(),
+                                 QCoreApplication::translate("MainWindow", "application already started"),
+                                 QMessageBox::Ok);
+        return 0;
+    }
+    application->initialize(true);
+
+    initApplicationLanguages();
+
+    int result = 0;
+    {
+        MainWindow window;
+        window.show();
+        result = QApplication::exec();
+    }
+    return result;
 }

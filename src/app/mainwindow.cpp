@@ -1,14 +1,251 @@
 #include "app/mainwindow.h"
 
+#include "app/applicationsettings.h"
+#include "app/appversionmanager.h"
+#include "app/colorctrlframe.h"
+#include "app/magneticgridsettings.h"
+#include "app/projectloaderdialog.h"
+#include "core/debugwidget.h"
+#include "core/ovbrowserlauncher.h"
+#include "editor/globalpagecontroller.h"
+#include "editor/layercompfactory.h"
+#include "editor/layermanagerwidget.h"
+#include "editor/webpageselectorcontrol.h"
+#include "editor/wysiwygscene.h"
+#include "editor/wysiwygtrelmaticview.h"
+#include "editor/wysiwygtrelmscene.h"
 #include "editor/wysiwygview.h"
+#include "http_server/minihttpserver.h"
+#include "model/projectcontext.h"
+#include "model/siteglobalsettings.h"
 #include "model/webproject.h"
+#include "shop/customwebpage.h"
+#include "widgets/stylizedmessagebox.h"
+
+#include "ui_mainwindow.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMetaMethod>
+#include <QPixmapCache>
+#include <QShortcut>
+#include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+
+namespace {
+
+// Connects only when the receiver has the slot, so that views of every kind
+// can be wired (only the page editor has the page-level slots).
+void connectWhereDeclared(QObject *sender, const char *signal, QObject *receiver, const char *slot)
+{
+    if (!sender || !receiver)
+        return;
+    const QByteArray signalSignature = QMetaObject::normalizedSignature(signal + 1);
+    const QByteArray slotSignature = QMetaObject::normalizedSignature(slot + 1);
+    if (sender->metaObject()->indexOfSignal(signalSignature) < 0)
+        return;
+    if (receiver->metaObject()->indexOfMethod(slotSignature) < 0)
+        return;
+    QObject::connect(sender, signal, receiver, slot);
+}
+
+} // namespace
 
 MainWindow::MainWindow(QWidget *parent)
-    : QMainWindow(parent)
+    : QMainWindow(parent,
+                  Qt::Window | Qt::CustomizeWindowHint | Qt::WindowMinimizeButtonHint
+                      | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint
+                      | Qt::WindowSystemMenuHint | Qt::WindowTitleHint
+                      | Qt::MacWindowToolBarButtonHint)
+    , ui(std::make_unique<Ui_MainWindowClass>())
 {
+    DebugWidget::instance(this);
+    CustomWebPage::setJavaScriptMessagesShown(false);
+
+    ui->setupUi(this);
+    setWindowTitle(QStringLiteral("[*]") + windowTitle());
+
+    mShopApiVersionTimer = new QTimer(this);
+    mShopApiVersionTimer->setInterval(15000);
+    mShopApiVersionTimer->setSingleShot(true);
+    connect(mShopApiVersionTimer, &QTimer::timeout, this,
+            &MainWindow::checkPrestaShopApiVersion_timeout);
+
+    mPrestaShopMenu = new QMenu(QStringLiteral("PrestaShop"), this);
+    mPrestaShopMenu->setIcon(QIcon(QStringLiteral(":/icones_components/TrelmDataPrestaShop.png")));
+    mPrestaShopMenu->setToolTip(tr("PrestaShop Components"));
+    if (developmentDataFolder()) {
+        ui->mainToolBar->insertAction(ui->actionAddComponent, mPrestaShopMenu->menuAction());
+        if (auto *button = qobject_cast<QToolButton *>(
+                ui->mainToolBar->widgetForAction(mPrestaShopMenu->menuAction()))) {
+            connect(button, &QToolButton::pressed, button, &QToolButton::showMenu);
+        }
+    }
+
+    ColorCtrlFrame::setThemeEditorHandler(this, "editWebTheme");
+    setUnifiedTitleAndToolBarOnMac(true);
+
+    mBrowserLauncher = new OvBrowserLauncher(this);
+    mHttpServer = new MiniHttpServer(this);
+    connect(mHttpServer, &MiniHttpServer::serverStarted, this, &MainWindow::slot_httpServerStarted);
+
+    mPendingWebSiteIndex = -1;
+    ui->actionVisit_portal->setIcon(QApplication::windowIcon());
+    connect(ui->actionResourcesExplorer, &QAction::triggered, this, &MainWindow::onResourcesManager);
+
+    mProject = new WebProject(this);
+    WebProject::setCurrent(mProject);
+    connect(mProject, &WebProject::sig_project_closed, this,
+            &MainWindow::onProject_sig_project_closed);
+
+    mPageController = new GlobalPageController(this);
+
+    mPagesDock = new WebPageSelectorControl(nullptr);
+    addDockWidget(Qt::LeftDockWidgetArea, mPagesDock);
+    mPagesDock->setup(mProject, mPageController, &mEditedLanguage);
+
+    mWebSiteCombo = new QComboBox(this);
+    mWebSiteCombo->hide();
+    mWebSiteCombo->setMinimumSize(70, 25);
+    QFont comboFont = mWebSiteCombo->font();
+    comboFont.setPixelSize(11);
+    mWebSiteCombo->setFont(comboFont);
+    connect(mWebSiteCombo, QOverload<int>::of(&QComboBox::activated), this,
+            &MainWindow::changeWebSite);
+    mPagesDock->addTopWidget(mWebSiteCombo);
+
+    mLayerFactory = new LayerCompFactory(this);
+
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    connect(mProject->history(), &WebPageHistory::enabledPrev, ui->actionPrevious_page,
+            &QAction::setEnabled);
+    connect(ui->actionPrevious_page, &QAction::triggered, this, &MainWindow::goPrev);
+    connect(mProject->history(), &WebPageHistory::enabledNext, ui->actionNext_page,
+            &QAction::setEnabled);
+    connect(ui->actionNext_page, &QAction::triggered, this, &MainWindow::goNext);
+
+    ui->actionCreate_user->setShortcut(QKeySequence::New);
+    connect(ui->actionCreate_user, &QAction::triggered, this, &MainWindow::createIdentity);
+    ui->actionUsers_management->setShortcut(QKeySequence::Open);
+    connect(ui->actionUsers_management, &QAction::triggered, this, &MainWindow::changeIdentity);
+    connect(ui->actionEdit_current_user, &QAction::triggered, this,
+            QOverload<>::of(&MainWindow::editCurrentUser));
+    connect(ui->action_newWebSite, &QAction::triggered, this, &MainWindow::newProject);
+    connect(ui->actionQuit, &QAction::triggered, qApp, &QApplication::closeAllWindows);
+    connect(ui->actionSave_page, &QAction::triggered, this, &MainWindow::save);
+
+    ui->menuPages_Masters->addAction(ui->actionPage_properties);
+    ui->menuPages_Masters->addSeparator();
+    for (QAction *action : {mPagesDock->newPageAction(), mPagesDock->newTemplateAction(),
+                            mPagesDock->homePageAction(), mPagesDock->removeItemAction()}) {
+        if (action)
+            ui->menuPages_Masters->addAction(action);
+    }
+    ui->menuPages_Masters->addSeparator();
+    ui->menuPages_Masters->addAction(ui->actionSave_page);
+
+    connect(ui->actionSite_properties, &QAction::triggered, this,
+            QOverload<>::of(&MainWindow::editWebSiteProperties));
+    connect(ui->actionTest_website, &QAction::triggered, this, &MainWindow::previewSite);
+    connect(ui->actionPublish_Website, &QAction::triggered, this, &MainWindow::webSynchronization);
+    connect(ui->actionBlogs_comment_management, &QAction::triggered, this,
+            &MainWindow::managementCommentsOfBlogsComponents);
+    connect(ui->actionRefresh_all_website, &QAction::triggered, this,
+            QOverload<>::of(&MainWindow::refreshWebSite));
+    connect(ui->actionImages_explorer, &QAction::triggered, this, &MainWindow::launchImageExplorer);
+    connect(ui->actionFiles_explorer, &QAction::triggered, this, &MainWindow::launchFileExplorer);
+
+    mActions.registerAction(QStringLiteral("page_properties"), ui->actionPage_properties, QString());
+
+    connect(ui->actionActivate_magnetic_grid, &QAction::toggled, this,
+            &MainWindow::switchStateMagneticGrid);
+    connect(ui->actionActivate_magnetism_between_elements, &QAction::toggled, this,
+            &MainWindow::switchStateInterComponentAttraction);
+    ui->actionShow_Undo_History->setShortcut(QKeySequence(QStringLiteral("SHIFT+CTRL+H")));
+
+    connect(ui->actionZoom_Initial, &QAction::triggered, this, &MainWindow::showZoomInitial);
+    connect(ui->actionZoom_In, &QAction::triggered, this, &MainWindow::showZoomIn);
+    connect(ui->actionZoom_Out, &QAction::triggered, this, &MainWindow::showZoomOut);
+    connect(ui->actionApplication_update, &QAction::triggered, this,
+            QOverload<>::of(&MainWindow::launchCheckingApplicationUpdate));
+    connect(ui->actionVisit_website, &QAction::triggered, this, &MainWindow::visitCurrentSite);
+    connect(ui->action_Preferences, &QAction::triggered, this, &MainWindow::editAppPreferences);
+    connect(ui->actionWeb_space_management, &QAction::triggered, this, &MainWindow::onManageWebSite);
+    connect(ui->actionVisit_portal, &QAction::triggered, this, &MainWindow::visitCorporatePortal);
+    connect(ui->action_About, &QAction::triggered, this, &MainWindow::about);
+
+    ui->actionShow_normal->setVisible(isMaximized());
+    ui->actionShow_maximized->setVisible(!isMaximized());
+
+    // The page editor makes its scene and inspector inside this window and
+    // shows the language the pages dock edits.
+    ui->graphicsView->attachToMainWindow(this);
+    ui->graphicsView->setLanguageSource(&mEditedLanguage);
+    setView(ui->graphicsView);
+    if (auto *pageScene = qobject_cast<WysiwygTrelmScene *>(ui->graphicsView->scene()))
+        pageScene->setPagePropertiesAction(ui->actionPage_properties);
+
+    mLayersDock = new LayerManagerWidget(this, mLayerFactory, mView ? mView->scene() : nullptr);
+    addDockWidget(Qt::RightDockWidgetArea, mLayersDock);
+    mLayersDock->toggleViewAction()->setText(tr("Layers' Dock Visible"));
+    if (mView)
+        connect(mLayersDock, &LayerManagerWidget::modified, mView,
+                QOverload<bool>::of(&WysiwygView::setModified));
+
+    // The View menu lists the layers dock, then the pages dock, right
+    // before the undo history.
+    ui->menuView->insertAction(ui->actionShow_Undo_History, mLayersDock->toggleViewAction());
+    ui->menuView->insertAction(ui->actionShow_Undo_History, mPagesDock->toggleViewAction());
+
+    connect(ui->actionActivate_page_rules, &QAction::toggled, this, &MainWindow::setRuleVisibility);
+
+    if (QWidget *addButton = ui->mainToolBar->widgetForAction(ui->actionAddComponent)) {
+        // The sheet is the button's own, so its class alone selects it when
+        // the tool bar gave it no name.
+        const QString selector = QLatin1String(addButton->metaObject()->className())
+                                 + (addButton->objectName().isEmpty()
+                                        ? QString()
+                                        : QLatin1Char('#') + addButton->objectName());
+        addButton->setStyleSheet(selector + QStringLiteral(" { margin-top: 8px; }"));
+        ui->mainToolBar->layout()->setAlignment(addButton, Qt::AlignTop | Qt::AlignHCenter);
+    }
+    connect(ui->actionAddComponent, &QAction::triggered, this,
+            &MainWindow::raiseMenuInsertAllComponents);
+
+    mWebSiteChangeTimer.setSingleShot(true);
+    mWebSiteChangeTimer.setInterval(10);
+    connect(&mWebSiteChangeTimer, &QTimer::timeout, this, &MainWindow::onTimerChangeWebSite);
+
+    QTimer::singleShot(0, this, &MainWindow::startApplication);
+
+    if (developmentDataFolder()) {
+        auto *closeShortcut = new QShortcut(QKeySequence::Close, this);
+        closeShortcut->setContext(Qt::WindowShortcut);
+        connect(closeShortcut, &QShortcut::activated, this, &MainWindow::closeCurrentProject);
+    }
+    ui->aEmarketBackOfficeManagement->setVisible(developmentDataFolder());
+    ui->actionPSStyleSheetsEditor->setVisible(developmentDataFolder());
 }
 
 MainWindow::~MainWindow() = default;
+
+MainWindow *MainWindow::instance()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        if (widget->qt_metacast("MainWindow"))
+            return static_cast<MainWindow *>(widget);
+    }
+    return nullptr;
+}
 
 WysiwygView *MainWindow::view() const
 {
@@ -17,7 +254,69 @@ WysiwygView *MainWindow::view() const
 
 void MainWindow::setView(WysiwygView *view)
 {
+    if (mView) {
+        // The former view hears from nothing any more.
+        for (QObject *sender : {static_cast<QObject *>(ui->actionShow_Undo_History),
+                                static_cast<QObject *>(ui->actionPage_properties),
+                                static_cast<QObject *>(mPagesDock.data()),
+                                static_cast<QObject *>(mLayersDock.data())}) {
+            if (sender)
+                disconnect(sender, nullptr, mView, nullptr);
+        }
+        disconnect(mView, nullptr, this, nullptr);
+        disconnect(mView, nullptr, ui->actionSave_page, nullptr);
+        disconnect(mView, nullptr, mPagesDock, nullptr);
+    }
     mView = view;
+    if (!view)
+        return;
+
+    connectWhereDeclared(mPagesDock, SIGNAL(langChanged(QString)), view,
+                         SLOT(onSelectorLangChanged(QString)));
+    connectWhereDeclared(mPagesDock, SIGNAL(langDialogSettingsRequired()), view,
+                         SLOT(editPageProperties_langTab()));
+    connectWhereDeclared(ui->actionPage_properties, SIGNAL(triggered()), view,
+                         SLOT(editPageProperties()));
+    connectWhereDeclared(view, SIGNAL(pagePropertiesChanged()), this,
+                         SLOT(onPageSettingsChanged()));
+    connectWhereDeclared(view, SIGNAL(sig_snapShotWebPageChanged(QString)), mPagesDock,
+                         SLOT(refreshWebPage(QString)));
+    connect(view, &WysiwygView::modified, this, &QWidget::setWindowModified);
+    connect(view, &WysiwygView::modified, ui->actionSave_page, &QAction::setEnabled);
+    ui->actionSave_page->setEnabled(view->isModified());
+
+    // The project's page events reach only a view that edits pages.
+    if (view->metaObject()->indexOfSlot("onWebProject_reading_page(WebPageData*)") >= 0)
+        mProject->connectView(this, view);
+
+    if (WysiwygScene *scene = view->scene()) {
+        mLayerFactory->undoStack = &scene->undoStack;
+        scene->layerFactory = mLayerFactory;
+
+        MagneticGridSettings *grid = ApplicationSettings::instance().frameworkComponentSettings();
+        const bool gridEnabled = grid->isMagneticGridEnabled();
+        ui->actionActivate_magnetic_grid->setChecked(gridEnabled);
+        scene->enableGridAttraction(gridEnabled, grid->magneticGridStep(),
+                                    grid->magneticGridSensibility());
+        const bool attraction = grid->interComponentAttraction();
+        ui->actionActivate_magnetism_between_elements->setChecked(attraction);
+        scene->enableAttractionInterComponents(attraction);
+    }
+
+    connect(ui->actionShow_Undo_History, &QAction::triggered, view, &WysiwygView::showUndoHistory);
+    if (mLayersDock)
+        connect(mLayersDock, &LayerManagerWidget::modified, view,
+                QOverload<bool>::of(&WysiwygView::setModified));
+}
+
+LayerManagerWidget *MainWindow::layersDock() const
+{
+    return mLayersDock;
+}
+
+WebPageSelectorControl *MainWindow::pagesDock() const
+{
+    return mPagesDock;
 }
 
 bool MainWindow::isProjectSaved() const
@@ -25,12 +324,198 @@ bool MainWindow::isProjectSaved() const
     return !mView || !mView->isModified();
 }
 
+void MainWindow::setEditingEnabled(bool enabled)
+{
+    ui->menuBar->setEnabled(enabled);
+    ui->mainToolBar->setEnabled(enabled);
+    if (mView)
+        mView->setEnabled(enabled);
+    const QList<QDockWidget *> docks = findChildren<QDockWidget *>();
+    for (QDockWidget *dock : docks)
+        dock->setEnabled(enabled);
+}
+
 bool MainWindow::loadProject(const QString &path, bool refreshProject, bool useInterfaceLanguage)
 {
-    // Least form until the site loader joins the window: the project is
-    // read, without the loader's refresh.
-    Q_UNUSED(refreshProject)
-    Q_UNUSED(useInterfaceLanguage)
+    if (!closeCurrentProject())
+        return false;
+
     WebProject *project = WebProject::current();
-    return project && project->load(path, false);
+    if (!project)
+        return false;
+    QStringList pages;
+    if (project->load(path, true))
+        pages = project->pageFileNames(WebProject::Pages);
+    ui->mainToolBar->setEnabled(true);
+
+    if (!pages.isEmpty()) {
+        const QString language = useInterfaceLanguage
+                                     ? ApplicationSettings::instance().applicationLanguage()
+                                     : project->generalSettings()->defaultMessageLanguage();
+        ProjectLoaderDialog loader(this, project, refreshProject, language, true);
+        loader.exec();
+        const QStringList missingFonts = loader.missingWebFonts();
+        if (!missingFonts.isEmpty()) {
+            QMessageBox::information(
+                nullptr, QString(),
+                tr("Somes web fonts used in your project are not installed in your computer, it "
+                   "strongly recommended to install this fonts before modify your project\n"
+                   "Here is concerned web fonts:\n\n%1")
+                    .arg(missingFonts.join(QLatin1Char('\n'))),
+                QMessageBox::Ok);
+        }
+        // The loader leaves saving to the GUI thread.
+        if (loader.projectSaveRequested() && !refreshProject)
+            project->save();
+        project->notifyProjectLoaded();
+    }
+
+    project = WebProject::current();
+    if (!project)
+        return false;
+    if (refreshProject)
+        project->save();
+
+    QString page;
+    const QString homePage = project->projectContext().homePageName();
+    if (pages.contains(homePage))
+        page = homePage;
+    else if (!pages.isEmpty())
+        page = pages.first();
+
+    if (!page.isEmpty())
+        project->openPage(page, true);
+
+    setEditingEnabled(true);
+    return true;
 }
+
+bool MainWindow::closeCurrentProject()
+{
+    WebProject *project = WebProject::current();
+    if (!project)
+        return true;
+    return project->close(2);
+}
+
+void MainWindow::onProject_sig_project_closed()
+{
+    QPixmapCache::clear();
+    setEditingEnabled(false);
+    setWindowTitle(QStringLiteral("[*]") + QCoreApplication::applicationName());
+    if (mPagesDock)
+        mPagesDock->setWindowTitle(QString());
+}
+
+void MainWindow::launchCheckingApplicationUpdate(bool interactive)
+{
+    auto *manager = new AppVersionManager(this);
+    connect(manager, &AppVersionManager::sig_have_to_close_app, this, &MainWindow::onHaveToCloseApp);
+    manager->checkForUpdate(interactive);
+}
+
+void MainWindow::launchCheckingApplicationUpdate()
+{
+    launchCheckingApplicationUpdate(true);
+}
+
+void MainWindow::onHaveToCloseApp()
+{
+    if (isProjectSaved()) {
+        if (auto *manager = qobject_cast<AppVersionManager *>(sender())) {
+            QDesktopServices::openUrl(manager->offeredDownloadUrl());
+            QApplication::closeAllWindows();
+        }
+        return;
+    }
+    StylizedMessageBox::warning(this, windowTitle(),
+                                tr("can't close app to download setup because page is not saved"),
+                                tr("Save the current page and retry."), QString(),
+                                QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+}
+
+// Commands whose work comes with their own features.
+
+void MainWindow::setRuleVisibility(bool) {}
+void MainWindow::retranslateApplicationWithCurrentLang() {}
+bool MainWindow::editWebTheme()
+{
+    return false;
+}
+void MainWindow::editMarketStock() {}
+void MainWindow::refreshWebSite(bool) {}
+void MainWindow::refreshWebSite() {}
+void MainWindow::initializeApplicationWithIdentity() {}
+void MainWindow::openPrestaShopBackOffice() {}
+void MainWindow::editPrestaShopStyleSheets(int) {}
+void MainWindow::editPrestaShopStyleSheets() {}
+void MainWindow::checkPrestaShopApiVersion() {}
+void MainWindow::onEditExtentedProperties() {}
+void MainWindow::switchStateMagneticGrid(bool) {}
+void MainWindow::switchStateInterComponentAttraction(bool) {}
+void MainWindow::onPageSettingsChanged() {}
+void MainWindow::on_aBackupWebSite_triggered() {}
+void MainWindow::on_aRestoreWebSite_triggered() {}
+void MainWindow::on_aImportWebSite_triggered() {}
+void MainWindow::on_actionWeb_message_traductor_triggered() {}
+void MainWindow::on_aTraductor_triggered() {}
+void MainWindow::on_aHelpSystem_triggered() {}
+void MainWindow::on_actionThemeEditor_triggered() {}
+void MainWindow::on_actionWeb_user_interface_settings_triggered() {}
+void MainWindow::on_actionStockManager_triggered() {}
+void MainWindow::on_aShowDebugWidget_triggered() {}
+void MainWindow::on_aRenameCurrentUser_triggered() {}
+void MainWindow::on_aEmarketBackOfficeManagement_triggered() {}
+void MainWindow::help_aboutToShow(bool) {}
+void MainWindow::help_aboutToHide() {}
+void MainWindow::editAppPreferences() {}
+void MainWindow::onResourcesManager() {}
+void MainWindow::launchImageExplorer() {}
+void MainWindow::launchFileExplorer() {}
+void MainWindow::showNormal()
+{
+    QMainWindow::showNormal();
+}
+void MainWindow::showMaximized()
+{
+    QMainWindow::showMaximized();
+}
+void MainWindow::showZoomInitial() {}
+void MainWindow::showZoomIn() {}
+void MainWindow::showZoomOut() {}
+void MainWindow::editCurrentUser(const QString &) {}
+void MainWindow::editCurrentUser() {}
+void MainWindow::slot_temporizedOpeningBrowser() {}
+void MainWindow::onManageWebSite() {}
+void MainWindow::startApplication() {}
+void MainWindow::ps_action_finished() {}
+void MainWindow::raiseMenuInsertAllComponents() {}
+void MainWindow::installPrestaShop() {}
+void MainWindow::managementCommentsOfBlogsComponents() {}
+void MainWindow::visitCurrentSite() {}
+void MainWindow::onPageSaved(const QString &) {}
+void MainWindow::createIdentity() {}
+void MainWindow::changeIdentity() {}
+void MainWindow::editWebSiteProperties(const QString &) {}
+void MainWindow::editWebSiteProperties() {}
+void MainWindow::save() {}
+void MainWindow::onTimerChangeWebSite() {}
+void MainWindow::newProject() {}
+void MainWindow::launchWebSite() {}
+void MainWindow::changeWebSite(int) {}
+void MainWindow::temporized_launchSynchronization() {}
+void MainWindow::updateProjectLangInfos() {}
+void MainWindow::webSynchronization() {}
+void MainWindow::previewSite() {}
+void MainWindow::goPrev() {}
+void MainWindow::goNext() {}
+void MainWindow::addNewComponent() {}
+void MainWindow::about() {}
+void MainWindow::visitCorporatePortal() {}
+void MainWindow::displayWarning(const QString &, const QString &) {}
+void MainWindow::on_menuEdition_aboutToShow() {}
+void MainWindow::slot_httpServerStarted(const QString &) {}
+void MainWindow::on_actionZUMarketProductExporter_triggered() {}
+void MainWindow::on_actionPSStyleSheetsEditor_triggered() {}
+void MainWindow::checkPrestaShopApiVersion_timeout() {}
+void MainWindow::synchronizer_installStateReceived(const QVariantMap &) {}

@@ -1,13 +1,35 @@
 #pragma once
 
-#include <QMainWindow>
-#include <QPointer>
+#include "app/actionregistry.h"
 
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QTimer>
+#include <QVariantMap>
+
+#include <memory>
+
+class GlobalPageController;
+class LayerCompFactory;
+class LayerManagerWidget;
+class MiniHttpServer;
+class Ui_MainWindowClass;
+class OvBrowserLauncher;
+class QComboBox;
+class QMenu;
+class QNetworkReply;
+class WebPageSelectorControl;
+class WebProject;
 class WysiwygView;
 
-// The application's main window. For now it holds the page editor view whose
-// modified flag tells whether the open site is saved; the menus, docks and
-// site commands join it as they are built.
+// The application's one editing window: the page editor view with its
+// rulers in the centre, the pages dock on the left, the layers dock on the
+// right, the menus and the main tool bar, and the objects that serve the
+// whole run (the open site's project, the local preview server, the browser
+// launcher, the page controller).
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -16,17 +38,137 @@ public:
     explicit MainWindow(QWidget *parent = nullptr);
     ~MainWindow() override;
 
+    // The main window, found among the top-level widgets; null before it
+    // exists and after it is destroyed.
+    static MainWindow *instance();
+
     WysiwygView *view() const;
-    // The page editor view, not owned (it lives in the window's widget tree).
+    // Makes view the page editor view and wires it to the window, the docks
+    // and the form's actions. The form's view is used by default.
     void setView(WysiwygView *view);
+    LayerManagerWidget *layersDock() const;
+    WebPageSelectorControl *pagesDock() const;
+    QString editedLanguage() const { return mEditedLanguage; }
+    ActionRegistry &actions() { return mActions; }
 
     // True when the page editor view is not marked modified.
     bool isProjectSaved() const;
 
-    // Opens the site whose folder (or project file) is path in the current
-    // project; true when a site is open afterwards.
+    // The window's form: its actions, menus, tool bar and central widgets.
+    const std::unique_ptr<Ui_MainWindowClass> ui;
+
+public slots:
+    void setRuleVisibility(bool visible);
+    void retranslateApplicationWithCurrentLang();
+    // Opens the theme editor; whether the theme changed.
+    bool editWebTheme();
+    void editMarketStock();
+    void refreshWebSite(bool askConfirmation);
+    void refreshWebSite();
+    // Opens the site whose folder or project file is path; true when a site
+    // is open afterwards.
     bool loadProject(const QString &path, bool refreshProject, bool useInterfaceLanguage);
+    // Closes the open site; false when the user kept the page open.
+    bool closeCurrentProject();
+    void initializeApplicationWithIdentity();
+    void openPrestaShopBackOffice();
+    void editPrestaShopStyleSheets(int page);
+    void editPrestaShopStyleSheets();
+    void checkPrestaShopApiVersion();
+    void onEditExtentedProperties();
+    void switchStateMagneticGrid(bool enabled);
+    void switchStateInterComponentAttraction(bool enabled);
+    void onPageSettingsChanged();
+    void on_aBackupWebSite_triggered();
+    void on_aRestoreWebSite_triggered();
+    void on_aImportWebSite_triggered();
+    void on_actionWeb_message_traductor_triggered();
+    void on_aTraductor_triggered();
+    void on_aHelpSystem_triggered();
+    void on_actionThemeEditor_triggered();
+    void on_actionWeb_user_interface_settings_triggered();
+    void on_actionStockManager_triggered();
+    void on_aShowDebugWidget_triggered();
+    void on_aRenameCurrentUser_triggered();
+    void on_aEmarketBackOfficeManagement_triggered();
+    void help_aboutToShow(bool visible);
+    void help_aboutToHide();
+    // The user accepted downloading a newer version: opens its address and
+    // closes the application, once the page is saved.
+    void onHaveToCloseApp();
+    void editAppPreferences();
+    void onResourcesManager();
+    void launchImageExplorer();
+    void launchFileExplorer();
+    void showNormal();
+    void showMaximized();
+    void showZoomInitial();
+    void showZoomIn();
+    void showZoomOut();
+    void editCurrentUser(const QString &page);
+    void editCurrentUser();
+    void slot_temporizedOpeningBrowser();
+    void onManageWebSite();
+    void startApplication();
+    void ps_action_finished();
+    void raiseMenuInsertAllComponents();
+    void installPrestaShop();
+    void managementCommentsOfBlogsComponents();
+    void visitCurrentSite();
+    // Looks for a newer version of the application; interactive shows the
+    // update dialog at once.
+    void launchCheckingApplicationUpdate(bool interactive);
+    void launchCheckingApplicationUpdate();
+    void onPageSaved(const QString &pageName);
+    void createIdentity();
+    void changeIdentity();
+    void editWebSiteProperties(const QString &page);
+    void editWebSiteProperties();
+    void save();
+    void onTimerChangeWebSite();
+    void newProject();
+    void launchWebSite();
+    void changeWebSite(int index);
+    void temporized_launchSynchronization();
+    void updateProjectLangInfos();
+    void webSynchronization();
+    void previewSite();
+    void goPrev();
+    void goNext();
+    void addNewComponent();
+    void about();
+    void visitCorporatePortal();
+    void displayWarning(const QString &title, const QString &message);
+    void on_menuEdition_aboutToShow();
+    void slot_httpServerStarted(const QString &url);
+    void onProject_sig_project_closed();
+    void on_actionZUMarketProductExporter_triggered();
+    void on_actionPSStyleSheetsEditor_triggered();
+    void checkPrestaShopApiVersion_timeout();
+    void synchronizer_installStateReceived(const QVariantMap &state);
 
 private:
+    // Enables or disables the menu bar, the tool bar, the view and the docks.
+    void setEditingEnabled(bool enabled);
+
     QPointer<WysiwygView> mView;
+    QTimer *mShopApiVersionTimer = nullptr;
+    QMap<QString, QSet<int>> mCheckedShopSites;
+    QPointer<GlobalPageController> mPageController;
+    QPointer<OvBrowserLauncher> mBrowserLauncher;
+    QPointer<WebProject> mProject;
+    QPointer<MiniHttpServer> mHttpServer;
+    QPointer<WebPageSelectorControl> mPagesDock;
+    QPointer<QComboBox> mWebSiteCombo;
+    QPointer<LayerCompFactory> mLayerFactory;
+    QPointer<LayerManagerWidget> mLayersDock;
+    bool mPreviewRequested = false;
+    int mPendingWebSiteIndex = -1;
+    QPointer<QNetworkReply> mBackOfficeReply;
+    QPointer<QNetworkReply> mStyleSheetsReply;
+    ActionRegistry mActions;
+    QString mBrowserUrl;
+    QString mEditedLanguage;
+    QTimer mWebSiteChangeTimer;
+    QMenu *mPrestaShopMenu = nullptr;
 };

@@ -23,3 +23,11 @@ QString WebFontCatalogue::pageHeadCode() const
                           "]}\n"
                           "</script>\n");
 }
+
+QStringList WebFontCatalogue::missingFontsOfProject(WebProject *project)
+{
+    // Without a family of the service, no font a page uses can be one of
+    // its web fonts.
+    Q_UNUSED(project)
+    return QStringList();
+}

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class WebProject;
+
 // The web fonts a page uses, stored in the page as "fonts_glyphs".
 //
 // Only the page-head code is here so far: the font entries and the list of
@@ -24,4 +26,8 @@ public:
     // per family in use that the service lists, then a script declaring
     // the families loaded (with an empty list when there are none).
     QString pageHeadCode() const;
+
+    // The catalogue names of the web fonts the project's pages use that the
+    // computer has not installed. Empty while the service lists no family.
+    static QStringList missingFontsOfProject(WebProject *project);
 };

@@ -58,3 +58,9 @@ void setWidgetFontPixelSize(QWidget *widget, int pixelSize, bool bold)
         font.setWeight(QFont::Bold);
     widget->setFont(font);
 }
+
+void fixWidgetSize(QWidget *widget)
+{
+    if (widget)
+        widget->setFixedSize(widget->size());
+}

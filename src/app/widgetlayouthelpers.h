@@ -10,3 +10,7 @@ void centerWidget(QWidget *window, QWidget *reference = nullptr);
 // Gives widget a copy of its font with the pixel size, in bold (weight 75)
 // when bold is set; otherwise the font keeps its weight.
 void setWidgetFontPixelSize(QWidget *widget, int pixelSize, bool bold);
+
+// Fixes widget's size to its current size, so that the user cannot resize
+// it; a dialog keeps its window flags.
+void fixWidgetSize(QWidget *widget);

@@ -23,6 +23,10 @@ public:
     // Shows the layer tree of a page.
     void loadLayers(const LayerListData *layers);
 
+signals:
+    // The layer tree of the page changed; the page needs saving.
+    void modified(bool modified);
+
 private:
     QPointer<ListLayerWidget> m_list;
     QPointer<LayerCompFactory> m_factory;

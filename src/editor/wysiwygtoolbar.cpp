@@ -373,3 +373,15 @@ void WysiwygToolBar::changeEvent(QEvent *event)
         m_titleBar->setWindowTitle(windowTitle());
     QWidget::changeEvent(event);
 }
+
+QObject *WysiwygToolBar::findByClassName(const QString &className) const
+{
+    const QList<QWidget *> pages = widgets();
+    for (QWidget *page : pages) {
+        if (QString::compare(QLatin1String(page->metaObject()->className()), className,
+                             Qt::CaseInsensitive)
+            == 0)
+            return page;
+    }
+    return nullptr;
+}

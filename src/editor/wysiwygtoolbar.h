@@ -53,6 +53,9 @@ public:
     WysiwygToolBarButton *checkedButton() const;
     QList<WysiwygToolBarButton *> visibleButtons() const;
     WysiwygTitleBar *titleBar() const;
+    // The first page whose class name is className, letter case aside;
+    // null when none is.
+    QObject *findByClassName(const QString &className) const;
 
     // The inspector's background colour, for windows that match it.
     static QPen backgroundPen();

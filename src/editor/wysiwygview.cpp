@@ -4,6 +4,7 @@
 #include "editor/wysiwyginspector.h"
 #include "editor/wysiwygmodulegeneric.h"
 #include "editor/wysiwygscene.h"
+#include "editor/wysiwygtoolbar.h"
 #include "editor/wysiwygundohistorydialog.h"
 #include "editor/wysiwygundoview.h"
 
@@ -267,4 +268,10 @@ QString WysiwygView::templateLanguage() const
 
 void WysiwygView::changeLanguage()
 {
+}
+
+QObject *WysiwygView::toolBarAction(const QString &className) const
+{
+    WysiwygToolBar *toolBar = m_inspector ? m_inspector->toolBar() : nullptr;
+    return toolBar ? toolBar->findByClassName(className) : nullptr;
 }

@@ -30,6 +30,9 @@ public:
     void attachScene(WysiwygScene *scene);
     // The inspector window; null until initializeWysiwygView().
     WysiwygInspector *inspector() const;
+    // The inspector page whose class name is className, letter case aside
+    // ("InspectorHyperlink"); null without one.
+    QObject *toolBarAction(const QString &className) const;
     void setInspectorParent(QWidget *parent);
     void setUndoEmptyLabel(const QString &label);
     double zoomFactor() const;

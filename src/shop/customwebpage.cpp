@@ -2,12 +2,32 @@
 
 #include <QtDebug>
 
+#include <atomic>
+
+namespace {
+
+// Pages are made and answered in the GUI thread, but the switch costs
+// nothing to share.
+std::atomic<bool> javaScriptMessagesOn{true};
+
+} // namespace
+
 CustomWebPage::CustomWebPage(QObject *parent)
     : QWebPage(parent)
 {
 }
 
 CustomWebPage::~CustomWebPage() = default;
+
+void CustomWebPage::setJavaScriptMessagesShown(bool shown)
+{
+    javaScriptMessagesOn = shown;
+}
+
+bool CustomWebPage::javaScriptMessagesShown()
+{
+    return javaScriptMessagesOn;
+}
 
 bool CustomWebPage::supportsExtension(Extension extension) const
 {
@@ -35,13 +55,15 @@ bool CustomWebPage::extension(Extension extension, const ExtensionOption *option
 void CustomWebPage::javaScriptAlert(QWebFrame *frame, const QString &message)
 {
     Q_UNUSED(frame)
-    qDebug().noquote() << QStringLiteral("JavaScript alert:") << message;
+    if (javaScriptMessagesOn)
+        qDebug().noquote() << QStringLiteral("JavaScript alert:") << message;
 }
 
 bool CustomWebPage::javaScriptConfirm(QWebFrame *frame, const QString &message)
 {
     Q_UNUSED(frame)
-    qDebug().noquote() << QStringLiteral("JavaScript confirm:") << message;
+    if (javaScriptMessagesOn)
+        qDebug().noquote() << QStringLiteral("JavaScript confirm:") << message;
     return true;
 }
 
@@ -49,7 +71,8 @@ bool CustomWebPage::javaScriptPrompt(QWebFrame *frame, const QString &message,
                                      const QString &defaultValue, QString *result)
 {
     Q_UNUSED(frame)
-    qDebug().noquote() << QStringLiteral("JavaScript prompt:") << message;
+    if (javaScriptMessagesOn)
+        qDebug().noquote() << QStringLiteral("JavaScript prompt:") << message;
     if (result)
         *result = defaultValue;
     return true;
@@ -58,7 +81,8 @@ bool CustomWebPage::javaScriptPrompt(QWebFrame *frame, const QString &message,
 void CustomWebPage::javaScriptConsoleMessage(const QString &message, int lineNumber,
                                              const QString &sourceId)
 {
-    qDebug().noquote() << QStringLiteral("JavaScript console (%1:%2):").arg(sourceId).arg(lineNumber)
+    if (javaScriptMessagesOn)
+        qDebug().noquote() << QStringLiteral("JavaScript console (%1:%2):").arg(sourceId).arg(lineNumber)
                        << message;
     emit consoleMessage(message, lineNumber, sourceId);
 }

@@ -14,6 +14,11 @@ public:
     explicit CustomWebPage(QObject *parent = nullptr);
     ~CustomWebPage() override;
 
+    // Process-wide: whether script alerts and console messages of the pages
+    // are written as diagnostics. On until switched off.
+    static void setJavaScriptMessagesShown(bool shown);
+    static bool javaScriptMessagesShown();
+
     bool supportsExtension(Extension extension) const override;
     bool extension(Extension extension, const ExtensionOption *option = nullptr,
                    ExtensionReturn *output = nullptr) override;

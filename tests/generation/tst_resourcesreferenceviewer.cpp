@@ -213,8 +213,9 @@ void TestResourcesReferenceViewer::rowText()
                                           {hit(QStringLiteral("a.wpml"), kind, className, width,
                                                height)});
     QCOMPARE(rowTexts(dialog), QStringList{"Page : a.wpml\nUsed in : " + location});
-    // No icon resource is named after these classes.
-    QVERIFY(rows(dialog)->item(0)->icon().isNull());
+    // A row has an icon only where a resource is named after the class.
+    QCOMPARE(rows(dialog)->item(0)->icon().isNull(),
+             className.isEmpty() || !QFile::exists(":/icones_components/" + className + ".png"));
 }
 
 void TestResourcesReferenceViewer::pagesThatDoNotLoadGiveNoRow()

@@ -1,0 +1,58 @@
+#include "app/projectloaderthread.h"
+
+#include "app/webfontcatalogue.h"
+#include "generation/librariesresource.h"
+#include "model/siteglobalsettings.h"
+#include "model/webproject.h"
+
+ProjectLoaderThread::ProjectLoaderThread(WebProject *project, bool refreshProject,
+                                         const QString &messageLanguage)
+    : QThread(nullptr)
+    , mProject(project)
+    , mMessageLanguage(messageLanguage)
+    , mRefreshProject(refreshProject)
+{
+}
+
+ProjectLoaderThread::~ProjectLoaderThread() = default;
+
+void ProjectLoaderThread::load()
+{
+    if (!mProject)
+        return;
+    const QStringList names = mProject->pageFileNames(WebProject::PagesAndTemplates);
+    const int count = names.size();
+    const int total = count + (mRefreshProject ? 2 : 1);
+
+    for (int i = 0; i < count; ++i) {
+        // A page that cannot be read is set aside by the project.
+        mProject->loadPage(names.at(i), true);
+        emit messageProgress(tr("Load page %1 of %2").arg(i + 1).arg(count));
+        emit loadingProgress(i, total);
+    }
+
+    if (!mRefreshProject) {
+        emit messageProgress(tr("Update references of project"));
+        mProject->buildVirtualFolders(false);
+        if (LibrariesResource *libraries = mProject->staticFiles())
+            libraries->rebuild();
+        mSaveRequested = mProject->updateVersions();
+    }
+
+    emit loadingProgress(count, total);
+
+    if (mRefreshProject) {
+        emit messageProgress(tr("Refresh project"));
+        mProject->renewModificationId();
+        SiteGlobalSettings settings = *mProject->generalSettings();
+        settings.setDefaultMessageLanguage(mMessageLanguage);
+        mProject->setGeneralSettings(settings);
+        emit messageProgress(tr("Update references of project"));
+        mProject->buildVirtualFolders(false);
+        mProject->resetPublicationState();
+        if (LibrariesResource *libraries = mProject->staticFiles())
+            libraries->rebuild();
+    }
+
+    mMissingWebFonts = WebFontCatalogue::missingFontsOfProject(mProject);
+}

@@ -1,0 +1,386 @@
+#include "app/appversionmanager.h"
+#include "app/mainwindow.h"
+#include "widgets/applicationlinks.h"
+#include "editor/layermanagerwidget.h"
+#include "editor/webpageselectorcontrol.h"
+#include "editor/wysiwygtrelmaticview.h"
+#include "editor/wysiwygview.h"
+#include "model/projectcontext.h"
+#include "model/webproject.h"
+#include "support/testfiles.h"
+#include "testpaths.h"
+
+#include "ui_mainwindow.h"
+
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLabel>
+#include <QShortcut>
+#include <QtTest>
+
+namespace {
+
+// A page view without inspector pages.
+class PageView : public WysiwygView
+{
+protected:
+    void createInspectorSheets() override {}
+};
+
+QByteArray pageText(const QString &virtualName)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
+                          "  <virtual_name val=\"%1\"/>\n</web_page>\n")
+        .arg(virtualName)
+        .toUtf8();
+}
+
+// A site with the given pages and templates and home page.
+QString makeSite(const QString &root, const QStringList &files, const QString &homePage)
+{
+    for (const QString &file : files)
+        TestFiles::writeText(root + "web_pages/" + file, pageText(file));
+    TestFiles::writeText(
+        root + "web_project.xml",
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
+                       "  <project_context><home_page><ref val=\"%1\"/></home_page>"
+                       "</project_context>\n"
+                       "  <version_global_webpage val=\"4.26\"/>\n"
+                       "  <version_web_engine val=\"40001\"/>\n"
+                       "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n")
+            .arg(homePage)
+            .toUtf8());
+    return root;
+}
+
+// Records the addresses handed to the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+
+public:
+    QList<QUrl> urls;
+};
+
+QStringList titlesOf(const QList<QAction *> &actions)
+{
+    QStringList titles;
+    for (QAction *action : actions)
+        titles << (action->isSeparator() ? QStringLiteral("|") : action->objectName());
+    return titles;
+}
+
+} // namespace
+
+class tst_MainWindow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void formObjectNameAndMenus();
+    void shortcuts_data();
+    void shortcuts();
+    void viewMenuListsTheDocksBeforeTheUndoHistory();
+    void pagesMenu();
+    void saveFollowsTheModifiedView();
+    void saveFollowsThePageEditor();
+    void noDevelopmentEntriesOutsideADevelopmentTree();
+    void instanceAmongOtherWindows();
+    void textsAreTranslated();
+
+    void loadProjectOpensTheHomePage();
+    void loadProjectOpensTheFirstPageWithoutHomePage();
+    void cancelledCloseKeepsTheOpenSite();
+    void closedProjectDisablesTheWindow();
+
+    void acceptedUpdateOpensTheDownloadAndCloses();
+    void acceptedUpdateWithUnsavedPageWarns();
+
+private:
+    QTemporaryDir m_installation;
+};
+
+void tst_MainWindow::initTestCase()
+{
+    QVERIFY(m_installation.isValid());
+    QVERIFY(TestFiles::writeText(
+        m_installation.filePath("datas/products/version_changes/trelmatic4-version.xml"),
+        "<?xml version=\"1.0\"?><trelmatic_version><version_list>"
+        "<v><os val=\"\"/><number val=\"4.5.2\"/>"
+        "<auto_notification val=\"false\"/><url val=\"\"/>"
+        "</v></version_list></trelmatic_version>"));
+    QVERIFY(QDir::setCurrent(m_installation.path()));
+    QCoreApplication::setApplicationName("Quillora4");
+}
+
+void tst_MainWindow::formObjectNameAndMenus()
+{
+    MainWindow window;
+    QCOMPARE(window.objectName(), QStringLiteral("MainWindowClass"));
+    QStringList titles;
+    for (QAction *action : window.menuBar()->actions())
+        titles << action->text();
+    QCOMPARE(titles, QStringList({"&Files", "&Edition", "&Insertion", "Disposition", "Web site",
+                                  "Pages / Masters", "&View", "&Tools", "&Help"}));
+    QVERIFY(window.windowTitle().startsWith("[*]"));
+    QCOMPARE(window.ui->mainToolBar->iconSize(), QSize(36, 36));
+    QCOMPARE(window.ui->mainToolBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    QVERIFY(!window.ui->mainToolBar->isMovable());
+    QVERIFY(!window.ui->mainToolBar->isFloatable());
+}
+
+void tst_MainWindow::shortcuts_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::newRow("zoom in") << "actionZoom_In" << QKeySequence("Ctrl++");
+    QTest::newRow("zoom out") << "actionZoom_Out" << QKeySequence("Ctrl+-");
+    QTest::newRow("quit has none") << "actionQuit" << QKeySequence();
+    QTest::newRow("save") << "actionSave_page" << QKeySequence("Ctrl+S");
+    QTest::newRow("preview") << "actionTest_website" << QKeySequence("Ctrl+T");
+    QTest::newRow("undo history") << "actionShow_Undo_History" << QKeySequence("Shift+Ctrl+H");
+    QTest::newRow("new web space") << "actionCreate_user" << QKeySequence(QKeySequence::New);
+    QTest::newRow("web spaces") << "actionUsers_management" << QKeySequence(QKeySequence::Open);
+}
+
+void tst_MainWindow::shortcuts()
+{
+    QFETCH(QString, action);
+    QFETCH(QKeySequence, shortcut);
+    MainWindow window;
+    auto *found = window.findChild<QAction *>(action);
+    QVERIFY(found);
+    QCOMPARE(found->shortcut(), shortcut);
+}
+
+void tst_MainWindow::viewMenuListsTheDocksBeforeTheUndoHistory()
+{
+    MainWindow window;
+    const QList<QAction *> actions = window.ui->menuView->actions();
+    const int undo = actions.indexOf(window.ui->actionShow_Undo_History);
+    QVERIFY(undo >= 2);
+    QCOMPARE(actions.at(undo - 2), window.layersDock()->toggleViewAction());
+    QCOMPARE(actions.at(undo - 1), window.pagesDock()->toggleViewAction());
+}
+
+void tst_MainWindow::pagesMenu()
+{
+    MainWindow window;
+    WebPageSelectorControl *dock = window.pagesDock();
+    QCOMPARE(window.ui->menuPages_Masters->actions(),
+             QList<QAction *>({window.ui->actionPage_properties,
+                               window.ui->menuPages_Masters->actions().at(1),
+                               dock->newPageAction(), dock->newTemplateAction(),
+                               dock->homePageAction(), dock->removeItemAction(),
+                               window.ui->menuPages_Masters->actions().at(6),
+                               window.ui->actionSave_page}));
+    QVERIFY(window.ui->menuPages_Masters->actions().at(1)->isSeparator());
+    QVERIFY(window.ui->menuPages_Masters->actions().at(6)->isSeparator());
+    QVERIFY(!dock->removeItemAction()->isEnabled());
+    QCOMPARE(window.actions().action("page_properties"), window.ui->actionPage_properties);
+}
+
+void tst_MainWindow::saveFollowsTheModifiedView()
+{
+    MainWindow window;
+    auto *view = new PageView;
+    window.setView(view);
+    QVERIFY(!window.ui->actionSave_page->isEnabled());
+    QVERIFY(window.isProjectSaved());
+
+    view->setModified(true);
+    QVERIFY(window.ui->actionSave_page->isEnabled());
+    QVERIFY(window.isWindowModified());
+    QVERIFY(!window.isProjectSaved());
+
+    view->setModified(false);
+    QVERIFY(!window.ui->actionSave_page->isEnabled());
+    QVERIFY(!window.isWindowModified());
+    QVERIFY(window.isProjectSaved());
+    delete view;
+}
+
+void tst_MainWindow::saveFollowsThePageEditor()
+{
+    MainWindow window;
+    auto *pageView = qobject_cast<WysiwygTrelmaticView *>(window.view());
+    QVERIFY(pageView);
+    QCOMPARE(pageView, window.ui->graphicsView);
+    QVERIFY(pageView->scene());
+    QVERIFY(!window.ui->actionSave_page->isEnabled());
+    pageView->setModified(true);
+    QVERIFY(window.ui->actionSave_page->isEnabled());
+    QVERIFY(window.isWindowModified());
+    pageView->setModified(false);
+    QVERIFY(!window.ui->actionSave_page->isEnabled());
+}
+
+void tst_MainWindow::noDevelopmentEntriesOutsideADevelopmentTree()
+{
+    MainWindow window;
+    for (QAction *action : window.ui->mainToolBar->actions())
+        QVERIFY2(action->text() != QLatin1String("PrestaShop"), "PrestaShop menu in the tool bar");
+    QVERIFY(!window.ui->aEmarketBackOfficeManagement->isVisible());
+    QVERIFY(!window.ui->actionPSStyleSheetsEditor->isVisible());
+    QVERIFY(window.findChildren<QShortcut *>().isEmpty());
+    QCOMPARE(titlesOf(window.ui->mainToolBar->actions()),
+             QStringList({"actionSave_page", "actionResourcesExplorer", "|", "actionTrelmDataButton",
+                          "actionTrelmDataImage", "actionTrelmDataRichText",
+                          "actionTrelmDataPhotoAlbum", "actionTrelmDataColorZone",
+                          "actionAddComponent", "|", "actionTest_website", "actionPublish_Website",
+                          "actionVisit_website"}));
+}
+
+void tst_MainWindow::instanceAmongOtherWindows()
+{
+    QCOMPARE(MainWindow::instance(), nullptr);
+    QDialog before;
+    before.show();
+    {
+        MainWindow window;
+        QWidget after;
+        after.show();
+        QCOMPARE(MainWindow::instance(), &window);
+    }
+    QCOMPARE(MainWindow::instance(), nullptr);
+}
+
+void tst_MainWindow::textsAreTranslated()
+{
+    // With the English translation every key of the form reads as words.
+    QTranslator english;
+    QVERIFY(english.load(QString::fromLatin1(TestPaths::DatasDir) + "/languages/app_en.qm"));
+    QCoreApplication::installTranslator(&english);
+    MainWindow window;
+    QStringList raw;
+    const QRegularExpression key("^(menu|toolbar|tooltip)_|^Trelm");
+    for (QAction *action : window.findChildren<QAction *>()) {
+        if (action->objectName() == QLatin1String("actionTrelmDataRichText"))
+            continue;
+        for (const QString &text : {action->text(), action->iconText(), action->toolTip()}) {
+            if (key.match(text).hasMatch())
+                raw << action->objectName() + ": " + text;
+        }
+    }
+    QCoreApplication::removeTranslator(&english);
+    QVERIFY2(raw.isEmpty(), qPrintable(raw.join('\n')));
+}
+
+void tst_MainWindow::loadProjectOpensTheHomePage()
+{
+    QTemporaryDir sites;
+    const QString root = makeSite(sites.filePath("a/"),
+                                  {"contact.wpml", "index.wpml", "news.wpml", "frame.wtml"},
+                                  "index.wpml");
+    MainWindow window;
+    QSignalSpy loaded(WebProject::current(), &WebProject::sig_project_loaded);
+    QVERIFY(window.loadProject(root + "web_project.xml", false, false));
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(WebProject::current()->currentPageName(), QStringLiteral("index.wpml"));
+    // The page editor shows it.
+    auto *pageView = qobject_cast<WysiwygTrelmaticView *>(window.view());
+    QVERIFY(pageView && pageView->page());
+    QVERIFY(window.menuBar()->isEnabled());
+    QVERIFY(window.ui->mainToolBar->isEnabled());
+    QVERIFY(window.pagesDock()->isEnabled());
+    QVERIFY(window.layersDock()->isEnabled());
+}
+
+void tst_MainWindow::loadProjectOpensTheFirstPageWithoutHomePage()
+{
+    QTemporaryDir sites;
+    const QString root = makeSite(sites.filePath("b/"), {"news.wpml", "about.wpml"}, "gone.wpml");
+    MainWindow window;
+    QVERIFY(window.loadProject(root, false, false));
+    QCOMPARE(WebProject::current()->currentPageName(), QStringLiteral("about.wpml"));
+}
+
+void tst_MainWindow::cancelledCloseKeepsTheOpenSite()
+{
+    QTemporaryDir sites;
+    const QString first = makeSite(sites.filePath("first/"), {"index.wpml"}, "index.wpml");
+    const QString second = makeSite(sites.filePath("second/"), {"index.wpml"}, "index.wpml");
+    MainWindow window;
+    QVERIFY(window.loadProject(first, false, false));
+
+    // The page editor keeps the page open.
+    QObject editor;
+    connect(WebProject::current(), &WebProject::sig_ConfirmationClosingCurrentPage, &editor,
+            [](bool &proceed, bool &) { proceed = false; });
+    QVERIFY(!window.loadProject(second, false, false));
+    QCOMPARE(WebProject::current()->projectContext().rootFolder(), first);
+    QVERIFY(!window.closeCurrentProject());
+    QVERIFY(WebProject::current()->isOpen());
+}
+
+void tst_MainWindow::closedProjectDisablesTheWindow()
+{
+    QTemporaryDir sites;
+    const QString root = makeSite(sites.filePath("c/"), {"index.wpml"}, "index.wpml");
+    MainWindow window;
+    QVERIFY(window.loadProject(root, false, false));
+    QVERIFY(window.closeCurrentProject());
+    QCOMPARE(window.windowTitle(), QStringLiteral("[*]Quillora4"));
+    QVERIFY(!window.menuBar()->isEnabled());
+    QVERIFY(!window.ui->mainToolBar->isEnabled());
+    QVERIFY(!window.pagesDock()->isEnabled());
+    QVERIFY(!window.layersDock()->isEnabled());
+    QVERIFY(!WebProject::current()->isOpen());
+    // Nothing open: closing again succeeds at once.
+    QVERIFY(window.closeCurrentProject());
+}
+
+void tst_MainWindow::acceptedUpdateOpensTheDownloadAndCloses()
+{
+    setApplicationLink("download_url", "https://downloads.example/");
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    MainWindow window;
+    window.show();
+    auto *manager = new AppVersionManager(&window);
+    connect(manager, &AppVersionManager::sig_have_to_close_app, &window,
+            &MainWindow::onHaveToCloseApp);
+    emit manager->sig_have_to_close_app();
+    QDesktopServices::unsetUrlHandler("https");
+    QCOMPARE(catcher.urls, QList<QUrl>{QUrl("https://downloads.example/")});
+    QVERIFY(!window.isVisible());
+}
+
+void tst_MainWindow::acceptedUpdateWithUnsavedPageWarns()
+{
+    setApplicationLink("download_url", "https://downloads.example/");
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("https", &catcher, "open");
+    MainWindow window;
+    window.show();
+    auto *view = new PageView;
+    window.setView(view);
+    view->setModified(true);
+    auto *manager = new AppVersionManager(&window);
+    connect(manager, &AppVersionManager::sig_have_to_close_app, &window,
+            &MainWindow::onHaveToCloseApp);
+
+    QString warning;
+    QTimer::singleShot(0, [&warning]() {
+        if (QWidget *box = QApplication::activeModalWidget()) {
+            for (QLabel *label : box->findChildren<QLabel *>())
+                warning += label->text() + '\n';
+            box->close();
+        }
+    });
+    emit manager->sig_have_to_close_app();
+    QDesktopServices::unsetUrlHandler("https");
+
+    QVERIFY2(warning.contains("can't close app to download setup because page is not saved"),
+             qPrintable(warning));
+    QVERIFY(catcher.urls.isEmpty());
+    QVERIFY(window.isVisible());
+    delete view;
+}
+
+QTEST_MAIN(tst_MainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,275 @@
+#include "app/projectloaderdialog.h"
+#include "app/projectloaderthread.h"
+#include "generation/librariesresource.h"
+#include "model/filereference.h"
+#include "model/siteglobalsettings.h"
+#include "model/webproject.h"
+#include "support/testfiles.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QtTest>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using Progress = QList<QPair<int, int>>;
+
+namespace {
+
+const char VersionFile[] = "datas/products/version_changes/trelmatic4-version.xml";
+const QByteArray VersionList = "<?xml version=\"1.0\"?><trelmatic_version><version_list>"
+                               "<v><os val=\"\"/><number val=\"4.5.2\"/>"
+                               "<auto_notification val=\"false\"/><url val=\"\"/>"
+                               "</v></version_list></trelmatic_version>";
+
+QByteArray pageText(const QString &virtualName)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
+                          "  <virtual_name val=\"%1\"/>\n</web_page>\n")
+        .arg(virtualName)
+        .toUtf8();
+}
+
+QByteArray projectText(const QString &applicationVersion)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
+                          "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
+                          "</project_context>\n"
+                          "  <version_global_webpage val=\"4.26\"/>\n"
+                          "  <version_web_engine val=\"40001\"/>\n"
+                          "  <version_application_used val=\"%1\"/>\n"
+                          "</web_project>\n")
+        .arg(applicationVersion)
+        .toUtf8();
+}
+
+// A site folder with the given pages and templates.
+QString makeSite(const QString &root, const QStringList &files,
+                 const QString &applicationVersion = QStringLiteral("4.5.2"))
+{
+    for (const QString &file : files)
+        TestFiles::writeText(root + "web_pages/" + file, pageText(file));
+    QDir().mkpath(root + "web_pages");
+    TestFiles::writeText(root + "web_project.xml", projectText(applicationVersion));
+    return root;
+}
+
+const QStringList FourPagesTwoTemplates = {"index.wpml", "contact.wpml", "news.wpml",
+                                           "shop.wpml", "frame.wtml", "wide.wtml"};
+
+QStringList messagesOf(const QSignalSpy &spy)
+{
+    QStringList messages;
+    for (const QList<QVariant> &arguments : spy)
+        messages << arguments.at(0).toString();
+    return messages;
+}
+
+Progress progressOf(const QSignalSpy &spy)
+{
+    Progress values;
+    for (const QList<QVariant> &arguments : spy)
+        values << qMakePair(arguments.at(0).toInt(), arguments.at(1).toInt());
+    return values;
+}
+
+} // namespace
+
+class tst_ProjectLoader : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void escapeIgnoredWhileLoading();
+    void progress_data();
+    void progress();
+    void derivedDataIsRebuilt();
+    void refreshRenewsTheSite();
+    void versionUpdateLeavesSavingToTheCaller();
+    void unthreadedDialogShowsTheOutcomeThenCloses();
+
+private:
+    QString site(const QString &name) const { return m_installation.filePath("sites/" + name) + "/"; }
+
+    QTemporaryDir m_installation;
+};
+
+void tst_ProjectLoader::initTestCase()
+{
+    QVERIFY(m_installation.isValid());
+    const QString libraries = m_installation.filePath("datas/resources_project/file_resources/");
+    QVERIFY(TestFiles::writeText(libraries + "quillora_core.js", "var core;\n"));
+    QVERIFY(TestFiles::writeText(libraries + "zu_gallery/quillora_gallery.js", "var gallery;\n"));
+    QVERIFY(QDir().mkpath(QFileInfo(m_installation.filePath(VersionFile)).absolutePath()));
+    QVERIFY(QDir::setCurrent(m_installation.path()));
+}
+
+void tst_ProjectLoader::escapeIgnoredWhileLoading()
+{
+    // The installed version is read from a pipe that this test feeds, so the
+    // loader's thread waits in the middle of its work until told to go on.
+    // (Runs first: the running version is read only once per process.)
+    const QByteArray pipePath = m_installation.filePath(VersionFile).toLocal8Bit();
+    QVERIFY(::mkfifo(pipePath.constData(), 0600) == 0);
+
+    WebProject project;
+    QVERIFY(project.load(makeSite(site("escape"), FourPagesTwoTemplates, "4.0.0"), false));
+    ProjectLoaderDialog dialog(nullptr, &project, false, QString(), true);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    dialog.close();
+    QTest::qWait(50);
+    QVERIFY(dialog.isVisible());
+
+    const int fd = ::open(pipePath.constData(), O_WRONLY);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::write(fd, VersionList.constData(), VersionList.size()), ssize_t(VersionList.size()));
+    ::close(fd);
+    // Once the loader has finished the dialog closes by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog.isVisible(), 10000);
+    QVERIFY(::unlink(pipePath.constData()) == 0);
+    QVERIFY(TestFiles::writeText(m_installation.filePath(VersionFile), VersionList));
+}
+
+void tst_ProjectLoader::progress_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("refresh");
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<Progress>("values");
+
+    QStringList loading;
+    for (int i = 1; i <= 6; ++i)
+        loading << QStringLiteral("Load page %1 of 6").arg(i);
+    Progress normal;
+    Progress refreshed;
+    for (int i = 0; i <= 5; ++i) {
+        normal << qMakePair(i, 7);
+        refreshed << qMakePair(i, 8);
+    }
+    normal << qMakePair(6, 7);
+    refreshed << qMakePair(6, 8);
+
+    QTest::newRow("four pages, two templates")
+        << FourPagesTwoTemplates << false
+        << (loading + QStringList{"Update references of project"}) << normal;
+    QTest::newRow("refresh stops one short of full")
+        << FourPagesTwoTemplates << true
+        << (loading + QStringList{"Refresh project", "Update references of project"}) << refreshed;
+    QTest::newRow("no page: busy bar")
+        << QStringList() << false << QStringList{"Update references of project"}
+        << Progress{qMakePair(0, 1)};
+    QTest::newRow("no page, refresh")
+        << QStringList() << true
+        << QStringList{"Refresh project", "Update references of project"}
+        << Progress{qMakePair(0, 2)};
+}
+
+void tst_ProjectLoader::progress()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, refresh);
+    QFETCH(QStringList, messages);
+    QFETCH(Progress, values);
+
+    WebProject project;
+    QVERIFY(project.load(makeSite(site(QTest::currentDataTag()), files), false));
+    ProjectLoaderThread loader(&project, refresh, "en");
+    QSignalSpy messageSpy(&loader, &ProjectLoaderThread::messageProgress);
+    QSignalSpy progressSpy(&loader, &ProjectLoaderThread::loadingProgress);
+    loader.start();
+    QVERIFY(loader.wait(30000));
+
+    QCOMPARE(messagesOf(messageSpy), messages);
+    QCOMPARE(progressOf(progressSpy), values);
+    QVERIFY(loader.missingWebFonts().isEmpty());
+}
+
+void tst_ProjectLoader::derivedDataIsRebuilt()
+{
+    WebProject project;
+    QVERIFY(project.load(makeSite(site("derived"), FourPagesTwoTemplates), false));
+    QVERIFY(project.staticFiles()->files().isEmpty());
+
+    ProjectLoaderThread loader(&project, false, "en");
+    loader.start();
+    QVERIFY(loader.wait(30000));
+
+    // Renderings of the pages need the library scripts listed.
+    QStringList names;
+    for (const FileReference &file : project.staticFiles()->files())
+        names << file.fileName();
+    QVERIFY2(names.contains("quillora_core.js"), qPrintable(names.join(',')));
+    QVERIFY(names.contains("zu_gallery/quillora_gallery.js"));
+    QVERIFY(project.pagesVirtualFolder());
+    QVERIFY(project.templatesVirtualFolder());
+    // Every page and template stays in the page cache.
+    for (const QString &file : FourPagesTwoTemplates)
+        QVERIFY(project.loadPage(file, true));
+}
+
+void tst_ProjectLoader::refreshRenewsTheSite()
+{
+    WebProject project;
+    QVERIFY(project.load(makeSite(site("refresh"), FourPagesTwoTemplates), false));
+    const QString before = project.modificationId();
+
+    ProjectLoaderThread loader(&project, true, "de");
+    loader.start();
+    QVERIFY(loader.wait(30000));
+
+    QVERIFY(project.modificationId() != before);
+    QCOMPARE(project.generalSettings()->defaultMessageLanguage(), QStringLiteral("de"));
+    QVERIFY(!project.staticFiles()->files().isEmpty());
+}
+
+void tst_ProjectLoader::versionUpdateLeavesSavingToTheCaller()
+{
+    // A site saved by an older version needs saving once brought up to
+    // date; the loader's thread leaves the project file alone.
+    WebProject project;
+    const QString root = makeSite(site("older"), FourPagesTwoTemplates, "4.0.0");
+    const QByteArray stored = TestFiles::readText(root + "web_project.xml");
+    QVERIFY(project.load(root, false));
+
+    ProjectLoaderThread loader(&project, false, "en");
+    loader.start();
+    QVERIFY(loader.wait(30000));
+    QVERIFY(loader.saveRequested());
+    QCOMPARE(TestFiles::readText(root + "web_project.xml"), stored);
+}
+
+void tst_ProjectLoader::unthreadedDialogShowsTheOutcomeThenCloses()
+{
+    WebProject project;
+    QVERIFY(project.load(makeSite(site("unthreaded"), FourPagesTwoTemplates), false));
+    ProjectLoaderDialog dialog(nullptr, &project, false, QString(), false);
+
+    // Everything arrived before the dialog shows.
+    auto *bar = dialog.findChild<QProgressBar *>("progressBar");
+    auto *label = dialog.findChild<QLabel *>("label");
+    auto *heading = dialog.findChild<QLabel *>("label_2");
+    QVERIFY(bar && label && heading);
+    QCOMPARE(bar->minimum(), 0);
+    QCOMPARE(bar->maximum(), 6);
+    QCOMPARE(bar->value(), 6);
+    QCOMPARE(label->text(), QStringLiteral("Update references of project"));
+    QCOMPARE(heading->text(), QStringLiteral("Loading in progress..."));
+    QCOMPARE(dialog.size(), QSize(442, 112));
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+
+    QElapsedTimer timer;
+    timer.start();
+    dialog.exec();
+    QVERIFY(timer.elapsed() >= 900);
+}
+
+QTEST_MAIN(tst_ProjectLoader)
+#include "tst_projectloader.moc"
