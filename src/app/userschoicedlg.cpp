@@ -3,6 +3,7 @@
 #include "app/applicationsettings.h"
 #include "app/appversion.h"
 #include "app/appversionmanager.h"
+#include "app/mainwindow.h"
 #include "app/newuserdlg.h"
 #include "app/projectsmodel.h"
 #include "app/projectsmodeldelegate.h"
@@ -58,14 +59,8 @@ QAction *mainWindowAction(const QString &name)
 // Has the main window take up the web space in use again.
 void reinitializeMainWindow()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *widget : windows) {
-        if (qobject_cast<QMainWindow *>(widget)
-            && widget->metaObject()->indexOfMethod("initializeApplicationWithIdentity()") >= 0) {
-            QMetaObject::invokeMethod(widget, "initializeApplicationWithIdentity");
-            return;
-        }
-    }
+    if (MainWindow *window = MainWindow::instance())
+        window->initializeApplicationWithIdentity();
 }
 
 QString withoutTrailingSlash(const QString &folder)

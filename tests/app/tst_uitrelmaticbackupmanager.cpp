@@ -71,11 +71,11 @@ bool pack(const QString &folder, const QString &archive)
 // log, the state line, the boxes and whether the site is open again.
 int runChild(const QString &site, const QString &archive, const QString &work)
 {
-    WebProject project;
-    WebProject::setCurrent(&project);
+    // The main window owns the open site, as in the program.
+    MainWindow window;
+    WebProject &project = *WebProject::current();
     if (!project.load(site, false))
         return 2;
-    MainWindow window;
     MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
     UITrelmaticBackupManager dialog(archive, work, BackupManager::UnZip, nullptr, &project, &window);
     dialog.show();
@@ -185,10 +185,9 @@ private slots:
         const QString work = (otherFileSystem ? memoryDir.path() + "/" : root) + "~temp/trelmatic_tmp/";
         QVERIFY(writeText(work + "leftover.txt", "from an earlier restore"));
 
-        WebProject project;
-        WebProject::setCurrent(&project);
-        QVERIFY(project.load(site, false));
         MainWindow window;
+        WebProject &project = *WebProject::current();
+        QVERIFY(project.load(site, false));
         MessageBoxAnswerer answerer(QDialogButtonBox::No);
         UITrelmaticBackupManager dialog(archive, work, BackupManager::UnZip, nullptr, &project, &window);
         QSignalSpy finished(&dialog, &QDialog::finished);
@@ -215,7 +214,6 @@ private slots:
 
         QTest::mouseClick(child(&dialog, "pbClose"), Qt::LeftButton);
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
-        WebProject::setCurrent(nullptr);
     }
 
     void archiveOfNoSiteLeavesTheSiteOpen()

@@ -213,9 +213,10 @@ void tst_UIWebUISettings::restoreDefaults()
 
 void tst_UIWebUISettings::okRefreshesThePageEditor()
 {
+    MainWindow window;
+    // Opened after the main window, which makes its own project current.
     OpenSite site;
     QVERIFY(site.opened);
-    MainWindow window;
     auto *view = new EditorView(&window);
     window.setView(view);
 

@@ -88,9 +88,11 @@ private slots:
                              "</home_page></project_context>\n</web_project>\n");
         WebProject project;
         QVERIFY(project.load(root, false));
-        WebProject::setCurrent(&project);
 
         MainWindow window;
+        // The main window makes its own project current: the test's site
+        // takes its place.
+        WebProject::setCurrent(&project);
         auto *view = new EditorView(&window);
         window.setCentralWidget(view);
         window.setView(view);
