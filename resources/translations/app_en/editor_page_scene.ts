@@ -89,4 +89,11 @@
             <translation>Layer number</translation>
         </message>
     </context>
+    <context>
+        <name>TrelmModuleText</name>
+        <message>
+            <source>Text properties</source>
+            <translation>Text properties</translation>
+        </message>
+    </context>
 </TS>
