@@ -4,6 +4,7 @@
 #include "editor/layermanagerwidget.h"
 #include "editor/webpageselectorcontrol.h"
 #include "editor/wysiwygtrelmaticview.h"
+#include "editor/wysiwygtrelmscene.h"
 #include "editor/wysiwygview.h"
 #include "model/projectcontext.h"
 #include "model/webproject.h"
@@ -217,6 +218,10 @@ void tst_MainWindow::saveFollowsThePageEditor()
     QVERIFY(window.isWindowModified());
     pageView->setModified(false);
     QVERIFY(!window.ui->actionSave_page->isEnabled());
+    // The page scene's context menu offers the window's page-properties command.
+    auto *pageScene = qobject_cast<WysiwygTrelmScene *>(pageView->scene());
+    QVERIFY(pageScene);
+    QCOMPARE(pageScene->pagePropertiesAction(), window.ui->actionPage_properties);
 }
 
 void tst_MainWindow::noDevelopmentEntriesOutsideADevelopmentTree()
