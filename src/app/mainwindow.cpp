@@ -358,10 +358,9 @@ bool MainWindow::loadProject(const QString &path, bool refreshProject, bool useI
         if (!missingFonts.isEmpty()) {
             QMessageBox::information(
                 nullptr, QString(),
-                tr("Somes web fonts used in your project are not installed in your computer, it "
-                   "strongly recommended to install this fonts before modify your project\n"
-                   "Here is concerned web fonts:\n\n%1")
-                    .arg(missingFonts.join(QLatin1Char('\n'))),
+                tr("Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project")
+                    + QLatin1Char('\n') + tr("Here is concerned web fonts:") + QStringLiteral("\n\n")
+                    + missingFonts.join(QLatin1Char('\n')),
                 QMessageBox::Ok);
         }
         // The loader leaves saving to the GUI thread.

@@ -144,5 +144,6 @@ QString MultiLanguagesTransfertDlg::wordsPreview(const QString &language) const
     QStringList joined;
     for (const QString &word : words)
         joined.append(word);
-    return tr("%1 words:<br>%2").arg(int(words.size())).arg(joined.join(QLatin1Char(' ')));
+    return tr("%1 words:").arg(int(words.size())) + QStringLiteral("<br>")
+           + joined.join(QLatin1Char(' '));
 }

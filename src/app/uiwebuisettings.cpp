@@ -113,8 +113,8 @@ void UIWebUISettings::setupForm()
     grid->setContentsMargins(10, 10, 10, 12);
 
     QLabel *intro = label(this, "label_5",
-                          tr("You can edit the colors used for the user interface.\nUse the "
-                             "'reset' button to restore default colors."));
+                          tr("You can edit the colors used for the user interface.") + QLatin1Char('\n')
+                              + tr("Use the 'reset' button to restore default colors."));
     intro->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     intro->setWordWrap(true);
     intro->setMargin(10);

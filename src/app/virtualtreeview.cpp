@@ -115,7 +115,7 @@ bool VirtualTreeView::checkProjectSaved()
         return true;
     StylizedMessageBox::warning(this, windowTitle(),
                                 tr("page have to be saved to perform this operation"),
-                                tr("Close this window and click on \"Save\"."), QString(),
+                                tr("Close this window and click on %1Save%1.").arg(QLatin1Char('"')), QString(),
                                 QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
     return false;
 }

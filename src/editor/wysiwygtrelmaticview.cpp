@@ -426,7 +426,7 @@ void WysiwygTrelmaticView::onConfirmationClosingCurrentPage(bool &proceed, bool 
         return;
     const int answer = StylizedMessageBox::information(
         this, QString(), tr("msgbox_confirm_save_changes_before_change_page"),
-        tr("If you click on \"No\", your work will be lost"), QString(),
+        tr("If you click on %1No%1, your work will be lost").arg(QLatin1Char('"')), QString(),
         QDialogButtonBox::Yes | QDialogButtonBox::No | QDialogButtonBox::Cancel,
         QDialogButtonBox::Yes);
     switch (answer) {

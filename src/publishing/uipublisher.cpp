@@ -28,7 +28,7 @@ UIPublisher::UIPublisher(QWidget *parent, PublisherInformations *informations)
 
     ui->setupUi(this);
     if (mInformations && mInformations->Preview)
-        ui->lInformations->setText(tr("<b>Your Website is being prepared, please wait...</b>"));
+        ui->lInformations->setText(QStringLiteral("<b>%1</b>").arg(tr("Your Website is being prepared, please wait...")));
     ui->dvDetails->setDetailWidget(ui->teConsole);
     ui->dvDetails->setAutoResizeWindow(false);
 

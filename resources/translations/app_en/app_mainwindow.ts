@@ -367,14 +367,12 @@
             <translation>PrestaShop components</translation>
         </message>
         <message>
-            <source>Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project
-Here is concerned web fonts:
-
-%1</source>
-            <translation>Some web fonts used in your site are not installed on your computer. Install these fonts before you change the site.
-The fonts concerned:
-
-%1</translation>
+            <source>Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project</source>
+            <translation>Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project</translation>
+        </message>
+        <message>
+            <source>Here is concerned web fonts:</source>
+            <translation>Here is concerned web fonts:</translation>
         </message>
         <message>
             <source>can't close app to download setup because page is not saved</source>

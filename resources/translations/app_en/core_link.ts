@@ -144,8 +144,8 @@ This is reserved to advanced users</translation>
         <translation>The page has to be saved to perform this operation.</translation>
     </message>
     <message>
-        <source>Close this window and click on "Save".</source>
-        <translation>Close this window and click on "Save".</translation>
+        <source>Close this window and click on %1Save%1.</source>
+        <translation>Close this window and click on %1Save%1.</translation>
     </message>
     <message>
         <source>Modified</source>

@@ -16,8 +16,8 @@
             <translation>Save the changes made to this page before leaving it?</translation>
         </message>
         <message>
-            <source>If you click on "No", your work will be lost</source>
-            <translation>If you click on "No", your work will be lost.</translation>
+            <source>If you click on %1No%1, your work will be lost</source>
+            <translation>If you click on %1No%1, your work will be lost</translation>
         </message>
         <message>
             <source>msgbox_confirm_delete_template %1</source>
@@ -38,6 +38,10 @@
     </context>
     <context>
         <name>MultiLanguagesTransfertDlg</name>
+        <message>
+            <source>%1 words:</source>
+            <translation>%1 words:</translation>
+        </message>
         <message>
             <source>MultiLanguagesTransfertDlg</source>
             <translation>Copy texts from another language</translation>

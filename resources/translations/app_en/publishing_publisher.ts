@@ -39,8 +39,8 @@
             <translation>&lt;b&gt;Your Website is being published, please wait...&lt;/b&gt;</translation>
         </message>
         <message>
-            <source>&lt;b&gt;Your Website is being prepared, please wait...&lt;/b&gt;</source>
-            <translation>&lt;b&gt;Your Website is being prepared, please wait...&lt;/b&gt;</translation>
+            <source>Your Website is being prepared, please wait...</source>
+            <translation>Your Website is being prepared, please wait...</translation>
         </message>
         <message>
             <source>filename.ext</source>

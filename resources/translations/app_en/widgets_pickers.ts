@@ -51,12 +51,14 @@
         <source>Web UI Settings</source>
         <translation>Web UI Settings</translation>
     </message>
-    <message>
-        <source>You can edit the colors used for the user interface.
-Use the 'reset' button to restore default colors.</source>
-        <translation>You can edit the colors used for the user interface.
-Use the 'reset' button to restore default colors.</translation>
-    </message>
+        <message>
+            <source>You can edit the colors used for the user interface.</source>
+            <translation>You can edit the colors used for the user interface.</translation>
+        </message>
+        <message>
+            <source>Use the 'reset' button to restore default colors.</source>
+            <translation>Use the 'reset' button to restore default colors.</translation>
+        </message>
     <message>
         <source>Colors</source>
         <translation>Colors</translation>
