@@ -182,8 +182,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->actionVisit_portal, &QAction::triggered, this, &MainWindow::visitCorporatePortal);
     connect(ui->action_About, &QAction::triggered, this, &MainWindow::about);
 
-    ui->actionShow_normal->setVisible(isMaximized());
-    ui->actionShow_maximized->setVisible(!isMaximized());
+    updateWindowStateActions();
 
     // The page editor makes its scene and inspector inside this window and
     // shows the language the pages dock edits.
@@ -219,6 +218,9 @@ MainWindow::MainWindow(QWidget *parent)
     }
     connect(ui->actionAddComponent, &QAction::triggered, this,
             &MainWindow::raiseMenuInsertAllComponents);
+
+    retranslateTexts(false);
+    connectToolBarComponentActions();
 
     mWebSiteChangeTimer.setSingleShot(true);
     mWebSiteChangeTimer.setInterval(10);
@@ -433,40 +435,104 @@ void MainWindow::onHaveToCloseApp()
                                 QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 
-// Commands whose work comes with their own features.
+// Opening, saving and switching sites; component insertion; typed key
+// sequences.
 
-void MainWindow::setRuleVisibility(bool) {}
-void MainWindow::retranslateApplicationWithCurrentLang() {}
-bool MainWindow::editWebTheme()
+bool MainWindow::createNewSite(bool, QString *)
 {
     return false;
 }
-void MainWindow::editMarketStock() {}
+void MainWindow::newProject() {}
+void MainWindow::save() {}
+bool MainWindow::ensurePageSaved()
+{
+    return true;
+}
+bool MainWindow::isNoModalDialogActive()
+{
+    return !QApplication::activeModalWidget();
+}
+void MainWindow::updateWindowTitle() {}
+void MainWindow::reloadCurrentPage() {}
+void MainWindow::changeWebSite(int) {}
+void MainWindow::onTimerChangeWebSite() {}
+void MainWindow::onPageSaved(const QString &) {}
 void MainWindow::refreshWebSite(bool) {}
 void MainWindow::refreshWebSite() {}
-void MainWindow::initializeApplicationWithIdentity() {}
-void MainWindow::openPrestaShopBackOffice() {}
-void MainWindow::editPrestaShopStyleSheets(int) {}
-void MainWindow::editPrestaShopStyleSheets() {}
-void MainWindow::checkPrestaShopApiVersion() {}
+void MainWindow::updateProjectLangInfos() {}
+void MainWindow::fillComponentMenu(QMenu *, ActionRegistry *) {}
+QAction *MainWindow::createComponentAction(QObject *, QWidget *, ActionRegistry *, const QString &)
+{
+    return nullptr;
+}
+void MainWindow::connectToolBarComponentActions() {}
+void MainWindow::raiseMenuInsertAllComponents() {}
+void MainWindow::addNewComponent() {}
 void MainWindow::onEditExtentedProperties() {}
-void MainWindow::switchStateMagneticGrid(bool) {}
-void MainWindow::switchStateInterComponentAttraction(bool) {}
-void MainWindow::onPageSettingsChanged() {}
+
+// Web spaces, identity and the window's lifecycle; site backups.
+
+void MainWindow::startApplication() {}
+void MainWindow::setRuleVisibility(bool) {}
+void MainWindow::saveUserDatas() {}
+void MainWindow::initializeApplicationWithIdentity() {}
+bool MainWindow::chooseWebSpace(bool, bool)
+{
+    return false;
+}
+bool MainWindow::isWebSpaceChooserOpen()
+{
+    return false;
+}
+bool MainWindow::createIdentity()
+{
+    return false;
+}
+bool MainWindow::changeIdentity()
+{
+    return false;
+}
+bool MainWindow::editCurrentUser(const QString &)
+{
+    return false;
+}
+bool MainWindow::editCurrentUser()
+{
+    return editCurrentUser(QString());
+}
+void MainWindow::on_aRenameCurrentUser_triggered() {}
 void MainWindow::on_aBackupWebSite_triggered() {}
 void MainWindow::on_aRestoreWebSite_triggered() {}
 void MainWindow::on_aImportWebSite_triggered() {}
+void MainWindow::updateConnexionSettingsFromBackup(const QString &, UserSettings *,
+                                                   ApplicationSettings *)
+{
+}
+
+// Edit and view commands, interface language, help, preferences, about.
+
+void MainWindow::retranslateTexts(bool) {}
+void MainWindow::retranslateApplicationWithCurrentLang() {}
+void MainWindow::rebuildEditionMenus() {}
+void MainWindow::updateWindowStateActions()
+{
+    ui->actionShow_normal->setVisible(isMaximized());
+    ui->actionShow_maximized->setVisible(!isMaximized());
+}
+WysiwygTrelmaticView *MainWindow::pageView() const
+{
+    return qobject_cast<WysiwygTrelmaticView *>(mView.data());
+}
+void MainWindow::switchStateMagneticGrid(bool) {}
+void MainWindow::switchStateInterComponentAttraction(bool) {}
+void MainWindow::onPageSettingsChanged() {}
 void MainWindow::on_actionWeb_message_traductor_triggered() {}
 void MainWindow::on_aTraductor_triggered() {}
 void MainWindow::on_aHelpSystem_triggered() {}
-void MainWindow::on_actionThemeEditor_triggered() {}
-void MainWindow::on_actionWeb_user_interface_settings_triggered() {}
-void MainWindow::on_actionStockManager_triggered() {}
-void MainWindow::on_aShowDebugWidget_triggered() {}
-void MainWindow::on_aRenameCurrentUser_triggered() {}
-void MainWindow::on_aEmarketBackOfficeManagement_triggered() {}
 void MainWindow::help_aboutToShow(bool) {}
 void MainWindow::help_aboutToHide() {}
+void MainWindow::on_actionWeb_user_interface_settings_triggered() {}
+void MainWindow::on_aShowDebugWidget_triggered() {}
 void MainWindow::editAppPreferences() {}
 void MainWindow::onResourcesManager() {}
 void MainWindow::launchImageExplorer() {}
@@ -482,39 +548,72 @@ void MainWindow::showMaximized()
 void MainWindow::showZoomInitial() {}
 void MainWindow::showZoomIn() {}
 void MainWindow::showZoomOut() {}
-void MainWindow::editCurrentUser(const QString &) {}
-void MainWindow::editCurrentUser() {}
-void MainWindow::slot_temporizedOpeningBrowser() {}
-void MainWindow::onManageWebSite() {}
-void MainWindow::startApplication() {}
-void MainWindow::ps_action_finished() {}
-void MainWindow::raiseMenuInsertAllComponents() {}
-void MainWindow::installPrestaShop() {}
-void MainWindow::managementCommentsOfBlogsComponents() {}
-void MainWindow::visitCurrentSite() {}
-void MainWindow::onPageSaved(const QString &) {}
-void MainWindow::createIdentity() {}
-void MainWindow::changeIdentity() {}
-void MainWindow::editWebSiteProperties(const QString &) {}
-void MainWindow::editWebSiteProperties() {}
-void MainWindow::save() {}
-void MainWindow::onTimerChangeWebSite() {}
-void MainWindow::newProject() {}
-void MainWindow::launchWebSite() {}
-void MainWindow::changeWebSite(int) {}
-void MainWindow::temporized_launchSynchronization() {}
-void MainWindow::updateProjectLangInfos() {}
-void MainWindow::webSynchronization() {}
-void MainWindow::previewSite() {}
 void MainWindow::goPrev() {}
 void MainWindow::goNext() {}
-void MainWindow::addNewComponent() {}
 void MainWindow::about() {}
-void MainWindow::visitCorporatePortal() {}
 void MainWindow::displayWarning(const QString &, const QString &) {}
 void MainWindow::on_menuEdition_aboutToShow() {}
+
+// Publication, preview, browser, shop, site properties and management.
+
+bool MainWindow::webSpaceHostCheck()
+{
+    return true;
+}
+QAction *MainWindow::editCurrentUserAction() const
+{
+    return ui->actionEdit_current_user;
+}
+QAction *MainWindow::preferencesAction() const
+{
+    return ui->action_Preferences;
+}
+void MainWindow::launchSynchronization(bool) {}
+void MainWindow::temporized_launchSynchronization() {}
+void MainWindow::webSynchronization() {}
+void MainWindow::previewSite() {}
+void MainWindow::launchWebSite() {}
+void MainWindow::visitCurrentSite() {}
+void MainWindow::visitCorporatePortal() {}
+void MainWindow::openBrowserLater(const QString &) {}
+void MainWindow::slot_temporizedOpeningBrowser() {}
 void MainWindow::slot_httpServerStarted(const QString &) {}
+bool MainWindow::editWebTheme()
+{
+    return false;
+}
+void MainWindow::on_actionThemeEditor_triggered() {}
+void MainWindow::onManageWebSite() {}
+void MainWindow::editWebSiteProperties(const QString &) {}
+void MainWindow::editWebSiteProperties() {}
+void MainWindow::editMarketStock() {}
+void MainWindow::on_actionStockManager_triggered() {}
 void MainWindow::on_actionZUMarketProductExporter_triggered() {}
+void MainWindow::managementCommentsOfBlogsComponents() {}
+void MainWindow::installPrestaShop() {}
+void MainWindow::openPrestaShopBackOffice() {}
+void MainWindow::on_aEmarketBackOfficeManagement_triggered() {}
+void MainWindow::editPrestaShopStyleSheets(int) {}
+void MainWindow::editPrestaShopStyleSheets() {}
 void MainWindow::on_actionPSStyleSheetsEditor_triggered() {}
+void MainWindow::checkPrestaShopApiVersion() {}
 void MainWindow::checkPrestaShopApiVersion_timeout() {}
 void MainWindow::synchronizer_installStateReceived(const QVariantMap &) {}
+void MainWindow::ps_action_finished() {}
+void MainWindow::reloadPrestaShopComponents() {}
+
+// Events.
+
+void MainWindow::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+}
+void MainWindow::releaseForExit() {}
+void MainWindow::keyPressEvent(QKeyEvent *event)
+{
+    QMainWindow::keyPressEvent(event);
+}
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    return QMainWindow::eventFilter(watched, event);
+}

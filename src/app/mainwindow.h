@@ -12,17 +12,24 @@
 
 #include <memory>
 
+class ApplicationSettings;
 class GlobalPageController;
 class LayerCompFactory;
 class LayerManagerWidget;
 class MiniHttpServer;
 class Ui_MainWindowClass;
 class OvBrowserLauncher;
+class QAction;
+class QCloseEvent;
 class QComboBox;
+class QEvent;
+class QKeyEvent;
 class QMenu;
 class QNetworkReply;
 class WebPageSelectorControl;
 class WebProject;
+class UserSettings;
+class WysiwygTrelmaticView;
 class WysiwygView;
 
 // The application's one editing window: the page editor view with its
@@ -53,6 +60,26 @@ public:
 
     // True when the page editor view is not marked modified.
     bool isProjectSaved() const;
+    WysiwygTrelmaticView *pageView() const;
+
+    // Sites.
+    // True when the page being edited is saved or has just been saved on
+    // request.
+    static bool ensurePageSaved();
+    static bool isNoModalDialogActive();
+    void updateWindowTitle();
+    void reloadCurrentPage();
+
+    // Web spaces.
+    static bool isWebSpaceChooserOpen();
+
+    // Publication, preview and shop.
+    // True when the web space in use has a host code; otherwise tells the
+    // user so and opens the web space's publication information.
+    bool webSpaceHostCheck();
+    QAction *editCurrentUserAction() const;
+    QAction *preferencesAction() const;
+    void reloadPrestaShopComponents();
 
     // The window's form: its actions, menus, tool bar and central widgets.
     const std::unique_ptr<Ui_MainWindowClass> ui;
@@ -105,8 +132,8 @@ public slots:
     void showZoomInitial();
     void showZoomIn();
     void showZoomOut();
-    void editCurrentUser(const QString &page);
-    void editCurrentUser();
+    bool editCurrentUser(const QString &page);
+    bool editCurrentUser();
     void slot_temporizedOpeningBrowser();
     void onManageWebSite();
     void startApplication();
@@ -120,8 +147,8 @@ public slots:
     void launchCheckingApplicationUpdate(bool interactive);
     void launchCheckingApplicationUpdate();
     void onPageSaved(const QString &pageName);
-    void createIdentity();
-    void changeIdentity();
+    bool createIdentity();
+    bool changeIdentity();
     void editWebSiteProperties(const QString &page);
     void editWebSiteProperties();
     void save();
@@ -147,9 +174,37 @@ public slots:
     void checkPrestaShopApiVersion_timeout();
     void synchronizer_installStateReceived(const QVariantMap &state);
 
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     // Enables or disables the menu bar, the tool bar, the view and the docks.
     void setEditingEnabled(bool enabled);
+
+    // Sites, component insertion, typed key sequences.
+    bool createNewSite(bool fillEmptySite, QString *modelPath);
+    void fillComponentMenu(QMenu *menu, ActionRegistry *registry);
+    QAction *createComponentAction(QObject *receiver, QWidget *menu, ActionRegistry *registry,
+                                   const QString &className);
+    void connectToolBarComponentActions();
+
+    // Web spaces, identity, window lifecycle, backups.
+    void saveUserDatas();
+    bool chooseWebSpace(bool interactive, bool tryRecent);
+    void releaseForExit();
+    void updateConnexionSettingsFromBackup(const QString &filePath, UserSettings *webSpaceSettings,
+                                           ApplicationSettings *applicationSettings);
+
+    // Edit and view commands, interface language.
+    void retranslateTexts(bool retranslateForm);
+    void rebuildEditionMenus();
+    void updateWindowStateActions();
+
+    // Publication, preview, browser.
+    void launchSynchronization(bool preview);
+    void openBrowserLater(const QString &address);
 
     QPointer<WysiwygView> mView;
     QTimer *mShopApiVersionTimer = nullptr;
