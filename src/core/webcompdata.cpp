@@ -35,8 +35,12 @@ void WebCompData::xmlSerialize(XmlMappingContext *ctx)
     mapObject(ctx, QStringLiteral("bg_properties"), &bg_properties);
     mapString(ctx, QStringLiteral("unid"), &unid);
     mapDateTime(ctx, QStringLiteral("modified_datetime"), &modified_datetime);
-    if (languageDataClassName() && (ctx->isReading() || data_depend_lang.count() > 0))
-        mapObject(ctx, QStringLiteral("data_depend_lang"), &data_depend_lang);
+    // An empty list is left out; reading without one empties an older list.
+    if (languageDataClassName() && (ctx->isReading() || data_depend_lang.count() > 0)) {
+        if (!mapObject(ctx, QStringLiteral("data_depend_lang"), &data_depend_lang)
+            && ctx->isReading())
+            data_depend_lang.clear();
+    }
     mapData(ctx);
 }
 

@@ -89,8 +89,10 @@ void ResourceReference::xmlSerialize(XmlMappingContext *ctx)
 {
     // Kind 0 goes without "type", unless the class has a kind of its own,
     // which a missing "type" would bring back on reading.
-    if (ctx->isReading() || m_kind != NoKind || m_classKind != NoKind)
-        mapInt(ctx, QStringLiteral("type"), &m_kind);
+    if (ctx->isReading() || m_kind != NoKind || m_classKind != NoKind) {
+        if (!mapInt(ctx, QStringLiteral("type"), &m_kind) && ctx->isReading())
+            m_kind = m_classKind;
+    }
     mapString(ctx, QStringLiteral("sync_mod"), &m_modificationId);
     mapString(ctx, QStringLiteral("sync_pub"), &m_publishedId);
     if (ctx->isReading())

@@ -37,15 +37,24 @@ bool ImageCropSettings::operator!=(const XmlMapping &other) const
 
 void ImageCropSettings::xmlSerialize(XmlMappingContext *ctx)
 {
-    if (ctx->isReading() || (mCrop.width() > 0 && mCrop.height() > 0))
-        mapRectF(ctx, QStringLiteral("crop"), &mCrop);
+    // Values at their default are left out of the stored form, so a missing
+    // one reads back as the default: the object may be read over an older
+    // state of itself (an undo step, a pasted copy).
+    if (ctx->isReading() || (mCrop.width() > 0 && mCrop.height() > 0)) {
+        if (!mapRectF(ctx, QStringLiteral("crop"), &mCrop) && ctx->isReading())
+            mCrop = QRectF();
+    }
     mapSize(ctx, QStringLiteral("size"), &mSize);
     mapInt(ctx, QStringLiteral("asp_ratio"), &mAspectRatioMode);
     mapBool(ctx, QStringLiteral("max_real_size"), &mMaxRealSize);
-    if (ctx->isReading() || mRotation != 0)
-        mapInt(ctx, QStringLiteral("rot"), &mRotation);
-    if (ctx->isReading() || mQuality != -1)
-        mapInt(ctx, QStringLiteral("quality"), &mQuality);
+    if (ctx->isReading() || mRotation != 0) {
+        if (!mapInt(ctx, QStringLiteral("rot"), &mRotation) && ctx->isReading())
+            mRotation = 0;
+    }
+    if (ctx->isReading() || mQuality != -1) {
+        if (!mapInt(ctx, QStringLiteral("quality"), &mQuality) && ctx->isReading())
+            mQuality = -1;
+    }
 }
 
 QString ImageCropSettings::describe() const

@@ -69,6 +69,7 @@ private slots:
     void storedKindOverwritesTheClassKind();
     void fileReferenceRoundTrip();
     void pageReferenceWritesRefOnlyWithAName();
+    void readingOverAChangedReferenceRestoresWhatWasLeftOut();
     void loadedReferenceIsNotPending();
     void stampReadWithoutIdGetsOne_data();
     void stampReadWithoutIdGetsOne();
@@ -346,6 +347,25 @@ void TestResourceReference::pageReferenceWritesRefOnlyWithAName()
     QVERIFY(!empty.toXmlString(QStringLiteral("home_page"), false).contains(QLatin1String("<ref")));
     PageReference named(QStringLiteral("index.wpml"));
     QVERIFY(named.toXmlString(QStringLiteral("home_page"), false).contains(QLatin1String("<ref val=\"index.wpml\"")));
+}
+
+void TestResourceReference::readingOverAChangedReferenceRestoresWhatWasLeftOut()
+{
+    // An undo step reads the earlier stored form over the live object: what
+    // that form leaves out (no page name, kind 0) must not survive from the
+    // newer state.
+    const QString earlier = PageReference().toXmlString(QStringLiteral("r"), false);
+    PageReference reference(QStringLiteral("news.wpml"));
+    QVERIFY(reference.fromXmlString(earlier, QStringLiteral("r")));
+    QVERIFY(reference.pageName().isEmpty());
+
+    // A form without "type" gives the class's own kind back.
+    FileReference file;
+    const int classKind = file.kind();
+    QVERIFY(file.fromXmlString(QStringLiteral("<r><type val=\"2\"/></r>"), QStringLiteral("r")));
+    QCOMPARE(file.kind(), 2);
+    QVERIFY(file.fromXmlString(QStringLiteral("<r/>"), QStringLiteral("r")));
+    QCOMPARE(file.kind(), classKind);
 }
 
 void TestResourceReference::loadedReferenceIsNotPending()

@@ -34,16 +34,17 @@ void tst_ImageCropSettings::defaultsWriteOnlyWhatIsSet()
     QCOMPARE(root.firstChildElement(QStringLiteral("max_real_size")).attribute(QStringLiteral("val")),
              QStringLiteral("true"));
 
+    // Read over a changed object (as an undo step does), the fields left
+    // out come back at their defaults.
     ImageCropSettings back;
+    back.setCrop(QRectF(10, 10, 40, 30));
     back.setRotation(30);
     back.setQuality(70);
     QVERIFY(back.fromXmlString(settings.toXmlString(QStringLiteral("tr"), true),
                                QStringLiteral("tr")));
-    // Fields that were not written keep what the object held.
-    QCOMPARE(back.rotation(), 30);
-    QCOMPARE(back.quality(), 70);
-    back.setRotation(0);
-    back.setQuality(-1);
+    QVERIFY(back.crop().isNull());
+    QCOMPARE(back.rotation(), 0);
+    QCOMPARE(back.quality(), -1);
     QVERIFY(back == settings);
 }
 
