@@ -3,19 +3,24 @@
 #include "app/applicationsettings.h"
 #include "app/appversionmanager.h"
 #include "app/colorctrlframe.h"
+#include "app/languagesupport.h"
 #include "app/magneticgridsettings.h"
 #include "app/projectloaderdialog.h"
+#include "app/resourcesmanagerdialog.h"
+#include "app/uiwebuisettings.h"
 #include "core/debugwidget.h"
 #include "core/ovbrowserlauncher.h"
 #include "editor/globalpagecontroller.h"
 #include "editor/layercompfactory.h"
 #include "editor/layermanagerwidget.h"
 #include "editor/webpageselectorcontrol.h"
+#include "editor/wysiwyginspector.h"
 #include "editor/wysiwygscene.h"
 #include "editor/wysiwygtrelmaticview.h"
 #include "editor/wysiwygtrelmscene.h"
 #include "editor/wysiwygview.h"
 #include "http_server/minihttpserver.h"
+#include "model/currentwebspace.h"
 #include "model/projectcontext.h"
 #include "model/siteglobalsettings.h"
 #include "model/webproject.h"
@@ -26,6 +31,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QLayout>
@@ -511,48 +517,242 @@ void MainWindow::updateConnexionSettingsFromBackup(const QString &, UserSettings
 
 // Edit and view commands, interface language, help, preferences, about.
 
-void MainWindow::retranslateTexts(bool) {}
-void MainWindow::retranslateApplicationWithCurrentLang() {}
-void MainWindow::rebuildEditionMenus() {}
+void MainWindow::retranslateTexts(bool retranslateForm)
+{
+    if (retranslateForm)
+        ui->retranslateUi(this);
+    rebuildEditionMenus();
+    updateWindowTitle();
+
+    QString homeAddress;
+    if (WebProject *project = WebProject::current())
+        homeAddress = CurrentWebSpace::instance().pageUrl(*project, false, QString());
+    ui->actionVisit_website->setToolTip(tr("tooltip_visit_current_site %1").arg(homeAddress));
+
+    // The component menu was just rebuilt in the new language: the tool-bar
+    // buttons of the common components take their tool tips from it.
+    const std::pair<QAction *, const char *> toolBarComponents[] = {
+        {ui->actionTrelmDataButton, "TrelmDataButton"},
+        {ui->actionTrelmDataImage, "TrelmDataImage"},
+        {ui->actionTrelmDataRichText, "TrelmDataRichText"},
+        {ui->actionTrelmDataPhotoAlbum, "TrelmDataPhotoAlbum"},
+        {ui->actionTrelmDataColorZone, "TrelmDataColorZone"},
+    };
+    for (const auto &entry : toolBarComponents) {
+        if (QAction *registered = mActions.action(QLatin1String(entry.second)))
+            entry.first->setToolTip(registered->toolTip());
+    }
+
+    if (WysiwygTrelmaticView *view = pageView())
+        view->retranslate();
+    if (mPagesDock)
+        mPagesDock->retranslate();
+    if (mWebSiteCombo)
+        mWebSiteCombo->setToolTip(tr("tooltip_choose_web_site"));
+}
+
+void MainWindow::retranslateApplicationWithCurrentLang()
+{
+    const QString language = LanguageSupport::currentLanguage();
+    qWarning("trans: %s", language.toLocal8Bit().constData());
+
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    const QString languagesFolder = ApplicationSettings::languagesFolder();
+    // What the translation editor saved wins over the installed files.
+    const QStringList folders = {settings.translationsFolder(), languagesFolder};
+
+    const auto codesOf = [&](const QString &prefix) {
+        QStringList codes = LanguageSupport::findTranslationLanguages(languagesFolder, prefix)
+                            + LanguageSupport::findTranslationLanguages(
+                                settings.translationsFolder(), prefix);
+        codes.removeDuplicates();
+        return codes;
+    };
+    const QStringList codes = codesOf(QStringLiteral("app_"));
+    qDebug() << " listCodesLang =" << codes;
+    LanguageSupport::setAvailableLanguages(codes);
+    settings.setApplicationLanguage(language);
+
+    LanguageSupport::reloadTranslators({QStringLiteral("app_"), QStringLiteral("brennmark_"),
+                                        QStringLiteral("qt_"), QStringLiteral("qt_help_")},
+                                       folders);
+    LanguageSupport::loadTranslators(QStringLiteral("web_"), codesOf(QStringLiteral("web_")),
+                                     folders);
+    LanguageSupport::setCurrentLanguage(language);
+    settings.save();
+
+    retranslateTexts(true);
+}
+
+void MainWindow::rebuildEditionMenus()
+{
+    WebProject *project = WebProject::current();
+    WysiwygScene *scene = mView ? mView->scene() : nullptr;
+
+    ui->menuEdition->clear();
+    if (scene) {
+        // Deletes the arrangement actions and the named edit actions, then
+        // makes them anew: the new ones carry the texts of the language in use.
+        scene->reinstallActions(ui->menuDisposition);
+        const QStringList entries = {
+            QStringLiteral("undo"),      QStringLiteral("redo"),   QString(),
+            QStringLiteral("cut"),       QStringLiteral("copy"),   QStringLiteral("paste"),
+            QStringLiteral("delete"),    QString(),                QStringLiteral("duplicate"),
+            QString(),                   QStringLiteral("select_all"),
+            QStringLiteral("unselect")};
+        for (const QString &name : entries) {
+            if (name.isEmpty())
+                ui->menuEdition->addSeparator();
+            else
+                scene->addActionTo(ui->menuEdition, name);
+        }
+    }
+
+    fillComponentMenu(ui->menuInsertion, &mActions);
+
+    auto *pageScene = qobject_cast<WysiwygTrelmScene *>(scene);
+    if (pageScene && project && project->languageSettings().isMultilanguage()
+        && pageScene->transfertLanguagesDatasAction()) {
+        ui->menuEdition->addSeparator();
+        ui->menuEdition->addAction(pageScene->transfertLanguagesDatasAction());
+    }
+
+    if (mLayersDock)
+        mLayersDock->toggleViewAction()->setText(tr("Layers' Dock Visible"));
+}
+
 void MainWindow::updateWindowStateActions()
 {
     ui->actionShow_normal->setVisible(isMaximized());
     ui->actionShow_maximized->setVisible(!isMaximized());
 }
+
 WysiwygTrelmaticView *MainWindow::pageView() const
 {
     return qobject_cast<WysiwygTrelmaticView *>(mView.data());
 }
-void MainWindow::switchStateMagneticGrid(bool) {}
-void MainWindow::switchStateInterComponentAttraction(bool) {}
-void MainWindow::onPageSettingsChanged() {}
+
+void MainWindow::switchStateMagneticGrid(bool enabled)
+{
+    if (mView && mView->scene())
+        mView->scene()->enableGridAttraction(enabled, -1, -1);
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    MagneticGridSettings grid = *settings.frameworkComponentSettings();
+    grid.setMagneticGrid(enabled, -1, -1);
+    settings.setFrameworkComponentSettings(grid);
+}
+
+void MainWindow::switchStateInterComponentAttraction(bool enabled)
+{
+    if (mView && mView->scene())
+        mView->scene()->enableAttractionInterComponents(enabled);
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    MagneticGridSettings grid = *settings.frameworkComponentSettings();
+    grid.setInterComponentAttraction(enabled);
+    settings.setFrameworkComponentSettings(grid);
+}
+
+void MainWindow::onPageSettingsChanged()
+{
+    const WysiwygTrelmaticView *view = pageView();
+    if (mPagesDock)
+        mPagesDock->setPageMultilanguage(view && view->isPageMultilanguage());
+}
+
 void MainWindow::on_actionWeb_message_traductor_triggered() {}
+
 void MainWindow::on_aTraductor_triggered() {}
+
 void MainWindow::on_aHelpSystem_triggered() {}
+
 void MainWindow::help_aboutToShow(bool) {}
+
 void MainWindow::help_aboutToHide() {}
-void MainWindow::on_actionWeb_user_interface_settings_triggered() {}
-void MainWindow::on_aShowDebugWidget_triggered() {}
+
+void MainWindow::on_actionWeb_user_interface_settings_triggered()
+{
+    UIWebUISettings dialog(this, this);
+    dialog.exec();
+}
+
+void MainWindow::on_aShowDebugWidget_triggered()
+{
+    QMetaObject::invokeMethod(DebugWidget::instance(), "show", Qt::AutoConnection);
+}
+
 void MainWindow::editAppPreferences() {}
+
 void MainWindow::onResourcesManager() {}
+
 void MainWindow::launchImageExplorer() {}
+
 void MainWindow::launchFileExplorer() {}
+
 void MainWindow::showNormal()
 {
     QMainWindow::showNormal();
+    updateWindowStateActions();
 }
+
 void MainWindow::showMaximized()
 {
     QMainWindow::showMaximized();
+    updateWindowStateActions();
 }
-void MainWindow::showZoomInitial() {}
-void MainWindow::showZoomIn() {}
-void MainWindow::showZoomOut() {}
-void MainWindow::goPrev() {}
-void MainWindow::goNext() {}
+
+void MainWindow::showZoomInitial()
+{
+    if (mView)
+        mView->resetZoom();
+}
+
+void MainWindow::showZoomIn()
+{
+    if (mView)
+        mView->zoomIn();
+}
+
+void MainWindow::showZoomOut()
+{
+    if (mView)
+        mView->zoomOut();
+}
+
+void MainWindow::goPrev()
+{
+    WebProject *project = WebProject::currentIfOpen();
+    if (!project)
+        return;
+    const QString name = project->history()->back();
+    if (!name.isEmpty() && name != project->currentPageName())
+        project->openPage(name, false);
+}
+
+void MainWindow::goNext()
+{
+    WebProject *project = WebProject::currentIfOpen();
+    if (!project)
+        return;
+    const QString name = project->history()->forward();
+    if (!name.isEmpty() && name != project->currentPageName())
+        project->openPage(name, false);
+}
+
 void MainWindow::about() {}
-void MainWindow::displayWarning(const QString &, const QString &) {}
-void MainWindow::on_menuEdition_aboutToShow() {}
+
+void MainWindow::displayWarning(const QString &windowTitle, const QString &title)
+{
+    StylizedMessageBox::warning(nullptr,
+                                windowTitle.isEmpty() ? QCoreApplication::applicationName()
+                                                      : windowTitle,
+                                title, QString(), QString(), QDialogButtonBox::Ok,
+                                QDialogButtonBox::Ok);
+}
+
+void MainWindow::on_menuEdition_aboutToShow()
+{
+    setFocus(Qt::OtherFocusReason);
+}
 
 // Publication, preview, browser, shop, site properties and management.
 
