@@ -1,12 +1,15 @@
 #include "app/mainwindow.h"
 
 #include "app/applicationsettings.h"
+#include "app/apppreferencesdialog.h"
 #include "app/appversionmanager.h"
 #include "app/colorctrlframe.h"
+#include "app/helplauncher.h"
 #include "app/languagesupport.h"
 #include "app/magneticgridsettings.h"
 #include "app/projectloaderdialog.h"
 #include "app/resourcesmanagerdialog.h"
+#include "app/uiabout.h"
 #include "app/uiwebuisettings.h"
 #include "core/debugwidget.h"
 #include "core/ovbrowserlauncher.h"
@@ -19,6 +22,7 @@
 #include "editor/wysiwygtrelmaticview.h"
 #include "editor/wysiwygtrelmscene.h"
 #include "editor/wysiwygview.h"
+#include "help/messagetranslatordialog.h"
 #include "http_server/minihttpserver.h"
 #include "model/currentwebspace.h"
 #include "model/projectcontext.h"
@@ -189,6 +193,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->action_About, &QAction::triggered, this, &MainWindow::about);
 
     updateWindowStateActions();
+    setHelpParentWindow(this);
 
     // The page editor makes its scene and inspector inside this window and
     // shows the language the pages dock edits.
@@ -659,11 +664,44 @@ void MainWindow::onPageSettingsChanged()
         mPagesDock->setPageMultilanguage(view && view->isPageMultilanguage());
 }
 
-void MainWindow::on_actionWeb_message_traductor_triggered() {}
+void MainWindow::on_actionWeb_message_traductor_triggered()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    MessageTranslatorDialog dialog(this, {QStringLiteral("web_")}, QStringLiteral("web_message"),
+                                   QStringList());
+    dialog.setWindowTitle(action ? action->text() : QString());
+    dialog.exec();
+    if (!dialog.translationsSaved())
+        return;
+    WebProject *project = WebProject::current();
+    if (!project)
+        return;
+    // The script that carries these texts in the published site.
+    project->touchGlobalResource(QStringLiteral("zu_common_messages.js"));
+    retranslateApplicationWithCurrentLang();
+}
 
-void MainWindow::on_aTraductor_triggered() {}
+void MainWindow::on_aTraductor_triggered()
+{
+    // Forms whose texts are not the user's to translate.
+    static const QStringList hiddenContexts = {
+        QStringLiteral("inspect_counter_generalClass"), QStringLiteral("PhraseBookBox"),
+        QStringLiteral("inspect_image_croppingClass"),  QStringLiteral("QDialogButtonBox"),
+        QStringLiteral("QtOverwriteDialog"),            QStringLiteral("QtOtherDialog"),
+        QStringLiteral("QtCopyDialog")};
+    auto *action = qobject_cast<QAction *>(sender());
+    MessageTranslatorDialog dialog(this, {QStringLiteral("app_"), QStringLiteral("brennmark_")},
+                                   QStringLiteral("app"), hiddenContexts);
+    dialog.setWindowTitle(action ? action->text() : QString());
+    dialog.exec();
+    if (dialog.translationsSaved())
+        retranslateApplicationWithCurrentLang();
+}
 
-void MainWindow::on_aHelpSystem_triggered() {}
+void MainWindow::on_aHelpSystem_triggered()
+{
+    showHelpWindow();
+}
 
 void MainWindow::help_aboutToShow(bool) {}
 
@@ -680,13 +718,69 @@ void MainWindow::on_aShowDebugWidget_triggered()
     QMetaObject::invokeMethod(DebugWidget::instance(), "show", Qt::AutoConnection);
 }
 
-void MainWindow::editAppPreferences() {}
+void MainWindow::editAppPreferences()
+{
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    const QString oldDataFolder = settings.dataFolder();
+    const QString oldCustomDataFolder = settings.customDataFolder();
+    const ImageSettings oldImageSettings = *settings.imageSettings();
 
-void MainWindow::onResourcesManager() {}
+    AppPreferencesDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
 
-void MainWindow::launchImageExplorer() {}
+    WebProject *project = WebProject::currentIfOpen();
+    if (mView) {
+        mView->action_unselectAllComponents();
+        mView->hideInspector();
+    }
+    if (project) {
+        save();
+        if (!settings.imageSettings()->isEqual(oldImageSettings))
+            refreshWebSite(false);
+    }
 
-void MainWindow::launchFileExplorer() {}
+    if (WysiwygScene *scene = mView ? mView->scene() : nullptr) {
+        const MagneticGridSettings *grid = settings.frameworkComponentSettings();
+        const bool gridEnabled = grid->isMagneticGridEnabled();
+        scene->enableGridAttraction(gridEnabled, gridEnabled ? grid->magneticGridStep() : -1,
+                                    gridEnabled ? grid->magneticGridSensibility() : -1);
+        scene->enableAttractionInterComponents(grid->interComponentAttraction());
+    }
+
+    if (dialog.languageChanged())
+        retranslateApplicationWithCurrentLang();
+
+    if (settings.dataFolder() == oldDataFolder)
+        return;
+    if (!closeCurrentProject()) {
+        // The site stays open in the old web space: so does the data folder.
+        settings.setCustomDataFolder(oldCustomDataFolder);
+        return;
+    }
+    settings.load();
+    const bool ok = isWebSpaceChooserOpen() || changeIdentity();
+    if (!ok)
+        ui->actionQuit->trigger();
+}
+
+void MainWindow::onResourcesManager()
+{
+    ResourcesManagerDialog::showManager(this, QString());
+}
+
+void MainWindow::launchImageExplorer()
+{
+    ResourcesManagerDialog::showManager(this, QStringLiteral("images"));
+}
+
+void MainWindow::launchFileExplorer()
+{
+    ResourcesManagerDialog::showManager(this, QStringLiteral("files"));
+    // Links to files may have changed under the inspector's pages.
+    if (mView && mView->inspector())
+        mView->inspector()->refreshSheets();
+}
 
 void MainWindow::showNormal()
 {
@@ -738,7 +832,13 @@ void MainWindow::goNext()
         project->openPage(name, false);
 }
 
-void MainWindow::about() {}
+void MainWindow::about()
+{
+    if (mView)
+        mView->hideInspector();
+    UIAbout dialog(this);
+    dialog.exec();
+}
 
 void MainWindow::displayWarning(const QString &windowTitle, const QString &title)
 {

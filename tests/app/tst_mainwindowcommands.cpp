@@ -1,9 +1,11 @@
 #include "app/applicationsettings.h"
+#include "app/apppreferencesdialog.h"
 #include "app/languagesupport.h"
 #include "app/magneticgridsettings.h"
 #include "app/mainwindow.h"
 #include "app/newuserdlg.h"
 #include "app/resourcesmanagerdialog.h"
+#include "app/uiabout.h"
 #include "app/uiremoveuserconfirmation.h"
 #include "app/uiupdate.h"
 #include "app/uiwebuisettings.h"
@@ -12,9 +14,12 @@
 #include "editor/wysiwygscene.h"
 #include "editor/wysiwygtrelmaticview.h"
 #include "editor/wysiwygtrelmscene.h"
+#include "help/helpwindow.h"
+#include "help/messagetranslatordialog.h"
 #include "model/webpagehistory.h"
 #include "model/webproject.h"
 #include "support/messageboxanswerer.h"
+#include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
 #include "support/translationfixture.h"
 #include "testpaths.h"
@@ -22,6 +27,10 @@
 #include "ui_mainwindow.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QSlider>
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
@@ -177,6 +186,16 @@ QList<QPair<const char *, std::function<QDialog *(MainWindow *)>>> dialogFactori
         {"web space removal", [](MainWindow *window) -> QDialog * {
              return new UIRemoveUserConfirmation(window);
          }},
+        {"about", [](MainWindow *window) -> QDialog * { return new UIAbout(window); }},
+        {"preferences", [](MainWindow *window) -> QDialog * {
+             return new AppPreferencesDialog(window);
+         }},
+        {"interface translation", [](MainWindow *window) -> QDialog * {
+             return new MessageTranslatorDialog(window, {"app_", "brennmark_"}, "app", {});
+         }},
+        {"web message translation", [](MainWindow *window) -> QDialog * {
+             return new MessageTranslatorDialog(window, {"web_"}, "web_message", {});
+         }},
     };
 }
 
@@ -205,6 +224,17 @@ private slots:
     void debugWidgetCommand();
     void warningWithoutWindowTitle_data();
     void warningWithoutWindowTitle();
+
+    void cancelledPreferencesChangeNothing();
+    void acceptedPreferencesApplyTheGrid_data();
+    void acceptedPreferencesApplyTheGrid();
+    void preferencesSwitchTheInterfaceLanguage();
+    void newDataFolderWithoutWebSpaceQuits();
+    void newDataFolderRefusedBySiteIsPutBack();
+    void aboutBox();
+    void helpCommandMakesOneWindow();
+    void translationEditorsClosedWithoutSaving_data();
+    void translationEditorsClosedWithoutSaving();
 
     void savedTranslationsWinOverInstalledOnes();
     void noTranslationFileLeavesTheSourceTexts();
@@ -465,6 +495,174 @@ void tst_MainWindowCommands::warningWithoutWindowTitle()
     QCOMPARE(answerer.boxes(), QStringList{expected});
 }
 
+// Runs the preferences command, answering the dialog with answer (which
+// accepts or rejects it).
+static void runPreferences(MainWindow &window, std::function<void(AppPreferencesDialog *)> answer)
+{
+    ModalDialogWatcher watcher;
+    watcher.setHandler([&answer](QWidget *dialog, const QString &) {
+        auto *preferences = qobject_cast<AppPreferencesDialog *>(dialog);
+        if (!preferences)
+            return false;
+        answer(preferences);
+        return true;
+    });
+    window.editAppPreferences();
+}
+
+void tst_MainWindowCommands::cancelledPreferencesChangeNothing()
+{
+    MainWindow window;
+    WysiwygScene *scene = window.view()->scene();
+    scene->enableGridAttraction(false, 11, 2);
+    runPreferences(window, [](AppPreferencesDialog *dialog) {
+        dialog->findChild<QSlider *>("sQuality")->setValue(12);
+        dialog->reject();
+    });
+    QVERIFY(!scene->gridAttraction);
+    QCOMPARE(scene->gridStep, 11);
+    QVERIFY(ApplicationSettings::instance().defaultImageQuality() != 12);
+}
+
+void tst_MainWindowCommands::acceptedPreferencesApplyTheGrid_data()
+{
+    QTest::addColumn<bool>("gridOn");
+    QTest::addColumn<bool>("attraction");
+    QTest::addColumn<int>("step");
+    // A disabled grid leaves the scene its own step.
+    QTest::newRow("grid on") << true << false << 30;
+    QTest::newRow("grid off") << false << true << 11;
+}
+
+void tst_MainWindowCommands::acceptedPreferencesApplyTheGrid()
+{
+    QFETCH(bool, gridOn);
+    QFETCH(bool, attraction);
+    QFETCH(int, step);
+    // No site is open: nothing to save, the grid reaches the scene all the same.
+    MainWindow window;
+    WysiwygScene *scene = window.view()->scene();
+    scene->enableGridAttraction(!gridOn, 11, 2);
+    scene->enableAttractionInterComponents(!attraction);
+    runPreferences(window, [&](AppPreferencesDialog *dialog) {
+        dialog->findChild<QGroupBox *>("gbGrid")->setChecked(gridOn);
+        dialog->findChild<QCheckBox *>("cbAttraction")->setChecked(attraction);
+        dialog->accept();
+    });
+    QCOMPARE(scene->gridAttraction, gridOn);
+    QCOMPARE(scene->gridStep, step);
+    QCOMPARE(scene->interComponentAttraction, attraction);
+    QVERIFY(!WebProject::current()->isOpen());
+}
+
+void tst_MainWindowCommands::preferencesSwitchTheInterfaceLanguage()
+{
+    const QString source = path("ts/fr.ts");
+    QVERIFY(TestFiles::writeText(source, translationSource(QStringLiteral("MainWindowClass"),
+                                                           {{"menu_Quit", "Quitter"}})));
+    QVERIFY(TranslationFixture::build(source, path("work/datas/languages/app_fr.qm")));
+    QVERIFY(TranslationFixture::build(source, path("work/datas/languages/app_en.qm")));
+    LanguageSupport::setAvailableLanguages({"en", "fr"});
+    QVERIFY(LanguageSupport::setCurrentLanguage(QStringLiteral("en")));
+
+    MainWindow window;
+    runPreferences(window, [](AppPreferencesDialog *dialog) {
+        auto *languages = dialog->findChild<QComboBox *>("cbLanguages");
+        languages->setCurrentIndex(languages->findData(QStringLiteral("fr")));
+        dialog->accept();
+    });
+    QCOMPARE(LanguageSupport::currentLanguage(), QStringLiteral("fr"));
+    QCOMPARE(window.ui->actionQuit->text(), QStringLiteral("Quitter"));
+    QCOMPARE(ApplicationSettings::instance().applicationLanguage(), QStringLiteral("fr"));
+    QVERIFY(QDir(path("work/datas")).removeRecursively());
+}
+
+void tst_MainWindowCommands::newDataFolderWithoutWebSpaceQuits()
+{
+    MainWindow window;
+    QSignalSpy quit(window.ui->actionQuit, &QAction::triggered);
+    const QString other = path("other data/");
+    runPreferences(window, [&other](AppPreferencesDialog *dialog) {
+        dialog->accept();
+        ApplicationSettings::instance().setCustomDataFolder(other);
+    });
+    // No web space was chosen in the new folder (the chooser is cancelled).
+    QCOMPARE(quit.count(), 1);
+    QCOMPARE(ApplicationSettings::instance().dataFolder(), other);
+}
+
+void tst_MainWindowCommands::newDataFolderRefusedBySiteIsPutBack()
+{
+    QTemporaryDir sites;
+    const QString root = makeSite(sites.filePath("e/"), {"index.wpml"});
+    MainWindow window;
+    QVERIFY(window.loadProject(root, false, false));
+    QObject editor;
+    connect(WebProject::current(), &WebProject::sig_ConfirmationClosingCurrentPage, &editor,
+            [](bool &proceed, bool &) { proceed = false; });
+    QSignalSpy quit(window.ui->actionQuit, &QAction::triggered);
+    const QString before = ApplicationSettings::instance().dataFolder();
+
+    runPreferences(window, [this](AppPreferencesDialog *dialog) {
+        dialog->accept();
+        ApplicationSettings::instance().setCustomDataFolder(path("elsewhere"));
+    });
+    // The site stays open in its own data folder, and so does the application.
+    QVERIFY(WebProject::current()->isOpen());
+    QCOMPARE(ApplicationSettings::instance().dataFolder(), before);
+    QCOMPARE(ApplicationSettings::instance().customDataFolder(), path("data/"));
+    QCOMPARE(quit.count(), 0);
+}
+
+void tst_MainWindowCommands::aboutBox()
+{
+    MainWindow window;
+    ModalDialogWatcher watcher;
+    window.ui->action_About->trigger();
+    QCOMPARE(watcher.seen().size(), 1);
+    QVERIFY2(watcher.seen().first().startsWith(QLatin1String("UIAbout")),
+             qPrintable(watcher.seen().first()));
+}
+
+void tst_MainWindowCommands::helpCommandMakesOneWindow()
+{
+    MainWindow window;
+    MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
+    window.ui->aHelpSystem->trigger();
+    window.ui->aHelpSystem->trigger();
+    // Either the help is there, once, or the user is told it is not.
+    if (HelpWindow::hasInstance()) {
+        QCOMPARE(window.findChildren<HelpWindow *>().size(), 1);
+        QVERIFY(answerer.boxes().isEmpty());
+    } else {
+        QCOMPARE(answerer.boxes().size(), 2);
+        QVERIFY(answerer.boxes().first().contains(QLatin1String("Can't get application settings")));
+    }
+}
+
+void tst_MainWindowCommands::translationEditorsClosedWithoutSaving_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::newRow("interface") << "aTraductor";
+    QTest::newRow("web messages") << "actionWeb_message_traductor";
+}
+
+void tst_MainWindowCommands::translationEditorsClosedWithoutSaving()
+{
+    QFETCH(QString, action);
+    MainWindow window;
+    QVERIFY(LanguageSupport::setCurrentLanguage(QStringLiteral("en")));
+    ModalDialogWatcher watcher;
+    QAction *command = window.findChild<QAction *>(action);
+    QVERIFY(command);
+    window.ui->actionQuit->setText(QStringLiteral("unchanged"));
+    command->trigger();
+    QCOMPARE(watcher.seen().size(), 1);
+    QVERIFY(watcher.seen().first().startsWith(QLatin1String("MessageTranslatorDialog")));
+    // Nothing was saved: no retranslation took place.
+    QCOMPARE(window.ui->actionQuit->text(), QStringLiteral("unchanged"));
+}
+
 void tst_MainWindowCommands::savedTranslationsWinOverInstalledOnes()
 {
     // Installed: French and Italian; saved by the translation editor:
@@ -543,9 +741,8 @@ void tst_MainWindowCommands::englishInterfaceShowsNoKey()
 
 void tst_MainWindowCommands::englishDialogsShowNoKey_data()
 {
-    using Factory = std::function<QDialog *(MainWindow *)>;
     QTest::addColumn<int>("dialog");
-    const QList<QPair<const char *, Factory>> dialogs = dialogFactories();
+    const auto dialogs = dialogFactories();
     for (int i = 0; i < dialogs.size(); ++i)
         QTest::newRow(dialogs.at(i).first) << i;
 }
