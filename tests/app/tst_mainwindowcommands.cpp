@@ -3,12 +3,15 @@
 #include "app/languagesupport.h"
 #include "app/magneticgridsettings.h"
 #include "app/mainwindow.h"
+#include "app/backupmanager.h"
 #include "app/newuserdlg.h"
 #include "app/resourcesmanagerdialog.h"
 #include "app/uiabout.h"
+#include "app/uibackupmanager.h"
 #include "app/uiremoveuserconfirmation.h"
 #include "app/uiupdate.h"
 #include "app/uiwebuisettings.h"
+#include "app/userschoicedlg.h"
 #include "core/debugwidget.h"
 #include "editor/webpageselectorcontrol.h"
 #include "editor/wysiwygscene.h"
@@ -185,6 +188,12 @@ QList<QPair<const char *, std::function<QDialog *(MainWindow *)>>> dialogFactori
         {"new web space", [](MainWindow *window) -> QDialog * { return new NewUserDlg(window); }},
         {"web space removal", [](MainWindow *window) -> QDialog * {
              return new UIRemoveUserConfirmation(window);
+         }},
+        {"web space chooser", [](MainWindow *window) -> QDialog * {
+             return new UsersChoiceDlg(window, nullptr);
+         }},
+        {"site backup", [](MainWindow *window) -> QDialog * {
+             return new UIBackupManager(QString(), QString(), BackupManager::Zip, window);
          }},
         {"about", [](MainWindow *window) -> QDialog * { return new UIAbout(window); }},
         {"preferences", [](MainWindow *window) -> QDialog * {
