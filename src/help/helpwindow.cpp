@@ -113,7 +113,14 @@ void HelpWindow::setCollectionFile(const QString &collectionFile)
 void HelpWindow::showHelp(const QUrl &url)
 {
     m_pendingUrl = url;
-    if (!m_helpEngine || !m_helpEngine->contentModel()->isCreatingContents())
+    if (!m_helpEngine) {
+        setSource(url);
+        return;
+    }
+    // A relative address needs the home page, which the contents give.
+    const bool waitForContents = m_helpEngine->contentModel()->isCreatingContents()
+                                 || (url.isRelative() && homeUrl().isEmpty());
+    if (!waitForContents)
         setSource(url);
 }
 
