@@ -107,7 +107,7 @@ void HelpWindow::setCollectionFile(const QString &collectionFile)
     connect(m_helpEngine->contentModel(), &QHelpContentModel::contentsCreated, this,
             &HelpWindow::onContentsCreated);
     if (!m_helpEngine->setupData())
-        qWarning() << "HelpWindow :: Can't setup data" << collectionFile;
+        qWarning() << QStringLiteral("HelpWindow :: Can't setup data %1").arg(collectionFile);
 }
 
 void HelpWindow::showHelp(const QUrl &url)
