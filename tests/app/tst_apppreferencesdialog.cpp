@@ -50,6 +50,19 @@ int storedSensibility(MagneticGridSettings grid)
     return grid.magneticGridSensibility();
 }
 
+// A font list as the inspector pages have it, named like the real one so
+// that the dialog recognises it.
+class FontComboBox : public QWidget
+{
+    Q_OBJECT
+
+public:
+    QList<int> types;
+
+public slots:
+    void setType(int type) { types.append(type); }
+};
+
 } // namespace
 
 class TestAppPreferencesDialog : public QObject
@@ -76,6 +89,7 @@ private slots:
     void cancelWritesNothing();
     void pages();
     void htmlPreview();
+    void fontListsAreRebuilt();
     void helpOpensTheSettingsTopic();
     void textsAreTranslated();
 
@@ -423,6 +437,22 @@ void TestAppPreferencesDialog::htmlPreview()
     disable->setChecked(false);
     dialog->accept();
     QVERIFY(!ApplicationSettings::instance().disableHtmlPreview);
+}
+
+void TestAppPreferencesDialog::fontListsAreRebuilt()
+{
+    FontComboBox inspectorList;
+    FontComboBox otherList;
+    {
+        const auto cancelled = open();
+        cancelled->reject();
+    }
+    QVERIFY(inspectorList.types.isEmpty());
+    const auto dialog = open();
+    dialog->accept();
+    const QList<int> type{ApplicationSettings::instance().fontComboBoxDisplay()};
+    QCOMPARE(inspectorList.types, type);
+    QCOMPARE(otherList.types, type);
 }
 
 void TestAppPreferencesDialog::helpOpensTheSettingsTopic()
