@@ -78,6 +78,8 @@ private slots:
     void languageWithoutWindowDoesNothing();
     void topicOpensModally_data();
     void topicOpensModally();
+    // Last: it installs another help collection.
+    void topicWindowStopsAtTheEnglishHelp();
 
 private:
     QTemporaryDir m_dir;
@@ -211,6 +213,21 @@ void TestHelpLauncher::topicOpensModally()
     for (QWidget *widget : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<HelpWindow *>(widget));
     QVERIFY(!HelpWindow::hasInstance());
+}
+
+void TestHelpLauncher::topicWindowStopsAtTheEnglishHelp()
+{
+    // An installation whose help exists in German only.
+    QVERIFY(HelpCollectionFixture::build(m_dir.filePath(QStringLiteral("install2/datas/doc")),
+                                         QStringLiteral("quillora4"), {QStringLiteral("de")}));
+    QVERIFY(QDir::setCurrent(m_dir.filePath(QStringLiteral("install2"))));
+    LanguageSupport::setCurrentLanguage(QStringLiteral("fr"));
+    ModalHelp modal;
+    closeModalHelpWhenShown(&modal);
+    QVERIFY(showHelpTopic(QStringLiteral("a")));
+    QVERIFY(modal.seen);
+    QCOMPARE(modal.filter, QStringLiteral("quillora4 en"));
+    QCOMPARE(modal.source, QStringLiteral("qthelp://org.quillora.help.de/doc/de/a.html"));
 }
 
 QTEST_MAIN(TestHelpLauncher)
