@@ -35,6 +35,8 @@ AppPreferencesDialog::AppPreferencesDialog(QWidget *parent)
     , ui(std::make_unique<Ui_AppPreferencesDialogClass>())
 {
     ui->setupUi(this);
+    // The tool bar leaves the page area for the place of a menu bar.
+    layout()->removeWidget(ui->toolBar);
     layout()->setMenuBar(ui->toolBar);
     ui->toolBar->layout()->setContentsMargins(5, 5, 5, 5);
 

@@ -107,13 +107,20 @@ void HelpWindow::setCollectionFile(const QString &collectionFile)
     connect(m_helpEngine->contentModel(), &QHelpContentModel::contentsCreated, this,
             &HelpWindow::onContentsCreated);
     if (!m_helpEngine->setupData())
-        qWarning() << "HelpWindow :: Can't setup data" << collectionFile;
+        qWarning() << QStringLiteral("HelpWindow :: Can't setup data %1").arg(collectionFile);
 }
 
 void HelpWindow::showHelp(const QUrl &url)
 {
     m_pendingUrl = url;
-    if (!m_helpEngine || !m_helpEngine->contentModel()->isCreatingContents())
+    if (!m_helpEngine) {
+        setSource(url);
+        return;
+    }
+    // A relative address needs the home page, which the contents give.
+    const bool waitForContents = m_helpEngine->contentModel()->isCreatingContents()
+                                 || (url.isRelative() && homeUrl().isEmpty());
+    if (!waitForContents)
         setSource(url);
 }
 
