@@ -22,6 +22,7 @@
 #include "model/webpagehistory.h"
 #include "model/webproject.h"
 #include "support/messageboxanswerer.h"
+#include "support/interfacetexts.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
 #include "support/translationfixture.h"
@@ -118,59 +119,6 @@ QStringList standardEditMenu()
             keys(QKeySequence::Delete), QStringLiteral("|"),        QStringLiteral("Ctrl+D"),
             QStringLiteral("|"),        keys(QKeySequence::SelectAll),
             QStringLiteral("Ctrl+Shift+A")};
-}
-
-// A text that is still a translation key, or Qt's mark of a missing text.
-bool looksLikeKey(const QString &text)
-{
-    static const QRegularExpression key(
-        QStringLiteral("(^|\\s)(menu|toolbar|tooltip|title|msgbox|lbl|btn|label|error|novalid)_"
-                       "|(^|\\s)tab:|\\(untranslated\\)"));
-    return key.match(text).hasMatch();
-}
-
-// Every visible text of widget and of its children that still reads as a
-// key: "class name: text" for each.
-QStringList untranslatedTexts(QWidget *widget)
-{
-    QStringList found;
-    const auto check = [&found](const QObject *object, const QString &text) {
-        if (looksLikeKey(text))
-            found << QStringLiteral("%1 %2: %3")
-                         .arg(QLatin1String(object->metaObject()->className()),
-                              object->objectName(), text);
-    };
-    QList<QWidget *> widgets = widget->findChildren<QWidget *>();
-    widgets.prepend(widget);
-    for (QWidget *child : qAsConst(widgets)) {
-        check(child, child->toolTip());
-        check(child, child->windowTitle());
-        check(child, child->statusTip());
-        check(child, child->whatsThis());
-        if (auto *label = qobject_cast<QLabel *>(child))
-            check(child, label->text());
-        if (auto *button = qobject_cast<QAbstractButton *>(child))
-            check(child, button->text());
-        if (auto *menu = qobject_cast<QMenu *>(child))
-            check(child, menu->title());
-        for (QAction *action : child->actions()) {
-            check(action, action->text());
-            check(action, action->iconText());
-            check(action, action->toolTip());
-            check(action, action->statusTip());
-        }
-    }
-    for (QAction *action : widget->findChildren<QAction *>()) {
-        // A component's class name stands as the text of its tool-bar button
-        // until the component menu names it.
-        if (action->text().startsWith(QLatin1String("TrelmData")))
-            continue;
-        check(action, action->text());
-        check(action, action->iconText());
-        check(action, action->toolTip());
-    }
-    found.removeDuplicates();
-    return found;
 }
 
 // The dialogs the main window's commands open, built the way they build
@@ -743,7 +691,7 @@ void tst_MainWindowCommands::englishInterfaceShowsNoKey()
     // The form's texts are English words now, not their keys.
     QCOMPARE(window.ui->actionQuit->text(), QStringLiteral("Quit"));
 
-    const QStringList found = untranslatedTexts(&window);
+    const QStringList found = InterfaceTexts::untranslated(&window);
     QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
     QVERIFY(!window.ui->actionVisit_website->toolTip().contains(QLatin1String("%1")));
 }
@@ -769,7 +717,7 @@ void tst_MainWindowCommands::englishDialogsShowNoKey()
 
     const std::unique_ptr<QDialog> shown(dialogFactories().at(dialog).second(&window));
     QVERIFY(shown);
-    const QStringList found = untranslatedTexts(shown.get());
+    const QStringList found = InterfaceTexts::untranslated(shown.get());
     QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 

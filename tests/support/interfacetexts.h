@@ -3,10 +3,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTabWidget>
@@ -34,6 +36,10 @@ inline QStringList collect(const QWidget *window)
             addText(texts, widget, label->text());
         if (auto *button = qobject_cast<const QAbstractButton *>(widget))
             addText(texts, widget, button->text());
+        if (auto *menu = qobject_cast<const QMenu *>(widget))
+            addText(texts, widget, menu->title());
+        if (qobject_cast<const QDockWidget *>(widget))
+            addText(texts, widget, widget->windowTitle());
         if (auto *group = qobject_cast<const QGroupBox *>(widget))
             addText(texts, widget, group->title());
         if (auto *edit = qobject_cast<const QLineEdit *>(widget))
@@ -53,6 +59,7 @@ inline QStringList collect(const QWidget *window)
     }
     for (const QAction *action : window->findChildren<QAction *>()) {
         addText(texts, action, action->text());
+        addText(texts, action, action->iconText());
         addText(texts, action, action->toolTip());
         addText(texts, action, action->statusTip());
     }
