@@ -1,21 +1,30 @@
 #include "app/mainwindow.h"
 
 #include "app/applicationsettings.h"
+#include "app/apppreferencesdialog.h"
 #include "app/appversionmanager.h"
 #include "app/colorctrlframe.h"
+#include "app/helplauncher.h"
+#include "app/languagesupport.h"
 #include "app/magneticgridsettings.h"
 #include "app/projectloaderdialog.h"
+#include "app/resourcesmanagerdialog.h"
+#include "app/uiabout.h"
+#include "app/uiwebuisettings.h"
 #include "core/debugwidget.h"
 #include "core/ovbrowserlauncher.h"
 #include "editor/globalpagecontroller.h"
 #include "editor/layercompfactory.h"
 #include "editor/layermanagerwidget.h"
 #include "editor/webpageselectorcontrol.h"
+#include "editor/wysiwyginspector.h"
 #include "editor/wysiwygscene.h"
 #include "editor/wysiwygtrelmaticview.h"
 #include "editor/wysiwygtrelmscene.h"
 #include "editor/wysiwygview.h"
+#include "help/messagetranslatordialog.h"
 #include "http_server/minihttpserver.h"
+#include "model/currentwebspace.h"
 #include "model/projectcontext.h"
 #include "model/siteglobalsettings.h"
 #include "model/webproject.h"
@@ -26,6 +35,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDebug>
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QLayout>
@@ -183,6 +193,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->action_About, &QAction::triggered, this, &MainWindow::about);
 
     updateWindowStateActions();
+    setHelpParentWindow(this);
 
     // The page editor makes its scene and inspector inside this window and
     // shows the language the pages dock edits.
@@ -511,48 +522,337 @@ void MainWindow::updateConnexionSettingsFromBackup(const QString &, UserSettings
 
 // Edit and view commands, interface language, help, preferences, about.
 
-void MainWindow::retranslateTexts(bool) {}
-void MainWindow::retranslateApplicationWithCurrentLang() {}
-void MainWindow::rebuildEditionMenus() {}
+void MainWindow::retranslateTexts(bool retranslateForm)
+{
+    if (retranslateForm)
+        ui->retranslateUi(this);
+    rebuildEditionMenus();
+    updateWindowTitle();
+
+    QString homeAddress;
+    if (WebProject *project = WebProject::current())
+        homeAddress = CurrentWebSpace::instance().pageUrl(*project, false, QString());
+    ui->actionVisit_website->setToolTip(tr("tooltip_visit_current_site %1").arg(homeAddress));
+
+    // The component menu was just rebuilt in the new language: the tool-bar
+    // buttons of the common components take their tool tips from it.
+    const std::pair<QAction *, const char *> toolBarComponents[] = {
+        {ui->actionTrelmDataButton, "TrelmDataButton"},
+        {ui->actionTrelmDataImage, "TrelmDataImage"},
+        {ui->actionTrelmDataRichText, "TrelmDataRichText"},
+        {ui->actionTrelmDataPhotoAlbum, "TrelmDataPhotoAlbum"},
+        {ui->actionTrelmDataColorZone, "TrelmDataColorZone"},
+    };
+    for (const auto &entry : toolBarComponents) {
+        if (QAction *registered = mActions.action(QLatin1String(entry.second)))
+            entry.first->setToolTip(registered->toolTip());
+    }
+
+    if (WysiwygTrelmaticView *view = pageView())
+        view->retranslate();
+    if (mPagesDock)
+        mPagesDock->retranslate();
+    if (mWebSiteCombo)
+        mWebSiteCombo->setToolTip(tr("tooltip_choose_web_site"));
+}
+
+void MainWindow::retranslateApplicationWithCurrentLang()
+{
+    const QString language = LanguageSupport::currentLanguage();
+    qWarning("trans: %s", language.toLocal8Bit().constData());
+
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    const QString languagesFolder = ApplicationSettings::languagesFolder();
+    // What the translation editor saved wins over the installed files.
+    const QStringList folders = {settings.translationsFolder(), languagesFolder};
+
+    const auto codesOf = [&](const QString &prefix) {
+        QStringList codes = LanguageSupport::findTranslationLanguages(languagesFolder, prefix)
+                            + LanguageSupport::findTranslationLanguages(
+                                settings.translationsFolder(), prefix);
+        codes.removeDuplicates();
+        return codes;
+    };
+    const QStringList codes = codesOf(QStringLiteral("app_"));
+    qDebug() << " listCodesLang =" << codes;
+    LanguageSupport::setAvailableLanguages(codes);
+    settings.setApplicationLanguage(language);
+
+    LanguageSupport::reloadTranslators({QStringLiteral("app_"), QStringLiteral("brennmark_"),
+                                        QStringLiteral("qt_"), QStringLiteral("qt_help_")},
+                                       folders);
+    LanguageSupport::loadTranslators(QStringLiteral("web_"), codesOf(QStringLiteral("web_")),
+                                     folders);
+    LanguageSupport::setCurrentLanguage(language);
+    settings.save();
+
+    retranslateTexts(true);
+}
+
+void MainWindow::rebuildEditionMenus()
+{
+    WebProject *project = WebProject::current();
+    WysiwygScene *scene = mView ? mView->scene() : nullptr;
+
+    ui->menuEdition->clear();
+    if (scene) {
+        // Deletes the arrangement actions and the named edit actions, then
+        // makes them anew: the new ones carry the texts of the language in use.
+        scene->reinstallActions(ui->menuDisposition);
+        const QStringList entries = {
+            QStringLiteral("undo"),      QStringLiteral("redo"),   QString(),
+            QStringLiteral("cut"),       QStringLiteral("copy"),   QStringLiteral("paste"),
+            QStringLiteral("delete"),    QString(),                QStringLiteral("duplicate"),
+            QString(),                   QStringLiteral("select_all"),
+            QStringLiteral("unselect")};
+        for (const QString &name : entries) {
+            if (name.isEmpty())
+                ui->menuEdition->addSeparator();
+            else
+                scene->addActionTo(ui->menuEdition, name);
+        }
+    }
+
+    fillComponentMenu(ui->menuInsertion, &mActions);
+
+    auto *pageScene = qobject_cast<WysiwygTrelmScene *>(scene);
+    if (pageScene && project && project->languageSettings().isMultilanguage()
+        && pageScene->transfertLanguagesDatasAction()) {
+        ui->menuEdition->addSeparator();
+        ui->menuEdition->addAction(pageScene->transfertLanguagesDatasAction());
+    }
+
+    if (mLayersDock)
+        mLayersDock->toggleViewAction()->setText(tr("Layers' Dock Visible"));
+}
+
 void MainWindow::updateWindowStateActions()
 {
     ui->actionShow_normal->setVisible(isMaximized());
     ui->actionShow_maximized->setVisible(!isMaximized());
 }
+
 WysiwygTrelmaticView *MainWindow::pageView() const
 {
     return qobject_cast<WysiwygTrelmaticView *>(mView.data());
 }
-void MainWindow::switchStateMagneticGrid(bool) {}
-void MainWindow::switchStateInterComponentAttraction(bool) {}
-void MainWindow::onPageSettingsChanged() {}
-void MainWindow::on_actionWeb_message_traductor_triggered() {}
-void MainWindow::on_aTraductor_triggered() {}
-void MainWindow::on_aHelpSystem_triggered() {}
+
+void MainWindow::switchStateMagneticGrid(bool enabled)
+{
+    if (mView && mView->scene())
+        mView->scene()->enableGridAttraction(enabled, -1, -1);
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    MagneticGridSettings grid = *settings.frameworkComponentSettings();
+    grid.setMagneticGrid(enabled, -1, -1);
+    settings.setFrameworkComponentSettings(grid);
+}
+
+void MainWindow::switchStateInterComponentAttraction(bool enabled)
+{
+    if (mView && mView->scene())
+        mView->scene()->enableAttractionInterComponents(enabled);
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    MagneticGridSettings grid = *settings.frameworkComponentSettings();
+    grid.setInterComponentAttraction(enabled);
+    settings.setFrameworkComponentSettings(grid);
+}
+
+void MainWindow::onPageSettingsChanged()
+{
+    const WysiwygTrelmaticView *view = pageView();
+    if (mPagesDock)
+        mPagesDock->setPageMultilanguage(view && view->isPageMultilanguage());
+}
+
+void MainWindow::on_actionWeb_message_traductor_triggered()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    MessageTranslatorDialog dialog(this, {QStringLiteral("web_")}, QStringLiteral("web_message"),
+                                   QStringList());
+    dialog.setWindowTitle(action ? action->text() : QString());
+    dialog.exec();
+    if (!dialog.translationsSaved())
+        return;
+    WebProject *project = WebProject::current();
+    if (!project)
+        return;
+    // The script that carries these texts in the published site.
+    project->touchGlobalResource(QStringLiteral("zu_common_messages.js"));
+    retranslateApplicationWithCurrentLang();
+}
+
+void MainWindow::on_aTraductor_triggered()
+{
+    // Forms whose texts are not the user's to translate.
+    static const QStringList hiddenContexts = {
+        QStringLiteral("inspect_counter_generalClass"), QStringLiteral("PhraseBookBox"),
+        QStringLiteral("inspect_image_croppingClass"),  QStringLiteral("QDialogButtonBox"),
+        QStringLiteral("QtOverwriteDialog"),            QStringLiteral("QtOtherDialog"),
+        QStringLiteral("QtCopyDialog")};
+    auto *action = qobject_cast<QAction *>(sender());
+    MessageTranslatorDialog dialog(this, {QStringLiteral("app_"), QStringLiteral("brennmark_")},
+                                   QStringLiteral("app"), hiddenContexts);
+    dialog.setWindowTitle(action ? action->text() : QString());
+    dialog.exec();
+    if (dialog.translationsSaved())
+        retranslateApplicationWithCurrentLang();
+}
+
+void MainWindow::on_aHelpSystem_triggered()
+{
+    showHelpWindow();
+}
+
 void MainWindow::help_aboutToShow(bool) {}
+
 void MainWindow::help_aboutToHide() {}
-void MainWindow::on_actionWeb_user_interface_settings_triggered() {}
-void MainWindow::on_aShowDebugWidget_triggered() {}
-void MainWindow::editAppPreferences() {}
-void MainWindow::onResourcesManager() {}
-void MainWindow::launchImageExplorer() {}
-void MainWindow::launchFileExplorer() {}
+
+void MainWindow::on_actionWeb_user_interface_settings_triggered()
+{
+    UIWebUISettings dialog(this, this);
+    dialog.exec();
+}
+
+void MainWindow::on_aShowDebugWidget_triggered()
+{
+    QMetaObject::invokeMethod(DebugWidget::instance(), "show", Qt::AutoConnection);
+}
+
+void MainWindow::editAppPreferences()
+{
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    const QString oldDataFolder = settings.dataFolder();
+    const QString oldCustomDataFolder = settings.customDataFolder();
+    const ImageSettings oldImageSettings = *settings.imageSettings();
+
+    AppPreferencesDialog dialog(this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    WebProject *project = WebProject::currentIfOpen();
+    if (mView) {
+        mView->action_unselectAllComponents();
+        mView->hideInspector();
+    }
+    if (project) {
+        save();
+        if (!settings.imageSettings()->isEqual(oldImageSettings))
+            refreshWebSite(false);
+    }
+
+    if (WysiwygScene *scene = mView ? mView->scene() : nullptr) {
+        const MagneticGridSettings *grid = settings.frameworkComponentSettings();
+        const bool gridEnabled = grid->isMagneticGridEnabled();
+        scene->enableGridAttraction(gridEnabled, gridEnabled ? grid->magneticGridStep() : -1,
+                                    gridEnabled ? grid->magneticGridSensibility() : -1);
+        scene->enableAttractionInterComponents(grid->interComponentAttraction());
+    }
+
+    if (dialog.languageChanged())
+        retranslateApplicationWithCurrentLang();
+
+    if (settings.dataFolder() == oldDataFolder)
+        return;
+    if (!closeCurrentProject()) {
+        // The site stays open in the old web space: so does the data folder.
+        settings.setCustomDataFolder(oldCustomDataFolder);
+        return;
+    }
+    settings.load();
+    const bool ok = isWebSpaceChooserOpen() || changeIdentity();
+    if (!ok)
+        ui->actionQuit->trigger();
+}
+
+void MainWindow::onResourcesManager()
+{
+    ResourcesManagerDialog::showManager(this, QString());
+}
+
+void MainWindow::launchImageExplorer()
+{
+    ResourcesManagerDialog::showManager(this, QStringLiteral("images"));
+}
+
+void MainWindow::launchFileExplorer()
+{
+    ResourcesManagerDialog::showManager(this, QStringLiteral("files"));
+    // Links to files may have changed under the inspector's pages.
+    if (mView && mView->inspector())
+        mView->inspector()->refreshSheets();
+}
+
 void MainWindow::showNormal()
 {
     QMainWindow::showNormal();
+    updateWindowStateActions();
 }
+
 void MainWindow::showMaximized()
 {
     QMainWindow::showMaximized();
+    updateWindowStateActions();
 }
-void MainWindow::showZoomInitial() {}
-void MainWindow::showZoomIn() {}
-void MainWindow::showZoomOut() {}
-void MainWindow::goPrev() {}
-void MainWindow::goNext() {}
-void MainWindow::about() {}
-void MainWindow::displayWarning(const QString &, const QString &) {}
-void MainWindow::on_menuEdition_aboutToShow() {}
+
+void MainWindow::showZoomInitial()
+{
+    if (mView)
+        mView->resetZoom();
+}
+
+void MainWindow::showZoomIn()
+{
+    if (mView)
+        mView->zoomIn();
+}
+
+void MainWindow::showZoomOut()
+{
+    if (mView)
+        mView->zoomOut();
+}
+
+void MainWindow::goPrev()
+{
+    WebProject *project = WebProject::currentIfOpen();
+    if (!project)
+        return;
+    const QString name = project->history()->back();
+    if (!name.isEmpty() && name != project->currentPageName())
+        project->openPage(name, false);
+}
+
+void MainWindow::goNext()
+{
+    WebProject *project = WebProject::currentIfOpen();
+    if (!project)
+        return;
+    const QString name = project->history()->forward();
+    if (!name.isEmpty() && name != project->currentPageName())
+        project->openPage(name, false);
+}
+
+void MainWindow::about()
+{
+    if (mView)
+        mView->hideInspector();
+    UIAbout dialog(this);
+    dialog.exec();
+}
+
+void MainWindow::displayWarning(const QString &windowTitle, const QString &title)
+{
+    StylizedMessageBox::warning(nullptr,
+                                windowTitle.isEmpty() ? QCoreApplication::applicationName()
+                                                      : windowTitle,
+                                title, QString(), QString(), QDialogButtonBox::Ok,
+                                QDialogButtonBox::Ok);
+}
+
+void MainWindow::on_menuEdition_aboutToShow()
+{
+    setFocus(Qt::OtherFocusReason);
+}
 
 // Publication, preview, browser, shop, site properties and management.
 

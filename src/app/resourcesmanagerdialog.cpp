@@ -9,19 +9,20 @@
 #include <QVBoxLayout>
 
 ResourcesManagerDialog::ResourcesManagerDialog(QWidget *parent)
-    : QDialog(parent), mList(new QListWidget(this))
+    : QDialog(parent)
+    , mList(new QListWidget(this))
+    , mButtons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     setObjectName(QStringLiteral("ResourcesManagerDialogClass"));
     resize(790, 695);
     mList->setObjectName(QStringLiteral("listResources"));
     mList->setSelectionMode(QAbstractItemView::SingleSelection);
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(mButtons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(mButtons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(mList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(mList);
-    layout->addWidget(buttons);
+    layout->addWidget(mButtons);
 }
 
 ResourcesManagerDialog::~ResourcesManagerDialog() = default;
@@ -67,6 +68,28 @@ QStringList ResourcesManagerDialog::selectedPaths() const
     for (const QListWidgetItem *item : mList->selectedItems())
         paths.append(item->text());
     return paths;
+}
+
+void ResourcesManagerDialog::setManagementMode()
+{
+    mList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    mButtons->setStandardButtons(QDialogButtonBox::Close);
+    disconnect(mList, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
+}
+
+void ResourcesManagerDialog::showManager(QWidget *parent, const QString &tab)
+{
+    WebProject *project = WebProject::current();
+    const VirtualFolder *folder = nullptr;
+    if (project) {
+        folder = tab == QLatin1String("files") ? project->filesVirtualFolder()
+                                                : project->imagesVirtualFolder();
+    }
+    ResourcesManagerDialog dialog(parent);
+    dialog.setWindowTitle(QString());
+    dialog.setManagementMode();
+    dialog.setResources(folder, QStringList());
+    dialog.exec();
 }
 
 QString ResourcesManagerDialog::runChooser(QWidget *parent, const QString &title,

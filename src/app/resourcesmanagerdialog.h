@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 
+class QDialogButtonBox;
 class QListWidget;
 class VirtualFolder;
 
@@ -17,6 +18,10 @@ class ResourcesManagerDialog : public QDialog
 public:
     explicit ResourcesManagerDialog(QWidget *parent = nullptr);
     ~ResourcesManagerDialog() override;
+
+    // Runs the manager of the open site's resources modally on the tab of
+    // files for "files", of images for any other text.
+    static void showManager(QWidget *parent, const QString &tab);
 
     // The name of one image of the site's images folder; null when the user
     // cancelled, chose nothing or no site is open. importFolder is where
@@ -34,10 +39,14 @@ public:
     // Sets the default title when the caller gave none.
     void ensureWindowTitle();
     QStringList selectedPaths() const;
+    // Manages instead of choosing: many rows may be selected and the dialog
+    // only closes.
+    void setManagementMode();
 
 private:
     static QString runChooser(QWidget *parent, const QString &title, const QString &currentPath,
                               const VirtualFolder *folder, const QStringList &filters);
 
     QListWidget *mList;
+    QDialogButtonBox *mButtons;
 };

@@ -147,6 +147,11 @@ void WebPageSelectorControl::retranslate()
         templatesTree->setHeaderLabel(tr("Template Name"));
 }
 
+void WebPageSelectorControl::setPageMultilanguage(bool on)
+{
+    pageMultilanguage = on;
+}
+
 ResourcesPagesTreeView *WebPageSelectorControl::activeTree() const
 {
     for (ResourcesPagesTreeView *tree : {pagesTree.data(), templatesTree.data()}) {

@@ -41,6 +41,9 @@ public:
     // Emits langGlobalSettingsChanged().
     void updateLanguages(SiteLanguageSettings *settings);
     void retranslate();
+    // Whether the page being edited has its multilanguage support on.
+    void setPageMultilanguage(bool on);
+    bool isPageMultilanguage() const { return pageMultilanguage; }
 
 signals:
     void langDialogSettingsRequired();
@@ -73,4 +76,5 @@ private:
     QPointer<QAction> mNewPageAction;
     QPointer<QAction> mNewTemplateAction;
     QString pendingPage;
+    bool pageMultilanguage = false;
 };

@@ -148,6 +148,14 @@ bool WysiwygTrelmaticView::isPageMultilanguage() const
     return isMultilanguageEnabled(mPage);
 }
 
+void WysiwygTrelmaticView::retranslate()
+{
+    hideInspector();
+    initializeWysiwygView();
+    if (WysiwygScene *editedScene = scene())
+        editedScene->resetUndoActionTexts();
+}
+
 WysiwygDataGeneric *WysiwygTrelmaticView::insertComponent(const QString &typeName,
                                                           const QString &text)
 {

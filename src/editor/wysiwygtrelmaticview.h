@@ -82,6 +82,9 @@ public:
     void refreshForLanguages();
     void applyLanguageVisibility();
     void changeLanguage() override;
+    // Sets the texts again after a change of interface language: a new
+    // inspector, the scene's action texts.
+    virtual void retranslate();
 
 signals:
     void sig_snapShotWebPageChanged(QString pageFileName);

@@ -2,7 +2,9 @@
 #include "model/virtualfolder.h"
 #include "model/webproject.h"
 
+#include <QDialogButtonBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -51,6 +53,8 @@ private slots:
     void chooseFileFilters_data();
     void chooseFileFilters();
     void noSiteChoosesNothing();
+    void managerOpensOnItsTab_data();
+    void managerOpensOnItsTab();
 
 private:
     QTemporaryDir m_dir;
@@ -142,6 +146,49 @@ void TestResourcesManagerDialog::noSiteChoosesNothing()
     QVERIFY(ResourcesManagerDialog::chooseImage(nullptr, QString(), QString(), QString()).isNull());
     QVERIFY(ResourcesManagerDialog::chooseFile(nullptr, QString(), QString(), {}).isNull());
     WebProject::setCurrent(m_project.get());
+}
+
+void TestResourcesManagerDialog::managerOpensOnItsTab_data()
+{
+    QTest::addColumn<QString>("tab");
+    QTest::addColumn<QStringList>("listed");
+    const QStringList images{"a.png", "b.jpg"};
+    QTest::newRow("files") << "files" << QStringList({"notes.txt", "plan.pdf"});
+    QTest::newRow("images") << "images" << images;
+    QTest::newRow("default tab") << "" << images;
+    QTest::newRow("letter case counts") << "Files" << images;
+}
+
+void TestResourcesManagerDialog::managerOpensOnItsTab()
+{
+    QFETCH(QString, tab);
+    QFETCH(QStringList, listed);
+
+    QStringList seen;
+    QString title = QStringLiteral("unseen");
+    QList<QDialogButtonBox::StandardButton> buttons;
+    QAbstractItemView::SelectionMode selection = QAbstractItemView::NoSelection;
+    QTimer::singleShot(0, [&] {
+        auto *dialog = qobject_cast<ResourcesManagerDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        title = dialog->windowTitle();
+        auto *list = dialog->findChild<QListWidget *>();
+        selection = list->selectionMode();
+        for (int row = 0; row < list->count(); ++row)
+            seen << list->item(row)->text();
+        auto *box = dialog->findChild<QDialogButtonBox *>();
+        for (QAbstractButton *button : box->buttons())
+            buttons << box->standardButton(button);
+        // Choosing nothing, the manager only closes.
+        list->selectAll();
+        box->button(QDialogButtonBox::Close)->click();
+    });
+    ResourcesManagerDialog::showManager(nullptr, tab);
+    QCOMPARE(seen, listed);
+    QVERIFY(title.isEmpty());
+    QCOMPARE(buttons, QList<QDialogButtonBox::StandardButton>{QDialogButtonBox::Close});
+    QCOMPARE(selection, QAbstractItemView::ExtendedSelection);
+    QVERIFY(!QApplication::activeModalWidget());
 }
 
 QTEST_MAIN(TestResourcesManagerDialog)
