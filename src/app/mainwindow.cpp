@@ -8,6 +8,7 @@
 #include "app/magneticgridsettings.h"
 #include "app/projectloaderdialog.h"
 #include "app/usersettings.h"
+#include "app/websitechooserdlg.h"
 #include "core/debugwidget.h"
 #include "core/filesystemutil.h"
 #include "core/ovbrowserlauncher.h"
@@ -868,8 +869,11 @@ void MainWindow::addNewComponent()
 
 bool MainWindow::chooseSiteModel(QString *modelPath)
 {
-    Q_UNUSED(modelPath)
-    return false;
+    WebSiteChooserDlg chooser(this, tr("title_create_a_new_site"));
+    if (chooser.exec() != QDialog::Accepted)
+        return false;
+    *modelPath = chooser.selectedSiteFolder();
+    return true;
 }
 
 void MainWindow::onEditExtentedProperties()

@@ -104,6 +104,22 @@ WebSpaceDescriptor webSpace(int siteCount)
     return descriptor;
 }
 
+// The page and template files of a site folder.
+QStringList pageFiles(const QString &root)
+{
+    return QDir(root + "web_pages").entryList({"*.wpml", "*.wtml"}, QDir::Files, QDir::Name);
+}
+
+QList<QAction *> componentEntries(const QList<QAction *> &actions)
+{
+    QList<QAction *> entries;
+    for (QAction *action : actions) {
+        if (!action->isSeparator() && !action->menu())
+            entries << action;
+    }
+    return entries;
+}
+
 int componentActions(const QList<QAction *> &actions)
 {
     int count = 0;
@@ -125,6 +141,8 @@ private slots:
 
     void loadProject_data();
     void loadProject();
+    void newProject_data();
+    void newProject();
     void missingWebFontsText();
     void loadProjectTakesTheSitePalette();
 
@@ -177,6 +195,11 @@ void tst_MainWindowSites::initTestCase()
                                  TestFiles::readText(installedEmpty + "web_project.xml")));
     QVERIFY(TestFiles::writeText(models + "empty/web_pages/index.wpml",
                                  TestFiles::readText(installedEmpty + "web_pages/index.wpml")));
+    for (const char *language : {"en", "fr"}) {
+        const QString catalogue = QStringLiteral("$virtual_dir_projects_%1.xml").arg(language);
+        QVERIFY(TestFiles::writeText(models + catalogue,
+                                     TestFiles::readText(installedEmpty + "../" + catalogue)));
+    }
     ApplicationSettings::instance().setCustomDataFolder(m_installation.path() + "/data/");
 
     QVERIFY(m_english.load(QString::fromLatin1(TestPaths::DatasDir) + "/languages/app_en.qm"));
@@ -216,6 +239,7 @@ void tst_MainWindowSites::loadProject_data()
 
     const QStringList none;
     const QString confirm = "StylizedMessageBox: Create the web site from this model?";
+    const QString chooser = "WebSiteChooserDlg: Create a new web site";
     QTest::newRow("home page missing: first page of the list")
         << QStringList{"news.wpml", "about.wpml", "frame.wtml"} << "gone.wpml" << 0 << true
         << "about.wpml" << none << QStringList{"about.wpml", "frame.wtml", "news.wpml"};
@@ -225,9 +249,12 @@ void tst_MainWindowSites::loadProject_data()
     QTest::newRow("no project file, with pages")
         << QStringList{"shop.wpml"} << "" << 0 << true << "shop.wpml" << none
         << QStringList{"shop.wpml"};
-    QTest::newRow("no pages, no templates: empty model without question")
-        << QStringList{} << "index.wpml" << 0 << true << "index.wpml" << none
+    QTest::newRow("no pages, no templates: chooser without question, Cancel gives empty")
+        << QStringList{} << "index.wpml" << 0 << true << "index.wpml" << QStringList{chooser}
         << QStringList{"index.wpml"};
+    QTest::newRow("no pages, no templates: chosen model")
+        << QStringList{} << "index.wpml" << int(QDialogButtonBox::Ok) << true << "index.wpml"
+        << QStringList{chooser} << QStringList{"index.wpml"};
     QTest::newRow("templates only: question, Cancel keeps them")
         << QStringList{"frame.wtml"} << "index.wpml" << int(QDialogButtonBox::Cancel) << false
         << "" << QStringList{confirm} << QStringList{"frame.wtml"};
@@ -236,7 +263,7 @@ void tst_MainWindowSites::loadProject_data()
         << QStringList{confirm} << QStringList{"frame.wtml"};
     QTest::newRow("templates only: question, Yes fills from the model")
         << QStringList{"frame.wtml"} << "index.wpml" << int(QDialogButtonBox::Yes) << true
-        << "index.wpml" << QStringList{confirm} << QStringList{"index.wpml"};
+        << "index.wpml" << QStringList{confirm, chooser} << QStringList{"index.wpml"};
 }
 
 void tst_MainWindowSites::loadProject()
@@ -254,8 +281,12 @@ void tst_MainWindowSites::loadProject()
         projectFile);
     MainWindow window;
     ModalDialogWatcher *watcher = watch(&window, [answer](QWidget *dialog, const QString &) {
+        if (answer == QDialogButtonBox::Ok && dialog->inherits("WebSiteChooserDlg")) {
+            static_cast<QDialog *>(dialog)->accept();
+            return true;
+        }
         auto *box = qobject_cast<StylizedMessageBox *>(dialog);
-        if (!box || !answer)
+        if (!box || !answer || answer == QDialogButtonBox::Ok)
             return false;
         box->buttonBox()->button(QDialogButtonBox::StandardButton(answer))->click();
         return true;
@@ -267,7 +298,77 @@ void tst_MainWindowSites::loadProject()
     QCOMPARE(project->isOpen(), opened);
     QCOMPARE(project->currentPageName(), page);
     QCOMPARE(window.menuBar()->isEnabled(), opened);
-    QCOMPARE(QDir(root + "web_pages").entryList(QDir::Files, QDir::Name), filesAfter);
+    QCOMPARE(pageFiles(root), filesAfter);
+}
+
+void tst_MainWindowSites::newProject_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("chooser cancelled") << false << "" << false;
+    QTest::newRow("Cancel") << true << "Cancel" << false;
+    QTest::newRow("Escape") << true << "Escape" << false;
+    QTest::newRow("closed") << true << "close" << false;
+    QTest::newRow("Yes") << true << "Yes" << true;
+}
+
+void tst_MainWindowSites::newProject()
+{
+    QFETCH(bool, chosen);
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+    CurrentWebSpace &current = CurrentWebSpace::instance();
+    QVERIFY(current.assign("Bakery", webSpace(1)));
+    QVERIFY(current.selectSite(0));
+    const QString root = current.folder() + "web_sites/site_1/";
+    QDir(root).removeRecursively();
+    makeSite(root, {"shop.wpml"}, "shop.wpml");
+
+    MainWindow window;
+    QVERIFY(window.loadProject(root, false, false));
+    WebProject *project = WebProject::current();
+    project->setShopInstallName("boutique");
+    project->setShopSecurityTokens({{"boutique", "token-1"}, {"other", "token-2"}});
+    QVERIFY(project->save());
+
+    ModalDialogWatcher *watcher =
+        watch(&window, [chosen, answer](QWidget *dialog, const QString &) {
+            if (dialog->inherits("WebSiteChooserDlg")) {
+                if (!chosen)
+                    return false;
+                static_cast<QDialog *>(dialog)->accept();
+                return true;
+            }
+            if (answer == QLatin1String("Escape"))
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else if (answer == QLatin1String("close"))
+                dialog->close();
+            else
+                return ModalDialogWatcher::clickButton(dialog, answer);
+            return true;
+        });
+    window.newProject();
+
+    QStringList expected{"WebSiteChooserDlg: Create a new web site"};
+    if (chosen)
+        expected << "StylizedMessageBox: Create the web site from this model?";
+    QCOMPARE(withoutLoader(watcher->seen()), expected);
+    QCOMPARE(pageFiles(root),
+             replaced ? QStringList{"index.wpml"} : QStringList{"shop.wpml"});
+    QVERIFY(project->isOpen());
+    QCOMPARE(project->currentPageName(),
+             replaced ? QStringLiteral("index.wpml") : QStringLiteral("shop.wpml"));
+    // The shop belongs to the site, whatever its content.
+    QCOMPARE(project->shopInstallName(), QStringLiteral("boutique"));
+    QCOMPARE(project->shopSecurityTokens(),
+             (QMap<QString, QString>{{"boutique", "token-1"}, {"other", "token-2"}}));
+    // ...and its project file keeps them.
+    WebProject stored;
+    QVERIFY(stored.load(root, false));
+    QCOMPARE(stored.shopInstallName(), QStringLiteral("boutique"));
+    QCOMPARE(stored.shopSecurityTokens(), project->shopSecurityTokens());
+    stored.close(0);
 }
 
 void tst_MainWindowSites::missingWebFontsText()
@@ -539,14 +640,12 @@ void tst_MainWindowSites::refillReusesTheActions()
     QMenu *menu = window.ui->menuInsertion;
     window.fillComponentMenu(menu, &window.mActions);
     const QList<QAction *> first = window.mActions.group("components_class_v3");
-    const QList<QAction *> firstEntries = menu->actions();
+    const QList<QAction *> firstEntries = componentEntries(menu->actions());
+    const int firstSize = menu->actions().size();
     window.fillComponentMenu(menu, &window.mActions);
     QCOMPARE(window.mActions.group("components_class_v3"), first);
-    QCOMPARE(menu->actions().size(), firstEntries.size());
-    for (int i = 0; i < firstEntries.size(); ++i) {
-        if (!firstEntries.at(i)->isSeparator() && !firstEntries.at(i)->menu())
-            QCOMPARE(menu->actions().at(i), firstEntries.at(i));
-    }
+    QCOMPARE(menu->actions().size(), firstSize);
+    QCOMPARE(componentEntries(menu->actions()), firstEntries);
     // One connection per action: a trigger inserts one component.
     QVERIFY(!openSite(window).isEmpty());
     QUndoStack &undo = window.view()->scene()->undoStack;
