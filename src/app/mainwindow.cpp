@@ -42,6 +42,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDockWidget>
 #include <QLayout>
 #include <QMenu>
@@ -380,12 +381,17 @@ bool MainWindow::loadProject(const QString &path, bool refreshProject, bool useI
 
     if (pages.isEmpty()) {
         // A site without pages is filled from a model. Only a folder that
-        // holds no template either is filled without a word: anything else
-        // would be deleted, so the user confirms first.
+        // holds no page or template file at all is filled without a word:
+        // templates, or pages that could not be read (set aside as
+        // corrupted), would be deleted, so the user confirms first.
         const QString root = project->projectContext().rootFolder();
-        const bool hasTemplates =
-            loaded && !project->pageFileNames(WebProject::Templates).isEmpty();
-        if (root.isEmpty() || (hasTemplates && !confirmSiteReplacement())) {
+        const QString pagesFolder = project->projectContext().pagesFolder();
+        const bool hasPageFiles =
+            !pagesFolder.isEmpty()
+            && !QDir(pagesFolder)
+                    .entryList({QStringLiteral("*.wpml"), QStringLiteral("*.wtml")}, QDir::Files)
+                    .isEmpty();
+        if (root.isEmpty() || (hasPageFiles && !confirmSiteReplacement())) {
             project->close(0);
             return false;
         }

@@ -52,13 +52,17 @@ QByteArray projectText(const QString &homePage, const QString &extra = QString()
         .toUtf8();
 }
 
-// A site folder with the given page and template files; projectFile
-// "unreadable" writes a project file that is not XML, an empty one none.
+// A site folder with the given page and template files (those named
+// "broken…" unreadable); projectFile "unreadable" writes a project file
+// that is not XML, an empty one none.
 QString makeSite(const QString &root, const QStringList &files, const QString &projectFile)
 {
     QDir().mkpath(root + "web_pages");
-    for (const QString &file : files)
-        TestFiles::writeText(root + "web_pages/" + file, pageText(file));
+    for (const QString &file : files) {
+        TestFiles::writeText(root + "web_pages/" + file,
+                             file.startsWith("broken") ? QByteArray("<web_page><unclosed")
+                                                       : pageText(file));
+    }
     if (projectFile == QLatin1String("unreadable"))
         TestFiles::writeText(root + "web_project.xml", "<web_project><unclosed");
     else if (!projectFile.isEmpty())
@@ -261,6 +265,10 @@ void tst_MainWindowSites::loadProject_data()
     QTest::newRow("templates only: question, closed keeps them")
         << QStringList{"frame.wtml"} << "index.wpml" << 0 << false << ""
         << QStringList{confirm} << QStringList{"frame.wtml"};
+    // An unreadable page is set aside, not deleted without a word.
+    QTest::newRow("unreadable page only: question, Cancel keeps it")
+        << QStringList{"broken.wpml"} << "index.wpml" << int(QDialogButtonBox::Cancel) << false
+        << "" << QStringList{confirm} << QStringList{"$corrupted_broken.wpml"};
     QTest::newRow("templates only: question, Yes fills from the model")
         << QStringList{"frame.wtml"} << "index.wpml" << int(QDialogButtonBox::Yes) << true
         << "index.wpml" << QStringList{confirm, chooser} << QStringList{"index.wpml"};
