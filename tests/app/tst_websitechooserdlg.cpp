@@ -5,7 +5,7 @@
 #include "app/virtualtreeviewitem.h"
 #include "app/websitechooserdlg.h"
 #include "model/webpagedata.h"
-#include "testfiles.h"
+#include "support/testfiles.h"
 #include "testpaths.h"
 
 #include <QDialogButtonBox>
