@@ -1,5 +1,5 @@
 #include "app/asyncimageloader.h"
-#include "testfiles.h"
+#include "support/testfiles.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

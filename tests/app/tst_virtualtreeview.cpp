@@ -1,7 +1,7 @@
 #include "app/resourcesfilestreeview.h"
 #include "app/virtualtreeviewitem.h"
 #include "model/virtualfolder.h"
-#include "testfiles.h"
+#include "support/testfiles.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
