@@ -105,6 +105,9 @@ private:
         m_dialog = std::make_unique<WebSiteChooserDlg>(nullptr, QStringLiteral("New site"));
         m_dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+        // Keyboard focus, which decides which side leads, needs an active window.
+        m_dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
     }
 
     // What a user's double click delivers: a click, then the double click.
