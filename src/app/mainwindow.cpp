@@ -4,6 +4,7 @@
 #include "app/apppreferencesdialog.h"
 #include "app/appversionmanager.h"
 #include "app/colorctrlframe.h"
+#include "app/colorpalette.h"
 #include "app/helplauncher.h"
 #include "app/languagesupport.h"
 #include "app/magneticgridsettings.h"
@@ -11,32 +12,44 @@
 #include "app/resourcesmanagerdialog.h"
 #include "app/uiabout.h"
 #include "app/uiwebuisettings.h"
+#include "app/usersettings.h"
+#include "app/websitechooserdlg.h"
 #include "core/debugwidget.h"
+#include "core/filesystemutil.h"
 #include "core/ovbrowserlauncher.h"
+#include "core/wysiwygdatageneric.h"
+#include "core/xmlmapping.h"
 #include "editor/globalpagecontroller.h"
 #include "editor/layercompfactory.h"
 #include "editor/layermanagerwidget.h"
 #include "editor/webpageselectorcontrol.h"
 #include "editor/wysiwyginspector.h"
+#include "editor/wysiwygmodulegeneric.h"
 #include "editor/wysiwygscene.h"
 #include "editor/wysiwygtrelmaticview.h"
 #include "editor/wysiwygtrelmscene.h"
 #include "editor/wysiwygview.h"
+#include "generation/siteglobalsettingsresource.h"
+#include "generation/sitemapresource.h"
 #include "help/messagetranslatordialog.h"
 #include "http_server/minihttpserver.h"
 #include "model/currentwebspace.h"
 #include "model/projectcontext.h"
 #include "model/siteglobalsettings.h"
+#include "model/sitelanguagesettings.h"
 #include "model/webproject.h"
 #include "shop/customwebpage.h"
+#include "widgets/extendedpropertiesdialog.h"
 #include "widgets/stylizedmessagebox.h"
 
 #include "ui_mainwindow.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDockWidget>
 #include <QLayout>
 #include <QMenu>
@@ -48,6 +61,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
+
+#include <memory>
 
 namespace {
 
@@ -232,6 +247,16 @@ MainWindow::MainWindow(QWidget *parent)
 
     retranslateTexts(false);
     connectToolBarComponentActions();
+    ui->mainToolBar->installEventFilter(this);
+    for (QAction *action : ui->mainToolBar->actions()) {
+        if (!action->isSeparator())
+            continue;
+        if (QWidget *separator = ui->mainToolBar->widgetForAction(action))
+            separator->installEventFilter(this);
+    }
+    mExtendedPropertiesDetector.setSequence(QStringLiteral("quintal"));
+    connect(&mExtendedPropertiesDetector, &KeyPresserStringDetection::keyDetected, this,
+            &MainWindow::onEditExtentedProperties);
 
     mWebSiteChangeTimer.setSingleShot(true);
     mWebSiteChangeTimer.setInterval(10);
@@ -357,9 +382,37 @@ bool MainWindow::loadProject(const QString &path, bool refreshProject, bool useI
     if (!project)
         return false;
     QStringList pages;
-    if (project->load(path, true))
+    const bool loaded = project->load(path, true);
+    if (loaded)
         pages = project->pageFileNames(WebProject::Pages);
     ui->mainToolBar->setEnabled(true);
+
+    if (pages.isEmpty()) {
+        // A site without pages is filled from a model. Only a folder that
+        // holds no page or template file at all is filled without a word:
+        // templates, or pages that could not be read (set aside as
+        // corrupted), would be deleted, so the user confirms first.
+        const QString root = project->projectContext().rootFolder();
+        const QString pagesFolder = project->projectContext().pagesFolder();
+        const bool hasPageFiles =
+            !pagesFolder.isEmpty()
+            && !QDir(pagesFolder)
+                    .entryList({QStringLiteral("*.wpml"), QStringLiteral("*.wtml")}, QDir::Files)
+                    .isEmpty();
+        if (root.isEmpty() || (hasPageFiles && !confirmSiteReplacement())) {
+            project->close(0);
+            return false;
+        }
+        project->close(0);
+        QString modelPath;
+        if (!createNewSite(true, &modelPath))
+            return false;
+        if (!project->load(root, false))
+            return false;
+        refreshProject = true;
+        useInterfaceLanguage = true;
+        pages = project->pageFileNames(WebProject::Pages);
+    }
 
     if (!pages.isEmpty()) {
         const QString language = useInterfaceLanguage
@@ -369,12 +422,8 @@ bool MainWindow::loadProject(const QString &path, bool refreshProject, bool useI
         loader.exec();
         const QStringList missingFonts = loader.missingWebFonts();
         if (!missingFonts.isEmpty()) {
-            QMessageBox::information(
-                nullptr, QString(),
-                tr("Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project")
-                    + QLatin1Char('\n') + tr("Here is concerned web fonts:") + QStringLiteral("\n\n")
-                    + missingFonts.join(QLatin1Char('\n')),
-                QMessageBox::Ok);
+            QMessageBox::information(nullptr, QString(), missingWebFontsText(missingFonts),
+                                     QMessageBox::Ok);
         }
         // The loader leaves saving to the GUI thread.
         if (loader.projectSaveRequested() && !refreshProject)
@@ -394,6 +443,17 @@ bool MainWindow::loadProject(const QString &path, bool refreshProject, bool useI
         page = homePage;
     else if (!pages.isEmpty())
         page = pages.first();
+
+    updateProjectLangInfos();
+
+    // The site's theme colours become the ones the editors offer; a site
+    // without any takes the default ones, which its settings script then
+    // carries too.
+    if (auto *settings =
+            dynamic_cast<SiteGlobalSettingsResource *>(project->globalSettingsContainer())) {
+        ColorPalette::setGlobal(settings->harmony().mPalette);
+        settings->setPalette(ColorPalette::global());
+    }
 
     if (!page.isEmpty())
         project->openPage(page, true);
@@ -449,37 +509,393 @@ void MainWindow::onHaveToCloseApp()
 // Opening, saving and switching sites; component insertion; typed key
 // sequences.
 
-bool MainWindow::createNewSite(bool, QString *)
+namespace {
+
+const char ComponentNameSource[] = "Component Name";
+const char ComponentActionGroup[] = "components_class_v3";
+
+// The name the insertion entries show for a component data class: the
+// translation of "Component Name" in the context of the class's editor
+// object, or of the data class itself when it cannot be created.
+QString componentDisplayName(const QString &className)
 {
-    return false;
+    QByteArray context = className.toUtf8();
+    const std::unique_ptr<XmlMapping> object = XmlMapping::createByClassName(className);
+    if (auto *data = dynamic_cast<WysiwygDataGeneric *>(object.get())) {
+        const std::unique_ptr<WysiwygModuleGeneric> module(data->createModule());
+        if (module)
+            context = module->metaObject()->className();
+    }
+    const QString name = LanguageSupport::translate(context.constData(), ComponentNameSource);
+    if (name == QLatin1String(ComponentNameSource))
+        return QStringLiteral("*%1* (untranslated)").arg(className);
+    return name;
 }
-void MainWindow::newProject() {}
-void MainWindow::save() {}
-bool MainWindow::ensurePageSaved()
+
+} // namespace
+
+QString MainWindow::missingWebFontsText(const QStringList &fonts)
 {
+    return tr("Somes web fonts used in your project are not installed in your computer, it strongly recommended to install this fonts before modify your project")
+           + QLatin1Char('\n') + tr("Here is concerned web fonts:") + QStringLiteral("\n\n")
+           + fonts.join(QLatin1Char('\n'));
+}
+
+bool MainWindow::confirmSiteReplacement()
+{
+    const int answer = StylizedMessageBox::information(
+        this, QCoreApplication::applicationName(), tr("msgbox_confirm_import_project"),
+        tr("If you click on %1yes%1, the current web site will be permanently deleted.").arg(QLatin1Char('"')),
+        QString(), QDialogButtonBox::Yes | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel);
+    return answer == QDialogButtonBox::Yes;
+}
+
+bool MainWindow::createNewSite(bool fillEmptySite, QString *modelPath)
+{
+    WebProject *project = WebProject::current();
+    if (!project || !modelPath)
+        return false;
+    const QString root = project->projectContext().rootFolder();
+    // Without a folder there is nothing to replace, and an empty root must
+    // never reach the removal of the site's content.
+    if (root.isEmpty())
+        return false;
+
+    QString chosen;
+    if (chooseSiteModel(&chosen)) {
+        if (fillEmptySite) {
+            *modelPath = chosen;
+        } else {
+            if (!confirmSiteReplacement())
+                return false;
+            *modelPath = chosen;
+        }
+    }
+    if (fillEmptySite && modelPath->isEmpty())
+        *modelPath = ApplicationSettings::siteModelsFolder() + QStringLiteral("empty/");
+    if (modelPath->isEmpty())
+        return false;
+
+    const QString installName = project->shopInstallName();
+    const QMap<QString, QString> tokens = project->shopSecurityTokens();
+    project->close(0);
+    WebProject::removeSiteContent(root);
+    FileSystemUtil::copyDirectory(*modelPath, root, QString());
+
+    // The shop values belong to the site, not to its content: they go into
+    // the new site's project file.
+    WebProject replacement;
+    if (replacement.load(root, false)) {
+        replacement.setShopInstallName(installName);
+        replacement.setShopSecurityTokens(tokens);
+        replacement.save();
+        replacement.close(0);
+    }
     return true;
 }
+
+void MainWindow::newProject()
+{
+    QString modelPath;
+    if (!createNewSite(false, &modelPath))
+        return;
+    loadProject(CurrentWebSpace::instance().projectFilePath(), true, true);
+}
+
+void MainWindow::save()
+{
+    WebProject *project = WebProject::current();
+    if (!project)
+        return;
+    // The site maps are built on the address the site is published at.
+    if (SiteMapResource *siteMap = project->siteMap())
+        siteMap->setBase(CurrentWebSpace::instance().pageUrl(*project, false, QString()));
+    if (mView && mView->isModified()) {
+        QString currentPage;
+        project->savePage(currentPage);
+        project->save();
+    }
+    if (mView)
+        mView->setFocus();
+}
+
+bool MainWindow::ensurePageSaved()
+{
+    MainWindow *window = instance();
+    if (window && window->isProjectSaved())
+        return true;
+    const QString title = tr("page have to be saved to perform this operation");
+    const QString text = tr("Save the current page and retry.");
+    if (window) {
+        const int answer = StylizedMessageBox::information(
+            window, window->windowTitle(), title, text, QString(),
+            QDialogButtonBox::Save | QDialogButtonBox::No, QDialogButtonBox::Save);
+        if (answer == QDialogButtonBox::No)
+            return false;
+        window->save();
+        return true;
+    }
+    StylizedMessageBox::warning(nullptr, QString(), title, text, QString(), QDialogButtonBox::Ok,
+                                QDialogButtonBox::Ok);
+    return false;
+}
+
 bool MainWindow::isNoModalDialogActive()
 {
     return !QApplication::activeModalWidget();
 }
-void MainWindow::updateWindowTitle() {}
-void MainWindow::reloadCurrentPage() {}
-void MainWindow::changeWebSite(int) {}
-void MainWindow::onTimerChangeWebSite() {}
-void MainWindow::onPageSaved(const QString &) {}
-void MainWindow::refreshWebSite(bool) {}
-void MainWindow::refreshWebSite() {}
-void MainWindow::updateProjectLangInfos() {}
-void MainWindow::fillComponentMenu(QMenu *, ActionRegistry *) {}
-QAction *MainWindow::createComponentAction(QObject *, QWidget *, ActionRegistry *, const QString &)
+
+void MainWindow::updateWindowTitle()
 {
-    return nullptr;
+    const QString name = QCoreApplication::applicationName();
+    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
+    const QString space = webSpace.name();
+    const int number = webSpace.siteNumber();
+
+    QString dockTitle;
+    if (number >= 0) {
+        setWindowTitle(QStringLiteral("[*]")
+                       + tr("%1 site n°%3 ( %2 )").arg(name, space, QString::number(number + 1)));
+        dockTitle = tr("Site N°%1 ( %2 )").arg(QString::number(number + 1), space);
+    } else {
+        setWindowTitle(name);
+        dockTitle = space;
+    }
+    if (mPagesDock) {
+        mPagesDock->setWindowTitle(dockTitle);
+        mPagesDock->toggleViewAction()->setText(tr("Pages' Dock Visible"));
+    }
+    checkPrestaShopApiVersion();
 }
-void MainWindow::connectToolBarComponentActions() {}
-void MainWindow::raiseMenuInsertAllComponents() {}
-void MainWindow::addNewComponent() {}
-void MainWindow::onEditExtentedProperties() {}
+
+void MainWindow::reloadCurrentPage()
+{
+    if (WysiwygTrelmaticView *view = pageView())
+        view->reloadCurrentPage();
+}
+
+void MainWindow::changeWebSite(int index)
+{
+    if (index < 0 || index >= CurrentWebSpace::instance().publication().siteCount())
+        index = 0;
+    if (index == mPendingWebSiteIndex)
+        return;
+    mPendingWebSiteIndex = index;
+    mWebSiteChangeTimer.start();
+}
+
+void MainWindow::onTimerChangeWebSite()
+{
+    WebProject *project = WebProject::current();
+    if (!project)
+        return;
+    const int index = mPendingWebSiteIndex;
+    CurrentWebSpace &webSpace = CurrentWebSpace::instance();
+    if (UserSettings *settings = ApplicationSettings::instance().userSettings(webSpace.name(), true))
+        settings->setRecentWebsiteIndex(index);
+
+    if (webSpace.selectSite(index)) {
+        if (mWebSiteCombo)
+            mWebSiteCombo->setCurrentIndex(index);
+        ui->actionVisit_website->setToolTip(
+            tr("tooltip_visit_current_site %1").arg(webSpace.homePageUrl(*project, false)));
+        loadProject(webSpace.projectFilePath(), false, false);
+    }
+    updateWindowTitle();
+}
+
+void MainWindow::onPageSaved(const QString &) {}
+
+void MainWindow::refreshWebSite(bool askConfirmation)
+{
+    if (!ensurePageSaved())
+        return;
+    WebProject *project = WebProject::current();
+    if (!project || !project->isOpen())
+        return;
+    if (askConfirmation) {
+        const int answer = StylizedMessageBox::information(
+            this, tr("Need confirmation..."), tr("Are you sure you want to refresh your Web site ?"),
+            tr("It will be totally regenerated."), QString(),
+            QDialogButtonBox::Yes | QDialogButtonBox::Cancel, QDialogButtonBox::Yes);
+        if (answer == QDialogButtonBox::Cancel)
+            return;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    project->resetPublicationState();
+    project->save();
+    reloadCurrentPage();
+    QApplication::restoreOverrideCursor();
+}
+
+void MainWindow::refreshWebSite()
+{
+    refreshWebSite(true);
+}
+
+void MainWindow::updateProjectLangInfos()
+{
+    WebProject *project = WebProject::current();
+    if (!project)
+        return;
+    SiteLanguageSettings languages = project->languageSettings();
+    if (languages.isMultilanguage()) {
+        if (!languages.languageCodes().contains(mEditedLanguage))
+            mEditedLanguage.clear();
+        if (mEditedLanguage.isEmpty())
+            mEditedLanguage = languages.mainLanguage();
+    } else {
+        mEditedLanguage.clear();
+    }
+    if (mPagesDock) {
+        mPagesDock->updateLanguages(&languages);
+        mPagesDock->refreshAllIcons();
+    }
+    rebuildEditionMenus();
+}
+
+void MainWindow::fillComponentMenu(QMenu *menu, ActionRegistry *registry)
+{
+    if (!menu || !registry)
+        return;
+    menu->clear();
+    const auto add = [this, registry](QWidget *target, const char *className) {
+        createComponentAction(this, target, registry, QLatin1String(className));
+    };
+    for (const char *className :
+         {"TrelmDataImage", "TrelmDataRichText", "TrelmDataColorZone", "TrelmDataButton",
+          "TrelmDataPhotoAlbum", "TrelmDataDynMenu", "TrelmDataTemplateFrame"}) {
+        add(menu, className);
+    }
+    menu->addSeparator();
+    add(menu, "TrelmDataSearchEngine");
+    add(menu, "TrelmDataMarketPlace");
+    add(menu, "TrelmDataContactForm");
+    if (developmentDataFolder())
+        add(menu, "TrelmDataContactForm5");
+    add(menu, "TrelmDataGoogleMap");
+    menu->addSeparator();
+    if (developmentDataFolder()) {
+        for (const char *className : {"TrelmDataPrestaShop", "TrelmDataPrestaShopCart",
+                                      "TrelmDataPrestaShopAccount", "TrelmDataPrestaShopCurrency"}) {
+            add(menu, className);
+        }
+        menu->addSeparator();
+    }
+    for (const char *className : {"TrelmDataSound", "TrelmDataVideoV4", "TrelmDataFlash"})
+        add(menu, className);
+    menu->addSeparator();
+    for (const char *className : {"TrelmDataAnchor", "TrelmDataFrame", "TrelmDataHtml"})
+        add(menu, className);
+    menu->addSeparator();
+
+    QMenu *olderComponents = menu->addMenu(tr("ZU3 Components"));
+    add(olderComponents, "TrelmDataForm");
+    add(olderComponents, "TrelmDataVideo");
+
+    if (developmentDataFolder()) {
+        QAction *newComponents = menu->addAction(QStringLiteral("-- ") + QStringLiteral("New components")
+                                                 + QStringLiteral(" --"));
+        newComponents->setEnabled(false);
+
+        if (mPrestaShopMenu && mPrestaShopMenu->actions().isEmpty()) {
+            QAction *install = mPrestaShopMenu->addAction(tr("Install PrestaShop..."));
+            connect(install, &QAction::triggered, this, &MainWindow::installPrestaShop);
+            mPrestaShopMenu->addSeparator();
+            for (const char *className :
+                 {"TrelmDataPrestaShop", "TrelmDataPrestaShopCart", "TrelmDataPrestaShopAccount",
+                  "TrelmDataPrestaShopCurrency"}) {
+                add(mPrestaShopMenu, className);
+            }
+        }
+    }
+}
+
+QAction *MainWindow::createComponentAction(QObject *receiver, QWidget *menu,
+                                           ActionRegistry *registry, const QString &className)
+{
+    QAction *action = registry ? registry->action(className) : nullptr;
+    if (!action) {
+        action = new QAction(receiver);
+        action->setIcon(QIcon(QStringLiteral(":/icones_components/") + className
+                              + QStringLiteral(".png")));
+        action->setData(QVariant(className));
+        connect(action, &QAction::triggered, this, &MainWindow::addNewComponent);
+        if (registry)
+            registry->registerAction(className, action, QLatin1String(ComponentActionGroup));
+    }
+    const QString displayName = componentDisplayName(className);
+    action->setText(displayName);
+    action->setToolTip(tr("Add %1").arg(displayName));
+    if (menu)
+        menu->addAction(action);
+    return action;
+}
+
+void MainWindow::connectToolBarComponentActions()
+{
+    const QList<QAction *> toolBarActions = ui->mainToolBar->actions();
+    for (QAction *toolBarAction : toolBarActions) {
+        const QString name = toolBarAction->objectName().mid(6);
+        QAction *registered = name.isEmpty() ? nullptr : mActions.action(name);
+        if (!registered)
+            continue;
+        QString moduleName = name;
+        moduleName.replace(QLatin1String("Data"), QLatin1String("Module"));
+        if (moduleName == QLatin1String("TrelmModuleRichText"))
+            moduleName = QStringLiteral("TrelmModuleText");
+        const QByteArray context = moduleName.toUtf8();
+        const QString label = LanguageSupport::translate(context.constData(), ComponentNameSource);
+
+        toolBarAction->setData(registered->data());
+        toolBarAction->setToolTip(registered->toolTip());
+        toolBarAction->setText(label);
+        toolBarAction->setIconText(label);
+        connect(toolBarAction, &QAction::triggered, this, &MainWindow::addNewComponent,
+                Qt::UniqueConnection);
+    }
+    connect(ui->actionAddComponent, &QAction::triggered, this,
+            &MainWindow::raiseMenuInsertAllComponents, Qt::UniqueConnection);
+}
+
+void MainWindow::raiseMenuInsertAllComponents()
+{
+    QMenu popup(this);
+    fillComponentMenu(&popup, &mActions);
+    popup.exec(QCursor::pos());
+}
+
+void MainWindow::addNewComponent()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    const QString className = action->data().toString();
+    if (className.isEmpty())
+        return;
+    if (WysiwygTrelmaticView *view = pageView())
+        view->insertComponent(className, action->toolTip());
+    else if (mView && mView->scene())
+        mView->scene()->addNewComponent(className, action->toolTip());
+    if (mView)
+        mView->setFocus(Qt::OtherFocusReason);
+}
+
+bool MainWindow::chooseSiteModel(QString *modelPath)
+{
+    WebSiteChooserDlg chooser(this, tr("title_create_a_new_site"));
+    if (chooser.exec() != QDialog::Accepted)
+        return false;
+    *modelPath = chooser.selectedSiteFolder();
+    return true;
+}
+
+void MainWindow::onEditExtentedProperties()
+{
+    qDebug() << "edit ext props";
+    ExtendedPropertiesDialog dialog(this);
+    dialog.exec();
+}
 
 // Web spaces, identity and the window's lifecycle; site backups.
 
@@ -912,8 +1328,10 @@ void MainWindow::releaseForExit() {}
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     QMainWindow::keyPressEvent(event);
+    mExtendedPropertiesDetector.processKeyEvent(event);
 }
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
+    // Watches the tool bar without ever taking an event from it.
     return QMainWindow::eventFilter(watched, event);
 }

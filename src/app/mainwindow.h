@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/actionregistry.h"
+#include "app/keypresserstringdetection.h"
 
 #include <QMainWindow>
 #include <QMap>
 #include <QPointer>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 #include <QVariantMap>
 
@@ -189,6 +191,17 @@ private:
     QAction *createComponentAction(QObject *receiver, QWidget *menu, ActionRegistry *registry,
                                    const QString &className);
     void connectToolBarComponentActions();
+    // Runs the site model chooser; true, with the chosen model's folder,
+    // when the user accepted it.
+    bool chooseSiteModel(QString *modelPath);
+    // The question before the open site's content is deleted; true only
+    // for Yes.
+    bool confirmSiteReplacement();
+    // The warning about the site's web fonts missing on this computer: one
+    // font per line after a blank line.
+    static QString missingWebFontsText(const QStringList &fonts);
+    KeyPresserStringDetection mExtendedPropertiesDetector;
+    friend class tst_MainWindowSites;
 
     // Web spaces, identity, window lifecycle, backups.
     void saveUserDatas();

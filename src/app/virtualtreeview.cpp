@@ -1,6 +1,8 @@
 #include "app/virtualtreeview.h"
 
 #include "app/languagesupport.h"
+#include "app/previewimageitem.h"
+#include "app/previewimageswidget.h"
 #include "app/virtualtreeviewitem.h"
 #include "model/virtualfolder.h"
 #include "model/webproject.h"
@@ -95,6 +97,55 @@ void VirtualTreeView::rebuildTree(VirtualFolder *root)
         }
     }
     endBatchUpdate();
+}
+
+void VirtualTreeView::openVirtualDirectory(const QString &name, const QString &folder)
+{
+    auto root = std::make_unique<VirtualFolder>();
+    root->initialise(name, folder, QStringLiteral("*"), QDir::Dirs);
+    rebuildTree(root.get());
+    // The items of the previous root are gone; the root can go too.
+    mOwnedVirtualFolder = std::move(root);
+}
+
+void VirtualTreeView::setSynchronizedPreviewImages(PreviewImagesWidget *grid)
+{
+    if (mPreviewImages)
+        disconnect(mPreviewImages, &PreviewImagesWidget::virtualItemSelectionChanged, this,
+                   &VirtualTreeView::onSynchronizedPreviewImagesSelectionChanged);
+    mPreviewImages = grid;
+    if (grid)
+        connect(grid, &PreviewImagesWidget::virtualItemSelectionChanged, this,
+                &VirtualTreeView::onSynchronizedPreviewImagesSelectionChanged);
+}
+
+PreviewImagesWidget *VirtualTreeView::synchronizedPreviewImages() const
+{
+    return mPreviewImages;
+}
+
+void VirtualTreeView::onSynchronizedPreviewImagesSelectionChanged()
+{
+    if (mPreviewImages)
+        selectPaths(mPreviewImages->selectedKeys());
+}
+
+QList<QTreeWidgetItem *> VirtualTreeView::currentFolderItems(const void **folder) const
+{
+    QTreeWidgetItem *current = QTreeWidget::currentItem();
+    QTreeWidgetItem *folderItem = nullptr;
+    if (current)
+        folderItem = static_cast<VirtualTreeViewItem *>(current)->isFolder() ? current
+                                                                             : current->parent();
+    const QTreeWidgetItem *parent = folderItem ? folderItem : invisibleRootItem();
+    if (folder)
+        *folder = folderItem ? static_cast<const void *>(folderItem)
+                             : static_cast<const void *>(this);
+    QList<QTreeWidgetItem *> items;
+    items.reserve(parent->childCount());
+    for (int i = 0; i < parent->childCount(); ++i)
+        items.append(parent->child(i));
+    return items;
 }
 
 void VirtualTreeView::setReadOnly(bool readOnly)
@@ -223,8 +274,17 @@ void VirtualTreeView::currentItemChanged(QTreeWidgetItem *current, QTreeWidgetIt
 {
     Q_UNUSED(previous)
     updateActions();
-    if (current)
-        emit sig_current_changed(static_cast<VirtualTreeViewItem *>(current));
+    auto *item = static_cast<VirtualTreeViewItem *>(current);
+    if (hasFocus() && mPreviewImages) {
+        PreviewImageItem *thumbnail = item ? mPreviewImages->findItemByKey(item->virtualPath())
+                                           : nullptr;
+        mPreviewImages->setCurrentItem(thumbnail);
+    }
+    if (!item)
+        return;
+    if (mReferencePath)
+        *mReferencePath = item->isFolder() ? QString() : item->virtualPath();
+    emit sig_current_changed(item);
 }
 
 void VirtualTreeView::retranslateActions()

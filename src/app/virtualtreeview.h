@@ -5,6 +5,9 @@
 #include <QStringList>
 #include <QTreeWidget>
 
+#include <memory>
+
+class PreviewImagesWidget;
 class QAction;
 class QMenu;
 class VirtualFolder;
@@ -26,6 +29,11 @@ public:
 
     // Rebuilds every item from root's children.
     void rebuildTree(VirtualFolder *root);
+    // Shows the virtual directory name over the sub-folders of folder (which
+    // ends with "/"), read from its definition file folder +
+    // "$virtual_dir_" + name + ".xml". The tree owns that root and writes
+    // nothing: a missing definition file lists the sub-folders as they are.
+    void openVirtualDirectory(const QString &name, const QString &folder);
     VirtualFolder *virtualFolder() const { return mVirtualFolder; }
     // The site current when the tree was made, else the current one.
     WebProject *project() const;
@@ -48,6 +56,13 @@ public:
     bool isRemoveAllowed() const { return mRemoveAllowed; }
     void setFoldersFirst(bool foldersFirst) { mFoldersFirst = foldersFirst; }
     bool foldersFirst() const { return mFoldersFirst; }
+    // From now on, whenever an item becomes current, *path becomes its
+    // virtual path, or empty for a folder. Null stops it; the text must
+    // outlive the tree or be unset first.
+    void setReferencePath(QString *path) { mReferencePath = path; }
+    // Pairs a grid: its selection changes select the same entries here.
+    void setSynchronizedPreviewImages(PreviewImagesWidget *grid);
+    PreviewImagesWidget *synchronizedPreviewImages() const;
 
     VirtualTreeViewItem *currentItem() const;
     // The first entry whose virtual path is path, or null.
@@ -59,6 +74,11 @@ public:
     // Selects exactly the entries of paths.
     void selectPaths(const QStringList &paths);
     QStringList selectedPaths() const;
+    // The children of the current folder: the current item when it is a
+    // folder, else its parent; the top level without current item or for a
+    // top-level entry. folder, when given, receives the folder's identity
+    // (its item, or the tree for the top level).
+    QList<QTreeWidgetItem *> currentFolderItems(const void **folder = nullptr) const;
 
     // Each tree class makes its own items; nothing else creates them.
     virtual VirtualTreeViewItem *createItem(VirtualFolder *node) = 0;
@@ -79,6 +99,7 @@ public slots:
 protected slots:
     void onItemSelectionChanged(bool force = false);
     void onItemDoubleClicked(QTreeWidgetItem *item, int column);
+    void onSynchronizedPreviewImagesSelectionChanged();
     void onItemCollapsed(QTreeWidgetItem *item);
     void onItemExpanded(QTreeWidgetItem *item);
     void currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
@@ -104,10 +125,14 @@ private:
 
     QString mFolderPath;
     VirtualFolder *mVirtualFolder = nullptr;
+    // The root made by openVirtualDirectory(); other roots are the site's.
+    std::unique_ptr<VirtualFolder> mOwnedVirtualFolder;
     bool mProjectSaved = false;
     QPointer<WebProject> mProject;
     bool mRemoveAllowed = true;
     bool mFoldersFirst = true;
+    QPointer<PreviewImagesWidget> mPreviewImages;
+    QString *mReferencePath = nullptr;
     QPointer<QAction> mRemoveAction;
     bool mReadOnly = true;
 };

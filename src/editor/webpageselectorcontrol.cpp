@@ -1,9 +1,11 @@
 #include "editor/webpageselectorcontrol.h"
 
+#include "app/multilanguagetoolbar.h"
 #include "app/resourcespagestreeview.h"
 #include "app/virtualtreeviewitem.h"
 #include "editor/globalpagecontroller.h"
 #include "generation/sitemapresource.h"
+#include "model/sitelanguagesettings.h"
 #include "model/webproject.h"
 #include "widgets/stylizedmessagebox.h"
 
@@ -74,6 +76,13 @@ void WebPageSelectorControl::setup(WebProject *project, GlobalPageController *pa
     editedLanguage = language;
     controller = pageController;
     setMinimumSize(200, 500);
+
+    mLanguageToolBar = new MultilanguageToolBar(content, language);
+    connect(mLanguageToolBar, &MultilanguageToolBar::langChanged, this,
+            &WebPageSelectorControl::langChanged);
+    connect(mLanguageToolBar, &MultilanguageToolBar::langDialogSettingsRequired, this,
+            &WebPageSelectorControl::langDialogSettingsRequired);
+    mainLayout->addWidget(mLanguageToolBar);
     if (!project)
         return;
 
@@ -123,8 +132,26 @@ void WebPageSelectorControl::addTopWidget(QWidget *widget)
 
 void WebPageSelectorControl::updateLanguages(SiteLanguageSettings *settings)
 {
-    Q_UNUSED(settings)
+    if (mLanguageToolBar) {
+        if (settings && settings->isMultilanguage()) {
+            mLanguageToolBar->show();
+            mLanguageToolBar->setLanguages(settings);
+        } else {
+            mLanguageToolBar->hide();
+        }
+    }
     emit langGlobalSettingsChanged();
+}
+
+void WebPageSelectorControl::setPageMultilanguage(bool on)
+{
+    if (mLanguageToolBar)
+        mLanguageToolBar->setPageMultilanguage(on);
+}
+
+MultilanguageToolBar *WebPageSelectorControl::languageToolBar() const
+{
+    return mLanguageToolBar;
 }
 
 void WebPageSelectorControl::retranslate()

@@ -5,6 +5,7 @@
 #include <QString>
 
 class GlobalPageController;
+class MultilanguageToolBar;
 class QAction;
 class QSplitter;
 class QVBoxLayout;
@@ -38,8 +39,13 @@ public:
     ResourcesPagesTreeView *templatesTreeView() const;
 
     void addTopWidget(QWidget *widget);
-    // Emits langGlobalSettingsChanged().
+    // Shows and fills the language strip for a multilingual site, hides it
+    // otherwise; then emits langGlobalSettingsChanged().
     void updateLanguages(SiteLanguageSettings *settings);
+    // Tells the language strip whether the page being edited uses
+    // multilanguage support.
+    void setPageMultilanguage(bool on);
+    MultilanguageToolBar *languageToolBar() const;
     void retranslate();
     // Whether the page being edited has its multilanguage support on.
     void setPageMultilanguage(bool on);
@@ -70,6 +76,7 @@ private:
     QPointer<ResourcesPagesTreeView> pagesTree;
     QPointer<ResourcesPagesTreeView> templatesTree;
     QPointer<QSplitter> treeSplitter;
+    QPointer<MultilanguageToolBar> mLanguageToolBar;
     QString *editedLanguage = nullptr;
     QPointer<QAction> removeAction;
     QPointer<QAction> mHomePageAction;

@@ -6,6 +6,7 @@
 #include "widgets/detailledview.h"
 
 #include "support/messageboxanswerer.h"
+#include "support/modaldialogwatcher.h"
 #include "testpaths.h"
 #include "support/testfiles.h"
 #include "support/unprivilegedprocess.h"
@@ -48,13 +49,17 @@ bool waitForOutcome(const UIBackupManager &dialog)
                            60000);
 }
 
-// A site whose "version.txt" tells which copy it is.
-bool writeSite(const QString &folder, const QByteArray &version)
+// A site whose "version.txt" tells which copy it is; withPage gives it its
+// home page, as every real site has.
+bool writeSite(const QString &folder, const QByteArray &version, bool withPage = true)
 {
     return writeText(folder + "web_project.xml",
                      "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
                      "  <project_context><home_page><type val=\"2\"/><ref val=\"index.wpml\"/>"
                      "</home_page></project_context>\n</web_project>\n")
+           && (!withPage
+               || writeText(folder + "web_pages/index.wpml",
+                            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n"))
            && writeText(folder + "version.txt", version);
 }
 
@@ -164,8 +169,19 @@ private slots:
 
         const QString root = path(QStringLiteral("restore%1%2/").arg(topFolder).arg(otherFileSystem));
         const QString site = root + "web_sites/site_1/";
-        QVERIFY(writeSite(site, "v1"));
+        // An archive without a top folder is taken apart by its first
+        // folder: its site holds files only.
+        QVERIFY(writeSite(site, "v1", topFolder));
         const QString archive = root + "backup.zip";
+        // A site restored without any page is filled from the empty model.
+        const QString models = QString::fromLatin1(TestPaths::DatasDir) + "/library_project";
+        QVERIFY(QDir::setCurrent(mDir.path()));
+        QVERIFY(QDir().mkpath("datas"));
+        QFile::link(models, mDir.path() + "/datas/library_project");
+        ModalDialogWatcher chooser;
+        chooser.setHandler([](QWidget *dialog, const QString &) {
+            return !dialog->inherits("WebSiteChooserDlg");
+        });
         if (topFolder) {
             QVERIFY(pack(site, archive));
         } else {

@@ -1,8 +1,10 @@
 #include "app/resourcesfilestreeview.h"
 #include "app/virtualtreeviewitem.h"
 #include "model/virtualfolder.h"
+#include "support/testfiles.h"
 
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -150,6 +152,85 @@ private slots:
         QStringList paths = tree->selectedPaths();
         paths.sort();
         QCOMPARE(paths, (QStringList{"beach.png", "trelm_h.jpg"}));
+    }
+
+    void referencePathFollowsCurrentItem()
+    {
+        QString reference = QStringLiteral("before");
+        tree->setReferencePath(&reference);
+        tree->selectPath(QStringLiteral("trelm_h.jpg"), true);
+        QCOMPARE(reference, QStringLiteral("trelm_h.jpg"));
+        tree->setCurrentItem(tree->topLevelItem(0));
+        QCOMPARE(reference, QString());
+        // Quiet changes are not told, not even to the reference text.
+        tree->selectPath(QStringLiteral("trelm_plan.pdf"), false);
+        QCOMPARE(reference, QString());
+        tree->setReferencePath(nullptr);
+        tree->selectPath(QStringLiteral("beach.png"), true);
+        QCOMPARE(reference, QString());
+    }
+
+    void currentFolderItems_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<bool>("folderIsTopLevel");
+        QTest::addColumn<QStringList>("texts");
+        const QStringList topLevel{"photos", "notes", "plan.pdf"};
+        const QStringList photos{"beach.png", "holiday"};
+        QTest::newRow("no current item") << QString() << true << topLevel;
+        QTest::newRow("top-level entry") << "trelm_plan.pdf" << true << topLevel;
+        QTest::newRow("entry in folder") << "beach.png" << false << photos;
+        QTest::newRow("folder") << "photos/" << false << photos;
+    }
+
+    void currentFolderItems()
+    {
+        QFETCH(QString, current);
+        QFETCH(bool, folderIsTopLevel);
+        QFETCH(QStringList, texts);
+        if (current == QLatin1String("photos/"))
+            tree->setCurrentItem(tree->topLevelItem(0));
+        else
+            tree->selectPath(current, false);
+        const void *folder = nullptr;
+        QStringList shown;
+        for (QTreeWidgetItem *item : tree->currentFolderItems(&folder))
+            shown.append(item->text(0));
+        QCOMPARE(shown, texts);
+        QCOMPARE(folder, folderIsTopLevel ? static_cast<const void *>(tree.get())
+                                          : static_cast<const void *>(tree->topLevelItem(0)));
+    }
+
+    void virtualDirectoryOfSubFoldersIsOnlyRead()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + "/";
+        QVERIFY(QDir().mkpath(folder + "alpha"));
+        QVERIFY(QDir().mkpath(folder + "beta"));
+        QVERIFY(QDir().mkpath(folder + "gamma"));
+        QVERIFY(TestFiles::writeText(folder + "loose-file.txt", "not listed"));
+        const QByteArray definition =
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<VIRTUAL_DIR><virtual_files>"
+            "<OBJECT><name val=\"beta\"/><v_name val=\"Beta site\"/><v_path val=\"Group/\"/></OBJECT>"
+            "</virtual_files></VIRTUAL_DIR>\n";
+        QVERIFY(TestFiles::writeText(folder + "$virtual_dir_listed.xml", definition));
+
+        ResourcesFilesTreeView view;
+        view.openVirtualDirectory(QStringLiteral("listed"), folder);
+        QCOMPARE(view.topLevelItemCount(), 3);
+        QCOMPARE(view.topLevelItem(0)->text(0), QStringLiteral("Group"));
+        VirtualTreeViewItem *beta = view.findFileItem(QStringLiteral("beta"));
+        QVERIFY(beta);
+        QCOMPARE(beta->text(0), QStringLiteral("Beta site"));
+        QVERIFY(view.findFileItem(QStringLiteral("alpha")));
+        QVERIFY(!view.findFileItem(QStringLiteral("loose-file.txt")));
+
+        // Without definition file the sub-folders are listed as they are,
+        // and no definition file is made.
+        view.openVirtualDirectory(QStringLiteral("unlisted"), folder);
+        QCOMPARE(view.topLevelItemCount(), 3);
+        QVERIFY(!QFile::exists(folder + "$virtual_dir_unlisted.xml"));
+        QCOMPARE(TestFiles::readText(folder + "$virtual_dir_listed.xml"), definition);
     }
 };
 

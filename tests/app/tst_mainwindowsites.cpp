@@ -1,0 +1,766 @@
+#include "app/applicationsettings.h"
+#include "app/colorpalette.h"
+#include "app/mainwindow.h"
+#include "app/usersettings.h"
+#include "editor/webpageselectorcontrol.h"
+#include "editor/wysiwygscene.h"
+#include "editor/wysiwygtrelmaticview.h"
+#include "generation/siteglobalsettingsresource.h"
+#include "generation/sitemapresource.h"
+#include "model/currentwebspace.h"
+#include "model/projectcontext.h"
+#include "model/sitelanguagesettings.h"
+#include "model/webproject.h"
+#include "model/webspacedescriptor.h"
+#include "publishing/customconnexionsettings.h"
+#include "support/messageboxanswerer.h"
+#include "support/modaldialogwatcher.h"
+#include "support/testfiles.h"
+#include "testpaths.h"
+#include "widgets/stylizedmessagebox.h"
+
+#include "ui_mainwindow.h"
+
+#include <QDockWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolBar>
+#include <QTranslator>
+#include <QUndoStack>
+#include <QtTest>
+
+namespace {
+
+QByteArray pageText(const QString &virtualName)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
+                          "  <virtual_name val=\"%1\"/>\n</web_page>\n")
+        .arg(virtualName)
+        .toUtf8();
+}
+
+QByteArray projectText(const QString &homePage, const QString &extra = QString())
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
+                          "  <project_context><home_page><ref val=\"%1\"/></home_page>"
+                          "</project_context>\n"
+                          "  <version_global_webpage val=\"4.26\"/>\n"
+                          "  <version_web_engine val=\"40001\"/>\n"
+                          "  <version_application_used val=\"4.5.2\"/>\n%2</web_project>\n")
+        .arg(homePage, extra)
+        .toUtf8();
+}
+
+// A site folder with the given page and template files (those named
+// "broken…" unreadable); projectFile "unreadable" writes a project file
+// that is not XML, an empty one none.
+QString makeSite(const QString &root, const QStringList &files, const QString &projectFile)
+{
+    QDir().mkpath(root + "web_pages");
+    for (const QString &file : files) {
+        TestFiles::writeText(root + "web_pages/" + file,
+                             file.startsWith("broken") ? QByteArray("<web_page><unclosed")
+                                                       : pageText(file));
+    }
+    if (projectFile == QLatin1String("unreadable"))
+        TestFiles::writeText(root + "web_project.xml", "<web_project><unclosed");
+    else if (!projectFile.isEmpty())
+        TestFiles::writeText(root + "web_project.xml", projectText(projectFile));
+    return root;
+}
+
+// Leaves the site loader alone (it closes itself) and answers every other
+// dialog through answer; records what it saw.
+ModalDialogWatcher *watch(QObject *parent,
+                          std::function<bool(QWidget *, const QString &)> answer)
+{
+    auto *watcher = new ModalDialogWatcher(parent);
+    watcher->setHandler([answer](QWidget *dialog, const QString &description) {
+        if (description.startsWith("ProjectLoaderDialog"))
+            return true;
+        return answer ? answer(dialog, description) : false;
+    });
+    return watcher;
+}
+
+QStringList withoutLoader(const QStringList &seen)
+{
+    QStringList dialogs;
+    for (const QString &entry : seen) {
+        if (!entry.startsWith("ProjectLoaderDialog"))
+            dialogs << entry;
+    }
+    return dialogs;
+}
+
+WebSpaceDescriptor webSpace(int siteCount)
+{
+    UserSettings settings("Bakery");
+    CustomConnexionSettings &publication = settings.publicationSettings();
+    publication.setHostCode("custom");
+    publication.setInternetAdress("http://bakery.example");
+    publication.setEnabledMultisite(true);
+    publication.setNbSites(siteCount);
+    publication.setExtendedSitePath("site(x)");
+    WebSpaceDescriptor descriptor;
+    descriptor.load("Bakery", publication);
+    return descriptor;
+}
+
+// The page and template files of a site folder.
+QStringList pageFiles(const QString &root)
+{
+    return QDir(root + "web_pages").entryList({"*.wpml", "*.wtml"}, QDir::Files, QDir::Name);
+}
+
+QList<QAction *> componentEntries(const QList<QAction *> &actions)
+{
+    QList<QAction *> entries;
+    for (QAction *action : actions) {
+        if (!action->isSeparator() && !action->menu())
+            entries << action;
+    }
+    return entries;
+}
+
+int componentActions(const QList<QAction *> &actions)
+{
+    int count = 0;
+    for (QAction *action : actions)
+        count += !action->isSeparator() && !action->menu() && !action->data().toString().isEmpty();
+    return count;
+}
+
+} // namespace
+
+class tst_MainWindowSites : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void loadProject_data();
+    void loadProject();
+    void newProject_data();
+    void newProject();
+    void missingWebFontsText();
+    void loadProjectTakesTheSitePalette();
+
+    void title();
+    void changeWebSiteClampsTheIndex_data();
+    void changeWebSiteClampsTheIndex();
+    void choosingTheOpenSiteAgainLoadsNothing();
+
+    void saveWritesOnlyAModifiedPage();
+    void ensurePageSaved_data();
+    void ensurePageSaved();
+    void refreshWebSite_data();
+    void refreshWebSite();
+    void updateProjectLangInfos_data();
+    void updateProjectLangInfos();
+
+    void insertionMenuOutsideADevelopmentTree();
+    void refillReusesTheActions();
+    void everyEntryIsTranslated();
+    void toolBarButtonsTakeTheModuleLabels();
+    void menuAndToolBarPushTheSameUndoText();
+    void actionWithoutClassInsertsNothing();
+
+    void typedAccessCodeOpensTheExtendedEditor_data();
+    void typedAccessCodeOpensTheExtendedEditor();
+    void toolBarFilterConsumesNothing();
+
+private:
+    // A window with the fixture site open.
+    QString openSite(MainWindow &window, const QStringList &pages = {"index.wpml"});
+
+    QTemporaryDir m_installation;
+    QTranslator m_english;
+    int m_siteCounter = 0;
+};
+
+void tst_MainWindowSites::initTestCase()
+{
+    QVERIFY(m_installation.isValid());
+    qputenv("XDG_CONFIG_HOME", m_installation.filePath("config").toLocal8Bit());
+    // The site models are read from the working folder, as installed.
+    QVERIFY(QDir::setCurrent(m_installation.path()));
+    const QString models = ApplicationSettings::siteModelsFolder();
+    QVERIFY(QDir().mkpath(models));
+    const QString installedEmpty =
+        QString::fromLatin1(TestPaths::DatasDir) + "/library_project/biblio_sites/projects/empty/";
+    QVERIFY(QFile::exists(installedEmpty + "web_project.xml"));
+    QVERIFY(QFile::exists(installedEmpty + "web_pages/index.wpml"));
+    QVERIFY(TestFiles::writeText(models + "empty/web_project.xml",
+                                 TestFiles::readText(installedEmpty + "web_project.xml")));
+    QVERIFY(TestFiles::writeText(models + "empty/web_pages/index.wpml",
+                                 TestFiles::readText(installedEmpty + "web_pages/index.wpml")));
+    for (const char *language : {"en", "fr"}) {
+        const QString catalogue = QStringLiteral("$virtual_dir_projects_%1.xml").arg(language);
+        QVERIFY(TestFiles::writeText(models + catalogue,
+                                     TestFiles::readText(installedEmpty + "../" + catalogue)));
+    }
+    ApplicationSettings::instance().setCustomDataFolder(m_installation.path() + "/data/");
+
+    QVERIFY(m_english.load(QString::fromLatin1(TestPaths::DatasDir) + "/languages/app_en.qm"));
+    QCoreApplication::installTranslator(&m_english);
+    QCoreApplication::setApplicationName("Maker");
+}
+
+void tst_MainWindowSites::cleanupTestCase()
+{
+    QCoreApplication::removeTranslator(&m_english);
+}
+
+void tst_MainWindowSites::init()
+{
+    CurrentWebSpace::instance().clear();
+}
+
+QString tst_MainWindowSites::openSite(MainWindow &window, const QStringList &pages)
+{
+    const QString root = makeSite(
+        m_installation.filePath(QStringLiteral("sites/%1/").arg(++m_siteCounter)), pages,
+        pages.first());
+    if (!window.loadProject(root, false, false))
+        return QString();
+    return root;
+}
+
+void tst_MainWindowSites::loadProject_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<QString>("projectFile");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QStringList>("questions");
+    QTest::addColumn<QStringList>("filesAfter");
+
+    const QStringList none;
+    const QString confirm = "StylizedMessageBox: Create the web site from this model?";
+    const QString chooser = "WebSiteChooserDlg: Create a new web site";
+    QTest::newRow("home page missing: first page of the list")
+        << QStringList{"news.wpml", "about.wpml", "frame.wtml"} << "gone.wpml" << 0 << true
+        << "about.wpml" << none << QStringList{"about.wpml", "frame.wtml", "news.wpml"};
+    QTest::newRow("unreadable project file with pages")
+        << QStringList{"index.wpml"} << "unreadable" << 0 << true << "index.wpml" << none
+        << QStringList{"index.wpml"};
+    QTest::newRow("no project file, with pages")
+        << QStringList{"shop.wpml"} << "" << 0 << true << "shop.wpml" << none
+        << QStringList{"shop.wpml"};
+    QTest::newRow("no pages, no templates: chooser without question, Cancel gives empty")
+        << QStringList{} << "index.wpml" << 0 << true << "index.wpml" << QStringList{chooser}
+        << QStringList{"index.wpml"};
+    QTest::newRow("no pages, no templates: chosen model")
+        << QStringList{} << "index.wpml" << int(QDialogButtonBox::Ok) << true << "index.wpml"
+        << QStringList{chooser} << QStringList{"index.wpml"};
+    QTest::newRow("templates only: question, Cancel keeps them")
+        << QStringList{"frame.wtml"} << "index.wpml" << int(QDialogButtonBox::Cancel) << false
+        << "" << QStringList{confirm} << QStringList{"frame.wtml"};
+    QTest::newRow("templates only: question, closed keeps them")
+        << QStringList{"frame.wtml"} << "index.wpml" << 0 << false << ""
+        << QStringList{confirm} << QStringList{"frame.wtml"};
+    // An unreadable page is set aside, not deleted without a word.
+    QTest::newRow("unreadable page only: question, Cancel keeps it")
+        << QStringList{"broken.wpml"} << "index.wpml" << int(QDialogButtonBox::Cancel) << false
+        << "" << QStringList{confirm} << QStringList{"$corrupted_broken.wpml"};
+    QTest::newRow("templates only: question, Yes fills from the model")
+        << QStringList{"frame.wtml"} << "index.wpml" << int(QDialogButtonBox::Yes) << true
+        << "index.wpml" << QStringList{confirm, chooser} << QStringList{"index.wpml"};
+}
+
+void tst_MainWindowSites::loadProject()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, projectFile);
+    QFETCH(int, answer);
+    QFETCH(bool, opened);
+    QFETCH(QString, page);
+    QFETCH(QStringList, questions);
+    QFETCH(QStringList, filesAfter);
+
+    const QString root = makeSite(
+        m_installation.filePath(QStringLiteral("sites/%1/").arg(++m_siteCounter)), files,
+        projectFile);
+    MainWindow window;
+    ModalDialogWatcher *watcher = watch(&window, [answer](QWidget *dialog, const QString &) {
+        if (answer == QDialogButtonBox::Ok && dialog->inherits("WebSiteChooserDlg")) {
+            static_cast<QDialog *>(dialog)->accept();
+            return true;
+        }
+        auto *box = qobject_cast<StylizedMessageBox *>(dialog);
+        if (!box || !answer || answer == QDialogButtonBox::Ok)
+            return false;
+        box->buttonBox()->button(QDialogButtonBox::StandardButton(answer))->click();
+        return true;
+    });
+
+    QCOMPARE(window.loadProject(root, false, false), opened);
+    QCOMPARE(withoutLoader(watcher->seen()), questions);
+    WebProject *project = WebProject::current();
+    QCOMPARE(project->isOpen(), opened);
+    QCOMPARE(project->currentPageName(), page);
+    QCOMPARE(window.menuBar()->isEnabled(), opened);
+    QCOMPARE(pageFiles(root), filesAfter);
+}
+
+void tst_MainWindowSites::newProject_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("chooser cancelled") << false << "" << false;
+    QTest::newRow("Cancel") << true << "Cancel" << false;
+    QTest::newRow("Escape") << true << "Escape" << false;
+    QTest::newRow("closed") << true << "close" << false;
+    QTest::newRow("Yes") << true << "Yes" << true;
+}
+
+void tst_MainWindowSites::newProject()
+{
+    QFETCH(bool, chosen);
+    QFETCH(QString, answer);
+    QFETCH(bool, replaced);
+    CurrentWebSpace &current = CurrentWebSpace::instance();
+    QVERIFY(current.assign("Bakery", webSpace(1)));
+    QVERIFY(current.selectSite(0));
+    const QString root = current.folder() + "web_sites/site_1/";
+    QDir(root).removeRecursively();
+    makeSite(root, {"shop.wpml"}, "shop.wpml");
+
+    MainWindow window;
+    QVERIFY(window.loadProject(root, false, false));
+    WebProject *project = WebProject::current();
+    project->setShopInstallName("boutique");
+    project->setShopSecurityTokens({{"boutique", "token-1"}, {"other", "token-2"}});
+    QVERIFY(project->save());
+
+    ModalDialogWatcher *watcher =
+        watch(&window, [chosen, answer](QWidget *dialog, const QString &) {
+            if (dialog->inherits("WebSiteChooserDlg")) {
+                if (!chosen)
+                    return false;
+                static_cast<QDialog *>(dialog)->accept();
+                return true;
+            }
+            if (answer == QLatin1String("Escape"))
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            else if (answer == QLatin1String("close"))
+                dialog->close();
+            else
+                return ModalDialogWatcher::clickButton(dialog, answer);
+            return true;
+        });
+    window.newProject();
+
+    QStringList expected{"WebSiteChooserDlg: Create a new web site"};
+    if (chosen)
+        expected << "StylizedMessageBox: Create the web site from this model?";
+    QCOMPARE(withoutLoader(watcher->seen()), expected);
+    QCOMPARE(pageFiles(root),
+             replaced ? QStringList{"index.wpml"} : QStringList{"shop.wpml"});
+    QVERIFY(project->isOpen());
+    QCOMPARE(project->currentPageName(),
+             replaced ? QStringLiteral("index.wpml") : QStringLiteral("shop.wpml"));
+    // The shop belongs to the site, whatever its content.
+    QCOMPARE(project->shopInstallName(), QStringLiteral("boutique"));
+    QCOMPARE(project->shopSecurityTokens(),
+             (QMap<QString, QString>{{"boutique", "token-1"}, {"other", "token-2"}}));
+    // ...and its project file keeps them.
+    WebProject stored;
+    QVERIFY(stored.load(root, false));
+    QCOMPARE(stored.shopInstallName(), QStringLiteral("boutique"));
+    QCOMPARE(stored.shopSecurityTokens(), project->shopSecurityTokens());
+    stored.close(0);
+}
+
+void tst_MainWindowSites::missingWebFontsText()
+{
+    const QString text = MainWindow::missingWebFontsText({"Lobster", "Open Sans"});
+    QVERIFY2(text.endsWith(":\n\nLobster\nOpen Sans"), qPrintable(text));
+    QVERIFY(text.contains("install"));
+    QCOMPARE(text.count('\n'), 4);
+}
+
+void tst_MainWindowSites::loadProjectTakesTheSitePalette()
+{
+    MainWindow window;
+    const QString root = openSite(window);
+    QVERIFY(!root.isEmpty());
+    // A site without theme colours receives the default ones.
+    auto *settings = dynamic_cast<SiteGlobalSettingsResource *>(
+        WebProject::current()->globalSettingsContainer());
+    QVERIFY(settings);
+    QVERIFY(settings->harmony().mPalette.count() > 0);
+    QVERIFY(settings->harmony().mPalette == ColorPalette::global());
+
+    // A site's own colours become the ones the editors offer.
+    ColorPalette own;
+    own.setColors({QColor("#102030"), QColor("#a0b0c0")});
+    settings->setPalette(own);
+    QVERIFY(WebProject::current()->save());
+    ColorPalette::setGlobal(ColorPalette());
+    QVERIFY(window.loadProject(root, false, false));
+    QVERIFY(ColorPalette::global() == own);
+}
+
+void tst_MainWindowSites::title()
+{
+    MainWindow window;
+    CurrentWebSpace &current = CurrentWebSpace::instance();
+    QVERIFY(current.assign("Bakery", webSpace(3)));
+    QVERIFY(current.selectSite(2));
+    window.updateWindowTitle();
+    QCOMPARE(window.windowTitle(), QStringLiteral("[*]Maker site n°3 ( Bakery )"));
+    QCOMPARE(window.pagesDock()->windowTitle(), QStringLiteral("Site N°3 ( Bakery )"));
+    QCOMPARE(window.pagesDock()->toggleViewAction()->text(), QStringLiteral("Pages panel"));
+
+    // No site selected: the application name alone, the web space on the dock.
+    QVERIFY(!current.selectSite(7));
+    window.updateWindowTitle();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Maker"));
+    QCOMPARE(window.pagesDock()->windowTitle(), QStringLiteral("Bakery"));
+
+    // After a close, only the modified mark and the application name.
+    QVERIFY(!openSite(window).isEmpty());
+    QVERIFY(window.closeCurrentProject());
+    QCOMPARE(window.windowTitle(), QStringLiteral("[*]Maker"));
+    QCOMPARE(window.pagesDock()->windowTitle(), QString());
+}
+
+void tst_MainWindowSites::changeWebSiteClampsTheIndex_data()
+{
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<int>("chosen");
+    QTest::newRow("negative") << -5 << 0;
+    QTest::newRow("site count") << 3 << 0;
+    QTest::newRow("beyond") << 40 << 0;
+    QTest::newRow("last") << 2 << 2;
+    QTest::newRow("second") << 1 << 1;
+}
+
+void tst_MainWindowSites::changeWebSiteClampsTheIndex()
+{
+    QFETCH(int, asked);
+    QFETCH(int, chosen);
+    CurrentWebSpace &current = CurrentWebSpace::instance();
+    QVERIFY(current.assign("Bakery", webSpace(3)));
+    for (int n = 1; n <= 3; ++n)
+        makeSite(current.folder() + QStringLiteral("web_sites/site_%1/").arg(n),
+                 {QStringLiteral("page%1.wpml").arg(n)}, QStringLiteral("page%1.wpml").arg(n));
+
+    MainWindow window;
+    window.changeWebSite(asked);
+    QCOMPARE(window.mPendingWebSiteIndex, chosen);
+    QVERIFY(window.mWebSiteChangeTimer.isActive());
+    QTRY_COMPARE(current.siteNumber(), chosen);
+    QTRY_COMPARE(WebProject::current()->currentPageName(),
+                 QStringLiteral("page%1.wpml").arg(chosen + 1));
+    QCOMPARE(ApplicationSettings::instance().userSettings("Bakery", false)->recentWebsiteIndex(),
+             chosen);
+    QCOMPARE(window.windowTitle(),
+             QStringLiteral("[*]Maker site n°%1 ( Bakery )").arg(chosen + 1));
+    QVERIFY(window.ui->actionVisit_website->toolTip().contains("http://bakery.example/"));
+}
+
+void tst_MainWindowSites::choosingTheOpenSiteAgainLoadsNothing()
+{
+    CurrentWebSpace &current = CurrentWebSpace::instance();
+    QVERIFY(current.assign("Bakery", webSpace(2)));
+    for (int n = 1; n <= 2; ++n)
+        makeSite(current.folder() + QStringLiteral("web_sites/site_%1/").arg(n), {"index.wpml"},
+                 "index.wpml");
+    MainWindow window;
+    QSignalSpy loaded(WebProject::current(), &WebProject::sig_project_loaded);
+    window.changeWebSite(1);
+    QTRY_COMPARE(loaded.count(), 1);
+    window.changeWebSite(1);
+    QVERIFY(!window.mWebSiteChangeTimer.isActive());
+    // Several requests before the switch: only the last one counts.
+    window.changeWebSite(0);
+    window.changeWebSite(1);
+    window.changeWebSite(0);
+    QTRY_COMPARE(current.siteNumber(), 0);
+    QTRY_COMPARE(loaded.count(), 2);
+    QTest::qWait(50);
+    QCOMPARE(loaded.count(), 2);
+}
+
+void tst_MainWindowSites::saveWritesOnlyAModifiedPage()
+{
+    CurrentWebSpace &current = CurrentWebSpace::instance();
+    QVERIFY(current.assign("Bakery", webSpace(1)));
+    QVERIFY(current.selectSite(0));
+    MainWindow window;
+    const QString root = openSite(window);
+    QVERIFY(!root.isEmpty());
+    const QString projectFile = root + "web_project.xml";
+    QFile::remove(projectFile);
+
+    window.save();
+    QVERIFY(!QFile::exists(projectFile));
+    QCOMPARE(WebProject::current()->siteMap()->base(), current.entry().siteUrlWithSlash());
+    QVERIFY(current.entry().siteUrlWithSlash().startsWith("http://bakery.example/"));
+
+    window.view()->setModified(true);
+    window.save();
+    QVERIFY(QFile::exists(projectFile));
+    QVERIFY(window.isProjectSaved());
+}
+
+void tst_MainWindowSites::ensurePageSaved_data()
+{
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("result");
+    QTest::addColumn<int>("boxes");
+    QTest::newRow("saved page: no question") << false << int(QDialogButtonBox::No) << true << 0;
+    QTest::newRow("Save") << true << int(QDialogButtonBox::Save) << true << 1;
+    QTest::newRow("closed box saves too") << true << int(QDialogButtonBox::Cancel) << true << 1;
+    QTest::newRow("No") << true << int(QDialogButtonBox::No) << false << 1;
+}
+
+void tst_MainWindowSites::ensurePageSaved()
+{
+    QFETCH(bool, modified);
+    QFETCH(int, answer);
+    QFETCH(bool, result);
+    QFETCH(int, boxes);
+    MainWindow window;
+    QVERIFY(!openSite(window).isEmpty());
+    window.view()->setModified(modified);
+    MessageBoxAnswerer answerer{QDialogButtonBox::StandardButton(answer)};
+    QCOMPARE(MainWindow::ensurePageSaved(), result);
+    QCOMPARE(answerer.boxes().size(), boxes);
+    // Saving clears the modified mark; No leaves it.
+    QCOMPARE(window.isProjectSaved(), result);
+}
+
+void tst_MainWindowSites::refreshWebSite_data()
+{
+    QTest::addColumn<bool>("ask");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<QList<int>>("answers");
+    QTest::addColumn<int>("boxes");
+    QTest::addColumn<bool>("regenerated");
+    QTest::newRow("no question asked") << false << false << QList<int>{} << 0 << true;
+    QTest::newRow("no question, unsaved page kept")
+        << false << true << QList<int>{int(QDialogButtonBox::No)} << 1 << false;
+    QTest::newRow("confirmed") << true << false << QList<int>{int(QDialogButtonBox::Yes)} << 1
+                               << true;
+    QTest::newRow("cancelled") << true << false << QList<int>{int(QDialogButtonBox::Cancel)} << 1
+                               << false;
+}
+
+void tst_MainWindowSites::refreshWebSite()
+{
+    QFETCH(bool, ask);
+    QFETCH(bool, modified);
+    QFETCH(QList<int>, answers);
+    QFETCH(int, boxes);
+    QFETCH(bool, regenerated);
+    MainWindow window;
+    const QString root = openSite(window);
+    QVERIFY(!root.isEmpty());
+    QVERIFY(QDir().mkpath(root + "$preview"));
+    const QString idBefore = WebProject::current()->modificationId();
+    window.view()->setModified(modified);
+
+    MessageBoxAnswerer answerer(answers.isEmpty() ? QDialogButtonBox::Cancel
+                                                  : QDialogButtonBox::StandardButton(answers.first()));
+    window.refreshWebSite(ask);
+    QCOMPARE(answerer.boxes().size(), boxes);
+    QCOMPARE(WebProject::current()->modificationId() != idBefore, regenerated);
+    QCOMPARE(!QFile::exists(root + "$preview"), regenerated);
+    QVERIFY(!QApplication::overrideCursor());
+}
+
+void tst_MainWindowSites::updateProjectLangInfos_data()
+{
+    QTest::addColumn<bool>("multilanguage");
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("single language") << false << QStringList{"fr"} << "fr" << "";
+    QTest::newRow("edited language kept") << true << QStringList{"fr", "en"} << "en" << "en";
+    QTest::newRow("removed language: the main one")
+        << true << QStringList{"fr", "de"} << "en" << "fr";
+    QTest::newRow("none yet: the main one") << true << QStringList{"it", "fr"} << "" << "it";
+    QTest::newRow("letter case counts") << true << QStringList{"fr", "en"} << "EN" << "fr";
+}
+
+void tst_MainWindowSites::updateProjectLangInfos()
+{
+    QFETCH(bool, multilanguage);
+    QFETCH(QStringList, languages);
+    QFETCH(QString, edited);
+    QFETCH(QString, expected);
+    MainWindow window;
+    QVERIFY(!openSite(window).isEmpty());
+    SiteLanguageSettings settings;
+    settings.setMultilanguage(multilanguage);
+    settings.setLanguages(languages);
+    WebProject::current()->setLanguageSettings(settings);
+    window.mEditedLanguage = edited;
+    QSignalSpy dockUpdated(window.pagesDock(), &WebPageSelectorControl::langGlobalSettingsChanged);
+    window.updateProjectLangInfos();
+    QCOMPARE(window.editedLanguage(), expected);
+    QCOMPARE(dockUpdated.count(), 1);
+}
+
+void tst_MainWindowSites::insertionMenuOutsideADevelopmentTree()
+{
+    MainWindow window;
+    QMenu *menu = window.ui->menuInsertion;
+    window.fillComponentMenu(menu, &window.mActions);
+    const QList<QAction *> entries = menu->actions();
+    QCOMPARE(componentActions(entries), 17);
+    int separators = 0;
+    QMenu *subMenu = nullptr;
+    for (QAction *action : entries) {
+        separators += action->isSeparator();
+        if (action->menu())
+            subMenu = action->menu();
+        QVERIFY2(action->isEnabled(), qPrintable(action->text()));
+        QVERIFY(!action->data().toString().startsWith("TrelmDataPrestaShop"));
+        QVERIFY(action->data().toString() != QLatin1String("TrelmDataContactForm5"));
+    }
+    QCOMPARE(separators, 4);
+    QVERIFY(subMenu);
+    QCOMPARE(subMenu->title(), QStringLiteral("ZU3 Components"));
+    QCOMPARE(subMenu->actions().size(), 2);
+    QCOMPARE(subMenu->actions().at(0)->data().toString(), QStringLiteral("TrelmDataForm"));
+    QCOMPARE(subMenu->actions().at(1)->data().toString(), QStringLiteral("TrelmDataVideo"));
+    QCOMPARE(entries.first()->data().toString(), QStringLiteral("TrelmDataImage"));
+    QVERIFY(entries.at(7)->isSeparator());
+    QCOMPARE(window.mActions.group("components_class_v3").size(), 19);
+    QVERIFY(window.mPrestaShopMenu->actions().isEmpty());
+}
+
+void tst_MainWindowSites::refillReusesTheActions()
+{
+    MainWindow window;
+    QMenu *menu = window.ui->menuInsertion;
+    window.fillComponentMenu(menu, &window.mActions);
+    const QList<QAction *> first = window.mActions.group("components_class_v3");
+    const QList<QAction *> firstEntries = componentEntries(menu->actions());
+    const int firstSize = menu->actions().size();
+    window.fillComponentMenu(menu, &window.mActions);
+    QCOMPARE(window.mActions.group("components_class_v3"), first);
+    QCOMPARE(menu->actions().size(), firstSize);
+    QCOMPARE(componentEntries(menu->actions()), firstEntries);
+    // One connection per action: a trigger inserts one component.
+    QVERIFY(!openSite(window).isEmpty());
+    QUndoStack &undo = window.view()->scene()->undoStack;
+    const int before = undo.count();
+    window.mActions.action("TrelmDataImage")->trigger();
+    QCOMPARE(undo.count(), before + 1);
+}
+
+void tst_MainWindowSites::everyEntryIsTranslated()
+{
+    MainWindow window;
+    window.fillComponentMenu(window.ui->menuInsertion, &window.mActions);
+    for (QAction *action : window.mActions.group("components_class_v3")) {
+        QVERIFY2(!action->text().contains("untranslated"), qPrintable(action->text()));
+        QCOMPARE(action->toolTip(), QStringLiteral("Add %1").arg(action->text()));
+        QCOMPARE(action->parent(), static_cast<QObject *>(&window));
+    }
+    QCOMPARE(window.mActions.action("TrelmDataRichText")->text(), QStringLiteral("Text"));
+
+    // Without any translation the class name shows through.
+    QCoreApplication::removeTranslator(&m_english);
+    window.fillComponentMenu(window.ui->menuInsertion, &window.mActions);
+    const QString image = window.mActions.action("TrelmDataImage")->text();
+    QCoreApplication::installTranslator(&m_english);
+    QCOMPARE(image, QStringLiteral("*TrelmDataImage* (untranslated)"));
+}
+
+void tst_MainWindowSites::toolBarButtonsTakeTheModuleLabels()
+{
+    MainWindow window;
+    window.fillComponentMenu(window.ui->menuInsertion, &window.mActions);
+    window.connectToolBarComponentActions();
+    QAction *text = window.ui->actionTrelmDataRichText;
+    QCOMPARE(text->text(), QStringLiteral("Text"));
+    QCOMPARE(text->iconText(), QStringLiteral("Text"));
+    QCOMPARE(text->toolTip(), window.mActions.action("TrelmDataRichText")->toolTip());
+    QCOMPARE(text->data().toString(), QStringLiteral("TrelmDataRichText"));
+    QCOMPARE(window.ui->actionTrelmDataImage->text(), QStringLiteral("Image"));
+    QCOMPARE(window.ui->actionTrelmDataColorZone->data().toString(),
+             QStringLiteral("TrelmDataColorZone"));
+    QVERIFY(window.ui->actionAddComponent->data().toString().isEmpty());
+}
+
+void tst_MainWindowSites::menuAndToolBarPushTheSameUndoText()
+{
+    MainWindow window;
+    window.fillComponentMenu(window.ui->menuInsertion, &window.mActions);
+    window.connectToolBarComponentActions();
+    // Wiring twice still inserts once per trigger.
+    window.connectToolBarComponentActions();
+    QVERIFY(!openSite(window).isEmpty());
+    QUndoStack &undo = window.view()->scene()->undoStack;
+    const int before = undo.count();
+
+    window.mActions.action("TrelmDataImage")->trigger();
+    window.ui->actionTrelmDataImage->trigger();
+    QCOMPARE(undo.count(), before + 2);
+    const QString expected = window.mActions.action("TrelmDataImage")->toolTip();
+    QCOMPARE(expected, QStringLiteral("Add Image"));
+    QCOMPARE(undo.text(before), expected);
+    QCOMPARE(undo.text(before + 1), expected);
+}
+
+void tst_MainWindowSites::actionWithoutClassInsertsNothing()
+{
+    MainWindow window;
+    QVERIFY(!openSite(window).isEmpty());
+    QUndoStack &undo = window.view()->scene()->undoStack;
+    const int before = undo.count();
+    QAction noClass(&window);
+    connect(&noClass, &QAction::triggered, &window, &MainWindow::addNewComponent);
+    noClass.trigger();
+    window.addNewComponent();
+    QCOMPARE(undo.count(), before);
+}
+
+void tst_MainWindowSites::typedAccessCodeOpensTheExtendedEditor_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("mixed case") << "QuInTaL" << 1;
+    QTest::newRow("first letter twice") << "qquintal" << 0;
+    QTest::newRow("twice") << "quintalquintal" << 2;
+}
+
+void tst_MainWindowSites::typedAccessCodeOpensTheExtendedEditor()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, opened);
+    MainWindow window;
+    QVERIFY(!openSite(window).isEmpty());
+    ModalDialogWatcher *watcher = watch(&window, nullptr);
+    QTest::keyClicks(&window, typed);
+    QTest::qWait(50);
+    QCOMPARE(withoutLoader(watcher->seen()).count("ExtendedPropertiesDialog: "), opened);
+}
+
+void tst_MainWindowSites::toolBarFilterConsumesNothing()
+{
+    MainWindow window;
+    QToolBar *toolBar = window.ui->mainToolBar;
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QVERIFY(!window.eventFilter(toolBar, &press));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, "q");
+    QVERIFY(!window.eventFilter(toolBar, &key));
+}
+
+QTEST_MAIN(tst_MainWindowSites)
+#include "tst_mainwindowsites.moc"
