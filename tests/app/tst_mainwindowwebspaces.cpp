@@ -102,6 +102,8 @@ private slots:
     void renameMovesTheWebSpaceInUse();
     void renameCancelledChangesNothing();
     void editCurrentUserNeedsAWebSpace();
+    void editCurrentUserTakesTheEditedSettings_data();
+    void editCurrentUserTakesTheEditedSettings();
     void chooserIsFoundEvenWhenHidden();
 
     void closeWithUnmodifiedPageIsAccepted();
@@ -532,6 +534,45 @@ void tst_MainWindowWebSpaces::editCurrentUserNeedsAWebSpace()
     QVERIFY(!window.editCurrentUser("wPrestaShop"));
     QCoreApplication::processEvents();
     QVERIFY(watcher.seen().isEmpty());
+}
+
+void tst_MainWindowWebSpaces::editCurrentUserTakesTheEditedSettings_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("firstDialog");
+    QTest::addColumn<bool>("accept");
+    // Without a host the provider is chosen first, except for the shop page.
+    QTest::newRow("default page, provider asked") << "" << "UIChooseHost" << false;
+    QTest::newRow("shop page, accepted") << "wPrestaShop" << "UIWebSiteProperties" << true;
+    QTest::newRow("shop page, cancelled") << "wPrestaShop" << "UIWebSiteProperties" << false;
+}
+
+void tst_MainWindowWebSpaces::editCurrentUserTakesTheEditedSettings()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, firstDialog);
+    QFETCH(bool, accept);
+    makeWebSpace("Shop", 1, true);
+    ApplicationSettings::instance().setRecentUser("Other");
+    MainWindow window;
+    ModalDialogWatcher watcher;
+    watcher.setHandler([accept](QWidget *dialog, const QString &) {
+        if (!accept || !dialog->inherits("UIWebSiteProperties"))
+            return false;
+        static_cast<QDialog *>(dialog)->accept();
+        return true;
+    });
+
+    QCOMPARE(window.editCurrentUser(page), accept);
+    QVERIFY(!watcher.seen().isEmpty());
+    QVERIFY2(watcher.seen().first().startsWith(firstDialog), qPrintable(watcher.seen().join('\n')));
+    UserSettings written("Shop");
+    QVERIFY(written.load("Shop"));
+    QCOMPARE(written.publicationSettings().hostCode(), accept ? QStringLiteral("custom") : QString());
+    // The web space in use is taken up again only after an accepted edit.
+    QCOMPARE(ApplicationSettings::instance().recentUser(),
+             accept ? QStringLiteral("Shop") : QStringLiteral("Other"));
+    QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Shop"));
 }
 
 void tst_MainWindowWebSpaces::chooserIsFoundEvenWhenHidden()
