@@ -3,6 +3,7 @@
 
 #include <QIcon>
 #include <QMessageBox>
+#include <QTimer>
 
 #include <memory>
 
@@ -32,6 +33,9 @@ int main(int argc, char *argv[])
     {
         MainWindow window;
         window.show();
+        // Restoring the layout and choosing the web space wait for the event
+        // loop, so that the chooser opens over a window that is on screen.
+        QTimer::singleShot(0, &window, &MainWindow::startApplication);
         result = QApplication::exec();
     }
     return result;

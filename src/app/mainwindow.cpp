@@ -10,13 +10,18 @@
 #include "app/magneticgridsettings.h"
 #include "app/projectloaderdialog.h"
 #include "app/resourcesmanagerdialog.h"
+#include "app/sitebackup.h"
 #include "app/uiabout.h"
+#include "app/uitrelmaticbackupmanager.h"
 #include "app/uiwebuisettings.h"
+#include "app/userschoicedlg.h"
 #include "app/usersettings.h"
 #include "app/websitechooserdlg.h"
+#include "core/asyncimagefactory.h"
 #include "core/debugwidget.h"
 #include "core/filesystemutil.h"
 #include "core/ovbrowserlauncher.h"
+#include "core/systemutil.h"
 #include "core/wysiwygdatageneric.h"
 #include "core/xmlmapping.h"
 #include "editor/globalpagecontroller.h"
@@ -38,6 +43,8 @@
 #include "model/siteglobalsettings.h"
 #include "model/sitelanguagesettings.h"
 #include "model/webproject.h"
+#include "model/webspacesession.h"
+#include "publishing/customconnexionsettings.h"
 #include "shop/customwebpage.h"
 #include "widgets/extendedpropertiesdialog.h"
 #include "widgets/stylizedmessagebox.h"
@@ -45,12 +52,19 @@
 #include "ui_mainwindow.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCursor>
+#include <QDateTime>
 #include <QDebug>
 #include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
@@ -58,6 +72,7 @@
 #include <QMetaMethod>
 #include <QPixmapCache>
 #include <QShortcut>
+#include <QSplitter>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -261,8 +276,6 @@ MainWindow::MainWindow(QWidget *parent)
     mWebSiteChangeTimer.setSingleShot(true);
     mWebSiteChangeTimer.setInterval(10);
     connect(&mWebSiteChangeTimer, &QTimer::timeout, this, &MainWindow::onTimerChangeWebSite);
-
-    QTimer::singleShot(0, this, &MainWindow::startApplication);
 
     if (developmentDataFolder()) {
         auto *closeShortcut = new QShortcut(QKeySequence::Close, this);
@@ -899,41 +912,448 @@ void MainWindow::onEditExtentedProperties()
 
 // Web spaces, identity and the window's lifecycle; site backups.
 
-void MainWindow::startApplication() {}
-void MainWindow::setRuleVisibility(bool) {}
-void MainWindow::saveUserDatas() {}
-void MainWindow::initializeApplicationWithIdentity() {}
-bool MainWindow::chooseWebSpace(bool, bool)
+namespace {
+
+QString withTrailingSlash(QString folder)
 {
-    return false;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
 }
+
+// The settings of the web space in use, read from the cache (or its file);
+// null without a web space.
+UserSettings *currentWebSpaceSettings(bool create)
+{
+    const QString name = CurrentWebSpace::instance().name();
+    if (name.isEmpty())
+        return nullptr;
+    return ApplicationSettings::instance().userSettings(name, create);
+}
+
+} // namespace
+
+void MainWindow::startApplication()
+{
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    const QByteArray geometry = settings.appWindowGeometry();
+    if (geometry.isEmpty() || !restoreGeometry(geometry))
+        setWindowState(Qt::WindowMaximized);
+    restoreState(settings.appWindowState(), 0);
+    if (mPagesDock && mPagesDock->splitter())
+        mPagesDock->splitter()->restoreState(settings.pageSelectorSplitterState);
+    if (mView && mView->inspector() && !settings.inspectorPosition.isNull())
+        mView->inspector()->move(settings.inspectorPosition);
+
+    if (!chooseWebSpace(true, true))
+        return;
+
+    initializeApplicationWithIdentity();
+
+    // A check that never succeeded is as old as can be.
+    const QDateTime lastCheck = settings.lastSuccessfulCheckingUpdate();
+    if (!lastCheck.isValid() || lastCheck.secsTo(QDateTime::currentDateTime()) / 3600 > 12)
+        launchCheckingApplicationUpdate(false);
+}
+
+void MainWindow::setRuleVisibility(bool visible)
+{
+    UserSettings *settings = currentWebSpaceSettings(true);
+    if (!settings)
+        return;
+    settings->useLayoutRules = visible;
+    for (QWidget *rule : {static_cast<QWidget *>(ui->widget_horizontal_rule),
+                          static_cast<QWidget *>(ui->widget_vertical_rule),
+                          static_cast<QWidget *>(ui->lCorner)}) {
+        rule->setVisible(visible);
+    }
+    ui->actionActivate_page_rules->setChecked(visible);
+}
+
+bool MainWindow::saveUserDatas()
+{
+    UserSettings *settings = currentWebSpaceSettings(false);
+    return settings && settings->save();
+}
+
+void MainWindow::initializeApplicationWithIdentity()
+{
+    if (!WebProject::current())
+        return;
+
+    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
+    if (mWebSiteCombo) {
+        mWebSiteCombo->clear();
+        const WebSpaceDescriptor &descriptor = webSpace.publication();
+        for (int i = 0; i < descriptor.siteCount(); ++i) {
+            WebSpaceEntry entry;
+            if (descriptor.siteAt(i, entry))
+                mWebSiteCombo->addItem(QIcon(), entry.displayName());
+        }
+        mWebSiteCombo->setVisible(descriptor.siteCount() > 1);
+    }
+
+    UserSettings *settings = currentWebSpaceSettings(true);
+    if (!settings)
+        return;
+
+    const QString folder = settings->folder();
+    const int readOnlyFiles = FileSystemUtil::makeWritable(folder, true, true);
+    if (readOnlyFiles > 0) {
+        StylizedMessageBox::warning(
+            nullptr, QString(),
+            tr("%1 files are read only in your user path=%2").arg(readOnlyFiles).arg(folder),
+            QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    }
+
+    // The site is opened again even when its index has not changed.
+    mPendingWebSiteIndex = -1;
+    int siteIndex = settings->recentWebsiteIndex();
+    if (siteIndex < 0 || siteIndex >= webSpace.publication().siteCount())
+        siteIndex = 0;
+    const bool rulesVisible = settings->useLayoutRules;
+    changeWebSite(siteIndex);
+    setRuleVisibility(rulesVisible);
+}
+
+bool MainWindow::chooseWebSpace(bool interactive, bool tryRecent)
+{
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    const QString candidate = settings.recentUser();
+    QString chosen;
+
+    if (interactive && tryRecent && !settings.showWelcomeDialogAtStartup && !candidate.isEmpty()
+        && settings.webSpaceNames().contains(candidate)
+        && UsersChoiceDlg::openUser(candidate, nullptr)) {
+        chosen = candidate;
+    }
+
+    if (chosen.isEmpty() && interactive) {
+        bool keepRunning = true;
+        UsersChoiceDlg chooser(this, &keepRunning);
+        if (mView)
+            mView->hideInspector();
+        if (chooser.exec() == QDialog::Accepted) {
+            chosen = chooser.chosenUser();
+        } else if (!keepRunning) {
+            CurrentWebSpace::instance().clear();
+            QApplication::closeAllWindows();
+            return false;
+        } else {
+            return false;
+        }
+    }
+    if (chosen.isEmpty())
+        return false;
+
+    settings.setRecentUser(chosen);
+    return CurrentWebSpace::instance().assign(chosen, WebSpaceSession::instance().descriptor());
+}
+
 bool MainWindow::isWebSpaceChooserOpen()
 {
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *widget : widgets) {
+        if (widget->qt_metacast("UsersChoiceDlg"))
+            return true;
+    }
     return false;
 }
+
 bool MainWindow::createIdentity()
 {
-    return false;
+    if (mView)
+        mView->hideInspector();
+    const QString name = UsersChoiceDlg::createUser(this);
+    if (name.isEmpty() || !UsersChoiceDlg::openUser(name, nullptr))
+        return false;
+    ApplicationSettings::instance().setRecentUser(name);
+    if (!CurrentWebSpace::instance().assign(name, WebSpaceSession::instance().descriptor()))
+        return false;
+    saveUserDatas();
+    initializeApplicationWithIdentity();
+    return true;
 }
+
 bool MainWindow::changeIdentity()
 {
-    return false;
+    if (!chooseWebSpace(true, false))
+        return false;
+    saveUserDatas();
+    initializeApplicationWithIdentity();
+    return true;
 }
-bool MainWindow::editCurrentUser(const QString &)
+
+bool MainWindow::editCurrentUser(const QString &page)
 {
-    return false;
+    UserSettings *settings = currentWebSpaceSettings(false);
+    if (!settings || !settings->editPublicationSettings(this, page))
+        return false;
+
+    const QString name = settings->name();
+    WebSpaceSession &session = WebSpaceSession::instance();
+    if (!session.loadWebSpaceIntoSession(name)
+        || !CurrentWebSpace::instance().assign(name, session.descriptor())) {
+        return false;
+    }
+    ApplicationSettings::instance().setRecentUser(name);
+    initializeApplicationWithIdentity();
+    return true;
 }
+
 bool MainWindow::editCurrentUser()
 {
     return editCurrentUser(QString());
 }
-void MainWindow::on_aRenameCurrentUser_triggered() {}
-void MainWindow::on_aBackupWebSite_triggered() {}
-void MainWindow::on_aRestoreWebSite_triggered() {}
-void MainWindow::on_aImportWebSite_triggered() {}
-void MainWindow::updateConnexionSettingsFromBackup(const QString &, UserSettings *,
-                                                   ApplicationSettings *)
+
+void MainWindow::on_aRenameCurrentUser_triggered()
 {
+    CurrentWebSpace &webSpace = CurrentWebSpace::instance();
+    const QString oldName = webSpace.name();
+    const WebSpaceDescriptor descriptor = webSpace.publication();
+    QString newName;
+    if (!UsersChoiceDlg::renameUser(oldName, newName, window()))
+        return;
+
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    // The cached settings follow the folder, so that what they hold unsaved
+    // is written under the new name and never recreates the old folder.
+    if (UserSettings *cached = settings.userSettings(oldName, false))
+        cached->setName(newName);
+    settings.setRecentUser(newName);
+    if (webSpace.assign(newName, descriptor)) {
+        initializeApplicationWithIdentity();
+        return;
+    }
+    QMessageBox::information(this, QString(),
+                             QStringLiteral("Can not initialize the project %1").arg(newName),
+                             QMessageBox::Ok);
+}
+
+bool MainWindow::confirmSiteReplacement()
+{
+    return StylizedMessageBox::information(
+               this, QCoreApplication::applicationName(), tr("msgbox_confirm_import_project"),
+               tr("If you click on \"yes\", the current web site will be permanently deleted."),
+               QString(), QDialogButtonBox::Yes | QDialogButtonBox::Cancel,
+               QDialogButtonBox::NoButton)
+           == QDialogButtonBox::Yes;
+}
+
+void MainWindow::warnInvalidProject(const QString &text)
+{
+    StylizedMessageBox::warning(this, QCoreApplication::applicationName(),
+                                tr("novalid_selected_project"), text, QString(),
+                                QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+}
+
+void MainWindow::on_aBackupWebSite_triggered()
+{
+    if (mView)
+        mView->hideInspector();
+    WebProject *project = WebProject::currentIfOpen();
+    if (!project)
+        return;
+
+    save();
+    project->save();
+
+    const QString root = project->projectContext().rootFolder();
+    const QString documents = SystemUtil::standardFolder(SystemUtil::DocumentsFolder);
+    UserSettings *settings = currentWebSpaceSettings(false);
+    if (!settings)
+        return;
+
+    const int siteNumber = CurrentWebSpace::instance().siteNumber();
+    const QString siteKey = SiteBackup::siteKey(siteNumber);
+    const QString proposal =
+        SiteBackup::proposedArchiveName(settings->name(), siteNumber, QDateTime::currentDateTime());
+    const QString folder = SiteBackup::proposedBackupFolder(*settings, siteKey, documents);
+
+    const QString archive = QFileDialog::getSaveFileName(
+        this, tr("Choose a filename for your backup"), folder + proposal, tr("Zip Files (*.zip)"));
+    if (archive.isEmpty())
+        return;
+
+    settings = currentWebSpaceSettings(false);
+    if (!settings)
+        return;
+    settings->setLastSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
+    settings->save();
+
+    const QStringList forbiddenFolders = SiteBackup::forbiddenBackupFolders(
+        documents, SystemUtil::standardFolder(SystemUtil::ApplicationsFolder));
+    const CustomConnexionSettings publication = settings->publicationSettings();
+    const QString connexionFile = root + SiteBackup::connexionSettingsFileName();
+
+    if (publication.hasHostCode()) {
+        StylizedMessageBox question(this, QPixmap(QStringLiteral(":/images/infos.png")),
+                                    tr("Do you want to continue the backup?"), QString(),
+                                    QString());
+        question.setStandardButtons(QDialogButtonBox::Yes | QDialogButtonBox::No);
+        question.setDefaultButton(QDialogButtonBox::Yes);
+        auto *saveConnexion = new QCheckBox(tr("Save the connexion settings."), &question);
+        saveConnexion->setObjectName(QStringLiteral("saveConnexionSettings"));
+        saveConnexion->setStyleSheet(QStringLiteral("*{font-size:11px;font-weight:normal}"));
+        saveConnexion->setChecked(project->generalSettings()->save_custom_settings_on_backup);
+        if (question.mGridLayout)
+            question.mGridLayout->addWidget(saveConnexion, 3, 1, 1, 1);
+        question.adjustSize();
+        question.resize(question.width() + QPixmap(QStringLiteral(":/images/infos.png")).width(),
+                        question.height());
+        question.exec();
+        if (question.mClickedStandardButton != QDialogButtonBox::Yes)
+            return;
+
+        SiteGlobalSettings general = *project->generalSettings();
+        general.save_custom_settings_on_backup = saveConnexion->isChecked();
+        project->setGeneralSettings(general);
+        project->save();
+        if (saveConnexion->isChecked()) {
+            QString error;
+            if (!publication.saveToFile(connexionFile, SiteBackup::connexionSettingsTag(), &error))
+                qWarning("Can't backup connexion settings: %s - %s", qPrintable(connexionFile),
+                         qPrintable(error));
+        }
+    }
+
+    {
+        UITrelmaticBackupManager backup(root, archive, 0, this, nullptr, nullptr);
+        backup.setSourceLocked(true);
+        backup.setForbiddenFolders(forbiddenFolders);
+        backup.setExcludedFolderPattern(QStringLiteral("$"));
+        backup.exec();
+    }
+
+    // The worker has finished with the site's files once the dialog is gone.
+    if (QFileInfo::exists(connexionFile) && !QFile::remove(connexionFile))
+        qWarning("Can't remove temp connexion settings file: %s", qPrintable(connexionFile));
+}
+
+void MainWindow::on_aRestoreWebSite_triggered()
+{
+    if (mView)
+        mView->hideInspector();
+    WebProject *project = WebProject::currentIfOpen();
+    if (!project)
+        return;
+    const QString root = project->projectContext().rootFolder();
+    const QString proposal = QDir(root).dirName() + QStringLiteral(".zip");
+
+    const QString siteKey = SiteBackup::siteKey(CurrentWebSpace::instance().siteNumber());
+    UserSettings *settings = currentWebSpaceSettings(false);
+    if (!settings)
+        return;
+    QString folder = settings->lastSiteBackupFolder(siteKey);
+    if (folder.isEmpty())
+        folder = settings->backupFolder();
+    folder = withTrailingSlash(folder);
+
+    const QString archive = QFileDialog::getOpenFileName(
+        this, tr("Select the backup to restore"), folder + proposal, tr("Zip Files (*.zip)"));
+    if (archive.isEmpty())
+        return;
+    settings = currentWebSpaceSettings(false);
+    if (!settings)
+        return;
+    settings->setLastSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
+    settings->save();
+
+    if (!confirmSiteReplacement())
+        return;
+
+    ApplicationSettings &applicationSettings = ApplicationSettings::instance();
+    const QString workFolder =
+        applicationSettings.dataFolder() + QStringLiteral("~temp/trelmatic_tmp/");
+    QStringList errors;
+    if (QFileInfo::exists(workFolder) || QFileInfo(QDir::cleanPath(workFolder)).isSymLink()) {
+        if (!FileSystemUtil::removeDirectory(workFolder, true, &errors)) {
+            StylizedMessageBox::warning(this, QCoreApplication::applicationName(),
+                                        tr("Can't delete tmp path"), errors.value(0), QString(),
+                                        QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+            return;
+        }
+    }
+
+    {
+        UITrelmaticBackupManager restore(archive, workFolder, 1, this, project, this);
+        restore.setTargetLocked(true);
+        restore.exec();
+    }
+
+    updateConnexionSettingsFromBackup(root + SiteBackup::connexionSettingsFileName(),
+                                      currentWebSpaceSettings(false), &applicationSettings);
+}
+
+void MainWindow::on_aImportWebSite_triggered()
+{
+    if (mView)
+        mView->hideInspector();
+    WebProject *project = WebProject::currentIfOpen();
+    if (!project)
+        return;
+    const QString root = project->projectContext().rootFolder();
+
+    const QString siteKey = SiteBackup::siteKey(CurrentWebSpace::instance().siteNumber());
+    UserSettings *settings = currentWebSpaceSettings(false);
+    if (!settings)
+        return;
+    QString folder = settings->lastSiteBackupFolder(siteKey);
+    if (folder.isEmpty())
+        folder = settings->backupFolder();
+
+    const QString chosen = QFileDialog::getExistingDirectory(
+        this, tr("select a folder to get your site backup"), folder, QFileDialog::ShowDirsOnly);
+    if (chosen.isEmpty())
+        return;
+    const QString source = SiteBackup::importSourceFolder(chosen);
+
+    if (SiteBackup::isSiteFolder(source, root)) {
+        warnInvalidProject(tr("The project will not be imported because it's current project"));
+        return;
+    }
+    {
+        WebProject probe;
+        if (!probe.load(source, false)) {
+            warnInvalidProject(tr("The project will not be imported because it's invalid."));
+            return;
+        }
+    }
+
+    if (!confirmSiteReplacement())
+        return;
+
+    // The site folder changes only once a complete copy opens as a site.
+    const SiteBackup::ImportResult result = SiteBackup::importSite(this, project, source);
+    if (result == SiteBackup::ImportResult::NotASite)
+        warnInvalidProject(tr("The project will not be imported because it's invalid."));
+    else if (result == SiteBackup::ImportResult::ReplaceFailed)
+        StylizedMessageBox::warning(this, QCoreApplication::applicationName(),
+                                    tr("The imported site could not replace the site folder"),
+                                    QDir::toNativeSeparators(root), QString(),
+                                    QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+
+    ApplicationSettings &applicationSettings = ApplicationSettings::instance();
+    if (!project->isOpen())
+        loadProject(root, result == SiteBackup::ImportResult::Imported, false);
+    if (result == SiteBackup::ImportResult::Imported)
+        updateConnexionSettingsFromBackup(root + SiteBackup::connexionSettingsFileName(),
+                                          currentWebSpaceSettings(false), &applicationSettings);
+
+    if (UserSettings *current = currentWebSpaceSettings(false)) {
+        current->setLastSiteBackupFolder(siteKey, source);
+        current->save();
+    }
+}
+
+void MainWindow::updateConnexionSettingsFromBackup(const QString &filePath,
+                                                   UserSettings *webSpaceSettings,
+                                                   ApplicationSettings *applicationSettings)
+{
+    if (!webSpaceSettings || !applicationSettings)
+        return;
+    SiteBackup::updateConnexionSettingsFromBackup(this, filePath, webSpaceSettings,
+                                                  applicationSettings);
 }
 
 // Edit and view commands, interface language, help, preferences, about.
@@ -1322,9 +1742,45 @@ void MainWindow::reloadPrestaShopComponents() {}
 
 void MainWindow::closeEvent(QCloseEvent *event)
 {
-    QMainWindow::closeEvent(event);
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    // Saving must never keep the window from closing.
+    try {
+        AsyncImageFactory::release();
+        if (mView && mView->inspector())
+            settings.inspectorPosition = mView->inspector()->savedPosition();
+        settings.setAppWindowGeometry(saveGeometry());
+        settings.setAppWindowState(saveState(0));
+        if (mPagesDock && mPagesDock->splitter())
+            settings.pageSelectorSplitterState = mPagesDock->splitter()->saveState();
+        const bool settingsSaved = settings.save();
+        const bool webSpaceSaved = saveUserDatas();
+        qDebug().nospace() << Q_FUNC_INFO << "\nSaving writeSettings " << settingsSaved << ' '
+                           << settings.recentUser() << "\nSaving saveUserDatas " << webSpaceSaved
+                           << '\n';
+    } catch (...) {
+        qWarning("Saving the window's settings failed");
+    }
+
+    bool accepted = true;
+    if (WebProject *project = WebProject::current())
+        accepted = project->close(isProjectSaved() ? 0 : 2, &accepted) && accepted;
+    if (!accepted) {
+        event->ignore();
+        return;
+    }
+    releaseForExit();
+    event->accept();
 }
-void MainWindow::releaseForExit() {}
+
+void MainWindow::releaseForExit()
+{
+    if (mBrowserLauncher)
+        mBrowserLauncher->closeProcess();
+    if (mHttpServer)
+        mHttpServer->stop();
+    if (WebProject *project = WebProject::current())
+        project->shutdown();
+}
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     QMainWindow::keyPressEvent(event);

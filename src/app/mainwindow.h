@@ -204,11 +204,16 @@ private:
     friend class tst_MainWindowSites;
 
     // Web spaces, identity, window lifecycle, backups.
-    void saveUserDatas();
+    // Writes the "user.xml" of the web space in use; false when its settings
+    // are not loaded or can't be written.
+    bool saveUserDatas();
     bool chooseWebSpace(bool interactive, bool tryRecent);
     void releaseForExit();
     void updateConnexionSettingsFromBackup(const QString &filePath, UserSettings *webSpaceSettings,
                                            ApplicationSettings *applicationSettings);
+    // Asks whether the open site may be replaced; true on Yes.
+    bool confirmSiteReplacement();
+    void warnInvalidProject(const QString &text);
 
     // Edit and view commands, interface language.
     void retranslateTexts(bool retranslateForm);

@@ -1,0 +1,509 @@
+#include "app/applicationsettings.h"
+#include "app/backupmanager.h"
+#include "app/mainwindow.h"
+#include "app/uibackupmanager.h"
+#include "app/usersettings.h"
+#include "model/currentwebspace.h"
+#include "model/projectcontext.h"
+#include "model/siteglobalsettings.h"
+#include "model/webproject.h"
+#include "model/webspacesession.h"
+#include "publishing/customconnexionsettings.h"
+#include "support/modaldialogwatcher.h"
+#include "support/testfiles.h"
+#include "testpaths.h"
+#include "widgets/stylizedmessagebox.h"
+
+#include "ui_mainwindow.h"
+
+#include <QCheckBox>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+using TestFiles::readText;
+using TestFiles::writeText;
+
+namespace {
+
+// A site with one page; "version.txt" tells which copy it is.
+void makeSite(const QString &root, const QByteArray &version)
+{
+    writeText(root + "web_pages/index.wpml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
+              "  <virtual_name val=\"index.wpml\"/>\n</web_page>\n");
+    writeText(root + "web_project.xml",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
+              "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
+              "</project_context>\n"
+              "  <version_global_webpage val=\"4.26\"/>\n"
+              "  <version_web_engine val=\"40001\"/>\n"
+              "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n");
+    writeText(root + "version.txt", version);
+}
+
+// The entry names of an archive, as the standard unzip tool lists them.
+QStringList entriesOf(const QString &archive)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), {QStringLiteral("-Z1"), archive});
+    if (!unzip.waitForFinished(30000) || unzip.exitCode() != 0)
+        return {QStringLiteral("<unzip failed>")};
+    QStringList entries = QString::fromLocal8Bit(unzip.readAllStandardOutput())
+                              .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    entries.sort();
+    return entries;
+}
+
+bool pack(const QString &folder, const QString &archive)
+{
+    BackupManager zip(folder, archive, BackupManager::Zip, nullptr);
+    QSignalSpy finished(&zip, &BackupManager::taskFinished);
+    zip.start();
+    return zip.wait(60000) && finished.size() == 1 && finished.at(0).at(0).toBool();
+}
+
+// Answers a file dialog with path (a file, or a folder for a folder
+// dialog); records where it started.
+bool answerFileDialog(QWidget *dialog, const QString &path, QString *proposed = nullptr)
+{
+    auto *files = qobject_cast<QFileDialog *>(dialog);
+    if (!files)
+        return false;
+    if (proposed) {
+        const auto *name = files->findChild<QLineEdit *>("fileNameEdit");
+        *proposed = files->directory().absolutePath() + QLatin1Char('/') + (name ? name->text() : QString());
+    }
+    if (path.isEmpty())
+        return false;
+    // The name field has the focus, so it is filled in by hand.
+    files->findChild<QLineEdit *>("fileNameEdit")->setText(QDir::cleanPath(path));
+    static_cast<QDialog *>(files)->accept();
+    return true;
+}
+
+// Lets a backup dialog finish its run, then closes it; its state line goes
+// to outcome.
+bool closeWhenDone(QWidget *dialog, QString *outcome)
+{
+    auto *backup = qobject_cast<UIBackupManager *>(dialog);
+    if (!backup)
+        return false;
+    auto *state = backup->findChild<QLabel *>("lState");
+    const bool finished = QTest::qWaitFor(
+        [&] {
+            return !backup->isRunning() && !state->text().isEmpty()
+                   && !state->text().endsWith(QLatin1String("in progress..."));
+        },
+        60000);
+    *outcome = finished ? state->text() : QStringLiteral("<still running>");
+    QTest::mouseClick(backup->findChild<QWidget *>("pbClose"), Qt::LeftButton);
+    return true;
+}
+
+// Progress dialogs of loading and copying, which close by themselves.
+bool closesByItself(QWidget *dialog)
+{
+    return dialog->inherits("ProjectLoaderDialog") || dialog->inherits("FolderCopyDialog");
+}
+
+bool isBox(QWidget *dialog, const QString &title)
+{
+    auto *box = qobject_cast<StylizedMessageBox *>(dialog);
+    return box && box->title() == title;
+}
+
+const char BackupQuestion[] = "Do you want to continue the backup?";
+const char ConfirmReplacement[] = "msgbox_confirm_import_project";
+const char SettingsQuestion[] =
+    "The backup connexion settings are different than the current one, do you want to update it?";
+
+} // namespace
+
+class tst_MainWindowBackup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void backupProposesTheRememberedFolder_data();
+    void backupProposesTheRememberedFolder();
+    void backupWithoutHostCodeAsksNothing();
+    void backupQuestion_data();
+    void backupQuestion();
+    void backupNeedsAnOpenSite();
+
+    void restoreCancelledLeavesTheSite();
+    void restoreReplacesTheSiteAndOffersItsSettings_data();
+    void restoreReplacesTheSiteAndOffersItsSettings();
+
+    void importRefusesTheOpenSiteOrNoSite_data();
+    void importRefusesTheOpenSiteOrNoSite();
+    void importTakesTheFirstSiteOfAWebSpace();
+    void importSettingsDifferingInTheSiteCountAskNothing();
+
+private:
+    QString data() const { return m_data->path() + "/data/"; }
+    QString documents() const
+    {
+        return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + "/";
+    }
+    QString siteRoot() const { return data() + "Demo/web_sites/site_1/"; }
+    UserSettings *demo() { return ApplicationSettings::instance().userSettings("Demo", false); }
+    void openDemo(const QString &hostCode);
+
+    QTemporaryDir m_config;
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<QTemporaryDir> m_data;
+    std::unique_ptr<MainWindow> m_window;
+    std::unique_ptr<ModalDialogWatcher> m_watcher;
+};
+
+void tst_MainWindowBackup::initTestCase()
+{
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    QVERIFY(QDir::setCurrent(QString::fromUtf8(TestPaths::BinaryDir)));
+    QCoreApplication::setApplicationName("Quillora4");
+}
+
+void tst_MainWindowBackup::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    qputenv("HOME", m_home->path().toLocal8Bit());
+    QVERIFY(QDir().mkpath(documents()));
+    m_data = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir().mkpath(data()));
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    settings.setCustomDataFolder(data());
+    settings.load();
+    CurrentWebSpace::instance().clear();
+}
+
+void tst_MainWindowBackup::cleanup()
+{
+    m_watcher.reset();
+    m_window.reset();
+    CurrentWebSpace::instance().clear();
+}
+
+// The web space Demo in use, its first site open in a main window.
+void tst_MainWindowBackup::openDemo(const QString &hostCode)
+{
+    CustomConnexionSettings publication;
+    publication.setHostCode(hostCode);
+    publication.setDefaultEmail("owner@example.org");
+    UserSettings *settings = ApplicationSettings::instance().userSettings("Demo", true);
+    settings->setPublicationSettings(publication);
+    QVERIFY(settings->save());
+    makeSite(siteRoot(), "old");
+    QVERIFY(WebSpaceSession::instance().loadWebSpaceIntoSession("Demo"));
+    QVERIFY(CurrentWebSpace::instance().assign("Demo", WebSpaceSession::instance().descriptor()));
+    QVERIFY(CurrentWebSpace::instance().selectSite(0));
+    ApplicationSettings::instance().setRecentUser("Demo");
+
+    m_window = std::make_unique<MainWindow>();
+    QVERIFY(m_window->loadProject(siteRoot(), false, false));
+    m_watcher = std::make_unique<ModalDialogWatcher>();
+}
+
+void tst_MainWindowBackup::backupProposesTheRememberedFolder_data()
+{
+    QTest::addColumn<QString>("remembered");
+    QTest::addColumn<QString>("proposed");
+    QTest::newRow("none remembered") << "" << "documents";
+    QTest::newRow("remembered") << "kept/" << "kept/";
+    QTest::newRow("remembered, since removed") << "vanished/" << "documents";
+}
+
+void tst_MainWindowBackup::backupProposesTheRememberedFolder()
+{
+    QFETCH(QString, remembered);
+    QFETCH(QString, proposed);
+    openDemo(QString());
+    QVERIFY(QDir().mkpath(documents() + "kept"));
+    if (!remembered.isEmpty())
+        demo()->setLastSiteBackupFolder("site0", documents() + remembered);
+
+    QString offered;
+    m_watcher->setHandler([&offered](QWidget *dialog, const QString &) {
+        return answerFileDialog(dialog, QString(), &offered);
+    });
+    m_window->ui->aBackupWebSite->trigger();
+
+    const QString folder = proposed == QLatin1String("documents") ? documents() : documents() + proposed;
+    QCOMPARE(QFileInfo(offered).absolutePath() + "/", folder);
+    QVERIFY2(QRegularExpression(R"(^Demo_site1_\d{4}-\d\d-\d\d-\(\d\dh\d\d\)\.zip$)")
+                 .match(QFileInfo(offered).fileName())
+                 .hasMatch(),
+             qPrintable(offered));
+    // Cancelled: nothing written, nothing remembered.
+    QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+    QCOMPARE(demo()->lastSiteBackupFolder("site0"),
+             remembered.isEmpty() ? QString() : documents() + remembered);
+}
+
+void tst_MainWindowBackup::backupWithoutHostCodeAsksNothing()
+{
+    openDemo(QString());
+    QVERIFY(writeText(siteRoot() + "$preview/index.html", "work"));
+    QVERIFY(writeText(siteRoot() + "Thumbs.db", "x"));
+    const QString archive = documents() + "backups/demo.zip";
+    QVERIFY(QDir().mkpath(documents() + "backups"));
+
+    QString outcome;
+    m_watcher->setHandler([&](QWidget *dialog, const QString &) {
+        if (closesByItself(dialog))
+            return true;
+        return answerFileDialog(dialog, archive) || closeWhenDone(dialog, &outcome);
+    });
+    m_window->ui->aBackupWebSite->trigger();
+
+    QCOMPARE(outcome, QStringLiteral("Backup succesfully done."));
+    const QStringList seen = m_watcher->seen();
+    QVERIFY2(!seen.join('\n').contains(BackupQuestion), qPrintable(seen.join('\n')));
+    const QStringList entries = entriesOf(archive);
+    QVERIFY2(entries.contains("site_1/version.txt"), qPrintable(entries.join(' ')));
+    QVERIFY(entries.contains("site_1/web_project.xml"));
+    for (const QString &entry : entries) {
+        QVERIFY2(!entry.contains("connexion_settings.xml") && !entry.contains("Thumbs.db")
+                     && !entry.contains("$preview"),
+                 qPrintable(entry));
+    }
+    // The folder is remembered for the site and written.
+    UserSettings written("Demo");
+    QVERIFY(written.load("Demo"));
+    QCOMPARE(written.lastSiteBackupFolder("site0"), documents() + "backups/");
+}
+
+void tst_MainWindowBackup::backupQuestion_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("no") << false << true;
+    QTest::newRow("yes, with the settings") << true << true;
+    QTest::newRow("yes, without the settings") << true << false;
+}
+
+void tst_MainWindowBackup::backupQuestion()
+{
+    QFETCH(bool, yes);
+    QFETCH(bool, checked);
+    openDemo("custom");
+    const QString archive = documents() + "demo.zip";
+
+    QString outcome;
+    bool boxStartedChecked = true;
+    m_watcher->setHandler([&](QWidget *dialog, const QString &) {
+        if (closesByItself(dialog))
+            return true;
+        if (isBox(dialog, BackupQuestion)) {
+            auto *box = dialog->findChild<QCheckBox *>();
+            boxStartedChecked = box->isChecked();
+            box->setChecked(checked);
+            return ModalDialogWatcher::clickButton(dialog, yes ? "Yes" : "No");
+        }
+        return answerFileDialog(dialog, archive) || closeWhenDone(dialog, &outcome);
+    });
+    m_window->ui->aBackupWebSite->trigger();
+
+    QVERIFY(m_watcher->seen().join('\n').contains(BackupQuestion));
+    // The box starts from the site's last choice (none yet).
+    QVERIFY(!boxStartedChecked);
+    QCOMPARE(QFileInfo::exists(archive), yes);
+    QCOMPARE(WebProject::current()->generalSettings()->save_custom_settings_on_backup,
+             yes && checked);
+    // The settings travel in the archive only; the site never keeps them.
+    QVERIFY(!QFileInfo::exists(siteRoot() + "connexion_settings.xml"));
+    if (yes) {
+        QCOMPARE(outcome, QStringLiteral("Backup succesfully done."));
+        QCOMPARE(entriesOf(archive).contains("site_1/connexion_settings.xml"), checked);
+        // The choice is stored with the site.
+        WebProject reread;
+        QVERIFY(reread.load(siteRoot(), false));
+        QCOMPARE(reread.generalSettings()->save_custom_settings_on_backup, checked);
+    }
+}
+
+void tst_MainWindowBackup::backupNeedsAnOpenSite()
+{
+    openDemo(QString());
+    QVERIFY(m_window->closeCurrentProject());
+    m_window->ui->aBackupWebSite->trigger();
+    m_window->ui->aRestoreWebSite->trigger();
+    m_window->ui->aImportWebSite->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(m_watcher->seen(), QStringList());
+}
+
+void tst_MainWindowBackup::restoreCancelledLeavesTheSite()
+{
+    openDemo(QString());
+    makeSite(m_data->path() + "/other/site_1/", "new");
+    const QString archive = documents() + "saved/site_1.zip";
+    QVERIFY(QDir().mkpath(documents() + "saved"));
+    QVERIFY(pack(m_data->path() + "/other/site_1/", archive));
+
+    QVERIFY(QDir().mkpath(data() + "Demo/projects_backup"));
+    QString proposed;
+    m_watcher->setHandler([&](QWidget *dialog, const QString &) {
+        if (closesByItself(dialog))
+            return true;
+        if (isBox(dialog, ConfirmReplacement))
+            return ModalDialogWatcher::clickButton(dialog, "Cancel");
+        return answerFileDialog(dialog, archive, &proposed);
+    });
+    m_window->ui->aRestoreWebSite->trigger();
+
+    // Proposed: the web space's backup folder and the site folder's name.
+    QCOMPARE(proposed, data() + "Demo/projects_backup/site_1.zip");
+    QVERIFY(m_watcher->seen().join('\n').contains(ConfirmReplacement));
+    QCOMPARE(readText(siteRoot() + "version.txt"), QByteArray("old"));
+    QVERIFY(WebProject::current()->isOpen());
+    // The archive's folder is remembered all the same.
+    QCOMPARE(demo()->lastSiteBackupFolder("site0"), documents() + "saved/");
+}
+
+void tst_MainWindowBackup::restoreReplacesTheSiteAndOffersItsSettings_data()
+{
+    QTest::addColumn<QString>("backupEmail");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("expectedEmail");
+    QTest::newRow("same settings") << "owner@example.org" << true << "owner@example.org";
+    QTest::newRow("other settings, taken") << "new@example.org" << true << "new@example.org";
+    QTest::newRow("other settings, refused") << "new@example.org" << false << "owner@example.org";
+}
+
+void tst_MainWindowBackup::restoreReplacesTheSiteAndOffersItsSettings()
+{
+    QFETCH(QString, backupEmail);
+    QFETCH(bool, accept);
+    QFETCH(QString, expectedEmail);
+    openDemo("custom");
+    const QString copy = m_data->path() + "/other/site_1/";
+    makeSite(copy, "new");
+    CustomConnexionSettings carried = demo()->publicationSettings();
+    carried.setDefaultEmail(backupEmail);
+    QVERIFY(carried.saveToFile(copy + "connexion_settings.xml", "ConnexionSettings"));
+    const QString archive = documents() + "site_1.zip";
+    QVERIFY(pack(copy, archive));
+
+    QString outcome;
+    m_watcher->setHandler([&](QWidget *dialog, const QString &) {
+        if (closesByItself(dialog))
+            return true;
+        if (isBox(dialog, ConfirmReplacement))
+            return ModalDialogWatcher::clickButton(dialog, "Yes");
+        if (isBox(dialog, SettingsQuestion))
+            return ModalDialogWatcher::clickButton(dialog, accept ? "Yes" : "No");
+        return answerFileDialog(dialog, archive) || closeWhenDone(dialog, &outcome);
+    });
+    m_window->ui->aRestoreWebSite->trigger();
+
+    QCOMPARE(outcome, QStringLiteral("Restore succesfully done."));
+    QCOMPARE(readText(siteRoot() + "version.txt"), QByteArray("new"));
+    QVERIFY(WebProject::current()->isOpen());
+    QCOMPARE(m_watcher->seen().join('\n').contains(SettingsQuestion),
+             backupEmail != QLatin1String("owner@example.org"));
+    QCOMPARE(demo()->publicationSettings().defaultEmail(), expectedEmail);
+    QVERIFY(!QFileInfo::exists(siteRoot() + "connexion_settings.xml"));
+}
+
+void tst_MainWindowBackup::importRefusesTheOpenSiteOrNoSite_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("the open site") << "Demo/web_sites/site_1"
+                                   << "The project will not be imported because it's current project";
+    QTest::newRow("the web space of the open site")
+        << "Demo" << "The project will not be imported because it's current project";
+    QTest::newRow("no site") << "empty" << "The project will not be imported because it's invalid.";
+}
+
+void tst_MainWindowBackup::importRefusesTheOpenSiteOrNoSite()
+{
+    QFETCH(QString, chosen);
+    QFETCH(QString, warning);
+    openDemo(QString());
+    QVERIFY(QDir().mkpath(data() + "empty"));
+
+    QString text;
+    m_watcher->setHandler([&](QWidget *dialog, const QString &) {
+        if (closesByItself(dialog))
+            return true;
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            text = box->text();
+            return false;
+        }
+        return answerFileDialog(dialog, data() + chosen);
+    });
+    m_window->ui->aImportWebSite->trigger();
+
+    QCOMPARE(text, warning);
+    QVERIFY(!m_watcher->seen().join('\n').contains(ConfirmReplacement));
+    QCOMPARE(readText(siteRoot() + "version.txt"), QByteArray("old"));
+    QVERIFY(WebProject::current()->isOpen());
+}
+
+void tst_MainWindowBackup::importTakesTheFirstSiteOfAWebSpace()
+{
+    openDemo(QString());
+    const QString webSpace = m_data->path() + "/Agency/";
+    makeSite(webSpace + "web_sites/site_1/", "imported");
+    makeSite(webSpace + "web_sites/site_2/", "second");
+
+    m_watcher->setHandler([&](QWidget *dialog, const QString &) {
+        if (closesByItself(dialog))
+            return true;
+        if (isBox(dialog, ConfirmReplacement))
+            return ModalDialogWatcher::clickButton(dialog, "Yes");
+        return answerFileDialog(dialog, webSpace);
+    });
+    m_window->ui->aImportWebSite->trigger();
+
+    QCOMPARE(readText(siteRoot() + "version.txt"), QByteArray("imported"));
+    QVERIFY(WebProject::current()->isOpen());
+    QCOMPARE(QDir::cleanPath(WebProject::current()->projectContext().rootFolder()),
+             QDir::cleanPath(siteRoot()));
+    // The source is untouched, and its site folder is what is remembered.
+    QCOMPARE(readText(webSpace + "web_sites/site_1/version.txt"), QByteArray("imported"));
+    QCOMPARE(demo()->lastSiteBackupFolder("site0"), webSpace + "web_sites/site_1/");
+    // No work folder is left beside the site.
+    QCOMPARE(QDir(data() + "Demo/web_sites").entryList(QDir::Dirs | QDir::NoDotAndDotDot),
+             QStringList({"site_1"}));
+}
+
+void tst_MainWindowBackup::importSettingsDifferingInTheSiteCountAskNothing()
+{
+    openDemo("custom");
+    const QString source = m_data->path() + "/saved/";
+    makeSite(source, "imported");
+    CustomConnexionSettings carried = demo()->publicationSettings();
+    carried.setNbSites(carried.nbSites() + 3);
+    carried.setEnabledMultisite(!carried.enabledMultisite());
+    QVERIFY(carried.saveToFile(source + "connexion_settings.xml", "ConnexionSettings"));
+
+    m_watcher->setHandler([&](QWidget *dialog, const QString &) {
+        if (closesByItself(dialog))
+            return true;
+        if (isBox(dialog, ConfirmReplacement))
+            return ModalDialogWatcher::clickButton(dialog, "Yes");
+        return answerFileDialog(dialog, source);
+    });
+    m_window->ui->aImportWebSite->trigger();
+
+    QCOMPARE(readText(siteRoot() + "version.txt"), QByteArray("imported"));
+    QVERIFY2(!m_watcher->seen().join('\n').contains(SettingsQuestion),
+             qPrintable(m_watcher->seen().join('\n')));
+    QVERIFY(!QFileInfo::exists(siteRoot() + "connexion_settings.xml"));
+}
+
+QTEST_MAIN(tst_MainWindowBackup)
+#include "tst_mainwindowbackup.moc"

@@ -1,0 +1,640 @@
+#include "app/applicationsettings.h"
+#include "app/appversionmanager.h"
+#include "app/mainwindow.h"
+#include "app/newuserdlg.h"
+#include "app/userschoicedlg.h"
+#include "app/usersettings.h"
+#include "model/currentwebspace.h"
+#include "model/projectcontext.h"
+#include "model/webproject.h"
+#include "model/webspacesession.h"
+#include "publishing/customconnexionsettings.h"
+#include "support/messageboxanswerer.h"
+#include "support/modaldialogwatcher.h"
+#include "support/testfiles.h"
+#include "testpaths.h"
+#include "widgets/applicationlinks.h"
+
+#include "ui_mainwindow.h"
+
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A site with one page, its home page.
+void makeSite(const QString &root)
+{
+    TestFiles::writeText(root + "web_pages/index.wpml",
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
+                         "  <virtual_name val=\"index.wpml\"/>\n</web_page>\n");
+    TestFiles::writeText(root + "web_project.xml",
+                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
+                         "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
+                         "</project_context>\n"
+                         "  <version_global_webpage val=\"4.26\"/>\n"
+                         "  <version_web_engine val=\"40001\"/>\n"
+                         "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n");
+}
+
+// The site chooser of the pages dock: the combo box listing "Site 1".
+QComboBox *siteCombo(MainWindow &window)
+{
+    const QList<QComboBox *> combos = window.findChildren<QComboBox *>();
+    for (QComboBox *combo : combos) {
+        if (combo->count() > 0 && combo->itemText(0) == QLatin1String("Site 1"))
+            return combo;
+    }
+    return nullptr;
+}
+
+bool isUsersChoice(const QString &description)
+{
+    return description.startsWith(QLatin1String("UsersChoiceDlg"));
+}
+
+// Types name into the naming dialog and accepts it.
+bool answerName(QWidget *dialog, const QString &name)
+{
+    auto *naming = qobject_cast<NewUserDlg *>(dialog);
+    if (!naming)
+        return false;
+    naming->findChild<QLineEdit *>("editName")->setText(name);
+    naming->accept();
+    return true;
+}
+
+} // namespace
+
+class tst_MainWindowWebSpaces : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void siteComboFollowsTheSiteCount_data();
+    void siteComboFollowsTheSiteCount();
+    void recentSiteIndexOutOfRangeOpensTheFirstSite_data();
+    void recentSiteIndexOutOfRangeOpensTheFirstSite();
+    void readOnlyFilesGetOwnerWriteOnly();
+    void rulerVisibilityFollowsTheWebSpace();
+    void rulerVisibilityNeedsAWebSpace();
+
+    void startOpensTheRecentWebSpaceOrTheChooser_data();
+    void startOpensTheRecentWebSpaceOrTheChooser();
+    void startChecksForUpdatesAfterThirteenHours_data();
+    void startChecksForUpdatesAfterThirteenHours();
+    void startRestoresOrMaximisesTheWindow();
+    void cancelledChooserAtStartClosesTheWindow();
+
+    void changeIdentityAlwaysShowsTheChooser();
+    void changeIdentityCancelledChangesNothing();
+    void createIdentityMakesTheNewWebSpaceCurrent();
+    void createIdentityCancelledChangesNothing();
+    void renameMovesTheWebSpaceInUse();
+    void renameCancelledChangesNothing();
+    void editCurrentUserNeedsAWebSpace();
+    void editCurrentUserTakesTheEditedSettings_data();
+    void editCurrentUserTakesTheEditedSettings();
+    void chooserIsFoundEvenWhenHidden();
+
+    void closeWithUnmodifiedPageIsAccepted();
+    void cancelledCloseKeepsTheWindowAndTheSavedLayout();
+
+private:
+    QString data() const { return m_data->path() + "/data/"; }
+    // A web space with sites, each a site folder of its own; the web space
+    // is made current when current is set.
+    void makeWebSpace(const QString &name, int sites, bool current);
+    UserSettings *settingsOf(const QString &name)
+    {
+        return ApplicationSettings::instance().userSettings(name, false);
+    }
+
+    QTemporaryDir m_config;
+    std::unique_ptr<QTemporaryDir> m_home;
+    std::unique_ptr<QTemporaryDir> m_data;
+};
+
+void tst_MainWindowWebSpaces::initTestCase()
+{
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    // The installation data (version file, site models) of this build.
+    QVERIFY(QDir::setCurrent(QString::fromUtf8(TestPaths::BinaryDir)));
+    QCoreApplication::setApplicationName("Quillora4");
+    // A silent update check meets a closed port, never the product's site.
+    setApplicationLink("version", "http://127.0.0.1:9/version.xml");
+}
+
+void tst_MainWindowWebSpaces::init()
+{
+    m_home = std::make_unique<QTemporaryDir>();
+    qputenv("HOME", m_home->path().toLocal8Bit());
+    QVERIFY(QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+    m_data = std::make_unique<QTemporaryDir>();
+    QVERIFY(QDir().mkpath(data()));
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    settings.setCustomDataFolder(data());
+    // Forgets the web spaces of the previous test's data folder.
+    settings.load();
+    settings.setRecentUser(QString());
+    settings.showWelcomeDialogAtStartup = true;
+    settings.setAppWindowGeometry(QByteArray());
+    settings.setAppWindowState(QByteArray());
+    settings.setLastSuccessfulCheckingUpdate(QDateTime::currentDateTime());
+    CurrentWebSpace::instance().clear();
+}
+
+void tst_MainWindowWebSpaces::cleanup()
+{
+    CurrentWebSpace::instance().clear();
+}
+
+void tst_MainWindowWebSpaces::makeWebSpace(const QString &name, int sites, bool current)
+{
+    CustomConnexionSettings publication;
+    if (sites > 1) {
+        publication.setEnabledMultisite(true);
+        publication.setNbSites(sites);
+        publication.setExtendedSitePath("site" + CustomConnexionSettings::siteNumberPlaceholder());
+    }
+    UserSettings *settings = ApplicationSettings::instance().userSettings(name, true);
+    settings->setPublicationSettings(publication);
+    QVERIFY(settings->save());
+    for (int i = 1; i <= sites; ++i)
+        makeSite(data() + name + QStringLiteral("/web_sites/site_%1/").arg(i));
+    if (current) {
+        QVERIFY(WebSpaceSession::instance().loadWebSpaceIntoSession(name));
+        QVERIFY(CurrentWebSpace::instance().assign(name, WebSpaceSession::instance().descriptor()));
+    }
+}
+
+void tst_MainWindowWebSpaces::siteComboFollowsTheSiteCount_data()
+{
+    QTest::addColumn<int>("sites");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("one site") << 1 << false;
+    QTest::newRow("two sites") << 2 << true;
+    QTest::newRow("three sites") << 3 << true;
+}
+
+void tst_MainWindowWebSpaces::siteComboFollowsTheSiteCount()
+{
+    QFETCH(int, sites);
+    QFETCH(bool, shown);
+    makeWebSpace("Shop", sites, true);
+    MainWindow window;
+    window.initializeApplicationWithIdentity();
+    QComboBox *combo = siteCombo(window);
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), sites);
+    QCOMPARE(combo->itemText(sites - 1), QStringLiteral("Site %1").arg(sites));
+    QCOMPARE(!combo->isHidden(), shown);
+
+    // Bringing the window in line again lists the sites once.
+    window.initializeApplicationWithIdentity();
+    QCOMPARE(combo->count(), sites);
+}
+
+void tst_MainWindowWebSpaces::recentSiteIndexOutOfRangeOpensTheFirstSite_data()
+{
+    QTest::addColumn<int>("recentIndex");
+    QTest::addColumn<int>("opened");
+    QTest::newRow("none yet") << -1 << 0;
+    QTest::newRow("beyond the sites") << 2 << 0;
+    QTest::newRow("second site") << 1 << 1;
+}
+
+void tst_MainWindowWebSpaces::recentSiteIndexOutOfRangeOpensTheFirstSite()
+{
+    QFETCH(int, recentIndex);
+    QFETCH(int, opened);
+    makeWebSpace("Shop", 2, true);
+    MainWindow window;
+    ModalDialogWatcher watcher;
+    // Opening a site shows a progress dialog that closes by itself.
+    watcher.setHandler([](QWidget *dialog, const QString &) {
+        return dialog->inherits("ProjectLoaderDialog");
+    });
+
+    // Opening a site by its number belongs to the site commands.
+    window.changeWebSite(1);
+    QTest::qWait(200);
+    if (CurrentWebSpace::instance().siteNumber() != 1)
+        QSKIP("Opening a site by its number is not available in this build");
+
+    settingsOf("Shop")->setRecentWebsiteIndex(recentIndex);
+    window.initializeApplicationWithIdentity();
+    QTRY_COMPARE(CurrentWebSpace::instance().siteNumber(), opened);
+    QTRY_COMPARE(QDir::cleanPath(WebProject::current()->projectContext().rootFolder()),
+                 QDir::cleanPath(data() + QStringLiteral("Shop/web_sites/site_%1").arg(opened + 1)));
+}
+
+void tst_MainWindowWebSpaces::readOnlyFilesGetOwnerWriteOnly()
+{
+    makeWebSpace("Shop", 1, true);
+    const QString page = data() + "Shop/web_sites/site_1/web_pages/index.wpml";
+    QVERIFY(QFile::setPermissions(page, QFileDevice::ReadOwner | QFileDevice::ReadGroup
+                                            | QFileDevice::ReadOther));
+    MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
+    MainWindow window;
+    window.initializeApplicationWithIdentity();
+
+    const QFileDevice::Permissions permissions = QFile::permissions(page);
+    QVERIFY(permissions & QFileDevice::WriteOwner);
+    QVERIFY(!(permissions & (QFileDevice::WriteGroup | QFileDevice::WriteOther)));
+    // Files that could be repaired are not reported.
+    QCoreApplication::processEvents();
+    QVERIFY2(answerer.boxes().isEmpty(), qPrintable(answerer.boxes().join('\n')));
+}
+
+void tst_MainWindowWebSpaces::rulerVisibilityFollowsTheWebSpace()
+{
+    makeWebSpace("Shop", 1, true);
+    settingsOf("Shop")->useLayoutRules = true;
+    MainWindow window;
+    window.initializeApplicationWithIdentity();
+    QVERIFY(!window.ui->widget_horizontal_rule->isHidden());
+    QVERIFY(!window.ui->widget_vertical_rule->isHidden());
+    QVERIFY(window.ui->actionActivate_page_rules->isChecked());
+
+    // The menu entry hides the rulers and the web space remembers it.
+    window.ui->actionActivate_page_rules->trigger();
+    QVERIFY(window.ui->widget_horizontal_rule->isHidden());
+    QVERIFY(window.ui->widget_vertical_rule->isHidden());
+    QVERIFY(window.ui->lCorner->isHidden());
+    QVERIFY(!settingsOf("Shop")->useLayoutRules);
+
+    // Another web space brings its own choice.
+    makeWebSpace("Blog", 1, false);
+    settingsOf("Blog")->useLayoutRules = true;
+    QVERIFY(WebSpaceSession::instance().loadWebSpaceIntoSession("Blog"));
+    QVERIFY(CurrentWebSpace::instance().assign("Blog", WebSpaceSession::instance().descriptor()));
+    window.initializeApplicationWithIdentity();
+    QVERIFY(!window.ui->widget_vertical_rule->isHidden());
+    QVERIFY(window.ui->actionActivate_page_rules->isChecked());
+}
+
+void tst_MainWindowWebSpaces::rulerVisibilityNeedsAWebSpace()
+{
+    MainWindow window;
+    const bool shown = !window.ui->widget_vertical_rule->isHidden();
+    const bool checked = window.ui->actionActivate_page_rules->isChecked();
+    window.setRuleVisibility(!shown);
+    QCOMPARE(!window.ui->widget_vertical_rule->isHidden(), shown);
+    QCOMPARE(window.ui->actionActivate_page_rules->isChecked(), checked);
+    // No settings record was made up for a nameless web space.
+    QVERIFY(!QFileInfo::exists(data() + "user.xml"));
+}
+
+void tst_MainWindowWebSpaces::startOpensTheRecentWebSpaceOrTheChooser_data()
+{
+    QTest::addColumn<bool>("welcome");
+    QTest::addColumn<QString>("recent");
+    QTest::addColumn<bool>("chooser");
+    QTest::newRow("welcome off, recent listed") << false << "Shop" << false;
+    QTest::newRow("welcome on") << true << "Shop" << true;
+    QTest::newRow("recent removed") << false << "Gone" << true;
+    QTest::newRow("recent hidden by its name") << false << "~Shop" << true;
+    QTest::newRow("recent differs in case") << false << "shop" << true;
+    QTest::newRow("no recent") << false << "" << true;
+}
+
+void tst_MainWindowWebSpaces::startOpensTheRecentWebSpaceOrTheChooser()
+{
+    QFETCH(bool, welcome);
+    QFETCH(QString, recent);
+    QFETCH(bool, chooser);
+    makeWebSpace("Shop", 1, false);
+    makeWebSpace("~Shop", 1, false);
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    settings.showWelcomeDialogAtStartup = welcome;
+    settings.setRecentUser(recent);
+
+    MainWindow window;
+    ModalDialogWatcher watcher;
+    // The chooser opens the web space it lists first.
+    watcher.setHandler([](QWidget *dialog, const QString &description) {
+        if (!isUsersChoice(description))
+            return false;
+        static_cast<UsersChoiceDlg *>(dialog)->selectUser("Shop");
+        QMetaObject::invokeMethod(dialog, "openCurrentUser");
+        return true;
+    });
+    window.startApplication();
+
+    QCOMPARE(std::any_of(watcher.seen().cbegin(), watcher.seen().cend(), isUsersChoice), chooser);
+    QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Shop"));
+    QCOMPARE(settings.recentUser(), QStringLiteral("Shop"));
+}
+
+void tst_MainWindowWebSpaces::startChecksForUpdatesAfterThirteenHours_data()
+{
+    QTest::addColumn<qint64>("secondsAgo");
+    QTest::addColumn<bool>("checked");
+    QTest::newRow("just now") << qint64(0) << false;
+    QTest::newRow("12 h 59 min ago") << qint64(12 * 3600 + 59 * 60) << false;
+    QTest::newRow("13 h ago") << qint64(13 * 3600) << true;
+    QTest::newRow("days ago") << qint64(5 * 86400) << true;
+    QTest::newRow("never") << qint64(-1) << true;
+}
+
+void tst_MainWindowWebSpaces::startChecksForUpdatesAfterThirteenHours()
+{
+    QFETCH(qint64, secondsAgo);
+    QFETCH(bool, checked);
+    makeWebSpace("Shop", 1, false);
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    settings.showWelcomeDialogAtStartup = false;
+    settings.setRecentUser("Shop");
+    settings.setLastSuccessfulCheckingUpdate(
+        secondsAgo < 0 ? QDateTime() : QDateTime::currentDateTime().addSecs(-secondsAgo));
+
+    MainWindow window;
+    ModalDialogWatcher watcher;
+    window.startApplication();
+    QCOMPARE(window.findChildren<AppVersionManager *>().size(), checked ? 1 : 0);
+    // The check is a silent one: nothing is shown.
+    QCoreApplication::processEvents();
+    QVERIFY2(watcher.seen().isEmpty(), qPrintable(watcher.seen().join('\n')));
+}
+
+void tst_MainWindowWebSpaces::startRestoresOrMaximisesTheWindow()
+{
+    makeWebSpace("Shop", 1, false);
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    settings.showWelcomeDialogAtStartup = false;
+    settings.setRecentUser("Shop");
+    QByteArray geometry;
+    {
+        MainWindow first;
+        ModalDialogWatcher watcher;
+        first.startApplication();
+        QVERIFY(first.windowState() & Qt::WindowMaximized);
+
+        first.setWindowState(Qt::WindowNoState);
+        first.setGeometry(40, 50, 700, 500);
+        geometry = first.saveGeometry();
+    }
+
+    settings.setAppWindowGeometry(geometry);
+    MainWindow second;
+    ModalDialogWatcher watcher;
+    second.startApplication();
+    QVERIFY(!(second.windowState() & Qt::WindowMaximized));
+    QCOMPARE(second.geometry().size(), QSize(700, 500));
+
+    // Something that is no stored geometry counts as none.
+    settings.setAppWindowGeometry("not a geometry");
+    MainWindow third;
+    third.startApplication();
+    QVERIFY(third.windowState() & Qt::WindowMaximized);
+}
+
+void tst_MainWindowWebSpaces::cancelledChooserAtStartClosesTheWindow()
+{
+    // A first start without web spaces: cancelling the chooser ends the run.
+    auto *window = new MainWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<MainWindow> guard(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    ModalDialogWatcher watcher;
+    window->startApplication();
+    QVERIFY(std::any_of(watcher.seen().cbegin(), watcher.seen().cend(), isUsersChoice));
+    QTRY_VERIFY(!guard);
+    QVERIFY(CurrentWebSpace::instance().name().isEmpty());
+    // The close saved the application settings.
+    QVERIFY(QFileInfo::exists(data() + "settings.xml"));
+}
+
+void tst_MainWindowWebSpaces::changeIdentityAlwaysShowsTheChooser()
+{
+    makeWebSpace("Shop", 1, true);
+    makeWebSpace("Blog", 1, false);
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    settings.showWelcomeDialogAtStartup = false;
+    settings.setRecentUser("Shop");
+
+    MainWindow window;
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *dialog, const QString &description) {
+        if (!isUsersChoice(description))
+            return false;
+        static_cast<UsersChoiceDlg *>(dialog)->selectUser("Blog");
+        QMetaObject::invokeMethod(dialog, "openCurrentUser");
+        return true;
+    });
+    settingsOf("Blog")->setRecentWebsiteIndex(0);
+    settingsOf("Blog")->setLastImageFolder("/kept/in/memory/");
+    QVERIFY(window.changeIdentity());
+
+    QVERIFY(std::any_of(watcher.seen().cbegin(), watcher.seen().cend(), isUsersChoice));
+    QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Blog"));
+    QCOMPARE(settings.recentUser(), QStringLiteral("Blog"));
+    // The chosen web space's settings are written.
+    UserSettings written("Blog");
+    QVERIFY(written.load("Blog"));
+    QCOMPARE(written.lastImageFolder(), QStringLiteral("/kept/in/memory/"));
+}
+
+void tst_MainWindowWebSpaces::changeIdentityCancelledChangesNothing()
+{
+    makeWebSpace("Shop", 1, true);
+    makeWebSpace("Blog", 1, false);
+    ApplicationSettings::instance().setRecentUser("Shop");
+    MainWindow window;
+    QVERIFY(window.loadProject(data() + "Shop/web_sites/site_1/", false, false));
+    ModalDialogWatcher watcher;
+    QVERIFY(!window.changeIdentity());
+    QVERIFY(std::any_of(watcher.seen().cbegin(), watcher.seen().cend(), isUsersChoice));
+    QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Shop"));
+    QCOMPARE(ApplicationSettings::instance().recentUser(), QStringLiteral("Shop"));
+    QVERIFY(WebProject::current()->isOpen());
+}
+
+void tst_MainWindowWebSpaces::createIdentityMakesTheNewWebSpaceCurrent()
+{
+    makeWebSpace("Shop", 1, true);
+    MainWindow window;
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *dialog, const QString &) { return answerName(dialog, "Agency"); });
+    QVERIFY(window.createIdentity());
+    QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Agency"));
+    QCOMPARE(ApplicationSettings::instance().recentUser(), QStringLiteral("Agency"));
+    QVERIFY(QFileInfo::exists(data() + "Agency/user.xml"));
+}
+
+void tst_MainWindowWebSpaces::createIdentityCancelledChangesNothing()
+{
+    makeWebSpace("Shop", 1, true);
+    ApplicationSettings::instance().setRecentUser("Shop");
+    MainWindow window;
+    ModalDialogWatcher watcher;
+    QVERIFY(!window.createIdentity());
+    QCOMPARE(watcher.seen().size(), 1);
+    QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Shop"));
+    QCOMPARE(ApplicationSettings::instance().recentUser(), QStringLiteral("Shop"));
+}
+
+void tst_MainWindowWebSpaces::renameMovesTheWebSpaceInUse()
+{
+    makeWebSpace("Shop", 1, true);
+    ApplicationSettings::instance().setRecentUser("Shop");
+    MainWindow window;
+    QVERIFY(window.loadProject(data() + "Shop/web_sites/site_1/", false, false));
+    // Held in memory only so far.
+    settingsOf("Shop")->setLastFileFolder("/unsaved/");
+
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *dialog, const QString &) { return answerName(dialog, "Market"); });
+    window.ui->aRenameCurrentUser->trigger();
+
+    QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Market"));
+    QCOMPARE(ApplicationSettings::instance().recentUser(), QStringLiteral("Market"));
+    QVERIFY(QFileInfo::exists(data() + "Market/user.xml"));
+    QVERIFY(!QFileInfo::exists(data() + "Shop"));
+    // What the web space held unsaved goes with it and lands in its new folder.
+    QCOMPARE(ApplicationSettings::instance().userSettings("Market", false)->lastFileFolder(),
+             QStringLiteral("/unsaved/"));
+    UserSettings *renamed = ApplicationSettings::instance().userSettings("Market", false);
+    QCOMPARE(renamed->name(), QStringLiteral("Market"));
+    QVERIFY(renamed->save());
+    QVERIFY(!QFileInfo::exists(data() + "Shop"));
+}
+
+void tst_MainWindowWebSpaces::renameCancelledChangesNothing()
+{
+    makeWebSpace("Shop", 1, true);
+    ApplicationSettings::instance().setRecentUser("Shop");
+    MainWindow window;
+    QVERIFY(window.loadProject(data() + "Shop/web_sites/site_1/", false, false));
+    ModalDialogWatcher watcher;
+    window.ui->aRenameCurrentUser->trigger();
+    QCOMPARE(watcher.seen().size(), 1);
+    QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Shop"));
+    QVERIFY(QFileInfo::exists(data() + "Shop/user.xml"));
+    QVERIFY(WebProject::current()->isOpen());
+}
+
+void tst_MainWindowWebSpaces::editCurrentUserNeedsAWebSpace()
+{
+    MainWindow window;
+    ModalDialogWatcher watcher;
+    QVERIFY(!window.editCurrentUser());
+    QVERIFY(!window.editCurrentUser("wPrestaShop"));
+    QCoreApplication::processEvents();
+    QVERIFY(watcher.seen().isEmpty());
+}
+
+void tst_MainWindowWebSpaces::editCurrentUserTakesTheEditedSettings_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("firstDialog");
+    QTest::addColumn<bool>("accept");
+    // Without a host the provider is chosen first, except for the shop page.
+    QTest::newRow("default page, provider asked") << "" << "UIChooseHost" << false;
+    QTest::newRow("shop page, accepted") << "wPrestaShop" << "UIWebSiteProperties" << true;
+    QTest::newRow("shop page, cancelled") << "wPrestaShop" << "UIWebSiteProperties" << false;
+}
+
+void tst_MainWindowWebSpaces::editCurrentUserTakesTheEditedSettings()
+{
+    QFETCH(QString, page);
+    QFETCH(QString, firstDialog);
+    QFETCH(bool, accept);
+    makeWebSpace("Shop", 1, true);
+    ApplicationSettings::instance().setRecentUser("Other");
+    MainWindow window;
+    ModalDialogWatcher watcher;
+    watcher.setHandler([accept](QWidget *dialog, const QString &) {
+        if (!accept || !dialog->inherits("UIWebSiteProperties"))
+            return false;
+        static_cast<QDialog *>(dialog)->accept();
+        return true;
+    });
+
+    QCOMPARE(window.editCurrentUser(page), accept);
+    QVERIFY(!watcher.seen().isEmpty());
+    QVERIFY2(watcher.seen().first().startsWith(firstDialog), qPrintable(watcher.seen().join('\n')));
+    UserSettings written("Shop");
+    QVERIFY(written.load("Shop"));
+    QCOMPARE(written.publicationSettings().hostCode(), accept ? QStringLiteral("custom") : QString());
+    // The web space in use is taken up again only after an accepted edit.
+    QCOMPARE(ApplicationSettings::instance().recentUser(),
+             accept ? QStringLiteral("Shop") : QStringLiteral("Other"));
+    QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Shop"));
+}
+
+void tst_MainWindowWebSpaces::chooserIsFoundEvenWhenHidden()
+{
+    QVERIFY(!MainWindow::isWebSpaceChooserOpen());
+    auto chooser = std::make_unique<UsersChoiceDlg>(nullptr, nullptr);
+    QVERIFY(chooser->isHidden());
+    QVERIFY(MainWindow::isWebSpaceChooserOpen());
+    chooser.reset();
+    QVERIFY(!MainWindow::isWebSpaceChooserOpen());
+}
+
+void tst_MainWindowWebSpaces::closeWithUnmodifiedPageIsAccepted()
+{
+    makeWebSpace("Shop", 1, true);
+    ApplicationSettings::instance().setRecentUser("Shop");
+    MainWindow window;
+    QVERIFY(window.loadProject(data() + "Shop/web_sites/site_1/", false, false));
+    settingsOf("Shop")->setLastImageFolder("/written/at/close/");
+
+    bool asked = false;
+    connect(WebProject::current(), &WebProject::sig_ConfirmationClosingCurrentPage, &window,
+            [&asked](bool &, bool &) { asked = true; });
+    QCloseEvent event;
+    QApplication::sendEvent(&window, &event);
+    QVERIFY(event.isAccepted());
+    QVERIFY(!asked);
+    // The project is released: no site is current any more.
+    QVERIFY(!WebProject::current());
+    UserSettings written("Shop");
+    QVERIFY(written.load("Shop"));
+    QCOMPARE(written.lastImageFolder(), QStringLiteral("/written/at/close/"));
+    QVERIFY(QFileInfo::exists(data() + "settings.xml"));
+}
+
+void tst_MainWindowWebSpaces::cancelledCloseKeepsTheWindowAndTheSavedLayout()
+{
+    makeWebSpace("Shop", 1, true);
+    ApplicationSettings::instance().setRecentUser("Shop");
+    MainWindow window;
+    window.setGeometry(30, 40, 640, 480);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(window.loadProject(data() + "Shop/web_sites/site_1/", false, false));
+    window.view()->setModified(true);
+
+    // The page editor asks whether to save the page; the user cancels.
+    MessageBoxAnswerer answerer(QDialogButtonBox::Cancel);
+    QVERIFY(!window.close());
+    QCOMPARE(answerer.boxes().size(), 1);
+    QVERIFY(window.isVisible());
+    QVERIFY(WebProject::current());
+    QVERIFY(WebProject::current()->isOpen());
+
+    // "settings.xml" already holds the window's geometry.
+    const QByteArray saved = window.saveGeometry();
+    ApplicationSettings::instance().setAppWindowGeometry(QByteArray());
+    ApplicationSettings::instance().load();
+    QCOMPARE(ApplicationSettings::instance().appWindowGeometry(), saved);
+    QCOMPARE(ApplicationSettings::instance().recentUser(), QStringLiteral("Shop"));
+    window.view()->setModified(false);
+}
+
+QTEST_MAIN(tst_MainWindowWebSpaces)
+#include "tst_mainwindowwebspaces.moc"
