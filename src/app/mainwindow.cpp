@@ -4,7 +4,9 @@
 #include "app/apppreferencesdialog.h"
 #include "app/appversionmanager.h"
 #include "app/colorctrlframe.h"
+#include "app/colorharmony.h"
 #include "app/colorpalette.h"
+#include "app/componentlayoutpair.h"
 #include "app/helplauncher.h"
 #include "app/languagesupport.h"
 #include "app/magneticgridsettings.h"
@@ -17,6 +19,8 @@
 #include "app/userschoicedlg.h"
 #include "app/usersettings.h"
 #include "app/websitechooserdlg.h"
+#include "app/websitepropertiesdlg.h"
+#include "app/webthemeeditor.h"
 #include "core/asyncimagefactory.h"
 #include "core/debugwidget.h"
 #include "core/filesystemutil.h"
@@ -27,25 +31,44 @@
 #include "editor/globalpagecontroller.h"
 #include "editor/layercompfactory.h"
 #include "editor/layermanagerwidget.h"
+#include "editor/trelmmodulegeneric.h"
 #include "editor/webpageselectorcontrol.h"
+#include "editor/wysiwygcomponent.h"
 #include "editor/wysiwyginspector.h"
 #include "editor/wysiwygmodulegeneric.h"
 #include "editor/wysiwygscene.h"
 #include "editor/wysiwygtrelmaticview.h"
 #include "editor/wysiwygtrelmscene.h"
 #include "editor/wysiwygview.h"
+#include "generation/librariesresource.h"
+#include "generation/searchindexresource.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "generation/sitemapresource.h"
+#include "generation/webadmin.h"
 #include "help/messagetranslatordialog.h"
 #include "http_server/minihttpserver.h"
+#include "market/marketstockdialog.h"
+#include "market/productexportdialog.h"
 #include "model/currentwebspace.h"
+#include "model/imageresource.h"
 #include "model/projectcontext.h"
 #include "model/siteglobalsettings.h"
 #include "model/sitelanguagesettings.h"
 #include "model/webproject.h"
 #include "model/webspacesession.h"
 #include "publishing/customconnexionsettings.h"
+#include "publishing/publisherinformations.h"
+#include "publishing/publisherthread.h"
+#include "publishing/uipublisher.h"
+#include "publishing/webspacemanagementdialog.h"
+#include "shop/backofficeloginpage.h"
 #include "shop/customwebpage.h"
+#include "shop/prestashopjson.h"
+#include "shop/prestashopresources.h"
+#include "shop/prestashopsynchronizer.h"
+#include "shop/pscustomizationdialog.h"
+#include "shop/shopinstallsettings.h"
+#include "widgets/applicationlinks.h"
 #include "widgets/extendedpropertiesdialog.h"
 #include "widgets/stylizedmessagebox.h"
 
@@ -61,15 +84,20 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QDockWidget>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGraphicsItem>
 #include <QGridLayout>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMetaMethod>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QPixmapCache>
 #include <QShortcut>
 #include <QSplitter>
@@ -284,6 +312,13 @@ MainWindow::MainWindow(QWidget *parent)
     }
     ui->aEmarketBackOfficeManagement->setVisible(developmentDataFolder());
     ui->actionPSStyleSheetsEditor->setVisible(developmentDataFolder());
+
+    // The administration pages of the published site need a host.
+    const QPointer<MainWindow> window(this);
+    WebAdmin::setHostCheck([window] {
+        if (window)
+            window->webSpaceHostCheck();
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -1692,9 +1727,56 @@ void MainWindow::on_menuEdition_aboutToShow()
 
 // Publication, preview, browser, shop, site properties and management.
 
+namespace {
+
+// A component's data class, in the order the look customisation matches
+// it, with the customisation page kind it opens.
+struct ShopComponentKind
+{
+    const char *dataClass;
+    int kind;
+};
+constexpr ShopComponentKind ShopComponentKinds[] = {
+    {"TrelmDataPrestaShopAccount", 1},
+    {"TrelmDataPrestaShopCart", 0},
+    {"TrelmDataPrestaShopCurrency", 2},
+    {"TrelmDataPrestaShop", 3},
+};
+constexpr int ProductCustomizationKind = 3;
+constexpr int BackOfficeAction = 0;
+constexpr int StyleSheetsAction = 1;
+const char ActionKindProperty[] = "PSActionTypeProperty";
+const char ActionDataProperty[] = "PSActionTypeDataProperty";
+
+// The "layout_name" a component's data stores, read from its stored form
+// so that any shop component data answers.
+QString storedLayoutName(const WysiwygDataGeneric *data)
+{
+    QDomDocument document;
+    if (!document.setContent(data->toXmlString(QStringLiteral("component"), false)))
+        return QString();
+    const QDomElement layout = document.documentElement().firstChildElement(
+        QStringLiteral("layout_name"));
+    return layout.attribute(QStringLiteral("val"), layout.text());
+}
+
+bool hasWebSpaceSettings()
+{
+    return ApplicationSettings::instance().userSettings(CurrentWebSpace::instance().name(), false)
+           != nullptr;
+}
+
+} // namespace
+
 bool MainWindow::webSpaceHostCheck()
 {
-    return true;
+    if (!CurrentWebSpace::instance().publication().hostCode().isEmpty())
+        return true;
+    StylizedMessageBox::warning(this, windowTitle(), tr("Can't do this operation,Host is not set"),
+                                tr("Try setting a host for your web space."), QString(),
+                                QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    editCurrentUser(QString());
+    return false;
 }
 QAction *MainWindow::editCurrentUserAction() const
 {
@@ -1704,39 +1786,460 @@ QAction *MainWindow::preferencesAction() const
 {
     return ui->action_Preferences;
 }
-void MainWindow::launchSynchronization(bool) {}
-void MainWindow::temporized_launchSynchronization() {}
-void MainWindow::webSynchronization() {}
-void MainWindow::previewSite() {}
-void MainWindow::launchWebSite() {}
-void MainWindow::visitCurrentSite() {}
-void MainWindow::visitCorporatePortal() {}
-void MainWindow::openBrowserLater(const QString &) {}
-void MainWindow::slot_temporizedOpeningBrowser() {}
-void MainWindow::slot_httpServerStarted(const QString &) {}
+void MainWindow::launchSynchronization(bool preview)
+{
+    mPreviewRequested = preview;
+    save();
+    QTimer::singleShot(200, this, &MainWindow::temporized_launchSynchronization);
+}
+void MainWindow::temporized_launchSynchronization()
+{
+    AsyncImageFactory::release();
+    // Null as well while a run is under way: a second request made within
+    // the delay finds the site detached and leaves the run to the first.
+    const QPointer<WebProject> project = WebProject::currentIfOpen();
+    if (!project)
+        return;
+    if (!mPreviewRequested && !webSpaceHostCheck())
+        return;
+
+    // The run works on the record's project; nothing may reach the editor
+    // through the project's signals or find the site current meanwhile.
+    project->blockSignals(true);
+    WebProject::setCurrent(nullptr);
+    {
+        const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
+        PublisherInformations record;
+        record.Preview = mPreviewRequested;
+        record.WebSiteUrl = webSpace.homePageUrl(*project, record.Preview);
+        record.mUrlWebSpaceRoot = webSpace.addressWithLogin();
+        record.mCompleteUrlWebSpace = webSpace.pageUrl(*project, false, QString());
+        record.mWebSpace = webSpace.publication();
+        if (!record.Preview) {
+            if (record.mWebSpace.isLocalPublication()) {
+                const QString homePage = record.mWebSpace.localHomePath(webSpace.entry());
+                record.WebSiteUrl = homePage;
+                record.mUrlWebSpaceRoot = homePage;
+            }
+            record.WorkPath = project->projectContext().distantFolder();
+        } else {
+            record.WorkPath = project->projectContext().previewFolder();
+        }
+        record.User = webSpace.name();
+        record.mWebSpaceEntry = webSpace.entry();
+        record.mProject = project;
+
+        UIPublisher dialog(this, &record);
+        connect(&dialog, &UIPublisher::openWebSite, this, &MainWindow::launchWebSite);
+        dialog.exec();
+    }
+    reloadPrestaShopComponents();
+    if (project) {
+        project->blockSignals(false);
+        WebProject::setCurrent(project);
+    }
+}
+void MainWindow::webSynchronization()
+{
+    if (WebProject::currentIfOpen())
+        launchSynchronization(false);
+}
+void MainWindow::previewSite()
+{
+    launchSynchronization(true);
+}
+void MainWindow::launchWebSite()
+{
+    WebProject *project = WebProject::currentIfOpen();
+    if (!project)
+        return;
+    if (!mPreviewRequested) {
+        visitCurrentSite();
+        return;
+    }
+    QString file;
+    if (mView) {
+        if (WebPageData *page = mView->shownPage())
+            file = project->pageHtmlFileName(page, mEditedLanguage, true);
+    }
+    openBrowserLater(CurrentWebSpace::instance().pageUrl(*project, true, file));
+}
+void MainWindow::visitCurrentSite()
+{
+    if (!webSpaceHostCheck())
+        return;
+    WebProject *project = WebProject::currentIfOpen();
+    if (!project)
+        return;
+    mPreviewRequested = false;
+    if (!hasWebSpaceSettings())
+        return;
+    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
+    QString address = webSpace.homePageUrl(*project, false);
+    const WebSpaceDescriptor descriptor = webSpace.publication();
+    if (descriptor.isLocalPublication()) {
+        // The published home page lies on this computer: the local server
+        // shows it.
+        mPreviewRequested = true;
+        address = descriptor.localHomePath(webSpace.entry());
+    }
+    openBrowserLater(address);
+}
+void MainWindow::visitCorporatePortal()
+{
+    if (!hasWebSpaceSettings() || !mBrowserLauncher)
+        return;
+    mBrowserLauncher->open(applicationLink(QStringLiteral("corporate_site")), QString());
+}
+void MainWindow::openBrowserLater(const QString &address)
+{
+    mBrowserUrl = address;
+    QTimer::singleShot(100, this, &MainWindow::slot_temporizedOpeningBrowser);
+}
+void MainWindow::slot_temporizedOpeningBrowser()
+{
+    if (!hasWebSpaceSettings())
+        return;
+    if (mPreviewRequested) {
+        // The browser opens once the server announces the page's address.
+        if (mHttpServer)
+            mHttpServer->serve(mBrowserUrl);
+        return;
+    }
+    const QString browser = ApplicationSettings::instance().internetBrowser();
+    if (mBrowserLauncher && mBrowserLauncher->open(mBrowserUrl, browser))
+        return;
+    StylizedMessageBox::warning(nullptr, QString(), tr("error_launch_navigator"),
+                                QStringLiteral("<b>%1</b> isn't an valid url !")
+                                    .arg(mBrowserUrl.toHtmlEscaped()),
+                                QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+}
+void MainWindow::slot_httpServerStarted(const QString &url)
+{
+    if (!hasWebSpaceSettings() || !mBrowserLauncher)
+        return;
+    mBrowserLauncher->closeProcess();
+    if (mBrowserLauncher->open(url, ApplicationSettings::instance().internetBrowser()))
+        return;
+    StylizedMessageBox::warning(nullptr, QString(), tr("error_launch_navigator"),
+                                tr("Try to change settings in the application preferences."),
+                                QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    editAppPreferences();
+}
 bool MainWindow::editWebTheme()
 {
-    return false;
+    WebProject *project = WebProject::currentIfOpen();
+    if (!project)
+        return false;
+    auto *settings = dynamic_cast<SiteGlobalSettingsResource *>(project->globalSettingsContainer());
+    if (!settings)
+        return false;
+
+    WebThemeEditor editor(this);
+    editor.setWindowTitle(ui->actionThemeEditor->text());
+    editor.setHarmony(settings->harmony());
+    if (editor.exec() != QDialog::Accepted)
+        return false;
+
+    const ColorHarmony harmony = editor.harmony();
+    settings->setHarmony(harmony);
+    // The settings script and the style sheet carry the theme: both are
+    // built and sent again, whether the palette changed or not.
+    settings->touch();
+    project->touchGlobalResource(QStringLiteral("zu_global_style.css"));
+    ColorPalette::setGlobal(harmony.mPalette);
+    if (WysiwygTrelmaticView *view = pageView())
+        view->reloadCurrentPageOrTemplate();
+    if (mView) {
+        mView->refreshAllComponents();
+        if (WysiwygInspector *inspector = mView->inspector())
+            inspector->refreshSheets();
+    }
+    project->resaveAllPages(true);
+    project->save();
+    return true;
 }
-void MainWindow::on_actionThemeEditor_triggered() {}
-void MainWindow::onManageWebSite() {}
-void MainWindow::editWebSiteProperties(const QString &) {}
-void MainWindow::editWebSiteProperties() {}
-void MainWindow::editMarketStock() {}
-void MainWindow::on_actionStockManager_triggered() {}
-void MainWindow::on_actionZUMarketProductExporter_triggered() {}
-void MainWindow::managementCommentsOfBlogsComponents() {}
-void MainWindow::installPrestaShop() {}
-void MainWindow::openPrestaShopBackOffice() {}
-void MainWindow::on_aEmarketBackOfficeManagement_triggered() {}
-void MainWindow::editPrestaShopStyleSheets(int) {}
-void MainWindow::editPrestaShopStyleSheets() {}
-void MainWindow::on_actionPSStyleSheetsEditor_triggered() {}
-void MainWindow::checkPrestaShopApiVersion() {}
-void MainWindow::checkPrestaShopApiVersion_timeout() {}
-void MainWindow::synchronizer_installStateReceived(const QVariantMap &) {}
-void MainWindow::ps_action_finished() {}
-void MainWindow::reloadPrestaShopComponents() {}
+void MainWindow::on_actionThemeEditor_triggered()
+{
+    editWebTheme();
+}
+void MainWindow::onManageWebSite()
+{
+    if (!webSpaceHostCheck())
+        return;
+    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
+    WebSpaceManagementDialog dialog(this, webSpace.publication(), webSpace.entry());
+    dialog.exec();
+}
+void MainWindow::editWebSiteProperties(const QString &page)
+{
+    save();
+    WebProject *project = WebProject::currentIfOpen();
+    if (!project)
+        return;
+    const SiteGlobalSettings oldSettings = *project->generalSettings();
+    const SiteLanguageSettings oldLanguages = project->languageSettings();
+    const QString language = mView ? mView->currentLanguage() : QString();
+
+    WebSitePropertiesDlg dialog(this, page, &oldSettings, &oldLanguages, language);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+
+    const SiteGlobalSettings newSettings = dialog.generalSettings();
+    const SiteLanguageSettings newLanguages = dialog.languageSettings();
+    project->setGeneralSettings(newSettings);
+    project->staticFiles()->rebuild();
+    project->setLanguageSettings(newLanguages);
+
+    // The script of the common messages holds the texts of every language
+    // in the message language.
+    const QString commonMessages = QStringLiteral("zu_common_messages.js");
+    const bool passwordChanged = oldSettings.accessPassword() != newSettings.accessPassword();
+    bool siteChanged = false;
+    if (!oldLanguages.isEqual(newLanguages)) {
+        siteChanged = true;
+        project->touchGlobalResource(commonMessages);
+        project->siteMap()->touch();
+    }
+    if (!oldSettings.img_favicon.isEqual(newSettings.img_favicon)) {
+        ImageResource &favicon = project->generalSettings()->img_favicon;
+        favicon.setModified(true);
+        favicon.setPreferredFormat(QStringLiteral("ICO"));
+        favicon.setTargetSize(QSize(32, 32));
+        siteChanged = true;
+    }
+    if (!oldSettings.isEqual(newSettings))
+        siteChanged = true;
+    if (oldSettings.defaultMessageLanguage() != newSettings.defaultMessageLanguage())
+        project->touchGlobalResource(commonMessages);
+    if (siteChanged || passwordChanged) {
+        project->searchIndex()->touch();
+        if (mView)
+            mView->setModified(true);
+        if (WysiwygTrelmaticView *view = pageView())
+            view->touchComponents();
+    }
+    if (siteChanged)
+        project->resaveAllPages(true);
+    if (passwordChanged)
+        project->resaveProtectedPages();
+    project->save();
+    updateProjectLangInfos();
+    if (WysiwygTrelmaticView *view = pageView())
+        view->reloadCurrentPage();
+}
+void MainWindow::editWebSiteProperties()
+{
+    editWebSiteProperties(QString());
+}
+void MainWindow::editMarketStock()
+{
+    WebProject *project = WebProject::currentIfOpen();
+    if (!project || !ensurePageSaved())
+        return;
+    MarketStockDialog dialog(this, &mEditedLanguage);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    QSet<QString> savedPages;
+    const QVector<MarketStockEntry> entries = dialog.modifiedEntries();
+    for (const MarketStockEntry &entry : entries) {
+        QString page = entry.pageFileName();
+        // An empty name would save the page being edited instead.
+        if (page.isEmpty() || savedPages.contains(page))
+            continue;
+        savedPages.insert(page);
+        project->savePage(page);
+    }
+    if (!project->touchGlobalResource(QStringLiteral("zu_global_market_stock.js")))
+        QMessageBox::warning(nullptr, QString(), QStringLiteral("dev error on_pbStock_clicked"),
+                             QMessageBox::Ok);
+    project->save();
+    reloadCurrentPage();
+}
+void MainWindow::on_actionStockManager_triggered()
+{
+    editMarketStock();
+}
+void MainWindow::on_actionZUMarketProductExporter_triggered()
+{
+    if (!WebProject::currentIfOpen() || !ensurePageSaved())
+        return;
+    ProductExportDialog dialog(this, &mEditedLanguage);
+    dialog.exec();
+}
+void MainWindow::managementCommentsOfBlogsComponents()
+{
+    WebAdmin::openAdminPage(0, CurrentWebSpace::instance(), QString());
+}
+void MainWindow::installPrestaShop()
+{
+    editCurrentUser(QStringLiteral("wPrestaShop"));
+}
+void MainWindow::openPrestaShopBackOffice()
+{
+    ui->aEmarketBackOfficeManagement->trigger();
+}
+void MainWindow::on_aEmarketBackOfficeManagement_triggered()
+{
+    if (mBackOfficeReply)
+        return;
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    if (!synchronizer)
+        return;
+    QNetworkReply *reply = synchronizer->networkManager()->get(
+        QNetworkRequest(QUrl(synchronizer->adminFolderRequestUrl())));
+    mBackOfficeReply = reply;
+    reply->setProperty(ActionKindProperty, BackOfficeAction);
+    connect(reply, &QNetworkReply::finished, this, &MainWindow::ps_action_finished);
+}
+void MainWindow::editPrestaShopStyleSheets(int source)
+{
+    int kind = ProductCustomizationKind;
+    QString layout;
+    const WysiwygDataGeneric *first = nullptr;
+    if (mView && mView->inspector()) {
+        const QList<WysiwygModuleGeneric *> modules = mView->inspector()->editedModules();
+        if (!modules.isEmpty() && modules.first())
+            first = modules.first()->data();
+    }
+    if (source == -1 && first) {
+        const QString dataClass = first->className();
+        for (const ShopComponentKind &entry : ShopComponentKinds) {
+            if (dataClass.compare(QLatin1String(entry.dataClass), Qt::CaseInsensitive) == 0) {
+                kind = entry.kind;
+                break;
+            }
+        }
+    }
+    if (kind == ProductCustomizationKind && first
+        && first->className().compare(QLatin1String("TrelmDataPrestaShop"), Qt::CaseInsensitive)
+               == 0)
+        layout = storedLayoutName(first);
+
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    if (mStyleSheetsReply || !synchronizer)
+        return;
+    QNetworkReply *reply = synchronizer->networkManager()->get(
+        QNetworkRequest(QUrl(synchronizer->adminFolderRequestUrl())));
+    mStyleSheetsReply = reply;
+    ComponentLayoutPair pair;
+    pair.componentType = kind;
+    pair.layout = layout;
+    reply->setProperty(ActionKindProperty, StyleSheetsAction);
+    reply->setProperty(ActionDataProperty, QVariant::fromValue(pair));
+    connect(reply, &QNetworkReply::finished, this, &MainWindow::ps_action_finished);
+}
+void MainWindow::editPrestaShopStyleSheets()
+{
+    editPrestaShopStyleSheets(-1);
+}
+void MainWindow::on_actionPSStyleSheetsEditor_triggered()
+{
+    editPrestaShopStyleSheets(-1);
+}
+void MainWindow::checkPrestaShopApiVersion()
+{
+    mShopApiVersionTimer->start();
+}
+void MainWindow::checkPrestaShopApiVersion_timeout()
+{
+    if (!isNoModalDialogActive()) {
+        mShopApiVersionTimer->start();
+        return;
+    }
+    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
+    const QString name = webSpace.name();
+    const int site = webSpace.siteNumber();
+    if (mCheckedShopSites.value(name).contains(site))
+        return;
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    if (!synchronizer)
+        return;
+    connect(synchronizer, &PrestaShopSynchronizer::installStateReceived, this,
+            &MainWindow::synchronizer_installStateReceived, Qt::UniqueConnection);
+    mCheckedShopSites[name].insert(site);
+    synchronizer->requestInstallState();
+}
+void MainWindow::synchronizer_installStateReceived(const QVariantMap &state)
+{
+    const QVariantMap data = state.value(QStringLiteral("data")).toMap();
+    const QString prestaVersion = data.value(QStringLiteral("prestaVersion")).toString();
+    const QString apiVersion = data.value(QStringLiteral("apiVersion")).toString();
+    const QString carried = PrestaShopResources::getLocalApiVersion(prestaVersion);
+    if (PrestaShopResources::compareVersions(apiVersion, carried) >= 0)
+        return;
+    const int answer = StylizedMessageBox::information(
+        this, QString(),
+        tr("An api update is available for your shop.\nDo you want to update it now?"),
+        tr("If you choose 'no', you could do it later from the publishing parameters dialog."),
+        QString(), QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes);
+    if (answer == QDialogButtonBox::Yes)
+        editCurrentUser(QStringLiteral("wPrestaShop"));
+}
+void MainWindow::ps_action_finished()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply)
+        return;
+    bool valid = false;
+    const QVariantMap answer = parseJson(reply->readAll(), &valid).toMap();
+    const bool success = valid && answer.value(QStringLiteral("success")).toBool();
+    const int kind = reply->property(ActionKindProperty).toInt();
+    const ComponentLayoutPair pair(reply->property(ActionDataProperty));
+    const QString detail = answer.contains(QStringLiteral("message"))
+                               ? answer.value(QStringLiteral("message")).toString()
+                               : reply->errorString();
+    // The command accepts its next request once this one is gone.
+    reply->deleteLater();
+
+    QString message;
+    if (success && kind == BackOfficeAction) {
+        PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+        UserSettings *settings = ApplicationSettings::instance().currentUserSettings();
+        if (synchronizer && settings) {
+            const ShopInstallSettings shop = settings->publicationSettings().shopInstallSettings;
+            auto *page = new BackOfficeLoginPage(this);
+            const QUrl url = page->write(
+                synchronizer->backOfficeLoginUrl(answer.value(QStringLiteral("data")).toString()),
+                shop.email, shop.adminPassword.text());
+            if (url.isValid())
+                QDesktopServices::openUrl(url);
+            else {
+                delete page;
+                message = tr("Can't open the admin interface: the login page can't be written.");
+            }
+        } else {
+            message = tr("Can't open the admin interface: the synchronizer is not available.");
+        }
+    } else if (success && kind == StyleSheetsAction) {
+        PSCustomizationDialog dialog(pair.componentType, pair.layout, this);
+        dialog.exec();
+    } else if (!success) {
+        message = kind == BackOfficeAction
+                      ? tr("Can't found the admin interface (%1).").arg(detail)
+                      : tr("Can't edit stylesheets, your PrestaShop installation seems invalid (%1).")
+                            .arg(detail);
+    }
+    if (!message.isEmpty())
+        StylizedMessageBox::warning(this, QString(), message, QString(), QString(),
+                                    QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+}
+void MainWindow::reloadPrestaShopComponents()
+{
+    if (!mView)
+        return;
+    const QList<QGraphicsItem *> items = mView->items();
+    for (QGraphicsItem *item : items) {
+        if (item->type() != WysiwygComponent::Type)
+            continue;
+        auto *module = qobject_cast<TrelmModuleGeneric *>(
+            static_cast<WysiwygComponent *>(item)->module());
+        if (!module || !module->data())
+            continue;
+        if (module->data()->className().toLower().contains(QLatin1String("prestashop")))
+            QMetaObject::invokeMethod(module, "reloadWebKitRenderer");
+    }
+}
 
 // Events.
 

@@ -28,6 +28,8 @@ public:
     ~UIPublisher() override;
 
     PublisherThread *publisherThread() const { return mThread; }
+    // The run's record, as the dialog was given it.
+    const PublisherInformations *informations() const { return mInformations; }
 
 signals:
     // The user asked to see the site, or a preview ended well.

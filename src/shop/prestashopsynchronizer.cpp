@@ -1,13 +1,18 @@
 #include "shop/prestashopsynchronizer.h"
 
 #include "core/filesystemutil.h"
+#include "core/md5.h"
 #include "model/webproject.h"
+#include "shop/prestashopjson.h"
 
 #include <QDebug>
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QSaveFile>
+#include <QUrl>
 
 PrestaShopSynchronizer::PrestaShopSynchronizer(QObject *parent)
     : QObject(parent)
@@ -67,4 +72,47 @@ void PrestaShopSynchronizer::saveCacheToDisk()
     if (path.isEmpty() || !file.open(QIODevice::WriteOnly)
         || file.write(QJsonDocument(m_cache).toJson()) < 0 || !file.commit())
         qWarning("%s: Can not serialize cache", Q_FUNC_INFO);
+}
+
+QString PrestaShopSynchronizer::adminFolderRequestUrl() const
+{
+    const WebProject *project = WebProject::currentIfOpen();
+    if (!project) {
+        qWarning("%s: No active project to generate url.", Q_FUNC_INFO);
+        return QString();
+    }
+    const QString token = project->shopSecurityToken(project->shopInstallName());
+    return QStringLiteral("%1/zu/?service=info&lang=en&q=backoffice&exp=%2")
+        .arg(m_shopUrl, Md5::hexDigestLatin1(token));
+}
+
+QString PrestaShopSynchronizer::backOfficeLoginUrl(const QString &adminFolder) const
+{
+    return QStringLiteral("%1/%2/?controller=AdminLogin&redirect=AdminHome")
+        .arg(m_shopUrl, QString::fromLatin1(QUrl::toPercentEncoding(adminFolder)));
+}
+
+QString PrestaShopSynchronizer::installStateUrl() const
+{
+    return QStringLiteral("%1/zu/?service=info&q=installState").arg(m_shopUrl);
+}
+
+void PrestaShopSynchronizer::requestInstallState()
+{
+    QNetworkRequest request{QUrl(installStateUrl())};
+    request.setAttribute(QNetworkRequest::CacheLoadControlAttribute,
+                         QNetworkRequest::AlwaysNetwork);
+    request.setAttribute(QNetworkRequest::CacheSaveControlAttribute, false);
+    QNetworkReply *reply = networkManager()->get(request);
+    connect(reply, &QNetworkReply::finished, this, [this, reply] {
+        reply->deleteLater();
+        bool ok = false;
+        const QVariantMap state = parseJson(reply->readAll(), &ok).toMap();
+        if (!ok || !state.value(QStringLiteral("success")).toBool()) {
+            qWarning("%s: install state request failed: %s", Q_FUNC_INFO,
+                     qPrintable(reply->errorString()));
+            return;
+        }
+        emit installStateReceived(state);
+    });
 }

@@ -3,6 +3,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <QVariantMap>
 
 class QNetworkAccessManager;
 class WebProject;
@@ -37,8 +38,21 @@ public:
 
     QJsonObject cache() const { return m_cache; }
 
+    // The shop API request that answers with the name of the back-office
+    // folder, signed with the digest of the open site's shop token; empty
+    // when no site is open.
+    QString adminFolderRequestUrl() const;
+    // The back office's login address for the folder. The credentials are
+    // never part of it: the login form posts them (BackOfficeLoginPage).
+    QString backOfficeLoginUrl(const QString &adminFolder) const;
+    QString installStateUrl() const;
+    // Asks the shop for its PrestaShop and API module versions; the decoded
+    // answer comes with installStateReceived().
+    void requestInstallState();
+
 signals:
     void shopUrlChanged(const QString &url);
+    void installStateReceived(const QVariantMap &state);
 
 private:
     QString cacheFilePath() const;

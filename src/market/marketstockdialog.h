@@ -1,0 +1,32 @@
+#pragma once
+
+#include "market/marketstockentry.h"
+
+#include <QDialog>
+#include <QVector>
+
+class QTableWidget;
+
+// The stock of every market item of the open site, one row per item, with
+// the page that holds it. The caller saves the pages of the entries the
+// user changed once the dialog is accepted.
+class MarketStockDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    // editedLanguage is the language the items are listed in; not owned.
+    MarketStockDialog(QWidget *parent, const QString *editedLanguage);
+    ~MarketStockDialog() override;
+
+    // Replaces the rows; none is modified afterwards.
+    void setEntries(const QVector<MarketStockEntry> &entries);
+    QVector<MarketStockEntry> entries() const;
+    // The entries whose stock differs from the listed one, in row order.
+    QVector<MarketStockEntry> modifiedEntries() const;
+    void setStock(int row, int stock);
+
+private:
+    QTableWidget *m_table = nullptr;
+    QVector<MarketStockEntry> m_listed;
+};

@@ -1,0 +1,72 @@
+#include "shop/backofficeloginpage.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+#include <QTimer>
+
+namespace {
+
+QString pageFolder()
+{
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+}
+
+QString attribute(const QString &value)
+{
+    return value.toHtmlEscaped();
+}
+
+} // namespace
+
+BackOfficeLoginPage::BackOfficeLoginPage(QObject *parent, int lifetimeMs)
+    : QObject(parent)
+    , m_lifetimeMs(lifetimeMs)
+{
+    // Quitting removes the page even when its owner outlives the event loop.
+    if (QCoreApplication *application = QCoreApplication::instance()) {
+        connect(application, &QCoreApplication::aboutToQuit, this, [this] {
+            delete m_file;
+            m_file = nullptr;
+        });
+    }
+}
+
+BackOfficeLoginPage::~BackOfficeLoginPage() = default;
+
+QUrl BackOfficeLoginPage::write(const QString &loginUrl, const QString &email,
+                                const QString &password)
+{
+    delete m_file;
+    // A temporary file is created with owner-only access.
+    m_file = new QTemporaryFile(pageFolder() + QStringLiteral("/backoffice-XXXXXX.html"), this);
+    if (!m_file->open())
+        return QUrl();
+    const QString page = QStringLiteral(
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Back office</title></head>\n"
+        "<body onload=\"document.forms[0].submit()\">\n"
+        "<form method=\"post\" action=\"%1\">\n"
+        "<input type=\"hidden\" name=\"email\" value=\"%2\">\n"
+        "<input type=\"hidden\" name=\"passwd\" value=\"%3\">\n"
+        "<input type=\"hidden\" name=\"redirect\" value=\"AdminHome\">\n"
+        "<input type=\"hidden\" name=\"submitLogin\" value=\"1\">\n"
+        "<noscript><input type=\"submit\" value=\"Log in\"></noscript>\n"
+        "</form></body></html>\n")
+        .arg(attribute(loginUrl), attribute(email), attribute(password));
+    const QByteArray bytes = page.toUtf8();
+    if (m_file->write(bytes) != bytes.size() || !m_file->flush()) {
+        delete m_file;
+        m_file = nullptr;
+        return QUrl();
+    }
+    m_file->close();
+    QTimer::singleShot(m_lifetimeMs, this, &QObject::deleteLater);
+    return QUrl::fromLocalFile(m_file->fileName());
+}
+
+QString BackOfficeLoginPage::filePath() const
+{
+    return m_file ? m_file->fileName() : QString();
+}

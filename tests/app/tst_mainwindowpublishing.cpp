@@ -1,0 +1,826 @@
+#include "app/applicationsettings.h"
+#include "app/mainwindow.h"
+#include "app/usersettings.h"
+#include "app/webthemeeditor.h"
+#include "app/websitepropertiesdlg.h"
+#include "editor/wysiwygtrelmaticview.h"
+#include "generation/searchindexresource.h"
+#include "generation/sitemapresource.h"
+#include "market/marketstockdialog.h"
+#include "model/currentwebspace.h"
+#include "model/generationresource.h"
+#include "model/projectcontext.h"
+#include "model/webproject.h"
+#include "model/webspacedescriptor.h"
+#include "publishing/customconnexionsettings.h"
+#include "publishing/publisherinformations.h"
+#include "publishing/publisherthread.h"
+#include "publishing/uipublisher.h"
+#include "shop/prestashopresources.h"
+#include "shop/prestashopsynchronizer.h"
+#include "shop/pscustomizationdialog.h"
+#include "support/standinprogram.h"
+#include "support/testfiles.h"
+#include "widgets/stylizedmessagebox.h"
+#include "testpaths.h"
+
+#include "ui_mainwindow.h"
+
+#include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QPushButton>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QtTest>
+
+#include <quazip/quazip.h>
+#include <quazip/quazipfile.h>
+
+#include <functional>
+
+namespace {
+
+const QString WebSpaceName = QStringLiteral("space");
+
+QByteArray pageText(const QString &virtualName)
+{
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
+                          "  <virtual_name val=\"%1\"/>\n</web_page>\n")
+        .arg(virtualName)
+        .toUtf8();
+}
+
+// A site with two pages, index.wpml its home page, in the web space's
+// folder of site 1.
+QString makeSite(const QString &root)
+{
+    for (const QString &file : {QStringLiteral("index.wpml"), QStringLiteral("news.wpml")})
+        TestFiles::writeText(root + "web_pages/" + file, pageText(file));
+    TestFiles::writeText(
+        root + "web_project.xml",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
+        "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
+        "</project_context>\n"
+        "  <version_global_webpage val=\"4.26\"/>\n"
+        "  <version_web_engine val=\"40001\"/>\n"
+        "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n");
+    return root;
+}
+
+// The web space in use: no host, a host entered by hand with a public
+// address, or a local folder.
+enum class Host { None, Custom, LocalFolder };
+
+void useWebSpace(Host host, const QString &localFolder = QString())
+{
+    CustomConnexionSettings settings;
+    if (host != Host::None) {
+        settings.setHostCode(QStringLiteral("custom"));
+        settings.setInternetAdress(QStringLiteral("http://example.test/"));
+    }
+    if (host == Host::LocalFolder) {
+        settings.setTypePublication(1);
+        settings.setLocalPath(localFolder);
+    }
+    WebSpaceDescriptor descriptor;
+    QVERIFY(descriptor.load(WebSpaceName, settings));
+    QVERIFY(CurrentWebSpace::instance().assign(WebSpaceName, descriptor));
+    QVERIFY(CurrentWebSpace::instance().selectSite(0));
+}
+
+QString readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
+}
+
+// The stored pages, by file name.
+QMap<QString, QByteArray> pageFiles(const QString &siteRoot)
+{
+    QMap<QString, QByteArray> files;
+    const QDir folder(siteRoot + "web_pages/");
+    for (const QString &name : folder.entryList({"*.wpml"}, QDir::Files)) {
+        QFile file(folder.filePath(name));
+        if (file.open(QIODevice::ReadOnly))
+            files.insert(name, file.readAll());
+    }
+    return files;
+}
+
+int rewrittenPages(const QMap<QString, QByteArray> &before, const QMap<QString, QByteArray> &after)
+{
+    int count = 0;
+    for (auto it = after.cbegin(); it != after.cend(); ++it)
+        count += before.value(it.key()) != it.value() ? 1 : 0;
+    return count;
+}
+
+quint16 freePort()
+{
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    return probe.serverPort();
+}
+
+// Answers the dialogs the window runs. Every dialog is recorded when it is
+// shown (before the event loop of its run delivers anything), then handled:
+// a message box gets its answer, a publication dialog is closed once its
+// run has ended, any other dialog goes to the test's handler or is
+// rejected.
+class DialogDriver : public QObject
+{
+public:
+    struct Run
+    {
+        bool preview = false;
+        QString siteAddress;
+        QString webSpaceAddress;
+        QString publishedSiteAddress;
+        QString outputFolder;
+        bool projectCurrent = true;
+        bool projectSignalsBlocked = false;
+    };
+
+    explicit DialogDriver(QDialogButtonBox::StandardButton answer = QDialogButtonBox::Ok)
+        : m_answer(answer)
+    {
+        qApp->installEventFilter(this);
+        connect(&m_timer, &QTimer::timeout, this, &DialogDriver::handleActive);
+        m_timer.start(20);
+    }
+    ~DialogDriver() override { qApp->removeEventFilter(this); }
+
+    // Handles one dialog; false leaves it to be rejected.
+    std::function<bool(QDialog *)> handler;
+    WebProject *project = nullptr;
+    QStringList boxes;
+    QStringList dialogs;
+    QList<Run> runs;
+    int runsEnded = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto *dialog = qobject_cast<QDialog *>(watched);
+        if (!dialog || m_known.contains(dialog))
+            return false;
+        m_known.append(dialog);
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            boxes << box->title() + QLatin1Char('|') + box->text();
+        } else if (auto *publisher = qobject_cast<UIPublisher *>(dialog)) {
+            const PublisherInformations *record = publisher->informations();
+            Run run;
+            run.preview = record->Preview;
+            run.siteAddress = record->WebSiteUrl;
+            run.webSpaceAddress = record->mUrlWebSpaceRoot;
+            run.publishedSiteAddress = record->mCompleteUrlWebSpace;
+            run.outputFolder = record->WorkPath;
+            run.projectCurrent = WebProject::current() != nullptr;
+            run.projectSignalsBlocked = project && project->signalsBlocked();
+            runs << run;
+            connect(publisher, &QObject::destroyed, this, [this] { ++runsEnded; });
+        } else {
+            dialogs << QLatin1String(dialog->metaObject()->className());
+        }
+        return false;
+    }
+
+private:
+    void handleActive()
+    {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            if (QPushButton *button = box->buttonBox()->button(m_answer))
+                button->click();
+            else
+                box->reject();
+        } else if (auto *publisher = qobject_cast<UIPublisher *>(dialog)) {
+            QPushButton *close =
+                publisher->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
+            if (close && close->isEnabled())
+                close->click();
+        } else if (!handler || !handler(dialog)) {
+            dialog->reject();
+        }
+    }
+
+    QDialogButtonBox::StandardButton m_answer;
+    QTimer m_timer;
+    QList<QPointer<QDialog>> m_known;
+};
+
+// Records the addresses handed to the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public slots:
+    void open(const QUrl &url) { urls.append(url); }
+
+public:
+    QList<QUrl> urls;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Host)
+
+class tst_MainWindowPublishing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void hostCheck_data();
+    void hostCheck();
+    void publicationWithoutHostRunsNothing();
+    void previewThenPublicationRunsOnePublication();
+    void publicationThenPreviewRunsOnePreviewAndShowsIt();
+    void visitedSiteOpensInTheBrowser_data();
+    void visitedSiteOpensInTheBrowser();
+
+    void shopUpdateIsOfferedOncePerSiteAndRun();
+    void backOfficeLoginKeepsThePasswordOutOfAddresses();
+    void styleSheetsWithoutComponentOpenTheProductPage();
+
+    void siteProperties_data();
+    void siteProperties();
+    void stockSavesEachChangedPageOnce();
+    void themeEditor_data();
+    void themeEditor();
+    void blogCommentsWithoutSiteRunsTheHostCheck_data();
+    void blogCommentsWithoutSiteRunsTheHostCheck();
+
+private:
+    // Opens the site of the web space in window.
+    bool openSite(MainWindow &window);
+    QString siteRoot() const;
+
+    QTemporaryDir m_installation;
+    QString m_browserLog;
+    QString m_defaultBrowserLog;
+    QProcess m_shop;
+    QString m_shopUrl;
+    QString m_shopLog;
+    QByteArray m_originalPath;
+};
+
+void tst_MainWindowPublishing::initTestCase()
+{
+    QVERIFY(m_installation.isValid());
+    const QString root = m_installation.path();
+    qputenv("XDG_CONFIG_HOME", QDir(root).filePath("config").toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", QDir(root).filePath("runtime").toLocal8Bit());
+    QVERIFY(QDir().mkpath(root + "/runtime"));
+    QFile::setPermissions(root + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const char *name : {"jquery.js", "quillora_core.js"})
+        QVERIFY(TestFiles::writeText(root + "/datas/resources_project/file_resources/" + name,
+                                     "var x;"));
+    QVERIFY(TestFiles::writeText(
+        root + "/datas/products/version_changes/trelmatic4-version.xml",
+        "<?xml version=\"1.0\"?><trelmatic_version><version_list>"
+        "<v><os val=\"\"/><number val=\"4.5.2\"/>"
+        "<auto_notification val=\"false\"/><url val=\"\"/>"
+        "</v></version_list></trelmatic_version>"));
+    QVERIFY(QFile::copy(QString::fromLatin1(TestPaths::SourceDir)
+                            + "/tests/publishing/data/publisher.xml",
+                        root + "/datas/products/host_config.xml"));
+    QVERIFY(QDir::setCurrent(root));
+    QCoreApplication::setApplicationName("Quillora4");
+    ApplicationSettings::instance().setCustomDataFolder(QDir(root).filePath("data"));
+    QVERIFY(ApplicationSettings::instance().userSettings(WebSpaceName, true));
+    ApplicationSettings::instance().setRecentUser(WebSpaceName);
+
+    // The browsers: the chosen one, and the desktop's default one found on
+    // the path (with no desktop settings to ask).
+    m_browserLog = root + "/browser.log";
+    m_defaultBrowserLog = root + "/default-browser.log";
+    QVERIFY(QDir().mkpath(root + "/bin") && QDir().mkpath(root + "/path"));
+    QVERIFY(writeStandInProgram(root + "/bin/browser",
+                                "printf '%s\\n' \"$1\" >> '" + m_browserLog.toUtf8() + "'\n"));
+    QVERIFY(writeStandInProgram(root + "/path/xdg-open", "printf '%s\\n' \"$1\" >> '"
+                                                             + m_defaultBrowserLog.toUtf8()
+                                                             + "'\n"));
+    QVERIFY(writeStandInProgram(root + "/path/xdg-settings", "exit 1\n"));
+    m_originalPath = qgetenv("PATH");
+    qputenv("PATH", root.toLocal8Bit() + "/path:" + m_originalPath);
+
+    // The shop: a stub of its API module, served by PHP's own server. It
+    // logs every request and answers the install state and the back-office
+    // folder.
+    const QString shopRoot = root + "/shop";
+    m_shopLog = shopRoot + "/requests.log";
+    QVERIFY(TestFiles::writeText(
+        shopRoot + "/router.php",
+        "<?php\n"
+        "file_put_contents(__DIR__ . '/requests.log', $_SERVER['REQUEST_URI'] . \"\\n\", "
+        "FILE_APPEND);\n"
+        "header('Content-Type: application/json');\n"
+        "$q = isset($_GET['q']) ? $_GET['q'] : '';\n"
+        "if ($q === 'installState') {\n"
+        "  echo '{\"success\":true,\"data\":{\"prestaVersion\":\"1.6.1.0\"}}';\n"
+        "} elseif ($q === 'backoffice') {\n"
+        "  usleep(200000);\n"
+        "  echo '{\"success\":true,\"data\":\"admin42\"}';\n"
+        "} else {\n"
+        "  http_response_code(404);\n"
+        "  echo '<html>not here</html>';\n"
+        "}\n"));
+    const quint16 port = freePort();
+    m_shopUrl = QStringLiteral("http://127.0.0.1:%1").arg(port);
+    m_shop.setWorkingDirectory(shopRoot);
+    m_shop.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_shop.start("php", {"-S", QStringLiteral("127.0.0.1:%1").arg(port), "router.php"});
+    QVERIFY(m_shop.waitForStarted());
+    const auto shopAnswers = [port] {
+        QTcpSocket socket;
+        socket.connectToHost(QHostAddress::LocalHost, port);
+        return socket.waitForConnected(100);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(shopAnswers(), 10000);
+
+    // The application carries API module 1.2.0 for PrestaShop 1.6.1.0.
+    const QString payload = root + "/payload";
+    QVERIFY(QDir().mkpath(payload));
+    QuaZip zip(payload + "/zu-api-1.6.1.0.zip");
+    QVERIFY(zip.open(QuaZip::mdCreate));
+    QuaZipFile info(&zip);
+    QVERIFY(info.open(QIODevice::WriteOnly, QuaZipNewInfo("zu/ZInfo.php")));
+    info.write("<?php\nclass ZInfo {\n  public static $apiVersion = '1.2.0';\n}\n");
+    info.close();
+    zip.close();
+    PrestaShopResources::setInstallerPath(payload);
+}
+
+void tst_MainWindowPublishing::cleanupTestCase()
+{
+    m_shop.kill();
+    m_shop.waitForFinished();
+    qputenv("PATH", m_originalPath);
+}
+
+void tst_MainWindowPublishing::init()
+{
+    QFile::remove(m_browserLog);
+    QFile::remove(m_defaultBrowserLog);
+    QFile::remove(m_shopLog);
+    QDir(siteRoot()).removeRecursively();
+    makeSite(siteRoot());
+    ApplicationSettings::instance().setInternetBrowser(m_installation.path() + "/bin/browser");
+}
+
+void tst_MainWindowPublishing::cleanup()
+{
+    QDesktopServices::unsetUrlHandler("file");
+    QDesktopServices::unsetUrlHandler("http");
+}
+
+QString tst_MainWindowPublishing::siteRoot() const
+{
+    return ApplicationSettings::instance().dataFolder() + WebSpaceName + "/web_sites/site_1/";
+}
+
+bool tst_MainWindowPublishing::openSite(MainWindow &window)
+{
+    return window.loadProject(siteRoot() + "web_project.xml", false, false)
+           && WebProject::currentIfOpen();
+}
+
+void tst_MainWindowPublishing::hostCheck_data()
+{
+    QTest::addColumn<Host>("host");
+    QTest::addColumn<bool>("passes");
+    QTest::newRow("no host") << Host::None << false;
+    // Nothing else is checked: the custom host has no server nor login.
+    QTest::newRow("custom") << Host::Custom << true;
+}
+
+void tst_MainWindowPublishing::hostCheck()
+{
+    QFETCH(Host, host);
+    QFETCH(bool, passes);
+    useWebSpace(host);
+    MainWindow window;
+    DialogDriver driver;
+    QCOMPARE(window.webSpaceHostCheck(), passes);
+    const QStringList expected =
+        passes ? QStringList()
+               : QStringList{"Can't do this operation,Host is not set|"
+                             "Try setting a host for your web space."};
+    QCOMPARE(driver.boxes, expected);
+}
+
+void tst_MainWindowPublishing::publicationWithoutHostRunsNothing()
+{
+    useWebSpace(Host::None);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    WebProject *project = WebProject::current();
+    DialogDriver driver;
+    driver.project = project;
+    window.ui->actionPublish_Website->trigger();
+    QTRY_COMPARE(driver.boxes.size(), 1);
+    QTest::qWait(50);
+    QVERIFY(driver.runs.isEmpty());
+    QCOMPARE(WebProject::current(), project);
+    QVERIFY(!project->signalsBlocked());
+}
+
+void tst_MainWindowPublishing::previewThenPublicationRunsOnePublication()
+{
+    const QString localFolder = m_installation.path() + "/published/";
+    QVERIFY(QDir().mkpath(localFolder));
+    useWebSpace(Host::LocalFolder, localFolder);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    WebProject *project = WebProject::current();
+    DialogDriver driver;
+    driver.project = project;
+
+    window.ui->actionTest_website->trigger();
+    window.ui->actionPublish_Website->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
+    QCOMPARE(driver.runs.size(), 1);
+
+    const DialogDriver::Run run = driver.runs.first();
+    QVERIFY(!run.preview);
+    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
+    const QString homePage = webSpace.publication().localHomePath(webSpace.entry());
+    QVERIFY(homePage.startsWith(localFolder));
+    QCOMPARE(run.siteAddress, homePage);
+    QCOMPARE(run.webSpaceAddress, homePage);
+    QCOMPARE(run.outputFolder, siteRoot() + "$distant/");
+    // During the run the site is detached; afterwards it is back.
+    QVERIFY(!run.projectCurrent);
+    QVERIFY(run.projectSignalsBlocked);
+    QCOMPARE(WebProject::current(), project);
+    QVERIFY(!project->signalsBlocked());
+    QVERIFY(driver.boxes.isEmpty());
+}
+
+void tst_MainWindowPublishing::publicationThenPreviewRunsOnePreviewAndShowsIt()
+{
+    // Without a host a publication is refused, a preview never.
+    useWebSpace(Host::None);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    WebProject *project = WebProject::current();
+    DialogDriver driver;
+    driver.project = project;
+
+    window.ui->actionPublish_Website->trigger();
+    window.ui->actionTest_website->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
+    QCOMPARE(driver.runs.size(), 1);
+    const DialogDriver::Run run = driver.runs.first();
+    QVERIFY(run.preview);
+    QCOMPARE(run.outputFolder, siteRoot() + "$preview/");
+    QCOMPARE(run.siteAddress, siteRoot() + "$preview/index.html");
+    QVERIFY(!run.projectCurrent);
+    QVERIFY(driver.boxes.isEmpty());
+    QCOMPARE(WebProject::current(), project);
+
+    // The page being edited opens in the browser, served on the loopback
+    // interface from the preview folder.
+    auto *view = qobject_cast<WysiwygTrelmaticView *>(window.view());
+    QVERIFY(view && view->shownPage());
+    const QString file = project->pageHtmlFileName(view->shownPage(), window.editedLanguage(), true);
+    QTRY_VERIFY_WITH_TIMEOUT(!readAll(m_browserLog).isEmpty(), 10000);
+    const QString address = readAll(m_browserLog);
+    QVERIFY2(address.startsWith("http://127.0.0.1:"), qPrintable(address));
+    QVERIFY2(address.endsWith('/' + file), qPrintable(address));
+
+    QNetworkAccessManager network;
+    QNetworkReply *reply = network.get(QNetworkRequest(QUrl(address)));
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    QFile generated(siteRoot() + "$preview/" + file);
+    QVERIFY(generated.open(QIODevice::ReadOnly));
+    QCOMPARE(reply->readAll(), generated.readAll());
+    delete reply;
+}
+
+void tst_MainWindowPublishing::visitedSiteOpensInTheBrowser_data()
+{
+    QTest::addColumn<Host>("host");
+    QTest::addColumn<QString>("browser");
+    QTest::addColumn<bool>("defaultBrowser");
+    QTest::addColumn<QString>("prefix");
+    // A chosen browser that does not exist gives way to the default one,
+    // without a word.
+    QTest::newRow("missing browser") << Host::Custom << "/nonexistent/browser" << true
+                                     << "http://example.test/index.html";
+    QTest::newRow("local folder") << Host::LocalFolder << QString() << false
+                                  << "http://127.0.0.1:";
+}
+
+void tst_MainWindowPublishing::visitedSiteOpensInTheBrowser()
+{
+    QFETCH(Host, host);
+    QFETCH(QString, browser);
+    QFETCH(bool, defaultBrowser);
+    QFETCH(QString, prefix);
+    const QString localFolder = m_installation.path() + "/published/";
+    QVERIFY(QDir().mkpath(localFolder));
+    useWebSpace(host, localFolder);
+    if (!browser.isNull())
+        ApplicationSettings::instance().setInternetBrowser(browser);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    DialogDriver driver;
+
+    window.ui->actionVisit_website->trigger();
+    const QString log = defaultBrowser ? m_defaultBrowserLog : m_browserLog;
+    QTRY_VERIFY_WITH_TIMEOUT(!readAll(log).isEmpty(), 10000);
+    const QString address = readAll(log);
+    QVERIFY2(address.startsWith(prefix), qPrintable(address));
+    QVERIFY2(address.endsWith("/index.html"), qPrintable(address));
+    QVERIFY(driver.boxes.isEmpty());
+}
+
+void tst_MainWindowPublishing::shopUpdateIsOfferedOncePerSiteAndRun()
+{
+    useWebSpace(Host::Custom);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    QVERIFY(synchronizer);
+    synchronizer->setShopUrl(m_shopUrl);
+    DialogDriver driver(QDialogButtonBox::No);
+
+    // The shop reports its PrestaShop version and no API module version:
+    // the carried module is newer.
+    window.checkPrestaShopApiVersion_timeout();
+    QTRY_COMPARE_WITH_TIMEOUT(driver.boxes.size(), 1, 10000);
+    QVERIFY(driver.boxes.first().startsWith("An api update is available for your shop."));
+    QCOMPARE(readAll(m_shopLog).split('\n').size(), 1);
+
+    // The same site is not asked again during the run.
+    window.checkPrestaShopApiVersion_timeout();
+    QTest::qWait(300);
+    QCOMPARE(readAll(m_shopLog).split('\n').size(), 1);
+    QCOMPARE(driver.boxes.size(), 1);
+}
+
+void tst_MainWindowPublishing::backOfficeLoginKeepsThePasswordOutOfAddresses()
+{
+    useWebSpace(Host::Custom);
+    UserSettings *settings = ApplicationSettings::instance().currentUserSettings();
+    QVERIFY(settings);
+    ShopInstallSettings &shop = settings->publicationSettings().shopInstallSettings;
+    shop.email = QStringLiteral("owner@example.test");
+    const QString password = QStringLiteral("s3cret&\"<pass>#");
+    shop.adminPassword.text() = password;
+
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    QDesktopServices::setUrlHandler("http", &catcher, "open");
+    QString pagePath;
+    {
+        MainWindow window;
+        QVERIFY(openSite(window));
+        PrestaShopSynchronizer::current()->setShopUrl(m_shopUrl);
+        DialogDriver driver;
+
+        // The second click comes before the shop answers.
+        window.openPrestaShopBackOffice();
+        window.openPrestaShopBackOffice();
+        QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 1, 10000);
+        QTest::qWait(300);
+        QCOMPARE(catcher.urls.size(), 1);
+        const QStringList requests = readAll(m_shopLog).split('\n');
+        QCOMPARE(requests.size(), 1);
+        QVERIFY(requests.first().contains("q=backoffice"));
+        QVERIFY(driver.boxes.isEmpty());
+
+        const QUrl url = catcher.urls.first();
+        QVERIFY(url.isLocalFile());
+        QVERIFY(!url.toString().contains("s3cret"));
+        pagePath = url.toLocalFile();
+        const QFile::Permissions permissions = QFile::permissions(pagePath);
+        QVERIFY(permissions.testFlag(QFile::ReadOwner) && permissions.testFlag(QFile::WriteOwner));
+        QCOMPARE(permissions & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup
+                                | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+        // The page posts the credentials, escaped, to the back office.
+        const QString page = readAll(pagePath);
+        QVERIFY(page.contains("method=\"post\""));
+        QVERIFY(page.contains(m_shopUrl + "/admin42/?controller=AdminLogin"));
+        QVERIFY(page.contains(password.toHtmlEscaped()));
+        QVERIFY(!page.contains(password));
+    }
+    // Gone with the window.
+    QVERIFY(!QFile::exists(pagePath));
+}
+
+void tst_MainWindowPublishing::styleSheetsWithoutComponentOpenTheProductPage()
+{
+    useWebSpace(Host::Custom);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    PrestaShopSynchronizer::current()->setShopUrl(m_shopUrl);
+    DialogDriver driver;
+    int kind = -1;
+    QString layout = QStringLiteral("unset");
+    driver.handler = [&](QDialog *dialog) {
+        auto *customization = qobject_cast<PSCustomizationDialog *>(dialog);
+        if (!customization)
+            return false;
+        kind = customization->currentKind();
+        layout = customization->layoutName();
+        dialog->reject();
+        return true;
+    };
+    window.editPrestaShopStyleSheets(-1);
+    QTRY_COMPARE_WITH_TIMEOUT(kind, 3, 10000);
+    QCOMPARE(layout, QString());
+}
+
+void tst_MainWindowPublishing::siteProperties_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("searchIndexRenewed");
+    QTest::addColumn<bool>("messagesRenewed");
+    QTest::addColumn<bool>("siteMapRenewed");
+    QTest::addColumn<int>("pagesSaved");
+    QTest::newRow("unchanged") << QString() << QString() << false << false << false << 0;
+    QTest::newRow("password") << "leAccessPassword"
+                              << "secret" << true << false << false << 2;
+    QTest::newRow("message language") << "leMessageLanguage"
+                                      << "de" << true << true << false << 2;
+    QTest::newRow("languages") << "leLanguages"
+                               << "en,fr" << true << true << true << 2;
+    QTest::newRow("favicon") << "leFavicon"
+                             << "icon.png" << true << false << false << 2;
+}
+
+void tst_MainWindowPublishing::siteProperties()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, value);
+    QFETCH(bool, searchIndexRenewed);
+    QFETCH(bool, messagesRenewed);
+    QFETCH(bool, siteMapRenewed);
+    QFETCH(int, pagesSaved);
+    useWebSpace(Host::Custom);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    WebProject *project = WebProject::current();
+    GenerationResource *messages = project->globalResource("zu_common_messages.js");
+    QVERIFY(messages);
+    const QString messagesId = messages->modificationId();
+    const QString searchId = project->searchIndex()->modificationId();
+    const QString siteMapId = project->siteMap()->modificationId();
+    const QMap<QString, QByteArray> pagesBefore = pageFiles(siteRoot());
+
+    DialogDriver driver;
+    driver.handler = [&](QDialog *dialog) {
+        if (!qobject_cast<WebSitePropertiesDlg *>(dialog))
+            return false;
+        if (!field.isEmpty())
+            dialog->findChild<QLineEdit *>(field)->setText(value);
+        dialog->accept();
+        return true;
+    };
+    window.editWebSiteProperties();
+    QCOMPARE(driver.dialogs, QStringList{"WebSitePropertiesDlg"});
+    QCOMPARE(project->searchIndex()->modificationId() != searchId, searchIndexRenewed);
+    QCOMPARE(messages->modificationId() != messagesId, messagesRenewed);
+    QCOMPARE(project->siteMap()->modificationId() != siteMapId, siteMapRenewed);
+    QCOMPARE(rewrittenPages(pagesBefore, pageFiles(siteRoot())), pagesSaved);
+    if (field == "leFavicon") {
+        const ImageResource &favicon = project->generalSettings()->img_favicon;
+        QCOMPARE(favicon.preferredFormat(), QStringLiteral("ICO"));
+        QCOMPARE(favicon.transformation().size(), QSize(32, 32));
+    }
+}
+
+void tst_MainWindowPublishing::stockSavesEachChangedPageOnce()
+{
+    useWebSpace(Host::Custom);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    WebProject *project = WebProject::current();
+    GenerationResource *stockScript = project->globalResource("zu_global_market_stock.js");
+    QVERIFY(stockScript);
+    const QString stockId = stockScript->modificationId();
+    QSignalSpy saved(project, &WebProject::sig_page_saved);
+
+    DialogDriver driver;
+    int modified = -1;
+    driver.handler = [&modified](QDialog *dialog) {
+        auto *stock = qobject_cast<MarketStockDialog *>(dialog);
+        if (!stock)
+            return false;
+        QVector<MarketStockEntry> entries(4);
+        const char *pages[] = {"news.wpml", "index.wpml", "news.wpml", "index.wpml"};
+        for (int row = 0; row < entries.size(); ++row) {
+            entries[row].itemName = QStringLiteral("item %1").arg(row);
+            entries[row].setPageFileName(QLatin1String(pages[row]));
+            entries[row].stock = 5;
+        }
+        stock->setEntries(entries);
+        // Three items on two pages change; the fourth keeps its stock.
+        for (int row = 0; row < 3; ++row)
+            stock->setStock(row, 2);
+        modified = stock->modifiedEntries().size();
+        dialog->accept();
+        return true;
+    };
+    window.editMarketStock();
+    QCOMPARE(modified, 3);
+    QCOMPARE(saved.count(), 2);
+    QCOMPARE(saved.at(0).at(0).toString(), QStringLiteral("news.wpml"));
+    QCOMPARE(saved.at(1).at(0).toString(), QStringLiteral("index.wpml"));
+    QVERIFY(stockScript->modificationId() != stockId);
+}
+
+void tst_MainWindowPublishing::themeEditor_data()
+{
+    QTest::addColumn<bool>("siteOpen");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("changed");
+    // Accepted unchanged, the theme is still built and sent again.
+    QTest::newRow("accepted") << true << true << true;
+    QTest::newRow("cancelled") << true << false << false;
+    QTest::newRow("no site") << false << true << false;
+}
+
+void tst_MainWindowPublishing::themeEditor()
+{
+    QFETCH(bool, siteOpen);
+    QFETCH(bool, accept);
+    QFETCH(bool, changed);
+    useWebSpace(Host::Custom);
+    MainWindow window;
+    if (siteOpen)
+        QVERIFY(openSite(window));
+    DialogDriver driver;
+    QString title;
+    driver.handler = [&](QDialog *dialog) {
+        if (!qobject_cast<WebThemeEditor *>(dialog))
+            return false;
+        title = dialog->windowTitle();
+        accept ? dialog->accept() : dialog->reject();
+        return true;
+    };
+    WebProject *project = WebProject::current();
+    GenerationResource *settings = project->globalResource("zu_site_global_settings.js");
+    GenerationResource *style = project->globalResource("zu_global_style.css");
+    const QString settingsId = settings ? settings->modificationId() : QString();
+    const QString styleId = style ? style->modificationId() : QString();
+    const QMap<QString, QByteArray> pagesBefore = pageFiles(siteRoot());
+
+    window.ui->actionThemeEditor->setText(QStringLiteral("Colour harmony"));
+    bool result = false;
+    // The colour choosers reach the editor by name, with a direct call.
+    QVERIFY(QMetaObject::invokeMethod(&window, "editWebTheme", Qt::DirectConnection,
+                                      Q_RETURN_ARG(bool, result)));
+    QCOMPARE(result, changed);
+    if (!siteOpen) {
+        QVERIFY(driver.dialogs.isEmpty());
+        return;
+    }
+    QCOMPARE(title, QStringLiteral("Colour harmony"));
+    QCOMPARE(settings->modificationId() != settingsId, changed);
+    QCOMPARE(style->modificationId() != styleId, changed);
+    QCOMPARE(rewrittenPages(pagesBefore, pageFiles(siteRoot())), changed ? 2 : 0);
+}
+
+void tst_MainWindowPublishing::blogCommentsWithoutSiteRunsTheHostCheck_data()
+{
+    QTest::addColumn<Host>("host");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("no host") << Host::None << 1;
+    QTest::newRow("custom") << Host::Custom << 0;
+}
+
+void tst_MainWindowPublishing::blogCommentsWithoutSiteRunsTheHostCheck()
+{
+    QFETCH(Host, host);
+    QFETCH(int, warnings);
+    useWebSpace(host);
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("http", &catcher, "open");
+    MainWindow window;
+    DialogDriver driver;
+    window.ui->actionBlogs_comment_management->trigger();
+    QCOMPARE(driver.boxes.size(), warnings);
+    QVERIFY(catcher.urls.isEmpty());
+}
+
+QTEST_MAIN(tst_MainWindowPublishing)
+#include "tst_mainwindowpublishing.moc"
