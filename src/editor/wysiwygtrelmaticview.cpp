@@ -420,6 +420,9 @@ void WysiwygTrelmaticView::onWebProject_create_new_page(WebPageData *page, bool 
 void WysiwygTrelmaticView::onConfirmationClosingCurrentPage(bool &proceed, bool &save)
 {
     mSnapshotTimer.stop();
+    // A text being typed becomes part of the page before the question.
+    if (WysiwygScene *editedScene = scene())
+        editedScene->stopInPlaceEditing();
     save = false;
     proceed = true;
     if (!isModified())
