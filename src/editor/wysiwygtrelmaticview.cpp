@@ -19,6 +19,8 @@
 #include "components/image/inspectorimage_cropping.h"
 #include "components/image/inspectorimage_fancybox.h"
 #include "components/image/inspectorimage_general.h"
+#include "components/text/inspectorrichtext.h"
+#include "components/text/inspectortext_general.h"
 #include "editor/inspectorbackground.h"
 #include "editor/inspectordialogcustomization.h"
 #include "editor/inspectorgeometry.h"
@@ -237,6 +239,8 @@ void WysiwygTrelmaticView::createInspectorSheets()
     if (developmentDataFolder())
         registerSheet<InspectorImage_cropping>(pageInspector);
     registerSheet<InspectorImage_fancybox>(pageInspector);
+    registerSheet<InspectorText_general>(pageInspector);
+    registerSheet<InspectorRichText>(pageInspector);
     registerSheet<InspectorBackground>(pageInspector);
     registerSheet<InspectorHyperlink>(pageInspector);
     registerSheet<InspectorDialogCustomization>(pageInspector);
