@@ -1,6 +1,7 @@
 #include "components/text/trelmmoduletext.h"
 
 #include "components/text/richtextconversion.h"
+#include "components/text/richtextwidget.h"
 #include "components/text/textsettings.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
@@ -199,7 +200,22 @@ void TrelmModuleText::startEditing()
     mTextEdit->setAutoFillBackground(true);
 
     WysiwygView *view = pageView();
+    delete mRichTextWidget;
+    if (view) {
+        mRichTextWidget = new RichTextWidget(view, mTextEdit);
+        mRichTextWidget->textSettings = text->data;
+    }
     mDoc->setModified(false);
+
+    WysiwygInspector *inspector = view ? view->inspector() : nullptr;
+    WysiwygInspectorSheet *sheet = inspector ? inspector->sheetByClassName(RichTextSheet) : nullptr;
+    if (sheet && mRichTextWidget) {
+        delete sheet->layout();
+        auto *layout = new QHBoxLayout(sheet);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(mRichTextWidget);
+        inspector->showSheet(sheet);
+    }
 
     mEditRect = QRect(text->geometry.pos, component->geometry().size);
     setupEditor(mTextEdit, mDoc);
@@ -209,6 +225,8 @@ void TrelmModuleText::startEditing()
         mTextEdit->setFocus(Qt::OtherFocusReason);
     }
     mIgnoreTextChanged = false;
+    if (mRichTextWidget)
+        mRichTextWidget->setHyperlinkEditable(!text->display_text_as_image);
 }
 
 void TrelmModuleText::endEditing()
@@ -218,6 +236,12 @@ void TrelmModuleText::endEditing()
     mTextEdit->moveCursor(QTextCursor::Start, QTextCursor::MoveAnchor);
     mIgnoreTextChanged = true;
 
+    WysiwygView *view = pageView();
+    WysiwygInspector *inspector = view ? view->inspector() : nullptr;
+    WysiwygInspectorSheet *current = inspector ? inspector->currentSheet() : nullptr;
+    if (current && QLatin1String(current->metaObject()->className()) == RichTextSheet)
+        inspector->fadeOut(false);
+    delete mRichTextWidget;
     mTextEdit->hide();
     if (mDoc && mDoc->isModified())
         commitDocument(dynamic_cast<TrelmDataRichText *>(referenceData()));
@@ -296,6 +320,11 @@ QString TrelmModuleText::inspectorTitle() const
 WindowsTextEdit *TrelmModuleText::textEdit() const
 {
     return mTextEdit;
+}
+
+RichTextWidget *TrelmModuleText::richTextWidget() const
+{
+    return mRichTextWidget;
 }
 
 WysiwygView *TrelmModuleText::pageView() const

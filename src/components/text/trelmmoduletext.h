@@ -8,6 +8,7 @@
 #include <QStringList>
 
 class QTextDocument;
+class RichTextWidget;
 class TrelmDataRichText;
 class WindowsTextEdit;
 class WysiwygView;
@@ -59,6 +60,8 @@ public:
     // The in-place editor, hidden while the component is not edited in
     // place; null when the component is not editable.
     WindowsTextEdit *textEdit() const;
+    // The formatting panel; null while the component is not edited in place.
+    RichTextWidget *richTextWidget() const;
     // The first page view that shows the component's scene; null without
     // one.
     WysiwygView *pageView() const;
@@ -101,7 +104,7 @@ private:
 
     QPointer<WindowsTextEdit> mTextEdit;
     QPointer<QTextDocument> mDoc;
-    QPointer<QWidget> mRichTextWidget;
+    QPointer<RichTextWidget> mRichTextWidget;
     QRect mEditRect;
     bool mIgnoreTextChanged = false;
 };

@@ -1,17 +1,23 @@
+#include "components/text/inspectorrichtext.h"
+#include "components/text/inspectortext_general.h"
 #include "components/text/richtextconversion.h"
+#include "components/text/richtextwidget.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "components/text/trelmmoduletext.h"
 #include "components/text/windowstextedit.h"
 #include "editor/inspectorbackground.h"
+#include "editor/inspectorgeometry.h"
 #include "editor/wysiwygcomponent.h"
 #include "editor/wysiwygcomponentbutton.h"
+#include "editor/wysiwyginspector.h"
 #include "editor/wysiwygscene.h"
 #include "editor/wysiwygview.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QLayout>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -25,15 +31,25 @@
 
 namespace {
 
-// A page view that edits the language it is told, without inspector pages.
+// A page view that edits the language it is told; with sheets set, its
+// inspector holds the text component's pages.
 class PageView : public WysiwygView
 {
 public:
     QString currentLanguage() const override { return language; }
     QString language;
+    bool sheets = false;
 
 protected:
-    void createInspectorSheets() override {}
+    void createInspectorSheets() override
+    {
+        if (!sheets)
+            return;
+        inspector()->addSheet(new InspectorText_general(inspector()));
+        inspector()->addSheet(new InspectorRichText(inspector()));
+        inspector()->addSheet(new InspectorBackground(inspector()));
+        inspector()->addSheet(new InspectorGeometry(inspector()));
+    }
 };
 
 TrelmDataRichText *textOf(const WysiwygComponent *item)
@@ -458,6 +474,75 @@ private slots:
         module->inspectorSheetActivated(&background);
         QVERIFY(!item->isInPlaceEditing());
         QCOMPARE(storedText(item), QStringLiteral("Welcome!"));
+    }
+
+    void formattingPanelFillsTheRichTextPage_data()
+    {
+        QTest::addColumn<bool>("asImage");
+        QTest::newRow("published as HTML") << false;
+        QTest::newRow("published as an image") << true;
+    }
+
+    void formattingPanelFillsTheRichTextPage()
+    {
+        QFETCH(bool, asImage);
+        m_view->sheets = true;
+        m_view->initializeWysiwygView();
+        WysiwygComponent *item = addText(QStringLiteral("Welcome"), [=](TrelmDataRichText &data) {
+            data.display_text_as_image = asImage;
+            data.data.normal_link_color = TrelmColor(QColor(0, 128, 0));
+        });
+        showView();
+        m_scene->selectComponents({item});
+        TrelmModuleText *module = moduleOf(item);
+        QVERIFY(!module->richTextWidget());
+        module->action_edit_text_component();
+
+        QPointer<RichTextWidget> panel = module->richTextWidget();
+        QVERIFY(panel);
+        WysiwygInspectorSheet *page =
+            m_view->inspector()->sheetByClassName(QStringLiteral("InspectorRichText"));
+        QCOMPARE(m_view->inspector()->currentSheet(), page);
+        QCOMPARE(panel->parentWidget(), page);
+        QVERIFY(page->layout()->indexOf(panel) >= 0);
+        QCOMPARE(page->layout()->contentsMargins(), QMargins());
+        QCOMPARE(panel->textSettings.normal_link_color.color(), QColor(0, 128, 0));
+        // A text shown as an image has no links to edit.
+        const auto *links = panel->findChild<QWidget *>(QStringLiteral("widget_hyperlink"));
+        QVERIFY(links);
+        QCOMPARE(links->isHidden(), asImage);
+
+        // The panel formats the editor's text.
+        QTextEdit *editor = module->textEdit();
+        selectWord(editor, 0, 7);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        editor->textCursor().mergeCharFormat(bold);
+
+        // Showing another page ends editing, writes the text back and drops
+        // the panel.
+        WysiwygInspectorSheet *geometry =
+            m_view->inspector()->sheetByClassName(QStringLiteral("InspectorGeometry"));
+        m_view->inspector()->showSheet(geometry);
+        module->inspectorSheetActivated(geometry);
+        QVERIFY(!item->isInPlaceEditing());
+        QVERIFY(!panel);
+        QCOMPARE(m_scene->undoStack.count(), 1);
+    }
+
+    void leavingFromTheRichTextPageHidesTheInspector()
+    {
+        m_view->sheets = true;
+        m_view->initializeWysiwygView();
+        WysiwygComponent *item = addText(QStringLiteral("Welcome"));
+        showView();
+        m_scene->selectComponents({item});
+        m_view->inspector()->appear();
+        moduleOf(item)->action_edit_text_component();
+        QVERIFY(moduleOf(item)->richTextWidget());
+        item->setInPlaceEditing(false);
+        QVERIFY(!moduleOf(item)->richTextWidget());
+        QTRY_VERIFY(m_view->inspector()->isHidden() || m_view->inspector()->windowOpacity() == 0.0);
     }
 
     void editButtonStartsEditing()
