@@ -19,6 +19,8 @@
 #include "components/image/inspectorimage_cropping.h"
 #include "components/image/inspectorimage_fancybox.h"
 #include "components/image/inspectorimage_general.h"
+#include "components/text/inspectorrichtext.h"
+#include "components/text/inspectortext_general.h"
 #include "editor/inspectorbackground.h"
 #include "editor/inspectordialogcustomization.h"
 #include "editor/inspectorgeometry.h"
@@ -245,6 +247,8 @@ void WysiwygTrelmaticView::createInspectorSheets()
     if (developmentDataFolder())
         registerSheet<InspectorImage_cropping>(pageInspector);
     registerSheet<InspectorImage_fancybox>(pageInspector);
+    registerSheet<InspectorText_general>(pageInspector);
+    registerSheet<InspectorRichText>(pageInspector);
     registerSheet<InspectorBackground>(pageInspector);
     registerSheet<InspectorHyperlink>(pageInspector);
     registerSheet<InspectorDialogCustomization>(pageInspector);
@@ -428,6 +432,9 @@ void WysiwygTrelmaticView::onWebProject_create_new_page(WebPageData *page, bool 
 void WysiwygTrelmaticView::onConfirmationClosingCurrentPage(bool &proceed, bool &save)
 {
     mSnapshotTimer.stop();
+    // A text being typed becomes part of the page before the question.
+    if (WysiwygScene *editedScene = scene())
+        editedScene->stopInPlaceEditing();
     save = false;
     proceed = true;
     if (!isModified())

@@ -2,6 +2,10 @@
 
 #include "app/multilanguagestransfertdlg.h"
 #include "app/webpagepropertiesdlg.h"
+#include "components/text/trelmdatarichtext.h"
+#include "components/text/trelmlanguagedatarichtext.h"
+#include "components/text/trelmmoduletext.h"
+#include "components/text/windowstextedit.h"
 #include "editor/wysiwygcomponent.h"
 #include "core/asyncimage.h"
 #include "core/imageloadrequest.h"
@@ -21,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTextEdit>
 #include <QSignalSpy>
 #include <QTimer>
 #include <QUndoStack>
@@ -670,6 +675,68 @@ private slots:
         view->page()->setUnderConstruction(false);
         view->viewport()->repaint();
         QVERIFY(!notice()->isVisible());
+    }
+
+    void everyPageGetsItsOwnNotice()
+    {
+        const auto notices = [this] {
+            int count = 0;
+            const QList<QGraphicsItem *> all = scene()->items();
+            for (QGraphicsItem *item : all)
+                count += item->type() == QGraphicsRectItem::Type && !item->parentItem() ? 1 : 0;
+            return count;
+        };
+        open(QStringLiteral("other.wpml"));
+        QCOMPARE(notices(), 1);
+        view->page()->setUnderConstruction(true);
+        view->viewport()->repaint();
+        open(QStringLiteral("index.wpml"));
+        // The earlier notice went with the page's items.
+        QCOMPARE(notices(), 1);
+
+        QVERIFY(site->project.close(0));
+        QCOMPARE(notices(), 0);
+        // Drawing without a page or notice is harmless.
+        view->viewport()->repaint();
+    }
+
+    void textTypedInPlaceIsKeptWhenThePageIsLeft_data()
+    {
+        QTest::addColumn<bool>("byLeaving");
+        QTest::newRow("saved") << false;
+        QTest::newRow("left, saving") << true;
+    }
+
+    void textTypedInPlaceIsKeptWhenThePageIsLeft()
+    {
+        QFETCH(bool, byLeaving);
+        open(QStringLiteral("index.wpml"));
+        QVERIFY(view->insertComponent(QStringLiteral("TrelmDataRichText"), QStringLiteral("add")));
+        QList<WysiwygComponent *> selected = scene()->selectedComponents();
+        QCOMPARE(selected.size(), 1);
+        WysiwygComponent *text = selected.first();
+        text->setInPlaceEditing(true);
+        QTextEdit *editor = qobject_cast<TrelmModuleText *>(text->module())->textEdit();
+        editor->selectAll();
+        editor->insertPlainText(QStringLiteral("Typed words"));
+        QVERIFY(view->isModified());
+
+        if (byLeaving) {
+            answerNextBox(QDialogButtonBox::Yes);
+            QVERIFY(site->project.openPage(QStringLiteral("other.wpml"), true));
+        } else {
+            QString current;
+            QVERIFY(site->project.savePage(current));
+            QVERIFY(!text->isInPlaceEditing());
+        }
+
+        const std::unique_ptr<WebPageData> reread = site->reread(QStringLiteral("index.wpml"));
+        QString stored;
+        for (int i = 0; i < reread->components().size(); ++i) {
+            if (auto *data = dynamic_cast<TrelmDataRichText *>(reread->components().at(i)))
+                stored = data->languageData(QStringLiteral("en"), true)->plainText().trimmed();
+        }
+        QCOMPARE(stored, QStringLiteral("Typed words"));
     }
 
     void onlyTheLastResizeLeadsToASnapshot()

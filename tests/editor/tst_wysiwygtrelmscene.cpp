@@ -4,6 +4,7 @@
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "components/text/trelmmoduletext.h"
+#include "components/text/windowstextedit.h"
 #include "core/componentclipboardlist.h"
 #include "editor/layercompfactory.h"
 #include "editor/layeritemdata.h"
