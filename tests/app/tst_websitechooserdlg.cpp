@@ -169,7 +169,8 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("emptyCaption");
         QTest::addColumn<int>("topLevelItems");
-        QTest::newRow("fr") << "fr" << "Site vide" << 1;
+        // Models the catalogue does not list still show, by folder name.
+        QTest::newRow("fr") << "fr" << "Site vide" << 4;
         QTest::newRow("en") << "en" << "Empty site" << 3;
         QTest::newRow("de shows English") << "de" << "Empty site" << 3;
         QTest::newRow("upper case FR is no fr") << "FR" << "Empty site" << 3;
@@ -212,8 +213,9 @@ private slots:
     void okOnCategoryKeepsDialogOpenWhileThumbnailSelected()
     {
         openDialog();
-        // The grid keeps "empty" selected while the category becomes current
-        // without the grid following.
+        // The grid leads, so it keeps "empty" selected while the category
+        // becomes current in the tree.
+        grid()->setFocus();
         tree()->setCurrentItem(topItem("Shops"));
         QVERIFY(okButton()->isEnabled());
         QSignalSpy finished(m_dialog.get(), &QDialog::finished);
