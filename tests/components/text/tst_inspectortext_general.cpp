@@ -1,5 +1,7 @@
 #include "app/colorcontrolpicker.h"
+#include "components/text/inspectorrichtext.h"
 #include "components/text/inspectortext_general.h"
+#include "components/text/richtextwidget.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "components/text/trelmmoduletext.h"
@@ -9,13 +11,19 @@
 #include "editor/wysiwygview.h"
 #include "model/webproject.h"
 #include "support/testfiles.h"
+#include "testpaths.h"
+#include "widgets/stylizedbuttonv2.h"
 
 #include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -84,6 +92,7 @@ private slots:
     void tooltipIsSimplifiedForTheBoundLanguage();
     void scrollingOffKeepsOrientationAndSpeed();
     void otherComponentsBindNothing();
+    void englishTexts();
 
 private:
     WysiwygComponent *select(const TrelmDataRichText &data);
@@ -415,6 +424,31 @@ void tst_InspectorText_general::otherComponentsBindNothing()
     QVERIFY(!record || record->img_text_tooltip.isEmpty());
 }
 
+
+void tst_InspectorText_general::englishTexts()
+{
+    // Window titles and form texts are keys; the English translation names them.
+    QTranslator english;
+    QVERIFY(english.load(QString::fromUtf8(TestPaths::DatasDir)
+                         + QStringLiteral("/languages/app_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    InspectorText_general general;
+    InspectorRichText formatting;
+    QTextEdit editor;
+    RichTextWidget panel(nullptr, &editor);
+    QCoreApplication::removeTranslator(&english);
+
+    QCOMPARE(general.windowTitle(), QStringLiteral("Text"));
+    QCOMPARE(formatting.windowTitle(), QStringLiteral("Text formatting"));
+    QCOMPARE(general.findChild<QGroupBox *>(QStringLiteral("groupBox_hyperlink"))->title(),
+             QStringLiteral("Links appearance"));
+    QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("label_hyperlink_message"))->text(),
+             QStringLiteral("Hyperlinks can't be customized with \"text as image\""));
+    QCOMPARE(panel.findChild<StylizedButtonV2 *>(QStringLiteral("bt_create_link"))
+                 ->defaultAction()
+                 ->toolTip(),
+             QStringLiteral("Create a new link on the selected text"));
+}
 
 QTEST_MAIN(tst_InspectorText_general)
 #include "tst_inspectortext_general.moc"
