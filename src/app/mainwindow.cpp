@@ -1165,16 +1165,6 @@ void MainWindow::on_aRenameCurrentUser_triggered()
                              QMessageBox::Ok);
 }
 
-bool MainWindow::confirmSiteReplacement()
-{
-    return StylizedMessageBox::information(
-               this, QCoreApplication::applicationName(), tr("msgbox_confirm_import_project"),
-               tr("If you click on \"yes\", the current web site will be permanently deleted."),
-               QString(), QDialogButtonBox::Yes | QDialogButtonBox::Cancel,
-               QDialogButtonBox::NoButton)
-           == QDialogButtonBox::Yes;
-}
-
 void MainWindow::warnInvalidProject(const QString &text)
 {
     StylizedMessageBox::warning(this, QCoreApplication::applicationName(),

@@ -211,8 +211,6 @@ private:
     void releaseForExit();
     void updateConnexionSettingsFromBackup(const QString &filePath, UserSettings *webSpaceSettings,
                                            ApplicationSettings *applicationSettings);
-    // Asks whether the open site may be replaced; true on Yes.
-    bool confirmSiteReplacement();
     void warnInvalidProject(const QString &text);
 
     // Edit and view commands, interface language.

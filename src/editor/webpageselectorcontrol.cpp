@@ -145,6 +145,7 @@ void WebPageSelectorControl::updateLanguages(SiteLanguageSettings *settings)
 
 void WebPageSelectorControl::setPageMultilanguage(bool on)
 {
+    pageMultilanguage = on;
     if (mLanguageToolBar)
         mLanguageToolBar->setPageMultilanguage(on);
 }
@@ -172,11 +173,6 @@ void WebPageSelectorControl::retranslate()
         pagesTree->setHeaderLabel(tr("Page Name"));
     if (templatesTree)
         templatesTree->setHeaderLabel(tr("Template Name"));
-}
-
-void WebPageSelectorControl::setPageMultilanguage(bool on)
-{
-    pageMultilanguage = on;
 }
 
 ResourcesPagesTreeView *WebPageSelectorControl::activeTree() const

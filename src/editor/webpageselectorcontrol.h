@@ -48,7 +48,6 @@ public:
     MultilanguageToolBar *languageToolBar() const;
     void retranslate();
     // Whether the page being edited has its multilanguage support on.
-    void setPageMultilanguage(bool on);
     bool isPageMultilanguage() const { return pageMultilanguage; }
 
 signals:
