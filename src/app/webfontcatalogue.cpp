@@ -9,6 +9,13 @@ void WebFontCatalogue::xmlSerialize(XmlMappingContext *ctx)
     Q_UNUSED(ctx)
 }
 
+QStringList WebFontCatalogue::standardFonts()
+{
+    return {QStringLiteral("Arial"), QStringLiteral("Verdana"), QStringLiteral("Helvetica"),
+            QStringLiteral("Georgia"), QStringLiteral("Courier"), QStringLiteral("Times"),
+            QStringLiteral("Times New Roman")};
+}
+
 QStringList WebFontCatalogue::webFontFamilies() const
 {
     return QStringList();

@@ -20,6 +20,9 @@ public:
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 
+    // The seven families every computer is expected to have, which the font
+    // lists offer first.
+    static QStringList standardFonts();
     // The families of the web-font service, as its catalogue lists them.
     QStringList webFontFamilies() const;
     // The head code that loads the page's web fonts: one style-sheet link

@@ -1,5 +1,8 @@
 #include "editor/fontcombobox.h"
 
+#include "app/applicationsettings.h"
+#include "editor/internalfontcombobox.h"
+
 #include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QSignalBlocker>
@@ -10,17 +13,15 @@ FontComboBox::FontComboBox(QWidget *parent)
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    auto *fonts = new QFontComboBox(this);
-    m_comboBox = fonts;
-    layout->addWidget(fonts);
-    connect(fonts, &QFontComboBox::currentFontChanged, this, &FontComboBox::currentFontChanged);
-    setFocusProxy(fonts);
+    setType(Type(ApplicationSettings::instance().fontComboBoxDisplay()));
 }
 
 FontComboBox::~FontComboBox() = default;
 
 QFont FontComboBox::currentFont() const
 {
+    if (auto *own = qobject_cast<InternalFontComboBox *>(m_comboBox.data()))
+        return own->currentFont();
     if (auto *fonts = qobject_cast<QFontComboBox *>(m_comboBox.data()))
         return fonts->currentFont();
     return QFont();
@@ -31,11 +32,65 @@ QComboBox *FontComboBox::comboBox() const
     return m_comboBox;
 }
 
+QSize FontComboBox::sizeHint() const
+{
+    return QSize(100, m_comboBox ? m_comboBox->sizeHint().height() : -1);
+}
+
+QSize FontComboBox::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void FontComboBox::setType(FontComboBox::Type type)
+{
+    const QFont shown = m_comboBox ? currentFont() : QFont();
+    delete m_comboBox.data();
+
+    m_type = type;
+    switch (type) {
+    case InternalFontCombo: {
+        auto *own = new InternalFontComboBox(this);
+        own->setEditable(true);
+        m_comboBox = own;
+        break;
+    }
+    case QtFontCombo:
+        m_comboBox = new QFontComboBox(this);
+        break;
+    }
+    if (!m_comboBox) {
+        updateGeometry();
+        return;
+    }
+    layout()->addWidget(m_comboBox);
+    setFocusProxy(m_comboBox);
+    showFont(shown);
+
+    if (auto *own = qobject_cast<InternalFontComboBox *>(m_comboBox.data()))
+        connect(own, &InternalFontComboBox::currentFontChanged, this,
+                &FontComboBox::currentFontChanged);
+    else if (auto *fonts = qobject_cast<QFontComboBox *>(m_comboBox.data()))
+        connect(fonts, &QFontComboBox::currentFontChanged, this, &FontComboBox::currentFontChanged);
+    updateGeometry();
+}
+
 void FontComboBox::setCurrentFont(const QFont &font)
 {
-    auto *fonts = qobject_cast<QFontComboBox *>(m_comboBox.data());
-    if (!fonts)
+    if (!m_comboBox)
         return;
-    const QSignalBlocker blocker(fonts);
-    fonts->setCurrentFont(font);
+    if (!signalsBlocked()) {
+        showFont(font);
+        return;
+    }
+    const QSignalBlocker blocker(m_comboBox.data());
+    showFont(font);
+}
+
+void FontComboBox::showFont(const QFont &font)
+{
+    if (auto *own = qobject_cast<InternalFontComboBox *>(m_comboBox.data()))
+        own->setCurrentFont(font);
+    else if (auto *fonts = qobject_cast<QFontComboBox *>(m_comboBox.data()))
+        fonts->setCurrentFont(font);
 }

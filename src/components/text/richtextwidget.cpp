@@ -412,10 +412,14 @@ void RichTextWidget::textFamily(const QString &family)
 {
     if (!editor)
         return;
+    // A family this computer lacks (a standard family of the list, say) is
+    // kept as named: the font database draws a substitute, and the published
+    // page names it.
     const QString installed = RichTextStyle::installedFamily(family);
-    lastFontFamily = installed;
-    refreshFontVariants(installed, cb_font_variant);
-    editor->setFontFamily(installed);
+    const QString chosen = installed.isEmpty() ? family : installed;
+    lastFontFamily = chosen;
+    refreshFontVariants(chosen, cb_font_variant);
+    editor->setFontFamily(chosen);
     lostFocus();
 }
 

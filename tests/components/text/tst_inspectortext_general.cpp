@@ -1,4 +1,7 @@
+#include "app/colorcontrolpicker.h"
+#include "components/text/inspectorrichtext.h"
 #include "components/text/inspectortext_general.h"
+#include "components/text/richtextwidget.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "components/text/trelmmoduletext.h"
@@ -8,13 +11,19 @@
 #include "editor/wysiwygview.h"
 #include "model/webproject.h"
 #include "support/testfiles.h"
+#include "testpaths.h"
+#include "widgets/stylizedbuttonv2.h"
 
 #include <QCheckBox>
+#include <QAction>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTextEdit>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -83,6 +92,7 @@ private slots:
     void tooltipIsSimplifiedForTheBoundLanguage();
     void scrollingOffKeepsOrientationAndSpeed();
     void otherComponentsBindNothing();
+    void englishTexts();
 
 private:
     WysiwygComponent *select(const TrelmDataRichText &data);
@@ -278,6 +288,26 @@ void tst_InspectorText_general::eachChangeIsOneCommand_data()
     QTest::newRow("scroll bar")
         << click("cb_hide_scrollbar")
         << Field([](const TrelmDataRichText *d) { return int(d->data.hide_scrollbar); }) << 0 << 1;
+    QTest::newRow("text as image")
+        << click("cb_text_as_image")
+        << Field([](const TrelmDataRichText *d) { return int(d->display_text_as_image); }) << 0 << 1;
+    // What the colour button reports once its dialog closes.
+    const auto colour = [](const char *name) {
+        return Change([name](InspectorText_general *page) {
+            emit page->findChild<ColorControlPicker *>(QLatin1String(name))
+                ->colorChanged(QColor(200, 10, 20));
+        });
+    };
+    const int blue = int(QColor(Qt::blue).rgb());
+    const int red = int(QColor(200, 10, 20).rgb());
+    QTest::newRow("link colour")
+        << colour("bt_color_link")
+        << Field([](const TrelmDataRichText *d) { return int(d->data.normal_link_color.color().rgb()); })
+        << blue << red;
+    QTest::newRow("hovered link colour")
+        << colour("bt_color_link_over")
+        << Field([](const TrelmDataRichText *d) { return int(d->data.over_link_color.color().rgb()); })
+        << blue << red;
     QTest::newRow("scrolling")
         << Change([](InspectorText_general *page) {
                page->findChild<QGroupBox *>(QStringLiteral("gb_text_scrolling"))->setChecked(true);
@@ -332,20 +362,27 @@ void tst_InspectorText_general::tooltipIsSimplifiedForTheBoundLanguage()
     QCOMPARE(m_scene->undoStack.count(), 1);
     QVERIFY(m_scene->undoStack.undoText().startsWith(QLatin1String("Property changed on '")));
 
+    // Typing on merges into the same step.
     edit->setText(QStringLiteral("line\nbreak"));
     QCOMPARE(stored(item)->languageData(QStringLiteral("fr"), false)->img_text_tooltip,
              QStringLiteral("line break"));
+    QCOMPARE(m_scene->undoStack.count(), 1);
     m_scene->undoStack.undo();
     QCOMPARE(stored(item)->languageData(QStringLiteral("fr"), false)->img_text_tooltip,
-             QStringLiteral("a b"));
+             QStringLiteral("Ancien"));
 
-    // A text without a record of the edited language gets an empty one.
+    // A text without a record of the edited language shows an empty tooltip
+    // and gets a record of its own at the first edit.
     TrelmDataRichText english;
     english.languageData(QStringLiteral("en"), true)->img_text_tooltip = QStringLiteral("Only");
     WysiwygComponent *other = select(english);
     QVERIFY(other);
-    QVERIFY(stored(other)->languageData(QStringLiteral("fr"), false));
     QCOMPARE(edit->text(), QString());
+    edit->setText(QStringLiteral("Nouveau"));
+    QCOMPARE(stored(other)->languageData(QStringLiteral("fr"), false)->img_text_tooltip,
+             QStringLiteral("Nouveau"));
+    QCOMPARE(stored(other)->languageData(QStringLiteral("en"), false)->img_text_tooltip,
+             QStringLiteral("Only"));
 }
 
 void tst_InspectorText_general::scrollingOffKeepsOrientationAndSpeed()
@@ -383,9 +420,35 @@ void tst_InspectorText_general::otherComponentsBindNothing()
     page->initMapProperties(item->componentData(), nullptr);
     child<QLineEdit>("edit_tooltip")->setText(QStringLiteral("ignored"));
     QCOMPARE(m_scene->undoStack.count(), 0);
-    QCOMPARE(stored(item)->languageData(QStringLiteral("fr"), false)->img_text_tooltip, QString());
+    const TrelmLanguageDataRichText *record = stored(item)->languageData(QStringLiteral("fr"), false);
+    QVERIFY(!record || record->img_text_tooltip.isEmpty());
 }
 
+
+void tst_InspectorText_general::englishTexts()
+{
+    // Window titles and form texts are keys; the English translation names them.
+    QTranslator english;
+    QVERIFY(english.load(QString::fromUtf8(TestPaths::DatasDir)
+                         + QStringLiteral("/languages/app_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    InspectorText_general general;
+    InspectorRichText formatting;
+    QTextEdit editor;
+    RichTextWidget panel(nullptr, &editor);
+    QCoreApplication::removeTranslator(&english);
+
+    QCOMPARE(general.windowTitle(), QStringLiteral("Text"));
+    QCOMPARE(formatting.windowTitle(), QStringLiteral("Text formatting"));
+    QCOMPARE(general.findChild<QGroupBox *>(QStringLiteral("groupBox_hyperlink"))->title(),
+             QStringLiteral("Links appearance"));
+    QCOMPARE(panel.findChild<QLabel *>(QStringLiteral("label_hyperlink_message"))->text(),
+             QStringLiteral("Hyperlinks can't be customized with \"text as image\""));
+    QCOMPARE(panel.findChild<StylizedButtonV2 *>(QStringLiteral("bt_create_link"))
+                 ->defaultAction()
+                 ->toolTip(),
+             QStringLiteral("Create a new link on the selected text"));
+}
 
 QTEST_MAIN(tst_InspectorText_general)
 #include "tst_inspectortext_general.moc"

@@ -1,3 +1,4 @@
+#include "components/text/richtextstyle.h"
 #include "components/text/richtextwidget.h"
 #include "core/hyperlink.h"
 #include "editor/fontcombobox.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QFontComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -95,6 +95,7 @@ private slots:
     void familyListsItsWebFontVariants();
     void normalVariantIsNotThin();
     void familyWithoutVariantsResetsTheWeight();
+    void familyNotInstalledIsKept();
     void boldWritesTheWeights();
     void colourLeavesLinksAlone();
 
@@ -191,10 +192,13 @@ void tst_RichTextWidget::placeCursor(int position, int anchor)
 
 void tst_RichTextWidget::chooseFamily(const QString &family)
 {
-    auto *fonts = qobject_cast<QFontComboBox *>(child<FontComboBox>("comboFont")->comboBox());
+    QComboBox *fonts = child<FontComboBox>("comboFont")->comboBox();
     QVERIFY(fonts);
-    fonts->setCurrentFont(QFont(family == m_serif ? m_sans : m_serif));
-    fonts->setCurrentFont(QFont(family));
+    const int other = fonts->findText(family == m_serif ? m_sans : m_serif);
+    const int index = fonts->findText(family);
+    QVERIFY(other >= 0 && index >= 0);
+    fonts->setCurrentIndex(other);
+    fonts->setCurrentIndex(index);
 }
 
 void tst_RichTextWidget::writeLinkedText()
@@ -345,17 +349,36 @@ void tst_RichTextWidget::familyWithoutVariantsResetsTheWeight()
 
     // The list shows another family, as it does at a character of that
     // family; then the user picks the family the catalogue does not list.
-    auto *fonts = qobject_cast<QFontComboBox *>(child<FontComboBox>("comboFont")->comboBox());
+    QComboBox *fonts = child<FontComboBox>("comboFont")->comboBox();
     {
         const QSignalBlocker blocker(fonts);
-        fonts->setCurrentFont(QFont(m_sans));
+        fonts->setCurrentIndex(fonts->findText(m_sans));
     }
-    fonts->setCurrentFont(QFont(m_serif));
+    fonts->setCurrentIndex(fonts->findText(m_serif));
     const QTextCharFormat written = charFormat(m_editor, 1);
     QCOMPARE(written.fontWeight(), int(QFont::Normal));
     QCOMPARE(written.property(QTextFormat::TextToolTip).toString(), QString());
     QVERIFY(!child<QComboBox>("cb_font_variant")->isVisibleTo(m_panel));
     QVERIFY(!child<QLabel>("label_webfont_style")->isVisibleTo(m_panel));
+}
+
+void tst_RichTextWidget::familyNotInstalledIsKept()
+{
+    QString missing;
+    const QStringList standard{"Arial", "Verdana", "Georgia", "Times New Roman"};
+    for (const QString &family : standard) {
+        if (RichTextStyle::installedFamily(family).isEmpty()) {
+            missing = family;
+            break;
+        }
+    }
+    if (missing.isEmpty())
+        QSKIP("Every standard family is installed here");
+
+    m_editor->setPlainText(QStringLiteral("abcd"));
+    placeCursor(4, 0);
+    chooseFamily(missing);
+    QCOMPARE(charFormat(m_editor, 1).fontFamily(), missing);
 }
 
 void tst_RichTextWidget::boldWritesTheWeights()
@@ -541,8 +564,7 @@ void tst_RichTextWidget::focusReturnsToTheEditor_data()
             ->click();
     });
     QTest::newRow("family") << Choice([](RichTextWidget *panel) {
-        auto *fonts = qobject_cast<QFontComboBox *>(
-            panel->findChild<FontComboBox *>(QStringLiteral("comboFont"))->comboBox());
+        QComboBox *fonts = panel->findChild<FontComboBox *>(QStringLiteral("comboFont"))->comboBox();
         fonts->setCurrentIndex(fonts->currentIndex() == 0 ? 1 : 0);
     });
 }
