@@ -260,6 +260,10 @@ void TrelmModuleText::commitDocument(TrelmDataRichText *target)
     auto *scene = component ? dynamic_cast<WysiwygScene *>(component->itemScene()) : nullptr;
     if (!mDoc || !target || !scene)
         return;
+    // The copy may lag behind changes made since it was taken (a move, an
+    // undo); they must not be reverted by the text's change.
+    if (WysiwygDataGeneric *current = data(); current && current != target)
+        target->assignData(current);
     TrelmLanguageDataRichText *record = target->languageData(getCurrentLangCode(), true);
     record->text = markupFromDocument(*mDoc);
     {

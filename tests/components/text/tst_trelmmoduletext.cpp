@@ -237,6 +237,21 @@ private slots:
             QCOMPARE(storedText(item), QStringLiteral("Welcome"));
     }
 
+    void typingKeepsChangesMadeMeanwhile()
+    {
+        WysiwygComponent *item = addText(QStringLiteral("Welcome"));
+        item->setInPlaceEditing(true);
+        WysiwygComponentGeometricData moved = item->geometry();
+        moved.pos = QPoint(90, 70);
+        m_scene->pushMoveCommand({item}, {moved}, true);
+        moduleOf(item)->textEdit()->insertPlainText(QStringLiteral("A "));
+        item->setInPlaceEditing(false);
+
+        QCOMPARE(storedText(item), QStringLiteral("A Welcome"));
+        QCOMPARE(item->geometry().pos, QPoint(90, 70));
+        QCOMPARE(textOf(item)->geometry.pos, QPoint(90, 70));
+    }
+
     void doubleClickOpensTheEditorOverTheTextArea()
     {
         // Border 3 and text margin 5: the text starts 8 pixels inside.
