@@ -2267,6 +2267,8 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 void MainWindow::releaseForExit()
 {
+    closeHelpWindow();
+    destroyHelpWindow();
     if (mBrowserLauncher)
         mBrowserLauncher->closeProcess();
     if (mHttpServer)
