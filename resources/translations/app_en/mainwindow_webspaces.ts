@@ -28,10 +28,6 @@
             <translation>Do you want to replace the current web site?</translation>
         </message>
         <message>
-            <source>If you click on &quot;yes&quot;, the current web site will be permanently deleted.</source>
-            <translation>If you click on &quot;Yes&quot;, the current web site will be permanently deleted.</translation>
-        </message>
-        <message>
             <source>novalid_selected_project</source>
             <translation>This is not a valid site</translation>
         </message>
