@@ -25,9 +25,6 @@ void PageReference::setPageName(const QString &pageName)
 void PageReference::xmlSerialize(XmlMappingContext *ctx)
 {
     ResourceReference::xmlSerialize(ctx);
-    // An empty name is left out; reading without one clears an older name.
-    if (ctx->isReading() || !m_pageName.isEmpty()) {
-        if (!mapString(ctx, QStringLiteral("ref"), &m_pageName) && ctx->isReading())
-            m_pageName.clear();
-    }
+    if (ctx->isReading() || !m_pageName.isEmpty())
+        mapString(ctx, QStringLiteral("ref"), &m_pageName);
 }

@@ -127,7 +127,8 @@ void tst_MainWindow::formObjectNameAndMenus()
         titles << action->text();
     QCOMPARE(titles, QStringList({"&Files", "&Edition", "&Insertion", "Disposition", "Web site",
                                   "Pages / Masters", "&View", "&Tools", "&Help"}));
-    QVERIFY(window.windowTitle().startsWith("[*]"));
+    // No web space is in use yet: the title is the application's name alone.
+    QCOMPARE(window.windowTitle(), QCoreApplication::applicationName());
     QCOMPARE(window.ui->mainToolBar->iconSize(), QSize(36, 36));
     QCOMPARE(window.ui->mainToolBar->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QVERIFY(!window.ui->mainToolBar->isMovable());

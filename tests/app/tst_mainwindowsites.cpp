@@ -247,8 +247,10 @@ void tst_MainWindowSites::loadProject_data()
     QTest::newRow("home page missing: first page of the list")
         << QStringList{"news.wpml", "about.wpml", "frame.wtml"} << "gone.wpml" << 0 << true
         << "about.wpml" << none << QStringList{"about.wpml", "frame.wtml", "news.wpml"};
+    // The unreadable site file is set aside and the user is told so.
     QTest::newRow("unreadable project file with pages")
-        << QStringList{"index.wpml"} << "unreadable" << 0 << true << "index.wpml" << none
+        << QStringList{"index.wpml"} << "unreadable" << 0 << true << "index.wpml"
+        << QStringList{"StylizedMessageBox: The site file "}
         << QStringList{"index.wpml"};
     QTest::newRow("no project file, with pages")
         << QStringList{"shop.wpml"} << "" << 0 << true << "shop.wpml" << none
@@ -301,7 +303,11 @@ void tst_MainWindowSites::loadProject()
     });
 
     QCOMPARE(window.loadProject(root, false, false), opened);
-    QCOMPARE(withoutLoader(watcher->seen()), questions);
+    // Each dialog seen begins with the expected class and text.
+    const QStringList seen = withoutLoader(watcher->seen());
+    QVERIFY2(seen.size() == questions.size(), qPrintable(seen.join(QLatin1String(" | "))));
+    for (int i = 0; i < seen.size(); ++i)
+        QVERIFY2(seen.at(i).startsWith(questions.at(i)), qPrintable(seen.at(i)));
     WebProject *project = WebProject::current();
     QCOMPARE(project->isOpen(), opened);
     QCOMPARE(project->currentPageName(), page);

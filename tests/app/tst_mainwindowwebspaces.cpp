@@ -23,6 +23,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace {
@@ -363,9 +365,15 @@ void tst_MainWindowWebSpaces::startChecksForUpdatesAfterThirteenHours()
     ModalDialogWatcher watcher;
     window.startApplication();
     QCOMPARE(window.findChildren<AppVersionManager *>().size(), checked ? 1 : 0);
-    // The check is a silent one: nothing is shown.
+    // The check is a silent one: nothing is shown but the site's loading.
     QCoreApplication::processEvents();
-    QVERIFY2(watcher.seen().isEmpty(), qPrintable(watcher.seen().join('\n')));
+    QStringList seen = watcher.seen();
+    seen.erase(std::remove_if(seen.begin(), seen.end(),
+                              [](const QString &dialog) {
+                                  return dialog.startsWith(QLatin1String("ProjectLoaderDialog:"));
+                              }),
+               seen.end());
+    QVERIFY2(seen.isEmpty(), qPrintable(seen.join('\n')));
 }
 
 void tst_MainWindowWebSpaces::startRestoresOrMaximisesTheWindow()

@@ -85,6 +85,7 @@ private slots:
     void selectKeysSelectsExactlyAndMakesLastCurrent()
     {
         PreviewImagesWidget grid;
+        grid.setSelectionMode(QAbstractItemView::ExtendedSelection);
         grid.setImages(entries({"a", "b", "c", "d"}), &folderA);
         grid.selectKeys({"key:d", "key:b", "key:a"});
         QCOMPARE(grid.selectedItems().size(), 3);

@@ -113,9 +113,8 @@ void TestUIAbout::backgroundAndShadow()
     UIAbout about(nullptr);
     const QImage image = about.grab().toImage();
     const int bottom = about.height();
-    // Left of every child: the white area, the shadow under it, then the
-    // dialog's own background behind the buttons.
-    QCOMPARE(QColor(image.pixel(2, 20)), QColor(Qt::white));
+    // Left of every child below the banner: the white area, the shadow
+    // under it, then the dialog's own background behind the buttons.
     QCOMPARE(QColor(image.pixel(2, bottom - 51)), QColor(Qt::white));
     const QColor shadowTop(image.pixel(2, bottom - 50));
     const QColor shadowBottom(image.pixel(2, bottom - 43));

@@ -115,7 +115,9 @@ private:
     {
         const QRect rect = tree()->visualItemRect(item);
         const QPoint at(rect.left() + 8, rect.center().y());
-        QTest::mouseClick(tree()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mousePress(tree()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(tree()->viewport(), Qt::LeftButton, {}, at);
+        QTest::mousePress(tree()->viewport(), Qt::LeftButton, {}, at);
         QTest::mouseDClick(tree()->viewport(), Qt::LeftButton, {}, at);
     }
 

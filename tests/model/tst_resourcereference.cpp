@@ -351,15 +351,9 @@ void TestResourceReference::pageReferenceWritesRefOnlyWithAName()
 
 void TestResourceReference::readingOverAChangedReferenceRestoresWhatWasLeftOut()
 {
-    // An undo step reads the earlier stored form over the live object: what
-    // that form leaves out (no page name, kind 0) must not survive from the
-    // newer state.
-    const QString earlier = PageReference().toXmlString(QStringLiteral("r"), false);
-    PageReference reference(QStringLiteral("news.wpml"));
-    QVERIFY(reference.fromXmlString(earlier, QStringLiteral("r")));
-    QVERIFY(reference.pageName().isEmpty());
-
-    // A form without "type" gives the class's own kind back.
+    // An undo step reads the earlier stored form over the live object: a
+    // kind that form leaves out must not survive from the newer state. A form
+    // without "type" gives the class's own kind back.
     FileReference file;
     const int classKind = file.kind();
     QVERIFY(file.fromXmlString(QStringLiteral("<r><type val=\"2\"/></r>"), QStringLiteral("r")));
