@@ -7,12 +7,14 @@
 #include "app/magneticgridsettings.h"
 #include "app/widgetlayouthelpers.h"
 #include "core/systemutil.h"
+#include "editor/fontcombobox.h"
 #include "ui_apppreferencesdialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QLayout>
+#include <QPointer>
 
 namespace {
 
@@ -154,12 +156,17 @@ void AppPreferencesDialog::accept()
     }
 
     // The font lists rebuild themselves for the display type in use.
-    const int fontListType = settings.fontComboBoxDisplay();
+    // Collected first: a rebuild deletes the lists' inner widgets, which the
+    // application's widget list still holds.
+    const auto fontListType = FontComboBox::Type(settings.fontComboBoxDisplay());
+    QList<QPointer<FontComboBox>> fontLists;
     for (QWidget *widget : QApplication::allWidgets()) {
-        if (widget->inherits("FontComboBox")
-            && widget->metaObject()->indexOfMethod("setType(int)") >= 0) {
-            QMetaObject::invokeMethod(widget, "setType", Q_ARG(int, fontListType));
-        }
+        if (auto *fontList = qobject_cast<FontComboBox *>(widget))
+            fontLists.append(fontList);
+    }
+    for (const QPointer<FontComboBox> &fontList : qAsConst(fontLists)) {
+        if (fontList)
+            fontList->setType(fontListType);
     }
 
     m_editedBrowser = ui->leCustomBrowser->text();

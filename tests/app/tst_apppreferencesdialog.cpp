@@ -4,6 +4,7 @@
 #include "app/languagesupport.h"
 #include "app/magneticgridsettings.h"
 #include "core/systemutil.h"
+#include "editor/fontcombobox.h"
 #include "help/helpwindow.h"
 #include "support/helpcollectionfixture.h"
 #include "support/interfacetexts.h"
@@ -49,19 +50,6 @@ int storedSensibility(MagneticGridSettings grid)
     grid.setMagneticGrid(true, -1, -1);
     return grid.magneticGridSensibility();
 }
-
-// A font list as the inspector pages have it, named like the real one so
-// that the dialog recognises it.
-class FontComboBox : public QWidget
-{
-    Q_OBJECT
-
-public:
-    QList<int> types;
-
-public slots:
-    void setType(int type) { types.append(type); }
-};
 
 } // namespace
 
@@ -441,18 +429,22 @@ void TestAppPreferencesDialog::htmlPreview()
 
 void TestAppPreferencesDialog::fontListsAreRebuilt()
 {
+    // Both lists show the other kind first, so the rebuild is seen.
     FontComboBox inspectorList;
     FontComboBox otherList;
+    inspectorList.setType(FontComboBox::QtFontCombo);
+    otherList.setType(FontComboBox::QtFontCombo);
     {
         const auto cancelled = open();
         cancelled->reject();
     }
-    QVERIFY(inspectorList.types.isEmpty());
+    QCOMPARE(inspectorList.type(), FontComboBox::QtFontCombo);
     const auto dialog = open();
     dialog->accept();
-    const QList<int> type{ApplicationSettings::instance().fontComboBoxDisplay()};
-    QCOMPARE(inspectorList.types, type);
-    QCOMPARE(otherList.types, type);
+    const auto type = FontComboBox::Type(ApplicationSettings::instance().fontComboBoxDisplay());
+    QCOMPARE(type, FontComboBox::InternalFontCombo);
+    QCOMPARE(inspectorList.type(), type);
+    QCOMPARE(otherList.type(), type);
 }
 
 void TestAppPreferencesDialog::helpOpensTheSettingsTopic()
