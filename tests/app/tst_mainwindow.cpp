@@ -103,11 +103,17 @@ private slots:
 
 private:
     QTemporaryDir m_installation;
+    QTemporaryDir m_home;
 };
 
 void tst_MainWindow::initTestCase()
 {
     QVERIFY(m_installation.isValid());
+    // Closing the window writes the user's settings: into a home of the test's own.
+    QVERIFY(m_home.isValid());
+    qputenv("HOME", m_home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(".config").toLocal8Bit());
+    qputenv("XDG_DATA_HOME", m_home.filePath(".local/share").toLocal8Bit());
     QVERIFY(TestFiles::writeText(
         m_installation.filePath("datas/products/version_changes/trelmatic4-version.xml"),
         "<?xml version=\"1.0\"?><trelmatic_version><version_list>"
