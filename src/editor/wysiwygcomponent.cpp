@@ -771,10 +771,14 @@ void WysiwygComponent::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
         return;
     if (m_module)
         m_module->action_show_inspector();
-    if (m_module && m_module->canEditInPlace() && !m_isInPlaceEditing)
+    if (m_module && m_module->canEditInPlace() && !m_isInPlaceEditing) {
         setInPlaceEditing(true);
-    else
+        // The inspector offers the pages of in-place editing only now.
+        if (WysiwygScene *scene = wysiwygScene())
+            scene->selectionChange(true);
+    } else {
         QGraphicsRectItem::mouseDoubleClickEvent(event);
+    }
 }
 
 QVariant WysiwygComponent::itemChange(GraphicsItemChange change, const QVariant &value)

@@ -11,6 +11,8 @@
 #include "editor/wysiwygcomponent.h"
 #include "editor/wysiwygcomponentbutton.h"
 #include "editor/wysiwyginspector.h"
+#include "editor/wysiwygtoolbar.h"
+#include "editor/wysiwygtoolbarbutton.h"
 #include "editor/wysiwygscene.h"
 #include "editor/wysiwygview.h"
 
@@ -543,6 +545,27 @@ private slots:
         QVERIFY(!item->isInPlaceEditing());
         QVERIFY(!panel);
         QCOMPARE(m_scene->undoStack.count(), 1);
+    }
+
+    void doubleClickOffersTheRichTextPage()
+    {
+        m_view->sheets = true;
+        m_view->initializeWysiwygView();
+        WysiwygComponent *item = addText(QStringLiteral("Welcome"));
+        showView();
+        m_scene->selectComponents({item});
+        WysiwygInspector *inspector = m_view->inspector();
+        WysiwygInspectorSheet *page = inspector->sheetByClassName(QStringLiteral("InspectorRichText"));
+        QVERIFY(page);
+        WysiwygToolBarButton *button = inspector->toolBar()->buttonForWidget(page);
+        QVERIFY(button);
+        QVERIFY(!inspector->toolBar()->visibleButtons().contains(button));
+
+        QTest::mouseDClick(m_view->viewport(), Qt::LeftButton, Qt::NoModifier,
+                           m_view->mapFromScene(item->sceneBoundingRect().center()));
+        QVERIFY(item->isInPlaceEditing());
+        QVERIFY(inspector->toolBar()->visibleButtons().contains(button));
+        QVERIFY(moduleOf(item)->richTextWidget());
     }
 
     void leavingFromTheRichTextPageHidesTheInspector()
