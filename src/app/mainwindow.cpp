@@ -1675,20 +1675,18 @@ void MainWindow::showZoomOut()
 
 void MainWindow::goPrev()
 {
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project)
-        return;
-    const QString name = project->history()->back();
-    if (!name.isEmpty() && name != project->currentPageName())
-        project->openPage(name, false);
+    if (WebProject *project = WebProject::currentIfOpen())
+        openHistoryPage(project, project->history()->back());
 }
 
 void MainWindow::goNext()
 {
-    WebProject *project = WebProject::currentIfOpen();
-    if (!project)
-        return;
-    const QString name = project->history()->forward();
+    if (WebProject *project = WebProject::currentIfOpen())
+        openHistoryPage(project, project->history()->forward());
+}
+
+void MainWindow::openHistoryPage(WebProject *project, const QString &name)
+{
     if (!name.isEmpty() && name != project->currentPageName())
         project->openPage(name, false);
 }
@@ -2160,7 +2158,8 @@ void MainWindow::synchronizer_installStateReceived(const QVariantMap &state)
         return;
     const int answer = StylizedMessageBox::information(
         this, QString(),
-        tr("An api update is available for your shop.\nDo you want to update it now?"),
+        tr("An api update is available for your shop.") + QLatin1Char('\n')
+            + tr("Do you want to update it now?"),
         tr("If you choose 'no', you could do it later from the publishing parameters dialog."),
         QString(), QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::Yes);
     if (answer == QDialogButtonBox::Yes)

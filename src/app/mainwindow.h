@@ -217,6 +217,8 @@ private:
     void retranslateTexts(bool retranslateForm);
     void rebuildEditionMenus();
     void updateWindowStateActions();
+    // Opens the page the history stepped to, unless it is the open one.
+    void openHistoryPage(WebProject *project, const QString &name);
 
     // Publication, preview, browser.
     void launchSynchronization(bool preview);

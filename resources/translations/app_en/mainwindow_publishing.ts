@@ -4,7 +4,7 @@
     <context>
         <name>MainWindow</name>
         <message>
-            <source>Can&apos;t do this operation,Host is not set</source>
+            <source>Can't do this operation,Host is not set</source>
             <translation>This operation needs a host: none is set for this web space.</translation>
         </message>
         <message>
@@ -20,30 +20,32 @@
             <translation>Choose another browser in the application preferences.</translation>
         </message>
         <message>
-            <source>An api update is available for your shop.
-Do you want to update it now?</source>
-            <translation>An update of the shop&apos;s API module is available.
-Do you want to update it now?</translation>
+            <source>An api update is available for your shop.</source>
+            <translation>An update of the shop's API module is available.</translation>
         </message>
         <message>
-            <source>If you choose &apos;no&apos;, you could do it later from the publishing parameters dialog.</source>
+            <source>Do you want to update it now?</source>
+            <translation>Do you want to update it now?</translation>
+        </message>
+        <message>
+            <source>If you choose 'no', you could do it later from the publishing parameters dialog.</source>
             <translation>If you choose No, you can update it later from the publication settings.</translation>
         </message>
         <message>
-            <source>Can&apos;t open the admin interface: the synchronizer is not available.</source>
-            <translation>The shop&apos;s administration can&apos;t be opened: the shop connection is not available.</translation>
+            <source>Can't open the admin interface: the synchronizer is not available.</source>
+            <translation>The shop's administration can't be opened: the shop connection is not available.</translation>
         </message>
         <message>
-            <source>Can&apos;t open the admin interface: the login page can&apos;t be written.</source>
-            <translation>The shop&apos;s administration can&apos;t be opened: its login page can&apos;t be written.</translation>
+            <source>Can't open the admin interface: the login page can't be written.</source>
+            <translation>The shop's administration can't be opened: its login page can't be written.</translation>
         </message>
         <message>
-            <source>Can&apos;t found the admin interface (%1).</source>
-            <translation>The shop&apos;s administration could not be found (%1).</translation>
+            <source>Can't found the admin interface (%1).</source>
+            <translation>The shop's administration could not be found (%1).</translation>
         </message>
         <message>
-            <source>Can&apos;t edit stylesheets, your PrestaShop installation seems invalid (%1).</source>
-            <translation>The shop&apos;s style sheets can&apos;t be edited: the PrestaShop installation seems invalid (%1).</translation>
+            <source>Can't edit stylesheets, your PrestaShop installation seems invalid (%1).</source>
+            <translation>The shop's style sheets can't be edited: the PrestaShop installation seems invalid (%1).</translation>
         </message>
     </context>
     <context>

@@ -97,8 +97,8 @@
             <translation>Hyperlink</translation>
         </message>
         <message>
-            <source>Hyperlinks can&apos;t be customized with %1text as image%1</source>
-            <translation>Hyperlinks can&apos;t be customized with %1text as image%1</translation>
+            <source>Hyperlinks can't be customized with %1text as image%1</source>
+            <translation>Hyperlinks can't be customized with %1text as image%1</translation>
         </message>
     </context>
     <context>
