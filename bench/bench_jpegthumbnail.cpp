@@ -1,6 +1,6 @@
 // Thumbnails of a 4000 × 3000 photograph: the reduced libjpeg decode against a
 // full decode followed by a smooth scale.
-#include "core/imageloadrequest.h"
+#include "core/foundation/imageloadrequest.h"
 
 #include <QDir>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "model/projectcontext.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "model/site/projectcontext.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include <QDir>
 #include <QFile>

@@ -10,8 +10,8 @@
 #include "support/testfiles.h"
 #include "support/vsftpdserver.h"
 
-#include "app/applicationsettings.h"
-#include "publishing/publisher.h"
+#include "app/settings/applicationsettings.h"
+#include "publishing/publisher/publisher.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,14 +1,14 @@
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
-#include "core/languagedependantdatapage.h"
+#include "core/values/languagedependantdatapage.h"
 #include "generation/projectgeneration.h"
-#include "core/multilanguagesupportsetting.h"
-#include "model/pagecache.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
-#include "publishing/publisherinformations.h"
-#include "publishing/websitesynchronizationstatus.h"
+#include "core/values/multilanguagesupportsetting.h"
+#include "model/site/pagecache.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
+#include "publishing/publisher/publisherinformations.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "core/xmlmapping.h"
-#include "core/xmlmappingcontext.h"
-#include "core/xmlmappinglist.h"
+#include "core/serialization/xmlmapping.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "core/serialization/xmlmappinglist.h"
 
 #include <benchmark/benchmark.h>
 

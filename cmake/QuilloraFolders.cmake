@@ -1,6 +1,5 @@
-# Every folder under src/ that holds sources becomes one object library; the
-# components folder has one per component family. Adding a source file never
-# needs a build-file edit.
+# Every folder under src/ that holds sources becomes one object library.
+# Adding a source file or a sub-folder to a floor never needs a build-file edit.
 function(quillora_add_folder_library dir out_list)
     file(GLOB sources CONFIGURE_DEPENDS
         ${dir}/*.cpp ${dir}/*.h ${dir}/*.ui ${dir}/*.qrc)
@@ -30,22 +29,17 @@ function(quillora_add_folder_library dir out_list)
     set(${out_list} ${${out_list}} ${target} PARENT_SCOPE)
 endfunction()
 
-function(quillora_add_source_folders out_list)
-    set(libs)
-    file(GLOB folders LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*)
-    foreach(folder IN LISTS folders)
-        if(NOT IS_DIRECTORY ${folder})
-            continue()
-        endif()
-        if(folder MATCHES "/components$")
-            file(GLOB families LIST_DIRECTORIES true CONFIGURE_DEPENDS ${folder}/*)
-            foreach(family IN LISTS families)
-                if(IS_DIRECTORY ${family})
-                    quillora_add_folder_library(${family} libs)
-                endif()
-            endforeach()
-        else()
-            quillora_add_folder_library(${folder} libs)
+# A floor is a top folder of src/: either one library of its own files
+# (generation/, help/, http_server/) or one library per sub-folder, each
+# holding one subsystem (core/serialization, app/shell ...).
+function(quillora_add_floor floor out_list)
+    set(libs ${${out_list}})
+    set(dir ${CMAKE_SOURCE_DIR}/src/${floor})
+    quillora_add_folder_library(${dir} libs)
+    file(GLOB rooms LIST_DIRECTORIES true CONFIGURE_DEPENDS ${dir}/*)
+    foreach(room IN LISTS rooms)
+        if(IS_DIRECTORY ${room})
+            quillora_add_folder_library(${room} libs)
         endif()
     endforeach()
     set(${out_list} ${libs} PARENT_SCOPE)

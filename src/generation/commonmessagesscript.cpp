@@ -1,11 +1,11 @@
 #include "generation/commonmessagesscript.h"
 
-#include "app/languagesupport.h"
-#include "core/htmlcsshelpers.h"
+#include "app/dialogs/languagesupport.h"
+#include "core/foundation/htmlcsshelpers.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webproject.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webproject.h"
 
 #include <QSaveFile>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/generationresource.h"
+#include "model/resources/generationresource.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
 #include "generation/commonphplibrary.h"
 
-#include "app/applicationsettings.h"
-#include "app/usersettings.h"
-#include "core/filesystemutil.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/usersettings.h"
+#include "core/foundation/filesystemutil.h"
 #include "generation/globalfunctionfile.h"
 #include "generation/globalhtmlgenerationcontext.h"
-#include "publishing/customconnexionsettings.h"
+#include "publishing/publisher/customconnexionsettings.h"
 
 #include <QSaveFile>
 #include <QStringList>

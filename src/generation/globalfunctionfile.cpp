@@ -1,11 +1,11 @@
 #include "generation/globalfunctionfile.h"
 
-#include "core/filesystemutil.h"
+#include "core/foundation/filesystemutil.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
-#include "model/currentwebspace.h"
-#include "model/sqlconfig.h"
-#include "model/webspacedescriptor.h"
+#include "model/resources/currentwebspace.h"
+#include "model/resources/sqlconfig.h"
+#include "model/resources/webspacedescriptor.h"
 
 #include <QRandomGenerator>
 #include <QSaveFile>

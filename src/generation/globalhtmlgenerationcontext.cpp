@@ -1,9 +1,9 @@
 #include "generation/globalhtmlgenerationcontext.h"
 
-#include "editor/trelmdatageneric.h"
+#include "editor/scene/trelmdatageneric.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
-#include "market/marketoptions.h"
+#include "market/options/marketoptions.h"
 
 GlobalHTMLGenerationContext::GlobalHTMLGenerationContext(WebProject *project,
                                                          ProjectGeneration *generation)

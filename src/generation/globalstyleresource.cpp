@@ -1,10 +1,10 @@
 #include "generation/globalstyleresource.h"
 
-#include "app/globaluipalette.h"
-#include "core/htmlcsshelpers.h"
+#include "app/themes/globaluipalette.h"
+#include "core/foundation/htmlcsshelpers.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/siteglobalsettingsresource.h"
-#include "model/webproject.h"
+#include "model/site/webproject.h"
 
 #include <QSaveFile>
 

@@ -1,7 +1,7 @@
 #include "generation/htmlelementtemplatecontext.h"
 
 #include "generation/htmlgenerationcontext.h"
-#include "model/webproject.h"
+#include "model/site/webproject.h"
 
 #include <QRegularExpression>
 #include <QStringList>

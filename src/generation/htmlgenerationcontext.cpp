@@ -1,6 +1,6 @@
 #include "generation/htmlgenerationcontext.h"
 
-#include "core/filesystemutil.h"
+#include "core/foundation/filesystemutil.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
 

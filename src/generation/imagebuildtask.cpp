@@ -1,7 +1,7 @@
 #include "generation/imagebuildtask.h"
 
-#include "core/imagefilters.h"
-#include "core/imageprocessingoptions.h"
+#include "core/foundation/imagefilters.h"
+#include "core/foundation/imageprocessingoptions.h"
 
 namespace {
 

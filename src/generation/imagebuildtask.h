@@ -1,8 +1,8 @@
 #pragma once
 
 #include "generation/imagebuildoptions.h"
-#include "model/imageresource.h"
-#include "widgets/imagepublicationrecord.h"
+#include "model/resources/imageresource.h"
+#include "widgets/editors/imagepublicationrecord.h"
 
 #include <QSize>
 #include <QString>

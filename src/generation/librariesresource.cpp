@@ -1,8 +1,8 @@
 #include "generation/librariesresource.h"
 
-#include "app/applicationsettings.h"
-#include "core/filesystemutil.h"
-#include "core/xmlmappingcontext.h"
+#include "app/settings/applicationsettings.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/serialization/xmlmappingcontext.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
 

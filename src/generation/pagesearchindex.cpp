@@ -1,7 +1,7 @@
 #include "generation/pagesearchindex.h"
 
-#include "core/xmlmappingcontext.h"
-#include "core/xmlmappingvector.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingvector.h"
 #include "generation/pagesearchindexitem.h"
 #include "generation/searchindexer.h"
 

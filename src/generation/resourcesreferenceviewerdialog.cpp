@@ -1,12 +1,12 @@
 #include "generation/resourcesreferenceviewerdialog.h"
 
-#include "core/hyperlink.h"
+#include "core/values/hyperlink.h"
 #include "generation/resourcesreferencevieweritemdelegate.h"
-#include "model/resourcereference.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/virtualfileentry.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "model/resources/resourcereference.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/resources/virtualfileentry.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 #include "ui_resourcesreferenceviewerdialog.h"
 
 #include <QCoreApplication>

@@ -1,9 +1,9 @@
 #include "generation/robotstxtfile.h"
 
-#include "core/filesystemutil.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "core/foundation/filesystemutil.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 #include "generation/globalhtmlgenerationcontext.h"
 
 #include <QSaveFile>

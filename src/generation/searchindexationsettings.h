@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/xmlmapping.h"
+#include "core/serialization/xmlmapping.h"
 
 // What the site search indexes besides the pages' texts: the photo album
 // images and their file names, and the pages' meta title, keywords and

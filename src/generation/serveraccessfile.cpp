@@ -1,6 +1,6 @@
 #include "generation/serveraccessfile.h"
 
-#include "core/filesystemutil.h"
+#include "core/foundation/filesystemutil.h"
 
 #include <QSaveFile>
 

@@ -1,15 +1,15 @@
 #include "generation/siteglobalsettingsresource.h"
 
-#include "app/colorpalette.h"
-#include "core/htmlcsshelpers.h"
-#include "core/md5.h"
-#include "core/xmlmappingcontext.h"
+#include "app/themes/colorpalette.h"
+#include "core/foundation/htmlcsshelpers.h"
+#include "core/serialization/md5.h"
+#include "core/serialization/xmlmappingcontext.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
-#include "market/marketoptions.h"
-#include "model/siteglobalsettings.h"
-#include "model/webproject.h"
-#include "widgets/fancyboxsettings.h"
+#include "market/options/marketoptions.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/webproject.h"
+#include "widgets/editors/fancyboxsettings.h"
 
 #include <QRegularExpression>
 #include <QSaveFile>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/colorharmony.h"
-#include "app/globaluipalette.h"
-#include "model/generationresource.h"
-#include "widgets/hasmailsetting.h"
+#include "app/themes/colorharmony.h"
+#include "app/themes/globaluipalette.h"
+#include "model/resources/generationresource.h"
+#include "widgets/editors/hasmailsetting.h"
 
 #include <QMap>
 #include <QString>

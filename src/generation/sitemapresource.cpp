@@ -1,12 +1,12 @@
 #include "generation/sitemapresource.h"
 
-#include "core/filesystemutil.h"
+#include "core/foundation/filesystemutil.h"
 #include "generation/globalhtmlgenerationcontext.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/siteglobalsettings.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include <QSaveFile>
 

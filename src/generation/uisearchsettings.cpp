@@ -2,8 +2,8 @@
 
 #include "generation/searchindexationsettings.h"
 #include "generation/searchindexresource.h"
-#include "model/siteglobalsettings.h"
-#include "model/webproject.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/webproject.h"
 #include "ui_uisearchsettings.h"
 
 UISearchSettings::UISearchSettings(QWidget *parent)

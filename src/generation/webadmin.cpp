@@ -1,9 +1,9 @@
 #include "generation/webadmin.h"
 
-#include "core/md5.h"
+#include "core/serialization/md5.h"
 #include "generation/globalfunctionfile.h"
-#include "model/currentwebspace.h"
-#include "model/webproject.h"
+#include "model/resources/currentwebspace.h"
+#include "model/site/webproject.h"
 
 #include <QDesktopServices>
 #include <QUrl>

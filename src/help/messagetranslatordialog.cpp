@@ -1,6 +1,6 @@
 #include "help/messagetranslatordialog.h"
 
-#include "app/applicationsettings.h"
+#include "app/settings/applicationsettings.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

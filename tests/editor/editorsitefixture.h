@@ -6,14 +6,14 @@
 // stored with it and whose per-language records are TestTextRecord. Include
 // it in one source file of a test executable only: it registers classes.
 
-#include "core/languagedependantdatapage.h"
-#include "core/multilanguagesupportsetting.h"
-#include "editor/layerlistdata.h"
-#include "editor/trelmdatageneric.h"
-#include "editor/wysiwygmodulegeneric.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "core/values/languagedependantdatapage.h"
+#include "core/values/multilanguagesupportsetting.h"
+#include "editor/panels/layerlistdata.h"
+#include "editor/scene/trelmdatageneric.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 #include "support/testcomponentdata.h"
 
 #include <QColor>

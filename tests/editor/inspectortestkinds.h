@@ -6,10 +6,10 @@
 // of a test executable only: it registers the classes.
 
 #include "components/text/richtextstyle.h"
-#include "core/trelmcolor.h"
-#include "core/wysiwygdatageneric.h"
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwygmodulegeneric.h"
+#include "core/values/trelmcolor.h"
+#include "core/serialization/wysiwygdatageneric.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
 
 #include <QColor>
 #include <QPainter>

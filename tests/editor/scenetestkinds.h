@@ -4,10 +4,10 @@
 // items, editor objects and undo commands. Include it in one source file of
 // a test executable only: it registers the classes.
 
-#include "core/wysiwygdatageneric.h"
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwygcomponentbutton.h"
-#include "editor/wysiwygmodulegeneric.h"
+#include "core/serialization/wysiwygdatageneric.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/inspector/wysiwygcomponentbutton.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
 
 #include <QColor>
 #include <QPainter>

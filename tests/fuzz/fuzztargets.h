@@ -7,10 +7,10 @@
 #include "components/text/richtextdata.h"
 #include "components/text/richtextdocument.h"
 #include "components/text/richtextlexer.h"
-#include "core/hyperlink.h"
-#include "core/xmlmappingcontext.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "core/values/hyperlink.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -3,12 +3,12 @@
 // A small site folder for the tests of the site search: page files that
 // hold stored search entries, read into the site's page cache.
 
-#include "core/xmlmapping.h"
+#include "core/serialization/xmlmapping.h"
 #include "generation/searchindexresource.h"
-#include "model/projectcontext.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "model/site/projectcontext.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include "support/testfiles.h"
 

@@ -9,12 +9,12 @@
 
 #include "support/testfiles.h"
 
-#include "core/hyperlink.h"
-#include "model/pagecache.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "core/values/hyperlink.h"
+#include "model/site/pagecache.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -3,7 +3,7 @@
 
 #include "generation/htaccessfile.h"
 #include "generation/htpasswordfile.h"
-#include "publishing/websitesynchronizationstatus.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -3,12 +3,12 @@
 #include "testpaths.h"
 #include "support/translationfixture.h"
 
-#include "app/languagesupport.h"
+#include "app/dialogs/languagesupport.h"
 #include "generation/commonmessagesscript.h"
-#include "model/siteglobalsettings.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webproject.h"
-#include "publishing/websitesynchronizationstatus.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webproject.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
 
 #include <QScriptEngine>
 #include <QTemporaryDir>

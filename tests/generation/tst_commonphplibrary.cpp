@@ -3,7 +3,7 @@
 #include "testpaths.h"
 
 #include "generation/commonphplibrary.h"
-#include "publishing/customconnexionsettings.h"
+#include "publishing/publisher/customconnexionsettings.h"
 
 #include <QDir>
 #include <QFile>

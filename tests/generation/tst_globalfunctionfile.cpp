@@ -4,10 +4,10 @@
 #include "generation/globalfunctionfile.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
-#include "model/sqlconfig.h"
-#include "model/webspacedescriptor.h"
-#include "publishing/customconnexionsettings.h"
-#include "publishing/websitesynchronizationstatus.h"
+#include "model/resources/sqlconfig.h"
+#include "model/resources/webspacedescriptor.h"
+#include "publishing/publisher/customconnexionsettings.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
 
 #include <QProcess>
 #include <QRegularExpression>

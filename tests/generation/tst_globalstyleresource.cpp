@@ -1,11 +1,11 @@
 #include "support/generationrun.h"
 #include "support/testfiles.h"
 
-#include "app/colorpalette.h"
+#include "app/themes/colorpalette.h"
 #include "generation/globalstyleresource.h"
 #include "generation/siteglobalsettingsresource.h"
-#include "model/webproject.h"
-#include "publishing/websitesynchronizationstatus.h"
+#include "model/site/webproject.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -2,13 +2,13 @@
 #include "support/testfiles.h"
 
 #include "components/marketplace/trelmdatamarketplace.h"
-#include "editor/trelmdatageneric.h"
+#include "editor/scene/trelmdatageneric.h"
 #include "generation/csstext.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
-#include "model/webproject.h"
+#include "model/site/webproject.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,11 +1,11 @@
 #include "support/generationrun.h"
 #include "support/testfiles.h"
 
-#include "core/imageprocessingoptions.h"
+#include "core/foundation/imageprocessingoptions.h"
 #include "generation/imagebuildtask.h"
 #include "generation/projectgeneration.h"
-#include "model/webproject.h"
-#include "publishing/websitesynchronizationstatus.h"
+#include "model/site/webproject.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
 
 #include <QDir>
 #include <QImageReader>

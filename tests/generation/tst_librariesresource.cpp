@@ -1,11 +1,11 @@
 #include "support/generationrun.h"
 #include "support/testfiles.h"
 
-#include "core/filesystemutil.h"
+#include "core/foundation/filesystemutil.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/librariesresource.h"
 #include "generation/projectgeneration.h"
-#include "publishing/websitesynchronizationstatus.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
 
 #include <QDir>
 #include <QTemporaryDir>

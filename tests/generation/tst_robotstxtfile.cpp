@@ -5,8 +5,8 @@
 #include "support/testfiles.h"
 
 #include "generation/robotstxtfile.h"
-#include "model/siteglobalsettings.h"
-#include "publishing/websitesynchronizationstatus.h"
+#include "model/site/siteglobalsettings.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
 
 #include <QtTest>
 

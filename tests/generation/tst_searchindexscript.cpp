@@ -2,7 +2,7 @@
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "generation/searchindexresource.h"
-#include "model/siteglobalsettings.h"
+#include "model/site/siteglobalsettings.h"
 
 #include "searchsitefixture.h"
 

@@ -4,13 +4,13 @@
 #include "support/generationrun.h"
 #include "support/testfiles.h"
 
-#include "core/filesystemutil.h"
+#include "core/foundation/filesystemutil.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/librariesresource.h"
 #include "generation/projectgeneration.h"
 #include "generation/sitemapresource.h"
-#include "model/siteglobalsettings.h"
-#include "publishing/websitesynchronizationstatus.h"
+#include "model/site/siteglobalsettings.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
 
 #include <QDateTime>
 #include <QDir>

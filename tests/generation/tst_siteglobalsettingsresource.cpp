@@ -1,12 +1,12 @@
 #include "support/generationrun.h"
 #include "support/testfiles.h"
 
-#include "app/colorharmony.h"
-#include "app/languagesupport.h"
+#include "app/themes/colorharmony.h"
+#include "app/dialogs/languagesupport.h"
 #include "generation/siteglobalsettingsresource.h"
-#include "model/siteglobalsettings.h"
-#include "model/webproject.h"
-#include "publishing/websitesynchronizationstatus.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/webproject.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
 
 #include <QScriptEngine>
 #include <QTemporaryDir>

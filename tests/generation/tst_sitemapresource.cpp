@@ -5,7 +5,7 @@
 #include "support/testfiles.h"
 
 #include "generation/sitemapresource.h"
-#include "model/siteglobalsettings.h"
+#include "model/site/siteglobalsettings.h"
 
 #include <QProcess>
 #include <QtTest>

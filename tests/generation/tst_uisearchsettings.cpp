@@ -1,8 +1,8 @@
 #include "generation/searchindexationsettings.h"
 #include "generation/searchindexresource.h"
 #include "generation/uisearchsettings.h"
-#include "model/siteglobalsettings.h"
-#include "model/webproject.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/webproject.h"
 
 #include "support/testfiles.h"
 #include "support/xmltestutils.h"

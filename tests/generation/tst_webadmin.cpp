@@ -1,10 +1,10 @@
-#include "core/md5.h"
+#include "core/serialization/md5.h"
 #include "generation/globalfunctionfile.h"
 #include "generation/webadmin.h"
-#include "model/currentwebspace.h"
-#include "model/webproject.h"
-#include "model/webspacedescriptor.h"
-#include "publishing/customconnexionsettings.h"
+#include "model/resources/currentwebspace.h"
+#include "model/site/webproject.h"
+#include "model/resources/webspacedescriptor.h"
+#include "publishing/publisher/customconnexionsettings.h"
 
 #include <QDesktopServices>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "app/applicationsettings.h"
+#include "app/settings/applicationsettings.h"
 #include "help/messagetranslatordialog.h"
 #include "support/interfacetexts.h"
 #include "support/testfiles.h"

@@ -9,7 +9,7 @@
 #include "generation/librariesresource.h"
 #include "generation/projectgeneration.h"
 #include "http_server/minihttpserver.h"
-#include "model/siteglobalsettings.h"
+#include "model/site/siteglobalsettings.h"
 
 #include <QDir>
 #include <QRegularExpression>

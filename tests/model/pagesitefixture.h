@@ -6,16 +6,16 @@
 
 #include "support/generationrun.h"
 
-#include "core/languagedependantdatapage.h"
+#include "core/values/languagedependantdatapage.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/librariesresource.h"
 #include "generation/searchindexresource.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
-#include "model/pagecache.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "model/site/pagecache.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include <QMap>
 #include <QTemporaryDir>

@@ -8,14 +8,14 @@
 
 #include "generation/sitefolderfixture.h"
 
-#include "app/applicationsettings.h"
-#include "core/filesystemutil.h"
+#include "app/settings/applicationsettings.h"
+#include "core/foundation/filesystemutil.h"
 #include "generation/librariesresource.h"
 #include "generation/searchindexresource.h"
 #include "generation/sitemapresource.h"
-#include "model/generationresource.h"
-#include "publishing/customconnexionsettings.h"
-#include "publishing/publisherinformations.h"
+#include "model/resources/generationresource.h"
+#include "publishing/publisher/customconnexionsettings.h"
+#include "publishing/publisher/publisherinformations.h"
 
 #include <QCryptographicHash>
 #include <QDir>

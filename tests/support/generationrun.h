@@ -5,7 +5,7 @@
 
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
-#include "publishing/publisherinformations.h"
+#include "publishing/publisher/publisherinformations.h"
 
 #include <QString>
 

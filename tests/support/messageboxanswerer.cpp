@@ -1,6 +1,6 @@
 #include "messageboxanswerer.h"
 
-#include "widgets/stylizedmessagebox.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QPushButton>
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "modaldialogwatcher.h"
 
-#include "widgets/stylizedmessagebox.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -5,11 +5,11 @@
 // writer. Include it in one source file of a test executable only: it
 // registers the classes.
 
-#include "core/componentclipboardcontext.h"
-#include "core/hyperlink.h"
-#include "core/wysiwygdatageneric.h"
-#include "editor/trelmdatageneric.h"
-#include "editor/wysiwyglanguagedata.h"
+#include "core/serialization/componentclipboardcontext.h"
+#include "core/values/hyperlink.h"
+#include "core/serialization/wysiwygdatageneric.h"
+#include "editor/scene/trelmdatageneric.h"
+#include "core/serialization/wysiwyglanguagedata.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 

@@ -1,7 +1,7 @@
-#include "app/comboboxlanguages.h"
+#include "app/dialogs/comboboxlanguages.h"
 
-#include "model/sitelanguagesettings.h"
-#include "model/webproject.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webproject.h"
 
 #include <QIcon>
 #include <QLocale>

@@ -1,10 +1,10 @@
-#include "app/multilanguagestransfertdlg.h"
+#include "app/dialogs/multilanguagestransfertdlg.h"
 
-#include "app/languagesupport.h"
-#include "editor/wysiwygtrelmaticview.h"
+#include "app/dialogs/languagesupport.h"
+#include "editor/inspector/wysiwygtrelmaticview.h"
 #include "generation/searchindexer.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/webpagedata.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/webpagedata.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

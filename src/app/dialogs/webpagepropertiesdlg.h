@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/languagedependantdatalist.h"
-#include "core/pageproperties.h"
+#include "core/values/languagedependantdatalist.h"
+#include "core/values/pageproperties.h"
 
 #include <QDialog>
 #include <QPointer>

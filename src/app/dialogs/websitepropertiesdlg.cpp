@@ -1,4 +1,4 @@
-#include "app/websitepropertiesdlg.h"
+#include "app/dialogs/websitepropertiesdlg.h"
 
 #include <QCheckBox>
 #include <QDebug>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/siteglobalsettings.h"
-#include "model/sitelanguagesettings.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/sitelanguagesettings.h"
 
 #include <QDialog>
 #include <QString>

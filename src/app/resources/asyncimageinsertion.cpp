@@ -1,12 +1,12 @@
-#include "app/asyncimageinsertion.h"
+#include "app/resources/asyncimageinsertion.h"
 
-#include "app/applicationsettings.h"
-#include "app/imagesettings.h"
-#include "core/filesystemutil.h"
-#include "core/imagefilters.h"
-#include "core/imageloadrequest.h"
-#include "model/virtualfolder.h"
-#include "publishing/waithelpers.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/imagesettings.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/imagefilters.h"
+#include "core/foundation/imageloadrequest.h"
+#include "model/resources/virtualfolder.h"
+#include "publishing/vfs/waithelpers.h"
 
 #include <QBuffer>
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/imageinsertionitem.h"
+#include "app/resources/imageinsertionitem.h"
 
 #include <QMutex>
 #include <QString>

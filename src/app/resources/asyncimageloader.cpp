@@ -1,6 +1,6 @@
-#include "app/asyncimageloader.h"
+#include "app/resources/asyncimageloader.h"
 
-#include "core/imageloadrequest.h"
+#include "core/foundation/imageloadrequest.h"
 
 #include <QMutexLocker>
 #include <QTimer>

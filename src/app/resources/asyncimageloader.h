@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/asyncimageloaderrequest.h"
+#include "app/resources/asyncimageloaderrequest.h"
 
 #include <QImage>
 #include <QMutex>

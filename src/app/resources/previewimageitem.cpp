@@ -1,4 +1,4 @@
-#include "app/previewimageitem.h"
+#include "app/resources/previewimageitem.h"
 
 PreviewImageItem::PreviewImageItem(QListWidget *view)
     : QListWidgetItem(view, QListWidgetItem::Type)

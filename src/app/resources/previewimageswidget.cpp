@@ -1,11 +1,11 @@
-#include "app/previewimageswidget.h"
+#include "app/resources/previewimageswidget.h"
 
-#include "app/asyncimageloader.h"
-#include "app/previewimageitem.h"
-#include "app/virtualtreeview.h"
-#include "app/virtualtreeviewitem.h"
-#include "core/graphicsutils.h"
-#include "model/webproject.h"
+#include "app/resources/asyncimageloader.h"
+#include "app/resources/previewimageitem.h"
+#include "app/resources/virtualtreeview.h"
+#include "app/resources/virtualtreeviewitem.h"
+#include "core/foundation/graphicsutils.h"
+#include "model/site/webproject.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

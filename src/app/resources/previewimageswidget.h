@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/previewimageentry.h"
+#include "app/resources/previewimageentry.h"
 
 #include <QListWidget>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "app/resourcefileinfolist.h"
+#include "app/resources/resourcefileinfolist.h"
 
-#include "core/xmlmappingcontext.h"
-#include "model/webproject.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "model/site/webproject.h"
 
 #include <QFileInfo>
 #include <QtDebug>

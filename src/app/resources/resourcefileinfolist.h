@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/resourcefileinfo.h"
-#include "core/opaquexmlmapping.h"
-#include "core/xmlmapping.h"
+#include "app/resources/resourcefileinfo.h"
+#include "core/serialization/opaquexmlmapping.h"
+#include "core/serialization/xmlmapping.h"
 
 #include <QString>
 #include <QVector>

@@ -1,9 +1,9 @@
-#include "app/resourcesfilestreeview.h"
+#include "app/resources/resourcesfilestreeview.h"
 
-#include "app/languagesupport.h"
-#include "app/resourcesfilestreeviewitem.h"
-#include "model/projectcontext.h"
-#include "model/webproject.h"
+#include "app/dialogs/languagesupport.h"
+#include "app/resources/resourcesfilestreeviewitem.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webproject.h"
 
 ResourcesFilesTreeView::ResourcesFilesTreeView(QWidget *parent)
     : VirtualTreeView(parent)

@@ -1,6 +1,6 @@
-#include "app/resourcesfilestreeviewitem.h"
+#include "app/resources/resourcesfilestreeviewitem.h"
 
-#include "app/resourcesfilestreeview.h"
+#include "app/resources/resourcesfilestreeview.h"
 
 ResourcesFilesTreeViewItem::ResourcesFilesTreeViewItem(ResourcesFilesTreeView *tree,
                                                        VirtualFolder *node)

@@ -1,7 +1,7 @@
-#include "app/resourcesmanagerdialog.h"
+#include "app/resources/resourcesmanagerdialog.h"
 
-#include "model/virtualfolder.h"
-#include "model/webproject.h"
+#include "model/resources/virtualfolder.h"
+#include "model/site/webproject.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>

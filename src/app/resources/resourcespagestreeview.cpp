@@ -1,7 +1,7 @@
-#include "app/resourcespagestreeview.h"
+#include "app/resources/resourcespagestreeview.h"
 
-#include "app/resourcespagestreeviewitem.h"
-#include "model/webproject.h"
+#include "app/resources/resourcespagestreeviewitem.h"
+#include "model/site/webproject.h"
 
 #include <QHeaderView>
 

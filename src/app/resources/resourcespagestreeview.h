@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/virtualtreeview.h"
+#include "app/resources/virtualtreeview.h"
 
 // The tree of the open site's pages, or of its page templates, over the
 // site's pages or templates root virtual folder.

@@ -1,6 +1,6 @@
-#include "app/resourcespagestreeviewitem.h"
+#include "app/resources/resourcespagestreeviewitem.h"
 
-#include "app/resourcespagestreeview.h"
+#include "app/resources/resourcespagestreeview.h"
 
 ResourcesPagesTreeViewItem::ResourcesPagesTreeViewItem(ResourcesPagesTreeView *tree,
                                                        VirtualFolder *node)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/virtualtreeviewitem.h"
+#include "app/resources/virtualtreeviewitem.h"
 
 class ResourcesPagesTreeView;
 

@@ -1,12 +1,12 @@
-#include "app/virtualtreeview.h"
+#include "app/resources/virtualtreeview.h"
 
-#include "app/languagesupport.h"
-#include "app/previewimageitem.h"
-#include "app/previewimageswidget.h"
-#include "app/virtualtreeviewitem.h"
-#include "model/virtualfolder.h"
-#include "model/webproject.h"
-#include "widgets/stylizedmessagebox.h"
+#include "app/dialogs/languagesupport.h"
+#include "app/resources/previewimageitem.h"
+#include "app/resources/previewimageswidget.h"
+#include "app/resources/virtualtreeviewitem.h"
+#include "model/resources/virtualfolder.h"
+#include "model/site/webproject.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QAction>
 #include <QApplication>

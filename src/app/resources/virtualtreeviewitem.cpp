@@ -1,9 +1,9 @@
-#include "app/virtualtreeviewitem.h"
+#include "app/resources/virtualtreeviewitem.h"
 
-#include "app/virtualtreeview.h"
-#include "core/filesystemutil.h"
-#include "model/virtualfileentry.h"
-#include "model/virtualfolder.h"
+#include "app/resources/virtualtreeview.h"
+#include "core/foundation/filesystemutil.h"
+#include "model/resources/virtualfileentry.h"
+#include "model/resources/virtualfolder.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -1,9 +1,9 @@
-#include "app/applicationsettings.h"
+#include "app/settings/applicationsettings.h"
 
-#include "app/usersettings.h"
-#include "core/systemutil.h"
-#include "core/xmlmappingcontext.h"
-#include "widgets/stylizedmessagebox.h"
+#include "app/settings/usersettings.h"
+#include "core/foundation/systemutil.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/imagesettings.h"
-#include "app/magneticgridsettings.h"
-#include "core/xmlmapping.h"
+#include "app/settings/imagesettings.h"
+#include "app/settings/magneticgridsettings.h"
+#include "core/serialization/xmlmapping.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,13 +1,13 @@
-#include "app/apppreferencesdialog.h"
+#include "app/settings/apppreferencesdialog.h"
 
-#include "app/applicationsettings.h"
-#include "app/helplauncher.h"
-#include "app/imagesettings.h"
-#include "app/languagesupport.h"
-#include "app/magneticgridsettings.h"
-#include "app/widgetlayouthelpers.h"
-#include "core/systemutil.h"
-#include "editor/fontcombobox.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/helplauncher.h"
+#include "app/settings/imagesettings.h"
+#include "app/dialogs/languagesupport.h"
+#include "app/settings/magneticgridsettings.h"
+#include "app/shell/widgetlayouthelpers.h"
+#include "core/foundation/systemutil.h"
+#include "editor/panels/fontcombobox.h"
 #include "ui_apppreferencesdialog.h"
 
 #include <QApplication>

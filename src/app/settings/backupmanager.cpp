@@ -1,7 +1,7 @@
-#include "app/backupmanager.h"
+#include "app/settings/backupmanager.h"
 
-#include "core/filesystemutil.h"
-#include "publishing/waithelpers.h"
+#include "core/foundation/filesystemutil.h"
+#include "publishing/vfs/waithelpers.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "app/contactformhtmlstate.h"
+#include "app/settings/contactformhtmlstate.h"
 
 #include "components/forms/trelmlanguagedatacontactform.h"
-#include "core/htmlcsshelpers.h"
+#include "core/foundation/htmlcsshelpers.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "app/helplauncher.h"
+#include "app/settings/helplauncher.h"
 
-#include "app/helplocation.h"
-#include "app/languagesupport.h"
+#include "app/settings/helplocation.h"
+#include "app/dialogs/languagesupport.h"
 #include "help/helpsourcecompiler.h"
 #include "help/helpwindow.h"
-#include "widgets/stylizedmessagebox.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QApplication>
 #include <QPointer>

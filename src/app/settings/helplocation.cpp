@@ -1,8 +1,8 @@
-#include "app/helplocation.h"
+#include "app/settings/helplocation.h"
 
-#include "app/applicationsettings.h"
-#include "app/languagesupport.h"
-#include "core/filesystemutil.h"
+#include "app/settings/applicationsettings.h"
+#include "app/dialogs/languagesupport.h"
+#include "core/foundation/filesystemutil.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "app/imagesettings.h"
+#include "app/settings/imagesettings.h"
 
 QString ImageSettings::defaultFormatForImageDragging() const
 {

@@ -1,4 +1,4 @@
-#include "app/magneticgridsettings.h"
+#include "app/settings/magneticgridsettings.h"
 
 MagneticGridSettings::MagneticGridSettings()
 {

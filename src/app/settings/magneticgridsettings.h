@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/xmlmapping.h"
+#include "core/serialization/xmlmapping.h"
 
 // The page editor's magnetic grid and the attraction between components.
 // The attraction switch is kept in memory only: every run starts with it on.

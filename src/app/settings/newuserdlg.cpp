@@ -1,8 +1,8 @@
-#include "app/newuserdlg.h"
+#include "app/settings/newuserdlg.h"
 
-#include "app/usersettings.h"
+#include "app/settings/usersettings.h"
 #include "ui_newuserdlg.h"
-#include "widgets/stylizedmessagebox.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QDir>
 #include <QRegExpValidator>

@@ -1,8 +1,8 @@
-#include "app/previewsiteswidget.h"
+#include "app/settings/previewsiteswidget.h"
 
-#include "app/applicationsettings.h"
-#include "app/virtualtreeviewitem.h"
-#include "model/webproject.h"
+#include "app/settings/applicationsettings.h"
+#include "app/resources/virtualtreeviewitem.h"
+#include "model/site/webproject.h"
 
 PreviewSitesWidget::PreviewSitesWidget(QWidget *parent)
     : PreviewImagesWidget(parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/previewimageswidget.h"
+#include "app/resources/previewimageswidget.h"
 
 #include <QString>
 

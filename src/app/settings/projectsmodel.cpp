@@ -1,6 +1,6 @@
-#include "app/projectsmodel.h"
+#include "app/settings/projectsmodel.h"
 
-#include "app/applicationsettings.h"
+#include "app/settings/applicationsettings.h"
 
 #include <QDir>
 #include <QPixmap>

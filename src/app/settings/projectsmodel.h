@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/projectsmodelentry.h"
+#include "app/settings/projectsmodelentry.h"
 
 #include <QAbstractTableModel>
 #include <QList>

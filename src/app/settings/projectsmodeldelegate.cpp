@@ -1,7 +1,7 @@
-#include "app/projectsmodeldelegate.h"
+#include "app/settings/projectsmodeldelegate.h"
 
-#include "app/projectsmodel.h"
-#include "core/filesystemutil.h"
+#include "app/settings/projectsmodel.h"
+#include "core/foundation/filesystemutil.h"
 
 #include <QFileInfo>
 #include <QPainter>

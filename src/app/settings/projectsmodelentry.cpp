@@ -1,4 +1,4 @@
-#include "app/projectsmodelentry.h"
+#include "app/settings/projectsmodelentry.h"
 
 ProjectsModelEntry::ProjectsModelEntry(const QFileInfo &settingsFile)
     : fileInfo(settingsFile)

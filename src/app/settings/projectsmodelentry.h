@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/webprojectinfos.h"
+#include "model/site/webprojectinfos.h"
 
 #include <QFileInfo>
 #include <QString>

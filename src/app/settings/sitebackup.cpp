@@ -1,14 +1,14 @@
-#include "app/sitebackup.h"
+#include "app/settings/sitebackup.h"
 
-#include "app/applicationsettings.h"
-#include "app/usersettings.h"
-#include "core/filesystemutil.h"
-#include "core/foldercopier.h"
-#include "core/foldercopydialog.h"
-#include "model/projectcontext.h"
-#include "model/webproject.h"
-#include "publishing/customconnexionsettings.h"
-#include "widgets/stylizedmessagebox.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/usersettings.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/foldercopier.h"
+#include "core/foundation/foldercopydialog.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webproject.h"
+#include "publishing/publisher/customconnexionsettings.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QCoreApplication>
 #include <QDebug>

@@ -1,8 +1,8 @@
-#include "app/uiabout.h"
+#include "app/settings/uiabout.h"
 
-#include "app/appversion.h"
-#include "app/appversionmanager.h"
-#include "app/widgetlayouthelpers.h"
+#include "app/shell/appversion.h"
+#include "app/shell/appversionmanager.h"
+#include "app/shell/widgetlayouthelpers.h"
 #include "ui_uiabout.h"
 
 #include <QLinearGradient>

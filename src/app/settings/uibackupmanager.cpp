@@ -1,8 +1,8 @@
-#include "app/uibackupmanager.h"
+#include "app/settings/uibackupmanager.h"
 
-#include "app/backupmanager.h"
+#include "app/settings/backupmanager.h"
 #include "ui_uibackupmanager.h"
-#include "widgets/stylizedmessagebox.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>

@@ -1,4 +1,4 @@
-#include "app/uiremoveuserconfirmation.h"
+#include "app/settings/uiremoveuserconfirmation.h"
 
 #include "ui_uiremoveuserconfirmation.h"
 

@@ -1,16 +1,16 @@
-#include "app/uitrelmaticbackupmanager.h"
+#include "app/settings/uitrelmaticbackupmanager.h"
 
-#include "app/applicationsettings.h"
-#include "app/backupmanager.h"
-#include "app/mainwindow.h"
-#include "app/sitebackup.h"
-#include "core/filesystemutil.h"
-#include "core/foldercopier.h"
-#include "core/foldercopydialog.h"
-#include "model/projectcontext.h"
-#include "model/webproject.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/backupmanager.h"
+#include "app/shell/mainwindow.h"
+#include "app/settings/sitebackup.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/foldercopier.h"
+#include "core/foundation/foldercopydialog.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webproject.h"
 #include "ui_uibackupmanager.h"
-#include "widgets/stylizedmessagebox.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/uibackupmanager.h"
+#include "app/settings/uibackupmanager.h"
 
 class MainWindow;
 class WebProject;

@@ -1,12 +1,12 @@
-#include "app/uiupdate.h"
+#include "app/settings/uiupdate.h"
 
 #include "ui_uiupdate.h"
 
-#include "app/applicationsettings.h"
-#include "app/widgetlayouthelpers.h"
-#include "core/asyncurldownload.h"
-#include "core/filesystemutil.h"
-#include "widgets/applicationlinks.h"
+#include "app/settings/applicationsettings.h"
+#include "app/shell/widgetlayouthelpers.h"
+#include "core/foundation/asyncurldownload.h"
+#include "core/foundation/filesystemutil.h"
+#include "widgets/styled/applicationlinks.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/userschoicebutton.h"
+#include "app/settings/userschoicebutton.h"
 
 #include <QFontMetrics>
 #include <QPainter>

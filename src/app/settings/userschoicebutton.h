@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/stylizedbuttonv2.h"
+#include "widgets/styled/stylizedbuttonv2.h"
 
 #include <QMargins>
 #include <QString>

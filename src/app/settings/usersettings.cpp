@@ -1,14 +1,14 @@
-#include "app/usersettings.h"
+#include "app/settings/usersettings.h"
 
-#include "app/applicationsettings.h"
-#include "core/filesystemutil.h"
-#include "core/xmlmappingcontext.h"
-#include "model/generationresource.h"
-#include "model/webproject.h"
+#include "app/settings/applicationsettings.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "model/resources/generationresource.h"
+#include "model/site/webproject.h"
 #include "generation/sitemapresource.h"
-#include "publishing/uichoosehost.h"
-#include "publishing/uiwebsiteproperties.h"
-#include "widgets/stylizedmessagebox.h"
+#include "publishing/hosting/uichoosehost.h"
+#include "publishing/hosting/uiwebsiteproperties.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/xmlmapping.h"
-#include "publishing/customconnexionsettings.h"
+#include "core/serialization/xmlmapping.h"
+#include "publishing/publisher/customconnexionsettings.h"
 
 #include <QDateTime>
 #include <QMap>

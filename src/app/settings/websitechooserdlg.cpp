@@ -1,8 +1,8 @@
-#include "app/websitechooserdlg.h"
+#include "app/settings/websitechooserdlg.h"
 
-#include "app/applicationsettings.h"
-#include "app/previewsiteswidget.h"
-#include "app/resourcespagestreeview.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/previewsiteswidget.h"
+#include "app/resources/resourcespagestreeview.h"
 #include "ui_websitechooserdlg.h"
 
 #include <QItemSelection>

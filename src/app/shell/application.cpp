@@ -1,9 +1,9 @@
-#include "app/application.h"
+#include "app/shell/application.h"
 
-#include "app/applicationsettings.h"
-#include "app/languagesupport.h"
-#include "core/systemutil.h"
-#include "widgets/applicationlinks.h"
+#include "app/settings/applicationsettings.h"
+#include "app/dialogs/languagesupport.h"
+#include "core/foundation/systemutil.h"
+#include "widgets/styled/applicationlinks.h"
 
 #include <QDir>
 #include <QFile>

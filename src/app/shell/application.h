@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/singleapplication.h"
+#include "app/shell/singleapplication.h"
 
 class QWidget;
 

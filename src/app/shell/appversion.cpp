@@ -1,6 +1,6 @@
-#include "app/appversion.h"
+#include "app/shell/appversion.h"
 
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 AppVersion::AppVersion(const QString &number)
 {

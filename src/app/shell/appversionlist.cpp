@@ -1,4 +1,4 @@
-#include "app/appversionlist.h"
+#include "app/shell/appversionlist.h"
 
 void AppVersionList::xmlSerialize(XmlMappingContext *ctx)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/appversion.h"
-#include "core/xmlmappingvector.h"
+#include "app/shell/appversion.h"
+#include "core/serialization/xmlmappingvector.h"
 
 #include <QVector>
 

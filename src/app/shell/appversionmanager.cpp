@@ -1,10 +1,10 @@
-#include "app/appversionmanager.h"
+#include "app/shell/appversionmanager.h"
 
-#include "app/applicationsettings.h"
-#include "app/appversionlist.h"
-#include "app/uiupdate.h"
-#include "core/asyncurldownload.h"
-#include "widgets/applicationlinks.h"
+#include "app/settings/applicationsettings.h"
+#include "app/shell/appversionlist.h"
+#include "app/settings/uiupdate.h"
+#include "core/foundation/asyncurldownload.h"
+#include "widgets/styled/applicationlinks.h"
 
 #include <QDateTime>
 #include <QFile>

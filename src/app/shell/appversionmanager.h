@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/appversion.h"
+#include "app/shell/appversion.h"
 
 #include <QObject>
 #include <QPointer>

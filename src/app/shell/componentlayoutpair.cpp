@@ -1,4 +1,4 @@
-#include "app/componentlayoutpair.h"
+#include "app/shell/componentlayoutpair.h"
 
 ComponentLayoutPair::ComponentLayoutPair(const QVariant &value)
 {

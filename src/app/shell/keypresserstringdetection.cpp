@@ -1,4 +1,4 @@
-#include "app/keypresserstringdetection.h"
+#include "app/shell/keypresserstringdetection.h"
 
 #include <QKeyEvent>
 

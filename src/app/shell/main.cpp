@@ -1,5 +1,5 @@
-#include "app/application.h"
-#include "app/mainwindow.h"
+#include "app/shell/application.h"
+#include "app/shell/mainwindow.h"
 
 #include <QIcon>
 #include <QMessageBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/actionregistry.h"
-#include "app/keypresserstringdetection.h"
+#include "app/shell/actionregistry.h"
+#include "app/shell/keypresserstringdetection.h"
 
 #include <QMainWindow>
 #include <QMap>

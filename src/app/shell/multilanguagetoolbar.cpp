@@ -1,10 +1,10 @@
-#include "app/multilanguagetoolbar.h"
+#include "app/shell/multilanguagetoolbar.h"
 
-#include "app/applicationsettings.h"
-#include "app/languagesupport.h"
-#include "model/sitelanguagesettings.h"
-#include "widgets/stylizedbuttongroup.h"
-#include "widgets/stylizedbuttonv2.h"
+#include "app/settings/applicationsettings.h"
+#include "app/dialogs/languagesupport.h"
+#include "model/site/sitelanguagesettings.h"
+#include "widgets/styled/stylizedbuttongroup.h"
+#include "widgets/styled/stylizedbuttonv2.h"
 
 #include <QAction>
 #include <QHBoxLayout>

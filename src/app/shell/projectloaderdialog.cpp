@@ -1,7 +1,7 @@
-#include "app/projectloaderdialog.h"
+#include "app/shell/projectloaderdialog.h"
 
-#include "app/projectloaderthread.h"
-#include "app/widgetlayouthelpers.h"
+#include "app/shell/projectloaderthread.h"
+#include "app/shell/widgetlayouthelpers.h"
 
 #include "ui_projectloaderdialog.h"
 

@@ -1,9 +1,9 @@
-#include "app/projectloaderthread.h"
+#include "app/shell/projectloaderthread.h"
 
-#include "app/webfontcatalogue.h"
+#include "app/themes/webfontcatalogue.h"
 #include "generation/librariesresource.h"
-#include "model/siteglobalsettings.h"
-#include "model/webproject.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/webproject.h"
 
 ProjectLoaderThread::ProjectLoaderThread(WebProject *project, bool refreshProject,
                                          const QString &messageLanguage)

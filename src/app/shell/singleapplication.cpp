@@ -1,6 +1,6 @@
-#include "app/singleapplication.h"
+#include "app/shell/singleapplication.h"
 
-#include "app/singleinstancechannel.h"
+#include "app/shell/singleinstancechannel.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "app/widgetlayouthelpers.h"
+#include "app/shell/widgetlayouthelpers.h"
 
 #include <QApplication>
 #include <QGuiApplication>

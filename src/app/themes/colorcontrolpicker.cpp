@@ -1,6 +1,6 @@
-#include "app/colorcontrolpicker.h"
+#include "app/themes/colorcontrolpicker.h"
 
-#include "app/colorpalette.h"
+#include "app/themes/colorpalette.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>

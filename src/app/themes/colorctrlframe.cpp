@@ -1,4 +1,4 @@
-#include "app/colorctrlframe.h"
+#include "app/themes/colorctrlframe.h"
 
 #include <QMetaObject>
 #include <QObject>

@@ -1,6 +1,6 @@
-#include "app/colorharmony.h"
+#include "app/themes/colorharmony.h"
 
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 #include <QDomElement>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/colorpalette.h"
-#include "core/xmlmapping.h"
+#include "app/themes/colorpalette.h"
+#include "core/serialization/xmlmapping.h"
 
 #include <QColor>
 #include <QString>

@@ -1,7 +1,7 @@
-#include "app/colorpalette.h"
+#include "app/themes/colorpalette.h"
 
-#include "core/graphicsutils.h"
-#include "core/xmlmappingcontext.h"
+#include "core/foundation/graphicsutils.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/fontglyphindex.h"
+#include "app/themes/fontglyphindex.h"
 
 #include <algorithm>
 

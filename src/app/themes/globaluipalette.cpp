@@ -1,4 +1,4 @@
-#include "app/globaluipalette.h"
+#include "app/themes/globaluipalette.h"
 
 GlobalUIPalette::GlobalUIPalette()
 {

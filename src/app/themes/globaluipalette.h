@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/trelmcolor.h"
-#include "core/xmlmapping.h"
+#include "core/values/trelmcolor.h"
+#include "core/serialization/xmlmapping.h"
 
 // The colours of what the published site draws by itself around the page
 // components: its dialog boxes, their buttons in the normal and mouse-over

@@ -1,4 +1,4 @@
-#include "app/stylizedsizegrip.h"
+#include "app/themes/stylizedsizegrip.h"
 
 #include <QMouseEvent>
 #include <QPainter>

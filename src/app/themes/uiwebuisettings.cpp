@@ -1,12 +1,12 @@
-#include "app/uiwebuisettings.h"
+#include "app/themes/uiwebuisettings.h"
 
-#include "app/mainwindow.h"
-#include "core/htmlcsshelpers.h"
-#include "editor/wysiwyginspector.h"
-#include "editor/wysiwygview.h"
+#include "app/shell/mainwindow.h"
+#include "core/foundation/htmlcsshelpers.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/inspector/wysiwygview.h"
 #include "generation/siteglobalsettingsresource.h"
-#include "model/webproject.h"
-#include "widgets/pickercolorwidget.h"
+#include "model/site/webproject.h"
+#include "widgets/editors/pickercolorwidget.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/globaluipalette.h"
+#include "app/themes/globaluipalette.h"
 
 #include <QDialog>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "app/webfontcatalogue.h"
+#include "app/themes/webfontcatalogue.h"
 
 WebFontCatalogue::WebFontCatalogue() = default;
 

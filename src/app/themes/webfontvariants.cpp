@@ -1,6 +1,6 @@
-#include "app/webfontvariants.h"
+#include "app/themes/webfontvariants.h"
 
-#include "app/applicationsettings.h"
+#include "app/settings/applicationsettings.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,4 +1,4 @@
-#include "app/webthemeeditor.h"
+#include "app/themes/webthemeeditor.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

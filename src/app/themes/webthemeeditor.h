@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/colorharmony.h"
+#include "app/themes/colorharmony.h"
 
 #include <QDialog>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/trelmdatageneric.h"
+#include "editor/scene/trelmdatageneric.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/trelmdatageneric.h"
-#include "model/buttongraphicproperties.h"
+#include "editor/scene/trelmdatageneric.h"
+#include "model/legacy/buttongraphicproperties.h"
 
 class TrelmLanguageDataButton;
 

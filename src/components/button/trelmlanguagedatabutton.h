@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/trelmlanguagedatageneric.h"
+#include "editor/scene/trelmlanguagedatageneric.h"
 
 #include <QString>
 

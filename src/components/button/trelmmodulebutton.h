@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/trelmmodulegeneric.h"
+#include "editor/scene/trelmmodulegeneric.h"
 
 // The editor object of the button component: drawn from its rendering,
 // with the link notice when the button leads somewhere.

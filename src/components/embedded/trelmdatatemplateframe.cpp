@@ -1,7 +1,7 @@
 #include "components/embedded/trelmdatatemplateframe.h"
 
-#include "model/virtualfolder.h"
-#include "model/webproject.h"
+#include "model/resources/virtualfolder.h"
+#include "model/site/webproject.h"
 
 TrelmDataTemplateFrame::TrelmDataTemplateFrame()
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/hyperlink.h"
-#include "editor/trelmdatageneric.h"
+#include "core/values/hyperlink.h"
+#include "editor/scene/trelmdatageneric.h"
 
 class WebPageData;
 class WebProject;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/hyperlink.h"
-#include "core/xmlmapping.h"
+#include "core/values/hyperlink.h"
+#include "core/serialization/xmlmapping.h"
 
 // The address a frame shows, stored as its one element "link".
 class FrameLinkData : public XmlMapping

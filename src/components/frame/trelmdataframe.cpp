@@ -1,6 +1,6 @@
 #include "components/frame/trelmdataframe.h"
 
-#include "model/resourcereferenceoperation.h"
+#include "model/site/resourcereferenceoperation.h"
 
 QUILLORA_REGISTER_XML_CLASS(TrelmDataFrame);
 

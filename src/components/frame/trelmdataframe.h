@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/frame/framelinkdata.h"
-#include "editor/trelmdatageneric.h"
+#include "editor/scene/trelmdatageneric.h"
 
 #include <QString>
 

@@ -2,8 +2,8 @@
 
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmmoduleimage.h"
-#include "editor/wysiwygpropertiesmanager.h"
-#include "widgets/croppingimagewidget.h"
+#include "editor/inspector/wysiwygpropertiesmanager.h"
+#include "widgets/editors/croppingimagewidget.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -3,12 +3,12 @@
 #include "components/image/inspectorimage_general.h"
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmmoduleimage.h"
-#include "editor/wysiwyginspector.h"
-#include "editor/wysiwygpropertiesmanager.h"
-#include "editor/wysiwygview.h"
-#include "model/generationresource.h"
-#include "model/webproject.h"
-#include "widgets/fancyboxsettingsdialog.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/inspector/wysiwygpropertiesmanager.h"
+#include "editor/inspector/wysiwygview.h"
+#include "model/resources/generationresource.h"
+#include "model/site/webproject.h"
+#include "widgets/editors/fancyboxsettingsdialog.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

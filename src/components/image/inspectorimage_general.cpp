@@ -1,17 +1,17 @@
 #include "components/image/inspectorimage_general.h"
 
-#include "app/colorcontrolpicker.h"
-#include "app/transparencyslider.h"
+#include "app/themes/colorcontrolpicker.h"
+#include "app/themes/transparencyslider.h"
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmlanguagedataimage.h"
 #include "components/image/trelmmoduleimage.h"
-#include "editor/editcsscornerdialog.h"
-#include "editor/inspectorhyperlink.h"
-#include "editor/wysiwyginspector.h"
-#include "editor/wysiwygpropertiesmanager.h"
-#include "widgets/pickerdropshadowwidget.h"
-#include "widgets/pickerimagewidget.h"
-#include "widgets/stylizedbuttonv2.h"
+#include "editor/panels/editcsscornerdialog.h"
+#include "editor/scene/inspectorhyperlink.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/inspector/wysiwygpropertiesmanager.h"
+#include "widgets/editors/pickerdropshadowwidget.h"
+#include "widgets/editors/pickerimagewidget.h"
+#include "widgets/styled/stylizedbuttonv2.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -228,7 +228,7 @@ void InspectorImage_general::initMapProperties(WysiwygDataGeneric *data,
     EditCssCornerDialog::selectComboValue(mImage, cb_corner, mImage->background.cornerSizes());
 
     WysiwygPropertiesManager *manager = propertiesManager();
-    manager->bindXmlValue(widget_drop_shadow, &mImage->background.shadow);
+    manager->bindXmlValue(widget_drop_shadow, &mImage->background.shadow());
     manager->bindCheckBox(cb_reflexion, &mImage->has_reflexion);
     manager->bindComboBox(cb_border_size, &mImage->background.border_size);
     manager->bindColor(bt_color_border, &mImage->background.border_color);

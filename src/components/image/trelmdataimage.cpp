@@ -2,15 +2,16 @@
 
 #include "components/image/trelmlanguagedataimage.h"
 #include "components/image/trelmmoduleimage.h"
-#include "core/filesystemutil.h"
-#include "core/htmlcsshelpers.h"
-#include "core/xmlmappingcontext.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/htmlcsshelpers.h"
+#include "core/serialization/xmlmappingcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
-#include "model/projectcontext.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/webproject.h"
+#include "model/site/projectcontext.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/webproject.h"
+#include "widgets/editors/dropshadowvalue.h"
 
 #include <QMap>
 #include <QUrl>
@@ -77,7 +78,7 @@ void TrelmDataImage::mapData(XmlMappingContext *ctx)
         QString effect;
         mapString(ctx, QStringLiteral("type_effect"), &effect);
         if (effect == QLatin1String("1"))
-            background.shadow.mEnabled = true;
+            background.shadow().mEnabled = true;
         else if (effect == QLatin1String("2"))
             has_reflexion = true;
     }
@@ -187,7 +188,7 @@ int TrelmDataImage::borderWidth() const
 
 bool TrelmDataImage::hasShadow() const
 {
-    return !has_reflexion && background.shadow.mEnabled;
+    return !has_reflexion && background.shadow().mEnabled;
 }
 
 QRect TrelmDataImage::contentRect() const
@@ -321,7 +322,7 @@ QString TrelmDataImage::imageStyleCss(HTMLElementTemplateContext *context) const
     css += HtmlCssHelpers::borderCss(border, background.border_color.color());
     css += HtmlCssHelpers::borderRadiusCss(cornerSizes(), &drawn);
     if (hasShadow())
-        css += background.shadow.cssText(false);
+        css += background.shadow().cssText(false);
     const int opacity = roll_over.opacity();
     if (opacity <= 99) {
         css += QStringLiteral("opacity:") + QString::number(opacity / 100.0, 'g', 6)

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/hyperlink.h"
-#include "editor/trelmdatageneric.h"
-#include "model/imageresource.h"
-#include "publishing/imagewithrollover.h"
+#include "core/values/hyperlink.h"
+#include "editor/scene/trelmdatageneric.h"
+#include "model/resources/imageresource.h"
+#include "publishing/publisher/imagewithrollover.h"
 
 #include <QList>
 #include <QRect>

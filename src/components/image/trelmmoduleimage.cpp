@@ -1,15 +1,16 @@
 #include "components/image/trelmmoduleimage.h"
 
-#include "app/asyncimageinsertion.h"
-#include "app/languagesupport.h"
+#include "app/resources/asyncimageinsertion.h"
+#include "app/dialogs/languagesupport.h"
 #include "components/image/asynchrounousimageloader.h"
 #include "components/image/trelmdataimage.h"
-#include "core/graphicsutils.h"
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwygscene.h"
-#include "model/projectcontext.h"
-#include "model/webproject.h"
-#include "widgets/pickerimagewidget.h"
+#include "core/foundation/graphicsutils.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwygscene.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webproject.h"
+#include "widgets/editors/pickerimagewidget.h"
+#include "widgets/editors/dropshadowvalue.h"
 
 #include <QComboBox>
 #include <QGraphicsSceneDragDropEvent>
@@ -166,7 +167,7 @@ void TrelmModuleImage::rebuildImage()
     }
 
     if (data->hasShadow() && !mComposedImage.isNull()) {
-        mShadowImage = GraphicsUtils::shadowImage(mComposedImage, data->background.shadow.mStrength);
+        mShadowImage = GraphicsUtils::shadowImage(mComposedImage, data->background.shadow().mStrength);
         GraphicsUtils::setImageOpacity(mShadowImage, opacity);
     }
     mDisplayImage = mComposedImage;
@@ -203,7 +204,7 @@ void TrelmModuleImage::paintPicture(QPainter *painter, const QRect &area) const
 {
     const TrelmDataImage *data = imageData();
     if (data->hasShadow() && !mShadowImage.isNull()) {
-        const DropShadowValue &shadow = data->background.shadow;
+        const DropShadowValue &shadow = data->background.shadow();
         const double angle = shadow.mAngle * 2.0 * M_PI / 360.0;
         const int dx = int(std::cos(angle) * shadow.mOffset);
         const int dy = int(std::sin(angle) * shadow.mOffset);
@@ -236,7 +237,7 @@ void TrelmModuleImage::geometryChanged(const QString &reason)
         || data->background.border_size != previous.background.border_size;
     const bool redraw = !data->background.isEqual(previous.background)
         || data->roll_over.opacity() != previous.roll_over.opacity()
-        || !data->background.shadow.isEqual(previous.background.shadow);
+        || !data->background.shadow().isEqual(previous.background.shadow());
     if (reload)
         reloadImage();
     else if (redraw)

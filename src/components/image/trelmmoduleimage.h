@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/trelmmodulegeneric.h"
+#include "editor/scene/trelmmodulegeneric.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/imagepublicationrecord.h"
+#include "widgets/editors/imagepublicationrecord.h"
 
 // One product of a market place component.
 //

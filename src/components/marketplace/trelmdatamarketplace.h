@@ -2,7 +2,7 @@
 
 #include "components/marketitems/marketproductlayout.h"
 #include "components/marketplace/marketitemlist.h"
-#include "editor/trelmdatageneric.h"
+#include "editor/scene/trelmdatageneric.h"
 
 #include <QRect>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/trelmdatageneric.h"
+#include "editor/scene/trelmdatageneric.h"
 
 // The data of the photo album component: a gallery of the album's images
 // with their texts and links.

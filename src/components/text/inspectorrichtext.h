@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/wysiwyginspectorsheet.h"
+#include "editor/inspector/wysiwyginspectorsheet.h"
 
 // The inspector page that holds the formatting panel of a text while it is
 // edited in place. The text component fills it when editing starts and

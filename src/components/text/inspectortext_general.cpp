@@ -1,11 +1,11 @@
 #include "components/text/inspectortext_general.h"
 
-#include "app/colorcontrolpicker.h"
+#include "app/themes/colorcontrolpicker.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "components/text/trelmmoduletext.h"
-#include "editor/wysiwygpropertiesmanager.h"
-#include "widgets/pickerdropshadowwidget.h"
+#include "editor/inspector/wysiwygpropertiesmanager.h"
+#include "widgets/editors/pickerdropshadowwidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/wysiwyginspectorsheet.h"
+#include "editor/inspector/wysiwyginspectorsheet.h"
 
 #include <QString>
 

@@ -2,7 +2,7 @@
 
 #include "components/text/richtextstyle.h"
 #include "components/text/richtextstylechange.h"
-#include "core/graphicsutils.h"
+#include "core/foundation/graphicsutils.h"
 
 #include <QCoreApplication>
 #include <QFont>

@@ -2,10 +2,10 @@
 
 #include "components/text/richtexteditorhtmlwriter.h"
 #include "components/text/richtextstyle.h"
-#include "core/graphicsutils.h"
-#include "core/htmlcsshelpers.h"
-#include "core/hyperlink.h"
-#include "core/textutils.h"
+#include "core/foundation/graphicsutils.h"
+#include "core/foundation/htmlcsshelpers.h"
+#include "core/values/hyperlink.h"
+#include "core/foundation/textutils.h"
 
 #include <QLocale>
 #include <QRegularExpression>

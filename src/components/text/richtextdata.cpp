@@ -5,7 +5,7 @@
 #include "components/text/richtextlayout.h"
 #include "components/text/richtextmarkupparser.h"
 #include "components/text/richtextmarkupwriter.h"
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 #include <QRect>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "components/text/richtextmarkup.h"
-#include "core/hyperlink.h"
-#include "core/xmlmapping.h"
+#include "core/values/hyperlink.h"
+#include "core/serialization/xmlmapping.h"
 
 #include <QString>
 

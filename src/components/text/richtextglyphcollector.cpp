@@ -1,7 +1,7 @@
 #include "components/text/richtextglyphcollector.h"
 
-#include "app/fontglyphindex.h"
-#include "core/htmlcsshelpers.h"
+#include "app/themes/fontglyphindex.h"
+#include "core/foundation/htmlcsshelpers.h"
 
 #include <QUrl>
 

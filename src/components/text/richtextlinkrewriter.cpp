@@ -1,8 +1,8 @@
 #include "components/text/richtextlinkrewriter.h"
 
 #include "components/text/richtextconversion.h"
-#include "core/hyperlink.h"
-#include "model/resourcereferenceoperation.h"
+#include "core/values/hyperlink.h"
+#include "model/site/resourcereferenceoperation.h"
 
 namespace {
 

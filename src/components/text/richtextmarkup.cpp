@@ -2,9 +2,9 @@
 
 #include "components/text/richtextcharformat.h"
 #include "components/text/richtextstyle.h"
-#include "core/graphicsutils.h"
-#include "core/htmlcsshelpers.h"
-#include "core/hyperlink.h"
+#include "core/foundation/graphicsutils.h"
+#include "core/foundation/htmlcsshelpers.h"
+#include "core/values/hyperlink.h"
 
 #include <QFont>
 #include <QRegularExpression>

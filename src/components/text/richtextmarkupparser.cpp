@@ -2,8 +2,8 @@
 
 #include "components/text/richtextdocument.h"
 #include "components/text/richtextlexer.h"
-#include "core/graphicsutils.h"
-#include "core/hyperlink.h"
+#include "core/foundation/graphicsutils.h"
+#include "core/values/hyperlink.h"
 
 #include <QFont>
 #include <QList>

@@ -3,7 +3,7 @@
 #include "components/text/richtextdocument.h"
 #include "components/text/richtextlayout.h"
 #include "components/text/richtextstyle.h"
-#include "core/htmlcsshelpers.h"
+#include "core/foundation/htmlcsshelpers.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "components/text/richtextconversion.h"
 #include "components/text/richtextstyle.h"
 #include "components/text/trelmdatarichtext.h"
-#include "core/hyperlink.h"
+#include "core/values/hyperlink.h"
 #include "generation/htmlelementtemplatecontext.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "components/text/richtextstyle.h"
 
-#include "core/htmlcsshelpers.h"
-#include "core/xmlmappingcontext.h"
+#include "core/foundation/htmlcsshelpers.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 #include <QComboBox>
 #include <QFont>

@@ -1,16 +1,16 @@
 #include "components/text/richtextwidget.h"
 
-#include "app/applicationsettings.h"
-#include "app/colorcontrolpicker.h"
-#include "app/webfontvariants.h"
-#include "app/widgetlayouthelpers.h"
+#include "app/settings/applicationsettings.h"
+#include "app/themes/colorcontrolpicker.h"
+#include "app/themes/webfontvariants.h"
+#include "app/shell/widgetlayouthelpers.h"
 #include "components/text/richtextconversion.h"
 #include "components/text/richtextstyle.h"
-#include "core/hyperlink.h"
-#include "editor/fontcombobox.h"
-#include "widgets/grouptextalignmentbuttonwidget.h"
-#include "widgets/stylizedbuttonv2.h"
-#include "widgets/trelmlinkdialog.h"
+#include "core/values/hyperlink.h"
+#include "editor/panels/fontcombobox.h"
+#include "widgets/editors/grouptextalignmentbuttonwidget.h"
+#include "widgets/styled/stylizedbuttonv2.h"
+#include "widgets/editors/trelmlinkdialog.h"
 
 #include <QAction>
 #include <QComboBox>

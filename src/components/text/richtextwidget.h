@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/text/textsettings.h"
-#include "editor/grouptextstylebuttonwidget.h"
+#include "editor/panels/grouptextstylebuttonwidget.h"
 
 #include <QPointer>
 #include <QString>

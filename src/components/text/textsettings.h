@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/trelmcolor.h"
-#include "core/xmlmapping.h"
-#include "widgets/dropshadowvalue.h"
+#include "core/values/trelmcolor.h"
+#include "core/serialization/xmlmapping.h"
+#include "widgets/editors/dropshadowvalue.h"
 
 // Presentation settings of a text component that are not part of its text:
 // inner margin, marquee scrolling, scroll bar, drop shadow, link colours and

@@ -5,9 +5,9 @@
 #include "components/text/richtextconversion.h"
 #include "components/text/textcompdocument.h"
 #include "components/text/trelmlanguagedatarichtext.h"
-#include "core/graphicsutils.h"
-#include "core/htmlcsshelpers.h"
-#include "core/xmlmappingcontext.h"
+#include "core/foundation/graphicsutils.h"
+#include "core/foundation/htmlcsshelpers.h"
+#include "core/serialization/xmlmappingcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 

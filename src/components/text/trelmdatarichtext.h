@@ -2,7 +2,7 @@
 
 #include "components/text/richtextconversion.h"
 #include "components/text/textsettings.h"
-#include "editor/trelmdatageneric.h"
+#include "editor/scene/trelmdatageneric.h"
 
 #include <QRect>
 #include <QString>

@@ -5,7 +5,7 @@
 #include "components/text/richtextconversion.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatatext.h"
-#include "core/hyperlink.h"
+#include "core/values/hyperlink.h"
 
 #include <QtDebug>
 

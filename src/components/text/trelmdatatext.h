@@ -1,8 +1,8 @@
 #pragma once
 
 #include "components/text/textsettings.h"
-#include "core/trelmcolor.h"
-#include "editor/trelmdatageneric.h"
+#include "core/values/trelmcolor.h"
+#include "editor/scene/trelmdatageneric.h"
 
 #include <QRect>
 #include <QString>

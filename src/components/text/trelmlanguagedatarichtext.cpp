@@ -10,7 +10,7 @@
 #include "generation/htmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
 #include "generation/searchindexer.h"
-#include "model/resourcereferenceoperation.h"
+#include "model/site/resourcereferenceoperation.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/trelmlanguagedatageneric.h"
-#include "model/imageresource.h"
+#include "editor/scene/trelmlanguagedatageneric.h"
+#include "model/resources/imageresource.h"
 
 #include <QString>
 

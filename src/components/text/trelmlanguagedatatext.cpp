@@ -3,9 +3,9 @@
 #include "components/text/richtextglyphcollector.h"
 #include "components/text/richtextlinkrewriter.h"
 #include "components/text/richtextplaintextwriter.h"
-#include "editor/trelmdatageneric.h"
+#include "editor/scene/trelmdatageneric.h"
 #include "generation/searchindexer.h"
-#include "model/resourcereferenceoperation.h"
+#include "model/site/resourcereferenceoperation.h"
 
 QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataText);
 

@@ -6,13 +6,13 @@
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "components/text/windowstextedit.h"
-#include "core/graphicsutils.h"
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwygcomponentbutton.h"
-#include "editor/wysiwyginspector.h"
-#include "editor/wysiwyginspectorsheet.h"
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygview.h"
+#include "core/foundation/graphicsutils.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/inspector/wysiwygcomponentbutton.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/inspector/wysiwyginspectorsheet.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygview.h"
 
 #include <QEvent>
 #include <QGraphicsScene>

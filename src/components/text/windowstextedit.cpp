@@ -1,6 +1,6 @@
 #include "components/text/windowstextedit.h"
 
-#include "widgets/qtspellcheckingtextedit.h"
+#include "widgets/styled/qtspellcheckingtextedit.h"
 
 #include <QMimeData>
 

@@ -1,6 +1,6 @@
-#include "core/asynchronousimage.h"
+#include "core/foundation/asynchronousimage.h"
 
-#include "core/asyncimagefactory.h"
+#include "core/foundation/asyncimagefactory.h"
 
 #include <QAtomicInt>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/imageloadrequest.h"
+#include "core/foundation/imageloadrequest.h"
 
 #include <QImage>
 #include <QMutex>

@@ -1,6 +1,6 @@
-#include "core/asynchronoustask.h"
+#include "core/foundation/asynchronoustask.h"
 
-#include "core/taskmessageevent.h"
+#include "core/foundation/taskmessageevent.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

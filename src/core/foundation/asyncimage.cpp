@@ -1,4 +1,4 @@
-#include "core/asyncimage.h"
+#include "core/foundation/asyncimage.h"
 
 #include <QGuiApplication>
 #include <QMutexLocker>

@@ -1,6 +1,6 @@
-#include "core/asyncimagefactory.h"
+#include "core/foundation/asyncimagefactory.h"
 
-#include "core/asynchronousimage.h"
+#include "core/foundation/asynchronousimage.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

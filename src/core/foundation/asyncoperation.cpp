@@ -1,6 +1,6 @@
-#include "core/asyncoperation.h"
+#include "core/foundation/asyncoperation.h"
 
-#include "core/operationevent.h"
+#include "core/foundation/operationevent.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>

@@ -1,6 +1,6 @@
-#include "core/asyncurldownload.h"
+#include "core/foundation/asyncurldownload.h"
 
-#include "core/transientxmlmap.h"
+#include "core/foundation/transientxmlmap.h"
 
 #include <QAuthenticator>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/asyncoperation.h"
+#include "core/foundation/asyncoperation.h"
 
 #include <QByteArray>
 #include <QList>

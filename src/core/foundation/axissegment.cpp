@@ -1,4 +1,4 @@
-#include "core/axissegment.h"
+#include "core/foundation/axissegment.h"
 
 #include <utility>
 

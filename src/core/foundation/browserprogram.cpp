@@ -1,4 +1,4 @@
-#include "core/browserprogram.h"
+#include "core/foundation/browserprogram.h"
 
 BrowserProgram::BrowserProgram(const QString &program)
     : m_program(program)

@@ -1,4 +1,4 @@
-#include "core/bytemap.h"
+#include "core/foundation/bytemap.h"
 
 #include <QtMath>
 

@@ -1,4 +1,4 @@
-#include "core/commandlinearguments.h"
+#include "core/foundation/commandlinearguments.h"
 
 CommandLineArguments::CommandLineArguments(int argc, const char *const *argv)
 {

@@ -1,4 +1,4 @@
-#include "core/filecopythread.h"
+#include "core/foundation/filecopythread.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
-#include "core/filesystemutil.h"
+#include "core/foundation/filesystemutil.h"
 
-#include "app/languagesupport.h"
-#include "core/textutils.h"
+#include "app/dialogs/languagesupport.h"
+#include "core/foundation/textutils.h"
 
 #include <QDebug>
 #include <QDir>

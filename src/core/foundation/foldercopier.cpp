@@ -1,4 +1,4 @@
-#include "core/foldercopier.h"
+#include "core/foundation/foldercopier.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
-#include "core/foldercopydialog.h"
+#include "core/foundation/foldercopydialog.h"
 
-#include "core/foldercopier.h"
+#include "core/foundation/foldercopier.h"
 
 #include <QDir>
 #include <QFileInfo>

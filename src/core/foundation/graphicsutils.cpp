@@ -1,4 +1,4 @@
-#include "core/graphicsutils.h"
+#include "core/foundation/graphicsutils.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

@@ -1,7 +1,7 @@
-#include "core/gui_validationutils.h"
+#include "core/foundation/gui_validationutils.h"
 
-#include "widgets/stylizedmessagebox.h"
-#include "widgets/widgethelpers.h"
+#include "widgets/styled/stylizedmessagebox.h"
+#include "widgets/styled/widgethelpers.h"
 
 #include <QPointer>
 #include <QRegExpValidator>

@@ -1,6 +1,6 @@
-#include "core/htmlcsshelpers.h"
+#include "core/foundation/htmlcsshelpers.h"
 
-#include "core/graphicsutils.h"
+#include "core/foundation/graphicsutils.h"
 
 #include <QColor>
 #include <QPoint>

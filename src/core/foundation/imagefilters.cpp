@@ -1,7 +1,7 @@
-#include "core/imagefilters.h"
+#include "core/foundation/imagefilters.h"
 
-#include "core/filesystemutil.h"
-#include "core/graphicsutils.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/graphicsutils.h"
 
 #include <QImageReader>
 #include <QImageWriter>

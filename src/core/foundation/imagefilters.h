@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/imageprocessingoptions.h"
+#include "core/foundation/imageprocessingoptions.h"
 
 #include <QImage>
 #include <QString>

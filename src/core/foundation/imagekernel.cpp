@@ -1,4 +1,4 @@
-#include "core/imagekernel.h"
+#include "core/foundation/imagekernel.h"
 
 #include <QElapsedTimer>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "core/imageloadrequest.h"
+#include "core/foundation/imageloadrequest.h"
 
-#include "core/filesystemutil.h"
-#include "core/imagefilters.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/imagefilters.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/imageprocessingoptions.h"
+#include "core/foundation/imageprocessingoptions.h"
 
 ImageProcessingOptions::ImageProcessingOptions()
     : targetSize(-1, -1)

@@ -1,4 +1,4 @@
-#include "core/operationevent.h"
+#include "core/foundation/operationevent.h"
 
 OperationEvent::OperationEvent(const QString &message, const QString &detail)
     : QEvent(EventType)

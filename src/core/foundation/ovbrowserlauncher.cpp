@@ -1,7 +1,7 @@
-#include "core/ovbrowserlauncher.h"
+#include "core/foundation/ovbrowserlauncher.h"
 
-#include "core/browserprogram.h"
-#include "core/systemutil.h"
+#include "core/foundation/browserprogram.h"
+#include "core/foundation/systemutil.h"
 
 #include <QApplication>
 #include <QDesktopServices>

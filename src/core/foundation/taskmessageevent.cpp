@@ -1,4 +1,4 @@
-#include "core/taskmessageevent.h"
+#include "core/foundation/taskmessageevent.h"
 
 TaskMessageEvent::TaskMessageEvent(const QString &message, const QString &detail)
     : QEvent(EventType)

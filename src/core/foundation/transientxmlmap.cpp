@@ -1,4 +1,4 @@
-#include "core/transientxmlmap.h"
+#include "core/foundation/transientxmlmap.h"
 
 void TransientXmlMap::xmlSerialize(XmlMappingContext *)
 {

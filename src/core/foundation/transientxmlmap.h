@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/urlcredentials.h"
-#include "core/xmlmapping.h"
+#include "core/foundation/urlcredentials.h"
+#include "core/serialization/xmlmapping.h"
 
 #include <QMap>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "core/urlcredentials.h"
+#include "core/foundation/urlcredentials.h"
 
 UrlCredentials::UrlCredentials(const QString &userName, const QString &password)
     : m_userName(userName)

@@ -1,4 +1,4 @@
-#include "core/base64codec.h"
+#include "core/serialization/base64codec.h"
 
 namespace Base64Codec {
 

@@ -1,4 +1,4 @@
-#include "core/componentclipboardcontext.h"
+#include "core/serialization/componentclipboardcontext.h"
 
 ComponentClipboardContext::~ComponentClipboardContext() = default;
 

@@ -1,9 +1,8 @@
-#include "core/componentclipboardlist.h"
+#include "core/serialization/componentclipboardlist.h"
 
-#include "core/wysiwygdatageneric.h"
-#include "editor/wysiwygcomponent.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "core/serialization/wysiwygdatageneric.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -73,18 +72,17 @@ bool ComponentClipboardList::hasComponents(const QMimeData *mimeData)
     return mimeData && mimeData->hasFormat(mimeType);
 }
 
-bool ComponentClipboardList::writeToClipboard(const QList<WysiwygComponent *> &items,
+bool ComponentClipboardList::writeToClipboard(const QList<const WysiwygDataGeneric *> &components,
                                               const QString &key, const QString &pathResources,
                                               const QString &keyPage)
 {
     currentPasteOffset = QPoint(0, 0);
-    if (items.isEmpty())
+    if (components.isEmpty())
         return false;
 
     ComponentClipboardList list;
     list.context.setContext(key, pathResources, keyPage);
-    for (WysiwygComponent *item : items) {
-        const WysiwygDataGeneric *data = item ? item->componentData() : nullptr;
+    for (const WysiwygDataGeneric *data : components) {
         if (data)
             list.list_components.append(data->clone());
     }

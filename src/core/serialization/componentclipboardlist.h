@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/componentclipboardcontext.h"
-#include "core/xmlmapping.h"
-#include "core/xmlmappinglist.h"
+#include "core/serialization/componentclipboardcontext.h"
+#include "core/serialization/xmlmapping.h"
+#include "core/serialization/xmlmappinglist.h"
 
 #include <QList>
 #include <QPoint>
@@ -12,7 +12,6 @@
 #include <vector>
 
 class QMimeData;
-class WysiwygComponent;
 class WysiwygDataGeneric;
 
 // Carries copied page components through the system clipboard: their data
@@ -28,9 +27,9 @@ public:
     QString sourceKey() const;
     QString sourcePage() const;
 
-    // Puts copies of the items' data on the clipboard, with the copying
-    // site's key and resources folder and the page. False for no items.
-    static bool writeToClipboard(const QList<WysiwygComponent *> &items, const QString &key,
+    // Puts copies of the components' data on the clipboard, with the copying
+    // site's key and resources folder and the page. False for no components.
+    static bool writeToClipboard(const QList<const WysiwygDataGeneric *> &components, const QString &key,
                                  const QString &pathResources, const QString &keyPage);
     // New component data from the clipboard for the receiving site and page,
     // in ascending stacking order, adapted to the page, shifted when pasted

@@ -1,8 +1,8 @@
-#include "core/encryptedstring.h"
+#include "core/serialization/encryptedstring.h"
 
-#include "core/hexcodec.h"
-#include "core/rijndaelcipher.h"
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/hexcodec.h"
+#include "core/serialization/rijndaelcipher.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 #include <QSettings>
 

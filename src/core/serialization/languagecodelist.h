@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/xmlmappingvector.h"
+#include "core/serialization/xmlmappingvector.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "core/opaquexmlmapping.h"
+#include "core/serialization/opaquexmlmapping.h"
 
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 #include <QDomNamedNodeMap>
 

@@ -1,4 +1,4 @@
-#include "core/rijndaelcipher.h"
+#include "core/serialization/rijndaelcipher.h"
 
 #include <QBuffer>
 #include <QFile>

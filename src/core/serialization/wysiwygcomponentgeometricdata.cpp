@@ -1,6 +1,8 @@
-#include "core/wysiwygcomponentgeometricdata.h"
+#include "core/serialization/wysiwygcomponentgeometricdata.h"
 
-#include "editor/wysiwygcomponent.h"
+#include <QPolygonF>
+#include <QTransform>
+
 
 #include <QRectF>
 #include <QSizeF>
@@ -18,13 +20,20 @@ void WysiwygComponentGeometricData::xmlSerialize(XmlMappingContext *ctx)
     mapInt(ctx, QStringLiteral("layer"), &layer);
 }
 
+QRectF WysiwygComponentGeometricData::rotatedBoundingBox(const QSizeF &size, int angle)
+{
+    QTransform rotation;
+    rotation.rotate(angle);
+    return rotation.map(QPolygonF(QRectF(QPointF(0, 0), size))).boundingRect();
+}
+
 void WysiwygComponentGeometricData::setRotation(int angle)
 {
     // Any whole number of turns, negative ones included, comes to 0..359.
     const int newAngle = ((angle % 360) + 360) % 360;
     const QSizeF unrotated(size.width(), size.height());
-    const QRectF oldBox = WysiwygComponent::rotatedBoundingBox(unrotated, rot);
-    const QRectF newBox = WysiwygComponent::rotatedBoundingBox(unrotated, newAngle);
+    const QRectF oldBox = rotatedBoundingBox(unrotated, rot);
+    const QRectF newBox = rotatedBoundingBox(unrotated, newAngle);
     const double dw = oldBox.width() - newBox.width();
     const double dh = oldBox.height() - newBox.height();
     pos = QPoint(qRound(pos.x() + dw * 0.5), qRound(pos.y() + dh * 0.5));

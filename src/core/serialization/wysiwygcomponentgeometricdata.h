@@ -1,6 +1,9 @@
 #pragma once
 
-#include "core/xmlmapping.h"
+#include <QRectF>
+#include <QSizeF>
+
+#include "core/serialization/xmlmapping.h"
 
 #include <QMetaType>
 #include <QPoint>
@@ -12,6 +15,10 @@
 class WysiwygComponentGeometricData : public XmlMapping
 {
 public:
+    // The bounding box of a size x size box turned by angle degrees about
+    // its centre, placed so that the turned box starts at its origin's turn.
+    static QRectF rotatedBoundingBox(const QSizeF &size, int angle);
+
     WysiwygComponentGeometricData() = default;
     WysiwygComponentGeometricData(const WysiwygComponentGeometricData &) = default;
     WysiwygComponentGeometricData &operator=(const WysiwygComponentGeometricData &) = default;

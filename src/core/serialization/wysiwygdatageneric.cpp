@@ -1,6 +1,6 @@
-#include "core/wysiwygdatageneric.h"
+#include "core/serialization/wysiwygdatageneric.h"
 
-#include "core/componentclipboardcontext.h"
+#include "core/serialization/componentclipboardcontext.h"
 
 namespace {
 const QString DumpTag = QStringLiteral("dump");

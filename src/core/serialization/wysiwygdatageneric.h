@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/wysiwygcomponentgeometricdata.h"
-#include "core/xmlmapping.h"
-#include "editor/wysiwyglanguagedatalist.h"
+#include "core/serialization/wysiwygcomponentgeometricdata.h"
+#include "core/serialization/wysiwyglanguagedatalist.h"
+#include "core/serialization/xmlmapping.h"
 
 #include <QSize>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "editor/wysiwyglanguagedata.h"
+#include "core/serialization/wysiwyglanguagedata.h"
 
 WysiwygLanguageData::~WysiwygLanguageData() = default;
 

@@ -1,6 +1,6 @@
-#include "editor/wysiwyglanguagedatalist.h"
+#include "core/serialization/wysiwyglanguagedatalist.h"
 
-#include "editor/wysiwyglanguagedata.h"
+#include "core/serialization/wysiwyglanguagedata.h"
 
 #include <QtDebug>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/xmlmapping.h"
-#include "core/xmlmappinglist.h"
+#include "core/serialization/xmlmapping.h"
+#include "core/serialization/xmlmappinglist.h"
 
 #include <QString>
 #include <QStringList>

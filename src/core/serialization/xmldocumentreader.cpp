@@ -1,4 +1,4 @@
-#include "core/xmldocumentreader.h"
+#include "core/serialization/xmldocumentreader.h"
 
 #include <QDomDocument>
 #include <QStringRef>

@@ -1,11 +1,11 @@
-#include "core/xmlmapping.h"
+#include "core/serialization/xmlmapping.h"
 
-#include "core/filesystemutil.h"
-#include "core/graphicsutils.h"
-#include "core/opaquexmlmapping.h"
-#include "core/xmldocumentreader.h"
-#include "core/xmlmappingcontext.h"
-#include "core/xmlmappinglist.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/graphicsutils.h"
+#include "core/serialization/opaquexmlmapping.h"
+#include "core/serialization/xmldocumentreader.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "core/serialization/xmlmappinglist.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 #include <QFileInfo>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "core/xmlmappinglist.h"
+#include "core/serialization/xmlmappinglist.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/xmlmapping.h"
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmapping.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 #include <QDomNodeList>
 #include <QVector>

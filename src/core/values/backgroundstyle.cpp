@@ -1,29 +1,64 @@
-#include "core/backgroundstyle.h"
+#include "core/values/backgroundstyle.h"
 
-#include "core/graphicsutils.h"
-#include "core/xmlmappingcontext.h"
+#include "core/foundation/graphicsutils.h"
+#include "core/serialization/xmlmappingcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/csstext.h"
-#include "model/resourcereferenceoperation.h"
+#include "model/resources/imageresource.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "widgets/editors/dropshadowvalue.h"
 
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 
-BackgroundStyle::BackgroundStyle() = default;
+BackgroundStyle::BackgroundStyle()
+    : m_image(std::make_unique<ImageResource>())
+    , m_shadow(std::make_unique<DropShadowValue>())
+{
+}
+
+BackgroundStyle::BackgroundStyle(const BackgroundStyle &other)
+    : XmlMapping(other)
+    , opacity(other.opacity)
+    , border_size(other.border_size)
+    , border_color(other.border_color)
+    , gradient(other.gradient)
+    , corner_size(other.corner_size)
+    , m_image(std::make_unique<ImageResource>(*other.m_image))
+    , m_shadow(std::make_unique<DropShadowValue>(*other.m_shadow))
+{
+}
+
+BackgroundStyle &BackgroundStyle::operator=(const BackgroundStyle &other)
+{
+    if (this == &other)
+        return *this;
+    XmlMapping::operator=(other);
+    opacity = other.opacity;
+    border_size = other.border_size;
+    border_color = other.border_color;
+    gradient = other.gradient;
+    corner_size = other.corner_size;
+    *m_image = *other.m_image;
+    *m_shadow = *other.m_shadow;
+    return *this;
+}
+
+BackgroundStyle::~BackgroundStyle() = default;
 
 void BackgroundStyle::setImage(const QString &imageName)
 {
-    bg_image = ImageResource(imageName);
-    bg_image.setModified(true);
-    bg_image.commitModification();
+    *m_image = ImageResource(imageName);
+    m_image->setModified(true);
+    m_image->commitModification();
 }
 
 void BackgroundStyle::applyOperation(ResourceReferenceOperation *operation)
 {
-    if (bg_image.hasImage())
-        operation->visitImage(bg_image, operation->ownerName());
+    if (m_image->hasImage())
+        operation->visitImage(*m_image, operation->ownerName());
 }
 
 void BackgroundStyle::setColor(const QColor &colour)
@@ -38,7 +73,7 @@ QColor BackgroundStyle::color() const
 
 bool BackgroundStyle::isVisible() const
 {
-    return gradient.hasValidColour() || bg_image.hasImage() || border_size > 0;
+    return gradient.hasValidColour() || m_image->hasImage() || border_size > 0;
 }
 
 void BackgroundStyle::normaliseColours()
@@ -97,10 +132,10 @@ QString BackgroundStyle::css(const HTMLGenerationContext *context, const QSize &
     if (!isVisible())
         return QString();
     QString text;
-    if (bg_image.hasImage()) {
+    if (m_image->hasImage()) {
         const HTMLElementTemplateContext templateContext(context);
         text = QStringLiteral("background-image:url('")
-            + bg_image.publishedUrl(context ? &templateContext : nullptr) + QStringLiteral("');");
+            + m_image->publishedUrl(context ? &templateContext : nullptr) + QStringLiteral("');");
     } else if (gradient.hasValidColour()) {
         // Only a colour that resolves is written: an empty one would give
         // "background:;".
@@ -137,18 +172,18 @@ void BackgroundStyle::paintBorder(QPainter *painter, const QRect &rect) const
 
 void BackgroundStyle::xmlSerialize(XmlMappingContext *ctx)
 {
-    mapObject(ctx, QStringLiteral("bg_image"), &bg_image);
+    mapObject(ctx, QStringLiteral("bg_image"), m_image.get());
     mapInt(ctx, QStringLiteral("opacity"), &opacity);
     mapString(ctx, QStringLiteral("corner_size"), &corner_size);
     mapInt(ctx, QStringLiteral("border_size"), &border_size);
     mapObject(ctx, QStringLiteral("border_color"), &border_color);
     mapObject(ctx, QStringLiteral("gradient"), &gradient);
-    mapObject(ctx, QStringLiteral("shadow"), &shadow);
+    mapObject(ctx, QStringLiteral("shadow"), m_shadow.get());
     if (ctx->isReading()) {
         // Older files kept the shadow switch beside the shadow.
         bool hasShadow = false;
         mapBool(ctx, QStringLiteral("has_shadow"), &hasShadow);
         if (hasShadow)
-            shadow.mEnabled = true;
+            m_shadow->mEnabled = true;
     }
 }

@@ -1,17 +1,19 @@
 #pragma once
 
-#include "core/gradientdata.h"
-#include "core/trelmcolor.h"
-#include "core/xmlmapping.h"
-#include "model/imageresource.h"
-#include "widgets/dropshadowvalue.h"
+#include "core/values/gradientdata.h"
+#include "core/values/trelmcolor.h"
+#include "core/serialization/xmlmapping.h"
 
 #include <QColor>
 #include <QList>
 #include <QSize>
 #include <QString>
 
+#include <memory>
+
+class DropShadowValue;
 class HTMLGenerationContext;
+class ImageResource;
 class QPainter;
 class QRect;
 class ResourceReferenceOperation;
@@ -22,8 +24,14 @@ class BackgroundStyle : public XmlMapping
 {
 public:
     BackgroundStyle();
+    BackgroundStyle(const BackgroundStyle &other);
+    BackgroundStyle &operator=(const BackgroundStyle &other);
+    ~BackgroundStyle() override;
 
-    ImageResource &image() { return bg_image; }
+    ImageResource &image() { return *m_image; }
+    const ImageResource &image() const { return *m_image; }
+    DropShadowValue &shadow() { return *m_shadow; }
+    const DropShadowValue &shadow() const { return *m_shadow; }
     // The background image becomes a new reference to that file, committed
     // at once so that it counts as not published.
     void setImage(const QString &imageName);
@@ -57,11 +65,15 @@ public:
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 
-    ImageResource bg_image;
     int opacity = 100;
     int border_size = 0;
     TrelmColor border_color = TrelmColor(QColor(150, 150, 150, 255));
-    DropShadowValue shadow;
     GradientData gradient;
     QString corner_size;
+
+private:
+    // Held through pointers so that this value type needs neither the
+    // resource nor the shadow header.
+    std::unique_ptr<ImageResource> m_image;
+    std::unique_ptr<DropShadowValue> m_shadow;
 };

@@ -1,8 +1,8 @@
-#include "core/gradientdata.h"
+#include "core/values/gradientdata.h"
 
-#include "core/graphicsutils.h"
-#include "core/htmlcsshelpers.h"
-#include "core/xmlmappingcontext.h"
+#include "core/foundation/graphicsutils.h"
+#include "core/foundation/htmlcsshelpers.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 #include <QBrush>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/trelmcolor.h"
-#include "core/xmlmapping.h"
+#include "core/values/trelmcolor.h"
+#include "core/serialization/xmlmapping.h"
 
 #include <QPointF>
 #include <QString>

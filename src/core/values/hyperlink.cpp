@@ -1,14 +1,14 @@
-#include "core/hyperlink.h"
+#include "core/values/hyperlink.h"
 
-#include "app/applicationsettings.h"
-#include "core/htmlcsshelpers.h"
-#include "core/xmlmappingcontext.h"
+#include "app/settings/applicationsettings.h"
+#include "core/foundation/htmlcsshelpers.h"
+#include "core/serialization/xmlmappingcontext.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
-#include "model/virtualfileentry.h"
-#include "model/virtualfolder.h"
-#include "model/webproject.h"
+#include "model/resources/virtualfileentry.h"
+#include "model/resources/virtualfolder.h"
+#include "model/site/webproject.h"
 
 #include <QCoreApplication>
 #include <QUrl>

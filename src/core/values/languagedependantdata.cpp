@@ -1,4 +1,4 @@
-#include "core/languagedependantdata.h"
+#include "core/values/languagedependantdata.h"
 
 LanguageDependantData::LanguageDependantData() = default;
 

@@ -1,4 +1,4 @@
-#include "core/languagedependantdataholder.h"
+#include "core/values/languagedependantdataholder.h"
 
 LanguageDependantDataHolder::LanguageDependantDataHolder() = default;
 

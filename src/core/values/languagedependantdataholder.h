@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/languagedependantdatalist.h"
-#include "core/xmlmapping.h"
+#include "core/values/languagedependantdatalist.h"
+#include "core/serialization/xmlmapping.h"
 
 class LanguageDependantData;
 

@@ -1,9 +1,9 @@
-#include "core/languagedependantdatalist.h"
+#include "core/values/languagedependantdatalist.h"
 
-#include "core/languagedependantdata.h"
-#include "core/xmlmappingcontext.h"
-#include "core/xmlmappinglist.h"
-#include "model/resourcereferenceoperation.h"
+#include "core/values/languagedependantdata.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "core/serialization/xmlmappinglist.h"
+#include "model/site/resourcereferenceoperation.h"
 
 #include <QDebug>
 

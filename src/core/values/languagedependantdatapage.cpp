@@ -1,9 +1,9 @@
-#include "core/languagedependantdatapage.h"
+#include "core/values/languagedependantdatapage.h"
 
 #include "generation/searchindexer.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/siteglobalsettings.h"
-#include "model/webproject.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/webproject.h"
 
 #include <QRegularExpression>
 

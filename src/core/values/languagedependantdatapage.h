@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/languagedependantdata.h"
+#include "core/values/languagedependantdata.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "core/languagedependantdataproject.h"
+#include "core/values/languagedependantdataproject.h"
 
 #include <QRegularExpression>
 

@@ -1,4 +1,4 @@
-#include "core/magnetismsetting.h"
+#include "core/values/magnetismsetting.h"
 
 void MagnetismSetting::xmlSerialize(XmlMappingContext *ctx)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/xmlmapping.h"
+#include "core/serialization/xmlmapping.h"
 
 // Whether magnetism between components applies to a component.
 class MagnetismSetting : public XmlMapping

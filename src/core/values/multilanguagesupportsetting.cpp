@@ -1,4 +1,4 @@
-#include "core/multilanguagesupportsetting.h"
+#include "core/values/multilanguagesupportsetting.h"
 
 MultilanguageSupportSetting::MultilanguageSupportSetting() = default;
 

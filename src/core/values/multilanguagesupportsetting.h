@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/xmlmapping.h"
+#include "core/serialization/xmlmapping.h"
 
 // A page's own switch for taking part in the site's multilingual mode,
 // stored as "multilanguage_support".

@@ -1,11 +1,12 @@
-#include "core/pageproperties.h"
+#include "core/values/pageproperties.h"
 
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/imagebuildoptions.h"
 #include "generation/projectgeneration.h"
-#include "model/resourcereferenceoperation.h"
+#include "model/resources/imageresource.h"
+#include "model/site/resourcereferenceoperation.h"
 
 namespace {
 
@@ -15,11 +16,13 @@ const QColor White(255, 255, 255);
 
 PageProperties::PageProperties()
     : m_color(White)
+    , m_image(std::make_unique<ImageResource>())
 {
 }
 
 PageProperties::PageProperties(const PageProperties &other)
     : XmlMapping(other)
+    , m_image(std::make_unique<ImageResource>())
 {
     *this = other;
 }
@@ -38,12 +41,17 @@ PageProperties &PageProperties::operator=(const PageProperties &other)
     head_code = other.head_code;
     template_page_height = other.template_page_height;
     m_color = other.m_color;
-    m_image = other.m_image;
+    *m_image = *other.m_image;
     setWorkspace(other.m_workspace);
     return *this;
 }
 
 PageProperties::~PageProperties() = default;
+
+QString PageProperties::backgroundImageName() const
+{
+    return m_image->imageName();
+}
 
 void PageProperties::applyOperation(ResourceReferenceOperation *operation,
                                     const QString &ownerName)
@@ -55,7 +63,7 @@ void PageProperties::applyOperation(ResourceReferenceOperation *operation,
     if (removingPageLinks && template_name != previousTemplate)
         operation->setMatched(true);
     if (template_name.isEmpty()) {
-        operation->visitImage(m_image, ownerName);
+        operation->visitImage(*m_image, ownerName);
         operation->visitPageName(page_footer, ownerName);
     }
 }
@@ -63,15 +71,15 @@ void PageProperties::applyOperation(ResourceReferenceOperation *operation,
 QString PageProperties::backgroundCss(HTMLGenerationContext *context)
 {
     if (context && context->generation())
-        context->generation()->addImage(context, &m_image, ImageBuildOptions());
+        context->generation()->addImage(context, m_image.get(), ImageBuildOptions());
     if (context && !context->isOutputEnabled())
         return QString();
 
     QString css;
-    if (m_image.hasImage()) {
+    if (m_image->hasImage()) {
         const HTMLElementTemplateContext templateContext(context);
         css += QStringLiteral("background-image:url('")
-            + m_image.publishedUrl(context ? &templateContext : nullptr) + QStringLiteral("');");
+            + m_image->publishedUrl(context ? &templateContext : nullptr) + QStringLiteral("');");
         if (bg_repeat_v && !bg_repeat_h)
             css += QStringLiteral("background-repeat: repeat-y;");
         else if (!bg_repeat_v && bg_repeat_h)
@@ -96,8 +104,8 @@ void PageProperties::setWorkspace(const ProjectPageSize &size)
 
 void PageProperties::xmlSerialize(XmlMappingContext *ctx)
 {
-    if (ctx->isReading() || m_image.hasImage())
-        mapObject(ctx, QStringLiteral("img"), &m_image);
+    if (ctx->isReading() || m_image->hasImage())
+        mapObject(ctx, QStringLiteral("img"), m_image.get());
 
     mapObject(ctx, QStringLiteral("color"), &m_color);
     if (ctx->isReading() && (!m_color.isValid() || m_color.color().alpha() == 0))

@@ -1,13 +1,15 @@
 #pragma once
 
-#include "core/projectpagesize.h"
-#include "core/trelmcolor.h"
-#include "core/xmlmapping.h"
-#include "model/imageresource.h"
+#include "core/values/projectpagesize.h"
+#include "core/values/trelmcolor.h"
+#include "core/serialization/xmlmapping.h"
 
 #include <QString>
 
+#include <memory>
+
 class HTMLGenerationContext;
+class ImageResource;
 class ResourceReferenceOperation;
 
 // A page's settings: its background (colour, image, repetition, placement,
@@ -35,9 +37,9 @@ public:
 
     TrelmColor &color() { return m_color; }
     const TrelmColor &color() const { return m_color; }
-    ImageResource &backgroundImage() { return m_image; }
-    const ImageResource &backgroundImage() const { return m_image; }
-    QString backgroundImageName() const { return m_image.imageName(); }
+    ImageResource &backgroundImage() { return *m_image; }
+    const ImageResource &backgroundImage() const { return *m_image; }
+    QString backgroundImageName() const;
 
     ProjectPageSize &workspace() { return m_workspace; }
     const ProjectPageSize &workspace() const { return m_workspace; }
@@ -64,6 +66,7 @@ public:
 
 private:
     TrelmColor m_color;
-    ImageResource m_image;
+    // Held through a pointer so that this value type needs no resource header.
+    std::unique_ptr<ImageResource> m_image;
     ProjectPageSize m_workspace;
 };

@@ -1,3 +1,3 @@
-#include "model/resourcereferencetarget.h"
+#include "core/values/resourcereferencetarget.h"
 
 ResourceReferenceTarget::~ResourceReferenceTarget() = default;

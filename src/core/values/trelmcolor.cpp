@@ -1,8 +1,8 @@
-#include "core/trelmcolor.h"
+#include "core/values/trelmcolor.h"
 
-#include "app/colorpalette.h"
-#include "core/graphicsutils.h"
-#include "core/xmlmappingcontext.h"
+#include "app/themes/colorpalette.h"
+#include "core/foundation/graphicsutils.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 #include <cmath>
 #include <limits>

@@ -1,9 +1,9 @@
-#include "core/webcompdata.h"
+#include "core/values/webcompdata.h"
 
-#include "core/languagecodelist.h"
-#include "core/textutils.h"
-#include "core/xmlmappingcontext.h"
-#include "model/webpagedata.h"
+#include "core/serialization/languagecodelist.h"
+#include "core/foundation/textutils.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "model/site/webpagedata.h"
 
 #include <QtMath>
 

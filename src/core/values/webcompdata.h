@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/backgroundstyle.h"
-#include "core/languagedependantdatalist.h"
-#include "core/magnetismsetting.h"
-#include "core/xmlmapping.h"
-#include "model/resourcereferencetarget.h"
+#include "core/values/backgroundstyle.h"
+#include "core/values/languagedependantdatalist.h"
+#include "core/values/magnetismsetting.h"
+#include "core/serialization/xmlmapping.h"
+#include "core/values/resourcereferencetarget.h"
 
 #include <QDateTime>
 #include <QRect>

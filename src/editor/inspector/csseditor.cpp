@@ -1,4 +1,4 @@
-#include "editor/csseditor.h"
+#include "editor/inspector/csseditor.h"
 
 #include <QGridLayout>
 #include <QPlainTextEdit>

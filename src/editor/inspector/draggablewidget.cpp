@@ -1,4 +1,4 @@
-#include "editor/draggablewidget.h"
+#include "editor/inspector/draggablewidget.h"
 
 #include <QMouseEvent>
 

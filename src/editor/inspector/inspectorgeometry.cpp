@@ -1,12 +1,12 @@
-#include "editor/inspectorgeometry.h"
+#include "editor/inspector/inspectorgeometry.h"
 
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmmoduleimage.h"
-#include "core/imageloadrequest.h"
-#include "editor/wysiwyginspector.h"
-#include "editor/wysiwygpropertiesmanager.h"
-#include "model/projectcontext.h"
-#include "model/webproject.h"
+#include "core/foundation/imageloadrequest.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/inspector/wysiwygpropertiesmanager.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webproject.h"
 
 #include <QGroupBox>
 #include <QPushButton>

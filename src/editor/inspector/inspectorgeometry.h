@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/wysiwyginspectorgeometry.h"
+#include "editor/inspector/wysiwyginspectorgeometry.h"
 
 // The geometry page as the page editor shows it: for an image component it
 // also offers "Set original size", and keeps the image's border out of the

@@ -1,7 +1,7 @@
-#include "editor/wysiwygcomponentbutton.h"
+#include "editor/inspector/wysiwygcomponentbutton.h"
 
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwygmodulegeneric.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
 
 #include <QCursor>
 #include <QGraphicsScene>

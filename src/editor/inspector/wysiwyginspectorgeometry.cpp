@@ -1,14 +1,14 @@
-#include "editor/wysiwyginspectorgeometry.h"
+#include "editor/inspector/wysiwyginspectorgeometry.h"
 
-#include "app/languagesupport.h"
-#include "core/wysiwygcomponentgeometricdata.h"
-#include "core/wysiwygdatageneric.h"
-#include "editor/wysiwygmodulegeneric.h"
-#include "editor/wysiwygpropertiesmanager.h"
-#include "editor/wysiwygscene.h"
-#include "widgets/stylizedbutton.h"
-#include "widgets/stylizedgroupbutton.h"
-#include "widgets/wheelspinbox.h"
+#include "app/dialogs/languagesupport.h"
+#include "core/serialization/wysiwygcomponentgeometricdata.h"
+#include "core/serialization/wysiwygdatageneric.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/inspector/wysiwygpropertiesmanager.h"
+#include "editor/scene/wysiwygscene.h"
+#include "widgets/styled/stylizedbutton.h"
+#include "widgets/styled/stylizedgroupbutton.h"
+#include "widgets/styled/wheelspinbox.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
-#include "editor/wysiwyginspectorsheet.h"
+#include "editor/inspector/wysiwyginspectorsheet.h"
 
-#include "editor/wysiwygpropertiesmanager.h"
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygview.h"
+#include "editor/inspector/wysiwygpropertiesmanager.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygview.h"
 
 #include <QKeySequence>
 #include <QMetaObject>

@@ -1,14 +1,14 @@
-#include "editor/wysiwygpropertiesmanager.h"
+#include "editor/inspector/wysiwygpropertiesmanager.h"
 
 #include "components/text/richtextstyle.h"
-#include "core/trelmcolor.h"
-#include "core/wysiwygdatageneric.h"
-#include "editor/fontcombobox.h"
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwyginspector.h"
-#include "editor/wysiwygmodulegeneric.h"
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygview.h"
+#include "core/values/trelmcolor.h"
+#include "core/serialization/wysiwygdatageneric.h"
+#include "editor/panels/fontcombobox.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygview.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/grouptextstylebuttonwidget.h"
+#include "editor/panels/grouptextstylebuttonwidget.h"
 
 #include <QList>
 #include <QMap>

@@ -1,6 +1,6 @@
-#include "editor/wysiwygstackedwidget.h"
+#include "editor/inspector/wysiwygstackedwidget.h"
 
-#include "editor/wysiwyginspectorsheet.h"
+#include "editor/inspector/wysiwyginspectorsheet.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "editor/wysiwygtitlebar.h"
+#include "editor/inspector/wysiwygtitlebar.h"
 
-#include "widgets/stylizedbuttonv2.h"
+#include "widgets/styled/stylizedbuttonv2.h"
 
 #include <QCoreApplication>
 #include <QEvent>

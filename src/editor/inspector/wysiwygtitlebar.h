@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/draggablewidget.h"
+#include "editor/inspector/draggablewidget.h"
 
 class QLabel;
 class StylizedButtonV2;

@@ -1,13 +1,13 @@
-#include "editor/wysiwygtoolbar.h"
+#include "editor/inspector/wysiwygtoolbar.h"
 
-#include "core/systemutil.h"
-#include "editor/csseditor.h"
-#include "editor/wysiwyginspectorsheet.h"
-#include "editor/wysiwygstackedwidget.h"
-#include "editor/wysiwygtitlebar.h"
-#include "editor/wysiwygtoolbarbutton.h"
-#include "editor/wysiwygtoolbarbuttoncontainer.h"
-#include "widgets/oveventfilter.h"
+#include "core/foundation/systemutil.h"
+#include "editor/inspector/csseditor.h"
+#include "editor/inspector/wysiwyginspectorsheet.h"
+#include "editor/inspector/wysiwygstackedwidget.h"
+#include "editor/inspector/wysiwygtitlebar.h"
+#include "editor/inspector/wysiwygtoolbarbutton.h"
+#include "editor/inspector/wysiwygtoolbarbuttoncontainer.h"
+#include "widgets/styled/oveventfilter.h"
 
 #include <QComboBox>
 #include <QEvent>

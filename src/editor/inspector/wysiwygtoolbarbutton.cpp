@@ -1,4 +1,4 @@
-#include "editor/wysiwygtoolbarbutton.h"
+#include "editor/inspector/wysiwygtoolbarbutton.h"
 
 #include <QLayout>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
-#include "editor/wysiwygtoolbarbuttoncontainer.h"
+#include "editor/inspector/wysiwygtoolbarbuttoncontainer.h"
 
-#include "editor/wysiwygtoolbarbutton.h"
+#include "editor/inspector/wysiwygtoolbarbutton.h"
 
 #include <QAction>
 #include <QButtonGroup>

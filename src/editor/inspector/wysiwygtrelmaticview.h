@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/wysiwygview.h"
+#include "editor/inspector/wysiwygview.h"
 
 #include <QDateTime>
 #include <QList>

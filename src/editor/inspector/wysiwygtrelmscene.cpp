@@ -1,24 +1,24 @@
-#include "editor/wysiwygtrelmscene.h"
+#include "editor/inspector/wysiwygtrelmscene.h"
 
-#include "app/asyncimageinsertion.h"
-#include "app/languagesupport.h"
+#include "app/resources/asyncimageinsertion.h"
+#include "app/dialogs/languagesupport.h"
 #include "components/image/trelmdataimage.h"
 #include "components/text/richtextconversion.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
-#include "core/componentclipboardlist.h"
-#include "core/wysiwygdatageneric.h"
-#include "editor/layercompfactory.h"
-#include "editor/layermanagerwidget.h"
-#include "editor/listlayerwidget.h"
-#include "editor/listlayerwidgetitem.h"
-#include "editor/trelmdatageneric.h"
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwygmodulegeneric.h"
-#include "editor/wysiwygview.h"
-#include "model/projectcontext.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webproject.h"
+#include "core/serialization/componentclipboardlist.h"
+#include "core/serialization/wysiwygdatageneric.h"
+#include "editor/panels/layercompfactory.h"
+#include "editor/panels/layermanagerwidget.h"
+#include "editor/panels/listlayerwidget.h"
+#include "editor/panels/listlayerwidgetitem.h"
+#include "editor/scene/trelmdatageneric.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/inspector/wysiwygview.h"
+#include "model/site/projectcontext.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webproject.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -152,7 +152,7 @@ void WysiwygTrelmScene::action_copySelection()
     if (!project)
         return;
     const SiteContext context = siteContext(project);
-    ComponentClipboardList::writeToClipboard(selectedComponents(), context.key,
+    ComponentClipboardList::writeToClipboard(selectedComponentData(), context.key,
                                              context.resourcesPath, context.page);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/pagebackground.h"
-#include "editor/wysiwygscene.h"
+#include "editor/inspector/pagebackground.h"
+#include "editor/scene/wysiwygscene.h"
 
 #include <QPointer>
 #include <QString>

@@ -1,8 +1,8 @@
-#include "editor/wysiwygundohistorydialog.h"
+#include "editor/inspector/wysiwygundohistorydialog.h"
 
-#include "editor/componentcommand.h"
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygundoview.h"
+#include "editor/scene/componentcommand.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygundoview.h"
 
 #include <QDialogButtonBox>
 #include <QItemSelectionModel>

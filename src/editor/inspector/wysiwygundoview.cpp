@@ -1,6 +1,6 @@
-#include "editor/wysiwygundoview.h"
+#include "editor/inspector/wysiwygundoview.h"
 
-#include "editor/wysiwygscene.h"
+#include "editor/scene/wysiwygscene.h"
 
 WysiwygUndoView::WysiwygUndoView(QWidget *parent)
     : QUndoView(parent)

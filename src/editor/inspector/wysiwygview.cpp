@@ -1,12 +1,12 @@
-#include "editor/wysiwygview.h"
+#include "editor/inspector/wysiwygview.h"
 
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwyginspector.h"
-#include "editor/wysiwygmodulegeneric.h"
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygtoolbar.h"
-#include "editor/wysiwygundohistorydialog.h"
-#include "editor/wysiwygundoview.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygtoolbar.h"
+#include "editor/inspector/wysiwygundohistorydialog.h"
+#include "editor/inspector/wysiwygundoview.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>

@@ -1,14 +1,14 @@
-#include "editor/editcsscornerdialog.h"
+#include "editor/panels/editcsscornerdialog.h"
 
 #include "ui_editcsscornerdialog.h"
 
-#include "editor/trelmdatageneric.h"
-#include "editor/wysiwygmodulegeneric.h"
-#include "editor/wysiwyginspectorsheet.h"
-#include "editor/wysiwygpropertiesmanager.h"
-#include "editor/wysiwygtoolbar.h"
-#include "widgets/oveventfilter.h"
-#include "widgets/stylizedbuttonv2.h"
+#include "editor/scene/trelmdatageneric.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/inspector/wysiwyginspectorsheet.h"
+#include "editor/inspector/wysiwygpropertiesmanager.h"
+#include "editor/inspector/wysiwygtoolbar.h"
+#include "widgets/styled/oveventfilter.h"
+#include "widgets/styled/stylizedbuttonv2.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
-#include "editor/fontcombobox.h"
+#include "editor/panels/fontcombobox.h"
 
-#include "app/applicationsettings.h"
-#include "editor/internalfontcombobox.h"
+#include "app/settings/applicationsettings.h"
+#include "editor/panels/internalfontcombobox.h"
 
 #include <QFontComboBox>
 #include <QHBoxLayout>

@@ -1,8 +1,8 @@
-#include "editor/globalpagecontroller.h"
+#include "editor/panels/globalpagecontroller.h"
 
-#include "app/resourcespagestreeview.h"
-#include "app/virtualtreeviewitem.h"
-#include "model/webproject.h"
+#include "app/resources/resourcespagestreeview.h"
+#include "app/resources/virtualtreeviewitem.h"
+#include "model/site/webproject.h"
 
 GlobalPageController::GlobalPageController(QObject *parent)
     : QObject(parent)

@@ -1,6 +1,6 @@
-#include "editor/grouptextstylebuttonwidget.h"
+#include "editor/panels/grouptextstylebuttonwidget.h"
 
-#include "widgets/stylizedbuttonv2.h"
+#include "widgets/styled/stylizedbuttonv2.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
-#include "editor/internalfontcombobox.h"
+#include "editor/panels/internalfontcombobox.h"
 
-#include "app/webfontcatalogue.h"
+#include "app/themes/webfontcatalogue.h"
 #include "components/text/richtextstyle.h"
 
 #include <QIcon>

@@ -1,10 +1,10 @@
-#include "editor/layercompfactory.h"
+#include "editor/panels/layercompfactory.h"
 
-#include "editor/layermanagerwidget.h"
-#include "editor/listlayerwidget.h"
-#include "editor/listlayerwidgetitem.h"
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwygscene.h"
+#include "editor/panels/layermanagerwidget.h"
+#include "editor/panels/listlayerwidget.h"
+#include "editor/panels/listlayerwidgetitem.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwygscene.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "editor/layeritemdata.h"
+#include "editor/panels/layeritemdata.h"
 
 QUILLORA_REGISTER_XML_CLASS(LayerItemData);
 

@@ -1,4 +1,4 @@
-#include "editor/layerlistdata.h"
+#include "editor/panels/layerlistdata.h"
 
 LayerListData::LayerListData() = default;
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/xmlmapping.h"
-#include "core/xmlmappingvector.h"
-#include "editor/layeritemdata.h"
+#include "core/serialization/xmlmapping.h"
+#include "core/serialization/xmlmappingvector.h"
+#include "editor/panels/layeritemdata.h"
 
 // The layer tree of one page as one flat list: each entry is followed by
 // the entries inside it, and points at its folder through id_parent.

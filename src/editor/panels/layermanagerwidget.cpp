@@ -1,8 +1,8 @@
-#include "editor/layermanagerwidget.h"
+#include "editor/panels/layermanagerwidget.h"
 
-#include "editor/layercompfactory.h"
-#include "editor/listlayerwidget.h"
-#include "editor/wysiwygscene.h"
+#include "editor/panels/layercompfactory.h"
+#include "editor/panels/listlayerwidget.h"
+#include "editor/scene/wysiwygscene.h"
 
 LayerManagerWidget::LayerManagerWidget(QWidget *parent, LayerCompFactory *factory,
                                        WysiwygScene *scene)

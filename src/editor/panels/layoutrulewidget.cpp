@@ -1,4 +1,4 @@
-#include "editor/layoutrulewidget.h"
+#include "editor/panels/layoutrulewidget.h"
 
 #include <QFont>
 

@@ -1,8 +1,8 @@
-#include "editor/listlayerwidget.h"
+#include "editor/panels/listlayerwidget.h"
 
-#include "editor/layeritemdata.h"
-#include "editor/layerlistdata.h"
-#include "editor/listlayerwidgetitem.h"
+#include "editor/panels/layeritemdata.h"
+#include "editor/panels/layerlistdata.h"
+#include "editor/panels/listlayerwidgetitem.h"
 
 ListLayerWidget::ListLayerWidget(QWidget *parent)
     : QWidget(parent)

@@ -1,7 +1,7 @@
-#include "editor/listlayerwidgetitem.h"
+#include "editor/panels/listlayerwidgetitem.h"
 
-#include "editor/layerlistdata.h"
-#include "editor/listlayerwidget.h"
+#include "editor/panels/layerlistdata.h"
+#include "editor/panels/listlayerwidget.h"
 
 ListLayerWidgetItem::ListLayerWidgetItem(ListLayerWidget *list)
     : QWidget(list)

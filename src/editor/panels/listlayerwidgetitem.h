@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/layeritemdata.h"
+#include "editor/panels/layeritemdata.h"
 
 #include <QList>
 #include <QSet>

@@ -1,13 +1,13 @@
-#include "editor/webpageselectorcontrol.h"
+#include "editor/panels/webpageselectorcontrol.h"
 
-#include "app/multilanguagetoolbar.h"
-#include "app/resourcespagestreeview.h"
-#include "app/virtualtreeviewitem.h"
-#include "editor/globalpagecontroller.h"
+#include "app/shell/multilanguagetoolbar.h"
+#include "app/resources/resourcespagestreeview.h"
+#include "app/resources/virtualtreeviewitem.h"
+#include "editor/panels/globalpagecontroller.h"
 #include "generation/sitemapresource.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webproject.h"
-#include "widgets/stylizedmessagebox.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webproject.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QAction>
 #include <QCoreApplication>

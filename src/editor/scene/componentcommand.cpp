@@ -1,8 +1,8 @@
-#include "editor/componentcommand.h"
+#include "editor/scene/componentcommand.h"
 
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwygmodulegeneric.h"
-#include "editor/wysiwygscene.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/scene/wysiwygscene.h"
 
 ComponentCommand::ComponentCommand(WysiwygScene *scene, QUndoCommand *parent)
     : QUndoCommand(parent)

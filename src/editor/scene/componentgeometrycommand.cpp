@@ -1,8 +1,8 @@
-#include "editor/componentgeometrycommand.h"
+#include "editor/scene/componentgeometrycommand.h"
 
-#include "core/wysiwygdatageneric.h"
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwygscene.h"
+#include "core/serialization/wysiwygdatageneric.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwygscene.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/wysiwygcomponentgeometricdata.h"
-#include "editor/componentcommand.h"
+#include "core/serialization/wysiwygcomponentgeometricdata.h"
+#include "editor/scene/componentcommand.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,9 +1,9 @@
-#include "editor/componenthandle.h"
+#include "editor/scene/componenthandle.h"
 
-#include "core/graphicsutils.h"
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwygmodulegeneric.h"
-#include "editor/wysiwygscene.h"
+#include "core/foundation/graphicsutils.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/scene/wysiwygscene.h"
 
 #include <QCursor>
 #include <QGraphicsScene>

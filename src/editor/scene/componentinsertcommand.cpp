@@ -1,7 +1,7 @@
-#include "editor/componentinsertcommand.h"
+#include "editor/scene/componentinsertcommand.h"
 
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwygscene.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwygscene.h"
 
 ComponentInsertCommand::ComponentInsertCommand(WysiwygScene *scene, const QString &text,
                                                const QString &typeName, const QString &dump,

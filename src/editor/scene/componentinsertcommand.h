@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/componentcommand.h"
+#include "editor/scene/componentcommand.h"
 
 #include <QString>
 

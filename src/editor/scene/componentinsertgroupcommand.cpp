@@ -1,7 +1,7 @@
-#include "editor/componentinsertgroupcommand.h"
+#include "editor/scene/componentinsertgroupcommand.h"
 
-#include "editor/componentinsertcommand.h"
-#include "editor/wysiwygcomponent.h"
+#include "editor/scene/componentinsertcommand.h"
+#include "editor/scene/wysiwygcomponent.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/componentcommand.h"
+#include "editor/scene/componentcommand.h"
 
 // Creates the components of all its ComponentInsertCommand children at
 // once, as one undo step (a paste).

@@ -1,8 +1,8 @@
-#include "editor/componentremovecommand.h"
+#include "editor/scene/componentremovecommand.h"
 
-#include "core/wysiwygdatageneric.h"
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwygscene.h"
+#include "core/serialization/wysiwygdatageneric.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwygscene.h"
 
 namespace {
 const QString DumpTag = QStringLiteral("dump");

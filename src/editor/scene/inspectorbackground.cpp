@@ -1,15 +1,17 @@
-#include "editor/inspectorbackground.h"
+#include "editor/scene/inspectorbackground.h"
 
-#include "app/colorcontrolpicker.h"
-#include "app/transparencyslider.h"
-#include "editor/editcsscornerdialog.h"
-#include "editor/trelmdatageneric.h"
-#include "editor/wysiwygmodulegeneric.h"
-#include "editor/wysiwygpropertiesmanager.h"
-#include "widgets/pickerdropshadowwidget.h"
-#include "widgets/pickergradientwidget.h"
-#include "widgets/pickerimagewidget.h"
-#include "widgets/stylizedbuttonv2.h"
+#include "app/themes/colorcontrolpicker.h"
+#include "app/themes/transparencyslider.h"
+#include "editor/panels/editcsscornerdialog.h"
+#include "editor/scene/trelmdatageneric.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/inspector/wysiwygpropertiesmanager.h"
+#include "widgets/editors/pickerdropshadowwidget.h"
+#include "widgets/editors/pickergradientwidget.h"
+#include "widgets/editors/pickerimagewidget.h"
+#include "widgets/styled/stylizedbuttonv2.h"
+#include "model/resources/imageresource.h"
+#include "widgets/editors/dropshadowvalue.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -208,16 +210,16 @@ void InspectorBackground::initMapProperties(WysiwygDataGeneric *data,
     BackgroundStyle &style = box->background;
 
     WysiwygPropertiesManager *manager = propertiesManager();
-    manager->bindXmlValue(widget_drop_shadow, &style.shadow);
+    manager->bindXmlValue(widget_drop_shadow, &style.shadow());
     EditCssCornerDialog::selectComboValue(box, cb_corner, style.cornerSizes());
     manager->bindComboBox(cb_border_size, &style.border_size);
     manager->bindColor(bt_color_border, &style.border_color);
     manager->bindCustomValue(slider_opacity, &style.opacity);
     manager->bindXmlValue(gradient_bg_box, &style.gradient);
-    manager->bindXmlValue(bt_image_background, &style.bg_image);
+    manager->bindXmlValue(bt_image_background, &style.image());
 
     if (manager->modules().size() == 1)
-        cbBackground->setCurrentIndex(style.bg_image.hasImage() ? 1 : 0);
+        cbBackground->setCurrentIndex(style.image().hasImage() ? 1 : 0);
 
     const bool map = module->inherits("TrelmModuleGoogleMap");
     cbBackground->setEnabled(!map);

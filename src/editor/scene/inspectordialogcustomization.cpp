@@ -1,8 +1,8 @@
-#include "editor/inspectordialogcustomization.h"
+#include "editor/scene/inspectordialogcustomization.h"
 
-#include "app/mainwindow.h"
-#include "app/uiwebuisettings.h"
-#include "editor/wysiwygview.h"
+#include "app/shell/mainwindow.h"
+#include "app/themes/uiwebuisettings.h"
+#include "editor/inspector/wysiwygview.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

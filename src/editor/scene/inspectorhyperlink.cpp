@@ -1,13 +1,13 @@
-#include "editor/inspectorhyperlink.h"
+#include "editor/scene/inspectorhyperlink.h"
 
 #include "components/button/trelmdatabutton.h"
 #include "components/image/trelmdataimage.h"
-#include "core/trelmlinkwidget.h"
-#include "editor/wysiwyginspector.h"
-#include "editor/wysiwygmodulegeneric.h"
-#include "editor/wysiwygpropertiesmanager.h"
+#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "generation/siteglobalsettingsresource.h"
-#include "model/webproject.h"
+#include "model/site/webproject.h"
 
 #include <QCheckBox>
 #include <QSignalBlocker>

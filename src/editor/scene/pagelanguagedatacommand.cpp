@@ -1,7 +1,7 @@
-#include "editor/pagelanguagedatacommand.h"
+#include "editor/scene/pagelanguagedatacommand.h"
 
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 PageLanguageDataCommand::PageLanguageDataCommand(const QString &pageFileName,
                                                  const LanguageDependantDataList &before,

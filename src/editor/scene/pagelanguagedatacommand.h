@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/languagedependantdatalist.h"
+#include "core/values/languagedependantdatalist.h"
 
 #include <QString>
 #include <QUndoCommand>

@@ -1,18 +1,19 @@
-#include "editor/trelmdatageneric.h"
+#include "editor/scene/trelmdatageneric.h"
 
-#include "core/componentclipboardcontext.h"
-#include "core/htmlcsshelpers.h"
-#include "core/textutils.h"
-#include "core/xmlmappingcontext.h"
-#include "editor/trelmlanguagedatageneric.h"
-#include "editor/wysiwygcomponent.h"
+#include "core/serialization/componentclipboardcontext.h"
+#include "core/foundation/htmlcsshelpers.h"
+#include "core/foundation/textutils.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "editor/scene/trelmlanguagedatageneric.h"
+#include "editor/scene/wysiwygcomponent.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/imagebuildoptions.h"
 #include "generation/projectgeneration.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
+#include "widgets/editors/dropshadowvalue.h"
 
 #include <atomic>
 #include <cmath>
@@ -184,8 +185,8 @@ void TrelmDataGeneric::generateElement(HTMLGenerationContext *context, int zOrde
 {
     Q_UNUSED(zOrder)
     ProjectGeneration *generation = context ? context->generation() : nullptr;
-    if (generation && background.bg_image.hasImage())
-        generation->addImage(context, &background.bg_image, ImageBuildOptions());
+    if (generation && background.image().hasImage())
+        generation->addImage(context, &background.image(), ImageBuildOptions());
 }
 
 QStringList TrelmDataGeneric::libraryGroups() const
@@ -292,6 +293,6 @@ QString TrelmDataGeneric::backgroundCss(const HTMLElementTemplateContext *contex
     const QSize size = geometry.size;
     return HtmlCssHelpers::borderRadiusCss(background.cornerSizes(), &size)
         + HtmlCssHelpers::borderCss(background.border_size, background.border_color.color())
-        + background.shadow.cssText(false)
+        + background.shadow().cssText(false)
         + background.css(context ? context->pageContext() : nullptr, size);
 }

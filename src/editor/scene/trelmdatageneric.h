@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/backgroundstyle.h"
-#include "core/wysiwygdatageneric.h"
-#include "model/resourcereferencetarget.h"
+#include "core/values/backgroundstyle.h"
+#include "core/serialization/wysiwygdatageneric.h"
+#include "core/values/resourcereferencetarget.h"
 
 #include <QRect>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "editor/trelmlanguagedatageneric.h"
+#include "editor/scene/trelmlanguagedatageneric.h"
 
-#include "model/webproject.h"
+#include "model/site/webproject.h"
 
 TrelmLanguageDataGeneric::TrelmLanguageDataGeneric() = default;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/wysiwyglanguagedata.h"
+#include "core/serialization/wysiwyglanguagedata.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/wysiwygmodulegeneric.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
 
 #include <QPixmap>
 #include <QPointer>

@@ -1,15 +1,15 @@
-#include "editor/wysiwygcomponent.h"
+#include "editor/scene/wysiwygcomponent.h"
 
-#include "app/applicationsettings.h"
-#include "core/graphicsutils.h"
-#include "core/wysiwygdatageneric.h"
-#include "editor/componenthandle.h"
-#include "editor/layercompfactory.h"
-#include "editor/layermanagerwidget.h"
-#include "editor/listlayerwidget.h"
-#include "editor/wysiwygcomponentbutton.h"
-#include "editor/wysiwygmodulegeneric.h"
-#include "editor/wysiwygscene.h"
+#include "app/settings/applicationsettings.h"
+#include "core/foundation/graphicsutils.h"
+#include "core/serialization/wysiwygdatageneric.h"
+#include "editor/scene/componenthandle.h"
+#include "editor/panels/layercompfactory.h"
+#include "editor/panels/layermanagerwidget.h"
+#include "editor/panels/listlayerwidget.h"
+#include "editor/inspector/wysiwygcomponentbutton.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/scene/wysiwygscene.h"
 
 #include <QCursor>
 #include <QFont>
@@ -195,9 +195,7 @@ void WysiwygComponent::setStoredZ(int z)
 
 QRectF WysiwygComponent::rotatedBoundingBox(const QSizeF &size, int angle)
 {
-    QTransform rotation;
-    rotation.rotate(angle);
-    return rotation.map(QPolygonF(QRectF(QPointF(0, 0), size))).boundingRect();
+    return WysiwygComponentGeometricData::rotatedBoundingBox(size, angle);
 }
 
 QPolygonF WysiwygComponent::rotatedOutline(QTransform &matrix, const QSizeF &size, int angle)

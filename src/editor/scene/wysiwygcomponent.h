@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/wysiwygcomponentgeometricdata.h"
+#include "core/serialization/wysiwygcomponentgeometricdata.h"
 
 #include <QGraphicsRectItem>
 #include <QMetaType>

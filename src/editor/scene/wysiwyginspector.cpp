@@ -1,16 +1,16 @@
-#include "editor/wysiwyginspector.h"
+#include "editor/scene/wysiwyginspector.h"
 
-#include "app/stylizedsizegrip.h"
-#include "core/wysiwygcomponentgeometricdata.h"
-#include "core/wysiwygdatageneric.h"
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwyginspectorsheet.h"
-#include "editor/wysiwygmodulegeneric.h"
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygstackedwidget.h"
-#include "editor/wysiwygtoolbar.h"
-#include "editor/wysiwygtoolbarbutton.h"
-#include "editor/wysiwygview.h"
+#include "app/themes/stylizedsizegrip.h"
+#include "core/serialization/wysiwygcomponentgeometricdata.h"
+#include "core/serialization/wysiwygdatageneric.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspectorsheet.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygstackedwidget.h"
+#include "editor/inspector/wysiwygtoolbar.h"
+#include "editor/inspector/wysiwygtoolbarbutton.h"
+#include "editor/inspector/wysiwygview.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,10 +1,10 @@
-#include "editor/wysiwygmodulegeneric.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
 
-#include "core/wysiwygdatageneric.h"
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwyginspector.h"
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygview.h"
+#include "core/serialization/wysiwygdatageneric.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygview.h"
 
 #include <QCoreApplication>
 #include <QCursor>

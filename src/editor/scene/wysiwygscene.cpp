@@ -1,26 +1,26 @@
-#include "editor/wysiwygscene.h"
+#include "editor/scene/wysiwygscene.h"
 
-#include "app/languagesupport.h"
+#include "app/dialogs/languagesupport.h"
 #include "components/button/trelmdatabutton.h"
-#include "core/componentclipboardlist.h"
-#include "core/wysiwygdatageneric.h"
-#include "editor/componentgeometrycommand.h"
-#include "editor/componentinsertcommand.h"
-#include "editor/componentinsertgroupcommand.h"
-#include "editor/componenthandle.h"
-#include "editor/componentpropertycommand.h"
-#include "editor/componentremovecommand.h"
-#include "editor/layercompfactory.h"
-#include "editor/layermanagerwidget.h"
-#include "editor/listlayerwidget.h"
-#include "editor/listlayerwidgetitem.h"
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwygcomponentbutton.h"
-#include "editor/wysiwyginspector.h"
-#include "editor/wysiwyginspectorsheet.h"
-#include "editor/wysiwygmodulegeneric.h"
-#include "editor/wysiwygview.h"
-#include "widgets/oveventfilter.h"
+#include "core/serialization/componentclipboardlist.h"
+#include "core/serialization/wysiwygdatageneric.h"
+#include "editor/scene/componentgeometrycommand.h"
+#include "editor/scene/componentinsertcommand.h"
+#include "editor/scene/componentinsertgroupcommand.h"
+#include "editor/scene/componenthandle.h"
+#include "editor/scene/componentpropertycommand.h"
+#include "editor/scene/componentremovecommand.h"
+#include "editor/panels/layercompfactory.h"
+#include "editor/panels/layermanagerwidget.h"
+#include "editor/panels/listlayerwidget.h"
+#include "editor/panels/listlayerwidgetitem.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/inspector/wysiwygcomponentbutton.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/inspector/wysiwyginspectorsheet.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/inspector/wysiwygview.h"
+#include "widgets/styled/oveventfilter.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -320,6 +320,14 @@ void WysiwygScene::clearScene()
     deleteRemovedItems();
     clear();
     components.clear();
+}
+
+QList<const WysiwygDataGeneric *> WysiwygScene::selectedComponentData() const
+{
+    QList<const WysiwygDataGeneric *> data;
+    for (WysiwygComponent *component : selectedComponents())
+        data.append(component->componentData());
+    return data;
 }
 
 QList<WysiwygComponent *> WysiwygScene::selectedComponents() const
@@ -1019,7 +1027,7 @@ void WysiwygScene::action_cutSelection()
 
 void WysiwygScene::action_copySelection()
 {
-    ComponentClipboardList::writeToClipboard(selectedComponents(), QString(), QString(), QString());
+    ComponentClipboardList::writeToClipboard(selectedComponentData(), QString(), QString(), QString());
 }
 
 void WysiwygScene::action_pasteSelection()

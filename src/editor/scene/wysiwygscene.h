@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/wysiwygcomponentgeometricdata.h"
+#include "core/serialization/wysiwygcomponentgeometricdata.h"
 
 #include <QCursor>
 #include <QGraphicsScene>
@@ -102,6 +102,8 @@ public:
     // selected editable components with every component of their layers and
     // of the layers associated with them.
     QList<WysiwygComponent *> selectedComponents() const;
+    // The data of selectedComponents(), in the same order.
+    QList<const WysiwygDataGeneric *> selectedComponentData() const;
     QList<WysiwygComponent *> componentsOfLayer(int layerId) const;
     QList<WysiwygComponent *> componentsWithIds(const QSet<int> &layerIds) const;
     // The first component whose data class is className, read-only or not.

@@ -1,8 +1,8 @@
-#include "market/marketoptions.h"
+#include "market/options/marketoptions.h"
 
-#include "app/languagesupport.h"
-#include "core/xmlmappingcontext.h"
-#include "model/webproject.h"
+#include "app/dialogs/languagesupport.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "model/site/webproject.h"
 
 #include <QLocale>
 #include <QtDebug>

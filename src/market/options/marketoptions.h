@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/hyperlink.h"
-#include "core/xmlmapping.h"
-#include "market/marketpaymenttype.h"
+#include "core/values/hyperlink.h"
+#include "core/serialization/xmlmapping.h"
+#include "market/options/marketpaymenttype.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "market/marketpaymenttype.h"
+#include "market/options/marketpaymenttype.h"
 
 MarketPaymentType::~MarketPaymentType() = default;
 

@@ -1,4 +1,4 @@
-#include "market/marketprintform.h"
+#include "market/options/marketprintform.h"
 
 MarketPrintForm::MarketPrintForm()
 {

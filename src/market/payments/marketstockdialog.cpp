@@ -1,7 +1,7 @@
-#include "market/marketstockdialog.h"
+#include "market/payments/marketstockdialog.h"
 
-#include "model/resourcereferenceoperation.h"
-#include "model/webproject.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/webproject.h"
 
 #include <QDialogButtonBox>
 #include <QHeaderView>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "market/marketstockentry.h"
+#include "market/payments/marketstockentry.h"
 
 #include <QDialog>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "market/marketstockscript.h"
+#include "market/payments/marketstockscript.h"
 
 MarketStockScript::MarketStockScript()
 {

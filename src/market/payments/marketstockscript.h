@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/generationresource.h"
+#include "model/resources/generationresource.h"
 
 // The stock script of a published shop.
 // Until its content is built in, building the file writes nothing and

@@ -1,4 +1,4 @@
-#include "market/productexportdialog.h"
+#include "market/payments/productexportdialog.h"
 
 #include <QDialogButtonBox>
 #include <QVBoxLayout>

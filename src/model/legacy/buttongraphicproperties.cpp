@@ -1,4 +1,4 @@
-#include "model/buttongraphicproperties.h"
+#include "model/legacy/buttongraphicproperties.h"
 
 #include <QColor>
 

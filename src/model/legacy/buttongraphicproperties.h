@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/hyperlink.h"
-#include "core/xmlmapping.h"
-#include "model/buttonstateproperties.h"
+#include "core/values/hyperlink.h"
+#include "core/serialization/xmlmapping.h"
+#include "model/legacy/buttonstateproperties.h"
 
 // The look and the link of a styled button, stored as "graphic_props" by
 // the button component.

@@ -1,4 +1,4 @@
-#include "model/buttonstateproperties.h"
+#include "model/legacy/buttonstateproperties.h"
 
 ButtonStateProperties::ButtonStateProperties(bool personalized)
     : personalized_bg(personalized)

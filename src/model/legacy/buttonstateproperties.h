@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/trelmcolor.h"
-#include "core/xmlmapping.h"
-#include "model/colorimagebackground.h"
-#include "model/imageresource.h"
+#include "core/values/trelmcolor.h"
+#include "core/serialization/xmlmapping.h"
+#include "model/resources/colorimagebackground.h"
+#include "model/resources/imageresource.h"
 
 // One state (normal, hovered, pressed) of a styled button: its background,
 // pictogram, border and text colours, and which of them the state sets

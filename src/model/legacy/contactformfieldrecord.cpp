@@ -1,4 +1,4 @@
-#include "model/contactformfieldrecord.h"
+#include "model/legacy/contactformfieldrecord.h"
 
 ContactFormFieldRecord::~ContactFormFieldRecord() = default;
 

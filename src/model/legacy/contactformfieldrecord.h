@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/xmlmapping.h"
+#include "core/serialization/xmlmapping.h"
 
 // The input settings of one field of the older contact form.
 class ContactFormFieldRecord : public XmlMapping

@@ -1,4 +1,4 @@
-#include "model/flashvariablerecord.h"
+#include "model/legacy/flashvariablerecord.h"
 
 FlashVariableRecord::~FlashVariableRecord() = default;
 

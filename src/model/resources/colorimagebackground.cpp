@@ -1,6 +1,6 @@
-#include "model/colorimagebackground.h"
+#include "model/resources/colorimagebackground.h"
 
-#include "model/resourcereferenceoperation.h"
+#include "model/site/resourcereferenceoperation.h"
 
 void ColorImageBackground::xmlSerialize(XmlMappingContext *ctx)
 {

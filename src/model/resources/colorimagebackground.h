@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/trelmcolor.h"
-#include "core/xmlmapping.h"
-#include "model/imageresource.h"
+#include "core/values/trelmcolor.h"
+#include "core/serialization/xmlmapping.h"
+#include "model/resources/imageresource.h"
 
 class ResourceReferenceOperation;
 

@@ -1,8 +1,8 @@
-#include "model/currentwebspace.h"
+#include "model/resources/currentwebspace.h"
 
-#include "app/applicationsettings.h"
-#include "model/projectcontext.h"
-#include "model/webproject.h"
+#include "app/settings/applicationsettings.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webproject.h"
 
 namespace {
 // Addresses of a kind-1 web space carry the user's login in this marker.

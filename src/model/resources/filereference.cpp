@@ -1,4 +1,4 @@
-#include "model/filereference.h"
+#include "model/resources/filereference.h"
 
 FileReference::FileReference()
 {

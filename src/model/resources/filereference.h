@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/resourcereference.h"
+#include "model/resources/resourcereference.h"
 
 // A reference to a file of the site's resources.
 class FileReference : public ResourceReference

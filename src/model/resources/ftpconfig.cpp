@@ -1,4 +1,4 @@
-#include "model/ftpconfig.h"
+#include "model/resources/ftpconfig.h"
 
 namespace {
 const int DefaultFtpPort = 21;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/xmlmapping.h"
+#include "core/serialization/xmlmapping.h"
 
 // FTP port and passive-mode flag of a web space's connection.
 class FtpConfig : public XmlMapping

@@ -1,6 +1,6 @@
-#include "model/generationresource.h"
+#include "model/resources/generationresource.h"
 
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
 

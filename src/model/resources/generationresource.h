@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/xmlmapping.h"
-#include "model/modificationstamp.h"
+#include "core/serialization/xmlmapping.h"
+#include "model/resources/modificationstamp.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "model/imageresource.h"
+#include "model/resources/imageresource.h"
 
-#include "model/webproject.h"
+#include "model/site/webproject.h"
 
 ImageResource::ImageResource()
 {

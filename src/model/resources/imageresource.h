@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/imagetransformation.h"
-#include "model/resourcereference.h"
+#include "model/resources/imagetransformation.h"
+#include "model/resources/resourcereference.h"
 
 #include <QSize>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "model/imageresourceusage.h"
+#include "model/resources/imageresourceusage.h"
 
 void ImageResourceUsage::addPage(const QString &pageName)
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/imageresource.h"
+#include "model/resources/imageresource.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "model/imagetransformation.h"
+#include "model/resources/imagetransformation.h"
 
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/languagedependantdataimage.h"
+#include "model/resources/languagedependantdataimage.h"
 
 QUILLORA_REGISTER_XML_CLASS(LanguageDependantDataImage);
 

@@ -1,7 +1,7 @@
-#include "model/modificationstamp.h"
+#include "model/resources/modificationstamp.h"
 
-#include "core/xmlmappingcontext.h"
-#include "model/resourcereference.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "model/resources/resourcereference.h"
 
 void ModificationStamp::commit()
 {

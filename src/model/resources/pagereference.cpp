@@ -1,6 +1,6 @@
-#include "model/pagereference.h"
+#include "model/resources/pagereference.h"
 
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 PageReference::PageReference()
 {

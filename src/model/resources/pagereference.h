@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/resourcereference.h"
+#include "model/resources/resourcereference.h"
 
 // A reference to a page or template of the site by its file name. Pages are
 // published once per site language.

@@ -1,12 +1,12 @@
-#include "model/resourcedefinitionfile.h"
+#include "model/resources/resourcedefinitionfile.h"
 
-#include "core/filesystemutil.h"
-#include "core/xmlmappingcontext.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/serialization/xmlmappingcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/webproject.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/webproject.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/xmlmapping.h"
-#include "model/filereference.h"
+#include "core/serialization/xmlmapping.h"
+#include "model/resources/filereference.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "model/resourcereference.h"
+#include "model/resources/resourcereference.h"
 
-#include "core/textutils.h"
-#include "core/xmlmappingcontext.h"
+#include "core/foundation/textutils.h"
+#include "core/serialization/xmlmappingcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
 
 namespace {

@@ -1,11 +1,11 @@
-#include "model/resourcereferential.h"
+#include "model/resources/resourcereferential.h"
 
-#include "core/imagefilters.h"
-#include "core/textutils.h"
-#include "model/imageresource.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "core/foundation/imagefilters.h"
+#include "core/foundation/textutils.h"
+#include "model/resources/imageresource.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include <QDebug>
 #include <QMessageBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/imageresourceusage.h"
+#include "model/resources/imageresourceusage.h"
 
 #include <QHash>
 #include <QString>

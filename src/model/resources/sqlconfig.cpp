@@ -1,7 +1,7 @@
-#include "model/sqlconfig.h"
+#include "model/resources/sqlconfig.h"
 
-#include "core/encryptedstring.h"
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/encryptedstring.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 SqlConfig::SqlConfig() = default;
 

@@ -1,4 +1,4 @@
-#include "model/typedproperty.h"
+#include "model/resources/typedproperty.h"
 
 TypedProperty::TypedProperty(const QString &name, const QString &type, const QString &value)
     : m_name(name), m_type(type), m_value(value)

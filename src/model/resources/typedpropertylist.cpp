@@ -1,4 +1,4 @@
-#include "model/typedpropertylist.h"
+#include "model/resources/typedpropertylist.h"
 
 TypedPropertyList::~TypedPropertyList() = default;
 

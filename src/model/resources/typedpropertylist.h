@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/xmlmappingvector.h"
-#include "model/typedproperty.h"
+#include "core/serialization/xmlmappingvector.h"
+#include "model/resources/typedproperty.h"
 
 // A stored list of typed values whose items stand directly inside the
 // element under which its holder maps it.

@@ -1,4 +1,4 @@
-#include "model/virtualdirdefinition.h"
+#include "model/resources/virtualdirdefinition.h"
 
 #include <QDebug>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/xmlmapping.h"
-#include "core/xmlmappingvector.h"
-#include "model/virtualfileentry.h"
+#include "core/serialization/xmlmapping.h"
+#include "core/serialization/xmlmappingvector.h"
+#include "model/resources/virtualfileentry.h"
 
 #include <QString>
 

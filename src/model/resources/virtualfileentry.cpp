@@ -1,6 +1,6 @@
-#include "model/virtualfileentry.h"
+#include "model/resources/virtualfileentry.h"
 
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 VirtualFileEntry::VirtualFileEntry() = default;
 

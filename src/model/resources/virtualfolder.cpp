@@ -1,6 +1,6 @@
-#include "model/virtualfolder.h"
+#include "model/resources/virtualfolder.h"
 
-#include "model/virtualdirdefinition.h"
+#include "model/resources/virtualdirdefinition.h"
 
 #include <QDebug>
 #include <QHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/virtualfileentry.h"
+#include "model/resources/virtualfileentry.h"
 
 #include <QDir>
 #include <QList>

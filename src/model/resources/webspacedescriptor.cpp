@@ -1,8 +1,8 @@
-#include "model/webspacedescriptor.h"
+#include "model/resources/webspacedescriptor.h"
 
-#include "publishing/customconnexionsettings.h"
-#include "publishing/hostconfig.h"
-#include "publishing/hostproviderdefinition.h"
+#include "publishing/publisher/customconnexionsettings.h"
+#include "publishing/publisher/hostconfig.h"
+#include "publishing/publisher/hostproviderdefinition.h"
 
 #include <QDir>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "model/ftpconfig.h"
-#include "model/sqlconfig.h"
-#include "model/webspaceentry.h"
+#include "model/resources/ftpconfig.h"
+#include "model/resources/sqlconfig.h"
+#include "model/resources/webspaceentry.h"
 
 #include <QString>
 #include <QVector>

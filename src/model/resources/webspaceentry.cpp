@@ -1,4 +1,4 @@
-#include "model/webspaceentry.h"
+#include "model/resources/webspaceentry.h"
 
 WebSpaceEntry::WebSpaceEntry() = default;
 

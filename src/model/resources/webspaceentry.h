@@ -1,6 +1,6 @@
 #pragma once
 
-#include "publishing/customconnexionsettings.h"
+#include "publishing/publisher/customconnexionsettings.h"
 
 #include <QString>
 

@@ -1,9 +1,9 @@
-#include "model/webspacesession.h"
+#include "model/resources/webspacesession.h"
 
-#include "app/applicationsettings.h"
-#include "app/appversion.h"
-#include "app/appversionmanager.h"
-#include "app/usersettings.h"
+#include "app/settings/applicationsettings.h"
+#include "app/shell/appversion.h"
+#include "app/shell/appversionmanager.h"
+#include "app/settings/usersettings.h"
 
 namespace {
 

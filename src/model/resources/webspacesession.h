@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/webspacedescriptor.h"
+#include "model/resources/webspacedescriptor.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "model/globalresourcemap.h"
+#include "model/site/globalresourcemap.h"
 
-#include "model/generationresource.h"
+#include "model/resources/generationresource.h"
 
 GlobalResourceMap::GlobalResourceMap() = default;
 

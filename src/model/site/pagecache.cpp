@@ -1,6 +1,6 @@
-#include "model/pagecache.h"
+#include "model/site/pagecache.h"
 
-#include "model/webpagedata.h"
+#include "model/site/webpagedata.h"
 
 PageCache::PageCache()
     : m_pages(DefaultMaxCost)

@@ -1,6 +1,6 @@
-#include "model/projectcontext.h"
+#include "model/site/projectcontext.h"
 
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/xmlmapping.h"
-#include "model/pagereference.h"
+#include "core/serialization/xmlmapping.h"
+#include "model/resources/pagereference.h"
 
 #include <QString>
 

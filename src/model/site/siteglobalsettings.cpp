@@ -1,8 +1,8 @@
-#include "model/siteglobalsettings.h"
+#include "model/site/siteglobalsettings.h"
 
-#include "app/languagesupport.h"
-#include "core/languagedependantdataproject.h"
-#include "core/xmlmappingcontext.h"
+#include "app/dialogs/languagesupport.h"
+#include "core/values/languagedependantdataproject.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 namespace {
 

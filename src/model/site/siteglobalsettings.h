@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/encryptedstring.h"
-#include "core/languagedependantdataholder.h"
+#include "core/serialization/encryptedstring.h"
+#include "core/values/languagedependantdataholder.h"
 #include "generation/searchindexationsettings.h"
-#include "model/imageresource.h"
-#include "widgets/fancyboxsettings.h"
+#include "model/resources/imageresource.h"
+#include "widgets/editors/fancyboxsettings.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
-#include "model/sitelanguagesettings.h"
+#include "model/site/sitelanguagesettings.h"
 
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 SiteLanguageSettings::SiteLanguageSettings() = default;
 

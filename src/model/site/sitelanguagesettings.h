@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/languagecodelist.h"
-#include "core/xmlmapping.h"
+#include "core/serialization/languagecodelist.h"
+#include "core/serialization/xmlmapping.h"
 
 #include <QStringList>
 

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/languagedependantdataholder.h"
-#include "core/multilanguagesupportsetting.h"
-#include "core/opaquexmlmapping.h"
-#include "core/pageproperties.h"
-#include "core/xmlmappinglist.h"
+#include "core/values/languagedependantdataholder.h"
+#include "core/values/multilanguagesupportsetting.h"
+#include "core/serialization/opaquexmlmapping.h"
+#include "core/values/pageproperties.h"
+#include "core/serialization/xmlmappinglist.h"
 #include "generation/pagesearchindex.h"
-#include "model/pagereference.h"
-#include "model/resourcereferencetarget.h"
+#include "model/resources/pagereference.h"
+#include "core/values/resourcereferencetarget.h"
 
 #include <QDateTime>
 #include <QList>

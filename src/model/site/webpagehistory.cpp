@@ -1,4 +1,4 @@
-#include "model/webpagehistory.h"
+#include "model/site/webpagehistory.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "core/xmlmapping.h"
-#include "model/projectcontext.h"
-#include "model/modificationstamp.h"
-#include "model/resourcereferential.h"
-#include "model/siteglobalsettings.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webpagedata.h"
-#include "model/webpagehistory.h"
-#include "model/webprojectinfos.h"
-#include "shop/psexposablepropertygrouplist.h"
+#include "core/serialization/xmlmapping.h"
+#include "model/site/projectcontext.h"
+#include "model/resources/modificationstamp.h"
+#include "model/resources/resourcereferential.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webpagehistory.h"
+#include "model/site/webprojectinfos.h"
+#include "shop/look/psexposablepropertygrouplist.h"
 
 #include <QMap>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "model/webprojectinfos.h"
+#include "model/site/webprojectinfos.h"
 
-#include "core/filesystemutil.h"
-#include "model/webproject.h"
+#include "core/foundation/filesystemutil.h"
+#include "model/site/webproject.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "publishing/asyncvfs.h"
+#include "publishing/hosting/asyncvfs.h"
 
-#include "publishing/virtualfilesystem.h"
+#include "publishing/vfs/virtualfilesystem.h"
 
 #include <QMutexLocker>
 #include <QtDebug>

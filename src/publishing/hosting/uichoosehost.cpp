@@ -1,6 +1,6 @@
-#include "publishing/uichoosehost.h"
+#include "publishing/hosting/uichoosehost.h"
 
-#include "publishing/hostconfig.h"
+#include "publishing/publisher/hostconfig.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "publishing/uiwebsiteproperties.h"
+#include "publishing/hosting/uiwebsiteproperties.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "publishing/webspacemanagementdialog.h"
+#include "publishing/hosting/webspacemanagementdialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,8 +1,8 @@
-#include "publishing/customconnexionsettings.h"
+#include "publishing/publisher/customconnexionsettings.h"
 
-#include "core/xmlmappingcontext.h"
-#include "model/resourcereference.h"
-#include "publishing/hostconfig.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "model/resources/resourcereference.h"
+#include "publishing/publisher/hostconfig.h"
 
 #include <QDir>
 #include <QUrl>

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/xmlmapping.h"
-#include "core/xmlmappingvector.h"
-#include "publishing/emailvariable.h"
-#include "publishing/ftpsettings.h"
-#include "publishing/sqlsettings.h"
-#include "shop/shopinstallsettings.h"
+#include "core/serialization/xmlmapping.h"
+#include "core/serialization/xmlmappingvector.h"
+#include "publishing/publisher/emailvariable.h"
+#include "publishing/publisher/ftpsettings.h"
+#include "publishing/settings/sqlsettings.h"
+#include "shop/installer/shopinstallsettings.h"
 
 #include <QList>
 #include <QMap>

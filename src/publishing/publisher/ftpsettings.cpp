@@ -1,6 +1,6 @@
-#include "publishing/ftpsettings.h"
+#include "publishing/publisher/ftpsettings.h"
 
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 FtpSettings::FtpSettings() = default;
 

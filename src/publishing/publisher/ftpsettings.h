@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/encryptedstring.h"
-#include "core/xmlmapping.h"
+#include "core/serialization/encryptedstring.h"
+#include "core/serialization/xmlmapping.h"
 
 #include <QString>
 

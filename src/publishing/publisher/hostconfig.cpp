@@ -1,6 +1,6 @@
-#include "publishing/hostconfig.h"
+#include "publishing/publisher/hostconfig.h"
 
-#include "app/applicationsettings.h"
+#include "app/settings/applicationsettings.h"
 
 HostConfig::HostConfig() = default;
 

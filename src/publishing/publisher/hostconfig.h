@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/xmlmapping.h"
-#include "core/xmlmappingvector.h"
-#include "publishing/hostproviderdefinition.h"
+#include "core/serialization/xmlmapping.h"
+#include "core/serialization/xmlmappingvector.h"
+#include "publishing/publisher/hostproviderdefinition.h"
 
 #include <QString>
 

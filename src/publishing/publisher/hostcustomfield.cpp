@@ -1,4 +1,4 @@
-#include "publishing/hostcustomfield.h"
+#include "publishing/publisher/hostcustomfield.h"
 
 HostCustomField::~HostCustomField() = default;
 

@@ -1,4 +1,4 @@
-#include "publishing/hostproviderdefinition.h"
+#include "publishing/publisher/hostproviderdefinition.h"
 
 #include <QStringList>
 

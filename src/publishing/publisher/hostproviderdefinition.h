@@ -1,10 +1,10 @@
 #pragma once
 
-#include "core/xmlmapping.h"
-#include "core/xmlmappingvector.h"
-#include "publishing/hostcustomfield.h"
-#include "model/sqlconfig.h"
-#include "model/typedpropertylist.h"
+#include "core/serialization/xmlmapping.h"
+#include "core/serialization/xmlmappingvector.h"
+#include "publishing/publisher/hostcustomfield.h"
+#include "model/resources/sqlconfig.h"
+#include "model/resources/typedpropertylist.h"
 
 #include <QString>
 

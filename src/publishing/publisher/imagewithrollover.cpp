@@ -1,6 +1,6 @@
-#include "publishing/imagewithrollover.h"
+#include "publishing/publisher/imagewithrollover.h"
 
-#include "model/resourcereferenceoperation.h"
+#include "model/site/resourcereferenceoperation.h"
 
 ImageWithRollover::ImageWithRollover() = default;
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/xmlmapping.h"
-#include "model/imageresource.h"
+#include "core/serialization/xmlmapping.h"
+#include "model/resources/imageresource.h"
 
 #include <QSize>
 #include <QString>

@@ -1,16 +1,16 @@
-#include "publishing/publisher.h"
+#include "publishing/publisher/publisher.h"
 
-#include "app/applicationsettings.h"
-#include "app/resourcefileinfolist.h"
-#include "app/usersettings.h"
-#include "core/filesystemutil.h"
+#include "app/settings/applicationsettings.h"
+#include "app/resources/resourcefileinfolist.h"
+#include "app/settings/usersettings.h"
+#include "core/foundation/filesystemutil.h"
 #include "generation/projectgeneration.h"
-#include "market/marketoptions.h"
-#include "model/webproject.h"
-#include "model/webspacedescriptor.h"
-#include "publishing/customconnexionsettings.h"
-#include "publishing/publisherinformations.h"
-#include "publishing/virtualfilesystem.h"
+#include "market/options/marketoptions.h"
+#include "model/site/webproject.h"
+#include "model/resources/webspacedescriptor.h"
+#include "publishing/publisher/customconnexionsettings.h"
+#include "publishing/publisher/publisherinformations.h"
+#include "publishing/vfs/virtualfilesystem.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "publishing/publishedelementinfo.h"
-#include "publishing/synchroelement.h"
-#include "publishing/vfsconnectioninfo.h"
-#include "publishing/websitesynchronizationstatus.h"
+#include "publishing/publisher/publishedelementinfo.h"
+#include "publishing/publisher/synchroelement.h"
+#include "publishing/vfs/vfsconnectioninfo.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/webspacedescriptor.h"
-#include "model/webspaceentry.h"
+#include "model/resources/webspacedescriptor.h"
+#include "model/resources/webspaceentry.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
-#include "publishing/publisherthread.h"
+#include "publishing/publisher/publisherthread.h"
 
 #include "generation/projectgeneration.h"
-#include "publishing/publisher.h"
+#include "publishing/publisher/publisher.h"
 
 #include <QMutexLocker>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "publishing/synchroelement.h"
+#include "publishing/publisher/synchroelement.h"
 
 #include <QStringList>
 #include <QVector>

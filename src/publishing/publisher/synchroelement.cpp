@@ -1,4 +1,4 @@
-#include "publishing/synchroelement.h"
+#include "publishing/publisher/synchroelement.h"
 
 SynchroElement::SynchroElement(const QString &name, const QString &id)
     : m_name(name)

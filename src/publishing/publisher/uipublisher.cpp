@@ -1,14 +1,14 @@
-#include "publishing/uipublisher.h"
+#include "publishing/publisher/uipublisher.h"
 
 #include "ui_uipublisher.h"
 
-#include "core/filesystemutil.h"
-#include "core/ovbrowserlauncher.h"
-#include "model/webproject.h"
-#include "publishing/publisher.h"
-#include "publishing/publisherinformations.h"
-#include "publishing/publisherthread.h"
-#include "widgets/applicationlinks.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/ovbrowserlauncher.h"
+#include "model/site/webproject.h"
+#include "publishing/publisher/publisher.h"
+#include "publishing/publisher/publisherinformations.h"
+#include "publishing/publisher/publisherthread.h"
+#include "widgets/styled/applicationlinks.h"
 
 #include <QCloseEvent>
 #include <QMovie>

@@ -1,8 +1,8 @@
-#include "publishing/websitesynchronizationstatus.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
 
-#include "model/resourcereference.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webproject.h"
+#include "model/resources/resourcereference.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webproject.h"
 
 #include <QDomDocument>
 #include <QFileInfo>

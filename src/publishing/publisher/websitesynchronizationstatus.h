@@ -1,9 +1,9 @@
 #pragma once
 
-#include "core/xmlmapping.h"
-#include "core/xmlmappingvector.h"
-#include "publishing/synchrodifference.h"
-#include "publishing/synchroelement.h"
+#include "core/serialization/xmlmapping.h"
+#include "core/serialization/xmlmappingvector.h"
+#include "publishing/publisher/synchrodifference.h"
+#include "publishing/publisher/synchroelement.h"
 
 #include <QHash>
 #include <QMap>

@@ -1,6 +1,6 @@
-#include "publishing/sqlsettings.h"
+#include "publishing/settings/sqlsettings.h"
 
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 SqlSettings::SqlSettings() = default;
 

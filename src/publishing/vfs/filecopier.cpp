@@ -1,4 +1,4 @@
-#include "publishing/filecopier.h"
+#include "publishing/vfs/filecopier.h"
 
 #include <QFileInfo>
 #include <QMutexLocker>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/filecopythread.h"
+#include "core/foundation/filecopythread.h"
 
 #include <QFlags>
 #include <QHash>

@@ -1,6 +1,6 @@
-#include "publishing/ftpclient.h"
+#include "publishing/vfs/ftpclient.h"
 
-#include "publishing/remotelistingentry.h"
+#include "publishing/vfs/remotelistingentry.h"
 
 #include <QBuffer>
 #include <QDateTime>

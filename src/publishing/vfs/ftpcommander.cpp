@@ -1,8 +1,8 @@
-#include "publishing/ftpcommander.h"
+#include "publishing/vfs/ftpcommander.h"
 
-#include "publishing/ftpclient.h"
-#include "publishing/ftpcommanderitem.h"
-#include "publishing/urlinfo.h"
+#include "publishing/vfs/ftpclient.h"
+#include "publishing/vfs/ftpcommanderitem.h"
+#include "publishing/vfs/urlinfo.h"
 
 #include <QtDebug>
 

@@ -1,6 +1,6 @@
-#include "publishing/ftpcommanderitem.h"
+#include "publishing/vfs/ftpcommanderitem.h"
 
-#include "publishing/ftpclient.h"
+#include "publishing/vfs/ftpclient.h"
 
 #include <QFile>
 

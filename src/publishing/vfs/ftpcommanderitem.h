@@ -1,6 +1,6 @@
 #pragma once
 
-#include "publishing/urlinfo.h"
+#include "publishing/vfs/urlinfo.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "publishing/remotelistingentry.h"
+#include "publishing/vfs/remotelistingentry.h"
 
 #include <QDateTime>
 

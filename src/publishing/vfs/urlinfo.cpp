@@ -1,4 +1,4 @@
-#include "publishing/urlinfo.h"
+#include "publishing/vfs/urlinfo.h"
 
 #include <QFileInfo>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "publishing/vfsconnectioninfo.h"
+#include "publishing/vfs/vfsconnectioninfo.h"
 
 VFSConnectionInfo::VFSConnectionInfo(const QString &accountName, const QString &secret)
     : login(accountName)

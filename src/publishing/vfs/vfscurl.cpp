@@ -1,6 +1,6 @@
-#include "publishing/vfscurl.h"
+#include "publishing/vfs/vfscurl.h"
 
-#include "publishing/remotelistingentry.h"
+#include "publishing/vfs/remotelistingentry.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "publishing/virtualfilesystem.h"
+#include "publishing/vfs/virtualfilesystem.h"
 
 #include <QString>
 

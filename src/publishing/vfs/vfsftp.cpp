@@ -1,9 +1,9 @@
-#include "publishing/vfsftp.h"
+#include "publishing/vfs/vfsftp.h"
 
-#include "publishing/ftpclient.h"
-#include "publishing/ftpcommander.h"
-#include "publishing/ftpcommanderitem.h"
-#include "publishing/waithelpers.h"
+#include "publishing/vfs/ftpclient.h"
+#include "publishing/vfs/ftpcommander.h"
+#include "publishing/vfs/ftpcommanderitem.h"
+#include "publishing/vfs/waithelpers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

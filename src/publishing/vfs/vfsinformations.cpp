@@ -1,3 +1,3 @@
-#include "publishing/vfsinformations.h"
+#include "publishing/vfs/vfsinformations.h"
 
 VFSInformations::VFSInformations() = default;

@@ -1,7 +1,7 @@
-#include "publishing/vfslocal.h"
+#include "publishing/vfs/vfslocal.h"
 
-#include "core/filesystemutil.h"
-#include "publishing/waithelpers.h"
+#include "core/foundation/filesystemutil.h"
+#include "publishing/vfs/waithelpers.h"
 
 #include <QDateTime>
 #include <QDir>

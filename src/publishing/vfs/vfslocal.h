@@ -1,7 +1,7 @@
 #pragma once
 
-#include "publishing/filecopier.h"
-#include "publishing/virtualfilesystem.h"
+#include "publishing/vfs/filecopier.h"
+#include "publishing/vfs/virtualfilesystem.h"
 
 #include <QMutex>
 

@@ -1,4 +1,4 @@
-#include "publishing/virtualfile.h"
+#include "publishing/vfs/virtualfile.h"
 
 VirtualFile::VirtualFile() = default;
 

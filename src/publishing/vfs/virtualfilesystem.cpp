@@ -1,9 +1,9 @@
-#include "publishing/virtualfilesystem.h"
+#include "publishing/vfs/virtualfilesystem.h"
 
-#include "app/languagesupport.h"
-#include "publishing/vfscurl.h"
-#include "publishing/vfsftp.h"
-#include "publishing/vfslocal.h"
+#include "app/dialogs/languagesupport.h"
+#include "publishing/vfs/vfscurl.h"
+#include "publishing/vfs/vfsftp.h"
+#include "publishing/vfs/vfslocal.h"
 
 #include <QMutexLocker>
 

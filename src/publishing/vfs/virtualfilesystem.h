@@ -1,8 +1,8 @@
 #pragma once
 
-#include "publishing/vfsconnectioninfo.h"
-#include "publishing/vfsinformations.h"
-#include "publishing/virtualfile.h"
+#include "publishing/vfs/vfsconnectioninfo.h"
+#include "publishing/vfs/vfsinformations.h"
+#include "publishing/vfs/virtualfile.h"
 
 #include <QMutex>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "publishing/waithelpers.h"
+#include "publishing/vfs/waithelpers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

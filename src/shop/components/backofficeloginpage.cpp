@@ -1,4 +1,4 @@
-#include "shop/backofficeloginpage.h"
+#include "shop/components/backofficeloginpage.h"
 
 #include <QCoreApplication>
 #include <QDir>

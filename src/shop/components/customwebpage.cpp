@@ -1,4 +1,4 @@
-#include "shop/customwebpage.h"
+#include "shop/components/customwebpage.h"
 
 #include <QtDebug>
 

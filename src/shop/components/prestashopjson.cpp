@@ -1,4 +1,4 @@
-#include "shop/prestashopjson.h"
+#include "shop/components/prestashopjson.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

@@ -1,9 +1,9 @@
-#include "shop/prestashopsynchronizer.h"
+#include "shop/components/prestashopsynchronizer.h"
 
-#include "core/filesystemutil.h"
-#include "core/md5.h"
-#include "model/webproject.h"
-#include "shop/prestashopjson.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/serialization/md5.h"
+#include "model/site/webproject.h"
+#include "shop/components/prestashopjson.h"
 
 #include <QDebug>
 #include <QFile>

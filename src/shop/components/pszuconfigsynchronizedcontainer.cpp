@@ -1,4 +1,4 @@
-#include "shop/pszuconfigsynchronizedcontainer.h"
+#include "shop/components/pszuconfigsynchronizedcontainer.h"
 
 PSZUConfigSynchronizedContainer::PSZUConfigSynchronizedContainer()
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/generationresource.h"
+#include "model/resources/generationresource.h"
 
 // The configuration file that connects the published site to its shop.
 // Until its content is built in, building the file writes nothing and

@@ -1,6 +1,6 @@
-#include "shop/prestashopresources.h"
+#include "shop/installer/prestashopresources.h"
 
-#include "app/appversion.h"
+#include "app/shell/appversion.h"
 
 #include <QDebug>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "shop/shopinstallsettings.h"
+#include "shop/installer/shopinstallsettings.h"
 
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 ShopInstallSettings::ShopInstallSettings() = default;
 

@@ -1,4 +1,4 @@
-#include "shop/pscustomizationdialog.h"
+#include "shop/look/pscustomizationdialog.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "shop/psexposablepropertygrouplist.h"
+#include "shop/look/psexposablepropertygrouplist.h"
 
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 void PSExposablePropertyGroupList::xmlSerialize(XmlMappingContext *ctx)
 {

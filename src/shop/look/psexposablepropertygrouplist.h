@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/opaquexmlmapping.h"
-#include "core/xmlmapping.h"
+#include "core/serialization/opaquexmlmapping.h"
+#include "core/serialization/xmlmapping.h"
 
 #include <QVector>
 

@@ -1,4 +1,4 @@
-#include "shop/psstylesynchronizedcontainer.h"
+#include "shop/look/psstylesynchronizedcontainer.h"
 
 PSStyleSynchronizedContainer::PSStyleSynchronizedContainer()
 {

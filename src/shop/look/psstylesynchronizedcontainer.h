@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/generationresource.h"
+#include "model/resources/generationresource.h"
 
 // The style script of the shop's customised look.
 // Until its content is built in, building the file writes nothing and

@@ -1,4 +1,4 @@
-#include "widgets/comboboxinteger.h"
+#include "widgets/editors/comboboxinteger.h"
 
 ComboBoxInteger::ComboBoxInteger(QWidget *parent, const char *name, int value, int first,
                                  int end, int step)

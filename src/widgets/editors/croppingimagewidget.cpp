@@ -1,9 +1,9 @@
-#include "widgets/croppingimagewidget.h"
+#include "widgets/editors/croppingimagewidget.h"
 
-#include "core/imageloadrequest.h"
-#include "model/projectcontext.h"
-#include "model/webproject.h"
-#include "widgets/croprectitem.h"
+#include "core/foundation/imageloadrequest.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webproject.h"
+#include "widgets/editors/croprectitem.h"
 
 #include <QCursor>
 #include <QDebug>

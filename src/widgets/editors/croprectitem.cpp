@@ -1,7 +1,7 @@
-#include "widgets/croprectitem.h"
+#include "widgets/editors/croprectitem.h"
 
-#include "core/graphicsutils.h"
-#include "widgets/croppingimagewidget.h"
+#include "core/foundation/graphicsutils.h"
+#include "widgets/editors/croppingimagewidget.h"
 
 #include <QCursor>
 #include <QGraphicsScene>

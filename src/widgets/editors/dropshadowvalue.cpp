@@ -1,6 +1,6 @@
-#include "widgets/dropshadowvalue.h"
+#include "widgets/editors/dropshadowvalue.h"
 
-#include "core/htmlcsshelpers.h"
+#include "core/foundation/htmlcsshelpers.h"
 
 DropShadowValue::DropShadowValue() = default;
 

@@ -1,8 +1,8 @@
-#include "widgets/editlinkjavascriptdialog.h"
+#include "widgets/editors/editlinkjavascriptdialog.h"
 
 #include "ui_editlinkjavascriptdialog.h"
 
-#include "core/hyperlink.h"
+#include "core/values/hyperlink.h"
 
 #include <QScriptEngine>
 #include <QScriptSyntaxCheckResult>

@@ -1,8 +1,8 @@
-#include "widgets/extendedpropertiesdialog.h"
+#include "widgets/editors/extendedpropertiesdialog.h"
 
 #include "generation/sitemapresource.h"
-#include "model/siteglobalsettings.h"
-#include "model/webproject.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/webproject.h"
 #include "ui_extendedpropertiesdialog.h"
 
 ExtendedPropertiesDialog::ExtendedPropertiesDialog(QWidget *parent)

@@ -1,4 +1,4 @@
-#include "widgets/fancyboxsettings.h"
+#include "widgets/editors/fancyboxsettings.h"
 
 FancyBoxSettings::FancyBoxSettings() = default;
 

@@ -1,7 +1,7 @@
-#include "widgets/fancyboxsettingsdialog.h"
+#include "widgets/editors/fancyboxsettingsdialog.h"
 
-#include "model/siteglobalsettings.h"
-#include "model/webproject.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/webproject.h"
 #include "ui_fancyboxsettingsdialog.h"
 
 #include <QIcon>

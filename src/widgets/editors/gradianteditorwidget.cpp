@@ -1,6 +1,6 @@
-#include "widgets/gradianteditorwidget.h"
+#include "widgets/editors/gradianteditorwidget.h"
 
-#include "widgets/gradienteditorscene.h"
+#include "widgets/editors/gradienteditorscene.h"
 
 #include <QPixmap>
 

@@ -1,7 +1,7 @@
-#include "widgets/gradienteditorscene.h"
+#include "widgets/editors/gradienteditorscene.h"
 
-#include "core/gradientdata.h"
-#include "widgets/gradientendpointitem.h"
+#include "core/values/gradientdata.h"
+#include "widgets/editors/gradientendpointitem.h"
 
 #include <QGraphicsRectItem>
 #include <QGraphicsSceneMouseEvent>

@@ -1,4 +1,4 @@
-#include "widgets/gradientendpointitem.h"
+#include "widgets/editors/gradientendpointitem.h"
 
 #include <QGraphicsScene>
 #include <QPainter>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/trelmcolor.h"
+#include "core/values/trelmcolor.h"
 
 #include <QGraphicsEllipseItem>
 

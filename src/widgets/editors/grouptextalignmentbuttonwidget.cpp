@@ -1,6 +1,6 @@
-#include "widgets/grouptextalignmentbuttonwidget.h"
+#include "widgets/editors/grouptextalignmentbuttonwidget.h"
 
-#include "widgets/stylizedbuttonv2.h"
+#include "widgets/styled/stylizedbuttonv2.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/xmlmapping.h"
+#include "core/serialization/xmlmapping.h"
 
 // Whether the site's blogs offer an e-mail address ("has_mail").
 class HasMailSetting : public XmlMapping

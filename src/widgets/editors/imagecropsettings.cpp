@@ -1,6 +1,6 @@
-#include "widgets/imagecropsettings.h"
+#include "widgets/editors/imagecropsettings.h"
 
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 namespace {
 

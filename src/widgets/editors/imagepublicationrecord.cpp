@@ -1,7 +1,7 @@
-#include "widgets/imagepublicationrecord.h"
+#include "widgets/editors/imagepublicationrecord.h"
 
 #include "generation/htmlelementtemplatecontext.h"
-#include "model/webproject.h"
+#include "model/site/webproject.h"
 
 ImagePublicationRecord::ImagePublicationRecord()
 {

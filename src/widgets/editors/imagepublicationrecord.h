@@ -1,7 +1,7 @@
 #pragma once
 
-#include "model/resourcereference.h"
-#include "widgets/imagecropsettings.h"
+#include "model/resources/resourcereference.h"
+#include "widgets/editors/imagecropsettings.h"
 
 #include <QSize>
 #include <QString>

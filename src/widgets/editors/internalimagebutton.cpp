@@ -1,11 +1,11 @@
-#include "widgets/internalimagebutton.h"
+#include "widgets/editors/internalimagebutton.h"
 
-#include "core/asyncimage.h"
-#include "core/graphicsutils.h"
-#include "core/imageloadrequest.h"
-#include "model/projectcontext.h"
-#include "model/webproject.h"
-#include "widgets/pickerimagewidget.h"
+#include "core/foundation/asyncimage.h"
+#include "core/foundation/graphicsutils.h"
+#include "core/foundation/imageloadrequest.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webproject.h"
+#include "widgets/editors/pickerimagewidget.h"
 
 #include <QPainter>
 #include <QPen>

@@ -1,4 +1,4 @@
-#include "widgets/pickerboolbuttonwidget.h"
+#include "widgets/editors/pickerboolbuttonwidget.h"
 
 #include <QSignalBlocker>
 

@@ -1,4 +1,4 @@
-#include "widgets/pickerboolcheckwidget.h"
+#include "widgets/editors/pickerboolcheckwidget.h"
 
 #include <QSignalBlocker>
 

@@ -1,4 +1,4 @@
-#include "widgets/pickerboolgroupwidget.h"
+#include "widgets/editors/pickerboolgroupwidget.h"
 
 #include <QSignalBlocker>
 

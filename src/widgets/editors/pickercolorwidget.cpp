@@ -1,6 +1,6 @@
-#include "widgets/pickercolorwidget.h"
+#include "widgets/editors/pickercolorwidget.h"
 
-#include "core/trelmcolor.h"
+#include "core/values/trelmcolor.h"
 
 #include <QSignalBlocker>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/colorcontrolpicker.h"
+#include "app/themes/colorcontrolpicker.h"
 
 #include <QColor>
 #include <QPalette>

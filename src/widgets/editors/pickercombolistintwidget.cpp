@@ -1,4 +1,4 @@
-#include "widgets/pickercombolistintwidget.h"
+#include "widgets/editors/pickercombolistintwidget.h"
 
 #include <QSignalBlocker>
 

@@ -1,4 +1,4 @@
-#include "widgets/pickercomboliststringwidget.h"
+#include "widgets/editors/pickercomboliststringwidget.h"
 
 #include <QSignalBlocker>
 

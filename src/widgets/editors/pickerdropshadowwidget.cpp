@@ -1,8 +1,8 @@
-#include "widgets/pickerdropshadowwidget.h"
+#include "widgets/editors/pickerdropshadowwidget.h"
 
-#include "app/colorcontrolpicker.h"
+#include "app/themes/colorcontrolpicker.h"
 #include "ui_pickerdropshadowwidget.h"
-#include "widgets/wheelspinbox.h"
+#include "widgets/styled/wheelspinbox.h"
 
 namespace {
 const QString DumpTag = QStringLiteral("dump");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/dropshadowvalue.h"
+#include "widgets/editors/dropshadowvalue.h"
 
 #include <QString>
 #include <QWidget>

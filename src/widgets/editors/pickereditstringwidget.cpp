@@ -1,4 +1,4 @@
-#include "widgets/pickereditstringwidget.h"
+#include "widgets/editors/pickereditstringwidget.h"
 
 #include <QSignalBlocker>
 

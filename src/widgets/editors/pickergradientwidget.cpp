@@ -1,7 +1,7 @@
-#include "widgets/pickergradientwidget.h"
+#include "widgets/editors/pickergradientwidget.h"
 
-#include "widgets/gradianteditorwidget.h"
-#include "widgets/pickercolorwidget.h"
+#include "widgets/editors/gradianteditorwidget.h"
+#include "widgets/editors/pickercolorwidget.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

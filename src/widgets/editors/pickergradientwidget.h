@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/gradientdata.h"
+#include "core/values/gradientdata.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -1,11 +1,11 @@
-#include "widgets/pickerimagewidget.h"
+#include "widgets/editors/pickerimagewidget.h"
 
-#include "app/resourcesmanagerdialog.h"
-#include "core/graphicsutils.h"
-#include "model/imageresource.h"
-#include "model/resourcereference.h"
-#include "widgets/imagepublicationrecord.h"
-#include "widgets/internalimagebutton.h"
+#include "app/resources/resourcesmanagerdialog.h"
+#include "core/foundation/graphicsutils.h"
+#include "model/resources/imageresource.h"
+#include "model/resources/resourcereference.h"
+#include "widgets/editors/imagepublicationrecord.h"
+#include "widgets/editors/internalimagebutton.h"
 
 #include <QDebug>
 #include <QDomDocument>

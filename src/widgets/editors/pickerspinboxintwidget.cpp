@@ -1,4 +1,4 @@
-#include "widgets/pickerspinboxintwidget.h"
+#include "widgets/editors/pickerspinboxintwidget.h"
 
 #include <QSignalBlocker>
 

@@ -1,8 +1,8 @@
-#include "widgets/trelmlinkdialog.h"
+#include "widgets/editors/trelmlinkdialog.h"
 
 #include "ui_trelmlinkdialog.h"
 
-#include "core/trelmlinkwidget.h"
+#include "widgets/editors/trelmlinkwidget.h"
 
 TrelmLinkDialog::TrelmLinkDialog(QWidget *parent, const HyperLink &link, int options,
                                  WysiwygInspector *hostInspector)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/hyperlink.h"
+#include "core/values/hyperlink.h"
 
 #include <QDialog>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/hyperlink.h"
+#include "core/values/hyperlink.h"
 
-#include "core/trelmlinkwidgetform.h"
+#include "widgets/editors/trelmlinkwidgetform.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -1,10 +1,10 @@
-#include "core/trelmlinkwidgetform.h"
+#include "widgets/editors/trelmlinkwidgetform.h"
 
-#include "app/comboboxlanguages.h"
-#include "app/resourcesfilestreeview.h"
-#include "app/resourcespagestreeview.h"
-#include "widgets/stylizedbuttonv2.h"
-#include "widgets/stylizedgroupbutton.h"
+#include "app/dialogs/comboboxlanguages.h"
+#include "app/resources/resourcesfilestreeview.h"
+#include "app/resources/resourcespagestreeview.h"
+#include "widgets/styled/stylizedbuttonv2.h"
+#include "widgets/styled/stylizedgroupbutton.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "widgets/applicationlinks.h"
+#include "widgets/styled/applicationlinks.h"
 
-#include "widgets/productsite.h"
+#include "widgets/styled/productsite.h"
 
 #include <QMap>
 

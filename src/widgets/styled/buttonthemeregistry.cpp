@@ -1,8 +1,8 @@
-#include "widgets/buttonthemeregistry.h"
+#include "widgets/styled/buttonthemeregistry.h"
 
-#include "core/filesystemutil.h"
-#include "core/graphicsutils.h"
-#include "widgets/stylizedbuttonv2.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/graphicsutils.h"
+#include "widgets/styled/stylizedbuttonv2.h"
 
 #include <QCoreApplication>
 #include <QDebug>

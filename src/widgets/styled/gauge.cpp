@@ -1,6 +1,6 @@
-#include "widgets/gauge.h"
+#include "widgets/styled/gauge.h"
 
-#include "core/filesystemutil.h"
+#include "core/foundation/filesystemutil.h"
 
 #include <QBoxLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "widgets/htmlsyntaxhighlighter.h"
+#include "widgets/styled/htmlsyntaxhighlighter.h"
 
 #include <QPlainTextEdit>
 #include <QTextEdit>

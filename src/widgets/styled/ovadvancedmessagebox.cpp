@@ -1,6 +1,6 @@
-#include "widgets/ovadvancedmessagebox.h"
+#include "widgets/styled/ovadvancedmessagebox.h"
 
-#include "widgets/ovadvancedtextbrowser.h"
+#include "widgets/styled/ovadvancedtextbrowser.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "widgets/ovadvancedtextbrowser.h"
+#include "widgets/styled/ovadvancedtextbrowser.h"
 
-#include "core/ovbrowserlauncher.h"
-#include "widgets/applicationlinks.h"
+#include "core/foundation/ovbrowserlauncher.h"
+#include "widgets/styled/applicationlinks.h"
 
 OvAdvancedTextBrowser::OvAdvancedTextBrowser(QWidget *parent, const char *name)
     : QLabel(parent)

@@ -1,4 +1,4 @@
-#include "widgets/oveventfilter.h"
+#include "widgets/styled/oveventfilter.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>

@@ -1,4 +1,4 @@
-#include "widgets/plaintexthighlighter.h"
+#include "widgets/styled/plaintexthighlighter.h"
 
 PlainTextHighlighter::PlainTextHighlighter(QWidget *parent)
     : QPlainTextEdit(parent)

@@ -1,4 +1,4 @@
-#include "widgets/qtspellcheckingtextedit.h"
+#include "widgets/styled/qtspellcheckingtextedit.h"
 
 #include <QContextMenuEvent>
 #include <QMap>

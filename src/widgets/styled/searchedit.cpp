@@ -1,6 +1,6 @@
-#include "widgets/searchedit.h"
+#include "widgets/styled/searchedit.h"
 
-#include "widgets/searchedit_win.h"
+#include "widgets/styled/searchedit_win.h"
 
 #include <QHBoxLayout>
 #include <QMenu>

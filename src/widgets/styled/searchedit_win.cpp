@@ -1,4 +1,4 @@
-#include "widgets/searchedit_win.h"
+#include "widgets/styled/searchedit_win.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -1,4 +1,4 @@
-#include "widgets/stylizedbutton.h"
+#include "widgets/styled/stylizedbutton.h"
 
 #include <QAbstractButton>
 #include <QApplication>

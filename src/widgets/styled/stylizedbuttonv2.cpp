@@ -1,6 +1,6 @@
-#include "widgets/stylizedbuttonv2.h"
+#include "widgets/styled/stylizedbuttonv2.h"
 
-#include "widgets/buttonthemeregistry.h"
+#include "widgets/styled/buttonthemeregistry.h"
 
 #include <QDebug>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "widgets/stylizedgroupbutton.h"
+#include "widgets/styled/stylizedgroupbutton.h"
 
-#include "widgets/stylizedbutton.h"
+#include "widgets/styled/stylizedbutton.h"
 
 #include <QBoxLayout>
 

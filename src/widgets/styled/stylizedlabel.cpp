@@ -1,6 +1,6 @@
-#include "widgets/stylizedlabel.h"
+#include "widgets/styled/stylizedlabel.h"
 
-#include "core/graphicsutils.h"
+#include "core/foundation/graphicsutils.h"
 
 #include <QLinearGradient>
 #include <QPainter>

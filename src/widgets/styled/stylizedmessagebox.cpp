@@ -1,4 +1,4 @@
-#include "widgets/stylizedmessagebox.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
-#include "widgets/syntaxhighlighterfactory.h"
+#include "widgets/styled/syntaxhighlighterfactory.h"
 
-#include "widgets/htmlsyntaxhighlighter.h"
+#include "widgets/styled/htmlsyntaxhighlighter.h"
 
 #include <QCoreApplication>
 #include <QPlainTextEdit>

@@ -1,6 +1,6 @@
-#include "widgets/wheel.h"
+#include "widgets/styled/wheel.h"
 
-#include "core/graphicsutils.h"
+#include "core/foundation/graphicsutils.h"
 
 #include <QLineF>
 #include <QMouseEvent>

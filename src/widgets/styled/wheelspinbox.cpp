@@ -1,7 +1,7 @@
-#include "widgets/wheelspinbox.h"
+#include "widgets/styled/wheelspinbox.h"
 
-#include "widgets/oveventfilter.h"
-#include "widgets/wheel.h"
+#include "widgets/styled/oveventfilter.h"
+#include "widgets/styled/wheel.h"
 
 #include <QBoxLayout>
 #include <QSpinBox>

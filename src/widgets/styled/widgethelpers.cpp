@@ -1,4 +1,4 @@
-#include "widgets/widgethelpers.h"
+#include "widgets/styled/widgethelpers.h"
 
 #include <QAbstractItemView>
 #include <QCoreApplication>

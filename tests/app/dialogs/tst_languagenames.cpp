@@ -1,4 +1,4 @@
-#include "app/languagesupport.h"
+#include "app/dialogs/languagesupport.h"
 #include "testpaths.h"
 #include "support/translationfixture.h"
 

@@ -1,8 +1,8 @@
-#include "app/multilanguagestransfertdlg.h"
-#include "core/languagedependantdatapage.h"
-#include "editor/wysiwygtrelmaticview.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "app/dialogs/multilanguagestransfertdlg.h"
+#include "core/values/languagedependantdatapage.h"
+#include "editor/inspector/wysiwygtrelmaticview.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include <QLabel>
 #include <QListWidget>

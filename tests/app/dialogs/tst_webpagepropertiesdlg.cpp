@@ -1,9 +1,9 @@
-#include "app/webpagepropertiesdlg.h"
-#include "model/projectcontext.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
-#include "widgets/stylizedmessagebox.h"
+#include "app/dialogs/webpagepropertiesdlg.h"
+#include "model/site/projectcontext.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
-#include "app/asyncimageinsertion.h"
-#include "core/filesystemutil.h"
-#include "model/virtualfolder.h"
+#include "app/resources/asyncimageinsertion.h"
+#include "core/foundation/filesystemutil.h"
+#include "model/resources/virtualfolder.h"
 
 #include "support/localhttpserver.h"
 #include "support/testfiles.h"
 
-#include "app/applicationsettings.h"
-#include "app/imagesettings.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/imagesettings.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "app/asyncimageloader.h"
+#include "app/resources/asyncimageloader.h"
 #include "support/testfiles.h"
 
 #include <QSignalSpy>

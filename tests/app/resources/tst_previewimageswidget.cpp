@@ -1,8 +1,8 @@
-#include "app/previewimageitem.h"
-#include "app/previewimageswidget.h"
-#include "app/resourcesfilestreeview.h"
-#include "app/virtualtreeviewitem.h"
-#include "model/virtualfolder.h"
+#include "app/resources/previewimageitem.h"
+#include "app/resources/previewimageswidget.h"
+#include "app/resources/resourcesfilestreeview.h"
+#include "app/resources/virtualtreeviewitem.h"
+#include "model/resources/virtualfolder.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,7 +1,7 @@
 #include "support/testfiles.h"
 
-#include "app/resourcefileinfolist.h"
-#include "model/webproject.h"
+#include "app/resources/resourcefileinfolist.h"
+#include "model/site/webproject.h"
 
 #include <QTemporaryDir>
 #include <QtTest>

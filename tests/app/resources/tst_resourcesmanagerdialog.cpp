@@ -1,6 +1,6 @@
-#include "app/resourcesmanagerdialog.h"
-#include "model/virtualfolder.h"
-#include "model/webproject.h"
+#include "app/resources/resourcesmanagerdialog.h"
+#include "model/resources/virtualfolder.h"
+#include "model/site/webproject.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>

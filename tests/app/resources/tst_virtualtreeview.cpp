@@ -1,6 +1,6 @@
-#include "app/resourcesfilestreeview.h"
-#include "app/virtualtreeviewitem.h"
-#include "model/virtualfolder.h"
+#include "app/resources/resourcesfilestreeview.h"
+#include "app/resources/virtualtreeviewitem.h"
+#include "model/resources/virtualfolder.h"
 #include "support/testfiles.h"
 
 #include <QSignalSpy>

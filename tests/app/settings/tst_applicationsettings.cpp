@@ -1,5 +1,5 @@
-#include "app/applicationsettings.h"
-#include "app/usersettings.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/usersettings.h"
 #include "support/testfiles.h"
 
 #include <QApplication>

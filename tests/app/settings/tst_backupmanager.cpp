@@ -1,4 +1,4 @@
-#include "app/backupmanager.h"
+#include "app/settings/backupmanager.h"
 
 #include "support/testfiles.h"
 

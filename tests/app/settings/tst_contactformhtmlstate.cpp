@@ -1,4 +1,4 @@
-#include "app/contactformhtmlstate.h"
+#include "app/settings/contactformhtmlstate.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 
 #include <QtTest>

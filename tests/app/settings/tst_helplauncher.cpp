@@ -1,5 +1,5 @@
-#include "app/helplauncher.h"
-#include "app/languagesupport.h"
+#include "app/settings/helplauncher.h"
+#include "app/dialogs/languagesupport.h"
 #include "help/helpwindow.h"
 #include "support/helpcollectionfixture.h"
 

@@ -1,5 +1,5 @@
-#include "app/helplocation.h"
-#include "app/languagesupport.h"
+#include "app/settings/helplocation.h"
+#include "app/dialogs/languagesupport.h"
 #include "support/testfiles.h"
 
 #include <QDateTime>

@@ -1,5 +1,5 @@
-#include "app/applicationsettings.h"
-#include "app/newuserdlg.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/newuserdlg.h"
 
 #include <QDir>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
-#include "app/applicationsettings.h"
-#include "app/projectsmodel.h"
-#include "app/projectsmodeldelegate.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/projectsmodel.h"
+#include "app/settings/projectsmodeldelegate.h"
 
 #include <QDir>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "app/uiabout.h"
+#include "app/settings/uiabout.h"
 #include "support/interfacetexts.h"
 #include "support/testfiles.h"
 

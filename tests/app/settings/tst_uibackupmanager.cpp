@@ -1,9 +1,9 @@
-#include "app/backupmanager.h"
-#include "app/uibackupmanager.h"
+#include "app/settings/backupmanager.h"
+#include "app/settings/uibackupmanager.h"
 
 #include "support/messageboxanswerer.h"
 #include "support/testfiles.h"
-#include "widgets/stylizedmessagebox.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QtTest>
 #include <QtWidgets>

@@ -1,7 +1,7 @@
-#include "app/applicationsettings.h"
-#include "app/uiupdate.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/uiupdate.h"
 #include "support/testfiles.h"
-#include "widgets/applicationlinks.h"
+#include "widgets/styled/applicationlinks.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -1,10 +1,10 @@
-#include "app/applicationsettings.h"
-#include "app/userschoicedlg.h"
-#include "app/usersettings.h"
-#include "core/foldercopydialog.h"
-#include "model/currentwebspace.h"
-#include "model/webproject.h"
-#include "model/webspacesession.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/userschoicedlg.h"
+#include "app/settings/usersettings.h"
+#include "core/foundation/foldercopydialog.h"
+#include "model/resources/currentwebspace.h"
+#include "model/site/webproject.h"
+#include "model/resources/webspacesession.h"
 
 #include <QAction>
 #include <QDate>

@@ -1,4 +1,4 @@
-#include "app/actionregistry.h"
+#include "app/shell/actionregistry.h"
 
 #include <QAction>
 #include <QWidget>

@@ -1,9 +1,9 @@
-#include "app/application.h"
-#include "app/applicationsettings.h"
-#include "app/languagesupport.h"
+#include "app/shell/application.h"
+#include "app/settings/applicationsettings.h"
+#include "app/dialogs/languagesupport.h"
 #include "support/testfiles.h"
 #include "support/translationfixture.h"
-#include "widgets/applicationlinks.h"
+#include "widgets/styled/applicationlinks.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "app/appversion.h"
-#include "app/appversionlist.h"
-#include "app/appversionmanager.h"
+#include "app/shell/appversion.h"
+#include "app/shell/appversionlist.h"
+#include "app/shell/appversionmanager.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,8 +1,8 @@
-#include "app/applicationsettings.h"
-#include "app/appversionmanager.h"
-#include "app/uiupdate.h"
+#include "app/settings/applicationsettings.h"
+#include "app/shell/appversionmanager.h"
+#include "app/settings/uiupdate.h"
 #include "support/testfiles.h"
-#include "widgets/applicationlinks.h"
+#include "widgets/styled/applicationlinks.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

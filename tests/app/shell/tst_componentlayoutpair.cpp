@@ -1,4 +1,4 @@
-#include "app/componentlayoutpair.h"
+#include "app/shell/componentlayoutpair.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
-#include "app/applicationsettings.h"
-#include "app/usersettings.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/usersettings.h"
 #include "generation/sitemapresource.h"
-#include "model/generationresource.h"
-#include "model/webproject.h"
-#include "publishing/uichoosehost.h"
-#include "publishing/uiwebsiteproperties.h"
+#include "model/resources/generationresource.h"
+#include "model/site/webproject.h"
+#include "publishing/hosting/uichoosehost.h"
+#include "publishing/hosting/uiwebsiteproperties.h"
 
 #include <QComboBox>
 #include <QDir>

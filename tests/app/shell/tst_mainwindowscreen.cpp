@@ -1,7 +1,7 @@
 #include "editor/editorsitefixture.h"
 
-#include "app/mainwindow.h"
-#include "editor/wysiwygtrelmaticview.h"
+#include "app/shell/mainwindow.h"
+#include "editor/inspector/wysiwygtrelmaticview.h"
 #include "support/imageprobe.h"
 #include "support/xvfbdisplay.h"
 #include "testpaths.h"

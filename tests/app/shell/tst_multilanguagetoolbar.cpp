@@ -1,8 +1,8 @@
-#include "app/multilanguagetoolbar.h"
-#include "editor/webpageselectorcontrol.h"
-#include "model/sitelanguagesettings.h"
+#include "app/shell/multilanguagetoolbar.h"
+#include "editor/panels/webpageselectorcontrol.h"
+#include "model/site/sitelanguagesettings.h"
 #include "testpaths.h"
-#include "widgets/stylizedbuttonv2.h"
+#include "widgets/styled/stylizedbuttonv2.h"
 
 #include <QAction>
 #include <QSignalSpy>

@@ -1,9 +1,9 @@
-#include "app/projectloaderdialog.h"
-#include "app/projectloaderthread.h"
+#include "app/shell/projectloaderdialog.h"
+#include "app/shell/projectloaderthread.h"
 #include "generation/librariesresource.h"
-#include "model/filereference.h"
-#include "model/siteglobalsettings.h"
-#include "model/webproject.h"
+#include "model/resources/filereference.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/webproject.h"
 #include "support/testfiles.h"
 
 #include <QLabel>

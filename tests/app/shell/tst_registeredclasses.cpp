@@ -1,5 +1,5 @@
-#include "core/xmlmapping.h"
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmapping.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 #include <QtTest>
 

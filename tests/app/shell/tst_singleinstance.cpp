@@ -1,4 +1,4 @@
-#include "app/singleinstancechannel.h"
+#include "app/shell/singleinstancechannel.h"
 #include "testpaths.h"
 #include "support/xvfbdisplay.h"
 

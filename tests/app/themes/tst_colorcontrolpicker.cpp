@@ -1,5 +1,5 @@
-#include "app/colorcontrolpicker.h"
-#include "app/colorpalette.h"
+#include "app/themes/colorcontrolpicker.h"
+#include "app/themes/colorpalette.h"
 
 #include <QSignalSpy>
 #include <QtTest>

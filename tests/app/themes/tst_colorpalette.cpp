@@ -1,5 +1,5 @@
-#include "app/colorharmony.h"
-#include "app/colorpalette.h"
+#include "app/themes/colorharmony.h"
+#include "app/themes/colorpalette.h"
 
 #include <QtTest>
 

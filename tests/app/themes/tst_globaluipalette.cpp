@@ -1,5 +1,5 @@
-#include "app/colorpalette.h"
-#include "app/globaluipalette.h"
+#include "app/themes/colorpalette.h"
+#include "app/themes/globaluipalette.h"
 
 #include <QtTest>
 

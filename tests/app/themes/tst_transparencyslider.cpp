@@ -1,4 +1,4 @@
-#include "app/transparencyslider.h"
+#include "app/themes/transparencyslider.h"
 
 #include <QLabel>
 #include <QSignalSpy>

@@ -1,10 +1,10 @@
-#include "app/uiwebuisettings.h"
+#include "app/themes/uiwebuisettings.h"
 
-#include "app/mainwindow.h"
-#include "editor/wysiwygview.h"
+#include "app/shell/mainwindow.h"
+#include "editor/inspector/wysiwygview.h"
 #include "generation/siteglobalsettingsresource.h"
-#include "model/webproject.h"
-#include "widgets/pickercolorwidget.h"
+#include "model/site/webproject.h"
+#include "widgets/editors/pickercolorwidget.h"
 
 #include "support/testfiles.h"
 #include "support/xmltestutils.h"

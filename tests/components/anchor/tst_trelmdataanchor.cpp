@@ -1,6 +1,6 @@
 #include "components/anchor/trelmdataanchor.h"
 
-#include "core/xmlmapping.h"
+#include "core/serialization/xmlmapping.h"
 
 #include <QDomDocument>
 #include <QtTest>

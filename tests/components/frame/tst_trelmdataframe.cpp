@@ -1,6 +1,6 @@
 #include "components/frame/trelmdataframe.h"
 
-#include "core/xmlmapping.h"
+#include "core/serialization/xmlmapping.h"
 
 #include <QDomDocument>
 #include <QtTest>

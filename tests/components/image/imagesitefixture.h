@@ -5,10 +5,10 @@
 
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmmoduleimage.h"
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwygscene.h"
-#include "model/projectcontext.h"
-#include "model/webproject.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwygscene.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webproject.h"
 
 #include <QColor>
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "components/image/imagesitefixture.h"
 
-#include "app/applicationsettings.h"
-#include "app/imagesettings.h"
-#include "model/virtualfolder.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/imagesettings.h"
+#include "model/resources/virtualfolder.h"
 
 #include <QApplication>
 #include <QGraphicsSceneDragDropEvent>

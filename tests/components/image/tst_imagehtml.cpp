@@ -1,13 +1,14 @@
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmlanguagedataimage.h"
-#include "core/filesystemutil.h"
+#include "core/foundation/filesystemutil.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/imagebuildtask.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/webproject.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/webproject.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
+#include "widgets/editors/dropshadowvalue.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -104,7 +105,7 @@ std::unique_ptr<TrelmDataImage> reflected()
     auto data = plain();
     data->background.border_size = 4;
     data->background.setCornerSize(6);
-    data->background.shadow.mEnabled = true;
+    data->background.shadow().mEnabled = true;
     data->roll_over.setImage(QStringLiteral("sea.jpg"));
     data->roll_over.setRolloverImage(QStringLiteral("sea_over.jpg"));
     data->has_reflexion = true;
@@ -414,7 +415,7 @@ void TestImageHtml::editorCssProperties()
     data.background.border_size = 2;
     data.background.border_color = TrelmColor(QColor(Qt::black));
     data.background.setCornerSizes(5, 5, 5, 5);
-    data.background.shadow.mEnabled = shadow;
+    data.background.shadow().mEnabled = shadow;
     data.has_reflexion = reflection;
     data.roll_over.setOpacity(opacity);
     QCOMPARE(data.editorCssProperties(), expected);

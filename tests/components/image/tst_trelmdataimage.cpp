@@ -1,8 +1,9 @@
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmlanguagedataimage.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/webproject.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/webproject.h"
 #include "support/xmltestutils.h"
+#include "widgets/editors/dropshadowvalue.h"
 
 #include <QtTest>
 
@@ -151,7 +152,7 @@ void TestTrelmDataImage::olderEffect()
     TrelmDataImage data;
     QVERIFY(data.fromXmlString(xml, QStringLiteral("dump")));
     QCOMPARE(data.has_reflexion, reflection);
-    QCOMPARE(data.background.shadow.mEnabled, shadow);
+    QCOMPARE(data.background.shadow().mEnabled, shadow);
     QVERIFY(!data.toXmlString(QStringLiteral("dump"), false).contains(QLatin1String("type_effect")));
 }
 
@@ -159,7 +160,7 @@ void TestTrelmDataImage::reflectionSuppressesDecoration()
 {
     TrelmDataImage data;
     data.background.border_size = 4;
-    data.background.shadow.mEnabled = true;
+    data.background.shadow().mEnabled = true;
     data.background.setCornerSizes(3, 4, 5, 6);
     data.roll_over.setRolloverImage(QStringLiteral("over.png"));
     data.has_reflexion = true;

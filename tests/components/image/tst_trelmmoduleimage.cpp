@@ -1,8 +1,9 @@
 #include "components/image/imagesitefixture.h"
+#include "widgets/editors/dropshadowvalue.h"
 
-#include "core/graphicsutils.h"
+#include "core/foundation/graphicsutils.h"
 #include "testpaths.h"
-#include "widgets/pickerimagewidget.h"
+#include "widgets/editors/pickerimagewidget.h"
 
 #include <QComboBox>
 #include <QMimeData>
@@ -209,14 +210,14 @@ void TestTrelmModuleImage::opacityHalvesAlpha()
 {
     TrelmDataImage data = imageData(QSize(60, 40), QStringLiteral("red.png"));
     data.roll_over.setOpacity(50);
-    data.background.shadow.mEnabled = true;
+    data.background.shadow().mEnabled = true;
     WysiwygComponent *item = loaded(data);
     QVERIFY(item);
     const TrelmModuleImage *module = ImageSite::moduleOf(item);
     QCOMPARE(module->composedImage().pixelColor(30, 20).alpha(), 255);
     QVERIFY(qAbs(module->displayImage().pixelColor(30, 20).alpha() - 127) <= 1);
     QVERIFY(!module->shadowImage().isNull());
-    QImage fullShadow = GraphicsUtils::shadowImage(module->composedImage(), data.background.shadow.mStrength);
+    QImage fullShadow = GraphicsUtils::shadowImage(module->composedImage(), data.background.shadow().mStrength);
     const QPoint centre(fullShadow.width() / 2, fullShadow.height() / 2);
     QVERIFY(qAbs(module->shadowImage().pixelColor(centre).alpha()
                  - fullShadow.pixelColor(centre).alpha() / 2) <= 2);
@@ -238,9 +239,9 @@ void TestTrelmModuleImage::shadowPlacement()
     QFETCH(int, offset);
     QFETCH(QPoint, shift);
     TrelmDataImage data = imageData(QSize(60, 40), QStringLiteral("red.png"));
-    data.background.shadow.mEnabled = true;
-    data.background.shadow.mAngle = angle;
-    data.background.shadow.mOffset = offset;
+    data.background.shadow().mEnabled = true;
+    data.background.shadow().mAngle = angle;
+    data.background.shadow().mOffset = offset;
     WysiwygComponent *item = loaded(data);
     QVERIFY(item);
     TrelmModuleImage *module = ImageSite::moduleOf(item);
@@ -268,7 +269,7 @@ void TestTrelmModuleImage::reflectionKeepsBorderWithoutShadow()
 {
     TrelmDataImage data = imageData(QSize(60, 40), QStringLiteral("red.png"), 8);
     data.background.border_color = TrelmColor(Blue);
-    data.background.shadow.mEnabled = true;
+    data.background.shadow().mEnabled = true;
     data.has_reflexion = true;
     WysiwygComponent *item = loaded(data);
     QVERIFY(item);
@@ -282,7 +283,7 @@ void TestTrelmModuleImage::missingFileLeavesTheRing()
 {
     TrelmDataImage data = imageData(QSize(60, 40), QStringLiteral("gone.png"), 4);
     data.background.border_color = TrelmColor(Blue);
-    data.background.shadow.mEnabled = true;
+    data.background.shadow().mEnabled = true;
     WysiwygComponent *item = loaded(data);
     QVERIFY(item);
     const TrelmModuleImage *module = ImageSite::moduleOf(item);
@@ -427,7 +428,7 @@ void TestTrelmModuleImage::geometryKeepsTargetsAndMinimum()
     QFETCH(QSize, target);
     TrelmDataImage data = imageData(QSize(120, 80), QStringLiteral("red.png"));
     data.roll_over.setRolloverImage(QStringLiteral("blue.png"));
-    data.background.shadow.mEnabled = true;
+    data.background.shadow().mEnabled = true;
     WysiwygComponent *item = loaded(data);
     QVERIFY(item);
     TrelmModuleImage *module = ImageSite::moduleOf(item);
@@ -466,7 +467,7 @@ void TestTrelmModuleImage::storedStateReaction()
     QFETCH(QString, change);
     QFETCH(Reaction, reaction);
     TrelmDataImage data = imageData(QSize(120, 80), QStringLiteral("red.png"), 4);
-    data.background.shadow.mEnabled = true;
+    data.background.shadow().mEnabled = true;
     WysiwygComponent *item = loaded(data);
     QVERIFY(item);
     TrelmModuleImage *module = ImageSite::moduleOf(item);
@@ -477,7 +478,7 @@ void TestTrelmModuleImage::storedStateReaction()
     if (change == QLatin1String("opacity"))
         previous.roll_over.setOpacity(60);
     else if (change == QLatin1String("shadow"))
-        previous.background.shadow.mAngle = 10;
+        previous.background.shadow().mAngle = 10;
     else if (change == QLatin1String("corners"))
         previous.background.setCornerSize(9);
     else if (change == QLatin1String("border"))
@@ -497,7 +498,7 @@ void TestTrelmModuleImage::storedStateReaction()
 void TestTrelmModuleImage::undoReloadsOrRedraws()
 {
     TrelmDataImage data = imageData(QSize(120, 80), QStringLiteral("red.png"));
-    data.background.shadow.mEnabled = true;
+    data.background.shadow().mEnabled = true;
     WysiwygComponent *item = loaded(data);
     QVERIFY(item);
     TrelmModuleImage *module = ImageSite::moduleOf(item);

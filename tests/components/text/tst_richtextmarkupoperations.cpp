@@ -1,9 +1,9 @@
-#include "app/fontglyphindex.h"
+#include "app/themes/fontglyphindex.h"
 #include "components/text/richtextglyphcollector.h"
 #include "components/text/richtextlinkrewriter.h"
 #include "components/text/richtextmarkup.h"
 #include "components/text/richtextplaintextwriter.h"
-#include "model/resourcereferenceoperation.h"
+#include "model/site/resourcereferenceoperation.h"
 
 #include <QtTest>
 

@@ -1,13 +1,13 @@
 #include "components/text/richtextstyle.h"
 #include "components/text/richtextwidget.h"
-#include "core/hyperlink.h"
-#include "editor/fontcombobox.h"
-#include "editor/grouptextstylebuttonwidget.h"
+#include "core/values/hyperlink.h"
+#include "editor/panels/fontcombobox.h"
+#include "editor/panels/grouptextstylebuttonwidget.h"
 #include "support/testfiles.h"
 #include "textfontfixture.h"
-#include "widgets/grouptextalignmentbuttonwidget.h"
-#include "widgets/stylizedbuttonv2.h"
-#include "widgets/trelmlinkdialog.h"
+#include "widgets/editors/grouptextalignmentbuttonwidget.h"
+#include "widgets/styled/stylizedbuttonv2.h"
+#include "widgets/editors/trelmlinkdialog.h"
 
 #include <QAbstractButton>
 #include <QAction>

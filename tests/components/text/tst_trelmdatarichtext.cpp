@@ -2,7 +2,7 @@
 
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
-#include "core/xmlmapping.h"
+#include "core/serialization/xmlmapping.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 

@@ -4,12 +4,12 @@
 
 #include "support/generationrun.h"
 
-#include "app/fontglyphindex.h"
+#include "app/themes/fontglyphindex.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "generation/searchindexer.h"
-#include "model/resourcereferenceoperation.h"
-#include "publishing/websitesynchronizationstatus.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
 
 #include <QImage>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "core/asynchronoustask.h"
-#include "core/taskmessageevent.h"
+#include "core/foundation/asynchronoustask.h"
+#include "core/foundation/taskmessageevent.h"
 
 #include <QPointer>
 #include <QSemaphore>

@@ -1,5 +1,5 @@
-#include "core/asyncoperation.h"
-#include "core/operationevent.h"
+#include "core/foundation/asyncoperation.h"
+#include "core/foundation/operationevent.h"
 
 #include <QSemaphore>
 #include <QtTest>

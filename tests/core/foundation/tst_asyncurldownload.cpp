@@ -1,6 +1,6 @@
-#include "core/asyncurldownload.h"
-#include "core/transientxmlmap.h"
-#include "core/urlcredentials.h"
+#include "core/foundation/asyncurldownload.h"
+#include "core/foundation/transientxmlmap.h"
+#include "core/foundation/urlcredentials.h"
 
 #include "support/localhttpserver.h"
 #include "support/unprivilegedprocess.h"

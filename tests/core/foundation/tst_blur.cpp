@@ -1,5 +1,5 @@
-#include "core/graphicsutils.h"
-#include "core/imagekernel.h"
+#include "core/foundation/graphicsutils.h"
+#include "core/foundation/imagekernel.h"
 
 #include <QImage>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "core/commandlinearguments.h"
-#include "core/ovbrowserlauncher.h"
+#include "core/foundation/commandlinearguments.h"
+#include "core/foundation/ovbrowserlauncher.h"
 
 #include "support/standinprogram.h"
 

@@ -1,5 +1,5 @@
-#include "core/axissegment.h"
-#include "core/htmlcsshelpers.h"
+#include "core/foundation/axissegment.h"
+#include "core/foundation/htmlcsshelpers.h"
 
 #include <QColor>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "core/debugwidget.h"
+#include "core/foundation/debugwidget.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
-#include "core/filesystemutil.h"
+#include "core/foundation/filesystemutil.h"
 
-#include "app/languagesupport.h"
+#include "app/dialogs/languagesupport.h"
 #include "support/unprivilegedprocess.h"
 
 #include <QtTest>

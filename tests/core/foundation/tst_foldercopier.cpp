@@ -1,5 +1,5 @@
-#include "core/foldercopier.h"
-#include "core/foldercopydialog.h"
+#include "core/foundation/foldercopier.h"
+#include "core/foundation/foldercopydialog.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "core/filesystemutil.h"
+#include "core/foundation/filesystemutil.h"
 
 #include "support/unprivilegedprocess.h"
 

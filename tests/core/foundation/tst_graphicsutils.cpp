@@ -1,4 +1,4 @@
-#include "core/graphicsutils.h"
+#include "core/foundation/graphicsutils.h"
 
 #include <QDir>
 #include <QFile>

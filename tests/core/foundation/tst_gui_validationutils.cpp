@@ -1,5 +1,5 @@
-#include "core/gui_validationutils.h"
-#include "widgets/stylizedmessagebox.h"
+#include "core/foundation/gui_validationutils.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "core/htmlcsshelpers.h"
+#include "core/foundation/htmlcsshelpers.h"
 
 #include <QColor>
 #include <QtTest>

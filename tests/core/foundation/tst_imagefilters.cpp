@@ -1,6 +1,6 @@
-#include "core/bytemap.h"
-#include "core/imagefilters.h"
-#include "core/imageprocessingoptions.h"
+#include "core/foundation/bytemap.h"
+#include "core/foundation/imagefilters.h"
+#include "core/foundation/imageprocessingoptions.h"
 
 #include <QImageReader>
 #include <QImageWriter>

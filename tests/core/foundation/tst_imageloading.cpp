@@ -1,8 +1,8 @@
-#include "core/asyncimage.h"
-#include "core/asyncimagefactory.h"
-#include "core/asynchronousimage.h"
-#include "core/filesystemutil.h"
-#include "core/imageloadrequest.h"
+#include "core/foundation/asyncimage.h"
+#include "core/foundation/asyncimagefactory.h"
+#include "core/foundation/asynchronousimage.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/imageloadrequest.h"
 
 #include <QImageReader>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "core/systemutil.h"
+#include "core/foundation/systemutil.h"
 
 #include "support/standinprogram.h"
 

@@ -1,4 +1,4 @@
-#include "core/textutils.h"
+#include "core/foundation/textutils.h"
 
 #include <QtTest>
 

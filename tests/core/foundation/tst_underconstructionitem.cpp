@@ -1,4 +1,4 @@
-#include "core/underconstructionitem.h"
+#include "core/foundation/underconstructionitem.h"
 
 #include <QFile>
 #include <QGraphicsScene>

@@ -1,6 +1,6 @@
-#include "core/componentclipboardlist.h"
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwygmodulegeneric.h"
+#include "core/serialization/componentclipboardlist.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
 #include "support/testcomponentdata.h"
 
 #include <QClipboard>
@@ -54,6 +54,16 @@ public:
 
 } // namespace
 
+
+// The stored data of the components, as the scene hands it to the clipboard.
+static QList<const WysiwygDataGeneric *> dataOf(const QList<WysiwygComponent *> &components)
+{
+    QList<const WysiwygDataGeneric *> data;
+    for (WysiwygComponent *component : components)
+        data.append(component->componentData());
+    return data;
+}
+
 class tst_ComponentClipboardList : public QObject
 {
     Q_OBJECT
@@ -88,7 +98,7 @@ private slots:
 
     void clipboardContent()
     {
-        QVERIFY(ComponentClipboardList::writeToClipboard(m_two, SiteA, ResourcesA, Home));
+        QVERIFY(ComponentClipboardList::writeToClipboard(dataOf(m_two), SiteA, ResourcesA, Home));
         QVERIFY(ComponentClipboardList::hasComponents(clipboardData()));
         QCOMPARE(clipboardData()->formats(), QStringList{ComponentClipboardList::mimeType});
 
@@ -114,7 +124,7 @@ private slots:
 
     void repeatedPastesIntoThePageOfTheCopy()
     {
-        QVERIFY(ComponentClipboardList::writeToClipboard(m_two, SiteA, ResourcesA, Home));
+        QVERIFY(ComponentClipboardList::writeToClipboard(dataOf(m_two), SiteA, ResourcesA, Home));
         QCOMPARE(ComponentClipboardList::pasteOffset(), QPoint(0, 0));
         // Ascending z: "second" (z 1) comes first.
         for (int n = 1; n <= 3; ++n) {
@@ -128,7 +138,7 @@ private slots:
 
     void anotherPageOfTheSameSiteDoesNotShift()
     {
-        QVERIFY(ComponentClipboardList::writeToClipboard(m_two, SiteA, ResourcesA, Home));
+        QVERIFY(ComponentClipboardList::writeToClipboard(dataOf(m_two), SiteA, ResourcesA, Home));
         QCOMPARE(positions(paste(SiteA, ResourcesA, Contact)),
                  (QList<QPoint>{QPoint(10, 300), QPoint(100, 50)}));
         QCOMPARE(positions(paste(SiteA, ResourcesA, Home)),
@@ -141,7 +151,7 @@ private slots:
 
     void anotherSiteResetsTheCount()
     {
-        QVERIFY(ComponentClipboardList::writeToClipboard(m_two, SiteA, ResourcesA, Home));
+        QVERIFY(ComponentClipboardList::writeToClipboard(dataOf(m_two), SiteA, ResourcesA, Home));
         paste(SiteA, ResourcesA, Home);
         QCOMPARE(ComponentClipboardList::pasteOffset(), QPoint(10, 10));
 
@@ -159,7 +169,7 @@ private slots:
 
     void emptyCopyResetsTheCountAndKeepsTheClipboard()
     {
-        QVERIFY(ComponentClipboardList::writeToClipboard(m_two, SiteA, ResourcesA, Home));
+        QVERIFY(ComponentClipboardList::writeToClipboard(dataOf(m_two), SiteA, ResourcesA, Home));
         paste(SiteA, ResourcesA, Home);
         paste(SiteA, ResourcesA, Home);
         QVERIFY(!ComponentClipboardList::writeToClipboard({}, SiteA, ResourcesA, Home));
@@ -171,7 +181,7 @@ private slots:
 
     void pastesAreNewObjectsWithNewIdentities()
     {
-        QVERIFY(ComponentClipboardList::writeToClipboard(m_two, SiteA, ResourcesA, Home));
+        QVERIFY(ComponentClipboardList::writeToClipboard(dataOf(m_two), SiteA, ResourcesA, Home));
         const Pasted once = paste(SiteA, ResourcesA, Contact);
         const Pasted twice = paste(SiteA, ResourcesA, Contact);
         QCOMPARE(once.size(), size_t(2));
@@ -206,7 +216,7 @@ private slots:
         const QList<WysiwygComponent *> three = {addComponent(QStringLiteral("z5"), QPoint(), 5),
                                                  addComponent(QStringLiteral("z1"), QPoint(), 1),
                                                  addComponent(QStringLiteral("z3"), QPoint(), 3)};
-        QVERIFY(ComponentClipboardList::writeToClipboard(three, SiteA, ResourcesA, Home));
+        QVERIFY(ComponentClipboardList::writeToClipboard(dataOf(three), SiteA, ResourcesA, Home));
         QStringList captions;
         for (const auto &data : paste(SiteB, ResourcesB, Home))
             captions << asTest(data)->caption;
@@ -234,7 +244,7 @@ private slots:
     void unreadableContent()
     {
         QFETCH(QByteArray, content);
-        QVERIFY(ComponentClipboardList::writeToClipboard(m_two, SiteA, ResourcesA, Home));
+        QVERIFY(ComponentClipboardList::writeToClipboard(dataOf(m_two), SiteA, ResourcesA, Home));
         paste(SiteA, ResourcesA, Home);
 
         QMimeData foreign;

@@ -1,5 +1,5 @@
-#include "core/encryptedstring.h"
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/encryptedstring.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 #include <QProcess>
 #include <QSettings>

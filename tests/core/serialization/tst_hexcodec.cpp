@@ -1,4 +1,4 @@
-#include "core/hexcodec.h"
+#include "core/serialization/hexcodec.h"
 
 #include <QtTest>
 

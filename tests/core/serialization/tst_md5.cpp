@@ -1,4 +1,4 @@
-#include "core/md5.h"
+#include "core/serialization/md5.h"
 
 #include <QCryptographicHash>
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "core/uucodec.h"
+#include "core/serialization/uucodec.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "core/wysiwygcomponentgeometricdata.h"
+#include "core/serialization/wysiwygcomponentgeometricdata.h"
 
 #include <QtTest>
 

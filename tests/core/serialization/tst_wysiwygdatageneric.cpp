@@ -1,4 +1,4 @@
-#include "core/wysiwygdatageneric.h"
+#include "core/serialization/wysiwygdatageneric.h"
 #include "support/testcomponentdata.h"
 
 #include <QtTest>

@@ -1,4 +1,4 @@
-#include "editor/wysiwyglanguagedatalist.h"
+#include "core/serialization/wysiwyglanguagedatalist.h"
 #include "support/testcomponentdata.h"
 
 #include <QtTest>

@@ -1,11 +1,11 @@
-#include "core/languagecodelist.h"
-#include "core/xmlmappingvector.h"
-#include "model/contactformfieldrecord.h"
-#include "model/flashvariablerecord.h"
-#include "model/typedproperty.h"
-#include "model/typedpropertylist.h"
-#include "publishing/emailvariable.h"
-#include "publishing/hostcustomfield.h"
+#include "core/serialization/languagecodelist.h"
+#include "core/serialization/xmlmappingvector.h"
+#include "model/legacy/contactformfieldrecord.h"
+#include "model/legacy/flashvariablerecord.h"
+#include "model/resources/typedproperty.h"
+#include "model/resources/typedpropertylist.h"
+#include "publishing/publisher/emailvariable.h"
+#include "publishing/publisher/hostcustomfield.h"
 
 #include <QtTest>
 

@@ -1,8 +1,10 @@
-#include "core/backgroundstyle.h"
-#include "core/magnetismsetting.h"
+#include "core/values/backgroundstyle.h"
+#include "model/resources/imageresource.h"
+#include "core/values/magnetismsetting.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlgenerationcontext.h"
-#include "model/resourcereferenceoperation.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "widgets/editors/dropshadowvalue.h"
 
 #include <QtTest>
 
@@ -107,7 +109,7 @@ void TestBackgroundStyle::newStyleIsVisibleTransparentBlack()
     QVERIFY(style.isVisible());
     QCOMPARE(style.css(nullptr, QSize(100, 50)), QStringLiteral("background:rgba(0,0,0,0);"));
     QCOMPARE(style.border_color.color(), QColor(150, 150, 150, 255));
-    QVERIFY(!style.shadow.mEnabled);
+    QVERIFY(!style.shadow().mEnabled);
     QCOMPARE(style.opacity, 100);
 }
 
@@ -139,8 +141,8 @@ void TestBackgroundStyle::imageReplacesColour()
     BackgroundStyle style;
     style.setColor(Qt::red);
     style.setImage(QStringLiteral("sky.jpg"));
-    style.bg_image.setPublishedId(QStringLiteral("sky 0.jpg"));
-    style.bg_image.setModificationId(QStringLiteral("m1"));
+    style.image().setPublishedId(QStringLiteral("sky 0.jpg"));
+    style.image().setModificationId(QStringLiteral("m1"));
     QCOMPARE(style.css(nullptr, QSize(10, 10)), QStringLiteral("background-image:url('sky.jpg');"));
 
     GlobalHTMLGenerationContext run(nullptr, nullptr);
@@ -173,12 +175,12 @@ void TestBackgroundStyle::opacity()
 void TestBackgroundStyle::setImageCommits()
 {
     BackgroundStyle style;
-    style.bg_image.setPublishedId(QStringLiteral("old.png"));
+    style.image().setPublishedId(QStringLiteral("old.png"));
     style.setImage(QStringLiteral("new.png"));
     QCOMPARE(style.image().imageName(), QStringLiteral("new.png"));
-    QVERIFY(!style.bg_image.modificationId().isEmpty());
-    QVERIFY(style.bg_image.publishedId().isEmpty());
-    QVERIFY(!style.bg_image.isModified());
+    QVERIFY(!style.image().modificationId().isEmpty());
+    QVERIFY(style.image().publishedId().isEmpty());
+    QVERIFY(!style.image().isModified());
 }
 
 void TestBackgroundStyle::applyOperationOnlyWithImage()
@@ -187,7 +189,7 @@ void TestBackgroundStyle::applyOperationOnlyWithImage()
     ResourceReferenceOperation reset(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
     style.applyOperation(&reset);
     QVERIFY(!reset.hasMatched());
-    QVERIFY(style.bg_image.modificationId().isEmpty());
+    QVERIFY(style.image().modificationId().isEmpty());
 
     style.setImage(QStringLiteral("a.png"));
     ResourceReferenceOperation collect(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
@@ -200,7 +202,7 @@ void TestBackgroundStyle::applyOperationOnlyWithImage()
     remove.setOwnerName(QStringLiteral("p.wpml"));
     style.applyOperation(&remove);
     QVERIFY(remove.hasMatched());
-    QVERIFY(!style.bg_image.hasImage());
+    QVERIFY(!style.image().hasImage());
 }
 
 void TestBackgroundStyle::normaliseColours()
@@ -247,7 +249,7 @@ void TestBackgroundStyle::legacyShadowSwitch()
     xml += QStringLiteral("</bg>");
     BackgroundStyle style;
     QVERIFY(style.fromXmlString(xml, QStringLiteral("bg")));
-    QCOMPARE(style.shadow.mEnabled, expected);
+    QCOMPARE(style.shadow().mEnabled, expected);
     QVERIFY(!style.toXmlString(QStringLiteral("bg"), false).contains(QLatin1String("has_shadow")));
 }
 
@@ -261,7 +263,7 @@ void TestBackgroundStyle::roundTripAndOrder()
     style.border_color.setColor(Qt::green);
     style.gradient.has_gradient = true;
     style.gradient.col2.setColor(Qt::white);
-    style.shadow.mEnabled = true;
+    style.shadow().mEnabled = true;
     const QString xml = style.toXmlString(QStringLiteral("background"), false);
 
     QDomDocument document;
@@ -274,14 +276,14 @@ void TestBackgroundStyle::roundTripAndOrder()
 
     BackgroundStyle read;
     QVERIFY(read.fromXmlString(xml, QStringLiteral("background")));
-    QCOMPARE(read.bg_image.imageName(), QStringLiteral("a.png"));
-    QCOMPARE(read.bg_image.modificationId(), style.bg_image.modificationId());
+    QCOMPARE(read.image().imageName(), QStringLiteral("a.png"));
+    QCOMPARE(read.image().modificationId(), style.image().modificationId());
     QCOMPARE(read.opacity, 40);
     QCOMPARE(read.corner_size, QStringLiteral("1;2;3;4"));
     QCOMPARE(read.border_size, 3);
     QCOMPARE(read.border_color.color(), QColor(Qt::green));
     QVERIFY(read.gradient == style.gradient);
-    QVERIFY(read.shadow.mEnabled);
+    QVERIFY(read.shadow().mEnabled);
 }
 
 void TestBackgroundStyle::missingElementsKeepDefaults()

@@ -1,4 +1,4 @@
-#include "core/gradientdata.h"
+#include "core/values/gradientdata.h"
 
 #include <QImage>
 #include <QRegularExpression>

@@ -1,7 +1,7 @@
-#include "core/hyperlink.h"
+#include "core/values/hyperlink.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlgenerationcontext.h"
-#include "model/webproject.h"
+#include "model/site/webproject.h"
 
 #include <QtTest>
 

@@ -1,14 +1,14 @@
 #include "support/generationrun.h"
 
-#include "core/hyperlink.h"
+#include "core/values/hyperlink.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
-#include "model/sitelanguagesettings.h"
-#include "model/virtualfolder.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/resources/virtualfolder.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -1,9 +1,9 @@
-#include "core/languagedependantdata.h"
-#include "core/languagedependantdataholder.h"
-#include "core/languagedependantdatalist.h"
-#include "core/multilanguagesupportsetting.h"
-#include "core/xmlmappingcontext.h"
-#include "model/resourcereferenceoperation.h"
+#include "core/values/languagedependantdata.h"
+#include "core/values/languagedependantdataholder.h"
+#include "core/values/languagedependantdatalist.h"
+#include "core/values/multilanguagesupportsetting.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "model/site/resourcereferenceoperation.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "core/languagedependantdataholder.h"
-#include "core/languagedependantdataproject.h"
+#include "core/values/languagedependantdataholder.h"
+#include "core/values/languagedependantdataproject.h"
 
 #include <QtTest>
 

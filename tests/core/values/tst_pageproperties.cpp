@@ -1,15 +1,15 @@
 #include "support/generationrun.h"
 
-#include "core/languagedependantdatapage.h"
-#include "core/pageproperties.h"
-#include "core/xmlmappingcontext.h"
+#include "core/values/languagedependantdatapage.h"
+#include "core/values/pageproperties.h"
+#include "core/serialization/xmlmappingcontext.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
 #include "generation/searchindexer.h"
-#include "model/siteglobalsettings.h"
-#include "model/webproject.h"
-#include "model/resourcereferenceoperation.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/webproject.h"
+#include "model/site/resourcereferenceoperation.h"
 
 #include <QtTest>
 

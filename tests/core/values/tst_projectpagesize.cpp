@@ -1,4 +1,4 @@
-#include "core/projectpagesize.h"
+#include "core/values/projectpagesize.h"
 
 #include <QtTest>
 

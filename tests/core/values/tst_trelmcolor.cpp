@@ -1,6 +1,6 @@
-#include "app/colorpalette.h"
-#include "core/trelmcolor.h"
-#include "core/xmlmappingcontext.h"
+#include "app/themes/colorpalette.h"
+#include "core/values/trelmcolor.h"
+#include "core/serialization/xmlmappingcontext.h"
 
 #include <QtTest>
 

@@ -1,11 +1,11 @@
-#include "core/languagedependantdatapage.h"
-#include "core/webcompdata.h"
-#include "core/xmlmappingcontext.h"
+#include "core/values/languagedependantdatapage.h"
+#include "core/values/webcompdata.h"
+#include "core/serialization/xmlmappingcontext.h"
 #include "generation/searchindexer.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include <QtTest>
 

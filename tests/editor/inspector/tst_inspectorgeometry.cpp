@@ -1,12 +1,12 @@
-#include "app/languagesupport.h"
+#include "app/dialogs/languagesupport.h"
 #include "components/image/trelmdataimage.h"
-#include "editor/inspectorgeometry.h"
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygview.h"
-#include "model/projectcontext.h"
-#include "model/webproject.h"
-#include "scenetestkinds.h"
-#include "widgets/wheelspinbox.h"
+#include "editor/inspector/inspectorgeometry.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygview.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webproject.h"
+#include "editor/scenetestkinds.h"
+#include "widgets/styled/wheelspinbox.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "editor/wysiwygtoolbar.h"
+#include "editor/inspector/wysiwygtoolbar.h"
 
 #include <QIcon>
 #include <QLabel>

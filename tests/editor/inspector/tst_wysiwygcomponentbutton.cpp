@@ -1,7 +1,7 @@
 #include "support/imageprobe.h"
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygview.h"
-#include "scenetestkinds.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygview.h"
+#include "editor/scenetestkinds.h"
 
 #include <QImage>
 #include <QPainter>

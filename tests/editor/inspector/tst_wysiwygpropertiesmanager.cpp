@@ -1,9 +1,9 @@
-#include "editor/fontcombobox.h"
-#include "editor/grouptextstylebuttonwidget.h"
-#include "editor/wysiwyginspectorsheet.h"
-#include "editor/wysiwygpropertiesmanager.h"
-#include "editor/wysiwygscene.h"
-#include "inspectortestkinds.h"
+#include "editor/panels/fontcombobox.h"
+#include "editor/panels/grouptextstylebuttonwidget.h"
+#include "editor/inspector/wysiwyginspectorsheet.h"
+#include "editor/inspector/wysiwygpropertiesmanager.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspectortestkinds.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,11 +1,11 @@
-#include "app/stylizedsizegrip.h"
-#include "editor/csseditor.h"
-#include "editor/grouptextstylebuttonwidget.h"
-#include "editor/wysiwyginspectorsheet.h"
-#include "editor/wysiwygstackedwidget.h"
-#include "editor/wysiwygtitlebar.h"
-#include "editor/wysiwygtoolbar.h"
-#include "editor/wysiwygtoolbarbutton.h"
+#include "app/themes/stylizedsizegrip.h"
+#include "editor/inspector/csseditor.h"
+#include "editor/panels/grouptextstylebuttonwidget.h"
+#include "editor/inspector/wysiwyginspectorsheet.h"
+#include "editor/inspector/wysiwygstackedwidget.h"
+#include "editor/inspector/wysiwygtitlebar.h"
+#include "editor/inspector/wysiwygtoolbar.h"
+#include "editor/inspector/wysiwygtoolbarbutton.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

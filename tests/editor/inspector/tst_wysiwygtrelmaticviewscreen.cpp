@@ -1,7 +1,7 @@
-#include "editorsitefixture.h"
+#include "editor/editorsitefixture.h"
 
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygtrelmaticview.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygtrelmaticview.h"
 
 #include "support/imageprobe.h"
 #include "support/xvfbdisplay.h"

@@ -1,8 +1,8 @@
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygundohistorydialog.h"
-#include "editor/wysiwygundoview.h"
-#include "editor/wysiwygview.h"
-#include "scenetestkinds.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygundohistorydialog.h"
+#include "editor/inspector/wysiwygundoview.h"
+#include "editor/inspector/wysiwygview.h"
+#include "editor/scenetestkinds.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

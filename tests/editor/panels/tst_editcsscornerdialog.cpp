@@ -1,8 +1,8 @@
-#include "editor/editcsscornerdialog.h"
+#include "editor/panels/editcsscornerdialog.h"
 
-#include "editor/trelmdatageneric.h"
-#include "editor/wysiwyginspectorsheet.h"
-#include "editor/wysiwygpropertiesmanager.h"
+#include "editor/scene/trelmdatageneric.h"
+#include "editor/inspector/wysiwyginspectorsheet.h"
+#include "editor/inspector/wysiwygpropertiesmanager.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>

@@ -1,6 +1,6 @@
-#include "app/webfontcatalogue.h"
-#include "editor/fontcombobox.h"
-#include "editor/internalfontcombobox.h"
+#include "app/themes/webfontcatalogue.h"
+#include "editor/panels/fontcombobox.h"
+#include "editor/panels/internalfontcombobox.h"
 
 #include <QComboBox>
 #include <QFontComboBox>

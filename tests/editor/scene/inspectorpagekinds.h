@@ -6,13 +6,13 @@
 // the pages tell them. Include it in one source file of a test executable
 // only: it registers the classes.
 
-#include "editor/trelmdatageneric.h"
-#include "editor/trelmmodulegeneric.h"
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwyginspector.h"
-#include "editor/wysiwygmodulegeneric.h"
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygview.h"
+#include "editor/scene/trelmdatageneric.h"
+#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygview.h"
 
 #include <QPainter>
 #include <QStringList>

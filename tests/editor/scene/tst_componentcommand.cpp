@@ -1,11 +1,11 @@
-#include "editor/componentgeometrycommand.h"
-#include "editor/componentinsertcommand.h"
-#include "editor/componentinsertgroupcommand.h"
-#include "editor/componentpropertycommand.h"
-#include "editor/componentremovecommand.h"
-#include "editor/wysiwygscene.h"
-#include "scenetestkinds.h"
-#include "widgets/oveventfilter.h"
+#include "editor/scene/componentgeometrycommand.h"
+#include "editor/scene/componentinsertcommand.h"
+#include "editor/scene/componentinsertgroupcommand.h"
+#include "editor/scene/componentpropertycommand.h"
+#include "editor/scene/componentremovecommand.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/scenetestkinds.h"
+#include "widgets/styled/oveventfilter.h"
 
 #include <QApplication>
 #include <QLineEdit>

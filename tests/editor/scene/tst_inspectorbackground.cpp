@@ -1,12 +1,13 @@
-#include "editor/inspectorbackground.h"
+#include "editor/scene/inspectorbackground.h"
+#include "model/resources/imageresource.h"
 
-#include "app/colorcontrolpicker.h"
-#include "app/transparencyslider.h"
-#include "editor/editcsscornerdialog.h"
-#include "widgets/pickerdropshadowwidget.h"
-#include "widgets/stylizedbuttonv2.h"
-#include "editor/inspectordialogcustomization.h"
-#include "inspectorpagekinds.h"
+#include "app/themes/colorcontrolpicker.h"
+#include "app/themes/transparencyslider.h"
+#include "editor/panels/editcsscornerdialog.h"
+#include "widgets/editors/pickerdropshadowwidget.h"
+#include "widgets/styled/stylizedbuttonv2.h"
+#include "editor/scene/inspectordialogcustomization.h"
+#include "editor/scene/inspectorpagekinds.h"
 
 #include "testpaths.h"
 
@@ -141,8 +142,8 @@ private slots:
         auto *shadowSwitch = page()->widget_drop_shadow->findChild<QGroupBox *>();
         QVERIFY(shadowSwitch && shadowSwitch->isCheckable());
         shadowSwitch->setChecked(true);
-        QVERIFY(storedBox(first)->background.shadow.mEnabled);
-        QVERIFY(storedBox(second)->background.shadow.mEnabled);
+        QVERIFY(storedBox(first)->background.shadow().mEnabled);
+        QVERIFY(storedBox(second)->background.shadow().mEnabled);
         QCOMPARE(editor->scene->undoStack.count(), 1);
     }
 
@@ -175,7 +176,7 @@ private slots:
     {
         WysiwygComponent *plain = add(Box, QPoint(10, 10));
         WysiwygComponent *pictured = add(Box, QPoint(200, 10), [](TrelmDataGeneric &data) {
-            data.background.bg_image.setImageName(QStringLiteral("sky.png"));
+            data.background.image().setImageName(QStringLiteral("sky.png"));
         });
         WysiwygComponent *map = add(Map, QPoint(400, 10));
 

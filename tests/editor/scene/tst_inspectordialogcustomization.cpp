@@ -1,11 +1,11 @@
-#include "editor/inspectordialogcustomization.h"
+#include "editor/scene/inspectordialogcustomization.h"
 
-#include "app/mainwindow.h"
-#include "app/uiwebuisettings.h"
-#include "editor/wysiwyginspector.h"
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygview.h"
-#include "model/webproject.h"
+#include "app/shell/mainwindow.h"
+#include "app/themes/uiwebuisettings.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygview.h"
+#include "model/site/webproject.h"
 
 #include "support/testfiles.h"
 

@@ -1,11 +1,11 @@
-#include "editor/inspectorhyperlink.h"
+#include "editor/scene/inspectorhyperlink.h"
 
 #include "components/button/trelmdatabutton.h"
 #include "components/image/trelmdataimage.h"
-#include "core/trelmlinkwidget.h"
+#include "widgets/editors/trelmlinkwidget.h"
 #include "generation/siteglobalsettingsresource.h"
-#include "model/webproject.h"
-#include "inspectorpagekinds.h"
+#include "model/site/webproject.h"
+#include "editor/scene/inspectorpagekinds.h"
 
 #include "support/testfiles.h"
 

@@ -1,8 +1,8 @@
-#include "editor/wysiwyginspector.h"
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygtitlebar.h"
-#include "editor/wysiwygtoolbar.h"
-#include "editor/wysiwygview.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygtitlebar.h"
+#include "editor/inspector/wysiwygtoolbar.h"
+#include "editor/inspector/wysiwygview.h"
 #include "support/xvfbdisplay.h"
 
 #include <QApplication>

@@ -1,7 +1,7 @@
-#include "core/componentclipboardlist.h"
-#include "editor/layeritemdata.h"
-#include "editor/wysiwygscene.h"
-#include "scenetestkinds.h"
+#include "core/serialization/componentclipboardlist.h"
+#include "editor/panels/layeritemdata.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/scenetestkinds.h"
 
 #include <QAction>
 #include <QClipboard>

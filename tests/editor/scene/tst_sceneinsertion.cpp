@@ -1,7 +1,7 @@
 #include "components/button/trelmdatabutton.h"
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygview.h"
-#include "scenetestkinds.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygview.h"
+#include "editor/scenetestkinds.h"
 
 #include <QApplication>
 #include <QMessageBox>

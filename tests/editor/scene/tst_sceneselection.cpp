@@ -1,12 +1,12 @@
-#include "editor/componenthandle.h"
-#include "editor/layercompfactory.h"
-#include "editor/layerlistdata.h"
-#include "editor/layermanagerwidget.h"
-#include "editor/listlayerwidget.h"
-#include "editor/listlayerwidgetitem.h"
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygview.h"
-#include "scenetestkinds.h"
+#include "editor/scene/componenthandle.h"
+#include "editor/panels/layercompfactory.h"
+#include "editor/panels/layerlistdata.h"
+#include "editor/panels/layermanagerwidget.h"
+#include "editor/panels/listlayerwidget.h"
+#include "editor/panels/listlayerwidgetitem.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygview.h"
+#include "editor/scenetestkinds.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,15 +1,16 @@
-#include "core/componentclipboardcontext.h"
-#include "editor/trelmdatageneric.h"
-#include "editor/trelmlanguagedatageneric.h"
+#include "core/serialization/componentclipboardcontext.h"
+#include "editor/scene/trelmdatageneric.h"
+#include "editor/scene/trelmlanguagedatageneric.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/imagebuildoptions.h"
 #include "generation/projectgeneration.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 #include "support/generationrun.h"
+#include "widgets/editors/dropshadowvalue.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -156,7 +157,7 @@ void tst_TrelmDataGeneric::backgroundIsStored()
     BoxComponent data;
     data.background.border_size = 4;
     data.background.setCornerSize(7);
-    data.background.shadow.mEnabled = true;
+    data.background.shadow().mEnabled = true;
     const QString xml = data.toXmlString(QStringLiteral("dump"), true);
 
     QDomDocument document;
@@ -172,7 +173,7 @@ void tst_TrelmDataGeneric::backgroundIsStored()
     QVERIFY(back.fromXmlString(xml, QStringLiteral("dump")));
     QCOMPARE(back.background.border_size, 4);
     QCOMPARE(back.background.cornerSizes(), QList<int>{7});
-    QVERIFY(back.background.shadow.mEnabled);
+    QVERIFY(back.background.shadow().mEnabled);
 }
 
 void tst_TrelmDataGeneric::identities()
@@ -396,7 +397,7 @@ void tst_TrelmDataGeneric::backgroundCss()
     data.background.setCornerSize(5);
     data.background.border_size = 2;
     data.background.border_color.setColor(QColor(Qt::red));
-    data.background.shadow.mEnabled = true;
+    data.background.shadow().mEnabled = true;
     data.background.setColor(QColor(Qt::blue));
     const QString css = data.backgroundCss(nullptr);
 
@@ -414,7 +415,7 @@ void tst_TrelmDataGeneric::backgroundCss()
 
     BoxComponent plain;
     plain.geometry.size = QSize(10, 10);
-    plain.background.shadow.mEnabled = false;
+    plain.background.shadow().mEnabled = false;
     QVERIFY(plain.backgroundCss(nullptr).contains(QLatin1String("border:0px;")));
     QVERIFY(!plain.backgroundCss(nullptr).contains(QLatin1String("shadow")));
 }

@@ -1,5 +1,5 @@
-#include "editor/trelmlanguagedatageneric.h"
-#include "model/webproject.h"
+#include "editor/scene/trelmlanguagedatageneric.h"
+#include "model/site/webproject.h"
 
 #include <QtTest>
 

@@ -1,17 +1,17 @@
 #include "support/imageprobe.h"
 #include "testpaths.h"
 
-#include "editor/trelmdatageneric.h"
-#include "editor/trelmmodulegeneric.h"
-#include "editor/wysiwygcomponent.h"
-#include "editor/wysiwygcomponentbutton.h"
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygview.h"
+#include "editor/scene/trelmdatageneric.h"
+#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/inspector/wysiwygcomponentbutton.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygview.h"
 #include "generation/librariesresource.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webproject.h"
-#include "shop/customwebpage.h"
-#include "shop/prestashopsynchronizer.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webproject.h"
+#include "shop/components/customwebpage.h"
+#include "shop/components/prestashopsynchronizer.h"
 
 #include <QAction>
 #include <QComboBox>

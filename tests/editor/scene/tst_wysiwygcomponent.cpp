@@ -1,9 +1,9 @@
-#include "editor/componenthandle.h"
-#include "editor/layercompfactory.h"
-#include "editor/layerlistdata.h"
-#include "editor/layermanagerwidget.h"
-#include "editor/wysiwygscene.h"
-#include "scenetestkinds.h"
+#include "editor/scene/componenthandle.h"
+#include "editor/panels/layercompfactory.h"
+#include "editor/panels/layerlistdata.h"
+#include "editor/panels/layermanagerwidget.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/scenetestkinds.h"
 
 #include <QGraphicsSceneDragDropEvent>
 #include <QImage>

@@ -1,10 +1,10 @@
-#include "editor/layercompfactory.h"
-#include "editor/layerlistdata.h"
-#include "editor/layermanagerwidget.h"
-#include "editor/wysiwyginspector.h"
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygview.h"
-#include "scenetestkinds.h"
+#include "editor/panels/layercompfactory.h"
+#include "editor/panels/layerlistdata.h"
+#include "editor/panels/layermanagerwidget.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygview.h"
+#include "editor/scenetestkinds.h"
 
 #include <QImage>
 #include <QMimeData>

@@ -1,9 +1,9 @@
-#include "editor/layercompfactory.h"
-#include "editor/layerlistdata.h"
-#include "editor/layermanagerwidget.h"
-#include "editor/wysiwygscene.h"
-#include "editor/wysiwygview.h"
-#include "scenetestkinds.h"
+#include "editor/panels/layercompfactory.h"
+#include "editor/panels/layerlistdata.h"
+#include "editor/panels/layermanagerwidget.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwygview.h"
+#include "editor/scenetestkinds.h"
 
 #include <QGraphicsView>
 #include <QSignalSpy>

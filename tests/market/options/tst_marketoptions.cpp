@@ -1,6 +1,6 @@
-#include "app/languagesupport.h"
-#include "market/marketoptions.h"
-#include "model/webproject.h"
+#include "app/dialogs/languagesupport.h"
+#include "market/options/marketoptions.h"
+#include "model/site/webproject.h"
 #include "support/testfiles.h"
 
 #include <QTemporaryDir>

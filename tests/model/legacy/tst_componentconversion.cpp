@@ -1,10 +1,10 @@
-#include "core/componentclipboardlist.h"
-#include "core/webcompdata.h"
-#include "core/xmlmappingcontext.h"
-#include "editor/trelmdatageneric.h"
-#include "model/projectcontext.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "core/serialization/componentclipboardlist.h"
+#include "core/values/webcompdata.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "editor/scene/trelmdatageneric.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include "support/testfiles.h"
 

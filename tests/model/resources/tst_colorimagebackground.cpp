@@ -1,5 +1,5 @@
-#include "model/colorimagebackground.h"
-#include "model/resourcereferenceoperation.h"
+#include "model/resources/colorimagebackground.h"
+#include "model/site/resourcereferenceoperation.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "app/applicationsettings.h"
-#include "app/usersettings.h"
-#include "model/currentwebspace.h"
-#include "model/webproject.h"
-#include "model/webspacesession.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/usersettings.h"
+#include "model/resources/currentwebspace.h"
+#include "model/site/webproject.h"
+#include "model/resources/webspacesession.h"
 
 #include <QDir>
 #include <QFile>

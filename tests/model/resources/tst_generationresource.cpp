@@ -1,7 +1,7 @@
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
-#include "model/generationresource.h"
-#include "publishing/websitesynchronizationstatus.h"
+#include "model/resources/generationresource.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
 #include "support/generationrun.h"
 
 #include <QtTest>

@@ -1,10 +1,10 @@
-#include "app/applicationsettings.h"
+#include "app/settings/applicationsettings.h"
 #include "generation/librariesresource.h"
 #include "generation/searchindexresource.h"
 #include "generation/sitemapresource.h"
-#include "model/generationresource.h"
-#include "model/globalresourcemap.h"
-#include "model/webproject.h"
+#include "model/resources/generationresource.h"
+#include "model/site/globalresourcemap.h"
+#include "model/site/webproject.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "model/imageresource.h"
-#include "model/imageresourceusage.h"
-#include "model/webproject.h"
+#include "model/resources/imageresource.h"
+#include "model/resources/imageresourceusage.h"
+#include "model/site/webproject.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "core/languagedependantdatalist.h"
-#include "core/xmlmappingcontext.h"
-#include "model/languagedependantdataimage.h"
+#include "core/values/languagedependantdatalist.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "model/resources/languagedependantdataimage.h"
 
 #include <QtTest>
 

@@ -1,12 +1,12 @@
-#include "core/xmlmappingcontext.h"
+#include "core/serialization/xmlmappingcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlgenerationcontext.h"
-#include "model/filereference.h"
-#include "model/imageresource.h"
-#include "model/modificationstamp.h"
-#include "model/pagereference.h"
-#include "model/webproject.h"
+#include "model/resources/filereference.h"
+#include "model/resources/imageresource.h"
+#include "model/resources/modificationstamp.h"
+#include "model/resources/pagereference.h"
+#include "model/site/webproject.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "model/imageresource.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/resourcereferential.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "model/resources/imageresource.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/resources/resourcereferential.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include <QtTest>
 

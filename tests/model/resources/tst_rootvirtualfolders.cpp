@@ -1,7 +1,7 @@
-#include "app/resourcefileinfolist.h"
-#include "model/projectcontext.h"
-#include "model/virtualfolder.h"
-#include "model/webproject.h"
+#include "app/resources/resourcefileinfolist.h"
+#include "model/site/projectcontext.h"
+#include "model/resources/virtualfolder.h"
+#include "model/site/webproject.h"
 
 #include <QtTest>
 

@@ -1,5 +1,5 @@
-#include "model/ftpconfig.h"
-#include "model/sqlconfig.h"
+#include "model/resources/ftpconfig.h"
+#include "model/resources/sqlconfig.h"
 
 #include <QDomDocument>
 #include <QtTest>

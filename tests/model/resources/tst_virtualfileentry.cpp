@@ -1,6 +1,6 @@
-#include "core/xmlmappingcontext.h"
-#include "model/virtualdirdefinition.h"
-#include "model/virtualfileentry.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "model/resources/virtualdirdefinition.h"
+#include "model/resources/virtualfileentry.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "model/virtualfolder.h"
+#include "model/resources/virtualfolder.h"
 
 #include "support/unprivilegedprocess.h"
 

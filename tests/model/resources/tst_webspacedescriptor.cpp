@@ -1,6 +1,6 @@
-#include "model/webspacedescriptor.h"
-#include "publishing/customconnexionsettings.h"
-#include "publishing/hostproviderdefinition.h"
+#include "model/resources/webspacedescriptor.h"
+#include "publishing/publisher/customconnexionsettings.h"
+#include "publishing/publisher/hostproviderdefinition.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +82,7 @@ void TestWebSpaceDescriptor::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath("datas/products"));
-    const QString catalogue = QFINDTESTDATA("data/webspacedescriptor.xml");
+    const QString catalogue = QFINDTESTDATA("../data/webspacedescriptor.xml");
     QVERIFY(!catalogue.isEmpty());
     QVERIFY(QFile::copy(catalogue, m_dir.filePath("datas/products/host_config.xml")));
     QVERIFY(QDir::setCurrent(m_dir.path()));

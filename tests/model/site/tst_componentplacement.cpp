@@ -1,8 +1,8 @@
 #include "support/testcomponentdata.h"
 
-#include "pagesitefixture.h"
+#include "model/pagesitefixture.h"
 
-#include "editor/layerlistdata.h"
+#include "editor/panels/layerlistdata.h"
 
 #include <QtTest>
 

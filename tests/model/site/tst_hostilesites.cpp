@@ -3,9 +3,9 @@
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "support/generationrun.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 #include "support/testfiles.h"
 
 #include <QCryptographicHash>

@@ -1,8 +1,8 @@
 #include "support/testcomponentdata.h"
 
-#include "pagesitefixture.h"
+#include "model/pagesitefixture.h"
 
-#include "publishing/websitesynchronizationstatus.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
 #include "support/testfiles.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "support/testcomponentdata.h"
 
-#include "pagesitefixture.h"
+#include "model/pagesitefixture.h"
 
-#include "core/languagedependantdataproject.h"
-#include "editor/layerlistdata.h"
+#include "core/values/languagedependantdataproject.h"
+#include "editor/panels/layerlistdata.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "model/projectcontext.h"
-#include "model/siteglobalsettings.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "model/site/projectcontext.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "model/projectcontext.h"
+#include "model/site/projectcontext.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
 #include "generation/librariesresource.h"
 #include "generation/searchindexresource.h"
 #include "generation/sitemapresource.h"
-#include "model/generationresource.h"
-#include "model/webproject.h"
+#include "model/resources/generationresource.h"
+#include "model/site/webproject.h"
 #include "support/testfiles.h"
 #include "support/xmltestutils.h"
 

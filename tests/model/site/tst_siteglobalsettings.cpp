@@ -1,6 +1,6 @@
-#include "app/languagesupport.h"
-#include "core/languagedependantdataproject.h"
-#include "model/siteglobalsettings.h"
+#include "app/dialogs/languagesupport.h"
+#include "core/values/languagedependantdataproject.h"
+#include "model/site/siteglobalsettings.h"
 
 #include <QDomDocument>
 #include <QtTest>

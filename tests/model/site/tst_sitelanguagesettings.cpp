@@ -1,4 +1,4 @@
-#include "model/sitelanguagesettings.h"
+#include "model/site/sitelanguagesettings.h"
 
 #include <QtTest>
 

@@ -1,10 +1,10 @@
-#include "core/languagedependantdatapage.h"
-#include "core/xmlmappingcontext.h"
-#include "editor/trelmdatageneric.h"
-#include "model/projectcontext.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "core/values/languagedependantdatapage.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "editor/scene/trelmdatageneric.h"
+#include "model/site/projectcontext.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include <QtTest>
 

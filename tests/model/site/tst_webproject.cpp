@@ -1,9 +1,9 @@
-#include "model/pagecache.h"
-#include "model/projectcontext.h"
-#include "model/resourcereferenceoperation.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "model/site/pagecache.h"
+#include "model/site/projectcontext.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include <QtTest>
 

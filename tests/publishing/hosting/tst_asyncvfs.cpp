@@ -1,4 +1,4 @@
-#include "publishing/asyncvfs.h"
+#include "publishing/hosting/asyncvfs.h"
 
 #include <QDir>
 #include <QFile>

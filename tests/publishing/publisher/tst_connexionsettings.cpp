@@ -1,8 +1,8 @@
-#include "app/usersettings.h"
-#include "publishing/customconnexionsettings.h"
-#include "publishing/emailvariable.h"
-#include "publishing/ftpsettings.h"
-#include "publishing/sqlsettings.h"
+#include "app/settings/usersettings.h"
+#include "publishing/publisher/customconnexionsettings.h"
+#include "publishing/publisher/emailvariable.h"
+#include "publishing/publisher/ftpsettings.h"
+#include "publishing/settings/sqlsettings.h"
 
 #include <functional>
 
@@ -67,7 +67,7 @@ void TestConnexionSettings::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath("datas/products"));
-    const QString catalogue = QFINDTESTDATA("data/connexionsettings.xml");
+    const QString catalogue = QFINDTESTDATA("../data/connexionsettings.xml");
     QVERIFY(!catalogue.isEmpty());
     QVERIFY(QFile::copy(catalogue, m_dir.filePath("datas/products/host_config.xml")));
     QVERIFY(QDir::setCurrent(m_dir.path()));

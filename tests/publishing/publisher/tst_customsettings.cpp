@@ -1,4 +1,4 @@
-#include "publishing/customsettings.h"
+#include "publishing/publisher/customsettings.h"
 
 #include <QDir>
 #include <QFile>

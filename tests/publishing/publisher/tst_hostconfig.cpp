@@ -1,5 +1,5 @@
-#include "publishing/hostconfig.h"
-#include "publishing/hostproviderdefinition.h"
+#include "publishing/publisher/hostconfig.h"
+#include "publishing/publisher/hostproviderdefinition.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,7 +31,7 @@ void TestHostConfig::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY(QDir(m_dir.path()).mkpath("datas/products"));
-    const QString catalogue = QFINDTESTDATA("data/hostconfig.xml");
+    const QString catalogue = QFINDTESTDATA("../data/hostconfig.xml");
     QVERIFY(!catalogue.isEmpty());
     QVERIFY(QFile::copy(catalogue, m_dir.filePath("datas/products/host_config.xml")));
     QVERIFY(QDir::setCurrent(m_dir.path()));

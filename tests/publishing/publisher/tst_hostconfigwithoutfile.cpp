@@ -1,6 +1,6 @@
-#include "publishing/customconnexionsettings.h"
-#include "publishing/hostconfig.h"
-#include "publishing/hostproviderdefinition.h"
+#include "publishing/publisher/customconnexionsettings.h"
+#include "publishing/publisher/hostconfig.h"
+#include "publishing/publisher/hostproviderdefinition.h"
 
 #include <QDir>
 #include <QTemporaryDir>

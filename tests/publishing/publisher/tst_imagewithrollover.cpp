@@ -1,5 +1,5 @@
-#include "model/resourcereferenceoperation.h"
-#include "publishing/imagewithrollover.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "publishing/publisher/imagewithrollover.h"
 #include "support/xmltestutils.h"
 
 #include <QtTest>

@@ -1,13 +1,13 @@
-#include "app/applicationsettings.h"
-#include "app/usersettings.h"
-#include "model/webspacedescriptor.h"
-#include "publishing/customconnexionsettings.h"
-#include "model/webproject.h"
-#include "publishing/publisher.h"
-#include "publishing/publisherinformations.h"
-#include "publishing/virtualfilesystem.h"
-#include "publishing/websitesynchronizationstatus.h"
-#include "publishing/vfsconnectioninfo.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/usersettings.h"
+#include "model/resources/webspacedescriptor.h"
+#include "publishing/publisher/customconnexionsettings.h"
+#include "model/site/webproject.h"
+#include "publishing/publisher/publisher.h"
+#include "publishing/publisher/publisherinformations.h"
+#include "publishing/vfs/virtualfilesystem.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "publishing/vfs/vfsconnectioninfo.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -47,7 +47,7 @@ void TestPublisher::initTestCase()
     // Keeps the data-folder setting of this run away from the user's own.
     qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toLocal8Bit());
     QVERIFY(QDir(m_dir.path()).mkpath("datas/products"));
-    const QString catalogue = QFINDTESTDATA("data/publisher.xml");
+    const QString catalogue = QFINDTESTDATA("../data/publisher.xml");
     QVERIFY(!catalogue.isEmpty());
     QVERIFY(QFile::copy(catalogue, m_dir.filePath("datas/products/host_config.xml")));
     QVERIFY(QDir::setCurrent(m_dir.path()));

@@ -1,4 +1,4 @@
-#include "publishing/publisherinformations.h"
+#include "publishing/publisher/publisherinformations.h"
 
 #include <QtTest>
 

@@ -6,12 +6,12 @@
 #include "support/testfiles.h"
 #include "support/vsftpdserver.h"
 
-#include "app/applicationsettings.h"
-#include "app/usersettings.h"
-#include "publishing/publisher.h"
-#include "publishing/publisherthread.h"
-#include "publishing/uipublisher.h"
-#include "publishing/websitesynchronizationstatus.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/usersettings.h"
+#include "publishing/publisher/publisher.h"
+#include "publishing/publisher/publisherthread.h"
+#include "publishing/publisher/uipublisher.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -143,7 +143,7 @@ private:
 void TestPublishingRun::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_previousFolder = enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("data/publisher.xml"));
+    m_previousFolder = enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("../data/publisher.xml"));
     QVERIFY(!m_previousFolder.isNull());
     // The server keys met are recorded there on first use.
     QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));

@@ -1,5 +1,5 @@
-#include "publishing/publishedelementinfo.h"
-#include "publishing/synchroelement.h"
+#include "publishing/publisher/publishedelementinfo.h"
+#include "publishing/publisher/synchroelement.h"
 
 #include <QtTest>
 

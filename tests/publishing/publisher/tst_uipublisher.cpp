@@ -2,10 +2,10 @@
 #include "publishing/publishsitefixture.h"
 
 
-#include "app/applicationsettings.h"
-#include "publishing/publisher.h"
-#include "publishing/publisherthread.h"
-#include "publishing/uipublisher.h"
+#include "app/settings/applicationsettings.h"
+#include "publishing/publisher/publisher.h"
+#include "publishing/publisher/publisherthread.h"
+#include "publishing/publisher/uipublisher.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -86,7 +86,7 @@ private:
 void TestUIPublisher::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    m_previousFolder = enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("data/publisher.xml"));
+    m_previousFolder = enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("../data/publisher.xml"));
     QVERIFY(!m_previousFolder.isNull());
 }
 

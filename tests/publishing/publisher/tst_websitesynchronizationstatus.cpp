@@ -1,8 +1,8 @@
-#include "model/filereference.h"
-#include "model/pagereference.h"
-#include "model/sitelanguagesettings.h"
-#include "model/webproject.h"
-#include "publishing/websitesynchronizationstatus.h"
+#include "model/resources/filereference.h"
+#include "model/resources/pagereference.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webproject.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
 
 #include <QtTest>
 #include <QTemporaryDir>

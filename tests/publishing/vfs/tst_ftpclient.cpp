@@ -1,4 +1,4 @@
-#include "publishing/ftpclient.h"
+#include "publishing/vfs/ftpclient.h"
 
 #include <QDir>
 #include <QFile>

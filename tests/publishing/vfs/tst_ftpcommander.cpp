@@ -1,6 +1,6 @@
-#include "publishing/ftpclient.h"
-#include "publishing/ftpcommander.h"
-#include "publishing/ftpcommanderitem.h"
+#include "publishing/vfs/ftpclient.h"
+#include "publishing/vfs/ftpcommander.h"
+#include "publishing/vfs/ftpcommanderitem.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "publishing/vfscurl.h"
+#include "publishing/vfs/vfscurl.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,4 +1,4 @@
-#include "publishing/vfsftp.h"
+#include "publishing/vfs/vfsftp.h"
 
 #include <QDir>
 #include <QFile>

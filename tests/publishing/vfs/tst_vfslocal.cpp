@@ -1,5 +1,5 @@
-#include "publishing/filecopier.h"
-#include "publishing/vfslocal.h"
+#include "publishing/vfs/filecopier.h"
+#include "publishing/vfs/vfslocal.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,6 +1,6 @@
-#include "publishing/vfsconnectioninfo.h"
-#include "publishing/vfsinformations.h"
-#include "publishing/virtualfile.h"
+#include "publishing/vfs/vfsconnectioninfo.h"
+#include "publishing/vfs/vfsinformations.h"
+#include "publishing/vfs/virtualfile.h"
 
 #include <QUrl>
 #include <QtTest>

@@ -1,6 +1,6 @@
-#include "publishing/vfscurl.h"
-#include "publishing/vfslocal.h"
-#include "publishing/waithelpers.h"
+#include "publishing/vfs/vfscurl.h"
+#include "publishing/vfs/vfslocal.h"
+#include "publishing/vfs/waithelpers.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "model/webproject.h"
-#include "shop/customwebpage.h"
-#include "shop/prestashopsynchronizer.h"
+#include "model/site/webproject.h"
+#include "shop/components/customwebpage.h"
+#include "shop/components/prestashopsynchronizer.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,4 +1,4 @@
-#include "shop/prestashopresources.h"
+#include "shop/installer/prestashopresources.h"
 
 #include <QtTest>
 

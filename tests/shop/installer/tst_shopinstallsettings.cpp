@@ -1,4 +1,4 @@
-#include "shop/shopinstallsettings.h"
+#include "shop/installer/shopinstallsettings.h"
 
 #include <QDomDocument>
 #include <QtTest>

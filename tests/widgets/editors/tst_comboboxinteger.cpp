@@ -1,4 +1,4 @@
-#include "widgets/comboboxinteger.h"
+#include "widgets/editors/comboboxinteger.h"
 
 #include <QtTest>
 

@@ -1,8 +1,8 @@
-#include "widgets/croppingimagewidget.h"
+#include "widgets/editors/croppingimagewidget.h"
 
-#include "model/projectcontext.h"
-#include "model/webproject.h"
-#include "widgets/croprectitem.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webproject.h"
+#include "widgets/editors/croprectitem.h"
 
 #include <QDir>
 #include <QGraphicsPixmapItem>

@@ -1,4 +1,4 @@
-#include "widgets/dropshadowvalue.h"
+#include "widgets/editors/dropshadowvalue.h"
 
 #include "support/xmltestutils.h"
 

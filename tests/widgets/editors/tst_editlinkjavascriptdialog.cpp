@@ -1,6 +1,6 @@
-#include "widgets/editlinkjavascriptdialog.h"
+#include "widgets/editors/editlinkjavascriptdialog.h"
 
-#include "core/hyperlink.h"
+#include "core/values/hyperlink.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

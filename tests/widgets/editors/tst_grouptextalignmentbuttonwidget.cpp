@@ -1,4 +1,4 @@
-#include "widgets/grouptextalignmentbuttonwidget.h"
+#include "widgets/editors/grouptextalignmentbuttonwidget.h"
 
 #include <QAbstractButton>
 #include <QSignalSpy>

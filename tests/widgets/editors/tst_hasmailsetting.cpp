@@ -1,4 +1,4 @@
-#include "widgets/hasmailsetting.h"
+#include "widgets/editors/hasmailsetting.h"
 
 #include <QtTest>
 

@@ -1,4 +1,4 @@
-#include "widgets/imagecropsettings.h"
+#include "widgets/editors/imagecropsettings.h"
 
 #include "support/xmltestutils.h"
 

@@ -1,9 +1,9 @@
-#include "widgets/imagepublicationrecord.h"
+#include "widgets/editors/imagepublicationrecord.h"
 
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
-#include "model/webproject.h"
+#include "model/site/webproject.h"
 #include "support/xmltestutils.h"
 
 #include <QtTest>

@@ -1,11 +1,11 @@
 #include "support/changereceiver.h"
-#include "widgets/pickerboolbuttonwidget.h"
-#include "widgets/pickerboolcheckwidget.h"
-#include "widgets/pickerboolgroupwidget.h"
-#include "widgets/pickercombolistintwidget.h"
-#include "widgets/pickercomboliststringwidget.h"
-#include "widgets/pickereditstringwidget.h"
-#include "widgets/pickerspinboxintwidget.h"
+#include "widgets/editors/pickerboolbuttonwidget.h"
+#include "widgets/editors/pickerboolcheckwidget.h"
+#include "widgets/editors/pickerboolgroupwidget.h"
+#include "widgets/editors/pickercombolistintwidget.h"
+#include "widgets/editors/pickercomboliststringwidget.h"
+#include "widgets/editors/pickereditstringwidget.h"
+#include "widgets/editors/pickerspinboxintwidget.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,8 +1,8 @@
 #include "support/changereceiver.h"
-#include "widgets/pickercolorwidget.h"
+#include "widgets/editors/pickercolorwidget.h"
 
-#include "app/colorpalette.h"
-#include "core/trelmcolor.h"
+#include "app/themes/colorpalette.h"
+#include "core/values/trelmcolor.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,9 +1,9 @@
 #include "support/changereceiver.h"
-#include "widgets/pickerdropshadowwidget.h"
+#include "widgets/editors/pickerdropshadowwidget.h"
 
-#include "app/colorcontrolpicker.h"
-#include "widgets/dropshadowvalue.h"
-#include "widgets/wheelspinbox.h"
+#include "app/themes/colorcontrolpicker.h"
+#include "widgets/editors/dropshadowvalue.h"
+#include "widgets/styled/wheelspinbox.h"
 
 #include <QDoubleSpinBox>
 #include <QGroupBox>

@@ -1,11 +1,11 @@
 #include "support/changereceiver.h"
-#include "widgets/pickergradientwidget.h"
+#include "widgets/editors/pickergradientwidget.h"
 
-#include "core/gradientdata.h"
-#include "widgets/gradianteditorwidget.h"
-#include "widgets/gradienteditorscene.h"
-#include "widgets/gradientendpointitem.h"
-#include "widgets/pickercolorwidget.h"
+#include "core/values/gradientdata.h"
+#include "widgets/editors/gradianteditorwidget.h"
+#include "widgets/editors/gradienteditorscene.h"
+#include "widgets/editors/gradientendpointitem.h"
+#include "widgets/editors/pickercolorwidget.h"
 
 #include <QCheckBox>
 #include <QGraphicsRectItem>

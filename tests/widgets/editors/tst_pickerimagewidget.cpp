@@ -1,13 +1,13 @@
 #include "support/changereceiver.h"
-#include "widgets/pickerimagewidget.h"
+#include "widgets/editors/pickerimagewidget.h"
 
-#include "app/resourcesmanagerdialog.h"
-#include "core/asyncimage.h"
-#include "model/imageresource.h"
-#include "model/projectcontext.h"
-#include "model/webproject.h"
-#include "widgets/imagepublicationrecord.h"
-#include "widgets/internalimagebutton.h"
+#include "app/resources/resourcesmanagerdialog.h"
+#include "core/foundation/asyncimage.h"
+#include "model/resources/imageresource.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webproject.h"
+#include "widgets/editors/imagepublicationrecord.h"
+#include "widgets/editors/internalimagebutton.h"
 
 #include <QDir>
 #include <QListWidget>

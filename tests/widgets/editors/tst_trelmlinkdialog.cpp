@@ -1,12 +1,12 @@
-#include "widgets/trelmlinkdialog.h"
+#include "widgets/editors/trelmlinkdialog.h"
 
-#include "app/resourcesfilestreeview.h"
-#include "app/virtualtreeviewitem.h"
-#include "core/trelmlinkwidget.h"
-#include "editor/wysiwyginspector.h"
-#include "model/virtualfolder.h"
-#include "model/webpagedata.h"
-#include "model/webproject.h"
+#include "app/resources/resourcesfilestreeview.h"
+#include "app/resources/virtualtreeviewitem.h"
+#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "model/resources/virtualfolder.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include "support/testfiles.h"
 

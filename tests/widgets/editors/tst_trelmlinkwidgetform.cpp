@@ -1,8 +1,8 @@
-#include "core/trelmlinkwidgetform.h"
+#include "widgets/editors/trelmlinkwidgetform.h"
 
-#include "app/comboboxlanguages.h"
-#include "app/resourcesfilestreeview.h"
-#include "app/resourcespagestreeview.h"
+#include "app/dialogs/comboboxlanguages.h"
+#include "app/resources/resourcesfilestreeview.h"
+#include "app/resources/resourcespagestreeview.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,5 +1,5 @@
-#include "widgets/applicationlinks.h"
-#include "widgets/productsite.h"
+#include "widgets/styled/applicationlinks.h"
+#include "widgets/styled/productsite.h"
 
 #include <QtTest>
 

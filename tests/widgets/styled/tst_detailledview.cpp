@@ -1,4 +1,4 @@
-#include "widgets/detailledview.h"
+#include "widgets/styled/detailledview.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

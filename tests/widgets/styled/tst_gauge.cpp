@@ -1,4 +1,4 @@
-#include "widgets/gauge.h"
+#include "widgets/styled/gauge.h"
 
 #include <QLabel>
 #include <QLayout>

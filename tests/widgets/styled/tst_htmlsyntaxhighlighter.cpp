@@ -1,6 +1,6 @@
-#include "widgets/htmlsyntaxhighlighter.h"
-#include "widgets/plaintexthighlighter.h"
-#include "widgets/syntaxhighlighterfactory.h"
+#include "widgets/styled/htmlsyntaxhighlighter.h"
+#include "widgets/styled/plaintexthighlighter.h"
+#include "widgets/styled/syntaxhighlighterfactory.h"
 
 #include <QApplication>
 #include <QFontInfo>

@@ -1,6 +1,6 @@
-#include "widgets/applicationlinks.h"
-#include "widgets/ovadvancedmessagebox.h"
-#include "widgets/ovadvancedtextbrowser.h"
+#include "widgets/styled/applicationlinks.h"
+#include "widgets/styled/ovadvancedmessagebox.h"
+#include "widgets/styled/ovadvancedtextbrowser.h"
 
 #include <QApplication>
 #include <QPushButton>

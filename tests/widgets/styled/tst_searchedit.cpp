@@ -1,5 +1,5 @@
-#include "widgets/searchedit.h"
-#include "widgets/searchedit_win.h"
+#include "widgets/styled/searchedit.h"
+#include "widgets/styled/searchedit_win.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,5 +1,5 @@
-#include "widgets/stylizedbuttongroup.h"
-#include "widgets/stylizedbuttonv2.h"
+#include "widgets/styled/stylizedbuttongroup.h"
+#include "widgets/styled/stylizedbuttonv2.h"
 
 #include <QAction>
 #include <QBoxLayout>

@@ -1,5 +1,5 @@
-#include "widgets/buttonthemeregistry.h"
-#include "widgets/stylizedbuttonv2.h"
+#include "widgets/styled/buttonthemeregistry.h"
+#include "widgets/styled/stylizedbuttonv2.h"
 
 #include <QApplication>
 #include <QDir>

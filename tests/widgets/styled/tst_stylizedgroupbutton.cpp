@@ -1,5 +1,5 @@
-#include "widgets/stylizedbutton.h"
-#include "widgets/stylizedgroupbutton.h"
+#include "widgets/styled/stylizedbutton.h"
+#include "widgets/styled/stylizedgroupbutton.h"
 
 #include <QBoxLayout>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "widgets/stylizedlabel.h"
-#include "widgets/stylizedmessagebox.h"
+#include "widgets/styled/stylizedlabel.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,4 +1,4 @@
-#include "widgets/wheel.h"
+#include "widgets/styled/wheel.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -1,5 +1,5 @@
-#include "widgets/wheel.h"
-#include "widgets/wheelspinbox.h"
+#include "widgets/styled/wheel.h"
+#include "widgets/styled/wheelspinbox.h"
 
 #include <QApplication>
 #include <QLineEdit>
