@@ -61,6 +61,20 @@ private:
     WebProject project;
     QTemporaryDir m_folder;
 
+    // The class's own signals and slots, in declaration order.
+    static QStringList ownMethods(const QMetaObject &meta)
+    {
+        QStringList methods;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+            const QMetaMethod method = meta.method(i);
+            methods << QString::fromLatin1(method.methodSignature())
+                           + (method.access() == QMetaMethod::Private     ? " private"
+                              : method.access() == QMetaMethod::Protected ? " protected"
+                                                                          : " public");
+        }
+        return methods;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -77,6 +91,12 @@ private slots:
     {
         WebProject::setCurrent(nullptr);
         LanguageSupport::setCurrentLanguage(QStringLiteral("en"));
+    }
+
+    void ownSignalsAndSlots()
+    {
+        QCOMPARE(ownMethods(ComboBoxLanguages::staticMetaObject),
+                 (QStringList{"langChanged(QString) public", "selectionLangChange(int) private"}));
     }
 
     void fillsFromSite_data()

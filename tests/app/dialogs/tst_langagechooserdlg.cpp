@@ -52,6 +52,20 @@ class tst_LangageChooserDlg : public QObject
 {
     Q_OBJECT
 
+    // The class's own signals and slots, in declaration order.
+    static QStringList ownMethods(const QMetaObject &meta)
+    {
+        QStringList methods;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+            const QMetaMethod method = meta.method(i);
+            methods << QString::fromLatin1(method.methodSignature())
+                           + (method.access() == QMetaMethod::Private     ? " private"
+                              : method.access() == QMetaMethod::Protected ? " protected"
+                                                                          : " public");
+        }
+        return methods;
+    }
+
 private slots:
     void initTestCase()
     {
@@ -78,6 +92,12 @@ private slots:
         QVERIFY(!listOf(dialog)->currentItem());
         QVERIFY(listOf(dialog)->selectedItems().isEmpty());
         QCOMPARE(dialog.selectedLanguage(), QString());
+    }
+
+    void ownSlots()
+    {
+        QCOMPARE(ownMethods(LangageChooserDlg::staticMetaObject),
+                 (QStringList{"accept() protected", "validItem(QListWidgetItem*) protected"}));
     }
 
     void everyLanguageOnce()

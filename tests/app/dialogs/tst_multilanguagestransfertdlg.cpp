@@ -61,6 +61,20 @@ class tst_MultiLanguagesTransfertDlg : public QObject
 {
     Q_OBJECT
 
+    // The class's own signals and slots, in declaration order.
+    static QStringList ownMethods(const QMetaObject &meta)
+    {
+        QStringList methods;
+        for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+            const QMetaMethod method = meta.method(i);
+            methods << QString::fromLatin1(method.methodSignature())
+                           + (method.access() == QMetaMethod::Private     ? " private"
+                              : method.access() == QMetaMethod::Protected ? " protected"
+                                                                          : " public");
+        }
+        return methods;
+    }
+
 private slots:
     void init()
     {
@@ -108,6 +122,13 @@ private slots:
         QCOMPARE(dialog.findChild<QDialogButtonBox *>("buttonBox")->standardButtons(),
                  QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
         QCOMPARE(dialog.selectedLanguage(), QStringLiteral("-1"));
+    }
+
+    void ownSlots()
+    {
+        QCOMPARE(ownMethods(MultiLanguagesTransfertDlg::staticMetaObject),
+                 (QStringList{"onItemActivated(QListWidgetItem*,QListWidgetItem*) public",
+                              "onDoubleClicked(QListWidgetItem*) public"}));
     }
 
     void sourcesOffered_data()
