@@ -37,11 +37,7 @@
         </message>
     </context>
     <context>
-        <name>MultiLanguagesTransfertDlg</name>
-        <message>
-            <source>%1 words:</source>
-            <translation>%1 words:</translation>
-        </message>
+        <name>MultiLanguagesTransfertDlgClass</name>
         <message>
             <source>MultiLanguagesTransfertDlg</source>
             <translation>Copy texts from another language</translation>
@@ -53,6 +49,13 @@
         <message>
             <source>Texte Information</source>
             <translation>Texts in this language</translation>
+        </message>
+    </context>
+    <context>
+        <name>MultiLanguagesTransfertDlg</name>
+        <message>
+            <source>%1 words:</source>
+            <translation>%1 words:</translation>
         </message>
         <message>
             <source>label_unlocalized_datas</source>

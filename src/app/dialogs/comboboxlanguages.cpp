@@ -1,10 +1,10 @@
 #include "app/dialogs/comboboxlanguages.h"
 
+#include "app/dialogs/languagesupport.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 
 #include <QIcon>
-#include <QLocale>
 
 ComboBoxLanguages::ComboBoxLanguages(QWidget *parent)
     : QComboBox(parent)
@@ -19,14 +19,6 @@ ComboBoxLanguages::ComboBoxLanguages(QWidget *parent)
 
 ComboBoxLanguages::~ComboBoxLanguages() = default;
 
-QString ComboBoxLanguages::languageName(const QString &code)
-{
-    const QLocale locale(code);
-    if (locale.language() == QLocale::C)
-        return code;
-    return QLocale::languageToString(locale.language());
-}
-
 void ComboBoxLanguages::fillLanguages(bool withDefault)
 {
     mWithDefault = withDefault;
@@ -36,8 +28,9 @@ void ComboBoxLanguages::fillLanguages(bool withDefault)
     clear();
     if (withDefault)
         addItem(QIcon(), tr("default_target_lang"), QString());
+    // Named in the interface language of this fill.
     for (const QString &code : site->languageSettings().languageCodes())
-        addItem(QIcon(), languageName(code), code);
+        addItem(QIcon(), LanguageSupport::languageName(code), code);
 }
 
 void ComboBoxLanguages::updateVisibility()

@@ -33,8 +33,6 @@ private slots:
     void selectionLangChange(int n);
 
 private:
-    static QString languageName(const QString &code);
-
     bool mWithDefault = false;
     QString mCurrentLanguage;
     bool mActive = false;

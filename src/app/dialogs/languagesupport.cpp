@@ -1,4 +1,6 @@
-#include "languagesupport.h"
+#include "app/dialogs/languagesupport.h"
+
+#include "app/dialogs/countrymessages.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -329,7 +331,6 @@ QString LanguageSupport::currentLanguage()
 
 bool LanguageSupport::setCurrentLanguage(const QString &code)
 {
-    QCoreApplication *application = QCoreApplication::instance();
     TranslatorList previous;
     TranslatorList next;
     {
@@ -338,17 +339,19 @@ bool LanguageSupport::setCurrentLanguage(const QString &code)
         next = translatorTable().value(code);
         currentLanguageCode() = code;
     }
-    if (!application)
-        return false;
+    if (!QCoreApplication::instance())
+        return true;
     for (const QPointer<QTranslator> &translator : qAsConst(previous)) {
         if (translator)
             QCoreApplication::removeTranslator(translator);
     }
-    // The application asks the translator installed last first; the list
-    // holds the latest loaded first, so it is installed in reverse.
-    for (int i = next.size() - 1; i >= 0; --i) {
-        if (next.at(i))
-            QCoreApplication::installTranslator(next.at(i));
+    // The application asks the translator installed last first. Installing
+    // in the table's order (latest loaded first) lets the earliest loaded
+    // file answer first: the application's own "app_" texts win over the
+    // toolkit's and the generated pages' files.
+    for (const QPointer<QTranslator> &translator : qAsConst(next)) {
+        if (translator)
+            QCoreApplication::installTranslator(translator);
     }
     return true;
 }
@@ -423,25 +426,20 @@ bool LanguageSupport::reloadTranslators(const QStringList &prefixes, const QStri
             }
         }
     }
-    bool loaded = true;
     for (const QString &prefix : prefixes)
-        loaded = loadTranslators(prefix, QStringList(), folders) && loaded;
-    return loaded;
+        loadTranslators(prefix, QStringList(), folders);
+    return true;
 }
 
 QStringList LanguageSupport::findTranslationLanguages(const QString &folder, const QString &prefix)
 {
     QStringList codes;
-    const QStringList names = QDir(folder).entryList(
-        QStringList(prefix + QStringLiteral("*.qm")), QDir::Files | QDir::Readable);
+    // The listing's default filter and order (by name, ignoring case).
+    const QStringList names = QDir(folder).entryList(QStringList(prefix + QStringLiteral("*.qm")));
     for (const QString &name : names) {
-        // Name filters ignore letter case; the prefix does not.
-        if (!name.startsWith(prefix))
-            continue;
         const QString rest = name.mid(prefix.size());
-        const QString code = rest.left(rest.indexOf(QLatin1Char('.')));
-        if (!code.isEmpty())
-            codes.append(code);
+        const int dot = rest.indexOf(QLatin1Char('.'));
+        codes.append(dot < 0 ? rest : rest.left(dot));
     }
     return codes;
 }
@@ -517,14 +515,34 @@ QString LanguageSupport::languageName(const QString &code, const QString &interf
     if (code.isEmpty())
         return QString();
     const QString language = interfaceLanguage.isEmpty() ? currentLanguage() : interfaceLanguage;
-    const QByteArray key = (code + QStringLiteral("_language")).toLocal8Bit();
-    const QString translated = translateIn("CountryMessages", key.constData(), language);
-    if (!translated.isEmpty() && translated != QString::fromLocal8Bit(key))
+    const QString key = code + QStringLiteral("_language");
+    const QByteArray sourceText = key.toUtf8();
+    const QString translated =
+        translateIn(CountryMessages::staticMetaObject.className(), sourceText.constData(), language);
+    if (!translated.isEmpty() && translated != key)
         return translated;
     const QLocale locale(code);
     if (locale.language() != QLocale::C)
         return QLocale::languageToString(locale.language());
     return code.toUpper();
+}
+
+QString LanguageSupport::translatedCountryName(const QString &code, const QString &language)
+{
+    if (code.isEmpty())
+        return QString();
+    const char *context = CountryMessages::staticMetaObject.className();
+    const QString key = code + QStringLiteral("_country");
+    const QByteArray sourceText = key.toUtf8();
+    const QString translated = language.isEmpty()
+                                   ? translate(context, sourceText.constData())
+                                   : translateIn(context, sourceText.constData(), language);
+    if (!translated.isEmpty() && translated != key)
+        return translated;
+    const QString english = translateIn(context, sourceText.constData(), QStringLiteral("en"));
+    if (!english.isEmpty() && english != key)
+        return english;
+    return code;
 }
 
 QString LanguageSupport::countryFlagPath(const QString &code)

@@ -21,8 +21,8 @@ public:
     // The code of the interface language in use ("fr", "en"); empty before the first switch.
     static QString currentLanguage();
     // Removes the translators of the language in use from the application,
-    // makes code current and installs its translators (the latest loaded
-    // first in the lookup). False only without an application object.
+    // makes code current and installs its translators so that the earliest
+    // loaded one ("app_") answers first. Always true.
     static bool setCurrentLanguage(const QString &code);
     // The system locale's language: the locale name in lower case up to its
     // first "_" ("fr_FR" gives "fr"); "en" for a name without "_".
@@ -45,11 +45,11 @@ public:
                                 const QStringList &folders);
     // Removes and deletes every loaded translator, then loads one per
     // prefix and available language, the first folder holding the file
-    // winning. Installs nothing; setCurrentLanguage() does.
+    // winning. Installs nothing; setCurrentLanguage() does. Always true.
     static bool reloadTranslators(const QStringList &prefixes, const QStringList &folders);
-    // The codes of the files prefix + code + ".qm" of folder (the part of
-    // the name after the prefix up to its first "."), in the listing's
-    // order; empty for a missing folder.
+    // The codes of the entries of folder matching prefix + "*.qm" (the name
+    // without the prefix's length, cut at its first "."), in the listing's
+    // order, duplicates and empty codes kept; empty for a missing folder.
     static QStringList findTranslationLanguages(const QString &folder, const QString &prefix);
 
     // The installed translation of sourceText in context, or sourceText itself.
@@ -64,6 +64,10 @@ public:
     // the locale database's English name, else the code in upper case.
     // Empty only for an empty code.
     static QString languageName(const QString &code, const QString &interfaceLanguage = QString());
+    // The name of a country code through the "CountryMessages" translations:
+    // in language, or through the installed translators when language is
+    // empty; else the English translation; else the code itself.
+    static QString translatedCountryName(const QString &code, const QString &language = QString());
 
     // ":/country_flags/" + the lower-case country code + ".png".
     static QString countryFlagPath(const QString &code);

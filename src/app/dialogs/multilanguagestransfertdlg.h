@@ -5,11 +5,12 @@
 #include <QString>
 #include <QStringList>
 
-class QDialogButtonBox;
-class QGroupBox;
+#include <memory>
+
 class QLabel;
 class QListWidget;
 class QListWidgetItem;
+class Ui_MultiLanguagesTransfertDlgClass;
 class WysiwygTrelmaticView;
 
 // Lets the user pick the language whose texts the edited page takes over
@@ -33,11 +34,12 @@ public:
     // otherwise a language code.
     QString selectedLanguage() const;
 
-    QListWidget *languageList() const { return list_lang; }
-    QLabel *textInformation() const { return label_text_information; }
+    QListWidget *languageList() const;
+    QLabel *textInformation() const;
+
+    void accept() override;
 
 public slots:
-    void accept() override;
     void onItemActivated(QListWidgetItem *current, QListWidgetItem *previous);
     void onDoubleClicked(QListWidgetItem *item);
 
@@ -46,11 +48,7 @@ private:
     // text.
     QString wordsPreview(const QString &language) const;
 
-    QLabel *main_description;
-    QListWidget *list_lang;
-    QGroupBox *groupBox;
-    QLabel *label_text_information;
-    QDialogButtonBox *buttonBox;
+    std::unique_ptr<Ui_MultiLanguagesTransfertDlgClass> ui;
     QString mSelection;
     QPointer<WysiwygTrelmaticView> mView;
 };

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QSettings>
 #include <QWidget>
 
@@ -92,8 +93,13 @@ void setApplicationLibraryPath()
 void initApplicationLanguages()
 {
     ApplicationSettings &settings = ApplicationSettings::instance();
+    // The toolkit's own "qt_" and "qt_help_" files come from the system's Qt
+    // translations; a "qt_xx.qm" there only names the catalogues lying
+    // beside it, so it is loaded where it lies.
     const QStringList folders = {settings.translationsFolder(),
-                                 ApplicationSettings::languagesFolder()};
+                                 ApplicationSettings::languagesFolder(),
+                                 QLibraryInfo::location(QLibraryInfo::TranslationsPath)
+                                     + QLatin1Char('/')};
 
     QStringList languages = translationLanguages(QStringLiteral("app_"));
     LanguageSupport::setAvailableLanguages(languages);

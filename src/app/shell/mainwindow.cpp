@@ -91,6 +91,7 @@
 #include <QGraphicsItem>
 #include <QGridLayout>
 #include <QLayout>
+#include <QLibraryInfo>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -1424,8 +1425,11 @@ void MainWindow::retranslateApplicationWithCurrentLang()
 
     ApplicationSettings &settings = ApplicationSettings::instance();
     const QString languagesFolder = ApplicationSettings::languagesFolder();
-    // What the translation editor saved wins over the installed files.
-    const QStringList folders = {settings.translationsFolder(), languagesFolder};
+    // What the translation editor saved wins over the installed files; the
+    // toolkit's own texts come from the system's Qt translations.
+    const QStringList folders = {settings.translationsFolder(), languagesFolder,
+                                 QLibraryInfo::location(QLibraryInfo::TranslationsPath)
+                                     + QLatin1Char('/')};
 
     const auto codesOf = [&](const QString &prefix) {
         QStringList codes = LanguageSupport::findTranslationLanguages(languagesFolder, prefix)

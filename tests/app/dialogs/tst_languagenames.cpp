@@ -14,10 +14,14 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_folder.isValid());
-        const QString fixture = QLatin1String(TestPaths::SourceDir)
-                                + QStringLiteral("/tests/app/data/languagenames/countries_fr.ts");
-        QVERIFY(TranslationFixture::build(fixture, m_folder.filePath(QStringLiteral("countries_fr.qm"))));
-        QVERIFY(LanguageSupport::loadTranslators(QStringLiteral("countries_"), {QStringLiteral("fr")},
+        const QString fixtures =
+            QLatin1String(TestPaths::SourceDir) + QStringLiteral("/tests/app/data/languagenames/");
+        for (const QString &name : {QStringLiteral("countries_fr"), QStringLiteral("countries_en")}) {
+            QVERIFY(TranslationFixture::build(fixtures + name + QStringLiteral(".ts"),
+                                              m_folder.filePath(name + QStringLiteral(".qm"))));
+        }
+        QVERIFY(LanguageSupport::loadTranslators(QStringLiteral("countries_"),
+                                                 {QStringLiteral("fr"), QStringLiteral("en")},
                                                  {m_folder.path() + QLatin1Char('/')}));
         QVERIFY(LanguageSupport::setCurrentLanguage(QStringLiteral("fr")));
     }
@@ -31,8 +35,12 @@ private slots:
         QTest::newRow("translated, current language") << "de" << "" << "allemand";
         QTest::newRow("translated, asked language") << "de" << "fr" << "allemand";
         QTest::newRow("no translation: locale name") << "de" << "en" << "German";
-        QTest::newRow("no translation, current language") << "it" << "" << "Italian";
+        QTest::newRow("no translation, current language") << "pt" << "" << "Portuguese";
+        QTest::newRow("translation equal to the key") << "it" << "" << "Italian";
+        QTest::newRow("English translation") << "es" << "fr" << "Castilian";
+        QTest::newRow("no translators: English translation") << "es" << "de" << "Castilian";
         QTest::newRow("unknown code") << "xq" << "" << "XQ";
+        QTest::newRow("Tahitian, unknown to the locale database") << "ty" << "" << "TY";
         QTest::newRow("empty code") << "" << "" << "";
     }
 
@@ -44,6 +52,31 @@ private slots:
         QCOMPARE(LanguageSupport::languageName(code, interfaceLanguage), expected);
     }
 
+    void translatedCountryName_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("asked language") << "BE" << "fr" << "Belgique";
+        QTest::newRow("installed translators") << "BE" << "" << "Belgique";
+        QTest::newRow("English when the language has none") << "FR" << "fr" << "French Republic";
+        QTest::newRow("English when the installed have none") << "FR" << "" << "French Republic";
+        QTest::newRow("translation equal to the key") << "CH" << "fr" << "Swiss Confederation";
+        QTest::newRow("no translation anywhere") << "DE" << "fr" << "DE";
+        QTest::newRow("language without translators") << "BE" << "de" << "BE";
+        QTest::newRow("codes compared exactly") << "be" << "fr" << "be";
+        QTest::newRow("empty code") << "" << "fr" << "";
+    }
+
+    void translatedCountryName()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, language);
+        QFETCH(QString, expected);
+        QCOMPARE(LanguageSupport::translatedCountryName(code, language), expected);
+    }
+
     void languageFlagNeverFails_data()
     {
         QTest::addColumn<QString>("code");
@@ -52,6 +85,7 @@ private slots:
         // A language shows its country's flag; a code naming no country gets
         // the drawn flag of no country.
         QTest::newRow("Tahitian") << "ty" << "PF";
+        QTest::newRow("Tahitian in capitals") << "TY" << "PF";
         QTest::newRow("French") << "fr" << "FR";
         QTest::newRow("unknown code") << "xq" << "";
     }
@@ -76,6 +110,12 @@ private slots:
         QCOMPARE(plain.pixelColor(0, 0).alpha(), 0);
         QVERIFY(plain.pixelColor(16, 16).alpha() > 0);
         QVERIFY(LanguageSupport::countryFlag(QStringLiteral("PF")) != plain);
+        // A country without a resource gets the disc with its code as given.
+        const QImage swiss = LanguageSupport::countryFlag(QStringLiteral("ch"));
+        QCOMPARE(swiss.size(), QSize(32, 32));
+        QCOMPARE(swiss.pixelColor(0, 0).alpha(), 0);
+        QVERIFY(swiss != plain);
+        QVERIFY(swiss != LanguageSupport::countryFlag(QStringLiteral("CH")));
     }
 
     void shippedFlags_data()
@@ -97,6 +137,7 @@ private slots:
         const QImage shipped(LanguageSupport::countryFlagPath(country));
         QCOMPARE(shipped.size(), QSize(size, size));
         QCOMPARE(LanguageSupport::countryFlag(country), shipped);
+        QCOMPARE(LanguageSupport::countryFlag(country.toLower()), shipped);
     }
 
 private:

@@ -5,6 +5,9 @@
 #include "support/translationfixture.h"
 #include "widgets/styled/applicationlinks.h"
 
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 // The start-up steps that run before the main window: the first-start copy
@@ -26,6 +29,8 @@ private slots:
     void startLanguage();
     void languagesOfBothFoldersListedOnce();
     void translatorsOfTheStartLanguageAreInstalled();
+    void userFolderWinsForAnInstalledLanguage();
+    void toolkitTextsFollowTheInterfaceLanguage();
 
 private:
     QString path(const QString &relative) const { return m_dir.filePath(relative); }
@@ -133,6 +138,8 @@ void tst_Application::startLanguage_data()
     QTest::newRow("stored language kept") << enFr << "fr" << "" << "fr" << "help_fr.html";
     QTest::newRow("stored language unavailable") << enFr << "de" << "" << "en" << "help.html";
     QTest::newRow("letter case counts") << enFr << "FR" << "" << "en" << "help.html";
+    QTest::newRow("first start in German")
+        << QStringList{"de", "en", "fr"} << "fr" << "de" << "de" << "help.html";
 }
 
 void tst_Application::startLanguage()
@@ -193,6 +200,46 @@ void tst_Application::translatorsOfTheStartLanguageAreInstalled()
     LanguageSupport::setCurrentLanguage("en");
     QCOMPARE(QCoreApplication::translate("tst_Application", "greeting"),
              QStringLiteral("installed en"));
+}
+
+void tst_Application::userFolderWinsForAnInstalledLanguage()
+{
+    const QString installed = m_work + "install/datas/languages/";
+    const QString own = ApplicationSettings::instance().translationsFolder();
+    addTranslations(installed, "app_", {"fr", "de", "en"});
+    addTranslations(own, "app_", {"fr"}, "own");
+    ApplicationSettings::instance().setApplicationLanguage("fr");
+
+    initApplicationLanguages();
+
+    // Installed languages by file name, then the user's; the chosen first.
+    QCOMPARE(LanguageSupport::availableLanguages(), QStringList({"fr", "de", "en"}));
+    QStringList frenchFiles;
+    for (const QTranslator *translator : qApp->findChildren<QTranslator *>()) {
+        if (translator->objectName().endsWith("app_fr.qm"))
+            frenchFiles << translator->objectName();
+    }
+    QVERIFY2(frenchFiles.contains(own + "app_fr.qm"), qPrintable(frenchFiles.join(',')));
+    QVERIFY(!frenchFiles.contains(installed + "app_fr.qm"));
+    QCOMPARE(QCoreApplication::translate("tst_Application", "greeting"), QStringLiteral("own fr"));
+}
+
+void tst_Application::toolkitTextsFollowTheInterfaceLanguage()
+{
+    // Only the application's own German file is installed; the toolkit's
+    // German texts come from the system's Qt translations.
+    addTranslations(m_work + "install/datas/languages/", "app_", {"en", "de"});
+    ApplicationSettings::instance().setApplicationLanguage("de");
+
+    initApplicationLanguages();
+
+    QDialogButtonBox german(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    QCOMPARE(german.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Abbrechen"));
+    QCOMPARE(LanguageSupport::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+
+    LanguageSupport::setCurrentLanguage("en");
+    QDialogButtonBox english(QDialogButtonBox::Cancel);
+    QCOMPARE(english.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
 }
 
 QTEST_MAIN(tst_Application)

@@ -7,5 +7,17 @@
         <source>de_language</source>
         <translation>allemand</translation>
     </message>
+    <message>
+        <source>it_language</source>
+        <translation>it_language</translation>
+    </message>
+    <message>
+        <source>BE_country</source>
+        <translation>Belgique</translation>
+    </message>
+    <message>
+        <source>CH_country</source>
+        <translation>CH_country</translation>
+    </message>
 </context>
 </TS>
