@@ -15,6 +15,7 @@
 
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -77,6 +78,8 @@ public:
     {
         watcher.setHandler([this](QWidget *dialog, const QString &) {
             const QString answer = answers.isEmpty() ? QStringLiteral("Ok") : answers.takeFirst();
+            if (const auto *places = dialog->findChild<QListWidget *>(QStringLiteral("listWidget")))
+                viewerRows << places->count();
             const QMap<QString, QDialogButtonBox::StandardButton> names{
                 {QStringLiteral("Ok"), QDialogButtonBox::Ok},
                 {QStringLiteral("Cancel"), QDialogButtonBox::Cancel},
@@ -96,6 +99,8 @@ public:
     QStringList seen() const { return watcher.seen(); }
 
     QStringList answers;
+    // The number of places each reference viewer listed.
+    QList<int> viewerRows;
     ModalDialogWatcher watcher;
 };
 
@@ -396,6 +401,7 @@ void tst_ResourceTreeOperations::usedElementLosesItsReferences()
     dialogs.answers = QStringList{"Yes", "Ok"};
     tree->removeElements();
     QCOMPARE(dialogs.seen(), (QStringList{Viewer, box("1/1 element was removed")}));
+    QCOMPARE(dialogs.viewerRows, QList<int>{1});
     QVERIFY(!onDisk(kind, name));
     QVERIFY(ResourcesReferenceViewerDialog::findReferences(&site->project, reference.get())
                 .isEmpty());

@@ -312,6 +312,29 @@ private slots:
         QVERIFY(!tree->currentItem());
     }
 
+    void selectionReports()
+    {
+        tree->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(tree.get()));
+        QSignalSpy reports(tree.get(), &VirtualTreeView::virtualItemSelectionChanged);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                          nameAt(tree->findFileItem(QStringLiteral("trelm_plan.pdf"))));
+        QVERIFY(tree->hasFocus());
+        QVERIFY(!reports.isEmpty());
+        QCOMPARE(reports.last().first().toBool(), false);
+
+        // A selection made by program while another widget has the focus
+        // is not reported back.
+        QLineEdit other(tree.get());
+        other.show();
+        other.setFocus();
+        QVERIFY(!tree->hasFocus());
+        reports.clear();
+        tree->selectPaths({QStringLiteral("beach.png")});
+        QVERIFY(tree->findFileItem(QStringLiteral("beach.png"))->isSelected());
+        QVERIFY(reports.isEmpty());
+    }
+
     void doubleClickOnlyOnEntries()
     {
         QSignalSpy doubleClicks(tree.get(), &VirtualTreeView::sig_keyDoubleClic);
