@@ -401,9 +401,13 @@ void VirtualTreeView::onItemChanged(QTreeWidgetItem *treeItem, int column)
         return;
     }
 
+    // A new decoration reports column 0 as well: only a text that differs
+    // from the stored name is an edited name.
+    QString text = item->data(0, Qt::DisplayRole).toString();
+    if (text == item->name())
+        return;
     VirtualFolder *node = item->node();
     // A slash would add a level to the virtual path.
-    QString text = item->data(0, Qt::DisplayRole).toString();
     text.replace(QLatin1Char('/'), QLatin1Char('_'));
     if (text.isEmpty()) {
         text = item->name();
@@ -771,7 +775,12 @@ int VirtualTreeView::removeResources(const QStringList &paths)
     for (const QString &path : paths) {
         // A name that is not a plain file of the site stays on disk, with
         // its item and its node.
-        if (!isRemovableFile(path) || !QFile::remove(mFolderPath + path))
+        if (!isRemovableFile(path)) {
+            qWarning().noquote() << QStringLiteral("resource left alone, not a file of the "
+                                                   "site: \"%1\"").arg(mFolderPath + path);
+            continue;
+        }
+        if (!QFile::remove(mFolderPath + path))
             continue;
         ++removed;
         VirtualTreeViewItem *item = findFileItem(path);

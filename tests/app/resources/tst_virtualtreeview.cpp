@@ -804,6 +804,27 @@ private slots:
         QCOMPARE(node->path(), stored);
     }
 
+    void newLookKeepsTheName()
+    {
+        // A display name without the extension of its file stays as it is
+        // when the items get their icons again or a folder opens.
+        ResourceTreeSite site;
+        QVERIFY(site.open());
+        ProbeTree named;
+        VirtualFolder nodes;
+        VirtualFolder *logo = nodes.addFiles(QStringLiteral("Brand/Logo"),
+                                             QStringLiteral("trelm_logo.png"), false, 0);
+        named.rebuildTree(&nodes);
+        named.expandAll();
+        named.collapseAll();
+        QTreeWidgetItem *item = named.findFileItem(QStringLiteral("trelm_logo.png"));
+        item->setData(0, Qt::DecorationRole, QIcon());
+        named.refreshIcons();
+        QCOMPARE(item->text(0), QStringLiteral("Logo"));
+        QCOMPARE(logo->name(), QStringLiteral("Logo"));
+        QCOMPARE(named.topLevelItem(0)->text(0), QStringLiteral("Brand"));
+    }
+
     void nameKeptWithoutOpenSite()
     {
         WebProject closed;
