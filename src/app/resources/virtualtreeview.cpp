@@ -563,6 +563,8 @@ void VirtualTreeView::dragEnterEvent(QDragEnterEvent *event)
         event->setDropAction(Qt::MoveAction);
         event->accept();
     } else {
+        // No leave event follows a refused enter.
+        setState(NoState);
         event->ignore();
     }
 }
@@ -597,6 +599,10 @@ void VirtualTreeView::dropEvent(QDropEvent *event)
     // started the drag from deleting the moved rows.
     event->setDropAction(Qt::IgnoreAction);
     event->ignore();
+    // What the item view's own drop would end.
+    stopAutoScroll();
+    setState(NoState);
+    viewport()->update();
 }
 
 bool VirtualTreeView::isDescendant(QTreeWidgetItem *item, QTreeWidgetItem *target)

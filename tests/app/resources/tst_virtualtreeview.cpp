@@ -40,6 +40,7 @@ class ProbeTree : public ResourcesFilesTreeView
 public:
     using VirtualTreeView::fillContextMenu;
     using VirtualTreeView::mKeepExtension;
+    bool isDragging() const { return state() == DraggingState; }
 };
 
 // The base tree with plain items.
@@ -612,6 +613,7 @@ private slots:
         QCoreApplication::sendEvent(tree->viewport(), &drop);
         // The view that started the drag must not delete the rows.
         QVERIFY(!drop.isAccepted());
+        QVERIFY(!tree->isDragging());
 
         for (int i = 0; i < items.size(); ++i) {
             QTreeWidgetItem *parent = items.at(i)->parent();
@@ -634,6 +636,7 @@ private slots:
         QDragEnterEvent enter(at, Qt::CopyAction, &urls, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(tree->viewport(), &enter);
         QVERIFY(!enter.isAccepted());
+        QVERIFY(!tree->isDragging());
         QDropEvent drop(at, Qt::CopyAction, &urls, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(tree->viewport(), &drop);
         QVERIFY(!plan->parent());
