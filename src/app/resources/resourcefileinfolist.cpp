@@ -1,57 +1,43 @@
 #include "app/resources/resourcefileinfolist.h"
 
-#include "core/serialization/xmlmappingcontext.h"
+#include "model/resources/resourcereference.h"
+#include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QtDebug>
+
+namespace {
+
+const QString RootElement = QStringLiteral("list_items");
+const QString ListFileName = QStringLiteral("$files_info.xml");
+
+} // namespace
 
 ResourceFileInfoList::ResourceFileInfoList() = default;
 
 ResourceFileInfoList::~ResourceFileInfoList() = default;
 
-QString ResourceFileInfoList::elementName() const
-{
-    return QStringLiteral("list_items");
-}
-
 void ResourceFileInfoList::xmlSerialize(XmlMappingContext *ctx)
 {
-    if (ctx->isWriting()) {
-        for (OpaqueXmlMapping &entry : m_entries)
-            entry.mapElement(ctx, XmlMapping::objectTag, true);
-        return;
-    }
-    clear();
-    for (QDomElement child = ctx->element().firstChildElement(); !child.isNull();
-         child = child.nextSiblingElement()) {
-        m_entries.append(OpaqueXmlMapping(child));
-        const auto value = [&child](const char *name) {
-            return child.firstChildElement(QLatin1String(name)).attribute(QStringLiteral("val"));
-        };
-        m_infos.append({value("key"), value("id_modif"), value("file_source")});
-    }
+    mapObject(ctx, QStringLiteral("items"), &mItems);
 }
 
-bool ResourceFileInfoList::find(const QString &fileName, ResourceFileInfo &out) const
+QString ResourceFileInfoList::newModificationId() const
 {
-    for (const ResourceFileInfo &info : m_infos) {
-        if (info.key == fileName) {
-            out = info;
-            return true;
-        }
-    }
-    return false;
+    return ResourceReference::newModificationId(this);
 }
 
 bool ResourceFileInfoList::load(WebProject *project)
 {
-    clear();
+    mFileInfos.clear();
+    mItems.clear();
+    mFilePath.clear();
     if (!project)
         return false;
-    m_filePath.clear();
-    const QString path =
-        project->projectContext().trelmaticFilesFolder() + QStringLiteral("$files_info.xml");
+    const QString folder = project->projectContext().trelmaticFilesFolder();
+    const QString path = folder + ListFileName;
     // A list that is a link, or lies outside the site, is neither read nor
     // written.
     if (!project->projectContext().isSiteFile(path)) {
@@ -62,13 +48,66 @@ bool ResourceFileInfoList::load(WebProject *project)
         }
         return false;
     }
-    m_filePath = path;
-    return loadFromFile(m_filePath);
+    mFilePath = path;
+    if (!loadFromFile(mFilePath, RootElement)) {
+        mItems.clear();
+        return false;
+    }
+
+    for (const ResourceFileInfo &info : qAsConst(mItems))
+        mFileInfos.insert(info.key(), info);
+    mItems.clear();
+
+    // Names beginning with "$" are the folder's own records, this list
+    // among them.
+    const QStringList names =
+        QDir(folder).entryList(QStringList{QStringLiteral("[^$]*")}, QDir::Files,
+                               QDir::Name | QDir::IgnoreCase);
+    for (const QString &name : names) {
+        if (name == QLatin1String(".") || name == QLatin1String(".."))
+            continue;
+        const auto stored = mFileInfos.constFind(name);
+        if (stored != mFileInfos.cend()) {
+            ResourceFileInfo info = stored.value();
+            if (info.modificationId().isEmpty())
+                info.setModificationId(newModificationId());
+            mItems.append(info);
+        } else {
+            mItems.append(ResourceFileInfo(name, newModificationId(), QString()));
+        }
+    }
+    mFileInfos.clear();
+    for (const ResourceFileInfo &info : qAsConst(mItems))
+        setFileInfo(info);
+    mItems.clear();
+    return true;
 }
 
 bool ResourceFileInfoList::save()
 {
-    if (m_filePath.isEmpty())
+    mItems.clear();
+    for (const ResourceFileInfo &info : qAsConst(mFileInfos))
+        mItems.append(info);
+    if (mFilePath.isEmpty())
         return false;
-    return saveToFile(m_filePath);
+    return saveToFile(mFilePath, RootElement);
+}
+
+bool ResourceFileInfoList::fileInfo(const QString &key, ResourceFileInfo &out) const
+{
+    const auto stored = mFileInfos.constFind(key);
+    if (stored == mFileInfos.cend())
+        return false;
+    out.setKey(stored->key());
+    out.setModificationId(stored->modificationId());
+    out.setFileSource(stored->fileSource());
+    return true;
+}
+
+void ResourceFileInfoList::setFileInfo(const ResourceFileInfo &info)
+{
+    ResourceFileInfo copy(info);
+    if (copy.modificationId().isEmpty())
+        copy.setModificationId(newModificationId());
+    mFileInfos.insert(copy.key(), copy);
 }

@@ -1,49 +1,49 @@
 #pragma once
 
 #include "app/resources/resourcefileinfo.h"
-#include "core/serialization/opaquexmlmapping.h"
 #include "core/serialization/xmlmapping.h"
+#include "core/serialization/xmlmappingvector.h"
 
+#include <QMap>
 #include <QString>
-#include <QVector>
 
 class WebProject;
 
-// The list of the site's resource files, "$files_info.xml" in the site's
-// files folder (root element "list_items"). Its entries are kept as they
-// were read and written back unchanged until the resource manager builds
-// them in.
+// The records of the files in the site's resource files folder, one per
+// file, kept in "$files_info.xml" beside them (root element "list_items").
+// Loading brings the records in step with the files present: a record
+// whose file is gone is dropped, a file without record gets one.
 class ResourceFileInfoList : public XmlMapping
 {
 public:
     ResourceFileInfoList();
     ~ResourceFileInfoList() override;
 
-    QString elementName() const override;
     void xmlSerialize(XmlMappingContext *ctx) override;
 
-    // Takes the list file of project's site, empties the list and reads the
-    // file; false when it could not be read.
+    // Reads the list of project's site and reconciles it with the files of
+    // the folder; false (and an empty list) when the list file could not be
+    // read.
     bool load(WebProject *project);
     // Writes the list to the file taken by load(); false before any load
     // or when the file cannot be written.
     bool save();
 
-    QString filePath() const { return m_filePath; }
-    int count() const { return m_entries.size(); }
-    void clear()
-    {
-        m_entries.clear();
-        m_infos.clear();
-    }
+    // Copies the record of key (compared exactly) into out; false, out
+    // untouched, when there is none.
+    bool fileInfo(const QString &key, ResourceFileInfo &out) const;
+    // Stores a copy of info under its key, replacing the record there; an
+    // empty modification id is replaced by a new one.
+    void setFileInfo(const ResourceFileInfo &info);
 
-    // Copies the entry of the file named fileName (compared exactly) into
-    // out; false, out untouched, when the list has none.
-    bool find(const QString &fileName, ResourceFileInfo &out) const;
+    QString filePath() const { return mFilePath; }
+    int count() const { return mFileInfos.size(); }
 
 private:
-    QString m_filePath;
-    QVector<OpaqueXmlMapping> m_entries;
-    // What each entry says, in the entries' order.
-    QVector<ResourceFileInfo> m_infos;
+    QString newModificationId() const;
+
+    // Transfer buffer, filled only while loading and saving.
+    XmlMappingVector<ResourceFileInfo> mItems;
+    QMap<QString, ResourceFileInfo> mFileInfos;
+    QString mFilePath;
 };

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QPointer>
 #include <QStringList>
+#include <QStyle>
 #include <QTreeWidget>
 
 #include <memory>
@@ -10,15 +11,18 @@
 class PreviewImagesWidget;
 class QAction;
 class QMenu;
+class ResourceReference;
 class VirtualFolder;
 class VirtualTreeViewItem;
 class WebProject;
 
 // A tree widget over a tree of VirtualFolder nodes: one VirtualTreeViewItem
-// per node. It reports keys, double clicks and current-item changes by
-// signals, has a read-only mode for pickers and checks that the site is
-// saved before the operations that need it. The tree never owns its root
-// node; the site does.
+// per node. Renaming, new folders and moves by drag and drop change the
+// nodes in memory only; writing the virtual folders' definition files is
+// the owner's business. Removal deletes files of the tree's disk folder,
+// but only plain names of regular files inside the open site. The tree
+// never owns a root node of the site; the root made by
+// openVirtualDirectory() is its own.
 class VirtualTreeView : public QTreeWidget
 {
     Q_OBJECT
@@ -56,6 +60,13 @@ public:
     bool isRemoveAllowed() const { return mRemoveAllowed; }
     void setFoldersFirst(bool foldersFirst) { mFoldersFirst = foldersFirst; }
     bool foldersFirst() const { return mFoldersFirst; }
+    // The start folder of the file dialog that adds resources.
+    void setImportFolder(const QString &folder) { mImportFolder = folder; }
+    QString importFolder() const { return mImportFolder; }
+    // Appends name filters for the file dialog that adds resources; "*"
+    // stands for anyFilesFilter().
+    void setFileFilters(const QStringList &filters);
+    QStringList fileFilters() const { return mFileFilters; }
     // From now on, whenever an item becomes current, *path becomes its
     // virtual path, or empty for a folder. Null stops it; the text must
     // outlive the tree or be unset first.
@@ -79,6 +90,19 @@ public:
     // top-level entry. folder, when given, receives the folder's identity
     // (its item, or the tree for the top level).
     QList<QTreeWidgetItem *> currentFolderItems(const void **folder = nullptr) const;
+    // The folder path of the current folder (the current item, or the
+    // parent of a current entry); empty at the top level.
+    QString currentFolderPath() const;
+
+    // Unlinks and destroys the node of path (with its children); false when
+    // no attached node has that path. The items stay.
+    bool removeVirtualEntry(const QString &path);
+    // Refreshes the look of every entry item.
+    void refreshIcons();
+    void emitImageItemChanged(const QString &text);
+    bool isImagesTree() const;
+    bool isFilesTree() const;
+    static QString anyFilesFilter();
 
     // Each tree class makes its own items; nothing else creates them.
     virtual VirtualTreeViewItem *createItem(VirtualFolder *node) = 0;
@@ -92,8 +116,15 @@ signals:
     void sig_image_item_changed(const QString &text);
 
 public slots:
-    // Removal of the selected elements; refused in a read-only tree, without
-    // current item, or when removal is not allowed.
+    // Adds a folder named "New Folder (n)" in the current folder.
+    void createNewFolder();
+    // Opens the name editor of the current item.
+    void renameCurrent();
+    // Deletes, after one question, the entries that no page uses, then the
+    // folders left empty.
+    void cleanObsoleteElements();
+    // Deletes the selected elements that no page uses; refused in a
+    // read-only tree, without current item, or when removal is not allowed.
     virtual void removeElements();
 
 protected slots:
@@ -102,18 +133,39 @@ protected slots:
     void onSynchronizedPreviewImagesSelectionChanged();
     void onItemCollapsed(QTreeWidgetItem *item);
     void onItemExpanded(QTreeWidgetItem *item);
+    // Applies a name edited in column 0.
+    void onItemChanged(QTreeWidgetItem *item, int column);
     void currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous);
 
 protected:
     virtual void retranslateActions();
     virtual void updateActions();
     void fillContextMenu(QMenu *menu);
+    // Sorting and painting off; endBatchUpdate() sorts once and turns both
+    // on again.
     void beginBatchUpdate();
     void endBatchUpdate();
+    // Whether target lies below item, at any depth.
+    static bool isDescendant(QTreeWidgetItem *item, QTreeWidgetItem *target);
+    bool canMoveDraggedItems(QDropEvent *event);
+    void moveDraggedItems(QDropEvent *event);
+    // Deletes the files of paths from the disk folder, then their items,
+    // their nodes and the references pages hold to them; returns the
+    // number of files deleted.
+    int removeResources(const QStringList &paths);
 
     void keyPressEvent(QKeyEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
+    void loadIcons();
+    static QIcon styleIcon(QStyle::StandardPixmap pixmap);
+
+    // Whether an edited entry name keeps the extension of its stored file.
+    bool mKeepExtension = true;
     QIcon mOpenFolderIcon;
     QIcon mClosedFolderIcon;
     QIcon mFileIcon;
@@ -121,18 +173,38 @@ protected:
 private:
     friend class VirtualTreeViewItem;
 
-    void loadIcons();
+    enum class Kind { Other, Images, Files, Pages, Templates };
+    Kind kind() const;
+    // The reference that the pages of the site hold to the element of
+    // path, after the tree's kind; null when the kind has none.
+    std::unique_ptr<ResourceReference> referenceOf(const QString &path) const;
+    // Whether the file of path may be deleted: a plain name whose file is
+    // a regular file inside the open site, or a link there (removed as a
+    // link) that does not lead out of it.
+    bool isRemovableFile(const QString &path) const;
+    // Drops the references that pages hold to the element of path.
+    void removeReferences(const QString &path);
+    // Removes the folder item with its node when it holds nothing but
+    // empty folders; true when it went.
+    bool removeFolderWhenEmpty(VirtualTreeViewItem *folder);
 
     QString mFolderPath;
     VirtualFolder *mVirtualFolder = nullptr;
     // The root made by openVirtualDirectory(); other roots are the site's.
     std::unique_ptr<VirtualFolder> mOwnedVirtualFolder;
+    QList<QTreeWidgetItem *> mDraggedItems;
     bool mProjectSaved = false;
     QPointer<WebProject> mProject;
+    bool mSelectionSignalsSuspended = false;
+    QPointer<PreviewImagesWidget> mPreviewImages;
+    QString mImportFolder;
     bool mRemoveAllowed = true;
     bool mFoldersFirst = true;
-    QPointer<PreviewImagesWidget> mPreviewImages;
     QString *mReferencePath = nullptr;
+    QStringList mFileFilters;
     QPointer<QAction> mRemoveAction;
+    QPointer<QAction> mRenameAction;
+    QPointer<QAction> mNewFolderAction;
     bool mReadOnly = true;
+    bool mIconsLoaded = false;
 };

@@ -201,3 +201,18 @@ void VirtualTreeViewItem::collectFileItems(QList<VirtualTreeViewItem *> &items) 
             items.append(item);
     }
 }
+
+void VirtualTreeViewItem::removeEmptySubFolders()
+{
+    for (int i = 0; i < childCount();) {
+        auto *item = static_cast<VirtualTreeViewItem *>(child(i));
+        if (item->isFolder() && item->childCount() == 0) {
+            // Dropping the detached node destroys it.
+            if (item->mNode)
+                item->mNode->detach();
+            delete item;
+            continue;
+        }
+        ++i;
+    }
+}

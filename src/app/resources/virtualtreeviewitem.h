@@ -60,8 +60,14 @@ public:
     void selectMatching(const QSet<QString> &paths);
     // Appends the entries below, depth-first in child order.
     void collectFileItems(QList<VirtualTreeViewItem *> &items) const;
+    // Removes the direct child folders that hold nothing: their nodes are
+    // detached and destroyed, their items deleted. Not recursive.
+    void removeEmptySubFolders();
 
 private:
+    // The tree sets a folder's name when the user renames it.
+    friend class VirtualTreeView;
+
     bool mFolder = false;
     QString mName;
     QDateTime mLastModified;

@@ -203,8 +203,8 @@ bool Publisher::prepareFiles()
         info->mProject ? info->mProject->resourceFilesList() : nullptr;
     for (const QString &name : qAsConst(m_generatedFiles)) {
         ResourceFileInfo resource;
-        if (name.contains(prefix) && resources && resources->find(fileNameOf(name), resource))
-            m_localStatus.checkElement(name, resource.idModif, true);
+        if (name.contains(prefix) && resources && resources->fileInfo(fileNameOf(name), resource))
+            m_localStatus.checkElement(name, resource.modificationId(), true);
         else
             m_localStatus.checkElement(name, QString(), false);
     }

@@ -235,24 +235,34 @@ void TestRootVirtualFolders::buildingReadsTheResourceFilesList()
 {
     QTemporaryDir dir;
     const QString root = dir.path() + QLatin1Char('/');
-    const QString listFile = root + QStringLiteral("resources/trelmatic_files/$files_info.xml");
-    QVERIFY(writeFile(listFile, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<list_items>\n"
-                                "  <OBJECT><name val=\"plan.pdf\"/></OBJECT>\n"
-                                "  <OBJECT><name val=\"notes.txt\"/></OBJECT>\n"
-                                "</list_items>\n"));
+    const QString folder = root + QStringLiteral("resources/trelmatic_files/");
+    const QString listFile = folder + QStringLiteral("$files_info.xml");
+    const auto list = [](const QByteArray &objects) {
+        return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<list_items><items>" + objects
+               + "</items></list_items>\n";
+    };
+    QVERIFY(writeFile(folder + QStringLiteral("plan.pdf"), "pdf"));
+    QVERIFY(writeFile(folder + QStringLiteral("notes.txt"), "txt"));
+    QVERIFY(writeFile(listFile, list("<OBJECT><key val=\"plan.pdf\"/><id_modif val=\"r1\"/></OBJECT>"
+                                     "<OBJECT><key val=\"notes.txt\"/><id_modif val=\"r2\"/></OBJECT>")));
     WebProject project;
     project.projectContext().setRootFolder(root);
     project.buildVirtualFolders(false);
 
     QCOMPARE(project.resourceFilesList()->filePath(), listFile);
     QCOMPARE(project.resourceFilesList()->count(), 2);
+    ResourceFileInfo info;
+    QVERIFY(project.resourceFilesList()->fileInfo(QStringLiteral("plan.pdf"), info));
+    QCOMPARE(info.modificationId(), QStringLiteral("r1"));
 
     // Building again reads the file again, not what was read before.
-    QVERIFY(writeFile(listFile, "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<list_items>\n"
-                                "  <OBJECT><name val=\"plan.pdf\"/></OBJECT>\n"
-                                "</list_items>\n"));
+    QVERIFY(writeFile(listFile, list("<OBJECT><key val=\"plan.pdf\"/><id_modif val=\"r3\"/></OBJECT>")));
     project.buildVirtualFolders(false);
-    QCOMPARE(project.resourceFilesList()->count(), 1);
+    QCOMPARE(project.resourceFilesList()->count(), 2);
+    QVERIFY(project.resourceFilesList()->fileInfo(QStringLiteral("plan.pdf"), info));
+    QCOMPARE(info.modificationId(), QStringLiteral("r3"));
+    QVERIFY(project.resourceFilesList()->fileInfo(QStringLiteral("notes.txt"), info));
+    QVERIFY(info.modificationId() != QLatin1String("r2"));
 }
 
 void TestRootVirtualFolders::removeSiteContent()

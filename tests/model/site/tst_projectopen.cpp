@@ -234,8 +234,11 @@ void tst_ProjectOpen::siteSurvivesSaveAndReopen()
     QTemporaryDir dir;
     const QString root = makeSite(dir.path() + "/site", projectText(QString()));
     const QByteArray filesList = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<list_items>\n"
-                                 "  <OBJECT type=\"ResourceFileInfo\">\n"
-                                 "    <name val=\"plan.pdf\"/>\n  </OBJECT>\n</list_items>\n";
+                                 "  <items>\n    <OBJECT>\n      <key val=\"plan.pdf\"/>\n"
+                                 "      <id_modif val=\"r1\"/>\n"
+                                 "      <file_source val=\"/src/plan.pdf\"/>\n"
+                                 "    </OBJECT>\n  </items>\n</list_items>\n";
+    QVERIFY(writeFile(root + "resources/trelmatic_files/plan.pdf", "pdf"));
     QVERIFY(writeFile(root + "resources/trelmatic_files/$files_info.xml", filesList));
     WebProject project;
     QVERIFY(project.load(root, false));

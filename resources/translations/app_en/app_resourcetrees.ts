@@ -1,0 +1,71 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>VirtualTreeView</name>
+    <message>
+        <source>New Folder</source>
+        <translation>New Folder</translation>
+    </message>
+    <message>
+        <source>Any files (*)</source>
+        <translation>Any files (*)</translation>
+    </message>
+    <message>
+        <source>confirm delete this element(s)?:</source>
+        <translation>Delete these elements?</translation>
+    </message>
+    <message>
+        <source>%1 image(s)</source>
+        <translation>%1 image(s)</translation>
+    </message>
+    <message>
+        <source>%1 file(s)</source>
+        <translation>%1 file(s)</translation>
+    </message>
+    <message>
+        <source>%1 page(s)</source>
+        <translation>%1 page(s)</translation>
+    </message>
+    <message>
+        <source>%1 folder(s)</source>
+        <translation>%1 folder(s)</translation>
+    </message>
+    <message>
+        <source>This element will be permanently deleted from the resource library.</source>
+        <translation>The elements will be permanently deleted from the resource library.</translation>
+    </message>
+    <message>
+        <source>%1/%2 element was removed</source>
+        <translation>%1 of %2 elements removed</translation>
+    </message>
+    <message>
+        <source>%1/%2 elements was removed</source>
+        <translation>%1 of %2 elements removed</translation>
+    </message>
+    <message>
+        <source>%1 element no removed because used in site</source>
+        <translation>%1 element kept because the site uses it or it could not be deleted</translation>
+    </message>
+    <message>
+        <source>%1 elements no removed because used in site</source>
+        <translation>%1 elements kept because the site uses them or they could not be deleted</translation>
+    </message>
+    <message>
+        <source>no obsolete elements</source>
+        <translation>No obsolete elements</translation>
+    </message>
+    <message>
+        <source>found %1 obsolete elements, confirm delete this ?</source>
+        <translation>%1 obsolete elements found. Delete them?</translation>
+    </message>
+    <message>
+        <source>If you click on &quot;yes&quot;, the elements will be permanently deleted.</source>
+        <translation>If you click &quot;Yes&quot;, the elements will be permanently deleted.</translation>
+    </message>
+    <message>
+        <source>%1 obsolete elements was removed</source>
+        <translation>%1 obsolete elements removed</translation>
+    </message>
+</context>
+</TS>
