@@ -4,15 +4,12 @@
 #include "editor/panels/internalfontcombobox.h"
 
 #include <QFontComboBox>
-#include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 
 FontComboBox::FontComboBox(QWidget *parent)
     : QWidget(parent)
 {
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     setType(Type(ApplicationSettings::instance().fontComboBoxDisplay()));
 }
 
@@ -42,6 +39,13 @@ QSize FontComboBox::minimumSizeHint() const
     return sizeHint();
 }
 
+void FontComboBox::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_comboBox)
+        m_comboBox->setGeometry(0, 0, width(), height());
+}
+
 void FontComboBox::setType(FontComboBox::Type type)
 {
     const QFont shown = m_comboBox ? currentFont() : QFont();
@@ -63,7 +67,11 @@ void FontComboBox::setType(FontComboBox::Type type)
         updateGeometry();
         return;
     }
-    layout()->addWidget(m_comboBox);
+    // A box made after this widget got its size sees no resize event, so it
+    // takes the whole widget at once.
+    m_comboBox->setGeometry(rect());
+    if (isVisible())
+        m_comboBox->show();
     setFocusProxy(m_comboBox);
     showFont(shown);
 

@@ -34,6 +34,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+protected:
+    // The inner list fills the whole widget.
+    void resizeEvent(QResizeEvent *event) override;
+
 signals:
     void currentFontChanged(const QFont &font);
 

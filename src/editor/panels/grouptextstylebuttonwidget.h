@@ -19,6 +19,7 @@ public:
         Italic = 2,
         Underline = 4
     };
+    Q_ENUM(StyleFlag)
     Q_DECLARE_FLAGS(Style, StyleFlag)
     Q_FLAG(Style)
 

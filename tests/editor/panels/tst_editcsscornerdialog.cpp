@@ -3,10 +3,14 @@
 #include "editor/scene/trelmdatageneric.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+
+#include "widgets/styled/stylizedbuttonv2.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QWheelEvent>
 #include <QtTest>
@@ -26,6 +30,34 @@ public:
     void initMapProperties(WysiwygDataGeneric *, WysiwygModuleGeneric *) override {}
 
     QComboBox *combo;
+};
+
+// A component kind with a box style.
+class CornerBox : public TrelmDataGeneric
+{
+    QUILLORA_XML_CLASS
+};
+QUILLORA_REGISTER_XML_CLASS(CornerBox);
+
+// An edited component with a box style, as the inspector binds it.
+class BoxModule : public WysiwygModuleGeneric
+{
+public:
+    explicit BoxModule(const QList<int> &radii)
+    {
+        auto *box = new CornerBox;
+        box->background.setCornerSizeList(radii);
+        setData(box);
+        referenceData()->assignData(data());
+    }
+    void paintComponent(QPainter *) override {}
+    QStringList inspectorSheetNames() const override { return {}; }
+    QString inspectorTitle() const override { return QStringLiteral("Box"); }
+
+    QList<int> editedRadii() const
+    {
+        return static_cast<TrelmDataGeneric *>(referenceData())->background.cornerSizes();
+    }
 };
 
 QComboBox *cornerBox(const EditCssCornerDialog &popup, int corner)
@@ -70,6 +102,11 @@ private slots:
     void applyWithoutDataDoesNothing();
     void placement();
     void wheelChangesNoRadius();
+    void applyComboValueWritesEveryComponent_data();
+    void applyComboValueWritesEveryComponent();
+    void closeButtonAndAccept();
+    void colours();
+    void separatorIsCachedAndDrawnOverTheLines();
 };
 
 void tst_EditCssCornerDialog::fillsThePresets()
@@ -234,6 +271,111 @@ void tst_EditCssCornerDialog::wheelChangesNoRadius()
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(box, &wheel);
     QCOMPARE(box->currentIndex(), before);
+}
+
+void tst_EditCssCornerDialog::applyComboValueWritesEveryComponent_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<int>>("radii");
+
+    QTest::newRow("four radii") << "8;0;8;0" << QList<int>{8, 0, 8, 0};
+    QTest::newRow("one radius") << "8" << QList<int>{8};
+    QTest::newRow("two parts change nothing") << "8;2" << QList<int>{1, 2, 3, 4};
+}
+
+void tst_EditCssCornerDialog::applyComboValueWritesEveryComponent()
+{
+    QFETCH(QString, entry);
+    QFETCH(QList<int>, radii);
+
+    CornerPage page;
+    BoxModule first({1, 2, 3, 4});
+    BoxModule second({1, 2, 3, 4});
+    page.setModules(&first);
+    page.setModules(&second);
+    page.combo->addItem(entry.split(';').join(QStringLiteral(", ")), entry);
+
+    EditCssCornerDialog::applyComboValue(&page, static_cast<TrelmDataGeneric *>(first.referenceData()),
+                                         page.combo, page.combo->count() - 1);
+    QCOMPARE(first.editedRadii(), radii);
+    QCOMPARE(second.editedRadii(), radii);
+}
+
+void tst_EditCssCornerDialog::closeButtonAndAccept()
+{
+    CornerPage page;
+    BoxModule module({8});
+    page.setModules(&module);
+    page.show();
+    EditCssCornerDialog::selectComboValue(nullptr, page.combo, {8});
+
+    auto *popup = new EditCssCornerDialog(&page, &page, nullptr, page.combo);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<EditCssCornerDialog> guard(popup);
+    popup->show();
+    QVERIFY(QTest::qWaitForWindowExposed(popup));
+    auto *close = popup->findChild<StylizedButtonV2 *>();
+    QVERIFY(close);
+    QCOMPARE(close->toolTip(), QStringLiteral("Close"));
+    QCOMPARE(close->themePath(), QStringLiteral(":/inspectors/theme-button-close"));
+    // The close button sits at the right, above the corners.
+    QVERIFY(close->mapTo(popup, QPoint(0, 0)).x() > popup->width() / 2);
+    QVERIFY(close->mapTo(popup, QPoint(0, 0)).y() < cornerBox(*popup, 1)->y());
+    QCOMPARE(popup->size(), QSize(170, 100));
+    QCOMPARE(popup->minimumSize(), popup->maximumSize());
+
+    // Closing applies nothing.
+    cornerBox(*popup, 1)->setCurrentIndex(cornerBox(*popup, 1)->findText(QStringLiteral("30")));
+    QTest::mouseClick(close, Qt::LeftButton);
+    QTRY_VERIFY(!guard);
+    QCOMPARE(module.editedRadii(), QList<int>{8});
+    QCOMPARE(page.combo->currentText(), QStringLiteral("8"));
+
+    // Accepting applies the shown value once more.
+    popup = new EditCssCornerDialog(&page, &page, nullptr, page.combo);
+    popup->setAttribute(Qt::WA_DeleteOnClose);
+    guard = popup;
+    popup->show();
+    cornerBox(*popup, 3)->setCurrentIndex(cornerBox(*popup, 3)->findText(QStringLiteral("30")));
+    popup->accept();
+    QTRY_VERIFY(!guard);
+    QCOMPARE(module.editedRadii(), (QList<int>{8, 8, 30, 8}));
+    QCOMPARE(page.combo->currentText(), QStringLiteral("8, 8, 30, 8"));
+}
+
+void tst_EditCssCornerDialog::colours()
+{
+    CornerPage page;
+    const EditCssCornerDialog popup(&page, &page, nullptr, page.combo);
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        QCOMPARE(popup.palette().color(group, popup.backgroundRole()), QColor("#2b2f2e"));
+    QCOMPARE(popup.styleSheet(),
+             QStringLiteral("*{font-size:11px}\nQFrame#EditCssCornerDialog {background-color:#2b2f2e;}"));
+    QCOMPARE(popup.frameShape(), QFrame::StyledPanel);
+    QCOMPARE(popup.frameShadow(), QFrame::Sunken);
+}
+
+void tst_EditCssCornerDialog::separatorIsCachedAndDrawnOverTheLines()
+{
+    QPixmapCache::clear();
+    CornerPage page;
+    EditCssCornerDialog popup(&page, &page, nullptr, page.combo);
+    const QPixmap separator = popup.pixmap();
+    QVERIFY(!separator.isNull());
+    QPixmap cached;
+    QVERIFY(QPixmapCache::find(QStringLiteral(":/inspectors/separator.png"), &cached));
+    QCOMPARE(cached.cacheKey(), separator.cacheKey());
+
+    popup.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&popup));
+    // Beside the band the line shows the popup's background, not a frame.
+    auto *top = popup.findChild<QFrame *>(QStringLiteral("line3"));
+    QVERIFY(top);
+    const QImage drawn = top->grab().toImage();
+    QCOMPARE(drawn.pixelColor(drawn.width() / 2, 0), QColor("#2b2f2e"));
+    auto *left = popup.findChild<QFrame *>(QStringLiteral("line1"));
+    const QImage side = left->grab().toImage();
+    QCOMPARE(side.pixelColor(0, side.height() / 2), QColor("#2b2f2e"));
 }
 
 QTEST_MAIN(tst_EditCssCornerDialog)

@@ -24,6 +24,9 @@ private slots:
     void choiceIsReportedOnce();
     void changingTheKindKeepsTheFamily();
     void kindWithoutList();
+    void innerListFillsTheWidget_data();
+    void innerListFillsTheWidget();
+    void ownListShowsTwentyItems();
 
 private:
     QString m_sans;
@@ -153,6 +156,54 @@ void tst_FontComboBox::kindWithoutList()
     QCOMPARE(chooser.sizeHint(), QSize(100, -1));
     QCOMPARE(chooser.currentFont(), QFont());
     chooser.setCurrentFont(QFont(m_sans));
+}
+
+void tst_FontComboBox::innerListFillsTheWidget_data()
+{
+    QTest::addColumn<int>("kind");
+
+    QTest::newRow("own list") << int(FontComboBox::InternalFontCombo);
+    QTest::newRow("Qt's list") << int(FontComboBox::QtFontCombo);
+}
+
+void tst_FontComboBox::innerListFillsTheWidget()
+{
+    QFETCH(int, kind);
+
+    QWidget window;
+    auto *chooser = new FontComboBox(&window);
+    chooser->setType(FontComboBox::Type(kind));
+    QComboBox *list = chooser->comboBox();
+    QCOMPARE(chooser->sizeHint(), QSize(100, list->sizeHint().height()));
+    QCOMPARE(chooser->minimumSizeHint(), chooser->sizeHint());
+
+    chooser->setGeometry(5, 5, 180, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(list->geometry(), QRect(0, 0, 180, 40));
+    chooser->resize(240, 30);
+    QCOMPARE(list->geometry(), QRect(0, 0, 240, 30));
+
+    // A list made while the widget is shown takes its whole rectangle too.
+    chooser->setType(FontComboBox::Type(1 - kind));
+    QComboBox *rebuilt = chooser->comboBox();
+    QVERIFY(rebuilt->isVisible());
+    QCOMPARE(rebuilt->geometry(), QRect(0, 0, 240, 30));
+    QCOMPARE(chooser->findChildren<QComboBox *>(QString(), Qt::FindDirectChildrenOnly).size(), 1);
+}
+
+void tst_FontComboBox::ownListShowsTwentyItems()
+{
+    InternalFontComboBox list;
+    QCOMPARE(list.maxVisibleItems(), 20);
+    QVERIFY(!list.isEditable());
+    // The standard families carry neither icon nor tool tip.
+    QVERIFY(list.itemIcon(0).isNull());
+    QVERIFY(!list.itemData(0, Qt::ToolTipRole).isValid());
+    QCOMPARE(list.itemData(0).toString(), QStringLiteral("Arial"));
+    // The current font has the family only, at default size and style.
+    list.setCurrentIndex(list.findText(QStringLiteral("Georgia")));
+    QCOMPARE(list.currentFont(), QFont(QStringLiteral("Georgia")));
 }
 
 QTEST_MAIN(tst_FontComboBox)

@@ -1,0 +1,29 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+    <context>
+        <name>EmailVariablesModel</name>
+        <message>
+            <source>Variable</source>
+            <translation>Variable</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Value</translation>
+        </message>
+    </context>
+    <context>
+        <name>TextEditor</name>
+        <message>
+            <source>Save file?</source>
+            <translation>Save file?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TextEditorDialog</name>
+        <message>
+            <source>Text Editor</source>
+            <translation>Text Editor</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,6 @@
+#include "editor/panels/htaccesseditor.h"
+
+HTAccessEditor::HTAccessEditor(QWidget *parent)
+    : TextEditorDialog(parent)
+{
+}

@@ -1,0 +1,6 @@
+#include "editor/panels/htpasswordeditor.h"
+
+HTPasswordEditor::HTPasswordEditor(QWidget *parent)
+    : TextEditorDialog(parent)
+{
+}
