@@ -191,6 +191,11 @@ QString HtmlCssHelpers::escapeJavaScriptString(const QString &text)
     return out;
 }
 
+QString HtmlCssHelpers::escapeJavaScriptStringInAttribute(const QString &text)
+{
+    return toHtmlEntities(escapeJavaScriptString(text), false);
+}
+
 QString HtmlCssHelpers::appendJsonString(const QString &key, const QString &value)
 {
     return jsonMember(key, QLatin1Char('"') + escapeJavaScriptString(value) + QLatin1Char('"'));

@@ -35,6 +35,10 @@ public:
     // The body of a JavaScript string literal, safe between either kind of
     // quotes and inside an inline script element.
     static QString escapeJavaScriptString(const QString &text);
+    // The body of a JavaScript string literal inside a double-quoted event
+    // attribute: escaped for the script, then for the attribute, so that the
+    // browser's decoding of the attribute gives back the escaped literal.
+    static QString escapeJavaScriptStringInAttribute(const QString &text);
 
     // One JSON member each, "key":value, without white space. The key is
     // inserted unchanged.
