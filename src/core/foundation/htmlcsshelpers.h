@@ -23,10 +23,15 @@ public:
     // True for "&", "<", ">", the quotation mark and every code above 125.
     static bool needsEntity(int character);
     // Line feeds and characters that need it become numeric references;
-    // spaces become "&nbsp;" when spaceAsNbsp is set.
+    // spaces become "&nbsp;" when spaceAsNbsp is set. Control characters
+    // other than tab, line feed and carriage return have no place in a page
+    // and are dropped.
     static QString toHtmlEntities(const QString &text, bool spaceAsNbsp);
     // Escaped text with visible line breaks and runs of spaces.
     static QString textToHtml(const QString &text);
+    // The value of a double-quoted attribute shown to the visitor (a title,
+    // an alternative text): escaped, each line break a blank.
+    static QString toAttributeText(const QString &text);
     // Every printable character as a numeric reference, spaces as "&nbsp;".
     static QString toAllEntities(const QString &text);
     // Reads back what toHtmlEntities writes; other named references pass unchanged.

@@ -152,6 +152,10 @@ void renderChildren(const QDomElement &parent, int depth, QStringList &lines)
             text += node.toText().data();
             continue;
         }
+        // Processing instructions and the like are not kept; the text around
+        // them stays one text, as it reads back once written.
+        if (!node.isElement() && !node.isComment())
+            continue;
         writeText();
         if (node.isElement()) {
             renderElement(node.toElement(), depth, lines);
