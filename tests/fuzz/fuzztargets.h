@@ -202,7 +202,8 @@ inline QString layOutRichText(const QByteArray &data)
     int previous = -1;
     for (int k = 0; k < layout.wrapMarkCount(); ++k) {
         const int mark = layout.wrapMark(k);
-        if (mark <= previous || mark >= document.size())
+        // A line that keeps nothing marks the item before it (-1 at the start).
+        if (mark < previous || mark >= document.size())
             return QStringLiteral("wrap mark %1 is %2").arg(k).arg(mark);
         previous = mark;
     }

@@ -255,7 +255,7 @@ void TestCommonPhpLibrary::sendMail_data()
     // without it, or the function answers its error.
     QTest::newRow("NUL in the subject")
         << QString() << "zuSendMail(\"a@b.c\", \"t\\0x\\r\\ny\", \"m\")" << "true"
-        << QStringList{"Subject: txy\n", "To: a@b.c"};
+        << QStringList{"Subject: txy\r\n", "To: a@b.c"};
     QTest::newRow("NUL in the message")
         << QString() << "zuSendMail(\"a@b.c\", \"t\", \"one\\0two\\r\\nthree\\tfour\")" << "true"
         << QStringList{"onetwo", "three\tfour"};
