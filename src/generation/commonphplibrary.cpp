@@ -85,6 +85,14 @@ QString CommonPhpLibrary::content(const CustomConnexionSettings &settings)
         QStringLiteral("$zuErrorPhpMailReporting=%1;").arg(quiet ? 1 : 0),
         QStringLiteral("function zuSendMail($to,$title,$mess,$reply_to=\"\") "),
         QStringLiteral("{"),
+        // What a visitor typed never reaches mail() with a NUL or another
+        // control character (which mail() refuses, or which would end the
+        // subject's header line); the message keeps its tabs and line breaks.
+        QStringLiteral("$title=preg_replace('/[\\x00-\\x1F\\x7F]/','',(string)$title);"),
+        QStringLiteral("$mess=preg_replace('/[\\x00-\\x08\\x0B\\x0C\\x0E-\\x1F\\x7F]/','',"
+                       "(string)$mess);"),
+        QStringLiteral("$to=(string)$to;"),
+        QStringLiteral("$reply_to=(string)$reply_to;"),
         QStringLiteral("if (strlen($to)==0) $to = ") + quoted(settings.defaultEmail())
             + QLatin1Char(';'),
         QStringLiteral("if (strlen($to)==0) {"),
@@ -92,10 +100,10 @@ QString CommonPhpLibrary::content(const CustomConnexionSettings &settings)
         QStringLiteral("return false;"),
         QStringLiteral("}"),
         // Both addresses end up in header lines and in the sendmail command
-        // line: a line break or anything but an address would let a visitor
-        // add headers or recipients.
+        // line: a line break, a NUL or anything but an address would let a
+        // visitor add headers or recipients, or stop mail() altogether.
         QStringLiteral("foreach (array($to,$reply_to) as $zu_address) {"),
-        QStringLiteral("if ((strlen($zu_address)>0) && ((strpbrk($zu_address,\"\\r\\n\")!==false)"
+        QStringLiteral("if ((strlen($zu_address)>0) && ((strpbrk($zu_address,\"\\r\\n\\0\")!==false)"
                        " || (filter_var(")
             + QLatin1String(AddressOf) + QStringLiteral(",FILTER_VALIDATE_EMAIL)===false))) {"),
         QStringLiteral("zuSetError('Invalid email');"),
@@ -147,6 +155,9 @@ QString CommonPhpLibrary::content(const CustomConnexionSettings &settings)
           << QStringLiteral("if (strlen($to_address)>0){")
           << QStringLiteral("$add_headers=str_replace(\"[mail]\",$to_address,$add_headers);")
           << QStringLiteral("}")
+          // Whatever mail() throws becomes this function's error: the
+          // calling script still gives the visitor its own answer.
+          << QStringLiteral("try {")
           << QStringLiteral("if ((strlen($add_headers)>0) && "
                             "mail($to,$title,$mess,$headers,$add_headers)) return true;");
     if (quiet)
@@ -157,6 +168,11 @@ QString CommonPhpLibrary::content(const CustomConnexionSettings &settings)
     if (quiet)
         lines << QStringLiteral("zuSetError('');")
               << QStringLiteral("error_reporting($old_error_reporting);");
+    lines << QStringLiteral("} catch (\\Throwable $zu_failure) {");
+    if (quiet)
+        lines << QStringLiteral("if (isset($old_error_reporting)) error_reporting($old_error_reporting);");
+    lines << QStringLiteral("zuSetError('Mail not sent');") << QStringLiteral("return false;")
+          << QStringLiteral("}");
     lines << QStringLiteral("return $res;") << QStringLiteral("}") << QStringLiteral("?>");
     return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
 }

@@ -6,15 +6,19 @@
 
 #include "components/text/richtextdata.h"
 #include "components/text/richtextdocument.h"
+#include "components/text/richtextlayout.h"
 #include "components/text/richtextlexer.h"
+#include "components/text/richtextmarkupwriter.h"
 #include "core/values/hyperlink.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
+#include "publishing/vfs/remotelistingentry.h"
 
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QRect>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -133,6 +137,84 @@ inline QString readRichTextMarkup(const QByteArray &data)
         if (link < -1 || link >= links.size() || link == 1)
             return QStringLiteral("item %1 has link %2").arg(i).arg(link);
     }
+    return QString();
+}
+
+// Reads every line of data as a line of a remote folder listing. A line
+// that is read names a part of that line and a size and time in range.
+inline QString readListing(const QByteArray &data)
+{
+    const QList<QByteArray> lines = data.split('\n');
+    for (const QByteArray &line : lines) {
+        RemoteListingEntry entry;
+        if (!parseListingLine(entry, line.constData(), line.size()))
+            continue;
+        if (!entry.name || entry.nameLength < 0 || entry.name < line.constData()
+            || entry.name + entry.nameLength > line.constData() + line.size())
+            return QStringLiteral("the name lies outside the line: ") + QString::fromLatin1(line);
+        if (entry.size < 0 || entry.time < 0)
+            return QStringLiteral("a negative size or time: ") + QString::fromLatin1(line);
+    }
+    return QString();
+}
+
+namespace Detail {
+
+// The characters of a document, paragraph ends as line feeds.
+inline QString documentText(const RichTextDocument &document)
+{
+    QString text;
+    for (int i = 0; i < document.size(); ++i) {
+        const RichTextItem *item = document.item(i);
+        text += item->isParagraphEnd() ? QChar(QLatin1Char('\n')) : item->character();
+    }
+    return text;
+}
+
+} // namespace Detail
+
+// Lays out data as rich-text markup (one byte a character) in an area whose
+// size the first two bytes give. The layout's results stay inside the
+// document, and the markup written from the layout reads back as the same
+// characters. Needs a GUI application (fonts).
+inline QString layOutRichText(const QByteArray &data)
+{
+    if (data.size() < 2)
+        return QString();
+    const QRect area(0, 0, 1 + uchar(data.at(0)) * 4, 1 + uchar(data.at(1)) * 4);
+    RichTextLinkList links;
+    for (int i = 0; i < 3; ++i) {
+        HyperLink link;
+        link.setWebUrl(QStringLiteral("https://example.org/%1").arg(i));
+        links.append(link);
+    }
+    RichTextData record;
+    record.setContent(QString::fromLatin1(data.mid(2)), links);
+    RichTextDocument document;
+    RichTextLinkList resolved;
+    record.toDocument(&document, &resolved);
+
+    RichTextLayout layout(&document, &resolved, &area);
+    layout.layout(true);
+    const int exceeding = layout.firstExceedingItem();
+    if (exceeding < -1 || exceeding >= qMax(1, document.size()))
+        return QStringLiteral("the first exceeding item %1 is outside the document").arg(exceeding);
+    int previous = -1;
+    for (int k = 0; k < layout.wrapMarkCount(); ++k) {
+        const int mark = layout.wrapMark(k);
+        // A line that keeps nothing marks the item before it (-1 at the start).
+        if (mark < previous || mark >= document.size())
+            return QStringLiteral("wrap mark %1 is %2").arg(k).arg(mark);
+        previous = mark;
+    }
+
+    const QString written = RichTextMarkupWriter::write(layout, true);
+    RichTextData again;
+    again.setContent(written, resolved);
+    RichTextDocument reread;
+    again.toDocument(&reread);
+    if (Detail::documentText(reread) != Detail::documentText(document))
+        return QStringLiteral("the written markup reads back as other characters:\n") + written;
     return QString();
 }
 

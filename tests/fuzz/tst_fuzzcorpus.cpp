@@ -54,6 +54,22 @@ private slots:
         const QString failure = FuzzTargets::readRichTextMarkup(input);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
+
+    void listing_data() { addCorpusRows(QStringLiteral("listing")); }
+    void listing()
+    {
+        QFETCH(QByteArray, input);
+        const QString failure = FuzzTargets::readListing(input);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void richTextLayout_data() { addCorpusRows(QStringLiteral("richtextlayout")); }
+    void richTextLayout()
+    {
+        QFETCH(QByteArray, input);
+        const QString failure = FuzzTargets::layOutRichText(input);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
 };
 
 QTEST_MAIN(tst_FuzzCorpus)

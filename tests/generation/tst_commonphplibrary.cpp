@@ -251,6 +251,20 @@ void TestCommonPhpLibrary::sendMail_data()
     QTest::newRow("header in recipient")
         << QString() << "zuSendMail(\"a@b.c\\nBcc: e@f.g\", \"t\", \"m\")"
         << "false Invalid email" << QStringList();
+    // A NUL typed by a visitor: mail() of PHP 8 would throw; the mail goes
+    // without it, or the function answers its error.
+    QTest::newRow("NUL in the subject")
+        << QString() << "zuSendMail(\"a@b.c\", \"t\\0x\\r\\ny\", \"m\")" << "true"
+        << QStringList{"Subject: txy\r\n", "To: a@b.c"};
+    QTest::newRow("NUL in the message")
+        << QString() << "zuSendMail(\"a@b.c\", \"t\", \"one\\0two\\r\\nthree\\tfour\")" << "true"
+        << QStringList{"onetwo", "three\tfour"};
+    QTest::newRow("NUL in the recipient")
+        << QString() << "zuSendMail(\"a@b.c\\0\", \"t\", \"m\")" << "false Invalid email"
+        << QStringList();
+    QTest::newRow("NUL in the reply-to name")
+        << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"Ann\\0 <v@w.x>\")"
+        << "false Invalid email" << QStringList();
     QTest::newRow("option as recipient")
         << QString() << "zuSendMail(\"-X/tmp/log a@b.c\", \"t\", \"m\")"
         << "false Invalid email" << QStringList();

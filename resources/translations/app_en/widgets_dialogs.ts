@@ -12,6 +12,14 @@
         <translation>The email address '%1' is not valid.</translation>
     </message>
     <message>
+        <source>A password can't end with a blank.</source>
+        <translation>A password can't end with a blank.</translation>
+    </message>
+    <message>
+        <source>Blanks at the end of a password are not kept when it is stored. Remove them or end the password with another character.</source>
+        <translation>Blanks at the end of a password are not kept when it is stored. Remove them or end the password with another character.</translation>
+    </message>
+    <message>
         <source>The address can't be empty.</source>
         <translation>The address can't be empty.</translation>
     </message>

@@ -1,5 +1,7 @@
 #include "app/dialogs/websitepropertiesdlg.h"
 
+#include "core/foundation/gui_validationutils.h"
+
 #include <QCheckBox>
 #include <QDebug>
 #include <QDialogButtonBox>
@@ -52,6 +54,13 @@ WebSitePropertiesDlg::WebSitePropertiesDlg(QWidget *parent, const QString &page,
 }
 
 WebSitePropertiesDlg::~WebSitePropertiesDlg() = default;
+
+void WebSitePropertiesDlg::accept()
+{
+    if (!GUI_ValidationUtils::validateField(m_accessPassword, GUI_ValidationUtils::Password))
+        return;
+    QDialog::accept();
+}
 
 SiteGlobalSettings WebSitePropertiesDlg::generalSettings() const
 {

@@ -30,6 +30,10 @@ public:
     SiteGlobalSettings generalSettings() const;
     SiteLanguageSettings languageSettings() const;
 
+public slots:
+    // Refuses a password that storing would change.
+    void accept() override;
+
 private:
     SiteGlobalSettings m_generalSettings;
     SiteLanguageSettings m_languageSettings;

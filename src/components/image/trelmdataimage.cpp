@@ -231,7 +231,7 @@ QString TrelmDataImage::generateHtml(HTMLElementTemplateContext *context)
 
     QString tooltip;
     if (TrelmLanguageDataImage *record = languageData(context->language()))
-        tooltip = HtmlCssHelpers::textToHtml(record->tooltip);
+        tooltip = HtmlCssHelpers::toAttributeText(record->tooltip);
 
     const bool lightbox = isFancyboxActive();
     const bool linked = !lightbox && link.isDefined();

@@ -269,7 +269,7 @@ QString TrelmDataRichText::imageForm(HTMLElementTemplateContext *context,
               .arg(area.left() - border)
               .arg(area.width())
               .arg(area.height());
-    const QString tooltip = HtmlCssHelpers::textToHtml(record->img_text_tooltip);
+    const QString tooltip = HtmlCssHelpers::toAttributeText(record->img_text_tooltip);
     return QStringLiteral("<div class=\"zu-comp\" style=\"") + sizeCss(context, geometry.z)
         + backgroundCss(context) + QStringLiteral("\" ") + QLatin1Char('>')
         + QStringLiteral("<img src='") + record->textImagePublishedName(this)

@@ -24,7 +24,7 @@ bool GUI_ValidationUtils::validateField(QWidget *widget, ValidationOptions optio
     QString text = widget->property(name.constData()).toString();
     return checkMandatory(widget, text, name, options) && checkEmail(widget, text, name, options)
         && checkAddress(widget, text, name, options) && checkBankDetails(widget, text, name, options)
-        && checkScript(widget, text, name, options);
+        && checkScript(widget, text, name, options) && checkPassword(widget, text, name, options);
 }
 
 QByteArray GUI_ValidationUtils::defaultTextProperty(const QWidget *widget)
@@ -97,6 +97,16 @@ bool GUI_ValidationUtils::checkScript(QWidget *widget, QString &text, const QByt
     if (!options.testFlag(Script) || !text.trimmed().isEmpty())
         return true;
     return fail(widget, options, tr("The script can't be empty."), QString());
+}
+
+bool GUI_ValidationUtils::checkPassword(QWidget *widget, QString &text, const QByteArray &,
+                                        ValidationOptions options)
+{
+    if (!options.testFlag(Password) || text.isEmpty() || !text.at(text.size() - 1).isSpace())
+        return true;
+    return fail(widget, options, tr("A password can't end with a blank."),
+                tr("Blanks at the end of a password are not kept when it is stored. "
+                   "Remove them or end the password with another character."));
 }
 
 bool GUI_ValidationUtils::fail(QWidget *widget, ValidationOptions options, const QString &title,

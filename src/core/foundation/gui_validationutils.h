@@ -22,6 +22,7 @@ public:
         Address = 0x8,
         BankDetails = 0x10,
         Script = 0x20,
+        Password = 0x40,
     };
     Q_DECLARE_FLAGS(ValidationOptions, ValidationOption)
     Q_FLAG(ValidationOptions)
@@ -31,7 +32,7 @@ public:
     static const QString bankDetailsSample;
 
     // The rules run in the order mandatory, e-mail, address, bank details,
-    // script on the text of property (the field's own text property when
+    // script, password on the text of property (the field's own text property when
     // empty). True when every selected rule passes.
     static bool validateField(QWidget *widget, ValidationOptions options,
                               const QByteArray &property = QByteArray());
@@ -52,6 +53,10 @@ public:
                                  ValidationOptions options);
     static bool checkScript(QWidget *widget, QString &text, const QByteArray &property,
                             ValidationOptions options);
+    // A stored password is padded with blanks when it is enciphered, so
+    // blanks at its end would be lost: such a password is refused.
+    static bool checkPassword(QWidget *widget, QString &text, const QByteArray &property,
+                              ValidationOptions options);
 
 private:
     static bool fail(QWidget *widget, ValidationOptions options, const QString &title,

@@ -79,6 +79,8 @@ QString HtmlCssHelpers::toHtmlEntities(const QString &text, bool spaceAsNbsp)
         const ushort code = c.unicode();
         if (code == LineFeed) {
             out += QLatin1String("&#10;");
+        } else if (code < Space && code != '\t' && code != '\r') {
+            continue;
         } else if (spaceAsNbsp && code == Space) {
             out += QLatin1String("&nbsp;");
         } else if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
@@ -102,6 +104,15 @@ QString HtmlCssHelpers::textToHtml(const QString &text)
     out.replace(QLatin1String("&#10;"), QLatin1String("<br />"));
     out.replace(QLatin1String("  "), QLatin1String(" &nbsp;"));
     return out;
+}
+
+QString HtmlCssHelpers::toAttributeText(const QString &text)
+{
+    QString line = text;
+    line.replace(QLatin1String("\r\n"), QLatin1String(" "));
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    line.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    return toHtmlEntities(line, false);
 }
 
 QString HtmlCssHelpers::toAllEntities(const QString &text)
@@ -189,6 +200,11 @@ QString HtmlCssHelpers::escapeJavaScriptString(const QString &text)
         }
     }
     return out;
+}
+
+QString HtmlCssHelpers::escapeJavaScriptStringInAttribute(const QString &text)
+{
+    return toHtmlEntities(escapeJavaScriptString(text), false);
 }
 
 QString HtmlCssHelpers::appendJsonString(const QString &key, const QString &value)

@@ -23,10 +23,15 @@ public:
     // True for "&", "<", ">", the quotation mark and every code above 125.
     static bool needsEntity(int character);
     // Line feeds and characters that need it become numeric references;
-    // spaces become "&nbsp;" when spaceAsNbsp is set.
+    // spaces become "&nbsp;" when spaceAsNbsp is set. Control characters
+    // other than tab, line feed and carriage return have no place in a page
+    // and are dropped.
     static QString toHtmlEntities(const QString &text, bool spaceAsNbsp);
     // Escaped text with visible line breaks and runs of spaces.
     static QString textToHtml(const QString &text);
+    // The value of a double-quoted attribute shown to the visitor (a title,
+    // an alternative text): escaped, each line break a blank.
+    static QString toAttributeText(const QString &text);
     // Every printable character as a numeric reference, spaces as "&nbsp;".
     static QString toAllEntities(const QString &text);
     // Reads back what toHtmlEntities writes; other named references pass unchanged.
@@ -35,6 +40,10 @@ public:
     // The body of a JavaScript string literal, safe between either kind of
     // quotes and inside an inline script element.
     static QString escapeJavaScriptString(const QString &text);
+    // The body of a JavaScript string literal inside a double-quoted event
+    // attribute: escaped for the script, then for the attribute, so that the
+    // browser's decoding of the attribute gives back the escaped literal.
+    static QString escapeJavaScriptStringInAttribute(const QString &text);
 
     // One JSON member each, "key":value, without white space. The key is
     // inserted unchanged.

@@ -98,16 +98,19 @@ QString xmlCharacters(const QString &text)
     return kept;
 }
 
+// Processing instructions and the like are not kept: an element that holds
+// text besides them only is written as an element of text alone.
 bool hasOnlyText(const QDomElement &element)
 {
     const QDomNodeList children = element.childNodes();
-    if (children.isEmpty())
-        return false;
+    bool text = false;
     for (int i = 0; i < children.count(); ++i) {
-        if (!children.at(i).isText())
+        const QDomNode child = children.at(i);
+        if (child.isElement() || child.isComment())
             return false;
+        text = text || child.isText();
     }
-    return true;
+    return text;
 }
 
 // The two render each other once per level of nesting, which the document
@@ -152,6 +155,10 @@ void renderChildren(const QDomElement &parent, int depth, QStringList &lines)
             text += node.toText().data();
             continue;
         }
+        // Processing instructions and the like are not kept; the text around
+        // them stays one text, as it reads back once written.
+        if (!node.isElement() && !node.isComment())
+            continue;
         writeText();
         if (node.isElement()) {
             renderElement(node.toElement(), depth, lines);

@@ -322,6 +322,30 @@ bool XmlMapping::isClass(const char *name) const
 // ---------------------------------------------------------------------------
 // Escaping and lookup
 
+namespace {
+
+// True when every character of text can be written in an XML document as it
+// stands or as a reference.
+bool isXmlText(const QString &text)
+{
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const ushort code = c.unicode();
+        if ((code < 0x20 && code != '\t' && code != '\n' && code != '\r') || code >= 0xfffe)
+            return false;
+        if (c.isHighSurrogate()) {
+            if (i + 1 >= text.size() || !text.at(i + 1).isLowSurrogate())
+                return false;
+            ++i;
+        } else if (c.isLowSurrogate()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 QString XmlMapping::escapeXml(const QString &text)
 {
     const QChar *chars = text.constData();
@@ -798,7 +822,9 @@ bool XmlMapping::mapObjectList(XmlMappingContext *ctx, const QString &name, XmlM
             // An item in the written form is kept as it stands, so that saving
             // again does not lose it. Other elements are no items: with an
             // empty list name they are the enclosing object's own members.
-            if (type.isEmpty() || child.tagName() != objectTag)
+            // A class name that XML cannot carry is no item either: written
+            // without its odd characters it would name another class.
+            if (type.isEmpty() || child.tagName() != objectTag || !isXmlText(type))
                 continue;
             item = std::make_unique<OpaqueXmlMapping>(child);
         }

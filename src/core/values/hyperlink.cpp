@@ -483,25 +483,25 @@ QString HyperLink::onClickAttribute(const HTMLElementTemplateContext *context) c
 
     const QString url =
         (m_type == MarketCardLink || m_type == BlogLink) ? QString() : genericWebUrl(context);
-    // The address is a string argument of the script inside an attribute:
+    // Every value is a string argument of the script inside an attribute:
     // escaped for the script first, then for the attribute.
-    const QString urlText =
-        HtmlCssHelpers::toHtmlEntities(HtmlCssHelpers::escapeJavaScriptString(url), false)
-            .trimmed();
+    const QString urlText = HtmlCssHelpers::escapeJavaScriptStringInAttribute(url).trimmed();
 
     QString parameters;
     const QString target = targetAttribute();
     if (!urlText.isEmpty() && !target.isEmpty()) {
-        parameters = QLatin1String("'targ':'") + HtmlCssHelpers::escapeJavaScriptString(target)
-                     + QLatin1Char('\'');
+        parameters = QLatin1String("'targ':'")
+                     + HtmlCssHelpers::escapeJavaScriptStringInAttribute(target) + QLatin1Char('\'');
     }
+    // The link's own script is code the author wrote: only made safe for the
+    // attribute, so that the browser hands it to the script engine unchanged.
     const QString script = jsOnClick(context);
     if (!script.isEmpty()) {
         if (!parameters.isEmpty())
             parameters += QLatin1Char(',');
-        parameters += QLatin1String("'js':function(){") + script + QLatin1Char('}');
+        parameters += QLatin1String("'js':function(){")
+                      + HtmlCssHelpers::toHtmlEntities(script, false) + QLatin1Char('}');
     }
-    parameters.replace(QLatin1Char('"'), QLatin1String("&quot;"));
 
     return QLatin1String("onclick=\"return zuOnClick('") + urlText + QLatin1String("',{")
            + parameters + QLatin1String("})\" ");

@@ -37,6 +37,7 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QtDebug>
@@ -673,8 +674,11 @@ QString headText(const QString &text, bool nativeEncoding)
 {
     QString line = text;
     line.remove(QLatin1Char('\n'));
-    if (nativeEncoding)
+    if (nativeEncoding) {
+        // Control characters have no place in a page (a NUL least of all).
+        line.remove(QRegularExpression(QStringLiteral("[\\x00-\\x08\\x0b\\x0c\\x0e-\\x1f]")));
         return line.toHtmlEscaped();
+    }
     return HtmlCssHelpers::toHtmlEntities(line, false);
 }
 

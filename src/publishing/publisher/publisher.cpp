@@ -305,6 +305,11 @@ bool Publisher::planTransfers()
     qint64 bytes = 0;
     m_removals.clear();
     for (const QString &name : qAsConst(difference.toRemove)) {
+        // Only what lies under the root is ever removed, whatever named it.
+        if (!ProjectGeneration::isPlainRelativePath(name)) {
+            emit consoleInformations(QStringLiteral("# not removed, outside the site: ") + name);
+            continue;
+        }
         SynchroElement removal(name, name);
         const QString target = root + publishedName(name);
         removal.setLocalPath(target);
@@ -397,6 +402,8 @@ void Publisher::removeEmptiedFolders()
     for (auto it = emptied.crbegin(); it != emptied.crend(); ++it) {
         if (m_aborted)
             return;
+        if (!ProjectGeneration::isPlainRelativePath(*it))
+            continue;
         if (m_transport->removeEmptyFolder(root + *it))
             emit consoleInformations(QStringLiteral("remove empty folder: ") + *it);
     }

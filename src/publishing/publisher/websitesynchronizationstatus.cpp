@@ -1,5 +1,7 @@
 #include "publishing/publisher/websitesynchronizationstatus.h"
 
+#include "core/serialization/xmldocumentreader.h"
+#include "generation/projectgeneration.h"
 #include "model/resources/resourcereference.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
@@ -30,8 +32,10 @@ void WebSiteSynchronizationStatus::xmlSerialize(XmlMappingContext *ctx)
 
 bool WebSiteSynchronizationStatus::readFromData(const QByteArray &data)
 {
+    // Read as a page is: the records lie in the site folder, where anything
+    // may have put them, so their depth is held within the reader's guard.
     QDomDocument document;
-    if (!document.setContent(data))
+    if (!XmlDocumentReader::parse(document, data))
         document = QDomDocument();
     return readFromDocument(document);
 }
@@ -43,8 +47,18 @@ bool WebSiteSynchronizationStatus::readFromDocument(const QDomDocument &document
     m_replaced.clear();
     m_buffer.clear();
     if (fromDomDocument(document, RootTag)) {
-        for (const SynchroElement &element : qAsConst(m_buffer))
-            setElement(element.name(), element);
+        // Every name becomes a path under the publication root, for sending
+        // and for removing: one that would lead elsewhere is not a record.
+        int dropped = 0;
+        for (const SynchroElement &element : qAsConst(m_buffer)) {
+            if (ProjectGeneration::isPlainRelativePath(element.name()))
+                setElement(element.name(), element);
+            else
+                ++dropped;
+        }
+        if (dropped > 0)
+            qWarning("%s: %d publication records with names outside the site are ignored",
+                     Q_FUNC_INFO, dropped);
     }
     m_buffer.clear();
     return true;

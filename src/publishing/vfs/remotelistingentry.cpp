@@ -8,14 +8,33 @@ namespace {
 
 constexpr qint64 SecondsPerDay = 86400;
 
-// Digits are not checked: a listing that puts something else in a number
-// column gives a meaningless number, never a refusal.
-qint64 decimal(const char *text, int length)
+// The largest values a listing field may hold. Every date and size is
+// checked against them before any arithmetic, so that no field a server
+// sends can overflow: a line with a field out of range is not read.
+constexpr qint64 MaxSize = 1000000000000000LL; // a petabyte
+constexpr qint64 MaxSeconds = 253402300799LL;  // the end of year 9999
+constexpr qint64 MaxYear = 9999;
+constexpr qint64 MaxDay = 31;
+constexpr qint64 MaxHour = 23;
+constexpr qint64 MaxMinute = 59;
+
+// The number written in the field, or -1 when the field is empty, holds
+// anything but digits, or is above limit (at most MaxSeconds or MaxSize, so
+// that the value never overflows while it is read).
+qint64 decimal(const char *text, int length, qint64 limit)
 {
-    quint64 value = 0;
-    for (int i = 0; i < length; ++i)
-        value = value * 10 + quint64(text[i] - '0');
-    return qint64(value);
+    if (length <= 0)
+        return -1;
+    qint64 value = 0;
+    for (int i = 0; i < length; ++i) {
+        const char c = text[i];
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+        if (value > limit)
+            return -1;
+    }
+    return value;
 }
 
 int monthIndex(const char *text, int length)
@@ -103,10 +122,14 @@ int parseFactList(RemoteListingEntry &entry, const char *line, int length)
             entry.isFile = true;
             break;
         case 's':
-            entry.size = decimal(line + factStart + 1, j - factStart - 1);
+            entry.size = decimal(line + factStart + 1, j - factStart - 1, MaxSize);
+            if (entry.size < 0)
+                return 0;
             break;
         case 'm':
-            entry.time = decimal(line + factStart + 1, j - factStart - 1);
+            entry.time = decimal(line + factStart + 1, j - factStart - 1, MaxSeconds);
+            if (entry.time < 0)
+                return 0;
             break;
         default:
             break;
@@ -153,7 +176,7 @@ int parseUnix(RemoteListingEntry &entry, const char *line, int length)
                 state = 4;
                 break;
             case 4: // group, or the size when there is no group
-                size = decimal(column, columnLength);
+                size = decimal(column, columnLength, MaxSize);
                 state = 5;
                 break;
             case 5: {
@@ -162,23 +185,30 @@ int parseUnix(RemoteListingEntry &entry, const char *line, int length)
                     month = found;
                     state = 6;
                 } else {
-                    size = decimal(column, columnLength);
+                    size = decimal(column, columnLength, MaxSize);
                 }
                 break;
             }
             case 6:
-                day = decimal(column, columnLength);
+                day = decimal(column, columnLength, MaxDay);
+                if (day < 0)
+                    return 0;
                 state = 7;
                 break;
-            case 7:
-                if (columnLength == 4 && column[1] == ':') {
-                    entry.time = guessedDateSeconds(month, day) + decimal(column, 1) * 3600
-                                 + decimal(column + 2, 2) * 60;
-                } else if (columnLength == 5 && column[2] == ':') {
-                    entry.time = guessedDateSeconds(month, day) + decimal(column, 2) * 3600
-                                 + decimal(column + 3, 2) * 60;
+            case 7: {
+                // "h:mm" or "hh:mm" of a date within the year, else the year.
+                const int hourLength = columnLength - 3;
+                if ((hourLength == 1 || hourLength == 2) && column[hourLength] == ':') {
+                    const qint64 hour = decimal(column, hourLength, MaxHour);
+                    const qint64 minute = decimal(column + hourLength + 1, 2, MaxMinute);
+                    if (hour < 0 || minute < 0)
+                        return 0;
+                    entry.time = guessedDateSeconds(month, day) + hour * 3600 + minute * 60;
                 } else if (columnLength >= 4) {
-                    entry.time = dateSeconds(decimal(column, columnLength), month, day);
+                    const qint64 year = decimal(column, columnLength, MaxYear);
+                    if (year < 0)
+                        return 0;
+                    entry.time = dateSeconds(year, month, day);
                 } else {
                     return 0;
                 }
@@ -186,6 +216,7 @@ int parseUnix(RemoteListingEntry &entry, const char *line, int length)
                 entry.nameLength = length - j - 1;
                 state = 8;
                 break;
+            }
             default: // part of the name
                 break;
             }
@@ -193,7 +224,7 @@ int parseUnix(RemoteListingEntry &entry, const char *line, int length)
             columnStart = j;
         }
     }
-    if (state != 8)
+    if (state != 8 || size < 0)
         return 0;
     entry.size = size;
 
@@ -245,14 +276,15 @@ public:
             ++m_position;
         return m_position < m_length;
     }
-    // The field up to the next stop, read as a number; false at the end of the line.
-    bool readNumber(const char *stops, qint64 *value)
+    // The field up to the next stop, read as a number of at most limit;
+    // false at the end of the line and for a field that is not such a number.
+    bool readNumber(const char *stops, qint64 limit, qint64 *value)
     {
         const int start = m_position;
         if (!skipTo(stops))
             return false;
-        *value = decimal(m_line + start, m_position - start);
-        return true;
+        *value = decimal(m_line + start, m_position - start, limit);
+        return *value >= 0;
     }
     void advance() { ++m_position; }
 
@@ -279,7 +311,7 @@ int parseVms(RemoteListingEntry &entry, const char *line, int length, int semico
     qint64 hour = 0;
     qint64 minute = 0;
     if (!cursor.skipTo(" ") || !cursor.skipAll(' ') || !cursor.skipTo(" ")
-        || !cursor.skipAll(' ') || !cursor.readNumber("-", &day) || !cursor.skipAll('-'))
+        || !cursor.skipAll(' ') || !cursor.readNumber("-", MaxDay, &day) || !cursor.skipAll('-'))
         return 0;
     const int monthStart = cursor.position();
     if (!cursor.skipTo("-"))
@@ -287,9 +319,9 @@ int parseVms(RemoteListingEntry &entry, const char *line, int length, int semico
     const int month = monthIndex(line + monthStart, cursor.position() - monthStart);
     if (month < 0)
         return 0;
-    if (!cursor.skipAll('-') || !cursor.readNumber(" ", &year) || !cursor.skipAll(' ')
-        || !cursor.readNumber(":", &hour) || !cursor.skipAll(':')
-        || !cursor.readNumber(": ", &minute))
+    if (!cursor.skipAll('-') || !cursor.readNumber(" ", MaxYear, &year) || !cursor.skipAll(' ')
+        || !cursor.readNumber(":", MaxHour, &hour) || !cursor.skipAll(':')
+        || !cursor.readNumber(": ", MaxMinute, &minute))
         return 0;
     entry.time = dateSeconds(year, month, day) + hour * 3600 + minute * 60;
     return 1;
@@ -303,15 +335,17 @@ int parseMsDos(RemoteListingEntry &entry, const char *line, int length)
     qint64 year = 0;
     qint64 hour = 0;
     qint64 minute = 0;
-    if (!cursor.readNumber("-", &month) || !cursor.skipAll('-') || !cursor.readNumber("-", &day)
-        || !cursor.skipAll('-') || !cursor.readNumber(" ", &year))
+    if (!cursor.readNumber("-", 12, &month) || month < 1 || !cursor.skipAll('-')
+        || !cursor.readNumber("-", MaxDay, &day) || !cursor.skipAll('-')
+        || !cursor.readNumber(" ", MaxYear, &year))
         return 0;
     if (year <= 49)
         year += 2000;
     if (year <= 999)
         year += 1900;
-    if (!cursor.skipAll(' ') || !cursor.readNumber(":", &hour) || !cursor.skipAll(':')
-        || !cursor.readNumber("AP", &minute))
+    // A twelve-hour clock.
+    if (!cursor.skipAll(' ') || !cursor.readNumber(":", 12, &hour) || !cursor.skipAll(':')
+        || !cursor.readNumber("AP", MaxMinute, &minute))
         return 0;
     if (hour == 12)
         hour = 0;
@@ -332,7 +366,7 @@ int parseMsDos(RemoteListingEntry &entry, const char *line, int length)
     } else {
         entry.isFile = true;
         qint64 size = 0;
-        if (!cursor.readNumber(" ", &size))
+        if (!cursor.readNumber(" ", MaxSize, &size))
             return 0;
         entry.size = size;
     }

@@ -137,6 +137,20 @@ void tst_GUI_ValidationUtils::validateField_data()
                                    << "The script can't be empty." << "" << " ";
     QTest::newRow("mandatory and script, empty") << "plain" << "" << int(V::Mandatory | V::Script)
                                                  << none << false << mandatory << "" << "";
+    const QString passwordBlank = QStringLiteral("A password can't end with a blank.");
+    const QString passwordHint = QStringLiteral(
+        "Blanks at the end of a password are not kept when it is stored. "
+        "Remove them or end the password with another character.");
+    QTest::newRow("password, trailing blank") << "line" << "secret " << int(V::Password) << none
+                                              << false << passwordBlank << passwordHint
+                                              << "secret ";
+    QTest::newRow("password, trailing tab") << "line" << "secret\t" << int(V::Password) << none
+                                            << false << passwordBlank << passwordHint
+                                            << "secret\t";
+    QTest::newRow("password, inner and leading blanks") << "line" << " se cret" << int(V::Password)
+                                                        << none << true << "" << "" << " se cret";
+    QTest::newRow("password, empty") << "line" << "" << int(V::Password) << none << true << ""
+                                     << "" << "";
     QTest::newRow("no message") << "line" << "" << int(V::Mandatory | V::NoMessage) << none << false
                                 << "" << "" << "";
     QTest::newRow("no message, email still written back")

@@ -102,6 +102,9 @@ void TestHtmlCssHelpers::toHtmlEntities_data()
     QTest::newRow("line feed") << "a\nb" << false << "a&#10;b";
     QTest::newRow("line feed before nbsp") << "\n " << true << "&#10;&nbsp;";
     QTest::newRow("tab and carriage return copied") << "a\tb\rc" << false << "a\tb\rc";
+    // A page has no place for other control characters, a NUL least of all.
+    QTest::newRow("control characters dropped")
+        << QString::fromLatin1("a\0b\x01" "c\x1f", 6) << false << "abc";
     QTest::newRow("tilde, accent, apostrophe")
         << QString::fromUtf8("~é'") << false << "&#126;&#233;'";
     // A pair is one character to a browser, which would show a reference to a
@@ -185,7 +188,7 @@ void TestHtmlCssHelpers::entitiesRoundTrip_data()
     QTest::newRow("markup and spaces") << "<p class=\"x\">a  &amp; b</p>\n";
     QTest::newRow("typed references") << "&#10; &nbsp; &lt;";
     QTest::newRow("accents and emoji") << QString::fromUtf8("Crème ~ \U0001F600 \u00a0");
-    QTest::newRow("control characters") << "\t\r\x01";
+    QTest::newRow("tab and carriage return") << "\t\r";
     QTest::newRow("lone surrogates") << QString(QChar(0xDC00)) + QChar(0xD800);
     QTest::newRow("ampersand at the end") << "a&";
 }

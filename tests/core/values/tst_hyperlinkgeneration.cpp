@@ -307,7 +307,7 @@ void tst_HyperLinkGeneration::attributes_data()
         << "http://s/?a=1&#38;b=2";
     QTest::newRow("script only")
         << scriptOnly("alert(\"x\")") << false
-        << "return zuOnClick('',{'js':function(){alert(&quot;x&quot;)}})"
+        << "return zuOnClick('',{'js':function(){alert(&#34;x&#34;)}})"
         << "javascript:void(0)" << "";
     QTest::newRow("script only, scripts disabled")
         << scriptOnly("alert(\"x\")") << true << "return zuOnClick('',{})" << "javascript:void(0)"

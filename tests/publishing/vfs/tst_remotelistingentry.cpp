@@ -122,6 +122,35 @@ void TestRemoteListingEntry::lines_data()
     QTest::newRow("facts without tab") << QByteArray("+s512,r,notes.txt") << false
                                        << QByteArray() << qint64(0) << qint64(0) << false
                                        << false << false;
+    // Fields a server may send beyond any real value: the line is not read,
+    // and nothing overflows while it is tried.
+    QTest::newRow("unix size past every disk")
+        << QByteArray("-rw-r--r-- 1 web web 99999999999999999999999 Jan 2 2020 huge") << false
+        << QByteArray() << qint64(0) << qint64(0) << false << false << false;
+    QTest::newRow("unix year past 9999")
+        << QByteArray("-rw-r--r-- 1 web web 1 Jan 2 9223372036854775807 far") << false
+        << QByteArray() << qint64(0) << qint64(0) << false << false << false;
+    QTest::newRow("unix day of twenty digits")
+        << QByteArray("-rw-r--r-- 1 web web 1 Jan 99999999999999999999 2020 far") << false
+        << QByteArray() << qint64(0) << qint64(0) << false << false << false;
+    QTest::newRow("unix hour not a number")
+        << QByteArray("-rw-r--r-- 1 web web 1 Jan 2 x9:00 odd") << false << QByteArray()
+        << qint64(0) << qint64(0) << false << false << false;
+    QTest::newRow("ms-dos month of twenty digits")
+        << QByteArray("99999999999999999999-09-07  12:10AM  1234 a.htm") << false
+        << QByteArray() << qint64(0) << qint64(0) << false << false << false;
+    QTest::newRow("ms-dos size past every disk")
+        << QByteArray("03-09-07  12:10AM  99999999999999999999 a.htm") << false << QByteArray()
+        << qint64(0) << qint64(0) << false << false << false;
+    QTest::newRow("vms year past 9999")
+        << QByteArray("A.TXT;1  2  12-DEC-99999999999999 17:05 [OWNER]") << false
+        << QByteArray() << qint64(0) << qint64(0) << false << false << false;
+    QTest::newRow("facts, time past year 9999") << QByteArray("+s1,m99999999999999999999,r,\tx")
+                                                << false << QByteArray() << qint64(0)
+                                                << qint64(0) << false << false << false;
+    QTest::newRow("facts, size not a number") << QByteArray("+s-1,r,\tx") << false
+                                              << QByteArray() << qint64(0) << qint64(0)
+                                              << false << false << false;
     QTest::newRow("one character") << QByteArray("d") << false << QByteArray() << qint64(0)
                                    << qint64(0) << false << false << false;
     QTest::newRow("error text") << QByteArray("No such file or directory") << false

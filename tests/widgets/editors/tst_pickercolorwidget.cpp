@@ -112,7 +112,7 @@ void tst_PickerColorWidget::themeColourThenPlainColour()
 void tst_PickerColorWidget::userThemeChoiceReachesTheField()
 {
     PickerColorWidget picker;
-    TrelmColor field(QColor(Qt::red));
+    TrelmColor field{QColor(Qt::red)};
     ChangeReceiver receiver;
     picker.bindTrelmColor(&field, &receiver, SLOT(onChanged()));
 
