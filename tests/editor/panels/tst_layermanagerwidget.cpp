@@ -1,9 +1,12 @@
 #include "../scenetestkinds.h"
 #include "layertestfixture.h"
+#include "editor/panels/layerproprertydialog.h"
 #include "support/modaldialogwatcher.h"
+#include "testpaths.h"
 
 #include <QAction>
 #include <QMessageBox>
+#include <QTranslator>
 #include <QtTest>
 
 namespace {
@@ -295,6 +298,25 @@ private slots:
         QCOMPARE(fixture.dock.windowTitle(), QStringLiteral("Layers"));
         QCOMPARE(fixture.dock.action(LayerManagerWidget::Lock)->text(), QStringLiteral("layer_lock"));
         QVERIFY(!fixture.dock.action(LayerManagerWidget::LayerActionCount));
+    }
+
+    void englishTextsOfTheKeys()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QString::fromLatin1(TestPaths::DatasDir) + "/languages/app_en.qm"));
+        QCoreApplication::installTranslator(&english);
+        LayerFixture fixture;
+        QStringList texts;
+        for (int kind = 0; kind < LayerManagerWidget::LayerActionCount; ++kind)
+            texts.append(fixture.dock.action(kind)->text());
+        LayerProprertyDialog dialog(nullptr, LayerItemData());
+        QCoreApplication::removeTranslator(&english);
+
+        QCOMPARE(fixture.dock.windowTitle(), QStringLiteral("Layers"));
+        for (const QString &text : qAsConst(texts))
+            QVERIFY2(!text.startsWith(QStringLiteral("layer_")), qPrintable(text));
+        QCOMPARE(texts.at(LayerManagerWidget::Lock), QStringLiteral("Lock"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Rename item..."));
     }
 
     void projectCloseEmptiesTheList()
