@@ -5,6 +5,8 @@
 #include "testpaths.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTranslator>
 #include <QtTest>
@@ -317,6 +319,55 @@ private slots:
             QVERIFY2(!text.startsWith(QStringLiteral("layer_")), qPrintable(text));
         QCOMPARE(texts.at(LayerManagerWidget::Lock), QStringLiteral("Lock"));
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Rename item..."));
+    }
+
+    void contextMenu_data()
+    {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("current");
+
+        QTest::newRow("over the second row")
+            << 45
+            << QStringList{"layer_rename", "layer_add_new_layer", "layer_put_in_layer",
+                           "layer_lock", "layer_isolate", "layer_associate",
+                           "layer_ungroup_elements", "layer_remove"}
+            << 2;
+        QTest::newRow("below every row") << 200 << QStringList{"<no menu>"} << -1;
+    }
+
+    void contextMenu()
+    {
+        QFETCH(int, y);
+        QFETCH(QStringList, entries);
+        QFETCH(int, current);
+
+        LayerFixture fixture;
+        fixture.load({layerEntry(1, -1), layerEntry(2, -1)});
+        fixture.dock.resize(240, 300);
+        fixture.dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.dock));
+        ListLayerWidget *list = fixture.list();
+
+        QStringList shown{QStringLiteral("<no menu>")};
+        bool iconsShown = false;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                shown.clear();
+                for (const QAction *action : menu->actions()) {
+                    shown.append(action->text());
+                    iconsShown = iconsShown || action->isIconVisibleInMenu();
+                }
+                menu->close();
+            }
+        });
+        const QPoint global = list->mapToGlobal(QPoint(60, y));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, fixture.dock.mapFromGlobal(global), global);
+        QApplication::sendEvent(&fixture.dock, &event);
+        QCoreApplication::processEvents();
+        QCOMPARE(shown, entries);
+        QVERIFY(!iconsShown);
+        QCOMPARE(list->currentItem() ? list->currentItem()->id() : -1, current);
     }
 
     void projectCloseEmptiesTheList()
