@@ -24,7 +24,7 @@
 
 namespace {
 
-struct ActionSpec
+struct ActionDescription
 {
     const char *image;
     bool checkable;
@@ -33,7 +33,7 @@ struct ActionSpec
 };
 
 // Indexed by LayerManagerWidget::LayerActionKind.
-const ActionSpec actionSpecs[] = {
+const ActionDescription actionDescriptions[] = {
     {":/layers/button-rename.png", false, SLOT(renameLayer()), QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_rename")},
     {":/layers/button-add-layer.png", false, SLOT(createNewLayer()), QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_add_new_layer")},
     {":/layers/button-add-group.png", false, SLOT(putInCurrentLayer()), QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_put_in_layer")},
@@ -145,14 +145,14 @@ QAction *LayerManagerWidget::action(int kind)
         return nullptr;
     if (QAction *existing = m_actions.value(kind))
         return existing;
-    const ActionSpec &spec = actionSpecs[kind];
+    const ActionDescription &description = actionDescriptions[kind];
     auto *created = new QAction(this);
     created->setIconVisibleInMenu(false);
     m_actions.insert(kind, created);
-    created->setIcon(QIcon(QLatin1String(spec.image)));
-    created->setCheckable(spec.checkable);
-    created->setText(tr(spec.textKey));
-    connect(created, SIGNAL(triggered()), this, spec.slot);
+    created->setIcon(QIcon(QLatin1String(description.image)));
+    created->setCheckable(description.checkable);
+    created->setText(tr(description.textKey));
+    connect(created, SIGNAL(triggered()), this, description.slot);
     connect(created, &QAction::triggered, this, &LayerManagerWidget::updateActions);
     return created;
 }
@@ -162,7 +162,7 @@ void LayerManagerWidget::retranslateUi()
     setWindowTitle(tr("Layers"));
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
         if (it.value())
-            it.value()->setText(tr(actionSpecs[it.key()].textKey));
+            it.value()->setText(tr(actionDescriptions[it.key()].textKey));
     }
 }
 
