@@ -1414,6 +1414,8 @@ void MainWindow::retranslateTexts(bool retranslateForm)
         view->retranslate();
     if (mPagesDock)
         mPagesDock->retranslate();
+    if (mLayersDock)
+        mLayersDock->retranslateUi();
     if (mWebSiteCombo)
         mWebSiteCombo->setToolTip(tr("tooltip_choose_web_site"));
 }

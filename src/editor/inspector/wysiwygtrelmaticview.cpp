@@ -387,6 +387,11 @@ void WysiwygTrelmaticView::onWebProject_saving_page(WebPageData *page, bool savi
             continue;
         components.append(component->componentData()->clone());
     }
+    if (LayerManagerWidget *layers = mainWindowLayerManager()) {
+        LayerListData tree;
+        layers->saveLayers(&tree);
+        page->setLayers(tree);
+    }
 
     if (saving) {
         setModified(false);

@@ -183,16 +183,7 @@ void WysiwygTrelmScene::addSelectedComponentToExistingLayer()
     const int layerId = action ? action->data().toInt(&ok) : -1;
     if (!ok || layerId == -1 || !layerFactory || !layerFactory->layerManager)
         return;
-    const QList<WysiwygComponent *> list = selectedComponents();
-    if (list.isEmpty())
-        return;
-    QList<WysiwygComponentGeometricData> geometries;
-    for (const WysiwygComponent *item : list) {
-        WysiwygComponentGeometricData geometry = item->geometry();
-        geometry.layer = layerId;
-        geometries.append(geometry);
-    }
-    pushGeometryCommand(list, QStringLiteral("change layer"), geometries, true);
+    layerFactory->layerManager->moveComponentsToLayer(selectedComponents(), layerId);
 }
 
 QPoint WysiwygTrelmScene::clampedPosition(const QPoint *position, const QSize &size) const
@@ -422,14 +413,8 @@ void WysiwygTrelmScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
         menu.addSeparator();
         ListLayerWidget *layerList = dock->listLayerWidget();
         if (!list.isEmpty() && layerList) {
-            QList<ListLayerWidgetItem *> rows = layerList->findChildren<ListLayerWidgetItem *>();
-            rows.erase(std::remove_if(rows.begin(), rows.end(),
-                                      [](const ListLayerWidgetItem *row) { return row->isFolder(); }),
-                       rows.end());
-            std::sort(rows.begin(), rows.end(), [](const ListLayerWidgetItem *a, const ListLayerWidgetItem *b) {
-                return a->id() < b->id();
-            });
-            for (const ListLayerWidgetItem *row : qAsConst(rows)) {
+            const QList<ListLayerWidgetItem *> rows = layerList->nonFolderItems();
+            for (const ListLayerWidgetItem *row : rows) {
                 QAction *entry = layers->addAction(tr("Add in '%1'").arg(row->title()));
                 entry->setData(row->id());
                 connect(entry, &QAction::triggered, this,
@@ -437,6 +422,10 @@ void WysiwygTrelmScene::contextMenuEvent(QGraphicsSceneContextMenuEvent *event)
             }
             layers->addSeparator();
         }
+        for (const int kind : {LayerManagerWidget::NewLayer, LayerManagerWidget::Lock,
+                               LayerManagerWidget::Isolate, LayerManagerWidget::Associate,
+                               LayerManagerWidget::Ungroup})
+            layers->addAction(dock->action(kind));
     }
 
     if (mPagePropertiesAction)

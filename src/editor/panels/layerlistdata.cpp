@@ -6,6 +6,10 @@ LayerListData::~LayerListData() = default;
 
 bool LayerListData::isHidden(int id) const
 {
+    // -1 is a component on no layer; an entry read without an id must not
+    // hide every such component from the page.
+    if (id == -1)
+        return false;
     return isHidden(id, 0);
 }
 

@@ -14,7 +14,7 @@ public:
 
     void clear() { items.clear(); }
     // Whether the entry id is hidden itself or lies inside a hidden folder;
-    // false for an id that no entry has.
+    // false for -1 and for an id that no entry has.
     bool isHidden(int id) const;
 
     void xmlSerialize(XmlMappingContext *ctx) override;

@@ -464,7 +464,9 @@ private slots:
         m_scene->selectComponents({item});
         m_view->show();
         QCOMPARE(contextMenuEntries().filter(QStringLiteral("Layers[")),
-                 QStringList{QStringLiteral("Layers[Add in 'Header',Add in 'Footer',-]")});
+                 QStringList{QStringLiteral("Layers[Add in 'Header',Add in 'Footer',-,"
+                                            "layer_add_new_layer,layer_lock,layer_isolate,"
+                                            "layer_associate,layer_ungroup_elements]")});
 
         QAction addToFooter;
         addToFooter.setData(7);

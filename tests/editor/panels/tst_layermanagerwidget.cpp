@@ -1,0 +1,384 @@
+#include "../scenetestkinds.h"
+#include "layertestfixture.h"
+#include "editor/panels/layerproprertydialog.h"
+#include "support/modaldialogwatcher.h"
+#include "testpaths.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QMessageBox>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+QList<int> selectedIds(const ListLayerWidget *list)
+{
+    QList<int> ids;
+    for (const ListLayerWidgetItem *row : list->selectedItems())
+        ids.append(row->id());
+    return ids;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<LayerItemData>)
+
+class tst_LayerManagerWidget : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void newLayerPlace_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<QString>("shape");
+
+        // Start: folder 1 {2, 3}, 4; the new entry gets id 0.
+        QTest::newRow("no current row: end of the top level") << -1 << QStringLiteral("1{2,3},4,0");
+        QTest::newRow("top-level layer: end of the top level") << 4 << QStringLiteral("1{2,3},4,0");
+        QTest::newRow("layer in a folder: its place") << 3 << QStringLiteral("1{2,0,3},4");
+        QTest::newRow("folder: end of the folder") << 1 << QStringLiteral("1{2,3,0},4");
+    }
+
+    void newLayerPlace()
+    {
+        QFETCH(int, current);
+        QFETCH(QString, shape);
+
+        LayerFixture fixture;
+        fixture.load({layerEntry(1, -1, true), layerEntry(2, 1), layerEntry(3, 1),
+                      layerEntry(4, -1)});
+        // Another row selected besides: the new row ends up the only one.
+        fixture.list()->setItemSelected(fixture.row(2), true);
+        fixture.list()->setCurrentItem(current == -1 ? nullptr : fixture.row(current));
+        QSignalSpy modified(&fixture.dock, &LayerManagerWidget::modified);
+
+        fixture.dock.action(LayerManagerWidget::NewLayer)->trigger();
+        QCOMPARE(treeShape(fixture.list()), shape);
+        QCOMPARE(fixture.row(0)->title(), QStringLiteral("New layer 0"));
+        QVERIFY(!fixture.row(0)->isFolder());
+        QCOMPARE(selectedIds(fixture.list()), QList<int>{0});
+        QCOMPARE(fixture.list()->currentItem(), fixture.row(0));
+        QVERIFY(modified.count() >= 1);
+        QCOMPARE(modified.last().first().toBool(), true);
+    }
+
+    void newIdsSkipTheLayersOfComponents()
+    {
+        LayerFixture fixture;
+        fixture.load({layerEntry(0, -1), layerEntry(2, -1)});
+        fixture.addComponent(QStringLiteral("a"), 1);
+        fixture.addComponent(QStringLiteral("b"), 3, QPoint(200, 0));
+        fixture.dock.createNewLayer();
+        QVERIFY(fixture.row(4));
+        fixture.dock.createNewFolder();
+        QVERIFY(fixture.row(5)->isFolder());
+        QCOMPARE(fixture.row(5)->title(), QStringLiteral("New folder 5"));
+    }
+
+    void lockFollowsTheSelectedLayers_data()
+    {
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<bool>("enabled");
+
+        QTest::newRow("folder of one row") << 1 << true;
+        QTest::newRow("folder of two rows") << 3 << false;
+        QTest::newRow("one layer") << 6 << true;
+    }
+
+    void lockFollowsTheSelectedLayers()
+    {
+        QFETCH(int, selected);
+        QFETCH(bool, enabled);
+
+        LayerFixture fixture;
+        fixture.load({layerEntry(1, -1, true), layerEntry(2, 1), layerEntry(3, -1, true),
+                      layerEntry(4, 3), layerEntry(5, 3), layerEntry(6, -1)});
+        fixture.list()->setItemSelected(fixture.row(selected), true);
+        QCOMPARE(fixture.dock.action(LayerManagerWidget::Lock)->isEnabled(), enabled);
+    }
+
+    void lockingAFolderLocksItsLayers()
+    {
+        LayerFixture fixture;
+        fixture.load({layerEntry(1, -1, true), layerEntry(2, 1), layerEntry(3, -1)});
+        fixture.list()->setItemSelected(fixture.row(1), true);
+        fixture.dock.action(LayerManagerWidget::Lock)->trigger();
+        QVERIFY(fixture.row(1)->itemData().blocked);
+        QVERIFY(!fixture.row(2)->itemData().blocked);
+        QVERIFY(fixture.factory.isLayerLocked(2));
+        QVERIFY(!fixture.factory.isLayerLocked(3));
+        QVERIFY(fixture.dock.action(LayerManagerWidget::Lock)->isChecked());
+
+        WysiwygComponent *locked = fixture.addComponent(QStringLiteral("a"), 2);
+        QVERIFY(!locked->isEditable());
+    }
+
+    void secondIsolateEndsTheIsolation()
+    {
+        LayerFixture fixture;
+        fixture.load({layerEntry(1, -1), layerEntry(2, -1)});
+        WysiwygComponent *onOne = fixture.addComponent(QStringLiteral("a"), 1);
+        WysiwygComponent *onTwo = fixture.addComponent(QStringLiteral("b"), 2, QPoint(200, 0));
+        fixture.list()->setItemSelected(fixture.row(1), true);
+        QAction *isolate = fixture.dock.action(LayerManagerWidget::Isolate);
+
+        isolate->trigger();
+        QCOMPARE(fixture.scene.activeLayerId, 1);
+        QVERIFY(isolate->isChecked());
+        QVERIFY(onOne->isEditable());
+        QVERIFY(!onTwo->isEditable());
+
+        isolate->trigger();
+        QCOMPARE(fixture.scene.activeLayerId, -1);
+        QVERIFY(!isolate->isChecked());
+        QVERIFY(onTwo->isEditable());
+
+        // With nothing selected, Isolate ends an isolation too.
+        isolate->trigger();
+        fixture.list()->clearSelectionExcept(nullptr);
+        QCOMPARE(fixture.scene.activeLayerId, 1);
+        fixture.dock.isolateSelectedLayer();
+        QCOMPARE(fixture.scene.activeLayerId, -1);
+    }
+
+    void removeWithComponents_data()
+    {
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("Cancel") << false;
+        QTest::newRow("OK") << true;
+    }
+
+    void removeWithComponents()
+    {
+        QFETCH(bool, confirm);
+
+        LayerFixture fixture;
+        fixture.load({layerEntry(1, -1), layerEntry(2, -1)});
+        fixture.addComponent(QStringLiteral("a"), 1);
+        fixture.addComponent(QStringLiteral("b"), 1, QPoint(200, 0));
+        fixture.addComponent(QStringLiteral("c"), 2, QPoint(400, 0));
+        fixture.list()->setItemSelected(fixture.row(1), true);
+        const int steps = fixture.scene.undoStack.count();
+
+        ModalDialogWatcher watcher;
+        watcher.setHandler([confirm](QWidget *dialog, const QString &) {
+            return confirm && ModalDialogWatcher::clickButton(dialog, QStringLiteral("OK"));
+        });
+        fixture.dock.action(LayerManagerWidget::Remove)->trigger();
+        QCOMPARE(watcher.seen().size(), 1);
+        QVERIFY(watcher.seen().first().startsWith(QStringLiteral("QMessageBox: Some Layers contains")));
+
+        QCOMPARE(bool(fixture.row(1)), !confirm);
+        QCOMPARE(fixture.scene.componentsOfLayer(1).size(), confirm ? 0 : 2);
+        QCOMPARE(fixture.scene.componentsOfLayer(2).size(), 1);
+        QCOMPARE(fixture.scene.undoStack.count(), steps + (confirm ? 1 : 0));
+        if (!confirm)
+            return;
+        // Undo brings the components back, on a layer no row has.
+        fixture.scene.undoStack.undo();
+        QCOMPARE(fixture.scene.componentsOfLayer(1).size(), 2);
+        QVERIFY(!fixture.row(1));
+        QVERIFY(!fixture.factory.isLayerHidden(1));
+    }
+
+    void removedFolderTakesOnlyItsOwnId()
+    {
+        LayerFixture fixture;
+        // A folder whose own id a component carries (left from an older
+        // tree), and a layer inside it.
+        fixture.load({layerEntry(1, -1, true), layerEntry(2, 1), layerEntry(3, -1)});
+        fixture.addComponent(QStringLiteral("on the folder id"), 1);
+        fixture.addComponent(QStringLiteral("inside"), 2, QPoint(200, 0));
+        fixture.list()->setItemSelected(fixture.row(1), true);
+        ModalDialogWatcher watcher;
+        watcher.setHandler([](QWidget *dialog, const QString &) {
+            return ModalDialogWatcher::clickButton(dialog, QStringLiteral("OK"));
+        });
+        fixture.dock.removeSelectedElements();
+        QCOMPARE(treeShape(fixture.list()), QStringLiteral("3"));
+        QCOMPARE(fixture.scene.componentsOfLayer(1).size(), 0);
+        QCOMPARE(fixture.scene.componentsOfLayer(2).size(), 1);
+    }
+
+    void putInLayerIsOneUndoStep()
+    {
+        LayerFixture fixture;
+        fixture.load({layerEntry(1, -1), layerEntry(2, -1, true), layerEntry(3, 2)});
+        WysiwygComponent *a = fixture.addComponent(QStringLiteral("a"), -1);
+        WysiwygComponent *b = fixture.addComponent(QStringLiteral("b"), 1, QPoint(200, 0));
+        fixture.scene.layerExtensionSuspended = true;
+        a->setSelected(true);
+        b->setSelected(true);
+        // The folder holds exactly one layer: that layer takes them.
+        fixture.list()->setItemSelected(fixture.row(2), true);
+        const int steps = fixture.scene.undoStack.count();
+        fixture.dock.putInCurrentLayer();
+        QCOMPARE(fixture.scene.undoStack.count(), steps + 1);
+        QCOMPARE(a->layerId(), 3);
+        QCOMPARE(b->layerId(), 3);
+        fixture.scene.undoStack.undo();
+        QCOMPARE(a->layerId(), -1);
+        QCOMPARE(b->layerId(), 1);
+    }
+
+    void associate_data()
+    {
+        QTest::addColumn<QList<LayerItemData>>("entries");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::addColumn<QList<int>>("associations");
+
+        const auto grouped = [](int id, int group) { return layerEntry(id, -1, false, false, false, group); };
+        QTest::newRow("two free layers") << QList<LayerItemData>{grouped(1, -1), grouped(2, -1), grouped(3, -1)}
+                                         << QList<int>{1, 2} << QList<int>{0, 0, -1};
+        QTest::newRow("group 0 and a free layer")
+            << QList<LayerItemData>{grouped(1, 0), grouped(2, -1), grouped(3, 0), grouped(4, 1)}
+            << QList<int>{1, 2} << QList<int>{2, 2, 2, 1};
+        QTest::newRow("one of a group of two") << QList<LayerItemData>{grouped(1, 0), grouped(2, 0)}
+                                               << QList<int>{1} << QList<int>{-1, -1};
+        QTest::newRow("one of a group of three")
+            << QList<LayerItemData>{grouped(1, 0), grouped(2, 0), grouped(3, 0)} << QList<int>{2}
+            << QList<int>{0, -1, 0};
+        QTest::newRow("a single free layer") << QList<LayerItemData>{grouped(1, -1), grouped(2, 0)}
+                                             << QList<int>{1} << QList<int>{-1, 0};
+    }
+
+    void associate()
+    {
+        QFETCH(QList<LayerItemData>, entries);
+        QFETCH(QList<int>, selected);
+        QFETCH(QList<int>, associations);
+
+        LayerFixture fixture;
+        fixture.load(entries);
+        for (const int id : selected)
+            fixture.list()->setItemSelected(fixture.row(id), true);
+        const int steps = fixture.scene.undoStack.count();
+        fixture.dock.associateSelectedElement();
+        QList<int> result;
+        for (const LayerItemData &item : entries)
+            result.append(fixture.row(item.id)->itemData().associated_layer);
+        QCOMPARE(result, associations);
+        QCOMPARE(fixture.scene.undoStack.count(), steps);
+    }
+
+    void sceneSelectionSelectsTheLayerRow_data()
+    {
+        QTest::addColumn<int>("selectedOnLayer5");
+        QTest::addColumn<QList<int>>("rows");
+
+        QTest::newRow("all of layer 5") << 2 << QList<int>{5};
+        QTest::newRow("some of layer 5") << 1 << QList<int>{};
+    }
+
+    void sceneSelectionSelectsTheLayerRow()
+    {
+        QFETCH(int, selectedOnLayer5);
+        QFETCH(QList<int>, rows);
+
+        LayerFixture fixture;
+        fixture.load({layerEntry(5, -1), layerEntry(6, -1)});
+        fixture.scene.layerExtensionSuspended = true;
+        QList<WysiwygComponent *> onFive{fixture.addComponent(QStringLiteral("a"), 5),
+                                         fixture.addComponent(QStringLiteral("b"), 5, QPoint(200, 0))};
+        fixture.list()->setItemSelected(fixture.row(6), true);
+        for (int i = 0; i < selectedOnLayer5; ++i)
+            onFive.at(i)->setSelected(true);
+        fixture.dock.onSceneSelectionHasChanged();
+        QCOMPARE(selectedIds(fixture.list()), rows);
+    }
+
+    void languageChangeRetranslates()
+    {
+        LayerFixture fixture;
+        fixture.dock.action(LayerManagerWidget::Lock)->setText(QStringLiteral("stale"));
+        fixture.dock.setWindowTitle(QStringLiteral("stale"));
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&fixture.dock, &change);
+        QCOMPARE(fixture.dock.windowTitle(), QStringLiteral("Layers"));
+        QCOMPARE(fixture.dock.action(LayerManagerWidget::Lock)->text(), QStringLiteral("layer_lock"));
+        QVERIFY(!fixture.dock.action(LayerManagerWidget::LayerActionCount));
+    }
+
+    void englishTextsOfTheKeys()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QString::fromLatin1(TestPaths::DatasDir) + "/languages/app_en.qm"));
+        QCoreApplication::installTranslator(&english);
+        LayerFixture fixture;
+        QStringList texts;
+        for (int kind = 0; kind < LayerManagerWidget::LayerActionCount; ++kind)
+            texts.append(fixture.dock.action(kind)->text());
+        LayerProprertyDialog dialog(nullptr, LayerItemData());
+        QCoreApplication::removeTranslator(&english);
+
+        QCOMPARE(fixture.dock.windowTitle(), QStringLiteral("Layers"));
+        for (const QString &text : qAsConst(texts))
+            QVERIFY2(!text.startsWith(QStringLiteral("layer_")), qPrintable(text));
+        QCOMPARE(texts.at(LayerManagerWidget::Lock), QStringLiteral("Lock"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Rename item..."));
+    }
+
+    void contextMenu_data()
+    {
+        QTest::addColumn<int>("y");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<int>("current");
+
+        QTest::newRow("over the second row")
+            << 45
+            << QStringList{"layer_rename", "layer_add_new_layer", "layer_put_in_layer",
+                           "layer_lock", "layer_isolate", "layer_associate",
+                           "layer_ungroup_elements", "layer_remove"}
+            << 2;
+        QTest::newRow("below every row") << 200 << QStringList{"<no menu>"} << -1;
+    }
+
+    void contextMenu()
+    {
+        QFETCH(int, y);
+        QFETCH(QStringList, entries);
+        QFETCH(int, current);
+
+        LayerFixture fixture;
+        fixture.load({layerEntry(1, -1), layerEntry(2, -1)});
+        fixture.dock.resize(240, 300);
+        fixture.dock.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&fixture.dock));
+        ListLayerWidget *list = fixture.list();
+
+        QStringList shown{QStringLiteral("<no menu>")};
+        bool iconsShown = false;
+        QTimer::singleShot(0, this, [&] {
+            if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
+                shown.clear();
+                for (const QAction *action : menu->actions()) {
+                    shown.append(action->text());
+                    iconsShown = iconsShown || action->isIconVisibleInMenu();
+                }
+                menu->close();
+            }
+        });
+        const QPoint global = list->mapToGlobal(QPoint(60, y));
+        QContextMenuEvent event(QContextMenuEvent::Mouse, fixture.dock.mapFromGlobal(global), global);
+        QApplication::sendEvent(&fixture.dock, &event);
+        QCoreApplication::processEvents();
+        QCOMPARE(shown, entries);
+        QVERIFY(!iconsShown);
+        QCOMPARE(list->currentItem() ? list->currentItem()->id() : -1, current);
+    }
+
+    void projectCloseEmptiesTheList()
+    {
+        LayerFixture fixture;
+        fixture.load({layerEntry(1, -1), layerEntry(2, -1)});
+        fixture.dock.onProjectClosed();
+        QCOMPARE(fixture.list()->topLevelCount(), 0);
+        QCOMPARE(fixture.list()->height(), 0);
+    }
+};
+
+QTEST_MAIN(tst_LayerManagerWidget)
+#include "tst_layermanagerwidget.moc"
