@@ -2,6 +2,8 @@
 #include "app/settings/usersettings.h"
 #include "app/shell/mainwindow.h"
 #include "model/resources/currentwebspace.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webproject.h"
 #include "publishing/publisher/customconnexionsettings.h"
 #include "support/localhttpserver.h"
 #include "support/modaldialogwatcher.h"
@@ -29,7 +31,7 @@ void makeSite(const QString &root, const QStringList &families)
                          "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
                          "  <virtual_name val=\"index.wpml\"/>\n"
                          "  <fonts_glyphs><items>" + items + "</items></fonts_glyphs>\n"
-                         "</web_page>\n");
+                         "  <version val=\"4.1\"/>\n</web_page>\n");
     TestFiles::writeText(root + "web_project.xml",
                          "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
                          "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
@@ -129,10 +131,13 @@ void tst_MainWindowWebFonts::startChecksTheCatalogueOnceWithAWebSpace()
 void tst_MainWindowWebFonts::startChecksNothingWithoutAWebSpace()
 {
     // A first start without web spaces: the chooser is cancelled.
+    ApplicationSettings::instance().showWelcomeDialogAtStartup = true;
     const int before = m_server.requestCount(DescriptionPath);
     auto *window = new MainWindow;
     window->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<MainWindow> guard(window);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
     ModalDialogWatcher watcher;
     window->startApplication();
     QTRY_VERIFY(!guard);
@@ -165,12 +170,15 @@ void tst_MainWindowWebFonts::loaderListsTheMissingWebFonts()
         return false;
     });
     window.startApplication();
-    QTRY_COMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Shop"));
+    // The site opens once the window's event loop runs.
+    QTRY_VERIFY(WebProject::current()
+                && !WebProject::current()->projectContext().rootFolder().isEmpty());
+    QCoreApplication::processEvents();
     if (listed.isEmpty()) {
         QVERIFY2(boxes.isEmpty(), qPrintable(boxes.join('\n')));
         return;
     }
-    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes.size() == 1, qPrintable(watcher.seen().join('\n')));
     QVERIFY2(boxes.first().endsWith("\n\n" + listed), qPrintable(boxes.first()));
 }
 

@@ -6,6 +6,7 @@
 #include "app/themes/webfontcatalogue.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
+#include "generation/librariesresource.h"
 #include "http_server/minihttpserver.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
@@ -118,6 +119,7 @@ void tst_WebFontsInBrowser::pageLoadsItsWebFontForItsCharacters()
 
     const QString shown = QString::fromUtf8("H\xC3\xA9 \xF0\x9D\x94\xB8");
     SiteFolder site;
+    site.project.staticFiles()->rebuild();
     {
         WebPageData *page = site.addPage(QStringLiteral("index.wpml"));
         auto text = std::make_unique<TrelmDataRichText>();
@@ -147,9 +149,13 @@ void tst_WebFontsInBrowser::pageLoadsItsWebFontForItsCharacters()
     const QString html = QString::fromUtf8(TestFiles::readText(site.preview() + "index.html"));
     QVERIFY2(html.contains("family=Lobster:&amp;text=%20H%C3%A9%F0%9D%94%B8"), qPrintable(html));
 
+    // A page that fails on purpose shows that script errors are seen at all.
+    QVERIFY(TestFiles::writeText(site.preview() + "zz_control.html",
+                                 "<html><body><script>notDefinedAnywhere();</script></body></html>"));
     QVERIFY(TestFiles::writeText(
         site.preview() + "zz_harness.html",
         "<html><body><iframe src=\"index.html\" width=\"800\" height=\"600\"></iframe>\n"
+        "<iframe src=\"zz_control.html\"></iframe>\n"
         "<pre id=\"report\"></pre>\n<script>\n"
         "window.addEventListener('load', function () {\n"
         "  var d = document.getElementsByTagName('iframe')[0].contentDocument;\n"
@@ -176,7 +182,8 @@ void tst_WebFontsInBrowser::pageLoadsItsWebFontForItsCharacters()
         if (line.contains(QStringLiteral("Uncaught")))
             errors.append(line);
     }
-    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    QVERIFY2(errors.size() == 1 && errors.first().contains("zz_control.html"),
+             qPrintable(errors.join('\n')));
     QVERIFY2(browser.dom.contains("face Lobster loaded"), qPrintable(browser.dom));
     QVERIFY2(browser.dom.contains("families {\"families\":[\"Lobster\"]}"), qPrintable(browser.dom));
 

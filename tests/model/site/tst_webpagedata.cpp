@@ -88,7 +88,8 @@ const QByteArray StoredPage = R"(<?xml version="1.0" encoding="UTF-8" ?>
   <fonts_glyphs>
     <version val="0"/>
     <content_valid val="true"/>
-    <items/>
+    <items>
+    </items>
   </fonts_glyphs>
   <search_index>
     <version val="0"/>
