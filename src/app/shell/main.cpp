@@ -1,5 +1,6 @@
 #include "app/shell/application.h"
 #include "app/shell/mainwindow.h"
+#include "components/text/richtextstyle.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -28,6 +29,9 @@ int main(int argc, char *argv[])
     application->initialize(true);
 
     initApplicationLanguages();
+    // The installed families are kept for the run; reading them here, in
+    // the GUI thread, spares the site loader's thread the font database.
+    RichTextStyle::availableFontFamilies();
 
     int result = 0;
     {

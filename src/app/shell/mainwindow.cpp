@@ -20,6 +20,7 @@
 #include "app/settings/usersettings.h"
 #include "app/settings/websitechooserdlg.h"
 #include "app/dialogs/websitepropertiesdlg.h"
+#include "app/themes/webfontversionmanager.h"
 #include "app/themes/webthemeeditor.h"
 #include "core/foundation/asyncimagefactory.h"
 #include "core/foundation/debugwidget.h"
@@ -990,6 +991,7 @@ void MainWindow::startApplication()
     const QDateTime lastCheck = settings.lastSuccessfulCheckingUpdate();
     if (!lastCheck.isValid() || lastCheck.secsTo(QDateTime::currentDateTime()) / 3600 > 12)
         launchCheckingApplicationUpdate(false);
+    WebFontVersionManager::checkForUpdate();
 }
 
 void MainWindow::setRuleVisibility(bool visible)

@@ -54,5 +54,5 @@ void ProjectLoaderThread::load()
             libraries->rebuild();
     }
 
-    mMissingWebFonts = WebFontCatalogue::missingFontsOfProject(mProject);
+    WebFontCatalogue::missingWebFonts(mProject, &mMissingWebFonts);
 }

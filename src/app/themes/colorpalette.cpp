@@ -7,6 +7,10 @@ namespace {
 
 const int lastShadeRole = 19;
 
+// The shade roles in the order the gradient field lists them.
+const QPalette::ColorRole ShadeRoles[] = {QPalette::Light, QPalette::Midlight, QPalette::Dark,
+                                          QPalette::Mid};
+
 } // namespace
 
 ColorPalette::~ColorPalette() = default;
@@ -42,6 +46,21 @@ void ColorPalette::setColors(const QList<QColor> &colors)
         m_palettes.append(QPalette(colour));
 }
 
+QColor ColorPalette::colorAt(int index) const
+{
+    if (index < 0 || index >= m_colors.size())
+        return QColor(Qt::black);
+    return m_colors.at(index);
+}
+
+void ColorPalette::setColor(int index, const QColor &colour)
+{
+    if (index < 0 || index >= m_colors.size())
+        return;
+    m_colors[index] = colour;
+    m_palettes[index] = QPalette(colour);
+}
+
 bool ColorPalette::isShadeRole(int role)
 {
     return role >= 0 && role <= lastShadeRole && role != QPalette::NoRole;
@@ -55,6 +74,28 @@ QColor ColorPalette::color(int index, int role) const
         return QColor(Qt::black);
     const QPalette &palette = m_palettes.at(index);
     return palette.brush(palette.currentColorGroup(), QPalette::ColorRole(role)).color();
+}
+
+QHash<int, QColor> ColorPalette::shades(int index) const
+{
+    QHash<int, QColor> result;
+    if (index < 0 || index >= m_palettes.size())
+        return result;
+    const QPalette &palette = m_palettes.at(index);
+    for (const QPalette::ColorRole role : ShadeRoles)
+        result.insert(role, palette.brush(palette.currentColorGroup(), role).color());
+    return result;
+}
+
+QList<QColor> ColorPalette::allShades() const
+{
+    QList<QColor> result;
+    for (int index = 0; index < m_colors.size(); ++index) {
+        const QHash<int, QColor> shadesOfColour = shades(index);
+        for (const QPalette::ColorRole role : ShadeRoles)
+            result.append(shadesOfColour.value(role));
+    }
+    return result;
 }
 
 QColor ColorPalette::paletteColor(const QColor &colour, int role)

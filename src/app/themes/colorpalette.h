@@ -3,6 +3,7 @@
 #include "core/serialization/xmlmapping.h"
 
 #include <QColor>
+#include <QHash>
 #include <QList>
 #include <QPalette>
 #include <QString>
@@ -28,14 +29,27 @@ public:
     QString name() const { return m_name; }
     void setName(const QString &name) { m_name = name; }
 
-    QList<QColor> colors() const { return m_colors; }
+    const QList<QColor> &colors() const { return m_colors; }
     void setColors(const QList<QColor> &colors);
     int count() const { return m_colors.size(); }
+    // The colour at index, opaque black outside the palette.
+    QColor colorAt(int index) const;
+    // Replaces the colour at index and its shades; an index outside the
+    // palette changes nothing.
+    void setColor(int index, const QColor &colour);
+    // The five default theme colours; the name stays.
+    void resetToDefaults();
 
     // The colour at index for role: QPalette::NoRole gives the theme colour
     // itself, any other role that shade of the colour. Black for an index or
     // a role the palette does not hold.
     QColor color(int index, int role) const;
+    // The Light, Midlight, Dark and Mid shades of the colour at index, by
+    // role; empty outside the palette.
+    QHash<int, QColor> shades(int index) const;
+    // The four shades of every colour in index order, each in the order
+    // Light, Midlight, Dark, Mid.
+    QList<QColor> allShades() const;
 
     // The shade of colour for role, from a QPalette built from colour; black
     // for QPalette::NoRole and for roles outside 0 to 19.
@@ -55,7 +69,6 @@ public:
 
 private:
     static bool isShadeRole(int role);
-    void resetToDefaults();
 
     QString m_name;
     QList<QColor> m_colors;

@@ -1,35 +1,67 @@
 #include "app/themes/fontglyphindex.h"
 
-#include <algorithm>
+#include "app/themes/fontglyphentry.h"
+#include "app/themes/webfontcatalogue.h"
+#include "components/text/richtextstyle.h"
+
+#include <QList>
+#include <QVector>
+
+FontGlyphIndex::FontGlyphIndex() = default;
+
+FontGlyphIndex::~FontGlyphIndex() = default;
+
+FontGlyphIndex::CharacterSet &FontGlyphIndex::characterSet(bool bold, bool italic,
+                                                          const QString &family,
+                                                          const QString &variant)
+{
+    QString key = variant;
+    if (key.isEmpty()) {
+        if (bold)
+            key += QLatin1Char('b');
+        if (italic)
+            key += QLatin1Char('i');
+    }
+    return m_families[family][key];
+}
 
 void FontGlyphIndex::addText(const QString &text, bool bold, bool italic, const QString &family,
-                             const QString &weightText)
+                             const QString &variant)
 {
-    QSet<QChar> *set = nullptr;
-    for (const QChar c : text) {
-        if (c == QLatin1Char('\n'))
-            continue;
-        if (!set)
-            set = &m_glyphs[key(family, bold, italic, weightText)];
-        set->insert(c);
+    CharacterSet &set = characterSet(bold, italic, family.toLower(), variant);
+    const QVector<uint> codePoints = text.toUcs4();
+    for (const uint codePoint : codePoints) {
+        if (codePoint != '\n')
+            set.insert(codePoint);
     }
 }
 
-QString FontGlyphIndex::glyphs(const QString &family, bool bold, bool italic,
-                               const QString &weightText) const
+void FontGlyphIndex::addStyledText(const QString &text, const RichTextStyle &style)
 {
-    const QSet<QChar> set = m_glyphs.value(key(family, bold, italic, weightText));
-    QString text;
-    text.reserve(set.size());
-    for (const QChar c : set)
-        text += c;
-    std::sort(text.begin(), text.end());
-    return text;
+    addText(text, style.isBold(), style.isItalic(), style.family(), QString());
 }
 
-QString FontGlyphIndex::key(const QString &family, bool bold, bool italic,
-                            const QString &weightText)
+QList<FontGlyphEntry> FontGlyphIndex::entries() const
 {
-    return family.toLower() + QLatin1Char('\n') + QLatin1Char(bold ? '1' : '0')
-        + QLatin1Char(italic ? '1' : '0') + QLatin1Char('\n') + weightText;
+    QList<FontGlyphEntry> result;
+    for (auto family = m_families.cbegin(); family != m_families.cend(); ++family) {
+        for (auto style = family->cbegin(); style != family->cend(); ++style) {
+            const QVector<uint> codePoints(style->cbegin(), style->cend());
+            const QString glyphs = QString::fromUcs4(codePoints.constData(), codePoints.size());
+            const QString &key = style.key();
+            const FontGlyphEntry entry =
+                key.size() < 3 ? FontGlyphEntry(family.key(), glyphs,
+                                                key.contains(QLatin1Char('b')),
+                                                key.contains(QLatin1Char('i')), QString())
+                               : FontGlyphEntry(family.key(), glyphs, false, false, key);
+            if (!entry.isEmpty())
+                result.append(entry);
+        }
+    }
+    return result;
+}
+
+WebFontCatalogue FontGlyphIndex::toCatalogue() const
+{
+    return WebFontCatalogue(entries());
 }

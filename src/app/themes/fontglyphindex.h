@@ -1,30 +1,46 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
-#include <QSet>
 #include <QString>
 
-// The characters used per font, gathered while text components are visited,
-// from which the site's web fonts are cut down to the glyphs in use.
+#include <set>
+
+class FontGlyphEntry;
+class RichTextStyle;
+class WebFontCatalogue;
+
+// The characters a page writes per font, gathered while its components are
+// visited, from which the page's web fonts are asked for just the glyphs in
+// use.
 //
-// Characters are kept per family (compared in lower case), bold and italic
-// flag and weight variant; the catalogue built from it comes with the web
-// fonts.
+// Characters are kept per family (in lower case) and style: a variant name
+// when there is one, else the bold and italic flags. They are kept as code
+// points, so that a character outside the basic plane keeps its surrogate
+// pair.
 class FontGlyphIndex
 {
 public:
-    // Adds every character of text except line feeds to the set of the
-    // family in that style.
-    void addText(const QString &text, bool bold, bool italic, const QString &family,
-                 const QString &weightText);
+    using CharacterSet = std::set<uint>;
 
-    // The characters recorded for the family and style, in code order.
-    QString glyphs(const QString &family, bool bold, bool italic,
-                   const QString &weightText = QString()) const;
-    bool isEmpty() const { return m_glyphs.isEmpty(); }
+    FontGlyphIndex();
+    ~FontGlyphIndex();
+
+    // Adds every character of text except line feeds to the set of the
+    // family in that style; with a variant the flags do not count.
+    void addText(const QString &text, bool bold, bool italic, const QString &family,
+                 const QString &variant);
+    void addStyledText(const QString &text, const RichTextStyle &style);
+
+    // One entry per family and style holding characters, families and
+    // styles in code-unit order, characters in code order.
+    QList<FontGlyphEntry> entries() const;
+    WebFontCatalogue toCatalogue() const;
+
+    // The set of the family and style, created empty when new.
+    CharacterSet &characterSet(bool bold, bool italic, const QString &family,
+                               const QString &variant);
 
 private:
-    static QString key(const QString &family, bool bold, bool italic, const QString &weightText);
-
-    QMap<QString, QSet<QChar>> m_glyphs;
+    QMap<QString, QMap<QString, CharacterSet>> m_families;
 };

@@ -1,36 +1,57 @@
 #pragma once
 
-#include "core/serialization/xmlmapping.h"
+#include "app/themes/fontglyphentry.h"
+#include "core/serialization/xmlmappingvector.h"
+#include "model/resources/generationresource.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 class WebProject;
 
-// The web fonts a page uses, stored in the page as "fonts_glyphs".
+// The web fonts of one page: per font family and style, the characters the
+// page writes in it. Stored in the page as "fonts_glyphs" and refilled at
+// every save of the page; the page head loads each web font for just those
+// characters.
 //
-// Only the page-head code is here so far: the font entries and the list of
-// the web-font service's families come with the font management, and until
-// then no family is known to the service, so no font gets a link.
-class WebFontCatalogue : public XmlMapping
+// Its static lookups answer for fonts in general: the standard fonts, the
+// families and variants of the web-font catalogue file, and the web fonts
+// a site uses that this computer lacks.
+class WebFontCatalogue : public GenerationResource
 {
 public:
     WebFontCatalogue();
+    explicit WebFontCatalogue(const QList<FontGlyphEntry> &entries);
+    WebFontCatalogue(const WebFontCatalogue &other);
+    // Takes the other's entries only; version and validity stay.
+    WebFontCatalogue &operator=(const WebFontCatalogue &other);
     ~WebFontCatalogue() override;
 
+    // The inherited fields, then "items".
     void xmlSerialize(XmlMappingContext *ctx) override;
+    // The catalogue makes no file of its own.
+    bool buildFile(const GlobalHTMLGenerationContext *context, const QString &path) override;
 
-    // The seven families every computer is expected to have, which the font
-    // lists offer first.
-    static QStringList standardFonts();
-    // The families of the web-font service, as its catalogue lists them.
-    QStringList webFontFamilies() const;
-    // The head code that loads the page's web fonts: one style-sheet link
-    // per family in use that the service lists, then a script declaring
-    // the families loaded (with an empty list when there are none).
+    QList<FontGlyphEntry> items() const;
+    // The family texts of the entries, each once.
+    QStringList families() const;
+    // The page-head code loading the page's web fonts: one style-sheet link
+    // per family the catalogue file lists, asking for the page's characters
+    // only, then a script listing the families loaded.
     QString pageHeadCode() const;
 
-    // The catalogue names of the web fonts the project's pages use that the
-    // computer has not installed. Empty while the service lists no family.
-    static QStringList missingFontsOfProject(WebProject *project);
+    // The seven families every computer is expected to have.
+    static QStringList standardFonts();
+    // The families of the catalogue file, in file order. The file is read
+    // once per run; a file that could not be read is tried again.
+    static QStringList webFontFamilies();
+    // The variants of family (exact case), the one listed last first.
+    static QStringList variantsOf(const QString &family);
+    // Lists in missing (when given) the catalogue families the project's
+    // pages and templates use that are not installed. False without project.
+    static bool missingWebFonts(WebProject *project, QStringList *missing);
+
+private:
+    XmlMappingVector<FontGlyphEntry> m_items;
 };

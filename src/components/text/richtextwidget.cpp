@@ -2,7 +2,7 @@
 
 #include "app/settings/applicationsettings.h"
 #include "app/themes/colorcontrolpicker.h"
-#include "app/themes/webfontvariants.h"
+#include "app/themes/webfontcatalogue.h"
 #include "app/shell/widgetlayouthelpers.h"
 #include "components/text/richtextconversion.h"
 #include "components/text/richtextstyle.h"
@@ -361,9 +361,9 @@ void RichTextWidget::fillFontVariantCombo(const QString &family, QComboBox *box)
     {
         const QSignalBlocker blocker(box);
         box->clear();
-        const QStringList variants = webFontVariants(family);
-        for (auto it = variants.crbegin(); it != variants.crend(); ++it) {
-            const QString &name = *it;
+        // The catalogue gives a family's variants the last listed first.
+        const QStringList variants = WebFontCatalogue::variantsOf(family);
+        for (const QString &name : variants) {
             if (name.contains(QLatin1String("italic"), Qt::CaseInsensitive))
                 continue;
             int weight = digitsToInt(name);

@@ -19,7 +19,7 @@ InternalFontComboBox::~InternalFontComboBox() = default;
 void InternalFontComboBox::fillFamilies()
 {
     const QStringList installed = RichTextStyle::availableFontFamilies();
-    const QStringList webFonts = WebFontCatalogue().webFontFamilies();
+    const QStringList webFonts = WebFontCatalogue::webFontFamilies();
     const QStringList standard = WebFontCatalogue::standardFonts();
 
     for (const QString &family : standard)

@@ -2,6 +2,7 @@
 
 #include "app/settings/applicationsettings.h"
 #include "app/shell/appversionmanager.h"
+#include "app/themes/fontglyphindex.h"
 #include "app/themes/webfontcatalogue.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/text/trelmdatarichtext.h"
@@ -45,6 +46,7 @@
 WebPageData::WebPageData(WebProject *project, const QString &fileName)
     : m_fileName(fileName)
     , m_project(project)
+    , fonts_glyphs(std::make_unique<WebFontCatalogue>())
 {
 }
 
@@ -80,7 +82,7 @@ void WebPageData::xmlSerialize(XmlMappingContext *ctx)
     mapObject(ctx, QStringLiteral("bk_properties"), &bk_properties);
     mapObject(ctx, QStringLiteral("multilanguage"), &multilanguage);
     mapBool(ctx, QStringLiteral("protected_page"), &protected_page);
-    mapObject(ctx, QStringLiteral("fonts_glyphs"), &fonts_glyphs);
+    mapObject(ctx, QStringLiteral("fonts_glyphs"), fonts_glyphs.get());
     mapObject(ctx, QStringLiteral("search_index"), &search_index);
     mapDateTime(ctx, QStringLiteral("time_modification"), &time_modification);
     mapString(ctx, QStringLiteral("virtual_name"), &virtual_name);
@@ -495,6 +497,8 @@ void WebPageData::collectFontGlyphs()
     ResourceReferenceOperation operation;
     operation.initFontGlyphIndexing();
     applyOperation(&operation);
+    if (operation.fontGlyphIndex)
+        *fonts_glyphs = operation.fontGlyphIndex->toCatalogue();
 }
 
 void WebPageData::buildSearchIndex()
@@ -1140,9 +1144,7 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
     context->append(QStringLiteral("});\n"));
     context->append(QStringLiteral("</script>\n"));
 
-    WebFontCatalogue fonts;
-    fonts.copyFrom(&fonts_glyphs);
-    appendLine(context, fonts.pageHeadCode());
+    appendLine(context, fonts_glyphs->pageHeadCode());
 
     const QString analytics =
         siteSettings ? siteSettings->google_analytics_code.trimmed() : QString();

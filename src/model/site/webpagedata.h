@@ -27,6 +27,7 @@ class LayerListData;
 class ProjectContext;
 class TrelmDataGeneric;
 class VirtualFileEntry;
+class WebFontCatalogue;
 class WebProject;
 
 // One page or template of the site, stored as one XML file in the site's
@@ -180,6 +181,8 @@ public:
     bool references(int kind, const QString &name);
     // Rebuilds the fonts and characters the page's texts use.
     void collectFontGlyphs();
+    // The fonts and characters found at the last save ("fonts_glyphs").
+    const WebFontCatalogue &fontGlyphs() const { return *fonts_glyphs; }
     // Rebuilds the page's words for the site search.
     void buildSearchIndex();
     const PageSearchIndex &searchIndex() const { return search_index; }
@@ -226,11 +229,11 @@ private:
     bool protected_page = false;
     double m_version = CurrentVersion;
     PageReference synchro_dhtml_page;
-    // Records of the editor, the fonts and the search that are kept as they
-    // were read until they are built in.
-    OpaqueXmlMapping fonts_glyphs;
+    std::unique_ptr<WebFontCatalogue> fonts_glyphs;
     PageSearchIndex search_index;
     QDateTime time_modification;
+    // Records of the editor that are kept as they were read until they are
+    // built in.
     OpaqueXmlMapping layer_container;
     OpaqueXmlMapping layout_rule_settings;
 

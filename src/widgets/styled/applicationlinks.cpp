@@ -41,4 +41,5 @@ void fillApplicationLinks(const QString &languageCode)
                        resources + QStringLiteral("trelmatic4-changes") + changeLogSuffix);
     setApplicationLink(QStringLiteral("version"), resources + QStringLiteral("trelmatic4-version.xml"));
     setApplicationLink(QStringLiteral("download_url"), applicationLink(QStringLiteral("download_page")));
+    setApplicationLink(QStringLiteral("webfont_css"), QStringLiteral("https://fonts.googleapis.com/css"));
 }

@@ -20,6 +20,118 @@ class tst_ColorPalette : public QObject
     Q_OBJECT
 
 private slots:
+    void globalStartsWithTheDefaults()
+    {
+        // Runs first: nothing has touched the process-wide palette yet.
+        const ColorPalette &global = ColorPalette::global();
+        QCOMPARE(global.name(), QString());
+        QCOMPARE(global.colors(),
+                 (QList<QColor>{QColor("#71a434"), QColor("#9de34c"), QColor("#feaf3f"),
+                                QColor("#268ab1"), QColor("#e3f3fe")}));
+    }
+
+    void colorOutsideThePalette_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QColor>("expected");
+
+        QTest::newRow("theme colour itself") << 0 << 17 << QColor("#71a434");
+        QTest::newRow("shade") << 0 << int(QPalette::Light) << QColor("#aaf64e");
+        QTest::newRow("past the end, itself") << 5 << 17 << QColor(Qt::black);
+        QTest::newRow("past the end, shade") << 5 << int(QPalette::Light) << QColor(Qt::black);
+        // A theme cell matching no theme colour asks for index -1.
+        QTest::newRow("negative, itself") << -1 << 17 << QColor(Qt::black);
+        QTest::newRow("negative, shade") << -1 << int(QPalette::Dark) << QColor(Qt::black);
+    }
+
+    void colorOutsideThePalette()
+    {
+        QFETCH(int, index);
+        QFETCH(int, role);
+        QFETCH(QColor, expected);
+        ColorPalette palette;
+        palette.resetToDefaults();
+        QCOMPARE(palette.color(index, role).rgba(), expected.rgba());
+        QCOMPARE(palette.colorAt(index), index >= 0 && index < 5 ? palette.colors().at(index)
+                                                                  : QColor(Qt::black));
+    }
+
+    void storedAlphaIsKept()
+    {
+        ColorPalette palette;
+        QVERIFY(palette.fromXmlString("<palette><colors val=\"ff000080,\"/></palette>", "palette"));
+        QCOMPARE(palette.color(0, QPalette::NoRole), QColor(255, 0, 0, 128));
+    }
+
+    void setColor_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("inside") << 1 << true;
+        QTest::newRow("past the end") << 7 << false;
+        QTest::newRow("at the end") << 5 << false;
+        QTest::newRow("negative") << -1 << false;
+    }
+
+    void setColor()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, changed);
+        ColorPalette palette;
+        palette.resetToDefaults();
+        const ColorPalette before = palette;
+        palette.setColor(index, QColor(Qt::blue));
+        QCOMPARE(palette.count(), 5);
+        QCOMPARE(palette != before, changed);
+        if (changed) {
+            QCOMPARE(palette.colorAt(index), QColor(Qt::blue));
+            // The shades follow the new colour.
+            QCOMPARE(palette.color(index, QPalette::Dark), QColor(Qt::blue).darker(200));
+        }
+    }
+
+    void defaultShades_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QStringList>("lightMidlightDarkMid");
+
+        // Light is the colour 150 % lighter, Midlight halfway between, Dark
+        // half as bright, Mid two thirds: the shades Qt derives from one
+        // button colour.
+        QTest::newRow("#71a434") << 0 << QStringList{"#aaf64e", "#8dcd41", "#39521a", "#4b6d23"};
+        QTest::newRow("#9de34c") << 1 << QStringList{"#d8ffab", "#baf17b", "#4f7126", "#699733"};
+        QTest::newRow("#feaf3f") << 2 << QStringList{"#ffe4bd", "#fec97e", "#7f5720", "#a9752a"};
+        QTest::newRow("#268ab1") << 3 << QStringList{"#41caff", "#33aad8", "#134558", "#195c76"};
+        QTest::newRow("#e3f3fe") << 4 << QStringList{"#ffffff", "#f1f9fe", "#727a7f", "#97a2a9"};
+    }
+
+    void defaultShades()
+    {
+        QFETCH(int, index);
+        QFETCH(QStringList, lightMidlightDarkMid);
+        ColorPalette palette;
+        palette.resetToDefaults();
+        const QHash<int, QColor> shades = palette.shades(index);
+        QCOMPARE(shades.size(), 4);
+        const int roles[] = {QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Mid};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(shades.value(roles[i]).name(), lightMidlightDarkMid.at(i));
+            QCOMPARE(palette.color(index, roles[i]).name(), lightMidlightDarkMid.at(i));
+            QCOMPARE(palette.allShades().at(4 * index + i).name(), lightMidlightDarkMid.at(i));
+        }
+    }
+
+    void shadesOutsideThePalette()
+    {
+        ColorPalette palette;
+        palette.resetToDefaults();
+        QVERIFY(palette.shades(5).isEmpty());
+        QVERIFY(palette.shades(-1).isEmpty());
+        QCOMPARE(palette.allShades().size(), 20);
+        QVERIFY(ColorPalette().allShades().isEmpty());
+    }
+
     void writtenForm()
     {
         const ColorPalette palette =

@@ -1,3 +1,4 @@
+#include "app/themes/fontglyphentry.h"
 #include "app/themes/fontglyphindex.h"
 #include "components/text/richtextglyphcollector.h"
 #include "components/text/richtextlinkrewriter.h"
@@ -150,16 +151,23 @@ void TestRichTextMarkupOperations::glyphsPerFontAndStyle()
             &index);
     QVERIFY(collector.parse());
     QVERIFY(collector.output().isEmpty());
-    QCOMPARE(index.glyphs(QStringLiteral("open sans"), true, true, QStringLiteral("700italic")),
-             QString::fromUtf8("té"));
-    QCOMPARE(index.glyphs(QStringLiteral("Open Sans"), false, false), QStringLiteral(" ab"));
-    QCOMPARE(index.glyphs(QStringLiteral("Arial"), false, false), QStringLiteral("z"));
-    QVERIFY(index.glyphs(QStringLiteral("Open Sans"), true, false).isEmpty());
+    // Per family and style: the variant when there is one, else the flags.
+    QStringList entries;
+    for (const FontGlyphEntry &entry : index.entries()) {
+        entries << QStringLiteral("%1|%2|%3|%4|%5")
+                       .arg(entry.family(), entry.glyphs())
+                       .arg(int(entry.isBold()))
+                       .arg(int(entry.isItalic()))
+                       .arg(entry.variant());
+    }
+    QCOMPARE(entries, (QStringList{QStringLiteral("arial|z|0|0|"),
+                                   QStringLiteral("open sans| ab|0|0|"),
+                                   QString::fromUtf8("open sans|té|0|0|700italic")}));
 
     FontGlyphIndex untouched;
     RichTextGlyphCollector unmarked(QStringLiteral("<f=Arial >x"), &untouched);
     unmarked.parse();
-    QVERIFY(untouched.isEmpty());
+    QVERIFY(untouched.entries().isEmpty());
 }
 
 QTEST_MAIN(TestRichTextMarkupOperations)

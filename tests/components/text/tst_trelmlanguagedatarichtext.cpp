@@ -4,6 +4,7 @@
 
 #include "support/generationrun.h"
 
+#include "app/themes/fontglyphentry.h"
 #include "app/themes/fontglyphindex.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
@@ -318,8 +319,11 @@ void TestTrelmLanguageDataRichText::fontGlyphs()
     ResourceReferenceOperation operation;
     operation.initFontGlyphIndexing();
     component.applyOperation(&operation);
-    QCOMPARE(operation.fontGlyphIndex->glyphs(QStringLiteral("dejavu sans"), true, false),
-             QString::fromUtf8("té"));
+    const QList<FontGlyphEntry> entries = operation.fontGlyphIndex->entries();
+    QCOMPARE(entries.size(), 1);
+    QCOMPARE(entries.first().family(), QStringLiteral("dejavu sans"));
+    QVERIFY(entries.first().isBold());
+    QCOMPARE(entries.first().glyphs(), QString::fromUtf8("té"));
 }
 
 void TestTrelmLanguageDataRichText::removedPageLinkLeavesTheText()

@@ -86,7 +86,10 @@ const QByteArray StoredPage = R"(<?xml version="1.0" encoding="UTF-8" ?>
   </multilanguage>
   <protected_page val="true"/>
   <fonts_glyphs>
-    <fonts val="Lato"/>
+    <version val="0"/>
+    <content_valid val="true"/>
+    <items>
+    </items>
   </fonts_glyphs>
   <search_index>
     <version val="0"/>
