@@ -148,6 +148,17 @@ QList<QTreeWidgetItem *> VirtualTreeView::currentFolderItems(const void **folder
     return items;
 }
 
+QString VirtualTreeView::currentFolderPath() const
+{
+    auto *current = static_cast<VirtualTreeViewItem *>(QTreeWidget::currentItem());
+    if (!current)
+        return QString();
+    if (current->isFolder())
+        return current->folderPath();
+    auto *parentItem = static_cast<VirtualTreeViewItem *>(current->parent());
+    return parentItem ? parentItem->folderPath() : QString();
+}
+
 void VirtualTreeView::setReadOnly(bool readOnly)
 {
     mReadOnly = readOnly;

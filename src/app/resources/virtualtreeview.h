@@ -79,6 +79,8 @@ public:
     // top-level entry. folder, when given, receives the folder's identity
     // (its item, or the tree for the top level).
     QList<QTreeWidgetItem *> currentFolderItems(const void **folder = nullptr) const;
+    // The virtual path of that folder ("a/b/"), empty for the top level.
+    QString currentFolderPath() const;
 
     // Each tree class makes its own items; nothing else creates them.
     virtual VirtualTreeViewItem *createItem(VirtualFolder *node) = 0;

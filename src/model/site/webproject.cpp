@@ -1331,6 +1331,10 @@ QString WebProject::publishNewPage(WebPageData *page, bool accepted, const QStri
     save();
     refreshGlobalResources();
     emit sig_new_page(name);
+    // The page left is saved or given up by now; the editor must not go on
+    // showing it under no name, where nothing it holds could be saved.
+    if (m_currentPageName.isEmpty())
+        openPage(name, true);
     return name;
 }
 
