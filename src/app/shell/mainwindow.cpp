@@ -1978,6 +1978,10 @@ void MainWindow::editWebSiteProperties(const QString &page)
     project->setGeneralSettings(newSettings);
     project->staticFiles()->rebuild();
     project->setLanguageSettings(newLanguages);
+    // A site taking languages gives the texts it kept without one to its
+    // first language, so that they do not vanish from its pages.
+    if (oldLanguages.mainLanguage().isEmpty() && !newLanguages.mainLanguage().isEmpty())
+        project->giveUnlocalizedTextsTo(newLanguages.mainLanguage());
 
     // The script of the common messages holds the texts of every language
     // in the message language.
