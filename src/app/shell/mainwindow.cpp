@@ -1150,12 +1150,7 @@ void MainWindow::on_aRenameCurrentUser_triggered()
     if (!UsersChoiceDlg::renameUser(oldName, newName, window()))
         return;
 
-    ApplicationSettings &settings = ApplicationSettings::instance();
-    // The cached settings follow the folder, so that what they hold unsaved
-    // is written under the new name and never recreates the old folder.
-    if (UserSettings *cached = settings.userSettings(oldName, false))
-        cached->setName(newName);
-    settings.setRecentUser(newName);
+    ApplicationSettings::instance().setRecentUser(newName);
     if (webSpace.assign(newName, descriptor)) {
         initializeApplicationWithIdentity();
         return;
