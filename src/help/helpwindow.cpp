@@ -136,7 +136,9 @@ void HelpWindow::setSource(const QUrl &url)
 
 void HelpWindow::showHome()
 {
-    setSource(homeUrl());
+    const QUrl home = homeUrl();
+    if (!home.isEmpty())
+        setSource(home);
 }
 
 void HelpWindow::showEvent(QShowEvent *event)
@@ -144,6 +146,10 @@ void HelpWindow::showEvent(QShowEvent *event)
     emit aboutToShow(m_firstShow);
     m_firstShow = false;
     QDialog::showEvent(event);
+    // Opened without a topic: the contents' first page rather than a blank
+    // pane (once the contents are ready, when they are still being built).
+    if (m_viewer->source().isEmpty() && m_pendingUrl.isEmpty())
+        showHome();
 }
 
 void HelpWindow::hideEvent(QHideEvent *event)
@@ -156,4 +162,6 @@ void HelpWindow::onContentsCreated()
 {
     if (m_pendingUrl.isValid() && !m_pendingUrl.isEmpty())
         setSource(m_pendingUrl);
+    else if (isVisible() && m_viewer->source().isEmpty())
+        showHome();
 }

@@ -329,7 +329,7 @@
         </message>
         <message>
             <source>Pages / Masters</source>
-            <translation>Pages / Masters</translation>
+            <translation>&amp;Pages / Masters</translation>
         </message>
         <message>
             <source>&amp;Files</source>
@@ -341,11 +341,11 @@
         </message>
         <message>
             <source>Web site</source>
-            <translation>Web site</translation>
+            <translation>&amp;Web site</translation>
         </message>
         <message>
             <source>Disposition</source>
-            <translation>Disposition</translation>
+            <translation>&amp;Disposition</translation>
         </message>
         <message>
             <source>&amp;Help</source>
@@ -411,6 +411,17 @@
         <message>
             <source>Loading in progress...</source>
             <translation>Loading in progress...</translation>
+        </message>
+    </context>
+    <context>
+        <name>GlobalPageController</name>
+        <message>
+            <source>New page</source>
+            <translation>New page</translation>
+        </message>
+        <message>
+            <source>New template</source>
+            <translation>New master</translation>
         </message>
     </context>
     <context>

@@ -73,7 +73,12 @@ void showHelpWindow()
         }
     }
     setHelpLanguage(LanguageSupport::currentLanguage());
-    HelpWindow::instance(QString(), nullptr)->show();
+    HelpWindow *window = HelpWindow::instance(QString(), nullptr);
+    window->show();
+    // A tool window is not given the keyboard on its own: without it, keys
+    // such as Escape would still go to the window it was opened from.
+    window->raise();
+    window->activateWindow();
 }
 
 void setHelpLanguage(const QString &language)

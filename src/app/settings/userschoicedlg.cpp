@@ -485,6 +485,11 @@ bool UsersChoiceDlg::renameUser(const QString &name, QString &newName, QWidget *
                                     QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
         return false;
     }
+    // The cached settings follow the folder: what they hold unsaved is
+    // written under the new name, and a web space made later under the old
+    // name starts afresh instead of inheriting them.
+    if (UserSettings *cached = ApplicationSettings::instance().userSettings(name, false))
+        cached->setName(newName);
     return true;
 }
 

@@ -1153,12 +1153,7 @@ void MainWindow::on_aRenameCurrentUser_triggered()
     if (!UsersChoiceDlg::renameUser(oldName, newName, window()))
         return;
 
-    ApplicationSettings &settings = ApplicationSettings::instance();
-    // The cached settings follow the folder, so that what they hold unsaved
-    // is written under the new name and never recreates the old folder.
-    if (UserSettings *cached = settings.userSettings(oldName, false))
-        cached->setName(newName);
-    settings.setRecentUser(newName);
+    ApplicationSettings::instance().setRecentUser(newName);
     if (webSpace.assign(newName, descriptor)) {
         initializeApplicationWithIdentity();
         return;
@@ -1986,6 +1981,10 @@ void MainWindow::editWebSiteProperties(const QString &page)
     project->setGeneralSettings(newSettings);
     project->staticFiles()->rebuild();
     project->setLanguageSettings(newLanguages);
+    // A site taking languages gives the texts it kept without one to its
+    // first language, so that they do not vanish from its pages.
+    if (oldLanguages.mainLanguage().isEmpty() && !newLanguages.mainLanguage().isEmpty())
+        project->giveUnlocalizedTextsTo(newLanguages.mainLanguage());
 
     // The script of the common messages holds the texts of every language
     // in the message language.

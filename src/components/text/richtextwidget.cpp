@@ -74,8 +74,10 @@ bool isDefinedLink(const QString &href)
 RichTextWidget::RichTextWidget(QWidget *parent, QTextEdit *textEdit)
     : QWidget(parent)
 {
+    // Until a size is chosen, a new text starts at 8 points. The size list
+    // and the remembered size are in pixels.
     if (lastFontSize == -1)
-        lastFontSize = 8;
+        lastFontSize = scaleFontSize(8, FontSizeUnit::Pixels);
 
     setupForm();
     const QString buttonTheme = QStringLiteral(":/inspectors/theme-button-generic-gray");

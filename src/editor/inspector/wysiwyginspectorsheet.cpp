@@ -3,6 +3,7 @@
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygview.h"
+#include "widgets/editors/pickerimagewidget.h"
 
 #include <QKeySequence>
 #include <QMetaObject>
@@ -69,16 +70,14 @@ void WysiwygInspectorSheet::clearProperties()
 void WysiwygInspectorSheet::setModules(WysiwygModuleGeneric *module)
 {
     mPropertiesManager->setModules(module);
-    // Image choosers and colour buttons are reached by class name, so that
-    // any of them offering setDialogParent() opens its dialog over the page
-    // view rather than over the floating inspector.
+    // Image choosers and colour buttons open their dialogs over the page
+    // view rather than over the floating inspector. The colour buttons live
+    // on a floor above and are reached by class name.
     QWidget *dialogParent = view();
+    const QList<PickerImageWidget *> pickers = findChildren<PickerImageWidget *>();
+    for (PickerImageWidget *picker : pickers)
+        picker->setDialogParent(dialogParent);
     const QList<QWidget *> descendants = findChildren<QWidget *>();
-    for (QWidget *child : descendants) {
-        if (child->inherits("PickerImageWidget"))
-            QMetaObject::invokeMethod(child, "setDialogParent", Qt::DirectConnection,
-                                      Q_ARG(QWidget *, dialogParent));
-    }
     for (QWidget *child : descendants) {
         if (child->inherits("ColorControlPicker"))
             QMetaObject::invokeMethod(child, "setDialogParent", Qt::DirectConnection,

@@ -9,7 +9,7 @@ class WebProject;
 
 // Keeps the pages dock's trees in step with the open site: refills them when
 // a site is loaded, selects a page's item once the page opened, and opens
-// the page chosen in a tree.
+// the page chosen in a tree or just created.
 class GlobalPageController : public QObject
 {
     Q_OBJECT
@@ -33,6 +33,9 @@ public slots:
 
 private slots:
     void onPageLoaded(const QString &name);
+    // Files a page the project just created into its tree under a label the
+    // user can rename at once, and opens it in the editor.
+    void onNewPage(const QString &name);
 
 private:
     QPointer<WebProject> mProject;

@@ -1227,6 +1227,42 @@ bool WebProject::anyPageMultilingual()
     return false;
 }
 
+void WebProject::giveUnlocalizedTextsTo(const QString &language)
+{
+    if (language.isEmpty())
+        return;
+    ResourceReferenceOperation operation;
+    operation.initCopyLanguageData(QString(), language);
+    const QStringList names = pageFileNames(PagesAndTemplates);
+    for (const QString &name : names) {
+        WebPageData *page = loadPage(name, true);
+        if (!page)
+            continue;
+        bool changed = false;
+        // Copies only where the language has nothing yet: texts written for
+        // it before (a site made multilingual again) stay as they are.
+        if (page->list().find(QString()) && !page->list().find(language)) {
+            page->list().applyOperation(&operation);
+            changed = true;
+        }
+        const XmlMappingList &components = page->components();
+        for (int i = 0; i < components.count(); ++i) {
+            auto *component = dynamic_cast<WysiwygDataGeneric *>(components.at(i));
+            auto *target = dynamic_cast<ResourceReferenceTarget *>(components.at(i));
+            if (!component || !target
+                || !component->lang_datas.languageData(QString(), false, QString())
+                || component->lang_datas.languageData(language, false, QString()))
+                continue;
+            target->applyOperation(&operation);
+            changed = true;
+        }
+        if (changed) {
+            page->markModified();
+            page->save();
+        }
+    }
+}
+
 bool WebProject::openPage(const QString &name, bool addToHistory)
 {
     if (name.isEmpty() || name == m_currentPageName)
@@ -1331,6 +1367,10 @@ QString WebProject::publishNewPage(WebPageData *page, bool accepted, const QStri
     save();
     refreshGlobalResources();
     emit sig_new_page(name);
+    // The page left is saved or given up by now; the editor must not go on
+    // showing it under no name, where nothing it holds could be saved.
+    if (m_currentPageName.isEmpty())
+        openPage(name, true);
     return name;
 }
 

@@ -340,6 +340,11 @@ public:
     void resetAllImageIds();
     // Whether some page (not template) takes part in the site's languages.
     bool anyPageMultilingual();
+    // Gives the texts every page, template and component keeps without a
+    // language (as a site without languages keeps them) to language, where
+    // it has none of its own yet; the changed pages are saved. For a site
+    // that has just become multilingual, with its first language.
+    void giveUnlocalizedTextsTo(const QString &language);
 
     // Makes the page current after leaving the current one (asking the
     // editor). False when the name is empty, already current, not a plain

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTextBrowser>
 #include <QtTest>
 
 namespace {
@@ -74,6 +75,7 @@ private slots:
     void windowFollowsTheInterfaceLanguage_data();
     void windowFollowsTheInterfaceLanguage();
     void secondCommandMakesNoSecondWindow();
+    void commandShowsTheContentsAndEscapeCloses();
     void languageFallsBackToTheFirstHelp();
     void languageWithoutWindowDoesNothing();
     void topicOpensModally_data();
@@ -167,6 +169,30 @@ void TestHelpLauncher::secondCommandMakesNoSecondWindow()
     destroyHelpWindow();
     QVERIFY(!HelpWindow::hasInstance());
     QVERIFY(parent.findChildren<HelpWindow *>().isEmpty());
+}
+
+void TestHelpLauncher::commandShowsTheContentsAndEscapeCloses()
+{
+    HelpParent parent;
+    parent.show();
+    QApplication::setActiveWindow(&parent);
+    QVERIFY(QTest::qWaitForWindowActive(&parent));
+    setHelpParentWindow(&parent);
+    showHelpWindow();
+    HelpWindow *window = HelpWindow::instance(QString(), nullptr);
+    // Not an empty pane: the first page of the contents.
+    QTRY_VERIFY(!window->homeUrl().isEmpty());
+    QTRY_COMPARE(window->source(), window->homeUrl());
+    const QTextBrowser *viewer = window->findChild<QTextBrowser *>();
+    QVERIFY(viewer && viewer->toPlainText().contains(QStringLiteral("Home en")));
+
+    // The keyboard went to the help window, so Escape closes it.
+    QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(window));
+    QWidget *focused = QApplication::focusWidget();
+    QVERIFY(focused && focused->window() == window);
+    QTest::keyClick(focused, Qt::Key_Escape);
+    QTRY_VERIFY(!window->isVisible());
+    QCOMPARE(parent.hidden, 1);
 }
 
 void TestHelpLauncher::languageFallsBackToTheFirstHelp()

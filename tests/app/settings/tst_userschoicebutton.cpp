@@ -2,6 +2,8 @@
 
 #include <QtTest>
 
+#include <cmath>
+
 class TestUsersChoiceButton : public QObject
 {
     Q_OBJECT
@@ -10,7 +12,23 @@ private slots:
     void textBlockIsCentredWithinTheMargins_data();
     void textBlockIsCentredWithinTheMargins();
     void paintsTheTextsInWhite();
+    void themesCarryAPictureAndDarkGroundForWhiteText_data();
+    void themesCarryAPictureAndDarkGroundForWhiteText();
 };
+
+namespace {
+
+// The relative luminance of a colour, as contrast ratios are reckoned.
+double luminance(const QColor &colour)
+{
+    const auto channel = [](double value) {
+        return value <= 0.03928 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF())
+        + 0.0722 * channel(colour.blueF());
+}
+
+} // namespace
 
 void TestUsersChoiceButton::textBlockIsCentredWithinTheMargins_data()
 {
@@ -73,6 +91,64 @@ void TestUsersChoiceButton::paintsTheTextsInWhite()
     for (int y = 0; y < 90; ++y)
         for (int x = 0; x < 100; ++x)
             QCOMPARE(titled.pixel(x, y), empty.pixel(x, y));
+}
+
+void TestUsersChoiceButton::themesCarryAPictureAndDarkGroundForWhiteText_data()
+{
+    QTest::addColumn<QString>("image");
+    QTest::addColumn<bool>("whiteText");
+    QTest::addColumn<bool>("picture");
+    for (const char *theme : {"button-project-long-theme", "button-project-short-theme",
+                              "button-help-theme", "button-v3-theme"}) {
+        for (const char *state : {"released", "hovered", "pressed"}) {
+            const QString name = QStringLiteral("%1/single-%2.png").arg(theme, state);
+            QTest::newRow(qPrintable(name)) << name << true << true;
+        }
+    }
+    // Picture only.
+    for (const char *theme : {"button-delete-theme", "button-misc-theme"}) {
+        for (const char *state : {"released", "hovered", "pressed", "focused"}) {
+            const QString name = QStringLiteral("%1/single-%2.png").arg(theme, state);
+            QTest::newRow(qPrintable(name)) << name << false << true;
+        }
+    }
+    // The open button's text is white until hovered or pressed.
+    QTest::newRow("open released") << "button-theme/single-released.png" << true << false;
+    QTest::newRow("open focused") << "button-theme/single-focused.png" << true << false;
+}
+
+void TestUsersChoiceButton::themesCarryAPictureAndDarkGroundForWhiteText()
+{
+    QFETCH(QString, image);
+    QFETCH(bool, whiteText);
+    QFETCH(bool, picture);
+    const QImage art(QStringLiteral(":/mod_welcome_dialog/") + image);
+    QVERIFY(!art.isNull());
+    if (whiteText) {
+        // The ground where the white texts go (right of the picture for the
+        // big buttons): a contrast of at least 4.5 to 1 with white.
+        const int from = art.width() > 200 ? 110 : 2;
+        double sum = 0;
+        int count = 0;
+        for (int y = 4; y < art.height() - 4; ++y) {
+            for (int x = from; x < art.width() - 4; ++x) {
+                sum += luminance(art.pixelColor(x, y));
+                ++count;
+            }
+        }
+        const double ground = sum / count;
+        QVERIFY2(1.05 / (ground + 0.05) >= 4.5, qPrintable(QString::number(ground)));
+    }
+    if (!picture)
+        return;
+    // A picture: near-white strokes where the theme draws it.
+    const int pictureRight = art.width() > 200 ? 105 : art.width();
+    int strokes = 0;
+    for (int y = 0; y < art.height(); ++y) {
+        for (int x = 0; x < pictureRight; ++x)
+            strokes += luminance(art.pixelColor(x, y)) > 0.8 ? 1 : 0;
+    }
+    QVERIFY2(strokes > 20, qPrintable(QString::number(strokes)));
 }
 
 QTEST_MAIN(TestUsersChoiceButton)

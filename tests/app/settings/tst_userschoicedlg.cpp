@@ -450,11 +450,23 @@ void TestUsersChoiceDlg::renaming()
         proposed = dialog->findChild<QLineEdit *>("editName")->text();
         return answerName(dialog, "gamma");
     });
+    // Held in memory only so far.
+    ApplicationSettings::instance().userSettings("alpha", true)->setLastFileFolder("/unsaved/");
     UsersChoiceDlg dialog(nullptr, nullptr);
     dialog.selectUser("alpha");
     dialog.findChild<QAction *>("aRenameSelectedProject")->trigger();
 
     QCOMPARE(watcher.seen(), QStringList("NewUserDlg: Rename the project"));
+    // The cached settings went with the folder: a new web space under the
+    // old name starts afresh.
+    UserSettings *renamed = ApplicationSettings::instance().userSettings("gamma", false);
+    QVERIFY(renamed);
+    QCOMPARE(renamed->lastFileFolder(), QStringLiteral("/unsaved/"));
+    QVERIFY(!ApplicationSettings::instance().userSettings("alpha", false));
+    UserSettings *fresh = ApplicationSettings::instance().userSettings("alpha", true);
+    QVERIFY(fresh && fresh != renamed);
+    QVERIFY(fresh->lastFileFolder() != QStringLiteral("/unsaved/"));
+    ApplicationSettings::instance().forgetUserSettings("alpha");
     QCOMPARE(proposed, QStringLiteral("alpha"));
     QVERIFY(QFileInfo(data("gamma/user.xml")).isFile());
     QVERIFY(!QFileInfo::exists(data("alpha")));

@@ -557,7 +557,16 @@ void tst_MainWindowPublishing::shopUpdateIsOfferedOncePerSiteAndRun()
     QVERIFY(openSite(window));
     PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
     QVERIFY(synchronizer);
-    synchronizer->setShopUrl(m_shopUrl);
+    // A shop address of this test's own: requests of earlier tests that the
+    // shop logs late are not counted.
+    const QString shopPath = QStringLiteral("/offered-once");
+    synchronizer->setShopUrl(m_shopUrl + shopPath);
+    const auto installStateRequests = [this, &shopPath] {
+        const QStringList requests = readAll(m_shopLog).split('\n', Qt::SkipEmptyParts);
+        return requests.filter(QRegularExpression(
+                   "^" + QRegularExpression::escape(shopPath) + "/zu/\\?.*q=installState"))
+            .size();
+    };
     DialogDriver driver(QDialogButtonBox::No);
 
     // The shop reports its PrestaShop version and no API module version:
@@ -565,12 +574,13 @@ void tst_MainWindowPublishing::shopUpdateIsOfferedOncePerSiteAndRun()
     window.checkPrestaShopApiVersion_timeout();
     QTRY_COMPARE_WITH_TIMEOUT(driver.boxes.size(), 1, 10000);
     QVERIFY(driver.boxes.first().startsWith("An api update is available for your shop."));
-    QCOMPARE(readAll(m_shopLog).split('\n').size(), 1);
+    // The shop logs a request before it answers: the one asked is there.
+    QCOMPARE(installStateRequests(), 1);
 
     // The same site is not asked again during the run.
     window.checkPrestaShopApiVersion_timeout();
     QTest::qWait(300);
-    QCOMPARE(readAll(m_shopLog).split('\n').size(), 1);
+    QCOMPARE(installStateRequests(), 1);
     QCOMPARE(driver.boxes.size(), 1);
 }
 

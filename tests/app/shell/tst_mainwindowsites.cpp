@@ -1,8 +1,15 @@
 #include "app/settings/applicationsettings.h"
 #include "app/themes/colorpalette.h"
 #include "app/shell/mainwindow.h"
+#include "app/resources/resourcespagestreeview.h"
+#include "components/text/richtextconversion.h"
+#include "components/text/trelmdatarichtext.h"
+#include "components/text/trelmlanguagedatarichtext.h"
+#include "components/text/trelmmoduletext.h"
+#include "components/text/windowstextedit.h"
 #include "app/settings/usersettings.h"
 #include "editor/panels/webpageselectorcontrol.h"
+#include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygtrelmaticview.h"
 #include "generation/siteglobalsettingsresource.h"
@@ -10,10 +17,13 @@
 #include "model/resources/currentwebspace.h"
 #include "model/site/projectcontext.h"
 #include "model/site/sitelanguagesettings.h"
+#include "core/values/multilanguagesupportsetting.h"
+#include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "model/resources/webspacedescriptor.h"
 #include "publishing/publisher/customconnexionsettings.h"
 #include "support/messageboxanswerer.h"
+#include "support/generationrun.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
@@ -22,9 +32,15 @@
 #include "ui_mainwindow.h"
 
 #include <QDockWidget>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QToolBar>
 #include <QTranslator>
 #include <QUndoStack>
@@ -132,6 +148,20 @@ int componentActions(const QList<QAction *> &actions)
     return count;
 }
 
+// Starts editing the text in place and types words at its end.
+bool typeInto(WysiwygComponent *text, const QString &words)
+{
+    text->setInPlaceEditing(true);
+    auto *module = qobject_cast<TrelmModuleText *>(text->module());
+    QTextEdit *editor = module ? module->textEdit() : nullptr;
+    if (!editor || !editor->isVisible())
+        return false;
+    editor->setFocus();
+    editor->moveCursor(QTextCursor::End);
+    QTest::keyClicks(editor, words);
+    return true;
+}
+
 } // namespace
 
 class tst_MainWindowSites : public QObject
@@ -156,6 +186,8 @@ private slots:
     void choosingTheOpenSiteAgainLoadsNothing();
 
     void saveWritesOnlyAModifiedPage();
+    void addedPageKeepsTheWork();
+    void siteTakingLanguagesKeepsItsTexts();
     void ensurePageSaved_data();
     void ensurePageSaved();
     void refreshWebSite_data();
@@ -166,6 +198,7 @@ private slots:
     void insertionMenuOutsideADevelopmentTree();
     void refillReusesTheActions();
     void everyEntryIsTranslated();
+    void everyMenuHasItsOwnAltLetter();
     void toolBarButtonsTakeTheModuleLabels();
     void menuAndToolBarPushTheSameUndoText();
     void actionWithoutClassInsertsNothing();
@@ -177,6 +210,8 @@ private slots:
 private:
     // A window with the fixture site open.
     QString openSite(MainWindow &window, const QStringList &pages = {"index.wpml"});
+    // A text component inserted into the page being edited, as the user does.
+    WysiwygComponent *insertText(MainWindow &window);
 
     QTemporaryDir m_installation;
     QTranslator m_english;
@@ -229,6 +264,19 @@ QString tst_MainWindowSites::openSite(MainWindow &window, const QStringList &pag
     if (!window.loadProject(root, false, false))
         return QString();
     return root;
+}
+
+WysiwygComponent *tst_MainWindowSites::insertText(MainWindow &window)
+{
+    window.fillComponentMenu(window.ui->menuInsertion, &window.mActions);
+    window.mActions.action("TrelmDataRichText")->trigger();
+    const QList<QGraphicsItem *> items = window.view()->scene()->items();
+    for (QGraphicsItem *item : items) {
+        auto *component = dynamic_cast<WysiwygComponent *>(item);
+        if (component && qobject_cast<TrelmModuleText *>(component->module()))
+            return component;
+    }
+    return nullptr;
 }
 
 void tst_MainWindowSites::loadProject_data()
@@ -519,6 +567,125 @@ void tst_MainWindowSites::saveWritesOnlyAModifiedPage()
     QVERIFY(window.isProjectSaved());
 }
 
+void tst_MainWindowSites::addedPageKeepsTheWork()
+{
+    QString root;
+    {
+        MainWindow window;
+        root = openSite(window);
+        QVERIFY(!root.isEmpty());
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        WebProject *project = WebProject::current();
+        const QString home = project->currentPageName();
+
+        window.pagesDock()->newPageAction()->trigger();
+        const QString added = project->currentPageName();
+        QVERIFY(!added.isEmpty() && added != home);
+        ResourcesPagesTreeView *pages = window.pagesDock()->pagesTreeView();
+        QVERIFY(pages->findFileItem(added));
+        QVERIFY(pages->findFileItem(home));
+
+        WysiwygComponent *text = insertText(window);
+        QVERIFY(text);
+        QVERIFY(typeInto(text, "Fresh bread"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_VERIFY(TestFiles::readText(root + "web_pages/" + added).contains("Fresh bread"));
+        QVERIFY(window.isProjectSaved());
+
+        QVERIFY(typeInto(text, " and cakes"));
+        // A cancelled question keeps the window and the work.
+        MessageBoxAnswerer answerer{QDialogButtonBox::Cancel};
+        window.ui->actionQuit->trigger();
+        QCOMPARE(answerer.boxes().size(), 1);
+        QVERIFY(window.isVisible());
+        answerer.setAnswer(QDialogButtonBox::Yes);
+        window.ui->actionQuit->trigger();
+        QCOMPARE(answerer.boxes().size(), 2);
+        QVERIFY(!window.isVisible());
+    }
+    MainWindow reopened;
+    QVERIFY(reopened.loadProject(root, false, false));
+    WebProject *project = WebProject::current();
+    const QStringList names = project->pageFileNames(WebProject::Pages);
+    QCOMPARE(names.size(), 2);
+    bool found = false;
+    for (const QString &name : names) {
+        const QByteArray stored = TestFiles::readText(root + "web_pages/" + name);
+        found = found || stored.contains("Fresh bread and cakes");
+        QVERIFY(reopened.pagesDock()->pagesTreeView()->findFileItem(name));
+    }
+    QVERIFY(found);
+}
+
+void tst_MainWindowSites::siteTakingLanguagesKeepsItsTexts()
+{
+    MainWindow window;
+    const QString root = openSite(window);
+    QVERIFY(!root.isEmpty());
+    WebProject *project = WebProject::current();
+    QVERIFY(!project->languageSettings().isMultilanguage());
+    // A page of the one-language site, with a text typed there: kept under
+    // no language. The page itself takes part in the site's languages.
+    WebPageData *page = project->loadPage("index.wpml", true);
+    QVERIFY(page);
+    MultilanguageSupportSetting multilingual;
+    multilingual.setEnabled(true);
+    page->setMultilanguageSupport(multilingual);
+    auto text = std::make_unique<TrelmDataRichText>();
+    text->geometry.pos = QPoint(20, 20);
+    text->geometry.size = QSize(300, 80);
+    QTextDocument typed;
+    typed.setPlainText("Old words");
+    text->languageData(QString(), true)->text = markupFromDocument(typed);
+    page->components().append(std::move(text));
+    QVERIFY(page->save());
+    window.pageView()->reloadCurrentPage();
+
+    // The site takes two languages, French first.
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *dialog, const QString &description) {
+        if (!description.startsWith("WebSitePropertiesDlg"))
+            return false;
+        auto *multilingual = dialog->findChild<QCheckBox *>("cbMultilanguage");
+        auto *languages = dialog->findChild<QLineEdit *>("leLanguages");
+        if (!multilingual || !languages)
+            return false;
+        multilingual->setChecked(true);
+        languages->setText("fr,en");
+        return ModalDialogWatcher::clickButton(dialog, "OK");
+    });
+    window.editWebSiteProperties();
+    QCOMPARE(project->languageSettings().mainLanguage(), QStringLiteral("fr"));
+
+    // Kept for French, stored so, and shown in the French view of the page.
+    page = project->loadPage("index.wpml", true);
+    auto *stored = dynamic_cast<TrelmDataRichText *>(page->components().at(0));
+    QVERIFY(stored);
+    const TrelmLanguageDataRichText *french = stored->languageData("fr", false);
+    QVERIFY(french);
+    QVERIFY(french->plainText().contains("Old words"));
+    QVERIFY(TestFiles::readText(root + "web_pages/index.wpml").contains("fr"));
+    QCOMPARE(window.view()->currentLanguage(), QStringLiteral("fr"));
+    bool shown = false;
+    const QList<QGraphicsItem *> items = window.view()->scene()->items();
+    for (QGraphicsItem *item : items) {
+        auto *component = dynamic_cast<WysiwygComponent *>(item);
+        auto *module = component ? qobject_cast<TrelmModuleText *>(component->module()) : nullptr;
+        if (module && module->textEdit())
+            shown = shown || module->textEdit()->toPlainText().contains("Old words");
+    }
+    QVERIFY(shown);
+
+    // And published on the French page.
+    GenerationRun run(project, m_installation.filePath("published/"));
+    QVERIFY(run.generation.generatePage(&run.global, "index.wpml", true));
+    const QString frenchPage = project->pageHtmlFileName(page, "fr", false);
+    const QByteArray published = TestFiles::readText(run.generation.outputFilePath(frenchPage));
+    QVERIFY2(published.contains("Old words"), published.constData());
+}
+
 void tst_MainWindowSites::ensurePageSaved_data()
 {
     QTest::addColumn<bool>("modified");
@@ -685,6 +852,22 @@ void tst_MainWindowSites::everyEntryIsTranslated()
     const QString image = window.mActions.action("TrelmDataImage")->text();
     QCoreApplication::installTranslator(&m_english);
     QCOMPARE(image, QStringLiteral("*TrelmDataImage* (untranslated)"));
+}
+
+void tst_MainWindowSites::everyMenuHasItsOwnAltLetter()
+{
+    MainWindow window;
+    QSet<QChar> letters;
+    for (QAction *action : window.menuBar()->actions()) {
+        const QString text = action->text();
+        const int mark = text.indexOf(QLatin1Char('&'));
+        QVERIFY2(mark >= 0 && mark + 1 < text.size() && text.at(mark + 1).isLetter(),
+                 qPrintable(text));
+        const QChar letter = text.at(mark + 1).toLower();
+        QVERIFY2(!letters.contains(letter), qPrintable(text));
+        letters.insert(letter);
+    }
+    QCOMPARE(letters.size(), 9);
 }
 
 void tst_MainWindowSites::toolBarButtonsTakeTheModuleLabels()

@@ -88,6 +88,8 @@ private slots:
     void init();
     void cleanup();
 
+    // First: no size has been chosen in this run yet.
+    void newTextStartsAtEightPoints();
     void sizeShownAtTheCursor_data();
     void sizeShownAtTheCursor();
     void chosenSizeIsWrittenInPoints();
@@ -215,6 +217,12 @@ void tst_RichTextWidget::writeLinkedText()
 }
 
 // Sizes
+
+void tst_RichTextWidget::newTextStartsAtEightPoints()
+{
+    // The panel of init() met an empty text: it types at 8 points.
+    QCOMPARE(QTextCursor(m_editor->document()).blockCharFormat().fontPointSize(), 8.0);
+}
 
 void tst_RichTextWidget::sizeShownAtTheCursor_data()
 {

@@ -146,6 +146,31 @@ private slots:
         m_view.reset();
     }
 
+    // First: no text size has been chosen in this run yet.
+    void newTextIsTypedAtEightPoints()
+    {
+        TrelmDataRichText data;
+        data.geometry.pos = QPoint(40, 30);
+        data.geometry.size = QSize(200, 100);
+        const QString id = m_scene->createComponent(QStringLiteral("TrelmDataRichText"),
+                                                    data.toXmlString(QStringLiteral("dump"), true),
+                                                    true, QString(), false);
+        WysiwygComponent *item = m_scene->componentById(id);
+        QVERIFY(item);
+        showView();
+        item->setInPlaceEditing(true);
+        QTextEdit *editor = moduleOf(item)->textEdit();
+        QVERIFY(editor && editor->isVisible());
+        editor->setFocus();
+        QTest::keyClicks(editor, QStringLiteral("Fresh"));
+        item->setInPlaceEditing(false);
+        const TrelmLanguageDataRichText *record = textOf(item)->languageData(QString(), false);
+        QVERIFY(record);
+        // Stored in pixels: 8 points, not 8 pixels.
+        QVERIFY2(record->text.contains(QStringLiteral(" s=10.66 ")), qPrintable(record->text));
+        QVERIFY2(record->text.endsWith(QStringLiteral(">Fresh")), qPrintable(record->text));
+    }
+
     void editableTextKeepsAHiddenEditor_data()
     {
         QTest::addColumn<bool>("editable");

@@ -9,6 +9,7 @@
 #include "editor/inspector/wysiwygtoolbarbutton.h"
 #include "editor/inspector/wysiwygview.h"
 #include "editor/inspectortestkinds.h"
+#include "widgets/editors/pickerimagewidget.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>
@@ -47,6 +48,7 @@ public:
 
     QLineEdit *lineEdit = new QLineEdit(this);
     ColorControlPicker *colourButton = new ColorControlPicker(this);
+    PickerImageWidget *imagePicker = new PickerImageWidget(this);
     int bindings = 0;
     QList<QKeySequence> shortcuts;
 
@@ -437,8 +439,19 @@ private slots:
     {
         WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
         QVERIFY(page<TestPageShared>()->colourButton->dialogParent() != view);
+        QVERIFY(page<TestPageShared>()->imagePicker->dialogParent() != view);
+        static QStringList warnings;
+        warnings.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &text) {
+                warnings.append(text);
+            });
         select({text});
+        qInstallMessageHandler(previous);
+        // Every picker was reached by its own interface, without a miss.
+        QVERIFY2(warnings.filter("No such method").isEmpty(), qPrintable(warnings.join('\n')));
         QCOMPARE(page<TestPageShared>()->colourButton->dialogParent(), view);
+        QCOMPARE(page<TestPageShared>()->imagePicker->dialogParent(), view);
     }
 
     void shortcutsReachThePageOnShow()

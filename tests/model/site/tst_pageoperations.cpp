@@ -581,8 +581,9 @@ void tst_PageOperations::createPage()
     QCOMPARE(recorder.only({"leave?", "create", "project saved", "new"}),
              QStringList({"leave?", QStringLiteral("create %1 %2").arg(expected).arg(flag),
                           "project saved", "new " + expected}));
-    // Left for the caller to open.
-    QVERIFY(m_project->currentPageName().isEmpty());
+    // No receiver opened it: the site does, so the editor never goes on
+    // working under no page name.
+    QCOMPARE(m_project->currentPageName(), expected);
     QVERIFY(m_project->pageFileNames(WebProject::PagesAndTemplates).contains(expected));
 }
 
