@@ -387,7 +387,8 @@ void ProjectGeneration::writeSiteMaps(GlobalHTMLGenerationContext *context)
             map->setBase(base);
             map->touch();
         }
-        ModificationStamp stamp = static_cast<const SiteMapResource *>(map)->stamp();
+        // A copy: the map's own stamp changes only with the map.
+        ModificationStamp stamp = qAsConst(*map).stamp();
         if (registerStamp(&stamp))
             return;
         const QString name = map->fileName();
@@ -405,7 +406,7 @@ void ProjectGeneration::writeSiteMaps(GlobalHTMLGenerationContext *context)
     // One map per language, each served under that language's domain.
     if (map->modificationId().isEmpty())
         map->touch();
-    const ModificationStamp &stamp = static_cast<const SiteMapResource *>(map)->stamp();
+    const ModificationStamp &stamp = qAsConst(*map).stamp();
     for (const QString &language : languages.languageCodes()) {
         QString name = stamp.fileName();
         name.replace(QStringLiteral("sitemap.xml"),
