@@ -368,6 +368,9 @@ void TestPublishingRun::siteWideFilesWithoutIdStayPublished()
          {"sitemap.xml", "zu_global_style.css", "zu_site_global_settings.js", "unstamped.js"})
         QVERIFY2(published.contains(QLatin1String(name)), name);
     QCOMPARE(published, publishedTreeOf(site.output()));
+    // One control connection for the whole run.
+    if (target == Target::Ftp)
+        QCOMPARE(commandsOf(m_ftp.loggedCommands(), "USER").size(), 1);
 
     // Unchanged: the server and the output keep every byte; nothing goes.
     m_ftp.markLog();
