@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -103,15 +104,27 @@ BenchSite &site()
     return instance;
 }
 
+// Wall time, in milliseconds, per page and language over the timed runs:
+// what a user waits for, disk writes included.
+void reportWallTimePerPage(benchmark::State &state, qint64 nanoseconds)
+{
+    const double runs = double(state.iterations());
+    state.counters["wall_ms_per_page_and_language"] =
+        runs > 0 ? double(nanoseconds) / 1e6 / runs / double(PageCount * Languages.size()) : 0.0;
+}
+
 // Every page written in both languages; the time per page and language is
 // what counts.
 void wholeSiteWritten(benchmark::State &state)
 {
-    for (auto _ : state)
+    qint64 elapsed = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         benchmark::DoNotOptimize(site().generate(nullptr));
-    state.counters["page_and_language"] = benchmark::Counter(
-        PageCount * Languages.size(),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        elapsed += timer.nsecsElapsed();
+    }
+    reportWallTimePerPage(state, elapsed);
 }
 
 // Nothing changed since the last run: no file is written again.
@@ -120,20 +133,23 @@ void unchangedSiteRewritesNothing(benchmark::State &state)
     WebSiteSynchronizationStatus status;
     site().generate(&status);
     int rewritten = 0;
-    for (auto _ : state)
+    qint64 elapsed = 0;
+    for (auto _ : state) {
+        QElapsedTimer timer;
+        timer.start();
         rewritten += site().generate(&status);
+        elapsed += timer.nsecsElapsed();
+    }
     state.counters["rewritten_files"] = rewritten;
     if (rewritten != 0)
         state.SkipWithError("an unchanged site was written again");
-    state.counters["page_and_language"] = benchmark::Counter(
-        PageCount * Languages.size(),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    reportWallTimePerPage(state, elapsed);
 }
 
 } // namespace
 
-BENCHMARK(wholeSiteWritten)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(unchangedSiteRewritesNothing)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(wholeSiteWritten)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(unchangedSiteRewritesNothing)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 int main(int argc, char **argv)
 {

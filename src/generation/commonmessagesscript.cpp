@@ -2,12 +2,12 @@
 
 #include "app/dialogs/languagesupport.h"
 #include "core/foundation/htmlcsshelpers.h"
+#include "generation/generatedfile.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 
-#include <QSaveFile>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -175,8 +175,8 @@ QString plainName(QString name)
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    GeneratedFile file(path);
+    return file.open() && file.write(bytes) && file.commit();
 }
 
 } // namespace

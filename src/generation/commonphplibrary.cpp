@@ -3,11 +3,11 @@
 #include "app/settings/applicationsettings.h"
 #include "app/settings/usersettings.h"
 #include "core/foundation/filesystemutil.h"
+#include "generation/generatedfile.h"
 #include "generation/globalfunctionfile.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "publishing/publisher/customconnexionsettings.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -64,12 +64,12 @@ bool CommonPhpLibrary::writeFile(WebProject *project, const GlobalHTMLGeneration
     const CustomConnexionSettings settings = user ? user->publicationSettings()
                                                   : CustomConnexionSettings();
     FileSystemUtil::createPathForFile(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    GeneratedFile file(path);
+    if (!file.open())
         return false;
     const QByteArray bytes = content(settings).toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    if (!file.write(bytes)) {
+        file.cancel();
         return false;
     }
     return file.commit();

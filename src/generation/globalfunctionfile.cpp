@@ -1,6 +1,7 @@
 #include "generation/globalfunctionfile.h"
 
 #include "core/foundation/filesystemutil.h"
+#include "generation/generatedfile.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
 #include "model/resources/currentwebspace.h"
@@ -8,7 +9,6 @@
 #include "model/resources/webspacedescriptor.h"
 
 #include <QRandomGenerator>
-#include <QSaveFile>
 
 namespace {
 
@@ -118,12 +118,12 @@ bool GlobalFunctionFile::buildFile(const GlobalHTMLGenerationContext *context, c
     const SqlConfig database = run ? run->webSpace().sqlConfig()
                                    : CurrentWebSpace::instance().publication().sqlConfig();
     FileSystemUtil::createPathForFile(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    GeneratedFile file(path);
+    if (!file.open())
         return false;
     const QByteArray bytes = content(specialIdentifier(), database).toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    if (!file.write(bytes)) {
+        file.cancel();
         return false;
     }
     return file.commit();

@@ -2,11 +2,10 @@
 
 #include "app/themes/globaluipalette.h"
 #include "core/foundation/htmlcsshelpers.h"
+#include "generation/generatedfile.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
-
-#include <QSaveFile>
 
 namespace {
 
@@ -70,6 +69,6 @@ bool GlobalStyleResource::writeStyleSheet(WebProject *project,
             + HtmlCssHelpers::borderRadiusCss(0, 0, 0, 3) + QLatin1String("}\n");
 
     const QByteArray bytes = text.toUtf8();
-    QSaveFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    GeneratedFile file(path);
+    return file.open() && file.write(bytes) && file.commit();
 }

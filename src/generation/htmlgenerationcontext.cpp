@@ -1,10 +1,10 @@
 #include "generation/htmlgenerationcontext.h"
 
 #include "core/foundation/filesystemutil.h"
+#include "generation/generatedfile.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
 
-#include <QSaveFile>
 
 HTMLGenerationContext::HTMLGenerationContext(GlobalHTMLGenerationContext *global,
                                              const QString &pageName)
@@ -79,8 +79,8 @@ bool HTMLGenerationContext::openOutputFile(const QString &path)
         return false;
     if (path.isEmpty() || !FileSystemUtil::createPathForFile(path))
         return false;
-    auto file = std::make_unique<QSaveFile>(path);
-    if (!file->open(QIODevice::WriteOnly))
+    auto file = std::make_unique<GeneratedFile>(path);
+    if (!file->open())
         return false;
     m_outputFile = std::move(file);
     m_output = QString();
@@ -92,14 +92,9 @@ bool HTMLGenerationContext::closeOutputFile()
 {
     if (!m_outputFile)
         return true;
-    const std::unique_ptr<QSaveFile> file = std::move(m_outputFile);
+    const std::unique_ptr<GeneratedFile> file = std::move(m_outputFile);
     // Line feeds are written as they stand, on every platform.
-    const QByteArray bytes = m_output.toUtf8();
-    if (file->write(bytes) != bytes.size()) {
-        file->cancelWriting();
-        return false;
-    }
-    return file->commit();
+    return file->write(m_output.toUtf8()) && file->commit();
 }
 
 void HTMLGenerationContext::addLibraryGroup(const QString &name)

@@ -8,8 +8,8 @@
 #include <memory>
 #include <set>
 
+class GeneratedFile;
 class GlobalHTMLGenerationContext;
-class QSaveFile;
 class ProjectGeneration;
 class TrelmDataGeneric;
 class WebProject;
@@ -110,7 +110,7 @@ private:
     QString m_translationLanguage;
     bool m_outputEnabled = true;
     QPoint m_positionOffset;
-    std::unique_ptr<QSaveFile> m_outputFile;
+    std::unique_ptr<GeneratedFile> m_outputFile;
     GlobalHTMLGenerationContext *m_global = nullptr;
     QString m_output;
     QHash<QString, int> m_placeholders;

@@ -154,6 +154,10 @@ bool ProjectGeneration::registerStamp(ModificationStamp *stamp)
         return false;
     // Listed first: a file whose state is unknown still belongs to the site.
     addGeneratedFile(stamp->fileName());
+    // Without an id the file could never be found unchanged, and the
+    // publication would take it for a file gone from the site.
+    if (stamp->modificationId().isEmpty())
+        stamp->touch();
     if (!m_status)
         return false;
     return m_status->checkElement(stamp->fileName(), stamp->modificationId(), true);
@@ -352,6 +356,7 @@ void ProjectGeneration::writeScreenshot()
                         && FileSystemUtil::copyFile(root + QStringLiteral("screenshot/ascreen.jpg"),
                                                     outputFilePath(stamp.fileName()));
     if (copied) {
+        registerGeneratedFile(stamp.fileName(), false);
         emit consoleInformations(tr("Site screenshot updated !"));
     } else {
         emit consoleInformations(tr("Can't update site screenshot (error copy)"));
@@ -362,19 +367,34 @@ void ProjectGeneration::writeScreenshot()
 void ProjectGeneration::writeSiteMaps(GlobalHTMLGenerationContext *context)
 {
     WebProject *site = project();
-    const SiteMapResource *map = site->siteMap();
-    if (!map)
+    SiteMapResource *map = site->siteMap();
+    if (!map || map->fileName().isEmpty())
         return;
-    // The map's own stamp is only read.
-    ModificationStamp stamp = map->stamp();
     const SiteLanguageSettings &languages = site->languageSettings();
 
     if (!site->generalSettings()->multidomain_features || !languages.isMultilanguage()) {
-        if (stamp.fileName().isEmpty() || registerStamp(&stamp))
+        // Search engines take only absolute addresses: without a public
+        // address there is no map, and an older one leaves the site.
+        const QString base = siteMapBase(*map);
+        if (base.isEmpty()) {
+            emit consoleInformations(
+                tr("No site map: the site has no public address (set one in the publication "
+                   "settings)"));
             return;
-        const QString name = stamp.fileName();
+        }
+        if (base != map->base()) {
+            // The addresses change: so does the map.
+            map->setBase(base);
+            map->touch();
+        }
+        // A copy: the map's own stamp changes only with the map.
+        ModificationStamp stamp = qAsConst(*map).stamp();
+        if (registerStamp(&stamp))
+            return;
+        const QString name = map->fileName();
         const bool written = map->build(site, context, outputFilePath(name));
         if (written) {
+            registerGeneratedFile(name, false);
             emit consoleInformations(tr("Site map updated !"));
         } else {
             emit consoleInformations(QStringLiteral("Can't update sitemap (error creation)"));
@@ -384,6 +404,9 @@ void ProjectGeneration::writeSiteMaps(GlobalHTMLGenerationContext *context)
     }
 
     // One map per language, each served under that language's domain.
+    if (map->modificationId().isEmpty())
+        map->touch();
+    const ModificationStamp &stamp = qAsConst(*map).stamp();
     for (const QString &language : languages.languageCodes()) {
         QString name = stamp.fileName();
         name.replace(QStringLiteral("sitemap.xml"),
@@ -395,12 +418,26 @@ void ProjectGeneration::writeSiteMaps(GlobalHTMLGenerationContext *context)
         if (m_status && m_status->checkElement(name, stamp.modificationId(), true))
             continue;
         if (map->buildForLanguages({language}, site, context, outputFilePath(name))) {
+            registerGeneratedFile(name, false);
             emit consoleInformations(tr("Site map updated !"));
         } else {
             emit consoleInformations(QStringLiteral("Can't update sitemap (error creation)"));
             markFailed(name);
         }
     }
+}
+
+QString ProjectGeneration::siteMapBase(const SiteMapResource &map) const
+{
+    if (SiteMapResource::isPublicAddress(map.base()))
+        return map.base();
+    QString address = webSpaceEntry().siteUrl();
+    if (address.isEmpty())
+        return QString();
+    if (!address.endsWith(QLatin1Char('/')))
+        address += QLatin1Char('/');
+    address.replace(QLatin1String("($login)"), ftpLogin());
+    return SiteMapResource::isPublicAddress(address) ? address : QString();
 }
 
 QSet<QString> ProjectGeneration::countGeneratedFiles()

@@ -17,6 +17,7 @@ class HTMLGenerationContext;
 class ModificationStamp;
 struct PublisherInformations;
 class ResourceReference;
+class SiteMapResource;
 class WebProject;
 class WebSiteSynchronizationStatus;
 class WebSpaceDescriptor;
@@ -153,6 +154,10 @@ private:
     void markFailed(const QString &name);
     void writeScreenshot();
     void writeSiteMaps(GlobalHTMLGenerationContext *context);
+    // The address the single site map lists the pages under: the map's own
+    // when it is a public one, else the run's web space's; empty when the
+    // site has no public address.
+    QString siteMapBase(const SiteMapResource &map) const;
     // The size of the generated files, and the names the clean-up keeps.
     QSet<QString> countGeneratedFiles();
     void removeStrayFiles(const QSet<QString> &keep);

@@ -1,12 +1,12 @@
 #include "generation/robotstxtfile.h"
 
 #include "core/foundation/filesystemutil.h"
+#include "generation/generatedfile.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "generation/globalhtmlgenerationcontext.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 RobotsTxtFile::RobotsTxtFile()
@@ -98,11 +98,11 @@ bool RobotsTxtFile::writeFile(WebProject *project, const GlobalHTMLGenerationCon
     Q_UNUSED(context)
     const QByteArray bytes = buildContent(project).toUtf8();
     FileSystemUtil::createPathForFile(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    GeneratedFile file(path);
+    if (!file.open())
         return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    if (!file.write(bytes)) {
+        file.cancel();
         return false;
     }
     return file.commit();

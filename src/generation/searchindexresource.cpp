@@ -6,6 +6,7 @@
 #include "core/foundation/textutils.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "editor/scene/trelmdatageneric.h"
+#include "generation/generatedfile.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/pagesearchindex.h"
 #include "generation/projectgeneration.h"
@@ -20,7 +21,6 @@
 #include <QList>
 #include <QMap>
 #include <QPair>
-#include <QSaveFile>
 #include <QTextCodec>
 #include <QTextStream>
 
@@ -415,18 +415,19 @@ bool SearchIndexResource::generate(const GlobalHTMLGenerationContext *context,
 bool SearchIndexResource::writeScript(WebProject *project, const QString &path,
                                       const QString &language, bool preview)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+    GeneratedFile file(path);
+    if (!file.open())
         return false;
-    QTextStream out(&file);
+    QByteArray bytes;
+    QTextStream out(&bytes, QIODevice::WriteOnly);
     out.setCodec(QTextCodec::codecForName("UTF-8"));
     buildJavascriptIndex(out, project, language, preview);
     out.flush();
     if (out.status() != QTextStream::Ok) {
-        file.cancelWriting();
+        file.cancel();
         return false;
     }
-    return file.commit();
+    return file.write(bytes) && file.commit();
 }
 
 void SearchIndexResource::buildJavascriptIndex(QTextStream &out, WebProject *project,

@@ -1,8 +1,7 @@
 #include "generation/serveraccessfile.h"
 
 #include "core/foundation/filesystemutil.h"
-
-#include <QSaveFile>
+#include "generation/generatedfile.h"
 
 ServerAccessFile::ServerAccessFile(const QString &fileName)
 {
@@ -57,12 +56,12 @@ bool ServerAccessFile::writeFile(WebProject *project, const GlobalHTMLGeneration
     Q_UNUSED(project)
     Q_UNUSED(context)
     FileSystemUtil::createPathForFile(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    GeneratedFile file(path);
+    if (!file.open())
         return false;
     const QByteArray bytes = fileText().toUtf8();
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
+    if (!file.write(bytes)) {
+        file.cancel();
         return false;
     }
     return file.commit();

@@ -4,6 +4,7 @@
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/serialization/md5.h"
 #include "core/serialization/xmlmappingcontext.h"
+#include "generation/generatedfile.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
 #include "market/options/marketoptions.h"
@@ -12,7 +13,6 @@
 #include "widgets/editors/fancyboxsettings.h"
 
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
@@ -124,8 +124,8 @@ bool SiteGlobalSettingsResource::generate(const GlobalHTMLGenerationContext *con
 
     const QByteArray bytes =
         scriptText(context ? context->project() : nullptr, context).toUtf8();
-    QSaveFile file(generation->outputFilePath(name));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    GeneratedFile file(generation->outputFilePath(name));
+    if (!file.open() || !file.write(bytes) || !file.commit()) {
         // The last publication keeps its id for the file: the next run
         // writes it again.
         generation->reportFailedElement(name);

@@ -37,6 +37,10 @@ public:
     // Takes the base and the pages of other; the stamp stays.
     void assign(const SiteMapResource &other);
 
+    // Whether address is one a search engine can take as the base of the
+    // map's addresses: absolute, "http" or "https", with a host, and no
+    // placeholder left in it.
+    static bool isPublicAddress(const QString &address);
     // time as "yyyy-MM-ddTHH:mm:ss+00:00".
     static QString w3cDateTime(const QDateTime &time);
     // The map entry of page in language, its address made of base and the
@@ -46,7 +50,9 @@ public:
                             const QString &language, WebProject *project, WebPageData *page);
     // Writes the map file at path listing every page of the list in each
     // language, language after language; false when it could not be
-    // written. time is the moment the comment names.
+    // written. time is the moment the comment names; a file at path that
+    // lists the same addresses is left as it is, so that its time changes
+    // only with its content.
     bool buildForLanguages(const QStringList &languages, WebProject *project,
                            const GlobalHTMLGenerationContext *context, const QString &path,
                            const QDateTime &time = QDateTime::currentDateTime()) const;

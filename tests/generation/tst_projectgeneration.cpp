@@ -190,8 +190,11 @@ void TestProjectGeneration::registerStamp()
     QCOMPARE(run.generation.registerStamp(&stamp), unchanged);
     // Listed whatever the answer: the file belongs to the site.
     QCOMPARE(run.generation.generatedFiles(), QStringList{QStringLiteral("sitemap.xml")});
+    // A stamp without an id is given one, or it could never be found
+    // unchanged.
+    QVERIFY(!stamp.modificationId().isEmpty());
     // A new id is recorded: asked again, the stamp is unchanged.
-    QCOMPARE(run.generation.registerStamp(&stamp), withStatus && !stampId.isEmpty());
+    QCOMPARE(run.generation.registerStamp(&stamp), withStatus);
     QCOMPARE(run.generation.generatedFiles(), QStringList{QStringLiteral("sitemap.xml")});
 
     QVERIFY(!run.generation.registerStamp(nullptr));

@@ -4,6 +4,7 @@
 #include "support/generationrun.h"
 #include "support/testfiles.h"
 
+#include "app/settings/applicationsettings.h"
 #include "core/foundation/filesystemutil.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/librariesresource.h"
@@ -124,6 +125,8 @@ private slots:
     void secondUnchangedRunWritesNothing();
     void siteMaps_data();
     void siteMaps();
+    void siteMapTimeChangesWithItsContentOnly();
+    void previewWithoutShopBuildsEveryFile();
     void screenshot_data();
     void screenshot();
     void stopDuringTheImages();
@@ -265,13 +268,11 @@ void TestSiteGeneration::stopDuringTheThirdPage()
 
 void TestSiteGeneration::secondUnchangedRunWritesNothing()
 {
+    // A site as created, never saved nor read: its site-wide files carry the
+    // ids they were made with.
     SiteFolder site({QStringLiteral("fr"), QStringLiteral("en")});
     site.project.staticFiles()->rebuild();
-    site.project.siteMap()->touch();
-    // A resource without an id is always written; a site read from its
-    // files gives every resource one.
-    for (const QString &key : site.project.globalResourceKeys())
-        QVERIFY(site.project.touchGlobalResource(key));
+    site.project.siteMap()->setBase(QStringLiteral("http://example.test/"));
     WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
     SiteFolder::addComponent<LinkingComponent>(home, QRect(0, 0, 10, 10), QStringLiteral("a.wpml"));
     site.addPage(QStringLiteral("a.wpml"));
@@ -284,7 +285,9 @@ void TestSiteGeneration::secondUnchangedRunWritesNothing()
     for (const QString &file : filesIn(site.preview()))
         contents.insert(file, TestFiles::readText(site.preview() + file));
     QVERIFY(contents.contains(QStringLiteral("trelm_a_en.html")));
-    QVERIFY(contents.contains(QStringLiteral("sitemap.xml")));
+    for (const char *name : {"sitemap.xml", "zu_global_style.css", "zu_site_global_settings.js"})
+        QVERIFY2(contents.contains(QLatin1String(name)), name);
+
     // What is written again shows.
     for (const QString &file : contents.keys())
         QVERIFY(TestFiles::writeText(site.preview() + file, "as published"));
@@ -298,6 +301,14 @@ void TestSiteGeneration::secondUnchangedRunWritesNothing()
     QCOMPARE(filesIn(site.preview()), contents.keys());
     for (const QString &file : contents.keys())
         QCOMPARE(TestFiles::readText(site.preview() + file), QByteArray("as published"));
+
+    // One site-wide file changed: that one is written, and counted.
+    QVERIFY(site.project.touchGlobalResource(QStringLiteral("zu_global_style.css")));
+    SiteRun third(site, &status);
+    QVERIFY(third.run());
+    QCOMPARE(third.generation.writtenFileCount(), 1);
+    QVERIFY(TestFiles::readText(site.preview() + "zu_global_style.css") != "as published");
+    QVERIFY(third.linesStartingWith(QStringLiteral("##remove")).isEmpty());
 }
 
 void TestSiteGeneration::siteMaps_data()
@@ -306,16 +317,32 @@ void TestSiteGeneration::siteMaps_data()
     QTest::addColumn<bool>("multidomain");
     QTest::addColumn<bool>("enabled");
     QTest::addColumn<QStringList>("maps");
+    QTest::addColumn<QString>("base");
 
+    const QString address = QStringLiteral("http://example.test/site/");
     QTest::newRow("one language") << QStringList{"fr"} << false << true
-                                  << QStringList{"sitemap.xml"};
+                                  << QStringList{"sitemap.xml"} << address;
     QTest::newRow("one language, multidomain") << QStringList{"fr"} << true << true
-                                               << QStringList{"sitemap.xml"};
+                                               << QStringList{"sitemap.xml"} << address;
     QTest::newRow("two languages") << QStringList{"fr", "en"} << false << true
-                                   << QStringList{"sitemap.xml"};
+                                   << QStringList{"sitemap.xml"} << address;
     QTest::newRow("two languages, multidomain") << QStringList{"fr", "en"} << true << true
-                                                << QStringList{"sitemap_en.xml", "sitemap_fr.xml"};
-    QTest::newRow("site map off") << QStringList{"fr", "en"} << false << false << QStringList();
+                                                << QStringList{"sitemap_en.xml", "sitemap_fr.xml"}
+                                                << QString();
+    QTest::newRow("site map off") << QStringList{"fr", "en"} << false << false << QStringList()
+                                  << address;
+    // Search engines take absolute addresses only: without one, no map, and
+    // the stale one leaves the output.
+    QTest::newRow("no public address") << QStringList{"fr"} << false << true << QStringList()
+                                       << QString();
+    QTest::newRow("relative address") << QStringList{"fr"} << false << true << QStringList()
+                                      << QStringLiteral("/site/");
+    QTest::newRow("address with a placeholder")
+        << QStringList{"fr"} << false << true << QStringList()
+        << QStringLiteral("http://($login).example.test/");
+    QTest::newRow("https address") << QStringList{"fr", "en"} << false << true
+                                   << QStringList{"sitemap.xml"}
+                                   << QStringLiteral("https://example.test/");
 }
 
 void TestSiteGeneration::siteMaps()
@@ -324,8 +351,10 @@ void TestSiteGeneration::siteMaps()
     QFETCH(bool, multidomain);
     QFETCH(bool, enabled);
     QFETCH(QStringList, maps);
+    QFETCH(QString, base);
 
     SiteFolder site(languages);
+    site.project.siteMap()->setBase(base);
     site.project.generalSettings()->multidomain_features = multidomain;
     site.project.generalSettings()->setSitemapEnabled(enabled);
     site.project.siteMap()->touch();
@@ -356,6 +385,18 @@ void TestSiteGeneration::siteMaps()
         const QByteArray text = TestFiles::readText(site.preview() + map);
         QVERIFY(text.startsWith("<?xml"));
         QCOMPARE(text.contains("<loc>http://$ZU_MULTILANG_DOMAIN$/"), multidomain);
+        // Every address is absolute.
+        const QString expectedBase = multidomain ? QStringLiteral("http://$ZU_MULTILANG_DOMAIN$/")
+                                                 : base;
+        const QList<QByteArray> locs = text.split('\n');
+        int entries = 0;
+        for (const QByteArray &line : locs) {
+            if (!line.startsWith("<loc>"))
+                continue;
+            ++entries;
+            QVERIFY2(line.startsWith("<loc>" + expectedBase.toUtf8()), line.constData());
+        }
+        QVERIFY(entries > 0);
     }
     if (maps.size() == 2) {
         QVERIFY(TestFiles::readText(site.preview() + "sitemap_en.xml").contains("trelm_a_en.html"));
@@ -366,6 +407,58 @@ void TestSiteGeneration::siteMaps()
     SiteRun second(site, &status);
     QVERIFY(second.run());
     QVERIFY(second.linesStartingWith(QStringLiteral("Site map updated !")).isEmpty());
+}
+
+void TestSiteGeneration::siteMapTimeChangesWithItsContentOnly()
+{
+    SiteFolder site;
+    site.project.siteMap()->setBase(QStringLiteral("http://example.test/"));
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    SiteFolder::addComponent<LinkingComponent>(home, QRect(0, 0, 10, 10), QStringLiteral("a.wpml"));
+    site.addPage(QStringLiteral("a.wpml"));
+    site.project.siteMap()->collectPages(&site.project);
+    const QString path = site.preview() + QStringLiteral("sitemap.xml");
+
+    QVERIFY(SiteRun(site).run());
+    const QByteArray first = TestFiles::readText(path);
+    QVERIFY(first.contains("<loc>http://example.test/trelm_a.html</loc>"));
+
+    // Built again on a new id, a second later: the same addresses keep the
+    // file, time included.
+    QTest::qWait(1100);
+    site.project.siteMap()->touch();
+    QVERIFY(SiteRun(site).run());
+    QCOMPARE(TestFiles::readText(path), first);
+
+    // New addresses: a new file with its own time.
+    site.project.siteMap()->setBase(QStringLiteral("https://example.test/"));
+    site.project.siteMap()->touch();
+    QVERIFY(SiteRun(site).run());
+    const QByteArray moved = TestFiles::readText(path);
+    QVERIFY(moved.contains("<loc>https://example.test/trelm_a.html</loc>"));
+    QVERIFY(moved.split('\n').value(1) != first.split('\n').value(1));
+}
+
+void TestSiteGeneration::previewWithoutShopBuildsEveryFile()
+{
+    // A new site with a page and no shop: nothing fails to build, and the
+    // shop's files are no part of it.
+    SiteFolder site;
+    site.project.staticFiles()->rebuild();
+    site.addPage(QStringLiteral("index.wpml"));
+    SiteRun run(site);
+    QVERIFY(run.run());
+    QVERIFY2(run.lines().filter(QStringLiteral("error building")).isEmpty(),
+             qPrintable(run.lines().join(QLatin1Char('\n'))));
+    QVERIFY(run.generation.failedFiles().isEmpty());
+    const QStringList listed = run.generation.generatedFiles();
+    QVERIFY(!listed.contains(QStringLiteral("zu_global_market_stock.js")));
+    QVERIFY(!listed.contains(QStringLiteral("zu_market_print_form.php")));
+    // Every file listed is there.
+    for (const QString &name : listed) {
+        if (!name.startsWith(ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/')))
+            QVERIFY2(QFileInfo::exists(site.preview() + name), qPrintable(name));
+    }
 }
 
 void TestSiteGeneration::screenshot_data()

@@ -97,7 +97,9 @@ struct PublishSite
 {
     enum class Target { Folder, Ftp, Sftp };
 
-    PublishSite()
+    // Without stampSiteWideFiles the site-wide files keep the ids the site
+    // made them with, as on a site never saved nor read.
+    explicit PublishSite(bool stampSiteWideFiles = true)
     {
         site.project.staticFiles()->rebuild();
         for (const char *name : {"index.wpml", "a.wpml", "b.wpml"}) {
@@ -109,6 +111,8 @@ struct PublishSite
         deepFile = new TextFileResource(QStringLiteral("x/y/deep.html"), "deep page");
         site.project.registerGlobalResource(oldFile);
         site.project.registerGlobalResource(deepFile);
+        if (!stampSiteWideFiles)
+            return;
         // Each site-wide file has the modification id saving the site gives it.
         for (const QString &key : site.project.globalResourceKeys())
             site.project.globalResource(key)->touch();

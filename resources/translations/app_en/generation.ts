@@ -4,6 +4,10 @@
 <context>
     <name>ProjectGeneration</name>
     <message>
+        <source>No site map: the site has no public address (set one in the publication settings)</source>
+        <translation>No site map: the site has no public address (set one in the publication settings)</translation>
+    </message>
+    <message>
         <source>generation_resource %1</source>
         <translation>Generated %1</translation>
     </message>

@@ -114,6 +114,22 @@
     <context>
         <name>VFSFTP</name>
         <message>
+            <source>Login refused for user %1 on host %2: check the login and the password in the publication settings.</source>
+            <translation>Login refused for user %1 on host %2: check the login and the password in the publication settings.</translation>
+        </message>
+        <message>
+            <source>The connection to %1 was lost while %2 (%3): publish again once the server answers.</source>
+            <translation>The connection to %1 was lost while %2 (%3): publish again once the server answers.</translation>
+        </message>
+        <message>
+            <source>Cannot connect to %1 (%2): check the host name and the port in the publication settings.</source>
+            <translation>Cannot connect to %1 (%2): check the host name and the port in the publication settings.</translation>
+        </message>
+        <message>
+            <source>sending %1</source>
+            <translation>sending %1</translation>
+        </message>
+        <message>
             <source>An error occur while checking resource exists: %1.
 %2</source>
             <translation>An error occur while checking resource exists: %1.

@@ -88,6 +88,22 @@
     <context>
         <name>VFSCurl</name>
         <message>
+            <source>The host key of %1 changed: the server now shows the key %2. If the server was reinstalled, remove the line of %1 from %3 and publish again; otherwise do not publish: another machine may be answering in its place.</source>
+            <translation>The host key of %1 changed: the server now shows the key %2. If the server was reinstalled, remove the line of %1 from %3 and publish again; otherwise do not publish: another machine may be answering in its place.</translation>
+        </message>
+        <message>
+            <source>Login refused for user %1 on host %2: check the login and the password in the publication settings.</source>
+            <translation>Login refused for user %1 on host %2: check the login and the password in the publication settings.</translation>
+        </message>
+        <message>
+            <source>The connection to %1 was lost while sending %2 (%3): publish again once the server answers.</source>
+            <translation>The connection to %1 was lost while sending %2 (%3): publish again once the server answers.</translation>
+        </message>
+        <message>
+            <source>Cannot connect to %1 (%2): check the host name and the port in the publication settings.</source>
+            <translation>Cannot connect to %1 (%2): check the host name and the port in the publication settings.</translation>
+        </message>
+        <message>
             <source>Can't createDirectory %1</source>
             <translation>Can't createDirectory %1</translation>
         </message>

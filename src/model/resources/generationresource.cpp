@@ -44,6 +44,8 @@ bool GenerationResource::generate(const GlobalHTMLGenerationContext *context,
         return false;
     }
     emit generation->consoleInformations(name + QStringLiteral(" updated !"));
+    // Counted with every file the run writes.
+    generation->registerGeneratedFile(m_stamp.fileName(), false);
     return true;
 }
 
@@ -70,6 +72,11 @@ void GenerationResource::setFileName(const QString &fileName)
 {
     m_stamp.setFileName(fileName);
     m_synchro = true;
+    // A file without an id could never be found unchanged: the site would
+    // rewrite and resend it on every run, and a publication would take it
+    // for a file gone from the site. Reading a stored id replaces this one.
+    if (m_stamp.modificationId().isEmpty())
+        m_stamp.touch();
 }
 
 bool GenerationResource::updateVersion()

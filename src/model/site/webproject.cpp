@@ -20,8 +20,6 @@
 #include "generation/searchindexresource.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "generation/sitemapresource.h"
-#include "market/options/marketprintform.h"
-#include "market/payments/marketstockscript.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/globalresourcemap.h"
 #include "model/site/pagecache.h"
@@ -608,14 +606,14 @@ void WebProject::createGlobalResources()
     m_searchIndex = std::make_unique<SearchIndexResource>();
     m_siteMap = std::make_unique<SiteMapResource>();
     registerGlobalResource(new CommonMessagesScript);
-    registerGlobalResource(new MarketPrintForm);
     registerGlobalResource(new GlobalStyleResource);
     registerGlobalResource(new HtaccessFile);
     registerGlobalResource(new HtpasswordFile);
     registerGlobalResource(new RobotsTxtFile);
     registerGlobalResource(new GlobalFunctionFile);
     registerGlobalResource(new CommonPhpLibrary);
-    registerGlobalResource(new MarketStockScript);
+    // The shop's print form and stock script belong to a site with a market
+    // place only; the shop registers them when it comes with one.
     if (developmentDataFolder()) {
         registerGlobalResource(new PSStyleSynchronizedContainer);
         registerGlobalResource(new PSZUConfigSynchronizedContainer);

@@ -209,6 +209,14 @@ bool Publisher::prepareFiles()
             m_localStatus.checkElement(name, QString(), false);
     }
 
+    // A file this run generated, and that is there, is part of the site
+    // whatever its element says: it never leaves the output folder nor the
+    // server.
+    for (const QString &name : qAsConst(m_generatedFiles)) {
+        if (QFileInfo::exists(sourcePath(name)))
+            m_localStatus.markSeen(name);
+    }
+
     QStringList notSeen;
     QStringList changed;
     if (m_localStatus.collectChanges(notSeen, changed)) {
@@ -421,7 +429,21 @@ bool Publisher::publishFile(PublishedElementInfo &element)
         m_publishedStatus.recordPublished(element.elementName, element.modificationId, true);
         return true;
     }
-    markFailed(tr("Error copying file %1").arg(element.elementName));
+    // A refused login, a changed host key or a lost connection is what the
+    // user has to act on: the transport's own text names it. Any other
+    // failure names the file, with the server's reason.
+    QString error;
+    QString reason = m_transport->errorDetails();
+    if (reason.isEmpty())
+        reason = m_transport->errorString();
+    if (m_transport->hasConnectionError() || m_transport->errorCode() == 3)
+        error = m_transport->errorString();
+    else if (reason.isEmpty())
+        error = tr("Error copying file %1").arg(element.elementName);
+    else
+        error = tr("Error copying file %1: %2").arg(element.elementName, reason);
+    emit consoleInformations(error);
+    markFailed(error);
     return false;
 }
 
@@ -430,6 +452,7 @@ bool Publisher::removeFile(PublishedElementInfo &element)
     element.succeeded = m_transport->removeResource(element.targetPath);
     if (!element.succeeded) {
         emit message(tr("Error removing file %1").arg(element.targetPath));
+        emit consoleInformations(m_transport->errorString());
         // Still there: the next publication tries again.
         if (m_transport->resourceExists(element.targetPath))
             return true;
@@ -446,6 +469,7 @@ bool Publisher::connexion()
     }
     if (!m_transport->connectTo(m_connectionInfo)) {
         m_lastError = m_transport->errorString();
+        emit consoleInformations(m_lastError);
         return false;
     }
     connect(m_transport, &VirtualFileSystem::progressUpload, this,

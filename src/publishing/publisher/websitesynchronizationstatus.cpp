@@ -185,6 +185,13 @@ void WebSiteSynchronizationStatus::recordPublished(const QString &name, const QS
     setElement(name, element);
 }
 
+void WebSiteSynchronizationStatus::markSeen(const QString &name)
+{
+    const auto it = m_elements.find(name);
+    if (it != m_elements.end())
+        it->setSeen(true);
+}
+
 void WebSiteSynchronizationStatus::setAllSeen(bool seen)
 {
     for (SynchroElement &element : m_elements)

@@ -82,6 +82,8 @@ public:
     // when there is none.
     bool lookupElement(const QString &name, SynchroElement &out) const;
     void setAllSeen(bool seen);
+    // The element held under name, if any, counts as met in this run.
+    void markSeen(const QString &name);
 
     // The names not met in this run and those met with a new id, in name
     // order. True when either list is not empty.

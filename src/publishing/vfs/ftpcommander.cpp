@@ -132,6 +132,7 @@ void FtpCommander::resetRun()
     connecting = false;
     current = nullptr;
     connectionFailed = false;
+    loginRefused = false;
     retryTimer.stop();
 }
 
@@ -255,7 +256,13 @@ void FtpCommander::commandFinished(int, bool error)
             errorText = tr("Operation aborted by user");
         return;
     }
-    if (error && current && ftp->error() == FtpClient::NotConnected && autoConnect) {
+    // A command met without a connection, or that lost it on the way,
+    // connects again and runs once more: a failing connection then ends the
+    // record as a connection error rather than as the command's own.
+    const bool disconnected = ftp->error() == FtpClient::NotConnected
+        || (ftp->state() == FtpClient::Unconnected && command != FtpClient::ConnectToHost
+            && command != FtpClient::Login && command != FtpClient::SetTransferMode);
+    if (error && current && disconnected && autoConnect) {
         connectToServer();
         return;
     }
@@ -263,6 +270,7 @@ void FtpCommander::commandFinished(int, bool error)
         && (command == FtpClient::ConnectToHost || command == FtpClient::Login
             || command == FtpClient::SetTransferMode)) {
         connectionFailed = true;
+        loginRefused = command == FtpClient::Login;
         errorText = command == FtpClient::Login && ftp->error() == FtpClient::NoError
                         ? tr("Login or Password incorrect.")
                         : ftp->errorString();
@@ -272,6 +280,8 @@ void FtpCommander::commandFinished(int, bool error)
         }
         return;
     }
+    if (command == FtpClient::Login && !error)
+        loggedIn = true;
     if (!current)
         return;
 

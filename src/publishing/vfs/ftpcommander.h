@@ -46,6 +46,11 @@ public:
     QString errorString() const { return errorText; }
     // A connect, login or transfer-mode command failed in the current or last run.
     bool hasConnectionError() const { return connectionFailed; }
+    // The server refused the login of the current or last run.
+    bool isLoginRefused() const { return loginRefused; }
+    // A login succeeded on this sequencer once: a connection failing later
+    // was lost rather than never made.
+    bool hasBeenLoggedIn() const { return loggedIn; }
     // The login's home folder, as "/a/b/"; empty until known, and when it is the server's root.
     QString homeDirectory() const { return homePath; }
     bool isHomeDirectoryKnown() const { return homeKnown; }
@@ -97,6 +102,8 @@ private:
     bool abortRequested = false;
     QString errorText;
     bool connectionFailed = false;
+    bool loginRefused = false;
+    bool loggedIn = false;
     bool success = true;
     bool runFinished = false;
     int loginId = -1;

@@ -14,6 +14,7 @@
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
 #include <QSaveFile>
+#include <QScopedValueRollback>
 #include <QUrl>
 #include <QtDebug>
 
@@ -43,6 +44,8 @@ struct VFSCurlRequest
     QString remotePath;
     QString progressPath; // the file that progress reports name
     bool hostKeyChanged = false;
+    // The SHA256 fingerprint of the key a refused server showed.
+    QString refusedKeyFingerprint;
 };
 
 namespace {
@@ -155,8 +158,10 @@ int hostKeyCallback(CURL *, const curl_khkey *, const curl_khkey *foundKey,
     default:
         qWarning().noquote() << "The SSH host key of" << host << "changed; refusing"
                              << fingerprint(foundKey);
-        if (request)
+        if (request) {
             request->hostKeyChanged = true;
+            request->refusedKeyFingerprint = fingerprint(foundKey);
+        }
         return CURLKHSTAT_REJECT;
     }
 }
@@ -210,7 +215,7 @@ VFSCurl::~VFSCurl()
 
 bool VFSCurl::hasConnectionError() const
 {
-    return false;
+    return m_connectionFailed;
 }
 
 bool VFSCurl::isSftp() const
@@ -232,6 +237,8 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     releaseHandle();
     setConnectionInfo(info);
     setConnected(false);
+    m_reachedServer = false;
+    m_connectionFailed = false;
 
     switch (info.protocol) {
     case 0:
@@ -431,6 +438,7 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     const CURLcode code = curl_easy_perform(handle);
     curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, nullptr);
     m_hostKeyChanged = request.hostKeyChanged;
+    m_refusedKeyFingerprint = request.refusedKeyFingerprint;
     return code;
 }
 
@@ -455,13 +463,51 @@ int VFSCurl::runCommands(int kind, const QString &remotePath, const QStringList 
 
 bool VFSCurl::checkResult(int code, const QString &context)
 {
+    m_connectionFailed = false;
     if (code == CURLE_OK) {
         clearError();
+        m_reachedServer = true;
         return true;
     }
     const QString description = QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
+    const VFSConnectionInfo info = connectionInfo();
     if (m_hostKeyChanged) {
-        setError(1, tr("The server's host key differs from the one recorded for this web space"),
+        m_connectionFailed = true;
+        setError(1,
+                 tr("The host key of %1 changed: the server now shows the key %2. If the server "
+                    "was reinstalled, remove the line of %1 from %3 and publish again; "
+                    "otherwise do not publish: another machine may be answering in its place.")
+                     .arg(info.host, m_refusedKeyFingerprint, info.knownHostsFile),
+                 description);
+        return false;
+    }
+    if (code == CURLE_LOGIN_DENIED) {
+        m_connectionFailed = true;
+        setError(3,
+                 tr("Login refused for user %1 on host %2: check the login and the password in "
+                    "the publication settings.")
+                     .arg(info.login, info.host),
+                 description);
+        return false;
+    }
+    const bool lost = code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR
+                      || code == CURLE_GOT_NOTHING || code == CURLE_PARTIAL_FILE
+                      || code == CURLE_OPERATION_TIMEDOUT || code == CURLE_COULDNT_CONNECT;
+    if (lost && m_reachedServer && !m_sending.isEmpty()) {
+        m_connectionFailed = true;
+        setError(1,
+                 tr("The connection to %1 was lost while sending %2 (%3): publish again once "
+                    "the server answers.")
+                     .arg(info.host, m_sending, description),
+                 description);
+        return false;
+    }
+    if (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST) {
+        m_connectionFailed = true;
+        setError(1,
+                 tr("Cannot connect to %1 (%2): check the host name and the port in the "
+                    "publication settings.")
+                     .arg(info.host, description),
                  description);
         return false;
     }
@@ -547,6 +593,8 @@ bool VFSCurl::putData(const QByteArray &data, const QString &remotePath, bool ov
 bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString &context)
 {
     const QString target = withoutTrailingSlash(remotePath);
+    // Named by the failure of a connection lost on the way.
+    const QScopedValueRollback<QString> sending(m_sending, target);
     if (!createDirectory(QFileInfo(target).path()))
         return false;
     const QString partFile = partFilePath(target);

@@ -70,4 +70,11 @@ private:
     QString m_caFileForTesting;
     // Set when the last request was refused for a changed SSH host key.
     bool m_hostKeyChanged = false;
+    QString m_refusedKeyFingerprint;
+    // The last failure was the connection's: refused, lost or never made.
+    bool m_connectionFailed = false;
+    // A request reached the server since the transport was connected.
+    bool m_reachedServer = false;
+    // The file an upload under way sends.
+    QString m_sending;
 };

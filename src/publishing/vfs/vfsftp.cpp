@@ -3,7 +3,6 @@
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpcommander.h"
 #include "publishing/vfs/ftpcommanderitem.h"
-#include "publishing/vfs/waithelpers.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -81,6 +80,10 @@ VFSInformations VFSFTP::getInformations()
 void VFSFTP::abort()
 {
     VirtualFileSystem::abort();
+    {
+        QMutexLocker locker(&m_resultsMutex);
+        m_runEnded.wakeAll();
+    }
     FtpCommander *sequencer = commander;
     inCommanderThread([sequencer] { sequencer->abort(); });
 }
@@ -110,9 +113,63 @@ bool VFSFTP::runCommand(const FtpCommanderItem &item)
         sequencer->addCommand(item);
         sequencer->start();
     });
-    while (!commandDone.load(std::memory_order_acquire) && !isAborted())
-        waitProcessingEvents(125);
+    waitForRun();
     return !lastRunFailed();
+}
+
+void VFSFTP::waitForRun()
+{
+    const auto ended = [this] {
+        return commandDone.load(std::memory_order_acquire) || isAborted();
+    };
+    if (QThread::currentThread() == commander->thread()) {
+        // The sequencer runs on this thread's events: each reply, error or
+        // time-out is one, and the end of the run is met at the event that
+        // brings it.
+        while (!ended())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        return;
+    }
+    // The sequencer's thread wakes this one at the end of the run; an abort
+    // wakes it too, the time limit only guards against a missed wake.
+    QMutexLocker locker(&m_resultsMutex);
+    while (!ended())
+        m_runEnded.wait(&m_resultsMutex, 100);
+}
+
+QString VFSFTP::connectionFailureText(const QString &action) const
+{
+    const VFSConnectionInfo info = connectionInfo();
+    QMutexLocker locker(&m_resultsMutex);
+    if (m_runLoginRefused) {
+        return tr("Login refused for user %1 on host %2: check the login and the password in "
+                  "the publication settings.")
+            .arg(info.login, info.host);
+    }
+    if (m_loggedInBefore && !action.isEmpty()) {
+        return tr("The connection to %1 was lost while %2 (%3): publish again once the server "
+                  "answers.")
+            .arg(info.host, action, m_runError);
+    }
+    return tr("Cannot connect to %1 (%2): check the host name and the port in the publication "
+              "settings.")
+        .arg(info.host, m_runError);
+}
+
+void VFSFTP::setUploadError(const QString &remotePath, const QString &name)
+{
+    if (hasConnectionError() && !isAborted()) {
+        bool refused = false;
+        {
+            QMutexLocker locker(&m_resultsMutex);
+            refused = m_runLoginRefused;
+        }
+        setError(refused ? 3 : 1, connectionFailureText(tr("sending %1").arg(remotePath)),
+                 runErrorText());
+        return;
+    }
+    const QString text = runErrorText();
+    setError(1, tr("An error occur while putting file %1.\n%2").arg(name, text), text);
 }
 
 bool VFSFTP::lastRunFailed() const
@@ -214,11 +271,8 @@ bool VFSFTP::putData(const QByteArray &data, const QString &remotePath, bool)
     bool succeeded = runCommand(item);
     if (hasConnectionError())
         succeeded = false;
-    if (!succeeded) {
-        const QString text = runErrorText();
-        setError(1, tr("An error occur while putting data to %1.\n%2").arg(item.fileName(), text),
-                 text);
-    }
+    if (!succeeded)
+        setUploadError(remotePath, item.fileName());
     return succeeded;
 }
 
@@ -230,11 +284,8 @@ bool VFSFTP::putFile(const QString &localPath, const QString &remotePath, bool)
     bool succeeded = runCommand(item);
     if (hasConnectionError())
         succeeded = false;
-    if (!succeeded) {
-        const QString text = runErrorText();
-        setError(1, tr("An error occur while putting file %1.\n%2").arg(item.fileName(), text),
-                 text);
-    }
+    if (!succeeded)
+        setUploadError(remotePath, item.fileName());
     return succeeded;
 }
 
@@ -337,15 +388,17 @@ void VFSFTP::internal_messageSended(const QString &message)
 
 void VFSFTP::internal_finished(bool success)
 {
-    {
-        QMutexLocker locker(&m_resultsMutex);
-        m_runError = commander->errorString();
-        m_runConnectionFailed = commander->hasConnectionError();
-        m_homeKnown = commander->isHomeDirectoryKnown();
-        m_homePath = commander->homeDirectory();
-    }
+    QMutexLocker locker(&m_resultsMutex);
+    m_runError = commander->errorString();
+    m_runConnectionFailed = commander->hasConnectionError();
+    m_runLoginRefused = commander->isLoginRefused();
+    m_homeKnown = commander->isHomeDirectoryKnown();
+    m_homePath = commander->homeDirectory();
     commandSucceeded.store(success, std::memory_order_release);
     commandDone.store(true, std::memory_order_release);
+    if (commander->hasBeenLoggedIn())
+        m_loggedInBefore = true;
+    m_runEnded.wakeAll();
 }
 
 void VFSFTP::internal_stateChanged(int)

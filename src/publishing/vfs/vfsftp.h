@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QMutex>
 #include <QString>
+#include <QWaitCondition>
 
 #include <atomic>
 
@@ -62,8 +63,16 @@ private slots:
     void internal_commandFinished(const QString &label, bool success);
 
 private:
-    // Runs the record and waits for the end of the run; true when it succeeded.
+    // Runs the record and waits for the end of the run, and for nothing
+    // else; true when it succeeded.
     bool runCommand(const FtpCommanderItem &item);
+    // Until the run ends or the transport is aborted.
+    void waitForRun();
+    // What a failed run that went wrong at the connection tells the user:
+    // the cause and what to do, with action naming what was being done.
+    QString connectionFailureText(const QString &action) const;
+    // Sets the error of a failed upload to remotePath, whose file is name.
+    void setUploadError(const QString &remotePath, const QString &name);
     bool lastRunFailed() const;
     QString runErrorText() const;
     void removeFolder(const QString &folder);
@@ -78,6 +87,10 @@ private:
     QByteArray downloadedData;
     QString m_runError;
     bool m_runConnectionFailed = false;
+    bool m_runLoginRefused = false;
+    bool m_loggedInBefore = false;
+    // Wakes an operation waiting in another thread than the sequencer's.
+    QWaitCondition m_runEnded;
     bool m_homeKnown = false;
     QString m_homePath;
     // Set last, with release ordering, once the results above are stored.

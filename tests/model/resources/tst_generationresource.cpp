@@ -134,8 +134,10 @@ void TestGenerationResource::withoutStatusEveryFileIsBuilt()
     QVERIFY(resource.generate(&context, &generation));
     QCOMPARE(resource.builds, 2);
     QVERIFY(QFile::exists(dir.filePath(QStringLiteral("robots.txt"))));
-    QCOMPARE(console.count(), 2);
+    // Each build is reported and counted as a file written.
+    QCOMPARE(console.count(), 4);
     QCOMPARE(console.at(0).at(0).toString(), QStringLiteral("robots.txt updated !"));
+    QCOMPARE(generation.writtenFileCount(), 2);
 }
 
 void TestGenerationResource::publishedStampIsSkippedUntilTouched()

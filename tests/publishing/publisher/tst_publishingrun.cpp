@@ -14,10 +14,15 @@
 #include "publishing/publisher/websitesynchronizationstatus.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDataStream>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QPushButton>
+#include <QLabel>
 #include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -46,7 +51,20 @@ struct Outcome
     QStringList sent;
     QStringList removed;
     QStringList messages;
+    // What the publication dialog's log shows.
+    QStringList log;
     QString copyPath;
+};
+
+// A site-wide file that holds no modification id.
+class UnstampedFileResource : public TextFileResource
+{
+public:
+    UnstampedFileResource(const QString &name, const QByteArray &text)
+        : TextFileResource(name, text)
+    {
+        stamp().setModificationId(QString());
+    }
 };
 
 QStringList commandsOf(const QStringList &commands, const QString &verb)
@@ -119,6 +137,10 @@ private slots:
     void republishSendsOnlyChanges();
     void publishedFromTheDialog_data();
     void publishedFromTheDialog();
+    void siteWideFilesWithoutIdStayPublished_data();
+    void siteWideFilesWithoutIdStayPublished();
+    void failureNamesItsCause_data();
+    void failureNamesItsCause();
     void refusedUploadStopsTheQueue();
     void serverStoppedMidRunIsCompletedNext();
     void refusedRemovalIsRetried();
@@ -213,6 +235,8 @@ Outcome TestPublishingRun::publish(PublisherInformations info, Target target,
     });
     QObject::connect(&publisher, &Publisher::message,
                      [&](const QString &text) { outcome.messages.append(text); });
+    QObject::connect(&publisher, &Publisher::consoleInformations,
+                     [&](const QString &text) { outcome.log.append(text); });
     publisher.doTraitment_1();
     outcome.result = publisher.doTraitment_2();
     outcome.status = publisher.status();
@@ -320,6 +344,146 @@ void TestPublishingRun::publishedFromTheDialog()
     QCOMPARE(treeOf(remoteFolder(target)), publishedTreeOf(site.output()));
 }
 
+void TestPublishingRun::siteWideFilesWithoutIdStayPublished_data()
+{
+    republishSendsOnlyChanges_data();
+}
+
+void TestPublishingRun::siteWideFilesWithoutIdStayPublished()
+{
+    QFETCH(Target, target);
+    // A site as created and never saved, with one site-wide file of no id.
+    PublishSite site(false);
+    site.site.project.siteMap()->setBase(QStringLiteral("http://example.test/"));
+    auto *unstamped = new UnstampedFileResource(QStringLiteral("unstamped.js"), "var u;");
+    site.site.project.registerGlobalResource(unstamped);
+    QVERIFY(unstamped->modificationId().isEmpty());
+    const QString remote = remoteFolder(target);
+
+    const Outcome first = publish(informations(site, target), target);
+    QVERIFY2(first.result, qPrintable(first.error));
+    QCOMPARE(first.status, int(Publisher::Published));
+    const QMap<QString, QByteArray> published = treeOf(remote);
+    for (const char *name :
+         {"sitemap.xml", "zu_global_style.css", "zu_site_global_settings.js", "unstamped.js"})
+        QVERIFY2(published.contains(QLatin1String(name)), name);
+    QCOMPARE(published, publishedTreeOf(site.output()));
+    // One control connection for the whole run.
+    if (target == Target::Ftp)
+        QCOMPARE(commandsOf(m_ftp.loggedCommands(), "USER").size(), 1);
+
+    // Unchanged: the server and the output keep every byte; nothing goes.
+    m_ftp.markLog();
+    const Outcome second = publish(informations(site, target), target);
+    QVERIFY2(second.result, qPrintable(second.error));
+    QCOMPARE(second.status, int(Publisher::NothingToPublish));
+    QCOMPARE(second.removed, QStringList());
+    QCOMPARE(second.sent, QStringList());
+    QCOMPARE(treeOf(remote), published);
+    QCOMPARE(publishedTreeOf(site.output()), published);
+    if (target == Target::Ftp) {
+        const QStringList commands = m_ftp.loggedCommands();
+        for (const char *verb : {"STOR", "RNTO", "DELE", "RMD"})
+            QVERIFY2(commandsOf(commands, verb).isEmpty(), verb);
+    }
+}
+
+void TestPublishingRun::failureNamesItsCause_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("wrong password, ftp") << Target::Ftp << "password";
+    QTest::newRow("wrong password, sftp") << Target::Sftp << "password";
+    QTest::newRow("host key changed, sftp") << Target::Sftp << "host key";
+    QTest::newRow("server stopped mid-run, ftp") << Target::Ftp << "stopped";
+}
+
+void TestPublishingRun::failureNamesItsCause()
+{
+    QFETCH(Target, target);
+    QFETCH(QString, failure);
+    PublishSite site;
+    const QString login = m_account.name();
+    const quint16 port = target == Target::Ftp ? m_ftp.port() : m_ssh.port();
+    PublisherInformations info = informations(site, target);
+    const QString knownHosts = Publisher::knownHostsFile("space");
+    const QByteArray recordedKeys = TestFiles::readText(knownHosts);
+    const auto restoreKeys = qScopeGuard([&] { TestFiles::writeText(knownHosts, recordedKeys); });
+    std::function<void(Publisher &)> onTransfer;
+    QString expected;
+
+    if (failure == "password") {
+        info = site.informations(target, remoteFolder(target), port, login,
+                                 m_account.password() + "-wrong");
+        expected = QString("Login refused for user %1 on host 127.0.0.1: check the login and the "
+                           "password in the publication settings.")
+                       .arg(login);
+    } else if (failure == "host key") {
+        // The key recorded for the server is another ed25519 key.
+        QByteArray otherKey;
+        QDataStream blob(&otherKey, QIODevice::WriteOnly);
+        blob.writeBytes("ssh-ed25519", 11);
+        blob.writeBytes(QByteArray(32, '\x2a').constData(), 32);
+        QVERIFY(TestFiles::writeText(knownHosts,
+                                     "127.0.0.1 ssh-ed25519 " + otherKey.toBase64() + '\n'));
+        const QByteArray serverKey =
+            QByteArray::fromBase64(m_ssh.publicHostKey().split(' ').value(1));
+        const QString fingerprint =
+            "SHA256:"
+            + QString::fromLatin1(QCryptographicHash::hash(serverKey, QCryptographicHash::Sha256)
+                                      .toBase64(QByteArray::OmitTrailingEquals));
+        expected = QString("The host key of 127.0.0.1 changed: the server now shows the key %1. "
+                           "If the server was reinstalled, remove the line of 127.0.0.1 from %2 "
+                           "and publish again; otherwise do not publish: another machine may be "
+                           "answering in its place.")
+                       .arg(fingerprint, knownHosts);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SSH host key .* changed"));
+    } else {
+        int transfers = 0;
+        onTransfer = [&](Publisher &) {
+            if (++transfers == 3) {
+                m_ftp.stop();
+                endSessionsOf(m_account);
+            }
+        };
+    }
+
+    const Outcome outcome = publish(info, target, onTransfer);
+    if (failure == "stopped") {
+        QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
+                             VsftpdServer::ProtocolLog),
+                 qPrintable(m_ftp.errorString()));
+        // The file under way when the server went.
+        QCOMPARE(outcome.sent.size(), 2);
+        const QRegularExpression lost(
+            "^The connection to 127\\.0\\.0\\.1 was lost while sending /site/(.+) \\(.+\\): "
+            "publish again once the server answers\\.$");
+        QVERIFY2(lost.match(outcome.error).hasMatch(), qPrintable(outcome.error));
+        QVERIFY(!outcome.sent.contains(lost.match(outcome.error).captured(1)));
+        expected = outcome.error;
+    } else {
+        QCOMPARE(outcome.sent, QStringList());
+    }
+    QVERIFY(!outcome.result);
+    QCOMPARE(outcome.status, int(Publisher::Failed));
+    QCOMPARE(outcome.error, expected);
+    // The log keeps the cause, beside any later failure.
+    QVERIFY2(outcome.log.contains(expected), qPrintable(outcome.log.join('\n')));
+
+    // The publication dialog shows the cause as it stands.
+    if (failure == "stopped")
+        return;
+    if (failure == "host key")
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SSH host key .* changed"));
+    UIPublisher dialog(nullptr, &info);
+    QPushButton *close = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Close);
+    QTRY_VERIFY_WITH_TIMEOUT(close->isEnabled(), 30000);
+    QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::Failed));
+    auto *shown = dialog.findChild<QLabel *>("lInformations");
+    QVERIFY(shown);
+    QCOMPARE(shown->text(), "<center>" + expected.toHtmlEscaped() + "</center>");
+}
+
 void TestPublishingRun::refusedUploadStopsTheQueue()
 {
     PublishSite site;
@@ -333,7 +497,10 @@ void TestPublishingRun::refusedUploadStopsTheQueue()
     const Outcome refused = publish(informations(site, Target::Ftp), Target::Ftp);
     QVERIFY(!refused.result);
     QCOMPARE(refused.status, int(Publisher::Failed));
-    QCOMPARE(refused.error, QString("Error copying file x/old.html"));
+    // The file, with the server's reason.
+    QVERIFY2(refused.error.startsWith("Error copying file x/old.html: "), qPrintable(refused.error));
+    QVERIFY2(refused.error.size() > QString("Error copying file x/old.html: ").size(),
+             qPrintable(refused.error));
     // The deepest folder goes first; nothing is tried after the refusal.
     QCOMPARE(refused.sent, QStringList{"x/y/deep.html"});
     // The refused file may be retried; nothing else is tried after it.

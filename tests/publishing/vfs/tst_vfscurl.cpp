@@ -1,5 +1,6 @@
 #include "publishing/vfs/vfscurl.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -437,9 +438,13 @@ void TestVfsCurl::wrongPassword()
     vfs.setCaFileForTesting(m_certificates.caFile());
     QVERIFY(vfs.connectTo(info));
     QVERIFY(!vfs.putData("x", QStringLiteral("x.txt"), true));
-    QCOMPARE(vfs.errorCode(), 1);
-    QVERIFY2(vfs.errorString().startsWith(QStringLiteral("Error #67: ")),
-             qPrintable(vfs.errorString()));
+    // The refusal names the account and tells what to check.
+    QCOMPARE(vfs.errorCode(), 3);
+    QVERIFY(vfs.hasConnectionError());
+    QCOMPARE(vfs.errorString(),
+             QStringLiteral("Login refused for user %1 on host 127.0.0.1: check the login and the "
+                            "password in the publication settings.")
+                 .arg(info.login));
     QVERIFY(!QFileInfo::exists(sitePath("x.txt")));
 }
 
@@ -500,8 +505,19 @@ void TestVfsCurl::sftpRefusesChangedHostKey()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SSH host key .* changed"));
     QVERIFY(!vfs.putData("x", QStringLiteral("x.txt"), true));
     QCOMPARE(vfs.errorCode(), 1);
+    QVERIFY(vfs.hasConnectionError());
+    // The new key's fingerprint, as ssh-keygen -l shows it, and the file to
+    // edit when the server was reinstalled.
+    const QByteArray serverBlob = QByteArray::fromBase64(m_ssh.publicHostKey().split(' ').value(1));
+    const QString fingerprint = QStringLiteral("SHA256:")
+        + QString::fromLatin1(QCryptographicHash::hash(serverBlob, QCryptographicHash::Sha256)
+                                  .toBase64(QByteArray::OmitTrailingEquals));
     QCOMPARE(vfs.errorString(),
-             QStringLiteral("The server's host key differs from the one recorded for this web space"));
+             QStringLiteral("The host key of 127.0.0.1 changed: the server now shows the key %1. "
+                            "If the server was reinstalled, remove the line of 127.0.0.1 from %2 "
+                            "and publish again; otherwise do not publish: another machine may be "
+                            "answering in its place.")
+                 .arg(fingerprint, knownHosts));
     QVERIFY(!QFileInfo::exists(sitePath("x.txt")));
     QVERIFY(partFiles().isEmpty());
     // The record is not replaced by the new key.

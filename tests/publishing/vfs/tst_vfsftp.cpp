@@ -388,10 +388,13 @@ void TestVfsFtp::wrongPassword()
     QVERIFY(vfs.connectTo(info));
     QVERIFY(!vfs.putData("x", remote("x.txt"), true));
     QVERIFY(vfs.hasConnectionError());
-    QCOMPARE(vfs.errorCode(), 1);
-    QVERIFY2(vfs.errorString().startsWith(QStringLiteral(
-                 "An error occur while putting data to x.txt.\nLogin failed: 530")),
-             qPrintable(vfs.errorString()));
+    // The refusal names the account and tells what to check.
+    QCOMPARE(vfs.errorCode(), 3);
+    QCOMPARE(vfs.errorString(),
+             QStringLiteral("Login refused for user %1 on host 127.0.0.1: check the login and the "
+                            "password in the publication settings.")
+                 .arg(info.login));
+    QVERIFY(vfs.errorDetails().startsWith(QStringLiteral("Login failed: 530")));
     QVERIFY(!QFileInfo::exists(sitePath("x.txt")));
 }
 
