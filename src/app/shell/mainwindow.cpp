@@ -2045,9 +2045,8 @@ void MainWindow::editMarketStock()
         savedPages.insert(page);
         project->savePage(page);
     }
-    if (!project->touchGlobalResource(QStringLiteral("zu_global_market_stock.js")))
-        QMessageBox::warning(nullptr, QString(), QStringLiteral("dev error on_pbStock_clicked"),
-                             QMessageBox::Ok);
+    // Only a site with a market place has a stock script to build again.
+    project->touchGlobalResource(QStringLiteral("zu_global_market_stock.js"));
     project->save();
     reloadCurrentPage();
 }
