@@ -93,8 +93,12 @@ QString SiteMapResource::urlEntry(const QString &base, const GlobalHTMLGeneratio
     if (!page || !project || page->isTemplate() || page->isUnderConstruction())
         return QString();
     const bool preview = context && context->isPreview();
-    // Names and addresses may hold "&" or "<": the map must stay XML.
-    const QString loc = (base + project->pageHtmlFileName(page, language, preview)).toHtmlEscaped();
+    // The map protocol asks for URLs: a page name is percent-encoded (blanks,
+    // quotes, "&", "<" and any non-ASCII character), and the whole address
+    // is escaped so that the map stays XML.
+    const QByteArray name =
+        QUrl::toPercentEncoding(project->pageHtmlFileName(page, language, preview), "/");
+    const QString loc = (base + QString::fromLatin1(name)).toHtmlEscaped();
     return QStringLiteral("<url>\n<loc>") + loc + QStringLiteral("</loc>\n</url>\n");
 }
 

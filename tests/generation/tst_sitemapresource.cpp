@@ -67,27 +67,27 @@ void TestSiteMapResource::mapOfASite_data()
 
     QTest::newRow("one language")
         << QStringList{"fr"} << false << "http://example.org/"
-        << QStringList{"http://example.org/trelm_a.html", "http://example.org/trelm_b&amp;c.html",
+        << QStringList{"http://example.org/trelm_a.html", "http://example.org/trelm_b%26c.html",
                        "http://example.org/index.html"};
     QTest::newRow("two languages, language after language")
         << QStringList{"fr", "en"} << false << "http://example.org/"
-        << QStringList{"http://example.org/trelm_a.html", "http://example.org/trelm_b&amp;c.html",
+        << QStringList{"http://example.org/trelm_a.html", "http://example.org/trelm_b%26c.html",
                        "http://example.org/index.html", "http://example.org/trelm_a_en.html",
-                       "http://example.org/trelm_b&amp;c_en.html",
+                       "http://example.org/trelm_b%26c_en.html",
                        "http://example.org/index_en.html"};
     QTest::newRow("multidomain")
         << QStringList{"fr", "en"} << true << "http://example.org/"
         << QStringList{"http://$ZU_MULTILANG_DOMAIN$/trelm_a.html",
-                       "http://$ZU_MULTILANG_DOMAIN$/trelm_b&amp;c.html",
+                       "http://$ZU_MULTILANG_DOMAIN$/trelm_b%26c.html",
                        "http://$ZU_MULTILANG_DOMAIN$/index.html",
                        "http://$ZU_MULTILANG_DOMAIN$/trelm_a_en.html",
-                       "http://$ZU_MULTILANG_DOMAIN$/trelm_b&amp;c_en.html",
+                       "http://$ZU_MULTILANG_DOMAIN$/trelm_b%26c_en.html",
                        // Each language's home page is the index of its domain.
                        "http://$ZU_MULTILANG_DOMAIN$/index.html"};
     QTest::newRow("address holding markup")
         << QStringList{"fr"} << false << "http://example.org/?s=<x>&t=\"1\"/"
         << QStringList{"http://example.org/?s=&lt;x&gt;&amp;t=&quot;1&quot;/trelm_a.html",
-                       "http://example.org/?s=&lt;x&gt;&amp;t=&quot;1&quot;/trelm_b&amp;c.html",
+                       "http://example.org/?s=&lt;x&gt;&amp;t=&quot;1&quot;/trelm_b%26c.html",
                        "http://example.org/?s=&lt;x&gt;&amp;t=&quot;1&quot;/index.html"};
 }
 
