@@ -1,5 +1,7 @@
 #include "http_server/minihttpserver.h"
 
+#include "http_server/servedfolder.h"
+
 #include <QByteArray>
 #include <QDebug>
 #include <QDir>
@@ -20,6 +22,41 @@ int logServerMessage(const mg_connection *, const char *message)
 {
     qDebug().noquote() << "http server:" << QString::fromUtf8(message);
     return 1;
+}
+
+// Every request is answered here, before the embedded server would map the
+// address to a file itself: its own mapping follows links out of the folder,
+// cuts names at an encoded NUL and asks for a password wherever a
+// ".htpasswd" lies.
+int answerRequest(mg_connection *connection)
+{
+    const mg_request_info *request = mg_get_request_info(connection);
+    const auto *folder = static_cast<const ServedFolder *>(request->user_data);
+    const QByteArray method(request->request_method);
+    if (method != "GET" && method != "HEAD") {
+        mg_send_http_error(connection, 405, "%s", "Method Not Allowed");
+        return 405;
+    }
+    // Still percent-encoded: the server is started without decoding.
+    const QByteArray path(request->local_uri_raw ? request->local_uri_raw : "");
+    const ServedFolder::Answer answer =
+        folder ? folder->resolve(path) : ServedFolder::Answer();
+    switch (answer.outcome) {
+    case ServedFolder::Outcome::File:
+        mg_send_file(connection, answer.filePath.toUtf8().constData());
+        return 200;
+    case ServedFolder::Outcome::FolderRedirect: {
+        QByteArray target = path + '/';
+        if (request->query_string)
+            target += '?' + QByteArray(request->query_string);
+        mg_send_http_redirect(connection, target.constData(), 301);
+        return 301;
+    }
+    case ServedFolder::Outcome::NotFound:
+        break;
+    }
+    mg_send_http_error(connection, 404, "%s", "Not Found");
+    return 404;
 }
 
 void initializeServerLibrary()
@@ -108,21 +145,26 @@ bool MiniHttpServer::start(int port)
         mg_stop(m_context);
         m_context = nullptr;
     }
+    m_servedFolder.reset();
     if (m_documentRoot.isEmpty()) {
         m_startFailed = true;
         qWarning().noquote() << QStringLiteral("WARNING http server can t start on port %1").arg(port);
         return false;
     }
 
+    m_servedFolder = std::make_unique<const ServedFolder>(m_documentRoot);
     const QByteArray root = m_documentRoot.toUtf8();
     const QByteArray ports = m_address.toLatin1() + ':' + QByteArray::number(port);
     const char *options[] = {
         "document_root", root.constData(),
         "listening_ports", ports.constData(),
         "enable_directory_listing", "no",
+        // The requests' paths reach answerRequest() as they were sent, so
+        // that an encoded NUL or control character can be refused there.
+        "decode_url", "no",
         // Access and settings files (the database password among them) are
         // never delivered, under either of their names.
-        "hide_files_patterns", "**/.ht|**/_.ht",
+        "hide_files_patterns", "**/.ht|**/_.ht|**/_.config.php$",
         // Files are delivered as they are: nothing below the folder is run.
         "cgi_pattern", "",
         "ssi_pattern", "",
@@ -131,8 +173,10 @@ bool MiniHttpServer::start(int port)
     };
     mg_callbacks callbacks{};
     callbacks.log_message = logServerMessage;
-    m_context = mg_start(&callbacks, nullptr, options);
+    callbacks.begin_request = answerRequest;
+    m_context = mg_start(&callbacks, const_cast<ServedFolder *>(m_servedFolder.get()), options);
     if (!m_context) {
+        m_servedFolder.reset();
         m_startFailed = true;
         qWarning().noquote() << QStringLiteral("WARNING http server can t start on port %1").arg(port);
         return false;
@@ -159,6 +203,7 @@ void MiniHttpServer::stop()
         return;
     mg_stop(m_context);
     m_context = nullptr;
+    m_servedFolder.reset();
     qWarning() << "http server stop";
 }
 

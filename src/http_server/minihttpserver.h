@@ -3,6 +3,9 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
+class ServedFolder;
 struct mg_context;
 
 // The local preview server: serves a generated site over HTTP on the
@@ -13,7 +16,8 @@ struct mg_context;
 // serverStarted().
 //
 // Lives in the GUI thread; the embedded server answers on threads of its
-// own, which only read files below the served folder.
+// own, which deliver only regular files whose real path lies inside the
+// served folder (see ServedFolder).
 class MiniHttpServer : public QObject
 {
     Q_OBJECT
@@ -44,6 +48,9 @@ private:
     QString url() const;
 
     mg_context *m_context = nullptr;
+    // What the server's threads answer from; replaced only while no server
+    // runs.
+    std::unique_ptr<const ServedFolder> m_servedFolder;
     QString m_documentRoot;
     QString m_urlPath;
     bool m_startFailed = false;

@@ -65,6 +65,8 @@ private slots:
     void anotherPageOfTheSameSiteKeepsTheServer();
     void refused_data();
     void refused();
+    void onlyFilesInsideThePreview_data();
+    void onlyFilesInsideThePreview();
     void folderOfAnotherKindIsItsOwnRoot();
     void missingPreviewFolderServesNothing();
     void stopFreesThePort();
@@ -96,6 +98,24 @@ void TestMiniHttpServer::initTestCase()
                                  "<?php $zuSqlproperty_pwd=\"secret\"; ?>"));
     QVERIFY(TestFiles::writeText(preview() + QStringLiteral("run.php"), "<?php echo 'ran'; ?>"));
     QVERIFY(QDir().mkpath(preview() + QStringLiteral("empty")));
+
+    // Planted in the preview: links that lead out of it, the settings files
+    // generation keeps there, and password files that must not lock the
+    // pages.
+    const QString outside = m_spaces.path() + QStringLiteral("/outside/");
+    QVERIFY(TestFiles::writeText(outside + QStringLiteral("secret.html"), "secret outside"));
+    QVERIFY(QFile::link(outside + QStringLiteral("secret.html"),
+                        preview() + QStringLiteral("outside-file.html")));
+    QVERIFY(QFile::link(outside, preview() + QStringLiteral("outside-folder")));
+    QVERIFY(QFile::link(preview() + QStringLiteral("index.html"),
+                        preview() + QStringLiteral("inside-link.html")));
+    QVERIFY(TestFiles::writeText(preview() + QStringLiteral("_.config.php"),
+                                 "<?php $secret = 'shop key'; ?>"));
+    QVERIFY(TestFiles::writeText(preview() + QStringLiteral("_.htaccess"), "Deny secret"));
+    QVERIFY(QFile::link(preview() + QStringLiteral("_.config.php"),
+                        preview() + QStringLiteral("settings-link.html")));
+    QVERIFY(TestFiles::writeText(preview() + QStringLiteral(".htpasswd"), "user:secret"));
+    QVERIFY(TestFiles::writeText(preview() + QStringLiteral("sub/.htpasswd"), "user:secret"));
     QVERIFY(TestFiles::writeText(m_spaces.path() + QStringLiteral("/plain/a.html"), "plain page"));
     connect(&m_server, &MiniHttpServer::serverStarted, this,
             [this](const QString &url) { m_lastUrl = url; });
@@ -173,6 +193,52 @@ void TestMiniHttpServer::refused()
     QVERIFY(!reply.body.contains("web_project"));
     QVERIFY(!reply.body.contains("login"));
     QVERIFY(!reply.body.contains("page.html"));
+}
+
+void TestMiniHttpServer::onlyFilesInsideThePreview_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+
+    const QByteArray none;
+    QTest::newRow("link to a file outside") << "outside-file.html" << 404 << none;
+    QTest::newRow("link to a folder outside") << "outside-folder/secret.html" << 404 << none;
+    QTest::newRow("link to a folder outside, its index") << "outside-folder/" << 404 << none;
+    QTest::newRow("shop settings") << "_.config.php" << 404 << none;
+    QTest::newRow("shop settings, other case") << "_.CONFIG.php" << 404 << none;
+    QTest::newRow("access file") << "_.htaccess" << 404 << none;
+    QTest::newRow("link to the shop settings") << "settings-link.html" << 404 << none;
+    QTest::newRow("encoded NUL") << "index.html%00.txt" << 404 << none;
+    QTest::newRow("encoded line feed") << "index.html%0a" << 404 << none;
+    QTest::newRow("encoded escape") << "%1bindex.html" << 404 << none;
+    QTest::newRow("password file") << ".htpasswd" << 404 << none;
+    QTest::newRow("password file in a folder") << "sub/.htpasswd" << 404 << none;
+    QTest::newRow("encoded dots above") << "sub/%2e%2e/%2e%2e/web_project.xml" << 404 << none;
+
+    // A planted password file locks nothing.
+    QTest::newRow("home page") << "index.html" << 200 << QByteArray("home page");
+    QTest::newRow("page beside a password file") << "sub/page.html" << 200
+                                                 << QByteArray("sub page");
+    QTest::newRow("folder by its index") << "" << 200 << QByteArray("home page");
+    QTest::newRow("link inside") << "inside-link.html" << 200 << QByteArray("home page");
+    QTest::newRow("encoded name") << "a%20b%24.html" << 200 << QByteArray("spaced page");
+    QTest::newRow("folder without its slash") << "sub" << 301 << none;
+}
+
+void TestMiniHttpServer::onlyFilesInsideThePreview()
+{
+    QFETCH(QString, path);
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QVERIFY(m_server.serve(preview() + QStringLiteral("index.html")));
+    const Reply reply =
+        fetch(QStringLiteral("http://127.0.0.1:%1/").arg(m_server.port()) + path);
+    QCOMPARE(reply.status, status);
+    QVERIFY2(!reply.body.contains("secret"), reply.body.constData());
+    QVERIFY(!reply.body.contains("web_project"));
+    if (!body.isNull())
+        QCOMPARE(reply.body, body);
 }
 
 void TestMiniHttpServer::folderOfAnotherKindIsItsOwnRoot()

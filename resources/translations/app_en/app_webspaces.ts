@@ -210,5 +210,25 @@
             <source>PrestaShop</source>
             <translation>PrestaShop</translation>
         </message>
+        <message>
+            <source>The connection settings (protocol, server, login and remote folder) cannot be edited in this version yet. A site can be previewed without them, but not published.</source>
+            <translation>The connection settings (protocol, server, login and remote folder) cannot be edited in this version yet. A site can be previewed without them, but not published.</translation>
+        </message>
+        <message>
+            <source>The sub-folders under which several sites share this web space cannot be edited in this version yet.</source>
+            <translation>The sub-folders under which several sites share this web space cannot be edited in this version yet.</translation>
+        </message>
+        <message>
+            <source>The database of this web space cannot be edited in this version yet.</source>
+            <translation>The database of this web space cannot be edited in this version yet.</translation>
+        </message>
+        <message>
+            <source>The e-mail settings of the published forms cannot be edited in this version yet.</source>
+            <translation>The e-mail settings of the published forms cannot be edited in this version yet.</translation>
+        </message>
+        <message>
+            <source>The shop installation cannot be set up in this version yet.</source>
+            <translation>The shop installation cannot be set up in this version yet.</translation>
+        </message>
     </context>
 </TS>

@@ -1,0 +1,108 @@
+#include "http_server/servedfolder.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStringList>
+
+namespace {
+
+const char *const IndexFiles[] = {"index.html", "index.htm"};
+
+bool holdsControlCharacter(const QByteArray &bytes)
+{
+    for (const char byte : bytes) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < 0x20 || code == 0x7f)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+ServedFolder::ServedFolder(const QString &root)
+    : m_root(QFileInfo(root).canonicalFilePath())
+{
+    if (!m_root.isEmpty() && !QFileInfo(m_root).isDir())
+        m_root.clear();
+}
+
+bool ServedFolder::isHiddenName(const QString &name)
+{
+    return name.startsWith(QLatin1String(".ht"), Qt::CaseInsensitive)
+           || name.startsWith(QLatin1String("_.ht"), Qt::CaseInsensitive)
+           || name.compare(QLatin1String("_.config.php"), Qt::CaseInsensitive) == 0;
+}
+
+QString ServedFolder::insideRoot(const QString &path) const
+{
+    // The real path, without any link, decides: a link may point anywhere.
+    const QString real = QFileInfo(path).canonicalFilePath();
+    if (real.isEmpty())
+        return QString();
+    if (real == m_root)
+        return real;
+    const QString rootWithSlash = m_root.endsWith(QLatin1Char('/')) ? m_root
+                                                                    : m_root + QLatin1Char('/');
+    if (!real.startsWith(rootWithSlash))
+        return QString();
+    // A link named like a page may lead to a settings file.
+    const QStringList below = real.mid(rootWithSlash.size()).split(QLatin1Char('/'));
+    for (const QString &name : below) {
+        if (isHiddenName(name))
+            return QString();
+    }
+    return real;
+}
+
+ServedFolder::Answer ServedFolder::fileAnswer(const QString &realPath) const
+{
+    Answer answer;
+    // Regular files only: no device, pipe or socket.
+    if (!realPath.isEmpty() && QFileInfo(realPath).isFile()) {
+        answer.outcome = Outcome::File;
+        answer.filePath = realPath;
+    }
+    return answer;
+}
+
+ServedFolder::Answer ServedFolder::resolve(const QByteArray &encodedPath) const
+{
+    if (!isValid() || !encodedPath.startsWith('/'))
+        return {};
+    // Control characters in the encoded form are refused as well as
+    // encoded ones: a "%00" must not cut the name short.
+    if (holdsControlCharacter(encodedPath))
+        return {};
+    const QByteArray decoded = QByteArray::fromPercentEncoding(encodedPath);
+    if (holdsControlCharacter(decoded))
+        return {};
+    const QString path = QString::fromUtf8(decoded);
+    if (path.toUtf8() != decoded)
+        return {};
+
+    QStringList names;
+    const QStringList segments = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &name : segments) {
+        if (name == QLatin1String(".") || name == QLatin1String("..") || isHiddenName(name))
+            return {};
+        names.append(name);
+    }
+
+    const QString real = insideRoot(m_root + QLatin1Char('/') + names.join(QLatin1Char('/')));
+    if (real.isEmpty())
+        return {};
+    if (!QFileInfo(real).isDir())
+        return fileAnswer(real);
+    if (!path.endsWith(QLatin1Char('/'))) {
+        Answer answer;
+        answer.outcome = Outcome::FolderRedirect;
+        return answer;
+    }
+    for (const char *index : IndexFiles) {
+        const QString candidate = real + QLatin1Char('/') + QLatin1String(index);
+        if (QFileInfo::exists(candidate))
+            return fileAnswer(insideRoot(candidate));
+    }
+    return {};
+}
