@@ -62,6 +62,19 @@ bool engineAvailable()
     return !helpEngine().isNull();
 }
 
+// The address of url's file in the collection; invalid when the collection
+// holds no such file. The engine itself gives back any address it cannot
+// place unchanged, so only the file's data tells.
+QUrl findFile(const QUrl &url)
+{
+    if (!engineAvailable())
+        return QUrl();
+    const QUrl resolved = helpEngine()->findFile(url);
+    if (!resolved.isValid() || helpEngine()->fileData(resolved).isEmpty())
+        return QUrl();
+    return resolved;
+}
+
 } // namespace
 
 const QString WebViewProtocolHandler::helpUrlPrefix = QStringLiteral("qthelp://org.qt-project.");
@@ -105,7 +118,7 @@ bool WebViewProtocolHandler::isViewableType(const QString &path)
 bool WebViewProtocolHandler::openExternally(const QUrl &url)
 {
     if (isInternalScheme(url)) {
-        const QUrl resolved = engineAvailable() ? helpEngine()->findFile(url) : QUrl();
+        const QUrl resolved = findFile(url);
         if (!resolved.isValid())
             return false;
         const QString path = resolved.path();
@@ -139,8 +152,7 @@ QNetworkReply *WebViewProtocolHandler::NetworkAccessManager::createRequest(
     Q_UNUSED(operation)
     Q_UNUSED(outgoingData)
     QString address = request.url().toString();
-    const bool available = engineAvailable();
-    if (available && !helpEngine()->findFile(QUrl(address)).isValid()
+    if (engineAvailable() && !findFile(QUrl(address)).isValid()
         && address.startsWith(helpUrlPrefix)) {
         // The toolkit's documentation sets keep their pages under "qdoc".
         QUrl url = request.url();
@@ -151,7 +163,7 @@ QNetworkReply *WebViewProtocolHandler::NetworkAccessManager::createRequest(
     }
     QString contentType = contentTypeForUrl(QUrl(address));
     QByteArray data;
-    if (available && helpEngine()->findFile(QUrl(address)).isValid())
+    if (findFile(QUrl(address)).isValid())
         data = helpEngine()->fileData(QUrl(address));
     else
         data = notFoundText(QUrl(address)).toUtf8();
@@ -175,6 +187,13 @@ WebViewProtocolHandler::NetworkReply::NetworkReply(const QNetworkRequest &reques
     setHeader(QNetworkRequest::ContentLengthHeader, QByteArray::number(mOriginalLength));
     QTimer::singleShot(0, this, &QNetworkReply::metaDataChanged);
     QTimer::singleShot(0, this, &QNetworkReply::readyRead);
+    // The whole body is here: the reply ends at once, and once. The web
+    // engine waits for the end before it reads a body too short to tell its
+    // type, so the end cannot wait for the reads.
+    QTimer::singleShot(0, this, [this]() {
+        setFinished(true);
+        emit finished();
+    });
 }
 
 WebViewProtocolHandler::NetworkReply::~NetworkReply() = default;
@@ -194,14 +213,6 @@ qint64 WebViewProtocolHandler::NetworkReply::readData(char *buffer, qint64 maxLe
     if (count > 0) {
         memcpy(buffer, mData.constData(), size_t(count));
         mData.remove(0, int(count));
-    }
-    // The web engine reads until nothing is left; it must hear the end once.
-    if (mData.isEmpty() && !mFinishScheduled) {
-        mFinishScheduled = true;
-        QTimer::singleShot(0, this, [this]() {
-            setFinished(true);
-            emit finished();
-        });
     }
     return count;
 }

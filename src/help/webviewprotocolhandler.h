@@ -45,7 +45,6 @@ namespace WebViewProtocolHandler {
     private:
         QByteArray mData;
         qint64 mOriginalLength = 0;
-        bool mFinishScheduled = false;
     };
 
     // The page of the help view: outside links go to the desktop, and no

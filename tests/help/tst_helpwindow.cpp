@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHelpContentWidget>
 #include <QHelpIndexWidget>
@@ -20,6 +21,7 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
 #include <QWebElement>
 #include <QWebFrame>
@@ -104,7 +106,8 @@ void TestHelpWindow::load(HelpWindow *window, const QString &page)
 {
     QSignalSpy loaded(viewer(window), &QWebView::loadFinished);
     window->setSource(QUrl(PageFolder + page));
-    QVERIFY(loaded.wait(5000));
+    // A page in the web cache may finish before the call returns.
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 5000);
 }
 
 void TestHelpWindow::filtersOfTheCollection()

@@ -99,7 +99,8 @@ void TestWebViewProtocolHandler::load(HelpViewer *viewer, const QUrl &url)
 {
     QSignalSpy loaded(viewer, &QWebView::loadFinished);
     viewer->setSource(url);
-    QVERIFY(loaded.wait(5000));
+    // A page in the web cache may finish before the call returns.
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 5000);
 }
 
 void TestWebViewProtocolHandler::contentType_data()
@@ -127,6 +128,7 @@ void TestWebViewProtocolHandler::collectionFilesAreServed_data()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QByteArray>("start");
     QTest::newRow("page") << PageFolder + "a.html" << "text/html" << QByteArray("<html>");
+    QTest::newRow("small page") << PageFolder + "b.html" << "text/html" << QByteArray("<html>");
     QTest::newRow("style sheet") << PageFolder + "style.css" << "text/css" << QByteArray("p {");
     QTest::newRow("picture") << PageFolder + "pic.png" << "image/png" << QByteArray("\x89PNG");
     QTest::newRow("pdf") << PageFolder + "doc.pdf" << "application/pdf" << QByteArray("%PDF");
@@ -136,6 +138,9 @@ void TestWebViewProtocolHandler::collectionFilesAreServed_data()
     QTest::newRow("no extension")
         << PageFolder + "none" << "application/octet-stream"
         << ("Page not found: " + PageFolder + "none").toUtf8();
+    QTest::newRow("mail address")
+        << "mailto:someone@example.invalid" << "application/octet-stream"
+        << QByteArray("Page not found: mailto:someone@example.invalid");
     QTest::newRow("web address") << "http://example.invalid/p.png" << "image/png"
                                  << QByteArray("Page not found: http://example.invalid/p.png");
 }
@@ -149,7 +154,7 @@ void TestWebViewProtocolHandler::collectionFilesAreServed()
     QString received;
     const QByteArray body = fetch(&manager, QUrl(address), &received);
     QCOMPARE(received, type);
-    QVERIFY2(body.startsWith(start), body.left(80).constData());
+    QVERIFY2(body.startsWith(start), (received + " " + body.left(80)).toUtf8().constData());
 }
 
 void TestWebViewProtocolHandler::replyEndsOnce()
@@ -160,20 +165,19 @@ void TestWebViewProtocolHandler::replyEndsOnce()
     QSignalSpy ready(&reply, &QNetworkReply::readyRead);
     QSignalSpy finished(&reply, &QNetworkReply::finished);
     QCOMPARE(reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(), 10);
-    QVERIFY(ready.wait(1000));
+    QCOMPARE(reply.bytesAvailable(), qint64(10));
+    // The end is announced without waiting for reads: the web engine waits
+    // for it before reading a short page.
+    QTRY_COMPARE(finished.count(), 1);
+    QCOMPARE(ready.count(), 1);
+    QVERIFY(reply.isFinished());
     char buffer[16];
     QCOMPARE(reply.read(buffer, 0), qint64(0));
-    QTest::qWait(20);
-    QCOMPARE(finished.count(), 0);
     QCOMPARE(reply.read(buffer, 4), qint64(4));
     QCOMPARE(reply.readAll(), QByteArray("456789"));
-    // Reading on past the end must not announce the end again.
-    QCOMPARE(reply.read(buffer, 4), qint64(0));
-    QTRY_COMPARE(finished.count(), 1);
-    QCOMPARE(reply.read(buffer, 4), qint64(0));
+    QCOMPARE(reply.bytesAvailable(), qint64(0));
     QTest::qWait(20);
     QCOMPARE(finished.count(), 1);
-    QVERIFY(reply.isFinished());
 }
 
 void TestWebViewProtocolHandler::emptyBodyStillEnds()
@@ -208,8 +212,8 @@ void TestWebViewProtocolHandler::linkTargets_data()
     QTest::addColumn<QString>("shown");
     QTest::addColumn<QString>("shownText");
     QTest::newRow("web") << "web" << "http://example.invalid/page" << "a.html" << "Top";
-    QTest::newRow("mail") << "mail" << "" << "mailto:someone@example.invalid"
-                          << "Page not found: mailto:someone@example.invalid";
+    // The view loads these itself (the answer is in collectionFilesAreServed).
+    QTest::newRow("mail") << "mail" << "" << "mailto:someone@example.invalid" << "";
     QTest::newRow("zip") << "zip" << "file:.zip" << "a.html" << "Top";
     QTest::newRow("pdf") << "pdf" << "" << "doc.pdf" << "";
 }
@@ -228,13 +232,6 @@ void TestWebViewProtocolHandler::linkTargets()
     load(&viewer, QUrl(PageFolder + "a.html"));
     m_desktop.opened.clear();
 
-    // The web engine deletes its replies: keep what they said.
-    QList<QPair<QUrl, QString>> replies;
-    connect(viewer.page()->networkAccessManager(), &QNetworkAccessManager::finished, this,
-            [&replies](QNetworkReply *reply) {
-                replies << qMakePair(reply->url(),
-                                     reply->header(QNetworkRequest::ContentTypeHeader).toString());
-            });
     const QWebElement anchor =
         viewer.page()->mainFrame()->findFirstElement(QStringLiteral("#") + link);
     QVERIFY(!anchor.isNull());
@@ -263,19 +260,6 @@ void TestWebViewProtocolHandler::linkTargets()
     }
     if (!shownText.isEmpty())
         QTRY_VERIFY(viewer.page()->mainFrame()->toPlainText().contains(shownText));
-    const auto typeOf = [&replies](const QString &scheme, const QString &end) {
-        for (const auto &reply : replies) {
-            if (reply.first.scheme() == scheme && reply.first.toString().endsWith(end))
-                return reply.second;
-        }
-        return QString();
-    };
-    if (link == QLatin1String("pdf"))
-        QTRY_COMPARE(typeOf(QStringLiteral("qthelp"), QStringLiteral("doc.pdf")),
-                     QStringLiteral("application/pdf"));
-    if (link == QLatin1String("mail"))
-        QTRY_COMPARE(typeOf(QStringLiteral("mailto"), QString()),
-                     QStringLiteral("application/octet-stream"));
 }
 
 QTEST_MAIN(TestWebViewProtocolHandler)
