@@ -77,12 +77,13 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
     ui->dbbButtons->button(QDialogButtonBox::Close)->setAutoDefault(false);
     ui->layoutWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     ui->aCopy->setEnabled(false);
+    // A shortcut works only for an action on a shown widget; the form puts
+    // Find on none.
+    addAction(ui->aFind);
     ui->wFind->hide();
     ui->lFind->hide();
     ui->hvHelp->setRenderHint(QPainter::Antialiasing);
     ui->hvHelp->setRenderHint(QPainter::SmoothPixmapTransform);
-
-    mScriptBridge = new HelpWindowScriptBridge(this);
 
     connect(ui->hvHelp, &HelpViewer::backwardAvailable, ui->aPrevious, &QAction::setEnabled);
     connect(ui->hvHelp, &HelpViewer::forwardAvailable, ui->aNext, &QAction::setEnabled);
@@ -356,7 +357,12 @@ void HelpWindow::adjustViewSize()
     const int extraHeight = frameGeometry().height() - geometry().height();
     const int dockWidth = mFullView ? DockWidth : 0;
     resize(FrameWidth - extraWidth, FrameHeight - extraHeight);
-    ui->splitter->setSizes({dockWidth, FrameWidth - dockWidth - ui->splitter->handleWidth()});
+    // The splitter shares out only the width it has, which the window's
+    // margins make narrower than the frame: lay it out first so the docks
+    // keep their width.
+    layout()->activate();
+    ui->splitter->setSizes(
+        {dockWidth, ui->splitter->width() - dockWidth - ui->splitter->handleWidth()});
 }
 
 void HelpWindow::internal_contentsCreated()
@@ -568,6 +574,10 @@ void HelpWindow::goToNeighbourTopic(int rowOffset)
 
 void HelpWindow::javaScriptWindowObjectCleared()
 {
+    // A page script may have deleted the bridge (every object offers
+    // deleteLater to scripts).
+    if (!mScriptBridge)
+        mScriptBridge = new HelpWindowScriptBridge(this);
     ui->hvHelp->page()->mainFrame()->addToJavaScriptWindowObject(QStringLiteral("helpWindow"),
                                                                  mScriptBridge);
 }

@@ -121,7 +121,7 @@ private:
     QWidget *mContentsTab = nullptr;
     QWidget *mIndexTab = nullptr;
     QWidget *mSearchTab = nullptr;
-    HelpWindowScriptBridge *mScriptBridge = nullptr;
+    QPointer<HelpWindowScriptBridge> mScriptBridge;
     bool mFullView = true;
     bool mFirstShow = true;
     QUrl mPendingUrl;
