@@ -1,24 +1,47 @@
 #pragma once
 
-#include <QPointer>
-#include <QTextBrowser>
+#include <QUrl>
+#include <QWebView>
 
 class QHelpEngine;
 
-// Shows the pages of a help collection: addresses of the "qthelp" scheme
-// are read from the collection, every other one as a plain text browser
-// would.
-class HelpViewer : public QTextBrowser
+// The web view in which the help window shows help pages, answered from the
+// help collection. It keeps its own text zoom and reports the state of the
+// page's Copy, Back and Forward actions.
+class HelpViewer : public QWebView
 {
     Q_OBJECT
 
 public:
     explicit HelpViewer(QWidget *parent = nullptr);
 
+    // Registers the engine (not owned) that the view's requests are answered
+    // from.
     void setHelpEngine(QHelpEngine *engine);
 
-    QVariant loadResource(int type, const QUrl &name) override;
+signals:
+    void copyAvailable(bool available);
+    void backwardAvailable(bool available);
+    void forwardAvailable(bool available);
+    void highlighted(const QString &text);
+    void sourceChanged(const QUrl &url);
+    void printRequested();
+
+public slots:
+    // Loads name without its trailing "#" characters; an invalid address
+    // leaves the page as it is.
+    void setSource(const QUrl &name);
+    virtual void resetZoom();
+    virtual void zoomIn(qreal range = 0.1);
+    virtual void zoomOut(qreal range = 0.1);
+
+protected slots:
+    void actionChanged();
+    void setLoadStarted();
+    void setLoadFinished(bool ok);
 
 private:
-    QPointer<QHelpEngine> m_helpEngine;
+    void applyZoom(qreal multiplier);
+
+    qreal mTextSizeMultiplier = 1.0;
 };

@@ -1,17 +1,24 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QPointer>
+#include <QScopedPointer>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
 
-class HelpViewer;
+class HelpWindowScriptBridge;
 class QHelpEngine;
+class QModelIndex;
+class Ui_HelpWindow;
+struct QHelpLink;
 
-// The window in which the user reads the application's help, the pages of a
-// compiled help collection. The main window keeps one shared window alive
-// (instance()); a dialog may run a private one modally on one topic.
+// The window in which the user reads the application's help: the pages of a
+// compiled help collection beside its contents, index and full-text search,
+// with find, print, zoom, copy and topic navigation. The main window keeps
+// one shared window alive (instance()); a dialog may run a private one
+// modally on one topic.
 class HelpWindow : public QDialog
 {
     Q_OBJECT
@@ -24,25 +31,29 @@ public:
     // The shared window, made on the first call; later calls ignore the
     // arguments.
     static HelpWindow *instance(const QString &collectionFile, QWidget *parent);
+    // Sends the shared window to the topic key in minimal view; false when
+    // there is no shared window.
+    static bool showMinimalTopic(const QString &key);
 
-    // Where the help sources and the compiled help live; the second folder
-    // is made when missing.
+    // Compile is offered only while the help sources folder exists.
     void setHelpSourcesFolder(const QString &folder);
-    QString helpSourcesFolder() const { return m_helpSourcesFolder; }
+    // Made, with its parents, when missing.
     void setGeneratedHelpFolder(const QString &folder);
-    QString generatedHelpFolder() const { return m_generatedHelpFolder; }
+    QString generatedHelpFolder() const;
 
     // The collection's filters, one per help language; empty without a
     // collection.
-    QStringList customFilters() const;
-    QString currentFilter() const;
     void setCurrentFilter(const QString &filter);
+    QString currentFilter() const;
+    QStringList customFilters() const;
 
     // The address of the first entry of the table of contents; empty while
     // there is none.
     QUrl homeUrl() const;
-    // The address of the page shown.
-    QUrl source() const;
+    bool isFullView() const;
+
+    QByteArray splitterState() const;
+    bool restoreSplitterState(const QByteArray &state);
 
 signals:
     void aboutToShow(bool firstShow);
@@ -50,25 +61,70 @@ signals:
 
 public slots:
     void setCollectionFile(const QString &collectionFile);
-    // Shows url once the table of contents is ready; a relative address is
-    // taken from the folder of the home page.
+    void showMinimalHelp(const QUrl &url);
+    // Shows url in full view once the table of contents is ready.
     void showHelp(const QUrl &url);
+    // A relative address is taken from the folder of the home page.
     void setSource(const QUrl &url);
     void showHome();
+    void setFullView(bool fullView);
+
+protected slots:
+    void internal_contentsCreated();
+    void internal_search();
+    void internal_indexingFinished();
+    void internal_indexingStarted();
+    void internal_searchingFinished(int hits);
+    void internal_searchingStarted();
+    void internal_contentWidget_pressed(const QModelIndex &index);
+    void internal_indexWidget_documentActivated(const QHelpLink &document,
+                                                const QString &keyword);
+    void internal_indexWidget_documentsActivated(const QList<QHelpLink> &documents,
+                                                 const QString &keyword);
+    void on_hvHelp_sourceChanged(const QUrl &url);
+
+    bool findInWebPage(const QString &ttf, bool forward);
+    void findNext();
+    void findPrevious();
+    void findCurrentText(const QString &text);
+    void on_aPrint_triggered();
+    void on_aFind_triggered();
+    void on_pbPreviousTopic_clicked();
+    void on_pbNextTopic_clicked();
+    void javaScriptWindowObjectCleared();
+    bool hasParentNode();
+    void goToParentNode();
 
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
-    void onContentsCreated();
+    friend class HelpWindowScriptBridge;
+
+    QWidget *createContentsTab();
+    QWidget *createIndexTab();
+    QWidget *createSearchTab();
+    void connectEngine();
+    void updateTopicButtons();
+    void goToNeighbourTopic(int rowOffset);
+    QModelIndex parentEntryOfShownPage() const;
+    void find(const QString &text, bool forward);
+    void adjustViewSize();
+    void retranslate();
 
     static QPointer<HelpWindow> sInstance;
 
-    HelpViewer *m_viewer = nullptr;
-    QHelpEngine *m_helpEngine = nullptr;
-    bool m_firstShow = true;
-    QUrl m_pendingUrl;
-    QString m_helpSourcesFolder;
-    QString m_generatedHelpFolder;
+    QScopedPointer<Ui_HelpWindow> ui;
+    QHelpEngine *mHelpEngine = nullptr;
+    QWidget *mContentsTab = nullptr;
+    QWidget *mIndexTab = nullptr;
+    QWidget *mSearchTab = nullptr;
+    QPointer<HelpWindowScriptBridge> mScriptBridge;
+    bool mFullView = true;
+    bool mFirstShow = true;
+    QUrl mPendingUrl;
+    QString mHelpSourcesFolder;
+    QString mGeneratedHelpFolder;
 };

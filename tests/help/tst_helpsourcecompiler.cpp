@@ -26,6 +26,7 @@ void TestHelpSourceCompiler::aliasToUrl_data()
     QTest::newRow("empty") << "" << "";
     QTest::newRow("outside address") << "http://example.org/x" << "http://example.org/x";
     QTest::newRow("letter case of the scheme counts") << "HTTPpage" << "HTTPpage.html";
+    QTest::newRow("outside address in capitals") << "HTTP://x" << "HTTP://x.html";
     QTest::newRow("page name kept whole") << "page.html" << "page.html.html";
 }
 

@@ -1,15 +1,38 @@
+#include "app/dialogs/languagesupport.h"
 #include "help/helpwindow.h"
 #include "support/helpcollectionfixture.h"
 #include "support/interfacetexts.h"
+#include "support/modaldialogwatcher.h"
 
 #include "testpaths.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QHelpContentWidget>
+#include <QHelpIndexWidget>
+#include <QHelpSearchEngine>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTextBrowser>
+#include <QToolBar>
+#include <QToolButton>
 #include <QTranslator>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebView>
 #include <QtTest>
+
+namespace {
+
+const QString PageFolder = QStringLiteral("qthelp://org.quillora.help.en/doc/en/");
+
+} // namespace
 
 class TestHelpWindow : public QObject
 {
@@ -21,24 +44,73 @@ private slots:
     void filtersOfTheCollection();
     void relativeTopicOpensBesideTheHomePage_data();
     void relativeTopicOpensBesideTheHomePage();
+    void opensOnTheHomePage();
+    void escapeCloses();
     void missingCollectionIsNotCreated();
     void sharedWindowIsMadeOnce();
+    void minimalTopicNeedsTheSharedWindow();
+    void views();
+    void languageChangeSelectsAFilter_data();
+    void languageChangeSelectsAFilter();
+    void secondCollectionKeepsThreeTabs();
+    void compileNeedsTheSourcesFolder_data();
+    void compileNeedsTheSourcesFolder();
     void showAndHideAreAnnounced();
     void generatedHelpFolderIsMade();
     void textsAreTranslated();
 
+    void searchLooksForPrefixes();
+    void keywords();
+    void topicButtons();
+    void find();
+    void parentTopicButton();
+    void pageScriptsReachOnlyTheParentTopic();
+    void printsToAPdfFile();
+
 private:
     QString collection() const { return m_dir.filePath(QStringLiteral("help/manual.qhc")); }
+    // A shown window on the English help, once its home page is loaded.
+    void openWindow(HelpWindow *window);
+    static QWebView *viewer(HelpWindow *window) { return window->findChild<QWebView *>(); }
+    static void load(HelpWindow *window, const QString &page);
+    template<typename T>
+    static T *child(HelpWindow *window, const char *name)
+    {
+        return window->findChild<T *>(QString::fromLatin1(name));
+    }
 
     QTemporaryDir m_dir;
 };
 
 void TestHelpWindow::initTestCase()
 {
+    QCoreApplication::setApplicationName(QStringLiteral("Quillora4"));
     QVERIFY(m_dir.isValid());
     QVERIFY(HelpCollectionFixture::build(m_dir.filePath(QStringLiteral("help")),
                                          QStringLiteral("quillora4"),
-                                         {QStringLiteral("en"), QStringLiteral("de")}));
+                                         {QStringLiteral("en"), QStringLiteral("fr")}));
+    QVERIFY(HelpCollectionFixture::build(m_dir.filePath(QStringLiteral("french")),
+                                         QStringLiteral("quillora4"), {QStringLiteral("fr")}));
+}
+
+void TestHelpWindow::openWindow(HelpWindow *window)
+{
+    window->setCurrentFilter(QStringLiteral("quillora4 en"));
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QTRY_COMPARE(viewer(window)->url().toString(), PageFolder + "index.html");
+    QTRY_VERIFY(!viewer(window)->page()->mainFrame()->toPlainText().isEmpty());
+}
+
+void TestHelpWindow::load(HelpWindow *window, const QString &page)
+{
+    QWebView *view = viewer(window);
+    QSignalSpy loaded(view, &QWebView::loadFinished);
+    window->setSource(QUrl(PageFolder + page));
+    // The end of an earlier load may still arrive: wait for this page's.
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && view->url().toString() == PageFolder + page
+                                 && !view->page()->mainFrame()->toPlainText().isEmpty(),
+                             5000);
 }
 
 void TestHelpWindow::filtersOfTheCollection()
@@ -46,9 +118,9 @@ void TestHelpWindow::filtersOfTheCollection()
     HelpWindow window(collection(), nullptr);
     QStringList filters = window.customFilters();
     filters.sort();
-    QCOMPARE(filters, QStringList({"quillora4 de", "quillora4 en"}));
-    window.setCurrentFilter(QStringLiteral("quillora4 de"));
-    QCOMPARE(window.currentFilter(), QStringLiteral("quillora4 de"));
+    QCOMPARE(filters, QStringList({"quillora4 en", "quillora4 fr"}));
+    window.setCurrentFilter(QStringLiteral("quillora4 fr"));
+    QCOMPARE(window.currentFilter(), QStringLiteral("quillora4 fr"));
 }
 
 void TestHelpWindow::relativeTopicOpensBesideTheHomePage_data()
@@ -56,10 +128,9 @@ void TestHelpWindow::relativeTopicOpensBesideTheHomePage_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("anchor")
-        << "quillora4 en" << "a.html#b" << "qthelp://org.quillora.help.en/doc/en/a.html#b";
+    QTest::newRow("anchor") << "quillora4 en" << "a.html#b" << PageFolder + "a.html#b";
     QTest::newRow("other language")
-        << "quillora4 de" << "a.html" << "qthelp://org.quillora.help.de/doc/de/a.html";
+        << "quillora4 fr" << "a.html" << "qthelp://org.quillora.help.fr/doc/fr/a.html";
 }
 
 void TestHelpWindow::relativeTopicOpensBesideTheHomePage()
@@ -70,10 +141,29 @@ void TestHelpWindow::relativeTopicOpensBesideTheHomePage()
     HelpWindow window(collection(), nullptr);
     window.setCurrentFilter(filter);
     window.showHelp(QUrl(topic));
-    QTRY_COMPARE(window.source().toString(), shown);
-    const QTextBrowser *viewer = window.findChild<QTextBrowser *>();
-    QVERIFY(viewer);
-    QVERIFY(viewer->toPlainText().contains(QStringLiteral("Top")));
+    QTRY_COMPARE(viewer(&window)->url().toString(), shown);
+    QTRY_VERIFY(viewer(&window)->page()->mainFrame()->toPlainText().contains("Top"));
+    // Back starts from the page asked for.
+    QVERIFY(!child<QAction>(&window, "aPrevious")->isEnabled());
+}
+
+void TestHelpWindow::opensOnTheHomePage()
+{
+    HelpWindow window(collection(), nullptr);
+    openWindow(&window);
+    QVERIFY(viewer(&window)->page()->mainFrame()->toPlainText().contains("Home en"));
+}
+
+void TestHelpWindow::escapeCloses()
+{
+    HelpWindow window(collection(), nullptr);
+    openWindow(&window);
+    viewer(&window)->setFocus();
+    QTest::keyClick(viewer(&window), Qt::Key_Escape);
+    QTRY_VERIFY(!window.isVisible());
+    // Closing keeps the window, its engine and its page.
+    QCOMPARE(viewer(&window)->url().toString(), PageFolder + "index.html");
+    QVERIFY(!window.customFilters().isEmpty());
 }
 
 void TestHelpWindow::missingCollectionIsNotCreated()
@@ -81,10 +171,12 @@ void TestHelpWindow::missingCollectionIsNotCreated()
     const QString missing = m_dir.filePath(QStringLiteral("none/manual.qhc"));
     HelpWindow window(missing, nullptr);
     QVERIFY(window.customFilters().isEmpty());
+    QCOMPARE(child<QTabWidget>(&window, "twDocks")->count(), 3);
     window.showHelp(QUrl(QStringLiteral("a.html")));
     QVERIFY(!QFile::exists(missing));
 
     HelpWindow without(QString(), nullptr);
+    QCOMPARE(child<QTabWidget>(&without, "twDocks")->count(), 0);
     QVERIFY(without.customFilters().isEmpty());
     QVERIFY(without.currentFilter().isEmpty());
     QVERIFY(without.homeUrl().isEmpty());
@@ -99,6 +191,103 @@ void TestHelpWindow::sharedWindowIsMadeOnce()
     QVERIFY(!first->customFilters().isEmpty());
     delete first;
     QVERIFY(!HelpWindow::hasInstance());
+}
+
+void TestHelpWindow::minimalTopicNeedsTheSharedWindow()
+{
+    QVERIFY(!HelpWindow::hasInstance());
+    QVERIFY(!HelpWindow::showMinimalTopic(QStringLiteral("a")));
+    QVERIFY(!HelpWindow::hasInstance());
+
+    HelpWindow *shared = HelpWindow::instance(collection(), nullptr);
+    shared->setCurrentFilter(QStringLiteral("quillora4 en"));
+    QVERIFY(HelpWindow::showMinimalTopic(QStringLiteral("a#b")));
+    QVERIFY(!shared->isFullView());
+    QTRY_COMPARE(viewer(shared)->url().toString(), PageFolder + "a.html#b");
+    delete shared;
+}
+
+void TestHelpWindow::views()
+{
+    HelpWindow window(collection(), nullptr);
+    openWindow(&window);
+    auto *docks = child<QTabWidget>(&window, "twDocks");
+    auto *splitter = child<QSplitter>(&window, "splitter");
+    window.showMinimalHelp(QUrl(QStringLiteral("b.html")));
+    QVERIFY(!window.isFullView());
+    QVERIFY(!child<QAction>(&window, "aToggleView")->isChecked());
+    QVERIFY(!docks->isVisible());
+    QVERIFY(!child<QAction>(&window, "aHome")->isVisible());
+    QVERIFY(child<QAction>(&window, "aPrevious")->isVisible());
+    QCOMPARE(splitter->sizes().value(0), 0);
+
+    window.showHelp(QUrl(QStringLiteral("a.html")));
+    QVERIFY(window.isFullView());
+    QVERIFY(docks->isVisible());
+    QVERIFY(child<QAction>(&window, "aHome")->isVisible());
+    QCOMPARE(window.frameGeometry().size(), QSize(850, 540));
+    QCOMPARE(splitter->sizes().value(0), 250);
+    QTRY_COMPARE(viewer(&window)->url().toString(), PageFolder + "a.html");
+}
+
+void TestHelpWindow::languageChangeSelectsAFilter_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("filter");
+    QTest::newRow("own filter") << "help/manual.qhc" << "fr" << "quillora4 fr";
+    QTest::newRow("English instead") << "help/manual.qhc" << "de" << "quillora4 en";
+    QTest::newRow("first instead") << "french/manual.qhc" << "de" << "quillora4 fr";
+    QTest::newRow("no filters") << "none/manual.qhc" << "de" << "";
+}
+
+void TestHelpWindow::languageChangeSelectsAFilter()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, language);
+    QFETCH(QString, filter);
+    const QString previous = LanguageSupport::currentLanguage();
+    LanguageSupport::setCurrentLanguage(language);
+    HelpWindow window(m_dir.filePath(file), nullptr);
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&window, &change);
+    LanguageSupport::setCurrentLanguage(previous.isEmpty() ? QStringLiteral("en") : previous);
+    QCOMPARE(window.currentFilter(), filter);
+}
+
+void TestHelpWindow::secondCollectionKeepsThreeTabs()
+{
+    HelpWindow window(collection(), nullptr);
+    window.setCollectionFile(m_dir.filePath(QStringLiteral("french/manual.qhc")));
+    auto *docks = child<QTabWidget>(&window, "twDocks");
+    QCOMPARE(docks->count(), 3);
+    QCOMPARE(docks->tabText(0), QStringLiteral("Summary"));
+    QCOMPARE(docks->tabText(2), QStringLiteral("Search"));
+    QCOMPARE(window.customFilters(), QStringList({"quillora4 fr"}));
+    window.setCollectionFile(QString());
+    QCOMPARE(docks->count(), 0);
+}
+
+void TestHelpWindow::compileNeedsTheSourcesFolder_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("existing") << m_dir.path() << true;
+    QTest::newRow("missing") << m_dir.filePath(QStringLiteral("nowhere")) << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+void TestHelpWindow::compileNeedsTheSourcesFolder()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, offered);
+    HelpWindow window(collection(), nullptr);
+    window.setHelpSourcesFolder(folder);
+    auto *compile = child<QAction>(&window, "aCompile");
+    QCOMPARE(compile->isVisible(), offered);
+    window.setFullView(false);
+    window.setFullView(true);
+    QCOMPARE(compile->isVisible(), offered);
 }
 
 void TestHelpWindow::showAndHideAreAnnounced()
@@ -122,8 +311,6 @@ void TestHelpWindow::generatedHelpFolderIsMade()
     window.setGeneratedHelpFolder(folder);
     QVERIFY(QFileInfo(folder).isDir());
     QCOMPARE(window.generatedHelpFolder(), folder);
-    window.setHelpSourcesFolder(QStringLiteral("/nowhere"));
-    QCOMPARE(window.helpSourcesFolder(), QStringLiteral("/nowhere"));
 }
 
 void TestHelpWindow::textsAreTranslated()
@@ -135,6 +322,224 @@ void TestHelpWindow::textsAreTranslated()
     const QStringList wrong = InterfaceTexts::untranslated(&window);
     QCoreApplication::removeTranslator(&english);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+}
+
+void TestHelpWindow::searchLooksForPrefixes()
+{
+    HelpWindow window(collection(), nullptr);
+    openWindow(&window);
+    auto *docks = child<QTabWidget>(&window, "twDocks");
+    docks->setCurrentIndex(2);
+    QWidget *searchTab = docks->widget(2);
+    auto *line = searchTab->findChild<QLineEdit *>();
+    auto *button = searchTab->findChild<QPushButton *>();
+    QVERIFY(line && button);
+    QVERIFY(line->isVisible() && button->isVisible());
+    QTest::keyClicks(line, QStringLiteral("foo bar* ba*z"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    auto *engine = window.findChild<QHelpSearchEngine *>();
+    QVERIFY(engine);
+    QCOMPARE(engine->searchInput(), QStringLiteral("foo* bar* ba*z"));
+    QTRY_VERIFY(!QApplication::overrideCursor());
+}
+
+void TestHelpWindow::keywords()
+{
+    HelpWindow window(collection(), nullptr);
+    openWindow(&window);
+    auto *docks = child<QTabWidget>(&window, "twDocks");
+    docks->setCurrentIndex(1);
+    auto *index = window.findChild<QHelpIndexWidget *>();
+    auto *filterLine = docks->widget(1)->findChild<QLineEdit *>();
+    QTRY_VERIFY(index->model()->rowCount() >= 2);
+
+    // One page: shown at once.
+    QTest::keyClicks(filterLine, QStringLiteral("alpha"));
+    QTRY_COMPARE(index->model()->rowCount(), 1);
+    index->setCurrentIndex(index->model()->index(0, 0));
+    QTest::keyClick(index, Qt::Key_Return);
+    QTRY_COMPARE(viewer(&window)->url().toString(), PageFolder + "a.html");
+    load(&window, QStringLiteral("second.html"));
+
+    // Two pages: the chooser asks; Close shows nothing.
+    ModalDialogWatcher watcher;
+    QString asked;
+    watcher.setHandler([&asked](QWidget *dialog, const QString &description) {
+        asked = description + QLatin1Char('|')
+                + dialog->findChild<QLabel *>(QStringLiteral("lInformations"))->text();
+        return ModalDialogWatcher::clickButton(dialog, QStringLiteral("Close"));
+    });
+    filterLine->clear();
+    QTest::keyClicks(filterLine, QStringLiteral("shared"));
+    QTRY_COMPARE(index->model()->rowCount(), 1);
+    index->setCurrentIndex(index->model()->index(0, 0));
+    QTest::keyClick(index, Qt::Key_Return);
+    QTRY_VERIFY(!asked.isEmpty());
+    QVERIFY2(asked.startsWith(QLatin1String("UITopicChooser")), qPrintable(asked));
+    QVERIFY(asked.endsWith(QLatin1String("<b>shared</b>:")));
+    QTest::qWait(200);
+    QCOMPARE(viewer(&window)->url().toString(), PageFolder + "second.html");
+
+    // Display shows the first title's page.
+    watcher.setHandler([](QWidget *dialog, const QString &) {
+        return ModalDialogWatcher::clickButton(dialog, QStringLiteral("Display"));
+    });
+    QTest::keyClick(index, Qt::Key_Return);
+    QTRY_COMPARE(viewer(&window)->url().toString(), PageFolder + "a.html");
+}
+
+void TestHelpWindow::topicButtons()
+{
+    HelpWindow window(collection(), nullptr);
+    openWindow(&window);
+    auto *previous = child<QPushButton>(&window, "pbPreviousTopic");
+    auto *next = child<QPushButton>(&window, "pbNextTopic");
+    QTRY_VERIFY(next->isEnabled());
+    QVERIFY(!previous->isEnabled());
+
+    load(&window, QStringLiteral("a.html"));
+    QVERIFY(!previous->isEnabled());
+    QVERIFY(next->isEnabled());
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTRY_COMPARE(viewer(&window)->url().toString(), PageFolder + "b.html");
+    QTRY_VERIFY(previous->isEnabled());
+    QVERIFY(!next->isEnabled());
+    QTest::mouseClick(next, Qt::LeftButton);
+    QTest::qWait(100);
+    QCOMPARE(viewer(&window)->url().toString(), PageFolder + "b.html");
+
+    // A page that is not in the contents.
+    load(&window, QStringLiteral("style.css"));
+    QVERIFY(!previous->isEnabled());
+    QVERIFY(!next->isEnabled());
+}
+
+void TestHelpWindow::find()
+{
+    HelpWindow window(collection(), nullptr);
+    openWindow(&window);
+    load(&window, QStringLiteral("a.html"));
+    auto *findBar = child<QWidget>(&window, "wFind");
+    auto *line = child<QLineEdit>(&window, "leFind");
+    auto *wrapped = child<QLabel>(&window, "lFind");
+    QVERIFY(!findBar->isVisible());
+    QTest::keyClick(viewer(&window), Qt::Key_F, Qt::ControlModifier);
+    QVERIFY(findBar->isVisible());
+    QTRY_VERIFY(line->hasFocus());
+
+    line->setText(QStringLiteral("filler"));
+    QVERIFY(!wrapped->isVisible());
+    QCOMPARE(line->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+
+    // One step from the match below it.
+    line->setText(QStringLiteral("wrapword"));
+    QVERIFY(wrapped->isVisible());
+    QCOMPARE(line->palette().color(QPalette::Active, QPalette::Base), QColor(Qt::white));
+    QVERIFY(viewer(&window)->selectedText().contains(QStringLiteral("wrapword")));
+
+    line->clear();
+    QTest::keyClicks(line, QStringLiteral("nowherez"));
+    QCOMPARE(line->palette().color(QPalette::Active, QPalette::Base), QColor(255, 102, 102));
+
+    // Case sensitive: another case is not found.
+    line->clear();
+    child<QCheckBox>(&window, "cbFindCaseSensitive")->setChecked(true);
+    QTest::keyClicks(line, QStringLiteral("WRAPWORD"));
+    QCOMPARE(line->palette().color(QPalette::Active, QPalette::Base), QColor(255, 102, 102));
+
+    QTest::mouseClick(child<QToolButton>(&window, "tbFindClose"), Qt::LeftButton);
+    QVERIFY(!findBar->isVisible());
+}
+
+void TestHelpWindow::parentTopicButton()
+{
+    HelpWindow window(collection(), nullptr);
+    openWindow(&window);
+    QWebFrame *frame = viewer(&window)->page()->mainFrame();
+    const auto upShown = [frame]() {
+        return frame->findFirstElement(QStringLiteral("#up")).styleProperty(
+                   QStringLiteral("display"), QWebElement::ComputedStyle)
+               != QLatin1String("none");
+    };
+    QVERIFY(!upShown());
+
+    load(&window, QStringLiteral("a.html"));
+    QTRY_VERIFY(upShown());
+    // The page's own click handler.
+    const QPoint centre =
+        frame->findFirstElement(QStringLiteral("#upButton")).geometry().center();
+    Q_UNUSED(centre)
+    frame->evaluateJavaScript(QStringLiteral("document.getElementById('upButton').onclick();"));
+    QTRY_COMPARE(viewer(&window)->url().toString(), PageFolder + "index.html");
+    QTRY_VERIFY(frame->toPlainText().contains(QStringLiteral("Home en")));
+    QVERIFY(!upShown());
+
+    // Third level: up leads to the second.
+    load(&window, QStringLiteral("deep.html"));
+    QTRY_VERIFY(upShown());
+    frame->evaluateJavaScript(QStringLiteral("helpWindow.goToParentNode();"));
+    QTRY_COMPARE(viewer(&window)->url().toString(), PageFolder + "a.html");
+}
+
+void TestHelpWindow::pageScriptsReachOnlyTheParentTopic()
+{
+    HelpWindow window(collection(), nullptr);
+    openWindow(&window);
+    load(&window, QStringLiteral("a.html"));
+    QWebFrame *frame = viewer(&window)->page()->mainFrame();
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("typeof helpWindow.hasParentNode"))
+                 .toString(),
+             QStringLiteral("function"));
+    for (const char *name : {"setCollectionFile", "showHelp", "setSource", "findNext",
+                             "on_aPrint_triggered", "close"}) {
+        const QString script =
+            QStringLiteral("typeof helpWindow.%1").arg(QString::fromLatin1(name));
+        QVERIFY2(frame->evaluateJavaScript(script).toString() == QLatin1String("undefined"), name);
+    }
+    const QVariant thrown = frame->evaluateJavaScript(QStringLiteral(
+        "try { helpWindow.setCollectionFile(''); 'called' } catch (e) { 'no such method' }"));
+    QCOMPARE(thrown.toString(), QStringLiteral("no such method"));
+    QCOMPARE(child<QTabWidget>(&window, "twDocks")->count(), 3);
+    QVERIFY(!window.customFilters().isEmpty());
+
+    // A script that throws the bridge away leaves the next page its own.
+    frame->evaluateJavaScript(QStringLiteral("helpWindow.deleteLater();"));
+    QTest::qWait(50);
+    load(&window, QStringLiteral("deep.html"));
+    QCOMPARE(frame->evaluateJavaScript(QStringLiteral("helpWindow.hasParentNode()")).toBool(),
+             true);
+}
+
+void TestHelpWindow::printsToAPdfFile()
+{
+    HelpWindow window(collection(), nullptr);
+    openWindow(&window);
+    load(&window, QStringLiteral("a.html"));
+    const QString pdf = m_dir.filePath(QStringLiteral("printed.pdf"));
+    ModalDialogWatcher watcher;
+    QString title;
+    watcher.setHandler([&](QWidget *dialog, const QString &) {
+        // No printer here: the dialog offers printing to a file.
+        auto *fileName = dialog->findChild<QLineEdit *>(QStringLiteral("filename"));
+        if (!dialog->inherits("QPrintDialog") || !fileName)
+            return false;
+        title = dialog->windowTitle();
+        fileName->setText(pdf);
+        return ModalDialogWatcher::clickButton(dialog, QStringLiteral("Print"));
+    });
+    child<QAction>(&window, "aPrint")->trigger();
+    QCOMPARE(title, QStringLiteral("Print Document"));
+    QFile printed(pdf);
+    QVERIFY(printed.open(QIODevice::ReadOnly));
+    const QByteArray data = printed.readAll();
+    QVERIFY(data.startsWith("%PDF"));
+    QVERIFY(data.size() > 1000);
+
+    // Cancelled: nothing printed.
+    QFile::remove(pdf);
+    watcher.setHandler([](QWidget *, const QString &) { return false; });
+    child<QAction>(&window, "aPrint")->trigger();
+    QVERIFY(!QFile::exists(pdf));
 }
 
 QTEST_MAIN(TestHelpWindow)

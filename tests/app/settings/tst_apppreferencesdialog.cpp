@@ -32,6 +32,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
+#include <QWebView>
 #include <QtTest>
 
 #include <memory>
@@ -455,9 +456,9 @@ void TestAppPreferencesDialog::helpOpensTheSettingsTopic()
     QTimer watcher;
     connect(&watcher, &QTimer::timeout, this, [&] {
         auto *help = qobject_cast<HelpWindow *>(QApplication::activeModalWidget());
-        if (!help || help->source().isEmpty())
+        if (!help || help->findChild<QWebView *>()->url().isEmpty())
             return;
-        shown = help->source().toString();
+        shown = help->findChild<QWebView *>()->url().toString();
         help->reject();
         watcher.stop();
     });

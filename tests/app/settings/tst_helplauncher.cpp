@@ -8,7 +8,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QTextBrowser>
+#include <QWebFrame>
+#include <QWebView>
 #include <QtTest>
 
 namespace {
@@ -42,10 +43,10 @@ void closeModalHelpWhenShown(ModalHelp *result)
     auto *timer = new QTimer;
     QObject::connect(timer, &QTimer::timeout, [timer, result] {
         auto *window = qobject_cast<HelpWindow *>(QApplication::activeModalWidget());
-        if (!window || window->source().isEmpty())
+        if (!window || window->findChild<QWebView *>()->url().isEmpty())
             return;
         result->seen = true;
-        result->source = window->source().toString();
+        result->source = window->findChild<QWebView *>()->url().toString();
         result->filter = window->currentFilter();
         result->flags = window->windowFlags();
         window->reject();
