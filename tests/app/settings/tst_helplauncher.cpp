@@ -183,9 +183,10 @@ void TestHelpLauncher::commandShowsTheContentsAndEscapeCloses()
     HelpWindow *window = HelpWindow::instance(QString(), nullptr);
     // Not an empty pane: the first page of the contents.
     QTRY_VERIFY(!window->homeUrl().isEmpty());
-    QTRY_COMPARE(window->source(), window->homeUrl());
-    const QTextBrowser *viewer = window->findChild<QTextBrowser *>();
-    QVERIFY(viewer && viewer->toPlainText().contains(QStringLiteral("Home en")));
+    const QWebView *viewer = window->findChild<QWebView *>();
+    QVERIFY(viewer);
+    QTRY_COMPARE(viewer->url(), window->homeUrl());
+    QTRY_VERIFY(viewer->page()->mainFrame()->toPlainText().contains(QStringLiteral("Home en")));
 
     // The keyboard went to the help window, so Escape closes it.
     QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget *>(window));
