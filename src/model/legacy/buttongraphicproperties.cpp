@@ -18,6 +18,11 @@ void initState(ButtonStateProperties &state, const char *background)
     state.font_color.setColor(QColor(255, 255, 255, 255));
 }
 
+bool hasChild(XmlMappingContext *ctx, const QString &name)
+{
+    return !ctx->element().firstChildElement(name).isNull();
+}
+
 } // namespace
 
 ButtonGraphicProperties::ButtonGraphicProperties()
@@ -73,9 +78,21 @@ void ButtonGraphicProperties::xmlSerialize(XmlMappingContext *ctx)
 {
     mapInt(ctx, QStringLiteral("corner"), &corner);
     mapObject(ctx, QStringLiteral("link"), &link);
-    mapObject(ctx, QStringLiteral("text-style"), m_textStyle.get());
+    if (ctx->isReading()) {
+        // The style and the shadow reset fields their element lacks; an
+        // absent element must leave them as they are.
+        if (hasChild(ctx, QStringLiteral("text-style")))
+            mapObject(ctx, QStringLiteral("text-style"), m_textStyle.get());
+    } else {
+        mapObject(ctx, QStringLiteral("text-style"), m_textStyle.get());
+    }
     mapInt(ctx, QStringLiteral("text-margin"), &text_margin);
-    mapObject(ctx, QStringLiteral("shadow"), m_shadow.get());
+    if (ctx->isReading()) {
+        if (hasChild(ctx, QStringLiteral("shadow")))
+            mapObject(ctx, QStringLiteral("shadow"), m_shadow.get());
+    } else {
+        mapObject(ctx, QStringLiteral("shadow"), m_shadow.get());
+    }
     if (ctx->isReading()) {
         bool legacyShadow = false;
         if (mapBool(ctx, QStringLiteral("has_shadow"), &legacyShadow) && legacyShadow)

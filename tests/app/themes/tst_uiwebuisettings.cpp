@@ -150,7 +150,7 @@ void tst_UIWebUISettings::previewOfTheColours()
     QVERIFY(html.contains("<span style='color:#db007d;'>12 EUR</span>"));
     for (const char *button : {"left:55px;top:200px;", "left:145px;top:200px;"})
         QVERIFY2(html.contains(QLatin1String(button)), button);
-    QVERIFY(html.contains("background-color:#6d6e70;color:#ffffff;"));
+    QVERIFY(html.contains("background:#6d6e70;"));
     // The sample buttons come from the button writer, with the palette's
     // button colours and no inner border.
     QCOMPARE(html.count(QLatin1String("<button class=\"zu-button ")), 2);

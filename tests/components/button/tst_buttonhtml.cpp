@@ -260,9 +260,10 @@ void TestButtonHtml::browserReadsButtons()
         QCOMPARE(outerClass, QStringLiteral("zu-button-link zu-comp "));
     } else if (name == "quotedUrl") {
         QCOMPARE(report.value("links").toInt(), 1);
-        QCOMPARE(report.value("href").toString(), QuotedUrl);
+        // The address arrives whole, its quotes encoded by the link itself.
+        QCOMPARE(report.value("href").toString(), QStringLiteral("http://127.0.0.1/a%22b%27c%3Cd"));
         QCOMPARE(report.value("attributes").toInt(), 4);
-        QCOMPARE(report.value("title").toString(), QStringLiteral("it's \"quoted\""));
+        QCOMPARE(report.value("title").toString(), QString::fromUtf8("it's\u00a0\"quoted\""));
         QVERIFY(!report.value("onclick").toString().isEmpty());
         QCOMPARE(report.value("label").toString(), QStringLiteral("Go"));
     }

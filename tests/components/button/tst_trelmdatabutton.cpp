@@ -6,6 +6,7 @@
 #include "generation/htmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "support/generationrun.h"
+#include "widgets/editors/dropshadowvalue.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -71,7 +72,7 @@ void TestTrelmDataButton::missingLanguageAddsNoRecord()
     QVERIFY(!html.isEmpty());
     QVERIFY(!html.contains(QLatin1String("Hello")));
     QVERIFY(!html.contains(QLatin1String("zu-but-txt")));
-    QCOMPARE(button.lang_datas.size(), 1);
+    QCOMPARE(button.lang_datas.count(), 1);
     QVERIFY(!button.languageData(QStringLiteral("de"), false));
     QVERIFY(button.generateHtml(nullptr).isEmpty());
 }
@@ -138,8 +139,8 @@ void TestTrelmDataButton::glyphs_data()
 {
     QTest::addColumn<int>("linkType");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("market card") << int(HyperLink::MarketCardLink) << "0123456789Bdy";
-    QTest::newRow("web link") << int(HyperLink::WebLink) << "Bdy";
+    QTest::newRow("market card") << int(HyperLink::MarketCardLink) << "0123456789Buy";
+    QTest::newRow("web link") << int(HyperLink::WebLink) << "Buy";
 }
 
 void TestTrelmDataButton::glyphs()

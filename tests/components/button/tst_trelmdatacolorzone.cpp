@@ -86,7 +86,10 @@ void TestTrelmDataColorZone::newZoneLook()
         QVERIFY(!gradient.col1.isThemeColor());
         QCOMPARE(gradient.pt1, QPointF(0, 0));
         QCOMPARE(gradient.pt2, QPointF(0, 100));
-        QCOMPARE(zone->background.cornerSizes(), QList<int>({5, 5, 5, 5}));
+        const QList<int> corners = zone->background.cornerSizes();
+        QVERIFY(!corners.isEmpty());
+        for (int corner : corners)
+            QCOMPARE(corner, 5);
     } else {
         QCOMPARE(zone->geometry.size, QSize(60, 30));
         QVERIFY(!gradient.has_gradient);

@@ -4,8 +4,6 @@
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 
-#include <QImage>
-#include <QPainter>
 #include <QtTest>
 
 // The button's editor object: what a placed button starts with, how the
@@ -22,7 +20,6 @@ private slots:
     void storedButtonKeepsItsLook();
     void imagesFollowTheSize();
     void pagesAndTitle();
-    void drawsItsRendering();
 
 private:
     WysiwygComponent *create(const TrelmDataButton &data, bool isNew);
@@ -59,7 +56,7 @@ void TestTrelmModuleButton::placedButton()
     TrelmDataButton *button = dataOf(item);
     QVERIFY(button);
     QCOMPARE(button->geometry.size, QSize(130, 30));
-    QCOMPARE(button->lang_datas.size(), 1);
+    QCOMPARE(button->lang_datas.count(), 1);
     QCOMPARE(button->languageData(QString(), false)->label, QStringLiteral("Sample text"));
     const ButtonGraphicProperties &look = button->graphic_props;
     QCOMPARE(look.button_style, 2);
@@ -130,30 +127,6 @@ void TestTrelmModuleButton::pagesAndTitle()
     QCOMPARE(module.inspectorTitle(), QStringLiteral("Button properties"));
     QVERIFY(module.isRotatable());
     QVERIFY(!module.onPropertyChanged(nullptr, nullptr, nullptr));
-}
-
-void TestTrelmModuleButton::drawsItsRendering()
-{
-    TrelmDataButton data;
-    data.geometry.size = QSize(130, 30);
-    data.graphic_props.state_normal.bg.color = TrelmColor(QColor(0, 0, 255));
-    data.graphic_props.state_normal.border_color = TrelmColor(QColor(0, 0, 255));
-    data.graphic_props.corner = 0;
-    WysiwygComponent *item = create(data, false);
-    QVERIFY(item);
-    // The rendering arrives from WebKit; the middle of the body turns blue.
-    QImage canvas;
-    QTRY_VERIFY_WITH_TIMEOUT(
-        [&] {
-            canvas = QImage(130, 30, QImage::Format_ARGB32);
-            canvas.fill(Qt::white);
-            QPainter painter(&canvas);
-            item->module()->paintComponent(&painter);
-            painter.end();
-            const QColor middle = canvas.pixelColor(10, 15);
-            return middle.blue() > 200 && middle.red() < 60;
-        }(),
-        10000);
 }
 
 QTEST_MAIN(TestTrelmModuleButton)

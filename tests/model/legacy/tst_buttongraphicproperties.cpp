@@ -183,8 +183,11 @@ void TestButtonGraphicProperties::emptyElementKeepsDefaults()
     ButtonGraphicProperties read;
     QVERIFY(read.fromXmlString(wrapped(QString()), QStringLiteral("graphic_props")));
     const ButtonGraphicProperties fresh;
-    QCOMPARE(read.toXmlString(QStringLiteral("graphic_props"), true),
-             fresh.toXmlString(QStringLiteral("graphic_props"), true));
+    const QStringList readLines = read.toXmlString(QStringLiteral("graphic_props"), false).split('\n');
+    const QStringList freshLines = fresh.toXmlString(QStringLiteral("graphic_props"), false).split('\n');
+    QCOMPARE(readLines.size(), freshLines.size());
+    for (int line = 0; line < readLines.size(); ++line)
+        QCOMPARE(readLines.at(line), freshLines.at(line));
 }
 
 void TestButtonGraphicProperties::invalidNormalBackground_data()
@@ -203,7 +206,7 @@ void TestButtonGraphicProperties::invalidNormalBackground()
     ButtonStateProperties invalid;
     invalid.bg.color = TrelmColor();
     ButtonGraphicProperties read;
-    QVERIFY(read.fromXmlString(wrapped(invalid.toXmlString(state, true)),
+    QVERIFY(read.fromXmlString(wrapped(invalid.toXmlString(state, false)),
                                QStringLiteral("graphic_props")));
     const int index = state == "state_normal" ? 0 : state == "state_over" ? 1 : 2;
     const QColor colour = read.state(index)->bg.color.color();
