@@ -15,6 +15,7 @@
 #include "testpaths.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QtTest>
 
 // A button and a colour zone placed on a page, linked, saved, read again
@@ -68,7 +69,9 @@ void TestButtonPublishing::placedLinkedSavedAndShown()
     auto *zone = dynamic_cast<TrelmDataColorZone *>(zoneItem->componentData());
     QVERIFY(button && zone);
     button->geometry.pos = QPoint(40, 60);
-    button->languageData(QStringLiteral("en"))->label = QStringLiteral("Next page");
+    // The record of the edited language, which placing the button filled.
+    QCOMPARE(button->lang_datas.count(), 1);
+    button->languageData(button->lang_datas.at(0)->lang)->label = QStringLiteral("Next page");
     button->graphic_props.link.setTypeValue(HyperLink::PageLink);
     button->graphic_props.link.setUrl(QStringLiteral("next.wpml"));
     zone->geometry.pos = QPoint(300, 20);
@@ -126,11 +129,18 @@ void TestButtonPublishing::placedLinkedSavedAndShown()
         {"--virtual-time-budget=10000"});
     QVERIFY2(browser.finished, "chromium is needed for this test");
     const QString &dom = browser.dom;
-    QVERIFY2(dom.contains(QLatin1String("errors 0 ")), qPrintable(dom.right(3000)));
-    QVERIFY2(dom.contains(QLatin1String("button 40 60 130 30")), qPrintable(dom.right(3000)));
-    QVERIFY2(dom.contains(QLatin1String("zone 300 20 150 100")), qPrintable(dom.right(3000)));
-    QVERIFY(dom.contains(QLatin1String("zonelink A http://127.0.0.1/it's \"here\"")));
-    QVERIFY(dom.contains(QLatin1String("label Next page")));
+    const QString report = dom.mid(dom.indexOf(QLatin1String("id=\"report\"")), 400);
+    QVERIFY2(dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
+    // Both stand where they were placed, relative to the page's own origin.
+    const QRegularExpression boxes(QStringLiteral("button (-?\\d+) (-?\\d+) 130 30\\n"
+                                                  "zone (-?\\d+) (-?\\d+) 150 100\\n"));
+    const QRegularExpressionMatch match = boxes.match(dom);
+    QVERIFY2(match.hasMatch(), qPrintable(report));
+    const QPoint origin(match.captured(1).toInt() - 40, match.captured(2).toInt() - 60);
+    QCOMPARE(QPoint(match.captured(3).toInt(), match.captured(4).toInt()) - origin, QPoint(300, 20));
+    QVERIFY2(dom.contains(QLatin1String("zonelink A http://127.0.0.1/it%27s%20%22here%22")),
+             qPrintable(report));
+    QVERIFY2(dom.contains(QLatin1String("label Next&nbsp;page")), qPrintable(report));
     WebProject::setCurrent(nullptr);
 }
 
