@@ -15,8 +15,16 @@
     <context>
         <name>TrelmModuleButton</name>
         <message>
-            <source>Button</source>
-            <translation>Button</translation>
+            <source>Button properties</source>
+            <translation>Button properties</translation>
+        </message>
+        <message>
+            <source>Sample text</source>
+            <translation>Sample text</translation>
+        </message>
+        <message>
+            <source>Sample % comments</source>
+            <translation>Sample % comments</translation>
         </message>
         <message>
             <source>Component Name</source>

@@ -97,6 +97,10 @@
             <source>Component Name</source>
             <translation>Color zone</translation>
         </message>
+        <message>
+            <source>Color zone properties</source>
+            <translation>Color zone properties</translation>
+        </message>
     </context>
     <context>
         <name>TrelmDataButton</name>

@@ -1,9 +1,12 @@
 #include "app/themes/uiwebuisettings.h"
 
 #include "app/shell/mainwindow.h"
+#include "components/button/trelmdatabutton.h"
+#include "components/text/richtextstyle.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/inspector/wysiwygview.h"
+#include "generation/htmlelementtemplatecontext.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 #include "widgets/editors/pickercolorwidget.h"
@@ -190,20 +193,23 @@ QString UIWebUISettings::previewHtml() const
     const int left1 = (PreviewBox.width() - 2 * SampleButtonSize.width() - 10) / 2;
     const int left2 = left1 + SampleButtonSize.width() + 10;
     const int top = PreviewBox.height() - SampleButtonSize.height() - 10;
+    // The site's buttons in their normal state, drawn by the button writer
+    // itself: background, border and bold text of the palette.
+    ButtonGraphicProperties look;
+    look.textStyle().setBold(true);
+    look.textStyle().setFontSize(10);
+    look.state_normal.bg.color = mPalette.color_button_background_1;
+    look.state_normal.border_color = mPalette.color_button_border;
+    look.state_normal.inner_border_color = TrelmColor();
+    look.state_normal.font_color = mPalette.color_button_text;
+    HTMLElementTemplateContext sampleContext;
     const auto sampleButton = [&](const QString &text, int left) {
-        // The site's buttons in their normal state: background, border and
-        // bold text of the palette.
-        return QStringLiteral("<div title='tooltip' style='position:absolute;left:%1px;top:%2px;"
-                              "width:%3px;height:%4px;box-sizing:border-box;"
-                              "border:1px solid %5;background-color:%6;color:%7;"
-                              "font-weight:bold;font-size:10px;line-height:18px;"
-                              "text-align:center;'>%8</div>")
-            .arg(left)
-            .arg(top)
-            .arg(SampleButtonSize.width())
-            .arg(SampleButtonSize.height())
-            .arg(css(mPalette.color_button_border), css(mPalette.color_button_background_1),
-                 css(mPalette.color_button_text), text);
+        return TrelmDataButton::buttonHtml(&sampleContext, &look, SampleButtonSize, text,
+                                           QStringLiteral("tooltip"),
+                                           QStringLiteral("position:absolute;left:")
+                                               + QString::number(left) + QStringLiteral("px;top:")
+                                               + QString::number(top) + QStringLiteral("px;"),
+                                           QString());
     };
 
     QString html = QStringLiteral("<html><body style='background-color:")

@@ -3,9 +3,11 @@
 #include "editor/scene/trelmdatageneric.h"
 #include "model/legacy/buttongraphicproperties.h"
 
+class QSize;
 class TrelmLanguageDataButton;
 
-// The data of the button component: its look and its link.
+// The data of the button component: its look and its link, and per
+// language its label and tooltip.
 class TrelmDataButton : public TrelmDataGeneric
 {
     QUILLORA_XML_CLASS
@@ -14,12 +16,26 @@ public:
     TrelmDataButton();
     ~TrelmDataButton() override;
 
+    XmlMapping *copyFrom(const XmlMapping *other) override;
     // "background", then "graphic_props".
     void mapData(XmlMappingContext *ctx) override;
     WysiwygModuleGeneric *createModule() override;
+    // The base's references, then those of the look.
+    void applyOperation(ResourceReferenceOperation *operation) override;
+
+    QString generateHtml(HTMLElementTemplateContext *context) override;
+    void generateElement(HTMLGenerationContext *context, int zIndex) override;
 
     // The record of a language; with create a missing one is made.
     TrelmLanguageDataButton *languageData(const QString &language, bool create = true);
+
+    // The markup of one styled button of size, drawn from properties; the
+    // shared writer of buttons, forms, the search box and the colours
+    // preview. Empty without a context.
+    static QString buttonHtml(HTMLElementTemplateContext *context,
+                              ButtonGraphicProperties *properties, const QSize &size,
+                              const QString &label, const QString &tooltip,
+                              const QString &styleText, const QString &classText);
 
     ButtonGraphicProperties graphic_props;
 };

@@ -1,5 +1,11 @@
 #include "components/button/trelmlanguagedatabutton.h"
 
+#include "app/themes/fontglyphindex.h"
+#include "components/button/trelmdatabutton.h"
+#include "components/text/richtextstyle.h"
+#include "generation/searchindexer.h"
+#include "model/site/resourcereferenceoperation.h"
+
 QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataButton);
 
 TrelmLanguageDataButton::TrelmLanguageDataButton() = default;
@@ -21,4 +27,38 @@ void TrelmLanguageDataButton::xmlSerialize(XmlMappingContext *ctx)
     TrelmLanguageDataGeneric::xmlSerialize(ctx);
     mapString(ctx, QStringLiteral("toolip"), &tooltip);
     mapString(ctx, QStringLiteral("label"), &label);
+}
+
+void TrelmLanguageDataButton::applyOperation(ResourceReferenceOperation *operation)
+{
+    if (!operation)
+        return;
+    switch (operation->type()) {
+    case ResourceReferenceOperation::OP_INDEXATION_FONT_GLYPH: {
+        const auto *owner = dynamic_cast<const TrelmDataButton *>(operation->currentElement);
+        if (!owner || !operation->fontGlyphIndex)
+            break;
+        const RichTextStyle &style = owner->graphic_props.textStyle();
+        if (owner->graphic_props.link.isMarketCardLink()) {
+            operation->fontGlyphIndex->addText(QStringLiteral("0123456789"), style.isBold(),
+                                               style.isItalic(), style.family(), QString());
+        }
+        operation->fontGlyphIndex->addText(label, style.isBold(), style.isItalic(),
+                                           style.family(), QString());
+        break;
+    }
+    case ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE:
+        if (operation->searchIndex)
+            operation->searchIndex->indexText(lang, label, QString(), 1);
+        break;
+    default:
+        break;
+    }
+}
+
+QString TrelmLanguageDataButton::singleLineLabel() const
+{
+    QString line = label;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return line;
 }

@@ -16,6 +16,12 @@ public:
     XmlMapping *copyFrom(const XmlMapping *other) override;
     // "lang", then "toolip" and "label".
     void xmlSerialize(XmlMappingContext *ctx) override;
+    // The label's characters go to glyph collection (with the ten digits
+    // for a shop-cart button), its words to the search index.
+    void applyOperation(ResourceReferenceOperation *operation) override;
+
+    // The label on one line: each line feed becomes a space.
+    QString singleLineLabel() const;
 
     QString tooltip;
     // May hold line feeds.

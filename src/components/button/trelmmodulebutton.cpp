@@ -1,6 +1,8 @@
 #include "components/button/trelmmodulebutton.h"
 
 #include "components/button/trelmdatabutton.h"
+#include "components/button/trelmlanguagedatabutton.h"
+#include "editor/scene/wysiwygcomponent.h"
 
 #include <QPainter>
 
@@ -11,8 +13,49 @@ TrelmModuleButton::~TrelmModuleButton() = default;
 void TrelmModuleButton::initComponent(bool isNew)
 {
     TrelmModuleGeneric::initComponent(isNew);
+    auto *button = dynamic_cast<TrelmDataButton *>(componentData());
+    if (isNew && button) {
+        TrelmLanguageDataButton *record = button->languageData(getCurrentLangCode());
+        button->setSize(QSize(130, 30));
+        ButtonGraphicProperties &look = button->graphic_props;
+        if (record) {
+            record->label = (look.link.isBlogLink() ? tr("Sample % comments") : tr("Sample text"))
+                                .trimmed();
+        }
+        look.button_style = 2;
+        look.enabled_over = true;
+        look.enabled_active = true;
+        for (int index = 0; index < 3; ++index) {
+            ButtonStateProperties *state = look.state(index);
+            state->personalized_bg = true;
+            state->personalized_text = true;
+            state->chain_colors = true;
+            state->font_color.setColor(QColor(QStringLiteral("#ffffff")));
+            state->bg.color.setColor(QColor(index == 0 ? QStringLiteral("#5c5c5c")
+                                                       : QStringLiteral("#3d3d3d")));
+            ButtonGraphicProperties::deriveStateColors(*state, true);
+        }
+    }
+    if (item())
+        item()->setMinimumSize(QSize(5, 5));
     initializingWebKitRenderer();
     reloadWebKitRenderer();
+}
+
+void TrelmModuleButton::geometryChanged(const QString &reason)
+{
+    TrelmModuleGeneric::geometryChanged(reason);
+    if (auto *button = dynamic_cast<TrelmDataButton *>(componentData()))
+        button->graphic_props.setSize(button->geometry.size);
+}
+
+bool TrelmModuleButton::onPropertyChanged(QObject *sender, WysiwygDataGeneric *data,
+                                          WysiwygDataGeneric *referenceData)
+{
+    Q_UNUSED(sender)
+    Q_UNUSED(data)
+    Q_UNUSED(referenceData)
+    return false;
 }
 
 void TrelmModuleButton::paintComponent(QPainter *painter)
@@ -27,13 +70,18 @@ void TrelmModuleButton::paintComponent(QPainter *painter)
     link_icon(painter, QRect(QPoint(0, 0), button->geometry.size), overlays);
 }
 
+bool TrelmModuleButton::isRotatable() const
+{
+    return true;
+}
+
 QStringList TrelmModuleButton::inspectorSheetNames() const
 {
-    return {QStringLiteral("InspectorGeometry"), QStringLiteral("InspectorBackground"),
-            QStringLiteral("InspectorHyperlink")};
+    return {QStringLiteral("InspectorButton_general"), QStringLiteral("InspectorButton_text"),
+            QStringLiteral("InspectorHyperlink"), QStringLiteral("InspectorGeometry")};
 }
 
 QString TrelmModuleButton::inspectorTitle() const
 {
-    return tr("Button");
+    return tr("Button properties");
 }

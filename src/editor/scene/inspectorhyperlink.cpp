@@ -1,6 +1,7 @@
 #include "editor/scene/inspectorhyperlink.h"
 
 #include "components/button/trelmdatabutton.h"
+#include "components/button/trelmdatacolorzone.h"
 #include "components/image/trelmdataimage.h"
 #include "widgets/editors/trelmlinkwidget.h"
 #include "editor/scene/wysiwyginspector.h"
@@ -89,6 +90,8 @@ void InspectorHyperlink::initMapProperties(WysiwygDataGeneric *data, WysiwygModu
             propertiesManager()->bindXmlValue(lwLink, &image->link);
     }
     if (module->inherits("TrelmModuleColorZone")) {
+        if (auto *zone = dynamic_cast<TrelmDataColorZone *>(data))
+            propertiesManager()->bindXmlValue(lwLink, &zone->link);
         WysiwygInspector *window = inspector();
         auto *linkPage = window ? qobject_cast<InspectorHyperlink *>(window->sheetByClassName(
                                       QStringLiteral("InspectorHyperlink")))

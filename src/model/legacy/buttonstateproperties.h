@@ -5,6 +5,8 @@
 #include "model/resources/colorimagebackground.h"
 #include "model/resources/imageresource.h"
 
+class QSize;
+
 // One state (normal, hovered, pressed) of a styled button: its background,
 // pictogram, border and text colours, and which of them the state sets
 // itself rather than taking the normal state's.
@@ -17,16 +19,21 @@ public:
 
     void xmlSerialize(XmlMappingContext *ctx) override;
 
+    // Fits the pictogram into its percentage of a button of size, keeping
+    // its proportions, and stretches the background image over the button.
+    void setSize(const QSize &size);
+
     ColorImageBackground bg;
     ImageResource picto;
-    // Percent of the button's size.
-    int picto_percent_size = 60;
     TrelmColor border_color;
     TrelmColor inner_border_color;
-    TrelmColor bg_3d_color;
-    TrelmColor font_color;
+    // Follow the background colour while set.
     bool chain_colors = true;
+    TrelmColor bg_3d_color = TrelmColor(QColor::fromRgbF(0, 0, 0, 0.5));
+    TrelmColor font_color;
     bool font_shadow = false;
+    // Percent of the button's size.
+    int picto_percent_size = 60;
     bool font_underline = false;
     bool personalized_bg = true;
     bool personalized_picto = true;

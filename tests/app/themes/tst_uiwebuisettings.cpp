@@ -1,6 +1,7 @@
 #include "app/themes/uiwebuisettings.h"
 
 #include "app/shell/mainwindow.h"
+#include "core/foundation/htmlcsshelpers.h"
 #include "editor/inspector/wysiwygview.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
@@ -149,7 +150,18 @@ void tst_UIWebUISettings::previewOfTheColours()
     QVERIFY(html.contains("<span style='color:#db007d;'>12 EUR</span>"));
     for (const char *button : {"left:55px;top:200px;", "left:145px;top:200px;"})
         QVERIFY2(html.contains(QLatin1String(button)), button);
-    QVERIFY(html.contains("background-color:#6d6e70;color:#ffffff;"));
+    QVERIFY(html.contains("background:#6d6e70;"));
+    // The sample buttons come from the button writer, with the palette's
+    // button colours and no inner border.
+    QCOMPARE(html.count(QLatin1String("<button class=\"zu-button ")), 2);
+    QCOMPARE(html.count(QLatin1String("title=\"tooltip\"")), 2);
+    QVERIFY(html.contains(QLatin1String(">Button1</a>")));
+    QVERIFY(html.contains(QLatin1String(">Button2</a>")));
+    QVERIFY(!html.contains(QLatin1String("zuButInner")));
+    const GlobalUIPalette &palette = dialog.palette();
+    QVERIFY(html.contains(QLatin1String("border(")
+                          + HtmlCssHelpers::rgbaText(palette.color_button_border.color())
+                          + QLatin1String(") ")));
 
     // The first preview is drawn once the event loop runs; every change
     // draws it again.

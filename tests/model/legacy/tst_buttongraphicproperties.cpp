@@ -1,5 +1,8 @@
 #include "model/legacy/buttongraphicproperties.h"
 
+#include "components/text/richtextstyle.h"
+#include "widgets/editors/dropshadowvalue.h"
+
 #include <QtTest>
 
 class TestButtonGraphicProperties : public QObject
@@ -11,7 +14,30 @@ private slots:
     void storedRoundTrip();
     void deriveStateColors_data();
     void deriveStateColors();
+    void stateDefaults();
+    void writtenOrder();
+    void copyKeepsStyleAndShadow();
+    void emptyElementKeepsDefaults();
+    void invalidNormalBackground_data();
+    void invalidNormalBackground();
+    void legacyElements_data();
+    void legacyElements();
+    void stateSelection_data();
+    void stateSelection();
+    void pictogramNotFoundLeavesOutputs();
+    void textLookKeepsFont();
+    void sizing_data();
+    void sizing();
 };
+
+namespace {
+
+QString wrapped(const QString &children)
+{
+    return QStringLiteral("<graphic_props>") + children + QStringLiteral("</graphic_props>");
+}
+
+} // namespace
 
 void TestButtonGraphicProperties::defaults()
 {
@@ -81,6 +107,274 @@ void TestButtonGraphicProperties::deriveStateColors()
     QCOMPARE(state.border_color.color(), border);
     QCOMPARE(state.inner_border_color.color().rgba(), innerBorder.rgba());
     QCOMPARE(state.bg_3d_color.color(), relief);
+}
+
+void TestButtonGraphicProperties::stateDefaults()
+{
+    const ButtonGraphicProperties look;
+    QCOMPARE(look.state_normal.bg.color.color(), QColor(QStringLiteral("#575f7d")));
+    QCOMPARE(look.state_over.bg.color.color(), QColor(QStringLiteral("#eb8015")));
+    QCOMPARE(look.state_active.bg.color.color(), QColor(QStringLiteral("#eb8015")));
+    QCOMPARE(look.state_normal.font_color.color(), QColor(Qt::white));
+    QCOMPARE(look.state_active.font_color.color(), QColor(Qt::white));
+    QVERIFY(!look.state_normal.border_color.color().isValid());
+    QCOMPARE(look.state_normal.bg_3d_color.color().rgba(), QColor::fromRgbF(0, 0, 0, 0.5).rgba());
+    QCOMPARE(look.corner, 30);
+    QCOMPARE(look.textStyle().fontSize(), 12.0);
+    QCOMPARE(look.textStyle().alignment(), int(Qt::AlignHCenter));
+    QVERIFY(!look.shadow().mEnabled);
+    QCOMPARE(look.state(0), &look.state_normal);
+    QCOMPARE(look.state(1), &look.state_over);
+    QCOMPARE(look.state(2), &look.state_active);
+}
+
+void TestButtonGraphicProperties::writtenOrder()
+{
+    ButtonGraphicProperties look;
+    look.shadow().mEnabled = true;
+    look.textStyle().setFamily(QStringLiteral("Liberation Serif"));
+    const QString xml = look.toXmlString(QStringLiteral("graphic_props"), true);
+    const QStringList order = {"<corner", "<link", "<text-style", "<text-margin", "<shadow",
+                               "<button_style", "<state_normal", "<state_over", "<state_active",
+                               "<enabled_over", "<enabled_active"};
+    int previous = -1;
+    for (const QString &name : order) {
+        const int at = xml.indexOf(name);
+        QVERIFY2(at > previous, qPrintable(name));
+        previous = at;
+    }
+    const QStringList stateOrder = {"<bg", "<picto", "<picto_percent_size", "<border_color",
+                                    "<bg_3d_color", "<inner_border_color", "<chain_colors",
+                                    "<font_color", "<font_shadow", "<font_underline",
+                                    "<personalized_bg", "<personalized_picto",
+                                    "<personalized_text"};
+    const QString normal = xml.mid(xml.indexOf("<state_normal"));
+    previous = -1;
+    for (const QString &name : stateOrder) {
+        const int at = normal.indexOf(name + QLatin1Char(' ')) >= 0
+                           ? normal.indexOf(name + QLatin1Char(' '))
+                           : normal.indexOf(name + QLatin1Char('>'));
+        QVERIFY2(at > previous, qPrintable(name));
+        previous = at;
+    }
+
+    // A saved button keeps its label style and its shadow.
+    ButtonGraphicProperties read;
+    QVERIFY(read.fromXmlString(xml, QStringLiteral("graphic_props")));
+    QVERIFY(read.shadow().mEnabled);
+    QCOMPARE(read.textStyle().family(), QStringLiteral("Liberation Serif"));
+}
+
+void TestButtonGraphicProperties::copyKeepsStyleAndShadow()
+{
+    ButtonGraphicProperties look;
+    look.shadow().mEnabled = true;
+    look.textStyle().setBold(true);
+    ButtonGraphicProperties copy(look);
+    ButtonGraphicProperties assigned;
+    assigned = look;
+    look.textStyle().setBold(false);
+    QVERIFY(copy.shadow().mEnabled && copy.textStyle().isBold());
+    QVERIFY(assigned.shadow().mEnabled && assigned.textStyle().isBold());
+}
+
+void TestButtonGraphicProperties::emptyElementKeepsDefaults()
+{
+    ButtonGraphicProperties read;
+    QVERIFY(read.fromXmlString(wrapped(QString()), QStringLiteral("graphic_props")));
+    const ButtonGraphicProperties fresh;
+    const QStringList readLines = read.toXmlString(QStringLiteral("graphic_props"), false).split('\n');
+    const QStringList freshLines = fresh.toXmlString(QStringLiteral("graphic_props"), false).split('\n');
+    QCOMPARE(readLines.size(), freshLines.size());
+    for (int line = 0; line < readLines.size(); ++line)
+        QCOMPARE(readLines.at(line), freshLines.at(line));
+}
+
+void TestButtonGraphicProperties::invalidNormalBackground_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<bool>("madeTransparent");
+    QTest::newRow("normal") << "state_normal" << true;
+    QTest::newRow("over") << "state_over" << false;
+    QTest::newRow("active") << "state_active" << false;
+}
+
+void TestButtonGraphicProperties::invalidNormalBackground()
+{
+    QFETCH(QString, state);
+    QFETCH(bool, madeTransparent);
+    ButtonStateProperties invalid;
+    invalid.bg.color = TrelmColor();
+    ButtonGraphicProperties read;
+    QVERIFY(read.fromXmlString(wrapped(invalid.toXmlString(state, false)),
+                               QStringLiteral("graphic_props")));
+    const int index = state == "state_normal" ? 0 : state == "state_over" ? 1 : 2;
+    const QColor colour = read.state(index)->bg.color.color();
+    if (madeTransparent)
+        QCOMPARE(colour.rgba(), QColor(0, 0, 0, 0).rgba());
+    else
+        QVERIFY(!colour.isValid());
+}
+
+void TestButtonGraphicProperties::legacyElements_data()
+{
+    QTest::addColumn<QString>("children");
+    QTest::addColumn<int>("style");
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<bool>("shadow");
+    QTest::addColumn<bool>("recomputed");
+    const QString aqua = QStringLiteral("<has_3d_effect val=\"true\"/>");
+    QTest::newRow("3d effect") << aqua << 2 << 30 << false << false;
+    QTest::newRow("3d effect, style 0")
+        << aqua + QStringLiteral("<button_style val=\"0\"/>") << 0 << 30 << false << false;
+    QTest::newRow("shadow false keeps shadow")
+        << QStringLiteral("<shadow><enabled val=\"true\"/></shadow><has_shadow val=\"false\"/>")
+        << 0 << 30 << true << false;
+    QTest::newRow("has shadow 1") << QStringLiteral("<has_shadow val=\"1\"/>") << 0 << 30 << true
+                                  << false;
+    QTest::newRow("shape 3 on aqua")
+        << QStringLiteral("<button_style val=\"2\"/><but_shape_type val=\"3\"/>") << 2 << 50
+        << false << true;
+    QTest::newRow("shape 1") << QStringLiteral("<but_shape_type val=\"1\"/>") << 0 << 100 << false
+                             << true;
+    QTest::newRow("shape 9")
+        << QStringLiteral("<corner val=\"12\"/><but_shape_type val=\"9\"/>") << 0 << 12 << false
+        << true;
+}
+
+void TestButtonGraphicProperties::legacyElements()
+{
+    QFETCH(QString, children);
+    QFETCH(int, style);
+    QFETCH(int, corner);
+    QFETCH(bool, shadow);
+    QFETCH(bool, recomputed);
+    ButtonGraphicProperties read;
+    QVERIFY(read.fromXmlString(wrapped(children), QStringLiteral("graphic_props")));
+    QCOMPARE(read.button_style, style);
+    QCOMPARE(read.corner, corner);
+    QCOMPARE(read.shadow().mEnabled, shadow);
+    for (int index = 0; index < 3; ++index) {
+        const ButtonStateProperties *state = read.state(index);
+        const QColor base = state->bg.color.color();
+        if (recomputed) {
+            QCOMPARE(state->border_color.color(), base.darker(150));
+            QCOMPARE(state->inner_border_color.color(), base.lighter(120));
+            QCOMPARE(state->bg_3d_color.color(), base.darker(150));
+        } else {
+            QVERIFY(!state->border_color.color().isValid());
+        }
+    }
+    const QString written = read.toXmlString(QStringLiteral("graphic_props"), true);
+    QVERIFY(!written.contains(QLatin1String("has_shadow")));
+    QVERIFY(!written.contains(QLatin1String("has_3d_effect")));
+    QVERIFY(!written.contains(QLatin1String("but_shape_type")));
+}
+
+void TestButtonGraphicProperties::stateSelection_data()
+{
+    QTest::addColumn<bool>("over");
+    QTest::addColumn<bool>("active");
+    QTest::addColumn<bool>("ownLooks");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("normal") << false << false << true << 0;
+    QTest::newRow("over, own") << true << false << true << 1;
+    QTest::newRow("over, borrowed") << true << false << false << 0;
+    QTest::newRow("active, own") << false << true << true << 2;
+    QTest::newRow("over and active, own") << true << true << true << 2;
+    QTest::newRow("over and active, borrowed") << true << true << false << 0;
+}
+
+void TestButtonGraphicProperties::stateSelection()
+{
+    QFETCH(bool, over);
+    QFETCH(bool, active);
+    QFETCH(bool, ownLooks);
+    QFETCH(int, expected);
+    ButtonGraphicProperties look;
+    const QColor colours[] = {QColor(10, 0, 0), QColor(20, 0, 0), QColor(30, 0, 0)};
+    for (int index = 0; index < 3; ++index) {
+        ButtonStateProperties *state = look.state(index);
+        state->bg.color = TrelmColor(colours[index]);
+        state->border_color = TrelmColor(colours[index].lighter(200));
+        state->font_color = TrelmColor(colours[index].darker(200));
+        state->font_underline = index == expected;
+        if (index > 0) {
+            state->personalized_bg = ownLooks;
+            state->personalized_text = ownLooks;
+        }
+    }
+    look.state(expected)->font_underline = true;
+    ColorImageBackground background;
+    QColor border, inner, relief;
+    look.stateBackground(over, active, background, border, inner, relief);
+    QCOMPARE(background.color.color(), colours[expected]);
+    QCOMPARE(border, colours[expected].lighter(200));
+    RichTextStyle style;
+    bool fontShadow = true;
+    look.stateTextStyle(over, active, style, fontShadow);
+    QCOMPARE(style.color().color(), colours[expected].darker(200));
+    QVERIFY(!style.color().isThemeColor());
+    QVERIFY(style.isUnderline());
+    QVERIFY(!fontShadow);
+}
+
+void TestButtonGraphicProperties::pictogramNotFoundLeavesOutputs()
+{
+    ButtonGraphicProperties look;
+    look.state_over.personalized_picto = false;
+    look.state_over.picto.setImageName(QStringLiteral("over.png"));
+    ImageResource picto(QStringLiteral("caller.png"));
+    int percent = 33;
+    bool found = true;
+    look.statePicto(true, false, picto, percent, &found);
+    QVERIFY(!found);
+    QCOMPARE(picto.imageName(), QStringLiteral("caller.png"));
+    QCOMPARE(percent, 33);
+    look.state_normal.picto.setImageName(QStringLiteral("normal.png"));
+    look.statePicto(false, false, picto, percent, &found);
+    QVERIFY(found);
+    QCOMPARE(picto.imageName(), QStringLiteral("normal.png"));
+    QCOMPARE(percent, 60);
+}
+
+void TestButtonGraphicProperties::textLookKeepsFont()
+{
+    ButtonGraphicProperties look;
+    look.textStyle().setFamily(QStringLiteral("Liberation Sans"));
+    look.textStyle().setFontSize(17);
+    look.state_over.font_shadow = true;
+    RichTextStyle style;
+    bool fontShadow = false;
+    look.stateTextStyle(true, false, style, fontShadow);
+    QCOMPARE(style.family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(style.fontSize(), 17.0);
+    QCOMPARE(style.alignment(), int(Qt::AlignHCenter));
+    QVERIFY(fontShadow);
+}
+
+void TestButtonGraphicProperties::sizing_data()
+{
+    QTest::addColumn<QSize>("button");
+    QTest::addColumn<QSize>("pictogram");
+    QTest::newRow("75x30") << QSize(75, 30) << QSize(45, 18);
+    QTest::newRow("101x33") << QSize(101, 33) << QSize(61, 20);
+}
+
+void TestButtonGraphicProperties::sizing()
+{
+    QFETCH(QSize, button);
+    QFETCH(QSize, pictogram);
+    ButtonGraphicProperties look;
+    look.setSize(button);
+    for (int index = 0; index < 3; ++index) {
+        const ButtonStateProperties *state = look.state(index);
+        QVERIFY(state->picto.transformation().keepRatio());
+        QCOMPARE(state->bg.image.transformation().size(), button);
+        QVERIFY(!state->bg.image.transformation().keepRatio());
+        QVERIFY(!state->bg.image.transformation().limitMaxIsRealSize());
+        QCOMPARE(state->picto.transformation().size(), pictogram);
+    }
 }
 
 QTEST_MAIN(TestButtonGraphicProperties)
