@@ -2,6 +2,7 @@
 
 #include "app/settings/applicationsettings.h"
 #include "app/settings/imagesettings.h"
+#include "core/foundation/asynchronousimage.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/imagefilters.h"
 #include "core/foundation/imageloadrequest.h"
@@ -34,68 +35,58 @@
 
 namespace {
 
-const QLatin1String GeneratedFilePrefix("zu_");
-
-// The extension a stored image gets: the source's own when it names the
-// image's format, else the format's name.
-QString extensionForFormat(const QString &sourcePath, const QByteArray &format)
-{
-    const QString suffix = QFileInfo(sourcePath).suffix();
-    const QString lowerSuffix = suffix.toLower();
-    const QString formatName = QString::fromLatin1(format).toLower();
-    if (formatName.isEmpty())
-        return suffix;
-    if (lowerSuffix == formatName)
-        return suffix;
-    if (formatName == QLatin1String("jpeg") && lowerSuffix == QLatin1String("jpg"))
-        return suffix;
-    if (formatName == QLatin1String("tiff") && lowerSuffix == QLatin1String("tif"))
-        return suffix;
-    return formatName == QLatin1String("jpeg") ? QStringLiteral("jpg") : formatName;
-}
+const int MaxBaseLength = 100;
 
 int importLimit()
 {
     return ApplicationSettings::instance().maxImagesSizeImportation();
 }
 
+bool isWebAddress(const QUrl &url)
+{
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https"));
+}
+
 } // namespace
 
-AsyncImageInsertion::AsyncImageInsertion(QObject *parent, const QVector<ImageInsertionItem> &items,
-                                         VirtualFolder *target)
+AsyncImageInsertion::AsyncImageInsertion(QObject *parent, const QVector<InfoInsertion> &items,
+                                         VirtualFolder *folder)
     : QThread(parent)
-    , m_items(items)
-    , m_target(target)
+    , mItems(items)
+    , mFolder(folder)
+    , mMaxWidth(importLimit())
+    , mMaxHeight(importLimit())
 {
 }
 
 AsyncImageInsertion::AsyncImageInsertion(QObject *parent, const QMimeData *mimeData,
                                          const QString &targetFolder,
-                                         const QString &virtualPathPattern, VirtualFolder *target,
+                                         const QString &virtualPathPattern, VirtualFolder *folder,
                                          QWidget *dialogParent)
     : QThread(parent)
-    , m_target(target)
-    , m_maxWidth(importLimit())
-    , m_maxHeight(importLimit())
-    , m_fromMimeData(true)
-    , m_targetFolder(targetFolder)
+    , mFolder(folder)
+    , mMaxWidth(importLimit())
+    , mMaxHeight(importLimit())
+    , mMimeData(mimeData)
+    , mTargetFolder(targetFolder)
 {
     if (!mimeData)
         return;
     const QStringList paths = imagePathsFromMime(mimeData);
     if (!paths.isEmpty()) {
         // The images of one source folder land in one virtual folder.
-        const QByteArray folder = QFileInfo(paths.first()).absolutePath().toLocal8Bit();
-        const quint16 crc = qChecksum(folder.constData(), uint(folder.size()));
+        const QByteArray sourceFolder = QFileInfo(paths.first()).absolutePath().toLocal8Bit();
+        const quint16 crc = qChecksum(sourceFolder.constData(), uint(sourceFolder.size()));
         const QString virtualPath = virtualPathPattern.arg(QString::number(crc, 16));
         if (!confirmFilesResize(dialogParent, paths))
             return;
         for (const QString &path : paths) {
-            ImageInsertionItem item;
-            item.sourcePath = path;
-            item.virtualSubPath = virtualPath;
-            item.destinationFolder = m_targetFolder;
-            m_items.append(item);
+            InfoInsertion info;
+            info.sourcePath = path;
+            info.virtualPath = virtualPath;
+            info.targetFolder = mTargetFolder;
+            mItems.append(info);
         }
         return;
     }
@@ -103,10 +94,14 @@ AsyncImageInsertion::AsyncImageInsertion(QObject *parent, const QMimeData *mimeD
         const QImage image = qvariant_cast<QImage>(mimeData->imageData());
         if (!confirmImageResize(dialogParent, image))
             return;
-        ImageInsertionItem item;
-        item.virtualSubPath = QStringLiteral("/");
-        if (savePastedImage(dialogParent, image, item))
-            m_results.append(item);
+        InfoInsertion info;
+        info.virtualPath = QStringLiteral("/");
+        if (savePastedImage(dialogParent, image, info)) {
+            mResults.append(info);
+            mReadable.append(true);
+            mResultItems.append(-1);
+            mRegistered = mResults.size();
+        }
     }
 }
 
@@ -117,34 +112,40 @@ AsyncImageInsertion::~AsyncImageInsertion()
     wait();
 }
 
-QVector<ImageInsertionItem> AsyncImageInsertion::items() const
+QVector<InfoInsertion> AsyncImageInsertion::items() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_items;
+    QMutexLocker locker(&mMutex);
+    return mItems;
 }
 
-QVector<ImageInsertionItem> AsyncImageInsertion::insertedFiles() const
+InfoInsertion AsyncImageInsertion::itemAt(int index) const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_results;
+    QMutexLocker locker(&mMutex);
+    return index >= 0 && index < mItems.size() ? mItems.at(index) : InfoInsertion();
+}
+
+QVector<InfoInsertion> AsyncImageInsertion::insertedFiles() const
+{
+    QMutexLocker locker(&mMutex);
+    return mResults;
 }
 
 int AsyncImageInsertion::insertedCount() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_results.size();
+    QMutexLocker locker(&mMutex);
+    return mResults.size();
 }
 
 bool AsyncImageInsertion::isStopRequested() const
 {
-    QMutexLocker locker(&m_mutex);
-    return m_stopRequested;
+    QMutexLocker locker(&mMutex);
+    return mStopRequested;
 }
 
 void AsyncImageInsertion::stopTask()
 {
-    QMutexLocker locker(&m_mutex);
-    m_stopRequested = true;
+    QMutexLocker locker(&mMutex);
+    mStopRequested = true;
 }
 
 bool AsyncImageInsertion::canInsert(const QMimeData *mimeData)
@@ -213,13 +214,32 @@ bool AsyncImageInsertion::confirmFilesResize(QWidget *parent, const QStringList 
     return true;
 }
 
+QString AsyncImageInsertion::sanitizeFileName(const QString &name)
+{
+    QString result = QString::fromLatin1(QUrl::toPercentEncoding(name));
+    result.replace(QLatin1Char('%'), QLatin1Char('_'));
+
+    const int dot = result.lastIndexOf(QLatin1Char('.'));
+    if (dot > 0) {
+        QString base = result.left(dot).left(MaxBaseLength);
+        const QString extension = result.mid(dot);
+        // A second extension could make a server run the file.
+        if (extension.toLower() != QLatin1String(".php"))
+            base.replace(QLatin1Char('.'), QLatin1Char('_'));
+        result = base + extension;
+    } else {
+        result = result.left(MaxBaseLength);
+    }
+    if (result.startsWith(QLatin1Char('-')) || result.startsWith(QLatin1Char('.')))
+        result.prepend(QLatin1Char('_'));
+    return result;
+}
+
 bool AsyncImageInsertion::execWithProgress(QWidget *parent)
 {
     if (insertedCount() > 0)
         return true; // image data, stored by the constructor
-    const QVector<ImageInsertionItem> pending = items();
-    if (pending.isEmpty())
-        return false;
+    const QVector<InfoInsertion> pending = items();
 
     QMessageBox box(parent);
     box.setStandardButtons(QMessageBox::Close);
@@ -227,11 +247,13 @@ bool AsyncImageInsertion::execWithProgress(QWidget *parent)
             &AsyncImageInsertion::stopTask);
     box.setWindowTitle(tr("title paste image"));
     box.setModal(false);
+    const int count = pending.size();
+    if (count == 0)
+        return false;
     box.show();
 
-    start();
+    start(QThread::InheritPriority);
     int done = 0;
-    const int count = pending.size();
     while (!isFinished()) {
         if (done < count) {
             box.setText(tr("Load image (%1/%2) '%3'")
@@ -239,14 +261,18 @@ bool AsyncImageInsertion::execWithProgress(QWidget *parent)
                             .arg(count)
                             .arg(QFileInfo(pending.at(done).sourcePath).fileName()));
         }
-        while (insertedCount() <= done && !isFinished() && !isStopRequested())
+        while (insertedCount() <= done && !isFinished() && !isStopRequested()) {
             waitProcessingEvents(50);
+            registerPendingResults();
+        }
         if (isStopRequested())
             break;
         done = insertedCount();
     }
-    // The worker notices a stop after the image in work.
+    // The worker notices a stop after the image in work; what it wrote is
+    // registered, so a stop keeps every image processed.
     wait();
+    registerPendingResults();
 
     if (isStopRequested()) {
         box.setText(tr("Abort by user, %1 image loaded !").arg(insertedCount()));
@@ -259,6 +285,29 @@ bool AsyncImageInsertion::execWithProgress(QWidget *parent)
     return true;
 }
 
+void AsyncImageInsertion::registerPendingResults()
+{
+    QVector<InfoInsertion> pending;
+    QVector<bool> readable;
+    int first = 0;
+    {
+        QMutexLocker locker(&mMutex);
+        first = mRegistered;
+        pending = mResults.mid(first);
+        readable = mReadable.mid(first);
+    }
+    for (int i = 0; i < pending.size(); ++i)
+        registerResult(pending[i], readable.at(i));
+    QMutexLocker locker(&mMutex);
+    for (int i = 0; i < pending.size(); ++i) {
+        mResults[first + i] = pending.at(i);
+        const int item = mResultItems.at(first + i);
+        if (item >= 0 && item < mItems.size())
+            mItems[item] = pending.at(i);
+    }
+    mRegistered = first + pending.size();
+}
+
 void AsyncImageInsertion::run()
 {
     importAll();
@@ -266,65 +315,87 @@ void AsyncImageInsertion::run()
 
 bool AsyncImageInsertion::importAll()
 {
-    QVector<ImageInsertionItem> work;
+    QVector<InfoInsertion> work;
     {
-        QMutexLocker locker(&m_mutex);
-        work = m_items;
-        if (m_fromMimeData && work.isEmpty())
-            return !m_results.isEmpty();
+        QMutexLocker locker(&mMutex);
+        work = mItems;
+        if (mMimeData && work.isEmpty())
+            return !mResults.isEmpty();
     }
-    // Downloads go to a folder of their own, which nobody else can have
+    // Downloads go to a folder of the task's own, which nobody else can have
     // prepared, and go away with it.
-    QTemporaryDir downloads;
+    const QTemporaryDir downloads;
     for (int i = 0; i < work.size(); ++i) {
-        ImageInsertionItem &item = work[i];
+        InfoInsertion &info = work[i];
         QString path;
-        if (!urlToLocalPath(QUrl(item.sourcePath), &path)) {
+        bool downloaded = false;
+        if (!urlToLocalPath(QUrl(info.sourcePath), &path)) {
             if (!downloads.isValid())
                 continue;
-            const QString downloaded = download(path, downloads.path());
-            if (downloaded.isEmpty())
+            const QString file = download(path, downloads.path());
+            if (file.isEmpty())
                 continue;
-            item.sourcePath = downloaded;
+            info.sourcePath = file;
+            downloaded = true;
         } else {
-            item.sourcePath = path;
+            info.sourcePath = path;
         }
-        insertImageFile(item);
+        const bool readable = storeImage(info);
         {
-            QMutexLocker locker(&m_mutex);
-            m_items[i] = item;
-            m_results.append(item);
+            QMutexLocker locker(&mMutex);
+            mItems[i] = info;
+            mResults.append(info);
+            mReadable.append(readable);
+            mResultItems.append(i);
         }
-        if (item.sourcePath.startsWith(downloads.path()))
-            QFile::remove(item.sourcePath);
+        if (downloaded)
+            QFile::remove(info.sourcePath);
         if (isStopRequested())
             break;
     }
     return true;
 }
 
-QString AsyncImageInsertion::download(const QString &address, const QString &folder)
+QString AsyncImageInsertion::download(const QString &address, const QString &folder) const
 {
+    const QUrl url(address);
+    if (!isWebAddress(url))
+        return QString();
     QNetworkAccessManager manager;
-    QNetworkRequest request{QUrl(address)};
+    QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
+    request.setTransferTimeout(mDownloadTimeout);
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
+    QNetworkReply *current = reply.get();
+    bool tooLarge = false;
     QEventLoop loop;
-    connect(reply.get(), &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
+    connect(current, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connect(current, &QNetworkReply::downloadProgress, &loop,
+            [current, &tooLarge](qint64 received, qint64 total) {
+                if (received > MaxDownloadSize || total > MaxDownloadSize) {
+                    tooLarge = true;
+                    current->abort();
+                }
+            });
+    if (!current->isFinished())
         loop.exec();
-    if (reply->error() != QNetworkReply::NoError)
+    if (tooLarge || current->error() != QNetworkReply::NoError
+        || !isWebAddress(current->url()))
         return QString();
-    const QByteArray body = reply->readAll();
+    const QByteArray body = current->readAll();
+    if (body.size() > MaxDownloadSize)
+        return QString();
     QImage probe;
     if (!probe.loadFromData(body)) {
         qWarning() << "no image";
         return QString();
     }
-    QString name = QFileInfo(QUrl(address).path()).fileName();
-    if (name.isEmpty() || name.startsWith(QLatin1Char('.')))
-        name.prepend(QStringLiteral("image"));
+    // The file keeps the address's last segment, which becomes the image's
+    // source name.
+    QString name = QFileInfo(url.path()).fileName();
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        name = QStringLiteral("image");
     const QString path = folder + QLatin1Char('/') + name;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
@@ -333,12 +404,14 @@ QString AsyncImageInsertion::download(const QString &address, const QString &fol
 }
 
 bool AsyncImageInsertion::savePastedImage(QWidget *dialogParent, const QImage &image,
-                                          ImageInsertionItem &item)
+                                          InfoInsertion &info)
 {
     if (image.isNull())
         return false;
     const ImageSettings *settings = ApplicationSettings::instance().imageSettings();
     QString format = settings->defaultFormatForImageDragging().toUpper();
+    if (format.isEmpty())
+        format = QStringLiteral("JPEG");
     if (settings->openDialogWhenImageDragging()) {
         QStringList offered;
         QString text = tr("choose format of image");
@@ -363,7 +436,8 @@ bool AsyncImageInsertion::savePastedImage(QWidget *dialogParent, const QImage &i
             box.setWindowTitle(tr("title paste image"));
             box.setText(text);
             for (const QString &name : qAsConst(offered)) {
-                QPushButton *button = box.addButton(tr("Format %1").arg(name), QMessageBox::AcceptRole);
+                QPushButton *button =
+                    box.addButton(tr("Format %1").arg(name), QMessageBox::AcceptRole);
                 button->setObjectName(name);
             }
             box.addButton(QMessageBox::Cancel);
@@ -377,157 +451,141 @@ bool AsyncImageInsertion::savePastedImage(QWidget *dialogParent, const QImage &i
         return false;
 
     QImage stored = image;
-    const QSize size = reducedSize(image.size());
-    if (size != image.size())
-        stored = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QString name = FileSystemUtil::uniqueFileName(m_targetFolder, QStringLiteral("zu_import"),
-                                                        ImageFilters::normalizedImageSuffix(format.toLower()));
-    const QString path = m_targetFolder + name;
+    if (mMaxWidth >= 1 && mMaxHeight >= 1) {
+        const qint64 pixels = qint64(image.width()) * image.height();
+        const qint64 limit = qint64(mMaxWidth) * mMaxHeight;
+        if (pixels > limit) {
+            const double factor = std::sqrt(double(limit) / double(pixels));
+            stored = image.scaled(std::max(1, int(image.width() * factor)),
+                                  std::max(1, int(image.height() * factor)),
+                                  Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        }
+    }
+    const QString name = FileSystemUtil::uniqueFileName(
+        mTargetFolder, QStringLiteral("zu_import"),
+        ImageFilters::normalizedImageSuffix(format.toLower()));
+    const QString path = mTargetFolder + name;
     FileSystemUtil::createPathForFile(path);
     QSaveFile file(path);
     const int quality = format.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0 ? 0 : 100;
-    if (!file.open(QIODevice::WriteOnly) || !stored.save(&file, format.toLatin1().constData(), quality)
-        || !file.commit())
+    if (!file.open(QIODevice::WriteOnly)
+        || !stored.save(&file, format.toLatin1().constData(), quality) || !file.commit())
         return false;
 
-    item.imageSize = stored.size();
-    item.sourcePath = path;
-    item.destinationPath = path;
-    item.destinationFolder = m_targetFolder;
-    item.imageFileName = name;
-    addToVirtualFolder(m_target, item, name, true);
+    info.width = stored.width();
+    info.height = stored.height();
+    info.sourcePath = path;
+    info.destinationPath = path;
+    info.targetFolder = mTargetFolder;
+    addToFolderWithCrc(mFolder, info, name, true);
     return true;
 }
 
-QSize AsyncImageInsertion::reducedSize(const QSize &size) const
+QString AsyncImageInsertion::importImage(InfoInsertion &info)
 {
-    if (m_maxWidth < 1 || m_maxHeight < 1 || size.width() < 1 || size.height() < 1)
-        return size;
-    const qint64 pixels = qint64(size.width()) * size.height();
-    const qint64 limit = qint64(m_maxWidth) * m_maxHeight;
-    if (pixels <= limit)
-        return size;
-    const double factor = std::sqrt(double(limit) / double(pixels));
-    return QSize(std::max(1, int(size.width() * factor)), std::max(1, int(size.height() * factor)));
+    const bool readable = storeImage(info);
+    return registerResult(info, readable);
 }
 
-bool AsyncImageInsertion::writeReduced(const QString &source, const QString &target,
-                                       const QSize &size, const QByteArray &format)
+bool AsyncImageInsertion::storeImage(InfoInsertion &info)
 {
-    if (QFileInfo::exists(target))
-        return false;
-    QImage image(source);
-    if (image.isNull())
-        return false;
-    image = image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QSaveFile file(target);
-    const int quality = format == "png" ? 0 : 100;
-    return file.open(QIODevice::WriteOnly) && image.save(&file, format.constData(), quality)
-        && file.commit();
-}
+    if (!info.virtualPath.isEmpty() && !info.virtualPath.endsWith(QLatin1Char('/')))
+        info.virtualPath += QLatin1Char('/');
+    FileSystemUtil::createPathForFile(info.targetFolder);
 
-QString AsyncImageInsertion::insertImageFile(ImageInsertionItem &item)
-{
-    const QFileInfo source(item.sourcePath);
-    item.imageFileName = source.fileName();
-    item.alreadyPresent = false;
-    item.error = false;
+    const QString sourceFormat =
+        QString::fromLatin1(QImageReader::imageFormat(info.sourcePath)).toLower();
+    const QString storedFormat = ImageFilters::outputImageFormat(sourceFormat);
+    const QString suffix = ImageFilters::normalizedImageSuffix(storedFormat);
 
-    QImageReader reader(item.sourcePath);
-    const QByteArray format = reader.format();
-    const QString extension = extensionForFormat(item.sourcePath, format);
-    QString baseName = source.completeBaseName();
+    const QFileInfo source(info.sourcePath);
+    QString name = sanitizeFileName(source.fileName());
     // Generated files of the site carry that prefix.
-    if (baseName.startsWith(GeneratedFilePrefix, Qt::CaseInsensitive))
-        baseName.prepend(QLatin1Char('_'));
+    if (name.startsWith(ApplicationSettings::generatedFilePrefix(), Qt::CaseInsensitive))
+        name.prepend(QLatin1Char('_'));
+    const QString uniqueName =
+        FileSystemUtil::uniqueFileName(info.targetFolder, QFileInfo(name).completeBaseName(), suffix);
+    info.sourceName = source.fileName();
+    info.destinationPath = info.targetFolder + uniqueName;
 
-    FileSystemUtil::createPathForFile(item.destinationFolder);
-    const QString storedName = FileSystemUtil::uniqueFileName(item.destinationFolder, baseName,
-                                                              extension);
-    item.storedName = storedName;
-    item.destinationPath = item.destinationFolder + storedName;
-
-    if (format.isEmpty()) {
-        item.error = true;
-        return storedName;
-    }
-    item.imageSize = reader.size();
-    const QSize reduced = reducedSize(item.imageSize);
-    const QByteArray writerFormat = format.toLower();
-    // A GIF keeps its animation: it is stored as it came.
-    const bool reduce = reduced != item.imageSize && writerFormat != "gif"
-        && QImageWriter::supportedImageFormats().contains(writerFormat);
-    const bool written = reduce
-        ? writeReduced(item.sourcePath, item.destinationPath, reduced, writerFormat)
-        : copyWithoutOverwrite(item.sourcePath, item.destinationPath);
-    if (!written) {
-        item.error = true;
-        return storedName;
-    }
-    item.imageSize = reduced;
-
-    QString virtualPath = item.virtualSubPath;
-    if (!virtualPath.isEmpty() && !virtualPath.endsWith(QLatin1Char('/')))
-        virtualPath += QLatin1Char('/');
-    if (!addToVirtualFolder(m_target, item, virtualPath, true)) {
-        if (item.storedName.isEmpty())
-            item.storedName = storedName; // written, but its checksum could not be read
-        else
-            item.alreadyPresent = true;
-    }
-    return item.storedName;
-}
-
-bool AsyncImageInsertion::addToVirtualFolder(VirtualFolder *folder, ImageInsertionItem &item,
-                                             const QString &virtualPath, bool removeDuplicate)
-{
-    const QString checksumFile = item.checksumPath.isEmpty() ? item.destinationPath
-                                                             : item.checksumPath;
-    quint16 crc = 0;
-    if (!FileSystemUtil::fileChecksum(checksumFile, crc)) {
-        qDebug() << "computeCRC error" << checksumFile;
-        item.storedName.clear();
+    ImageLoadRequest request;
+    request.setSource(info.sourcePath);
+    // The import limit counts pixels: a long banner within it keeps its size.
+    request.setAreaSize(QSize(mMaxWidth, mMaxHeight));
+    request.setAspectRatioMode(1);
+    request.setOutput(info.destinationPath, storedFormat.toLatin1().constData(),
+                      storedFormat == QLatin1String("png") ? 0 : 100);
+    request.setMakePixmap(false);
+    AsynchronousImage loader;
+    const QImage image = loader.loadNow(request);
+    if (image.isNull() || !QFileInfo::exists(info.destinationPath))
         return false;
-    }
 
-    const QString fileName = QFileInfo(item.destinationPath).fileName();
-    const QString identical = findIdenticalImage(folder, item.destinationFolder, checksumFile, crc);
-    if (!identical.isEmpty()) {
-        item.storedName = identical;
-        // Never the registered image itself.
-        if (removeDuplicate && identical != fileName)
-            QFile::remove(item.destinationPath);
-        return false;
-    }
-
-    item.storedName = fileName;
-    if (folder) {
-        const QString displayPath = virtualPath.isEmpty() || virtualPath.endsWith(QLatin1Char('/'))
-                                        ? virtualPath + fileName
-                                        : virtualPath;
-        folder->addFiles(displayPath, fileName, false, crc);
-    }
+    info.width = image.width();
+    info.height = image.height();
+    // No GIF encoder keeps an animation: a GIF is stored as it came. A
+    // negative limit keeps the source's own bytes whatever the format.
+    if (storedFormat == QLatin1String("gif") || mMaxWidth < 0 || mMaxHeight < 0)
+        FileSystemUtil::copyFile(info.sourcePath, info.destinationPath);
     return true;
 }
 
-QString AsyncImageInsertion::findIdenticalImage(const VirtualFolder *folder,
-                                                const QString &folderPath, const QString &file,
-                                                quint16 crc)
+QString AsyncImageInsertion::registerResult(InfoInsertion &info, bool addToFolder)
+{
+    if (!addToFolder) {
+        info.storedName = QFileInfo(info.destinationPath).fileName();
+        info.loadFailed = true;
+        return info.storedName;
+    }
+    if (addToFolderWithCrc(mFolder, info, info.virtualPath + info.sourceName, true))
+        info.storedName = QFileInfo(info.destinationPath).fileName();
+    info.loadFailed = false;
+    return info.storedName;
+}
+
+bool AsyncImageInsertion::addToFolderWithCrc(VirtualFolder *folder, InfoInsertion &info,
+                                             const QString &virtualPath, bool removeIfDuplicate)
+{
+    info.alreadyPresent = false;
+    const QString checksumFile =
+        info.checksumPath.isEmpty() ? info.destinationPath : info.checksumPath;
+    quint16 checksum = 0;
+    if (!FileSystemUtil::fileChecksum(checksumFile, checksum)) {
+        qDebug() << "computeCRC error" << checksumFile;
+        return false;
+    }
+
+    const QString identical = findIdenticalEntry(folder, info, checksum, removeIfDuplicate);
+    if (!identical.isEmpty()) {
+        info.storedName = identical;
+        info.alreadyPresent = true;
+        return false;
+    }
+    const int slash = info.destinationPath.lastIndexOf(QLatin1Char('/'));
+    const QString name = info.destinationPath.mid(slash + 1);
+    if (folder)
+        folder->addFiles(virtualPath, name, false, checksum);
+    info.storedName = name;
+    return true;
+}
+
+QString AsyncImageInsertion::findIdenticalEntry(VirtualFolder *folder, InfoInsertion &info,
+                                                quint16 checksum, bool removeIfFound)
 {
     if (!folder)
         return QString();
     QList<VirtualFolder *> candidates;
-    folder->findByCrc(candidates, crc);
+    folder->findByCrc(candidates, checksum);
     for (const VirtualFolder *candidate : qAsConst(candidates)) {
-        if (FileSystemUtil::equalFiles(file, folderPath + candidate->path()))
-            return candidate->path();
+        const QString registered = info.targetFolder + candidate->path();
+        if (!FileSystemUtil::equalFiles(info.destinationPath, registered))
+            continue;
+        // Never the registered file itself.
+        if (removeIfFound
+            && QFileInfo(info.destinationPath).absoluteFilePath()
+                != QFileInfo(registered).absoluteFilePath())
+            QFile::remove(info.destinationPath);
+        return candidate->path();
     }
     return QString();
-}
-
-bool AsyncImageInsertion::copyWithoutOverwrite(const QString &source, const QString &target)
-{
-    // QFile::copy refuses an existing target and writes through a temporary
-    // file that is renamed without replacing anything.
-    return QFile::copy(source, target);
 }

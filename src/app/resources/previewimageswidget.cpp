@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QSet>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace {
 
@@ -221,11 +223,90 @@ void PreviewImagesWidget::startLoading()
         request.aspectRatioMode = Qt::KeepAspectRatio;
         requests.append(request);
     }
+    ++mStartedLoads;
     mLoader->load(requests, true);
 }
 
 void PreviewImagesWidget::finishLoading()
 {
+    ++mFinishedLoads;
+}
+
+void PreviewImagesWidget::resetCounters()
+{
+    mStartedLoads = 0;
+    mFinishedLoads = 0;
+}
+
+void PreviewImagesWidget::setCustomPaint(bool on)
+{
+    mCustomPaint = on;
+    setMouseTracking(on);
+}
+
+void PreviewImagesWidget::paintEvent(QPaintEvent *event)
+{
+    if (!mCustomPaint) {
+        QListWidget::paintEvent(event);
+        return;
+    }
+    paintItems();
+}
+
+void PreviewImagesWidget::paintItems()
+{
+    QPainter painter(viewport());
+    const QFontMetrics metrics(font());
+    const QList<QListWidgetItem *> selected = selectedItems();
+    const int margin = 10;
+    const int textFlags = Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextWordWrap;
+
+    for (int row = 0; row < count(); ++row) {
+        QListWidgetItem *item = this->item(row);
+        const QRect r = visualItemRect(item);
+
+        const QIcon icon = item->data(Qt::DecorationRole).value<QIcon>();
+        const QPixmap pixmap = icon.pixmap(QSize(r.width() - margin, r.height() - margin),
+                                           QIcon::Normal, QIcon::Off);
+        painter.drawPixmap(r.left() + (r.width() - pixmap.width()) / 2, r.top() + 5, pixmap);
+
+        const QString text = item->text();
+        QRect box = metrics.boundingRect(
+            QRect(r.left(), r.top(), r.width(), r.height() - pixmap.height()), textFlags, text);
+        box.moveBottom(r.bottom() - 7);
+        box.adjust(-5, 0, 5, 0);
+        QString caption = text;
+        if (caption.startsWith(StoredPrefix))
+            caption.remove(0, StoredPrefix.size());
+
+        const bool highlighted =
+            selected.contains(item) || (selected.isEmpty() && item == currentItem());
+        if (highlighted) {
+            if (!style()->objectName().startsWith(QLatin1String("macintosh"))) {
+                QStyleOptionFocusRect option;
+                option.initFrom(this);
+                option.rect = r;
+                if (style()->objectName() == QLatin1String("cleanlooks"))
+                    option.state |= QStyle::State_KeyboardFocusChange;
+                style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &painter, this);
+            } else {
+                QStyleOption option;
+                option.rect = QRect(QPoint(0, 0), r.size());
+                painter.translate(r.topLeft());
+                style()->drawControl(QStyle::CE_FocusFrame, &option, &painter, this);
+                painter.translate(-r.topLeft());
+            }
+            painter.setBrush(palette().color(QPalette::Highlight));
+            painter.setPen(palette().color(QPalette::Highlight));
+            painter.drawRect(box);
+            painter.setPen(palette().color(QPalette::HighlightedText));
+        } else {
+            painter.setPen(palette().color(QPalette::Text));
+        }
+        painter.drawText(box, textFlags, caption);
+        painter.setBrush(palette().color(QPalette::Base));
+        painter.setPen(palette().color(QPalette::Text));
+    }
 }
 
 void PreviewImagesWidget::loaded(const QString &key, const QImage &image)

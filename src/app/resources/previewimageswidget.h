@@ -44,6 +44,15 @@ public:
     QStringList selectedKeys() const;
     // Makes the selection exactly the items of keys.
     void selectKeys(const QStringList &keys);
+    // Whether the grid paints its cells itself: thumbnail above, caption
+    // box below, highlighted when selected.
+    void setCustomPaint(bool on);
+    bool customPaint() const { return mCustomPaint; }
+    // Loads handed to the loader and loads it has finished, since the last
+    // reset.
+    void resetCounters();
+    int startedLoads() const { return mStartedLoads; }
+    int finishedLoads() const { return mFinishedLoads; }
 
 signals:
     // The user changed the grid's selection.
@@ -78,11 +87,14 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
     void setMousePressed(bool pressed);
     AsyncImageLoader *loader() const { return mLoader; }
 
 private:
+    void paintItems();
+
     QTimer mLoadTimer;
     bool mMousePressed = false;
     AsyncImageLoader *mLoader = nullptr;
@@ -92,4 +104,7 @@ private:
     QPointer<VirtualTreeView> mSynchronizedTreeView;
     QSize mIconSize;
     QSize mThumbnailSize;
+    bool mCustomPaint = false;
+    int mStartedLoads = 0;
+    int mFinishedLoads = 0;
 };

@@ -123,6 +123,9 @@ void VirtualTreeView::rebuildTree(VirtualFolder *root)
 {
     beginBatchUpdate();
     clear();
+    // A new folder item may take the address of one just destroyed.
+    if (mPreviewImages)
+        mPreviewImages->forgetShownFolder();
     mVirtualFolder = root;
     if (root) {
         for (VirtualFolder *child = root->firstChild(); child; child = child->nextSibling()) {

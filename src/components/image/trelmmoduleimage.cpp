@@ -359,7 +359,7 @@ void TrelmModuleImage::dropMimeData(QGraphicsSceneDragDropEvent *event)
                                   project->imagesVirtualFolder(), nullptr);
     if (!insertion.execWithProgress(nullptr))
         return;
-    const QVector<ImageInsertionItem> files = insertion.insertedFiles();
+    const QVector<InfoInsertion> files = insertion.insertedFiles();
     if (files.size() != 1)
         return;
     if (!self || !scene)
@@ -369,10 +369,10 @@ void TrelmModuleImage::dropMimeData(QGraphicsSceneDragDropEvent *event)
     if (!current || !component || component->itemScene() != scene.data())
         return;
 
-    const ImageInsertionItem stored = files.first();
+    const InfoInsertion stored = files.first();
     TrelmDataImage replacement;
     replacement.fromXmlString(current->toXmlString(DumpTag, true), DumpTag);
-    replacement.geometry.size_kp_ratio = stored.imageSize;
+    replacement.geometry.size_kp_ratio = QSize(stored.width, stored.height);
     replacement.roll_over.setImage(stored.storedName);
     scene->pushPropertyChangeCommand({component}, {replacement.toXmlString(DumpTag, true)});
 }

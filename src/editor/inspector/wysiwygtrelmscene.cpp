@@ -241,17 +241,17 @@ void WysiwygTrelmScene::pasteImages(const QString &undoText, const QMimeData *mi
     const std::unique_ptr<AsyncImageInsertion> owner(insertion);
     if (!insertion->execWithProgress(window))
         return;
-    const QVector<ImageInsertionItem> files = insertion->insertedFiles();
+    const QVector<InfoInsertion> files = insertion->insertedFiles();
     if (files.size() != 1)
         return;
-    const ImageInsertionItem &file = files.first();
+    const InfoInsertion &file = files.first();
 
     auto data = std::make_unique<TrelmDataImage>();
-    QSize size = file.imageSize;
+    QSize size(file.width, file.height);
     if (size.width() > PastedImageMaxSize || size.height() > PastedImageMaxSize)
         size.scale(PastedImageMaxSize, PastedImageMaxSize, Qt::KeepAspectRatio);
     data->geometry.kp_ratio = true;
-    data->geometry.size_kp_ratio = file.imageSize;
+    data->geometry.size_kp_ratio = QSize(file.width, file.height);
     data->geometry.size = size;
     data->geometry.z = maxZValue() + zIndexStep;
     data->roll_over.setImage(file.storedName);

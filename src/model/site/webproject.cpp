@@ -1038,13 +1038,13 @@ bool WebProject::isSiteResourcesFolder(const QString &folder)
 
 QString WebProject::importImageFile(const QString &sourceFile, const QString &virtualSubFolder)
 {
-    ImageInsertionItem item;
-    item.sourcePath = sourceFile;
-    item.virtualSubPath = virtualSubFolder;
-    item.destinationFolder = m_projectContext.imagesFolder();
+    InfoInsertion info;
+    info.sourcePath = sourceFile;
+    info.virtualPath = virtualSubFolder;
+    info.targetFolder = m_projectContext.imagesFolder();
 
     AsyncImageInsertion insertion(this, {}, m_imagesFolder.get());
-    return insertion.insertImageFile(item);
+    return insertion.importImage(info);
 }
 
 bool WebProject::importImages(ResourceReferenceTarget *data, const QString &sourceResourcesFolder)
@@ -1105,8 +1105,11 @@ bool WebProject::importImages(ResourceReferenceTarget *data, const QString &sour
             renames.insert(name, QString());
             continue;
         }
-        const QString identical = AsyncImageInsertion::findIdenticalImage(m_imagesFolder.get(),
-                                                                          imagesFolder, source, crc);
+        InfoInsertion candidate;
+        candidate.destinationPath = source;
+        candidate.targetFolder = imagesFolder;
+        const QString identical =
+            AsyncImageInsertion::findIdenticalEntry(m_imagesFolder.get(), candidate, crc, false);
         if (!identical.isEmpty()) {
             renames.insert(name, identical);
             continue;
@@ -1129,7 +1132,9 @@ bool WebProject::importImages(ResourceReferenceTarget *data, const QString &sour
     // untouched, and takes back what this import wrote.
     QStringList written;
     for (const PlannedCopy &copy : copies) {
-        if (!AsyncImageInsertion::copyWithoutOverwrite(copy.source, copy.target)) {
+        // QFile::copy refuses an existing target and writes through a
+        // temporary file, so a failed copy leaves nothing behind.
+        if (!QFile::copy(copy.source, copy.target)) {
             qWarning().noquote() << "image import: could not copy" << copy.source << "to"
                                  << copy.target;
             for (const QString &path : qAsConst(written))

@@ -98,6 +98,53 @@ private slots:
         QCOMPARE(loaded.first().at(1).value<QImage>().size(), QSize(100, 50));
     }
 
+    void requestShapesTheImage_data()
+    {
+        QTest::addColumn<bool>("threaded");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("aspectRatioMode");
+        QTest::addColumn<QRectF>("crop");
+        QTest::addColumn<int>("rotation");
+        QTest::addColumn<QSize>("expected");
+        for (const bool threaded : {true, false}) {
+            const QByteArray mode = threaded ? "threaded, " : "in GUI thread, ";
+            QTest::newRow(mode + "own size") << threaded << QSize(-1, -1) << 1 << QRectF() << 0
+                                             << QSize(200, 100);
+            QTest::newRow(mode + "stretched") << threaded << QSize(50, 50) << 0 << QRectF() << 0
+                                              << QSize(50, 50);
+            QTest::newRow(mode + "fitted") << threaded << QSize(50, 50) << 1 << QRectF() << 0
+                                           << QSize(50, 25);
+            QTest::newRow(mode + "filled and cropped")
+                << threaded << QSize(50, 50) << 2 << QRectF() << 0 << QSize(50, 50);
+            QTest::newRow(mode + "never enlarged") << threaded << QSize(400, 400) << 1 << QRectF()
+                                                   << 0 << QSize(200, 100);
+            // Turning follows the bringing to a target size.
+            QTest::newRow(mode + "turned") << threaded << QSize(200, 100) << 1 << QRectF() << 90
+                                           << QSize(100, 200);
+        }
+    }
+
+    void requestShapesTheImage()
+    {
+        QFETCH(bool, threaded);
+        QFETCH(QSize, size);
+        QFETCH(int, aspectRatioMode);
+        QFETCH(QRectF, crop);
+        QFETCH(int, rotation);
+        QFETCH(QSize, expected);
+        AsyncImageLoader loader;
+        QSignalSpy loaded(&loader, &AsyncImageLoader::loaded);
+        QSignalSpy finished(&loader, &AsyncImageLoader::loadingFinished);
+        AsyncImageLoaderRequest wide = request("wide", "wide.png", size);
+        wide.aspectRatioMode = aspectRatioMode;
+        wide.crop = crop;
+        wide.rotation = rotation;
+        loader.load({wide}, threaded);
+        QTRY_COMPARE(finished.count(), 1);
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(loaded.first().at(1).value<QImage>().size(), expected);
+    }
+
     void stopWhileIdleReturnsAtOnce()
     {
         AsyncImageLoader loader;

@@ -4,6 +4,8 @@
 #include "app/resources/virtualtreeviewitem.h"
 #include "model/resources/virtualfolder.h"
 
+#include <QApplication>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -121,6 +123,144 @@ private slots:
         const bool framed = qGreen(shown.pixel(50, 15)) > qGreen(inside) + 20
                             || qAlpha(shown.pixel(50, 14)) > 0;
         QVERIFY(framed);
+    }
+
+    void emptyFolderLoadsNothingAndCountsOneLoad()
+    {
+        PreviewImagesWidget grid;
+        QSignalSpy started(&grid, &PreviewImagesWidget::virtualItemSelectionChanged);
+        QVERIFY(grid.setImages({}, &folderA));
+        QCOMPARE(grid.count(), 0);
+        QTRY_COMPARE(grid.finishedLoads(), 1);
+        QCOMPARE(grid.startedLoads(), 1);
+        grid.resetCounters();
+        QCOMPARE(grid.startedLoads(), 0);
+        QCOMPARE(grid.finishedLoads(), 0);
+        QCOMPARE(started.count(), 0);
+    }
+
+    void thumbnailsArriveFromFiles()
+    {
+        QTemporaryDir dir;
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::blue);
+        QVERIFY(image.save(dir.filePath("a.png")));
+        Grid grid;
+        QVector<PreviewImageEntry> list{{"a.png", "a", dir.filePath("a.png")},
+                                        {"gone.png", "gone", dir.filePath("gone.png")}};
+        grid.setImages(list, &folderA);
+        QTRY_COMPARE(grid.finishedLoads(), 1);
+        QVERIFY(!grid.item(0)->icon().isNull());
+        // An unreadable file keeps its caption and gets no icon.
+        QVERIFY(grid.item(1)->icon().isNull());
+        QCOMPARE(grid.item(1)->text(), QStringLiteral("gone.png"));
+    }
+
+    void keysReachTheOwner_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("deletes");
+        QTest::addColumn<int>("returns");
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << 1 << 0;
+        QTest::newRow("Return") << int(Qt::Key_Return) << 0 << 1;
+        QTest::newRow("Enter of the keypad") << int(Qt::Key_Enter) << 0 << 0;
+    }
+
+    void keysReachTheOwner()
+    {
+        QFETCH(int, key);
+        QFETCH(int, deletes);
+        QFETCH(int, returns);
+        PreviewImagesWidget grid;
+        grid.setImages(entries({"a", "b"}), &folderA);
+        grid.selectKeys({"key:a"});
+        QSignalSpy deleted(&grid, &PreviewImagesWidget::sig_keyDelete);
+        QSignalSpy returned(&grid, &PreviewImagesWidget::sig_keyReturn);
+        QTest::keyClick(&grid, Qt::Key(key));
+        QCOMPARE(deleted.count(), deletes);
+        QCOMPARE(returned.count(), returns);
+        // The grid itself removes nothing.
+        QCOMPARE(grid.count(), 2);
+    }
+
+    void treeSelectionIsNotEchoed()
+    {
+        VirtualFolder root;
+        root.addFiles("a.png", "a.png", false, 0);
+        root.addFiles("b.png", "b.png", false, 0);
+        ResourcesFilesTreeView tree;
+        tree.rebuildTree(&root);
+        PreviewImagesWidget grid;
+        grid.setSynchronizedTreeView(&tree);
+        tree.setSynchronizedPreviewImages(&grid);
+        QSignalSpy fromGrid(&grid, &PreviewImagesWidget::virtualItemSelectionChanged);
+        tree.selectPath("b.png", false);
+        grid.onSynchronizedTreeViewSelectionChanged(false);
+        QCOMPARE(grid.selectedKeys(), QStringList{"b.png"});
+        // Pushed by the tree while the grid has no focus: not sent back.
+        QCOMPARE(fromGrid.count(), 0);
+    }
+
+    void treeRebuildShowsTheNewFolder()
+    {
+        // The top level's identity is the tree itself, the same object
+        // before and after a rebuild.
+        VirtualFolder first;
+        first.addFiles("old.png", "old.png", false, 0);
+        VirtualFolder second;
+        second.addFiles("new.png", "new.png", false, 0);
+        ResourcesFilesTreeView tree;
+        PreviewImagesWidget grid;
+        grid.setSynchronizedTreeView(&tree);
+        tree.setSynchronizedPreviewImages(&grid);
+        tree.rebuildTree(&first);
+        grid.onSynchronizedTreeViewSelectionChanged(false);
+        QCOMPARE(static_cast<PreviewImageItem *>(grid.item(0))->key(), QStringLiteral("old.png"));
+        tree.rebuildTree(&second);
+        grid.onSynchronizedTreeViewSelectionChanged(false);
+        QCOMPARE(grid.count(), 1);
+        QCOMPARE(static_cast<PreviewImageItem *>(grid.item(0))->key(), QStringLiteral("new.png"));
+    }
+
+    void customPaintDrawsThumbnailAndCaptionBox()
+    {
+        Grid grid;
+        grid.setCustomPaint(true);
+        QVERIFY(grid.hasMouseTracking());
+        QPalette palette = grid.palette();
+        palette.setColor(QPalette::Highlight, QColor(0, 0, 255));
+        palette.setColor(QPalette::HighlightedText, QColor(255, 255, 255));
+        palette.setColor(QPalette::Base, QColor(255, 255, 255));
+        palette.setColor(QPalette::Text, QColor(0, 0, 0));
+        grid.setPalette(palette);
+        grid.resize(400, 200);
+        grid.setImages(entries({"trelm_one", "two"}), &folderA);
+        QImage red(100, 80, QImage::Format_RGB32);
+        red.fill(Qt::red);
+        grid.loaded("key:trelm_one", red);
+        grid.loaded("key:two", red);
+        grid.selectKeys({"key:two"});
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+
+        const QImage shot = grid.viewport()->grab().toImage();
+        const QRect first = grid.visualItemRect(grid.item(0));
+        const QRect second = grid.visualItemRect(grid.item(1));
+        // The icon is drawn at its own size from 5 px below the cell's top.
+        const QRgb icon = shot.pixel(first.center().x(), first.top() + 5 + 30);
+        QVERIFY2(qRed(icon) > 200 && qGreen(icon) < 60, qPrintable(QString::number(icon, 16)));
+        // The selected cell's caption box is highlighted, its bottom 7 px
+        // above the cell's bottom; the other cell's is not.
+        const int captionY = second.bottom() - 7 - 2;
+        int highlighted = 0;
+        int plain = 0;
+        for (int x = second.left(); x <= second.right(); ++x)
+            highlighted += shot.pixel(x, captionY) == qRgb(0, 0, 255) ? 1 : 0;
+        for (int x = first.left(); x <= first.right(); ++x)
+            plain += shot.pixel(x, first.bottom() - 9) == qRgb(0, 0, 255) ? 1 : 0;
+        QVERIFY2(highlighted > 10, qPrintable(QString::number(highlighted)));
+        QCOMPARE(plain, 0);
+        QCOMPARE(shot.pixel(second.center().x(), second.bottom() - 2), qRgb(255, 255, 255));
     }
 
     void followsPairedTreeFolder()

@@ -448,8 +448,9 @@ void tst_ImageImport::importImageFileStoresUnderFreeName()
     QCOMPARE(stored, QStringLiteral("cup0.png"));
     QCOMPARE(TestFiles::readText(targetImage("cup0.png")), TestFiles::readText(file));
     QCOMPARE(TestFiles::readText(targetImage("cup.png")), QByteArray("another cup"));
+    // The entry bears the source's own name; its file is the free one.
     QCOMPARE(describeTree(m_project->imagesVirtualFolder()),
-             QStringList({"cup.png=cup.png", "img market/cup0.png=cup0.png"}));
+             QStringList({"cup.png=cup.png", "img market/cup.png=cup0.png"}));
 }
 
 void tst_ImageImport::importImageFileReusesIdenticalImage()
