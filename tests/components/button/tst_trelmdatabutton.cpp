@@ -1,3 +1,4 @@
+#include "app/themes/fontglyphentry.h"
 #include "app/themes/fontglyphindex.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmlanguagedatabutton.h"
@@ -155,8 +156,13 @@ void TestTrelmDataButton::glyphs()
     ResourceReferenceOperation operation(ResourceReferenceOperation::OP_INDEXATION_FONT_GLYPH);
     operation.initFontGlyphIndexing();
     button.applyOperation(&operation);
-    QCOMPARE(operation.fontGlyphIndex->glyphs(QStringLiteral("Liberation Sans"), false, false),
-             expected);
+    QString glyphs;
+    for (const FontGlyphEntry &entry : operation.fontGlyphIndex->entries()) {
+        if (entry.family().compare(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive) == 0
+            && !entry.isBold() && !entry.isItalic())
+            glyphs = entry.glyphs();
+    }
+    QCOMPARE(glyphs, expected);
 }
 
 void TestTrelmDataButton::copyKeepsIdentity()
