@@ -107,7 +107,23 @@ HelpWindow::HelpWindow(const QString &collectionFile, QWidget *parent)
     setCollectionFile(collectionFile);
 }
 
-HelpWindow::~HelpWindow() = default;
+HelpWindow::~HelpWindow()
+{
+    releaseEngine();
+}
+
+void HelpWindow::releaseEngine()
+{
+    if (!mHelpEngine)
+        return;
+    // The engine's indexing and searching run on threads of their own: they
+    // are stopped before the engine and its widgets go.
+    QHelpSearchEngine *searchEngine = mHelpEngine->searchEngine();
+    searchEngine->cancelIndexing();
+    searchEngine->cancelSearching();
+    delete mHelpEngine;
+    mHelpEngine = nullptr;
+}
 
 bool HelpWindow::hasInstance()
 {
@@ -195,8 +211,7 @@ bool HelpWindow::restoreSplitterState(const QByteArray &state)
 
 void HelpWindow::setCollectionFile(const QString &collectionFile)
 {
-    delete mHelpEngine;
-    mHelpEngine = nullptr;
+    releaseEngine();
     while (ui->twDocks->count() > 0)
         delete ui->twDocks->widget(0);
     mContentsTab = nullptr;

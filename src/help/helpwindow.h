@@ -101,6 +101,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // Stops the search engine's threads and deletes the engine.
+    void releaseEngine();
     friend class HelpWindowScriptBridge;
 
     QWidget *createContentsTab();

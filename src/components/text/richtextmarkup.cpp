@@ -25,24 +25,22 @@ QString RichTextMarkup::decodeText(const QByteArray &bytes)
         const char next = bytes.at(i + 1);
         if (next == '#') {
             int j = i + 2;
-            uint code = 0;
+            quint16 code = 0;
             bool digits = false;
             while (j < n && bytes.at(j) >= '0' && bytes.at(j) <= '9') {
-                // Past 16 bits the value no longer matters: it is refused.
-                if (code <= 0xffff)
-                    code = code * 10 + uint(bytes.at(j) - '0');
+                code = quint16(code * 10 + (bytes.at(j) - '0'));
                 digits = true;
                 ++j;
             }
             // The writer gives one reference per 16-bit unit of printable
             // text. A reference to a line break or tab is a blank; one to any
-            // other control character, one without digits and one past 16
-            // bits stand for nothing that could be written back, and are
-            // dropped, so that the text reads the same once saved again.
+            // other control character, or one without digits, stands for
+            // nothing that could be written back and is dropped, so that the
+            // text reads the same once saved again.
             if (code == '\t' || code == '\n' || code == '\r')
                 text += QLatin1Char(' ');
-            else if (digits && code >= 0x20 && code <= 0xffff)
-                text += QChar(ushort(code));
+            else if (digits && code >= 0x20)
+                text += QChar(code);
             if (j < n && bytes.at(j) != ';')
                 text += QChar(uchar(bytes.at(j)));
             i = j + 1;

@@ -168,7 +168,7 @@ void TestRichTextLexer::decodeText_data()
     QTest::newRow("numeric reference") << QByteArray("&#233;") << QStringLiteral("\u00e9");
     QTest::newRow("reference ended by a letter") << QByteArray("&#65x") << QStringLiteral("Ax");
     QTest::newRow("reference without digits")
-        << QByteArray("&#;z") << QString(QChar(0)) + QLatin1Char('z');
+        << QByteArray("&#;z") << QStringLiteral("z");
     QTest::newRow("reference cut to 16 bits") << QByteArray("&#65601;") << QStringLiteral("A");
     QTest::newRow("named reference stays") << QByteArray("&amp;") << QStringLiteral("&amp;");
     QTest::newRow("nbsp") << QByteArray("a&nbsp;b") << QStringLiteral("a b");

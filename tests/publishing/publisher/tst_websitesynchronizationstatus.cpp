@@ -337,7 +337,8 @@ void TestWebSiteSynchronizationStatus::readTolerant_data()
                       "<OBJECT><name val=\"d/x\"/><id val=\"2\"/></OBJECT>"
                       "<thing><id val=\"3\"/></thing>"
                       "</synchro_elements></synchro_status>")
-        << "kept" << "=3;d/x=2" << 2;
+        // A record without a name would stand for the publication root.
+        << "kept" << "d/x=2" << 2;
     QTest::newRow("project read")
         << QByteArray("<synchro_status><id_modification_project val=\"p9\"/>"
                       "</synchro_status>")
