@@ -14,7 +14,9 @@ function(quillora_add_folder_library dir out_list)
     target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR}/src ${CIVETWEB_INCLUDE_DIR})
     target_link_libraries(${target} PUBLIC
         ${QUILLORA_QT_LIBS} PkgConfig::CURL PkgConfig::JPEG QuaZip::QuaZip)
-    target_precompile_headers(${target} REUSE_FROM quillora_pch)
+    if(QUILLORA_PCH)
+        target_precompile_headers(${target} REUSE_FROM quillora_pch)
+    endif()
     # Re-run moc when the glob brings a new header into an existing build:
     # autogen only looks again at a target whose stamp is gone.
     string(MD5 sources_digest "${sources}")

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
+#include <QWidget>
 
 OvBrowserLauncher::OvBrowserLauncher(QObject *parent)
     : QObject(parent)
