@@ -42,6 +42,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDebug>
 #include <QMouseEvent>
 #include <QSaveFile>
 #include <QScrollBar>

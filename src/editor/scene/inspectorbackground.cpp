@@ -14,6 +14,7 @@
 #include "widgets/editors/dropshadowvalue.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
