@@ -4,10 +4,9 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
-
-class QWidget;
 
 // Answers the modal dialogs that code under test runs: each new modal
 // dialog is described (its class name, then its message title or text) and
