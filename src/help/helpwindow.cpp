@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpContentItem>
@@ -27,6 +28,7 @@
 #include <QtPrintSupport/QPrinter>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebFrame>
 #include <QWebHistory>
@@ -118,11 +120,38 @@ void HelpWindow::releaseEngine()
         return;
     // The engine's indexing and searching run on threads of their own: they
     // are stopped before the engine and its widgets go.
+    awaitEngineThreads();
     QHelpSearchEngine *searchEngine = mHelpEngine->searchEngine();
     searchEngine->cancelIndexing();
     searchEngine->cancelSearching();
     delete mHelpEngine;
     mHelpEngine = nullptr;
+}
+
+void HelpWindow::awaitEngineThreads()
+{
+    // The engine's search reader is deleted derived part first, and only
+    // then stopped: a search still running, or started but not yet at work,
+    // would use a half-destroyed object. So a search is let finish (they
+    // take moments), and an indexing let start: each thread announces it.
+    // A thread that ends without announcing (its collection became
+    // unreadable) is waited for a few seconds at most.
+    if (!mIndexingRequested && !mSearchRunning)
+        return;
+    QEventLoop loop;
+    QHelpSearchEngine *searchEngine = mHelpEngine->searchEngine();
+    const auto quitWhenSettled = [this, &loop] {
+        if (!mIndexingRequested && !mSearchRunning)
+            loop.quit();
+    };
+    connect(searchEngine, &QHelpSearchEngine::indexingStarted, &loop, quitWhenSettled,
+            Qt::QueuedConnection);
+    connect(searchEngine, &QHelpSearchEngine::searchingFinished, &loop, quitWhenSettled,
+            Qt::QueuedConnection);
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    mIndexingRequested = false;
+    mSearchRunning = false;
 }
 
 bool HelpWindow::hasInstance()
@@ -230,8 +259,10 @@ void HelpWindow::setCollectionFile(const QString &collectionFile)
     ui->twDocks->addTab(createSearchTab(), tr("Search"));
     connectEngine();
 
-    if (mHelpEngine->setupData())
+    if (mHelpEngine->setupData()) {
+        mIndexingRequested = true;
         mHelpEngine->searchEngine()->reindexDocumentation();
+    }
     else
         qWarning() << QStringLiteral("HelpWindow :: Can't setup data %1").arg(collectionFile);
 }
@@ -404,20 +435,24 @@ void HelpWindow::internal_search()
         if (!word.contains(QLatin1Char('*')))
             word += QLatin1Char('*');
     }
+    mSearchRunning = true;
     searchEngine->search(words.join(QLatin1Char(' ')));
 }
 
 void HelpWindow::internal_indexingFinished()
 {
+    mIndexingRequested = false;
 }
 
 void HelpWindow::internal_indexingStarted()
 {
+    mIndexingRequested = false;
 }
 
 void HelpWindow::internal_searchingFinished(int hits)
 {
     Q_UNUSED(hits)
+    mSearchRunning = false;
     QApplication::restoreOverrideCursor();
 }
 

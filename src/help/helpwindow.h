@@ -103,6 +103,9 @@ protected:
 private:
     // Stops the search engine's threads and deletes the engine.
     void releaseEngine();
+    // Waits until an indexing asked of the search engine has started and a
+    // search asked of it has ended.
+    void awaitEngineThreads();
     friend class HelpWindowScriptBridge;
 
     QWidget *createContentsTab();
@@ -126,6 +129,10 @@ private:
     QPointer<HelpWindowScriptBridge> mScriptBridge;
     bool mFullView = true;
     bool mFirstShow = true;
+    // An indexing asked of the engine whose start has not been announced yet,
+    // and a search asked of it whose end has not been announced yet.
+    bool mIndexingRequested = false;
+    bool mSearchRunning = false;
     QUrl mPendingUrl;
     QString mHelpSourcesFolder;
     QString mGeneratedHelpFolder;

@@ -28,6 +28,8 @@
 #include <QWebView>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 const QString PageFolder = QStringLiteral("qthelp://org.quillora.help.en/doc/en/");
@@ -60,6 +62,7 @@ private slots:
     void textsAreTranslated();
 
     void searchLooksForPrefixes();
+    void windowGoesDuringASearch();
     void keywords();
     void topicButtons();
     void find();
@@ -326,10 +329,6 @@ void TestHelpWindow::textsAreTranslated()
 
 void TestHelpWindow::searchLooksForPrefixes()
 {
-    // Known fault, open: a search started while the engine still builds its
-    // index can end the program ("pure virtual method called") on a fresh
-    // build tree; it is skipped until the search waits for the index.
-    QSKIP("searching while the help index is built can crash");
     HelpWindow window(collection(), nullptr);
     openWindow(&window);
     auto *docks = child<QTabWidget>(&window, "twDocks");
@@ -344,6 +343,26 @@ void TestHelpWindow::searchLooksForPrefixes()
     auto *engine = window.findChild<QHelpSearchEngine *>();
     QVERIFY(engine);
     QCOMPARE(engine->searchInput(), QStringLiteral("foo* bar* ba*z"));
+    QTRY_VERIFY(!QApplication::overrideCursor());
+}
+
+void TestHelpWindow::windowGoesDuringASearch()
+{
+    // The engine's search runs on a thread of its own: the window going
+    // at once after a search is started must neither crash nor hang.
+    for (int round = 0; round < 5; ++round) {
+        auto window = std::make_unique<HelpWindow>(collection(), nullptr);
+        openWindow(window.get());
+        auto *docks = child<QTabWidget>(window.get(), "twDocks");
+        docks->setCurrentIndex(2);
+        QWidget *searchTab = docks->widget(2);
+        auto *line = searchTab->findChild<QLineEdit *>();
+        auto *button = searchTab->findChild<QPushButton *>();
+        QVERIFY(line && button);
+        QTest::keyClicks(line, QStringLiteral("alpha"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        window.reset();
+    }
     QTRY_VERIFY(!QApplication::overrideCursor());
 }
 
