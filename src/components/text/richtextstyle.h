@@ -45,6 +45,12 @@ public:
     int alignment() const { return m_alignment; }
     void setAlignment(int alignment) { m_alignment = alignment; }
 
+    // The stored family, size and alignment, for inspector controls that
+    // write into them directly.
+    QString *familyField() { return &m_family; }
+    int *fontSizeField() { return &m_size; }
+    int *alignmentField() { return &m_alignment; }
+
     // Family, pixel size, bold (75) or normal (50) weight, italic, underline.
     void applyToFont(QFont &font) const;
 

@@ -16,6 +16,8 @@
 #include "editor/scene/trelmmodulegeneric.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwyginspector.h"
+#include "components/button/inspectorbutton_general.h"
+#include "components/button/inspectorbutton_text.h"
 #include "components/image/inspectorimage_cropping.h"
 #include "components/image/inspectorimage_fancybox.h"
 #include "components/image/inspectorimage_general.h"
@@ -248,6 +250,9 @@ void WysiwygTrelmaticView::createInspectorSheets()
     if (developmentDataFolder())
         registerSheet<InspectorImage_cropping>(pageInspector);
     registerSheet<InspectorImage_fancybox>(pageInspector);
+    // Before the link page: binding a button sets the link kinds it offers.
+    registerSheet<InspectorButton_general>(pageInspector);
+    registerSheet<InspectorButton_text>(pageInspector);
     registerSheet<InspectorText_general>(pageInspector);
     registerSheet<InspectorRichText>(pageInspector);
     registerSheet<InspectorBackground>(pageInspector);

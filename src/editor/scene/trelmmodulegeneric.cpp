@@ -239,6 +239,10 @@ void TrelmModuleGeneric::reloadWebKitRenderer()
 
     HTMLElementTemplateContext context(project);
     context.setProject(project);
+    // The element's position markers carry its place on the page; taken
+    // back here, the element sits at the renderer's margin wherever the
+    // component stands on the page.
+    context.setPositionOffset(-component->geometry.pos);
     context.setPageName(pageName);
     context.setLanguage(language, QString());
     context.setTranslationLanguage(currentLangCodeOrDefault());

@@ -52,7 +52,7 @@ void TestButtonPublishing::placedLinkedSavedAndShown()
     site.project.staticFiles()->rebuild();
     WebProject::setCurrent(&site.project);
     WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
-    site.addPage(QStringLiteral("next.wpml"));
+    WebPageData *next = site.addPage(QStringLiteral("next.wpml"));
 
     // Placed as the user places them: new components get their starting
     // look from their editor objects.
@@ -80,18 +80,25 @@ void TestButtonPublishing::placedLinkedSavedAndShown()
     home->components().append(button->clone());
     home->components().append(zone->clone());
 
-    // Saved, then read again from its file.
+    // Saved with the site, then the site is opened again from its folder.
     QString error;
     QVERIFY2(home->save(&error), qPrintable(error));
-    site.project.pageCache()->clear();
-    auto *reread = new WebPageData(&site.project, QStringLiteral("index.wpml"));
-    QVERIFY2(reread->load(QString(), &error), qPrintable(error));
+    QVERIFY2(next->save(&error), qPrintable(error));
+    site.project.projectFileName() = QStringLiteral("web_project.xml");
+    QVERIFY(site.project.save());
+    WebProject::setCurrent(nullptr);
+    WebProject reopened;
+    QVERIFY(reopened.load(site.root(), false));
+    WebProject::setCurrent(&reopened);
+    reopened.staticFiles()->rebuild();
+    WebPageData *reread = reopened.loadPage(QStringLiteral("index.wpml"));
+    QVERIFY(reread);
     QCOMPARE(reread->components().size(), 2);
-    site.project.pageCache()->insert(QStringLiteral("index.wpml"), reread);
-    auto *next = new WebPageData(&site.project, QStringLiteral("next.wpml"));
-    site.project.pageCache()->insert(QStringLiteral("next.wpml"), next);
+    auto *storedButton = dynamic_cast<TrelmDataButton *>(reread->components().at(0));
+    QVERIFY(storedButton);
+    QCOMPARE(storedButton->graphic_props.link.trimmedUrl(), QStringLiteral("next.wpml"));
 
-    PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), true);
+    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
     ProjectGeneration run(nullptr, &info, nullptr);
     run.generate_1();
     QVERIFY(run.generate_2());

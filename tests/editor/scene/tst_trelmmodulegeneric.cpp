@@ -77,8 +77,23 @@ class RenderDataPrestaShopCart : public RenderData
     QUILLORA_XML_CLASS
 };
 
+// A component placed as published components are: its box carries its
+// page position in the position markers.
+class PlacedRenderData : public RenderData
+{
+    QUILLORA_XML_CLASS
+
+public:
+    QString generateHtml(HTMLElementTemplateContext *context) override
+    {
+        return QStringLiteral("<div style='") + sizeCss(context, geometry.z)
+            + QStringLiteral("background-color:rgb(0,0,255);'></div>");
+    }
+};
+
 QUILLORA_REGISTER_XML_CLASS(RenderData);
 QUILLORA_REGISTER_XML_CLASS(RenderDataPrestaShopCart);
+QUILLORA_REGISTER_XML_CLASS(PlacedRenderData);
 
 namespace {
 
@@ -337,6 +352,32 @@ private slots:
         QCOMPARE(module->renderer()->viewportSize(), QSize(180, 100));
         QTRY_COMPARE(loaded.count(), 2);
         QCOMPARE(module->mRenderCache.size(), QSize(180, 100));
+    }
+
+    void componentsAnywhereOnThePageRenderAtTheMargin_data()
+    {
+        QTest::addColumn<QPoint>("position");
+        QTest::newRow("page origin") << QPoint(0, 0);
+        QTest::newRow("far down the page") << QPoint(640, 900);
+    }
+
+    void componentsAnywhereOnThePageRenderAtTheMargin()
+    {
+        QFETCH(QPoint, position);
+        RenderData placed;
+        placed.geometry.pos = position;
+        placed.geometry.size = QSize(100, 50);
+        const QString id = m_scene->createComponent(
+            QStringLiteral("PlacedRenderData"), placed.toXmlString(QStringLiteral("dump"), true),
+            true, QString(), false);
+        auto *module = qobject_cast<RenderModule *>(m_scene->componentById(id)->module());
+        QVERIFY(module);
+        module->mReloadTimer.stop();
+        QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
+        module->reloadWebKitRenderer();
+        QTRY_VERIFY(!loaded.isEmpty());
+        QCOMPARE(colourExtent(module->mRenderCache.toImage(), QColor(0, 0, 255)),
+                 QRect(30, 30, 100, 50));
     }
 
     void renderingSwitchedOffPaintsNothing()

@@ -1,0 +1,228 @@
+#include "components/button/inspectorbutton_text.h"
+
+#include "components/button/trelmdatabutton.h"
+#include "components/button/trelmlanguagedatabutton.h"
+#include "components/text/richtextstyle.h"
+#include "editor/inspector/wysiwygpropertiesmanager.h"
+#include "editor/panels/fontcombobox.h"
+#include "editor/panels/grouptextstylebuttonwidget.h"
+#include "editor/scene/trelmmodulegeneric.h"
+#include "widgets/editors/grouptextalignmentbuttonwidget.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QSpacerItem>
+#include <QVBoxLayout>
+
+namespace {
+
+const char *const FormContext = "inspect_button_textClass";
+
+QString formText(const char *text)
+{
+    return QCoreApplication::translate(FormContext, text);
+}
+
+template<class Widget>
+Widget *named(Widget *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+QSpacerItem *horizontalGap(int width)
+{
+    return new QSpacerItem(width, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
+}
+
+QSpacerItem *horizontalSpace()
+{
+    return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
+}
+
+} // namespace
+
+InspectorButton_text::InspectorButton_text(QWidget *parent)
+    : WysiwygInspectorSheet(parent)
+{
+    setupForm();
+    group_text_style->setButtonEnabled(GroupTextStyleButtonWidget::Underline, false);
+    for (int margin = 0; margin <= 50; margin += 5)
+        cb_text_margin->addItem(QStringLiteral("%1%").arg(margin), margin);
+    connect(edit_button_label, &QLineEdit::textChanged, this,
+            &InspectorButton_text::onLabelChanged);
+    connect(edit_tooltip, &QLineEdit::textChanged, this, &InspectorButton_text::onTooltipChanged);
+}
+
+InspectorButton_text::~InspectorButton_text() = default;
+
+void InspectorButton_text::setupForm()
+{
+    setObjectName(QString::fromLatin1(FormContext));
+    resize(200, 315);
+    setMaximumWidth(250);
+    setStyleSheet(QStringLiteral("*{font-size:11px;}"));
+    setWindowTitle(formText("inspect_button_textClass"));
+
+    auto *verticalLayout = new QVBoxLayout(this);
+    verticalLayout->setSpacing(0);
+    verticalLayout->setContentsMargins(0, 0, 0, 0);
+
+    groupBox_2 = named(new QGroupBox(formText("Button text"), this), "groupBox_2");
+    groupBox_2->setFlat(true);
+    auto *textColumn = new QVBoxLayout(groupBox_2);
+    textColumn->setSpacing(10);
+    textColumn->setContentsMargins(10, 10, 10, 0);
+    label = named(new QLabel(formText("Button label"), groupBox_2), "label");
+    textColumn->addWidget(label);
+    edit_button_label = named(new QLineEdit(groupBox_2), "edit_button_label");
+    textColumn->addWidget(edit_button_label);
+    label_5 = named(new QLabel(formText("Tooltip"), groupBox_2), "label_5");
+    textColumn->addWidget(label_5);
+    edit_tooltip = named(new QLineEdit(groupBox_2), "edit_tooltip");
+    textColumn->addWidget(edit_tooltip);
+    verticalLayout->addWidget(groupBox_2);
+
+    verticalLayout->addItem(new QSpacerItem(20, 16, QSizePolicy::Minimum, QSizePolicy::Fixed));
+
+    groupBox = named(new QGroupBox(formText("Font & layout"), this), "groupBox");
+    groupBox->setFlat(true);
+    auto *fontGrid = new QGridLayout(groupBox);
+    fontGrid->setHorizontalSpacing(0);
+    fontGrid->setVerticalSpacing(6);
+    fontGrid->setContentsMargins(10, 10, 10, 0);
+    comboFont = named(new FontComboBox(groupBox), "comboFont");
+    comboFont->setMinimumHeight(20);
+    fontGrid->addWidget(comboFont, 0, 0, 1, 6);
+    group_text_align = named(new GroupTextAlignmentButtonWidget(groupBox), "group_text_align");
+    fontGrid->addWidget(group_text_align, 1, 0);
+    fontGrid->addItem(horizontalGap(10), 1, 1);
+    group_text_style = named(new GroupTextStyleButtonWidget(groupBox), "group_text_style");
+    fontGrid->addWidget(group_text_style, 1, 2);
+    fontGrid->addItem(horizontalGap(10), 1, 3);
+    comboSize = named(new QComboBox(groupBox), "comboSize");
+    comboSize->setMaximumWidth(55);
+    fontGrid->addWidget(comboSize, 1, 4);
+    fontGrid->addItem(horizontalSpace(), 1, 5);
+    label_6 = named(new QLabel(formText("Inner margin"), groupBox), "label_6");
+    fontGrid->addWidget(label_6, 2, 0, 1, 3);
+    cb_text_margin = named(new QComboBox(groupBox), "cb_text_margin");
+    cb_text_margin->setMaximumWidth(82);
+    fontGrid->addWidget(cb_text_margin, 3, 0, 1, 3);
+    fontGrid->addItem(horizontalSpace(), 3, 3, 1, 3);
+    verticalLayout->addWidget(groupBox);
+
+    verticalLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));
+
+    setTabOrder(edit_button_label, edit_tooltip);
+    setTabOrder(edit_tooltip, comboSize);
+    setTabOrder(comboSize, cb_text_margin);
+}
+
+int InspectorButton_text::minimumSheetHeight() const
+{
+    return 0;
+}
+
+QString InspectorButton_text::iconName() const
+{
+    return QStringLiteral("text.png");
+}
+
+bool InspectorButton_text::acceptsMultipleSelection() const
+{
+    return true;
+}
+
+void InspectorButton_text::initMapProperties(WysiwygDataGeneric *data,
+                                             WysiwygModuleGeneric *module)
+{
+    RichTextStyle::fillFontSizeCombo(comboSize, -1, -1);
+    auto *buttonModule = module && module->inherits("TrelmModuleButton")
+                             ? qobject_cast<TrelmModuleGeneric *>(module)
+                             : nullptr;
+    auto *button = buttonModule ? dynamic_cast<TrelmDataButton *>(data) : nullptr;
+    if (!button)
+        return;
+
+    m_langCode = buttonModule->getCurrentLangCode();
+    // A record missing for the edited language is made now, empty.
+    button->languageData(m_langCode, true);
+    edit_button_label->setEnabled(true);
+    edit_tooltip->setEnabled(true);
+    showCommonText(edit_button_label, &TrelmLanguageDataButton::label);
+    showCommonText(edit_tooltip, &TrelmLanguageDataButton::tooltip);
+
+    ButtonGraphicProperties &look = button->graphic_props;
+    RichTextStyle &style = look.textStyle();
+    WysiwygPropertiesManager *manager = propertiesManager();
+    manager->bindFontCombo(comboFont, style.familyField());
+    manager->bindComboBox(comboSize, style.fontSizeField());
+    manager->bindCustomValue(group_text_align, style.alignmentField());
+    manager->bindTextStyle(group_text_style, &style);
+    manager->bindComboBox(cb_text_margin, &look.text_margin);
+}
+
+QList<TrelmDataButton *> InspectorButton_text::boundButtons() const
+{
+    QList<TrelmDataButton *> buttons;
+    const QList<WysiwygModuleGeneric *> edited = propertiesManager()->modules();
+    for (WysiwygModuleGeneric *module : edited) {
+        if (!module->inherits("TrelmModuleButton"))
+            continue;
+        if (auto *button = dynamic_cast<TrelmDataButton *>(module->referenceData()))
+            buttons.append(button);
+    }
+    return buttons;
+}
+
+void InspectorButton_text::showCommonText(QLineEdit *edit,
+                                          QString TrelmLanguageDataButton::*field)
+{
+    QString shown;
+    bool first = true;
+    const QList<TrelmDataButton *> buttons = boundButtons();
+    for (TrelmDataButton *button : buttons) {
+        const TrelmLanguageDataButton *record = button->languageData(m_langCode, false);
+        const QString text = record ? record->*field : QString();
+        if (first) {
+            shown = text;
+            first = false;
+        } else if (text != shown) {
+            shown.clear();
+            break;
+        }
+    }
+    const QSignalBlocker blocker(edit);
+    edit->setText(shown);
+}
+
+void InspectorButton_text::writeText(QString TrelmLanguageDataButton::*field,
+                                     const QString &text)
+{
+    const QList<TrelmDataButton *> buttons = boundButtons();
+    if (buttons.isEmpty())
+        return;
+    for (TrelmDataButton *button : buttons) {
+        if (TrelmLanguageDataButton *record = button->languageData(m_langCode, true))
+            record->*field = text;
+    }
+    // One notification: the manager records every button's change as one
+    // undoable step.
+    propertiesManager()->notifyPropertyChanged();
+}
+
+void InspectorButton_text::onLabelChanged(const QString &text)
+{
+    writeText(&TrelmLanguageDataButton::label, text);
+}
+
+void InspectorButton_text::onTooltipChanged(const QString &text)
+{
+    writeText(&TrelmLanguageDataButton::tooltip, text);
+}
