@@ -1,6 +1,7 @@
 #include "help/helpwindow.h"
 
 #include "app/dialogs/languagesupport.h"
+#include "help/helpcollectionbuilder.h"
 #include "help/helpsourcecompiler.h"
 #include "help/helpviewer.h"
 #include "help/helpwindowscriptbridge.h"
@@ -23,6 +24,7 @@
 #include <QHelpSearchQueryWidget>
 #include <QHelpSearchResultWidget>
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QtPrintSupport/QPrintDialog>
 #include <QtPrintSupport/QPrinter>
@@ -586,6 +588,44 @@ void HelpWindow::on_aPrint_triggered()
     dialog.addEnabledOption(QAbstractPrintDialog::PrintCollateCopies);
     if (dialog.exec() == QDialog::Accepted)
         ui->hvHelp->print(&printer);
+}
+
+void HelpWindow::on_aCompile_triggered()
+{
+    const QString sources = mHelpSourcesFolder;
+    const QString workFolder = sources + QStringLiteral("tmp/");
+    const QString helpGenerator = helpToolPath(QStringLiteral("qhelpgenerator"));
+    const QStringList languages = LanguageSupport::availableLanguages();
+    for (const QString &code : languages) {
+        const QString languageFolder = sources + QStringLiteral("%1/").arg(code);
+        if (!QFileInfo(languageFolder).isDir())
+            continue;
+        HelpSourceCompiler compiler(languageFolder, workFolder, helpGenerator, QString());
+        if (!compiler.generateHelpFile()) {
+            qWarning() << "Can't generate help file from" << languageFolder;
+            return;
+        }
+    }
+
+    const QString generated = sources + QStringLiteral("generated/");
+    HelpCollectionBuilder builder(generated, helpToolPath(QStringLiteral("qcollectiongenerator")));
+    if (!builder.build()) {
+        qWarning() << "Can't generate collection help file from" << generated;
+        return;
+    }
+    if (!builder.install(mGeneratedHelpFolder)) {
+        qWarning() << "Can't install collection files";
+        return;
+    }
+    setCollectionFile(QStringLiteral("%1/manual.qhc").arg(mGeneratedHelpFolder));
+}
+
+QString HelpWindow::helpToolPath(const QString &name) const
+{
+    const QString own = mHelpSourcesFolder + QStringLiteral("bin/") + name;
+    if (QFileInfo(own).isExecutable())
+        return own;
+    return QLibraryInfo::location(QLibraryInfo::BinariesPath) + QLatin1Char('/') + name;
 }
 
 void HelpWindow::on_aFind_triggered()

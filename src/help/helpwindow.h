@@ -89,6 +89,9 @@ protected slots:
     void findCurrentText(const QString &text);
     void on_aPrint_triggered();
     void on_aFind_triggered();
+    // Compiles every language's help sources, builds the collection,
+    // installs it and reopens the window on it.
+    void on_aCompile_triggered();
     void on_pbPreviousTopic_clicked();
     void on_pbNextTopic_clicked();
     void javaScriptWindowObjectCleared();
@@ -118,6 +121,9 @@ private:
     void find(const QString &text, bool forward);
     void adjustViewSize();
     void retranslate();
+    // The sources' own copy of a help tool when they carry one, else the
+    // toolkit's.
+    QString helpToolPath(const QString &name) const;
 
     static QPointer<HelpWindow> sInstance;
 
