@@ -45,8 +45,13 @@ HelpEngineReaper::HelpEngineReaper(QHelpEngine *engine, bool indexingRequested, 
 
 HelpEngineReaper::~HelpEngineReaper()
 {
-    for (const QPointer<QWidget> &widget : qAsConst(mEngineWidgets))
-        delete widget.data();
+    // Widgets cannot outlive the application object's teardown, which
+    // deletes this reaper when the program ends before the engine settled:
+    // they are left to the process's end then.
+    if (!QCoreApplication::closingDown()) {
+        for (const QPointer<QWidget> &widget : qAsConst(mEngineWidgets))
+            delete widget.data();
+    }
     // The engine goes with this object, as its child.
 }
 
