@@ -38,7 +38,31 @@ function(quillora_add_translations)
             VERBATIM)
         list(APPEND qm_files ${qm})
     endforeach()
-    add_custom_target(quillora_translations ALL DEPENDS ${qm_files})
+    # The translation editor's references: the English texts of the
+    # interface, and those of the generated pages taken from their table.
+    set(references ${QUILLORA_DATAS_DIR}/languages/references)
+    file(GLOB app_area_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/translations/app_en/*.ts)
+    set(app_reference ${references}/app_en.ts)
+    add_custom_command(OUTPUT ${app_reference}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${references}
+        COMMAND Qt5::lconvert -i ${CMAKE_SOURCE_DIR}/resources/translations/app_en.ts ${app_area_files}
+                -o ${app_reference}
+        DEPENDS ${CMAKE_SOURCE_DIR}/resources/translations/app_en.ts ${app_area_files}
+        COMMENT "Building the English reference of the interface texts"
+        VERBATIM)
+    set(web_messages ${CMAKE_SOURCE_DIR}/src/generation/commonmessagesscript.cpp)
+    set(web_extracted ${CMAKE_BINARY_DIR}/web_en.extracted.ts)
+    set(web_reference ${references}/web_en.ts)
+    add_custom_command(OUTPUT ${web_reference}
+        COMMAND ${CMAKE_COMMAND} -E make_directory ${references}
+        COMMAND ${CMAKE_COMMAND} -E remove -f ${web_extracted}
+        COMMAND Qt5::lupdate -silent ${web_messages} -ts ${web_extracted}
+        COMMAND ${CMAKE_COMMAND} -DSOURCE=${web_extracted} -DTARGET=${web_reference}
+                -P ${CMAKE_SOURCE_DIR}/cmake/EnglishTranslations.cmake
+        DEPENDS ${web_messages} ${CMAKE_SOURCE_DIR}/cmake/EnglishTranslations.cmake
+        COMMENT "Building the English reference of the web page texts"
+        VERBATIM)
+    add_custom_target(quillora_translations ALL DEPENDS ${qm_files} ${app_reference} ${web_reference})
 endfunction()
 
 function(quillora_add_installation_data)

@@ -2,6 +2,7 @@
 
 #include "app/dialogs/languagesupport.h"
 #include "help/helpcollectionbuilder.h"
+#include "help/helpenginereaper.h"
 #include "help/helpsourcecompiler.h"
 #include "help/helpviewer.h"
 #include "help/helpwindowscriptbridge.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QDebug>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QHelpContentItem>
@@ -30,7 +30,6 @@
 #include <QtPrintSupport/QPrinter>
 #include <QPushButton>
 #include <QStyleFactory>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <QWebFrame>
 #include <QWebHistory>
@@ -120,38 +119,24 @@ void HelpWindow::releaseEngine()
 {
     if (!mHelpEngine)
         return;
-    // The engine's indexing and searching run on threads of their own: they
-    // are stopped before the engine and its widgets go.
-    awaitEngineThreads();
+    if (mWaitCursorShown) {
+        QApplication::restoreOverrideCursor();
+        mWaitCursorShown = false;
+    }
     QHelpSearchEngine *searchEngine = mHelpEngine->searchEngine();
-    searchEngine->cancelIndexing();
-    searchEngine->cancelSearching();
-    delete mHelpEngine;
+    searchEngine->disconnect(this);
+    if (mIndexingRequested || mSearchRunning) {
+        // Its threads are still at work: the engine goes once they settle.
+        searchEngine->cancelSearching();
+        new HelpEngineReaper(mHelpEngine, mIndexingRequested, mSearchRunning,
+                             {mHelpEngine->contentWidget(), mHelpEngine->indexWidget(),
+                              searchEngine->queryWidget(), searchEngine->resultWidget()});
+    } else {
+        searchEngine->cancelIndexing();
+        searchEngine->cancelSearching();
+        delete mHelpEngine;
+    }
     mHelpEngine = nullptr;
-}
-
-void HelpWindow::awaitEngineThreads()
-{
-    // The engine's search reader is deleted derived part first, and only
-    // then stopped: a search still running, or started but not yet at work,
-    // would use a half-destroyed object. So a search is let finish (they
-    // take moments), and an indexing let start: each thread announces it.
-    // A thread that ends without announcing (its collection became
-    // unreadable) is waited for a few seconds at most.
-    if (!mIndexingRequested && !mSearchRunning)
-        return;
-    QEventLoop loop;
-    QHelpSearchEngine *searchEngine = mHelpEngine->searchEngine();
-    const auto quitWhenSettled = [this, &loop] {
-        if (!mIndexingRequested && !mSearchRunning)
-            loop.quit();
-    };
-    connect(searchEngine, &QHelpSearchEngine::indexingStarted, &loop, quitWhenSettled,
-            Qt::QueuedConnection);
-    connect(searchEngine, &QHelpSearchEngine::searchingFinished, &loop, quitWhenSettled,
-            Qt::QueuedConnection);
-    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
     mIndexingRequested = false;
     mSearchRunning = false;
 }
@@ -455,12 +440,18 @@ void HelpWindow::internal_searchingFinished(int hits)
 {
     Q_UNUSED(hits)
     mSearchRunning = false;
-    QApplication::restoreOverrideCursor();
+    if (mWaitCursorShown) {
+        QApplication::restoreOverrideCursor();
+        mWaitCursorShown = false;
+    }
 }
 
 void HelpWindow::internal_searchingStarted()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!mWaitCursorShown) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        mWaitCursorShown = true;
+    }
 }
 
 void HelpWindow::internal_contentWidget_pressed(const QModelIndex &index)

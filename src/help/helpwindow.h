@@ -104,11 +104,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
-    // Stops the search engine's threads and deletes the engine.
+    // Deletes the engine, or hands it to a reaper while its threads work.
     void releaseEngine();
-    // Waits until an indexing asked of the search engine has started and a
-    // search asked of it has ended.
-    void awaitEngineThreads();
     friend class HelpWindowScriptBridge;
 
     QWidget *createContentsTab();
@@ -139,6 +136,7 @@ private:
     // and a search asked of it whose end has not been announced yet.
     bool mIndexingRequested = false;
     bool mSearchRunning = false;
+    bool mWaitCursorShown = false;
     QUrl mPendingUrl;
     QString mHelpSourcesFolder;
     QString mGeneratedHelpFolder;

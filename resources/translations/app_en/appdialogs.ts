@@ -23,8 +23,46 @@
     <context>
         <name>MessageTranslatorDialog</name>
         <message>
-            <source>Interface translations</source>
-            <translation>Interface translations</translation>
+            <source>Add language...</source>
+            <translation>Add language...</translation>
+        </message>
+        <message>
+            <source>Find a message</source>
+            <translation>Find a message</translation>
+        </message>
+        <message>
+            <source>Reset original message</source>
+            <translation>Reset original message</translation>
+        </message>
+        <message>
+            <source>Open localization folder</source>
+            <translation>Open localization folder</translation>
+        </message>
+        <message>
+            <source>Choose a language</source>
+            <translation>Choose a language</translation>
+        </message>
+        <message>
+            <source>The translations could not be saved</source>
+            <translation>The translations could not be saved</translation>
+        </message>
+    </context>
+    <context>
+        <name>SearchTraductorDialog</name>
+        <message>
+            <source>Find what</source>
+            <translation>Find what</translation>
+        </message>
+        <message>
+            <source>Find next</source>
+            <translation>Find next</translation>
+        </message>
+    </context>
+    <context>
+        <name>MessageModel</name>
+        <message>
+            <source>%1 is no translation file</source>
+            <translation>%1 is not a translation file.</translation>
         </message>
     </context>
 </TS>

@@ -39,9 +39,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStatusBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -194,6 +197,7 @@ private slots:
     void translationEditorsClosedWithoutSaving();
 
     void savedTranslationsWinOverInstalledOnes();
+    void translatedTextShowsAtOnce();
     void noTranslationFileLeavesTheSourceTexts();
     void englishInterfaceShowsNoKey();
     void englishDialogsShowNoKey_data();
@@ -662,6 +666,48 @@ void tst_MainWindowCommands::savedTranslationsWinOverInstalledOnes()
 
     QVERIFY(QDir(installed).removeRecursively());
     QVERIFY(QDir(saved).removeRecursively());
+}
+
+void tst_MainWindowCommands::translatedTextShowsAtOnce()
+{
+    // The installed English and French texts, and their references.
+    const QString references = path("work/datas/languages/references/");
+    QVERIFY(TestFiles::writeText(references + "app_en.ts",
+                                 translationSource(QStringLiteral("MainWindowClass"),
+                                                   {{"menu_Quit", "Quit"}})));
+    QVERIFY(TestFiles::writeText(references + "app_fr.ts",
+                                 translationSource(QStringLiteral("MainWindowClass"),
+                                                   {{"menu_Quit", "Quitter"}})));
+    QVERIFY(TestFiles::writeText(MessageTranslatorDialog::workFolder()
+                                     + "traductor_settings_app.xml",
+                                 "<undefined><lang1 val=\"fr\"/><lang2 val=\"en\"/></undefined>"));
+    QVERIFY(TranslationFixture::build(references + "app_fr.ts",
+                                      path("work/datas/languages/app_fr.qm")));
+
+    MainWindow window;
+    QVERIFY(LanguageSupport::setCurrentLanguage(QStringLiteral("fr")));
+    window.retranslateApplicationWithCurrentLang();
+    QCOMPARE(window.ui->actionQuit->text(), QStringLiteral("Quitter"));
+
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *dialog, const QString &) {
+        auto *table = dialog->findChild<QTableWidget *>();
+        auto *edit = dialog->findChild<QPlainTextEdit *>(QStringLiteral("edit_source1"));
+        auto *buttons = dialog->findChild<QDialogButtonBox *>();
+        if (!table || !edit || !buttons || table->rowCount() != 1)
+            return false;
+        table->selectRow(0);
+        edit->selectAll();
+        QTest::keyClicks(edit, QStringLiteral("Sortir"));
+        QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+        return true;
+    });
+    window.findChild<QAction *>(QStringLiteral("aTraductor"))->trigger();
+    QCOMPARE(watcher.seen().size(), 1);
+    QCOMPARE(window.ui->actionQuit->text(), QStringLiteral("Sortir"));
+
+    QVERIFY(QDir(path("work/datas/languages")).removeRecursively());
+    QVERIFY(QDir(MessageTranslatorDialog::workFolder()).removeRecursively());
 }
 
 void tst_MainWindowCommands::noTranslationFileLeavesTheSourceTexts()
