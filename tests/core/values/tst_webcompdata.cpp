@@ -1,8 +1,8 @@
+#include "support/testcomponentdata.h"
+
 #include "core/values/languagedependantdatapage.h"
 #include "core/values/webcompdata.h"
-#include "core/serialization/wysiwyglanguagedata.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "editor/scene/trelmdatageneric.h"
 #include "generation/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/sitelanguagesettings.h"
@@ -40,8 +40,8 @@ public:
 };
 QUILLORA_REGISTER_XML_CLASS(TextLegacyRecord);
 
-// An older per-language record with a text the current record knows and
-// one it does not.
+// An older per-language record with a text the current record
+// (TestImageRecord) knows and one it does not.
 class OlderTexts : public LanguageDependantData
 {
     QUILLORA_XML_CLASS
@@ -50,40 +50,17 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override
     {
         LanguageDependantData::xmlSerialize(ctx);
-        mapString(ctx, QStringLiteral("label"), &label);
+        mapString(ctx, QStringLiteral("text"), &text);
         mapString(ctx, QStringLiteral("older_only"), &olderOnly);
     }
-    bool isEmpty() const override { return label.isEmpty(); }
+    bool isEmpty() const override { return text.isEmpty(); }
     int compare(const LanguageDependantData *) const override { return -1; }
     void applyOperation(ResourceReferenceOperation *) override {}
 
-    QString label;
+    QString text;
     QString olderOnly;
 };
 QUILLORA_REGISTER_XML_CLASS(OlderTexts);
-
-class CurrentTexts : public WysiwygLanguageData
-{
-    QUILLORA_XML_CLASS
-
-public:
-    void xmlSerialize(XmlMappingContext *ctx) override
-    {
-        WysiwygLanguageData::xmlSerialize(ctx);
-        mapString(ctx, QStringLiteral("label"), &label);
-        mapString(ctx, QStringLiteral("tooltip"), &tooltip);
-    }
-
-    QString label;
-    QString tooltip = QStringLiteral("default tip");
-};
-QUILLORA_REGISTER_XML_CLASS(CurrentTexts);
-
-class CurrentComponent : public TrelmDataGeneric
-{
-    QUILLORA_XML_CLASS
-};
-QUILLORA_REGISTER_XML_CLASS(CurrentComponent);
 
 // An older record converting through every common step, with the
 // keep-ratio rule and switch it is given.
@@ -109,13 +86,13 @@ public:
         migrateGeometry(target, rule, keepRatio);
         migrateHiddenLanguages(target);
         migrateBackground(target);
-        migrateLanguageData(target, QStringLiteral("CurrentTexts"));
+        migrateLanguageData(target, TestImageRecord::registeredName);
         return created;
     }
 
     KeepRatioRule rule = OuterKeepRatioSize;
     bool keepRatio = false;
-    QString targetClass = QStringLiteral("CurrentComponent");
+    QString targetClass = TestPageComponent::registeredName;
 };
 QUILLORA_REGISTER_XML_CLASS(SteppedLegacyRecord);
 
@@ -313,7 +290,7 @@ void TestWebCompData::keepRatioRules()
     record.rule = WebCompData::KeepRatioRule(rule);
     record.keepRatio = keepRatio;
     const std::unique_ptr<XmlMapping> converted = record.migrateComponent(2.5);
-    auto *target = dynamic_cast<CurrentComponent *>(converted.get());
+    auto *target = dynamic_cast<TestPageComponent *>(converted.get());
     QVERIFY(target);
     QCOMPARE(target->geometry.size_kp_ratio, expected);
     QCOMPARE(target->geometry.kp_ratio, keepRatio);
@@ -335,12 +312,12 @@ void TestWebCompData::commonStepsCarryOver()
     record.bg_properties.corner_size = QStringLiteral("5;5;0;0");
     for (const QString &code : {QStringLiteral("en"), QStringLiteral("fr")}) {
         auto *texts = dynamic_cast<OlderTexts *>(record.languageData(code, true, "OlderTexts"));
-        texts->label = QStringLiteral("label ") + code;
+        texts->text = QStringLiteral("text ") + code;
         texts->olderOnly = QStringLiteral("dropped");
     }
 
     const std::unique_ptr<XmlMapping> converted = record.migrateComponent(2.5);
-    auto *target = dynamic_cast<CurrentComponent *>(converted.get());
+    auto *target = dynamic_cast<TestPageComponent *>(converted.get());
     QVERIFY(target);
     QCOMPARE(target->geometry.z, 9);
     QCOMPARE(target->geometry.rot, 0);
@@ -351,12 +328,12 @@ void TestWebCompData::commonStepsCarryOver()
     QVERIFY(target->unid != record.unid);
     QCOMPARE(target->languages(), (QStringList{QStringLiteral("en"), QStringLiteral("fr")}));
     for (const QString &code : {QStringLiteral("en"), QStringLiteral("fr")}) {
-        auto *texts = dynamic_cast<CurrentTexts *>(target->languageData(code, false, QString()));
+        auto *texts = dynamic_cast<TestImageRecord *>(target->languageData(code, false, QString()));
         QVERIFY(texts);
         QCOMPARE(texts->lang, code);
-        QCOMPARE(texts->label, QStringLiteral("label ") + code);
+        QCOMPARE(texts->text, QStringLiteral("text ") + code);
         // What the older record did not have keeps the current default.
-        QCOMPARE(texts->tooltip, QStringLiteral("default tip"));
+        QCOMPARE(texts->width, 64);
     }
     // The record converted is left as it was.
     QCOMPARE(record.data_depend_lang.count(), 2);
@@ -369,7 +346,7 @@ void TestWebCompData::unregisteredTargetConvertsIntoNothing()
     record.targetClass = QStringLiteral("NoSuchComponent");
     QVERIFY(!record.migrateComponent(2.5));
     // A registered class that is no component data converts into nothing too.
-    record.targetClass = QStringLiteral("OlderTexts");
+    record.targetClass = TestNotAComponent::registeredName;
     QVERIFY(!record.migrateComponent(2.5));
 }
 
@@ -383,7 +360,7 @@ void TestWebCompData::copyBaseTakesPageAndPerLanguageRecords()
     source.unid = QStringLiteral("source-id");
     source.bg_properties.border_size = 6;
     auto *texts = dynamic_cast<OlderTexts *>(source.languageData(QStringLiteral("en"), true, "OlderTexts"));
-    texts->label = QStringLiteral("Hello");
+    texts->text = QStringLiteral("Hello");
 
     SteppedLegacyRecord copy;
     copy.languageData(QStringLiteral("de"), true, "OlderTexts");
@@ -397,9 +374,9 @@ void TestWebCompData::copyBaseTakesPageAndPerLanguageRecords()
     QVERIFY(copied);
     // A deep copy: the source's record stays its own.
     QVERIFY(copied != texts);
-    QCOMPARE(copied->label, QStringLiteral("Hello"));
-    texts->label = QStringLiteral("changed");
-    QCOMPARE(copied->label, QStringLiteral("Hello"));
+    QCOMPARE(copied->text, QStringLiteral("Hello"));
+    texts->text = QStringLiteral("changed");
+    QCOMPARE(copied->text, QStringLiteral("Hello"));
 }
 
 void TestWebCompData::currentLanguageDataFollowsThePage_data()
