@@ -56,18 +56,23 @@ QStringList TestOldSiteInBrowser::classNames(const WebPageData *page)
 
 void TestOldSiteInBrowser::opensSavesReopensAndShows()
 {
+    // The site's folder: a project file, and a page as the previous
+    // generation wrote it.
     SiteFolder site({QStringLiteral("en")});
-    site.project.staticFiles()->rebuild();
-    WebProject::setCurrent(&site.project);
     const QString pagePath = site.project.projectContext().pagesFolder() + "index.wpml";
     QVERIFY(TestFiles::writeText(
         pagePath, TestFiles::readText(QLatin1String(TestPaths::SourceDir)
                                       + "/tests/model/data/older-site/index.wpml")));
+    site.project.projectFileName() = QStringLiteral("web_project.xml");
+    QVERIFY(site.project.save());
+    WebProject old;
+    QVERIFY(old.load(site.root(), false));
+    WebProject::setCurrent(&old);
 
     // Opened: the older records are current components, the counter is gone.
     const QStringList current{QStringLiteral("TrelmDataFrame"), QStringLiteral("TrelmDataHtml"),
                               QStringLiteral("TrelmDataButton")};
-    WebPageData *page = site.project.loadPage(QStringLiteral("index.wpml"));
+    WebPageData *page = old.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(page);
     QCOMPARE(classNames(page), current);
     auto *button = dynamic_cast<TrelmDataButton *>(page->components().at(2));
@@ -80,15 +85,21 @@ void TestOldSiteInBrowser::opensSavesReopensAndShows()
     QCOMPARE(button->graphic_props.state_normal.bg.color.color(), blue);
     QCOMPARE(button->graphic_props.state_normal.border_color.color(), blue.darker(150));
 
-    // Saved in the current format only, and opened again unchanged.
+    // Saved in the current format only; the site opened again from its
+    // folder holds the same current components.
     QString error;
     QVERIFY2(page->save(&error), qPrintable(error));
     const QByteArray saved = TestFiles::readText(pagePath);
     for (const char *older : {"WebComp", "TRELMATIC_URL", "<code ", "has_3d_effect", "has_shadow",
                               "but_shape_type", "counter_data"})
         QVERIFY2(!saved.contains(older), older);
-    site.project.pageCache()->clear();
-    page = site.project.loadPage(QStringLiteral("index.wpml"));
+    QVERIFY(old.save());
+    WebProject::setCurrent(nullptr);
+    WebProject reopened;
+    QVERIFY(reopened.load(site.root(), false));
+    WebProject::setCurrent(&reopened);
+    reopened.staticFiles()->rebuild();
+    page = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(page);
     QCOMPARE(classNames(page), current);
     auto *frame = dynamic_cast<TrelmDataFrame *>(page->components().at(0));
@@ -104,7 +115,7 @@ void TestOldSiteInBrowser::opensSavesReopensAndShows()
     QCOMPARE(button->unid, QStringLiteral("button-2009"));
 
     // Published to the local preview and shown without a script error.
-    PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), true);
+    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
     ProjectGeneration run(nullptr, &info, nullptr);
     run.generate_1();
     QVERIFY(run.generate_2());
