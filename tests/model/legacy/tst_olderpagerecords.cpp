@@ -118,6 +118,8 @@ private slots:
     void copiesAreMemberWise();
     void operationsReachTheFrameLinkOnly();
     void convertedPageSavesCurrentRecords();
+    void olderRecordsKeepNoPerLanguageRecords();
+    void currentHtmlBlockStoredForm();
 
 private:
     WebPageData *openPage(const QString &items)
@@ -378,6 +380,45 @@ void TestOlderPageRecords::convertedPageSavesCurrentRecords()
     QCOMPARE(frame->hidden_langs, (QStringList{QStringLiteral("fr"), QStringLiteral("de")}));
     QCOMPARE(block->html_data.code(), QStringLiteral("a ZU_INTERN_URL[x.pdf] b"));
     QVERIFY(!block->html_data.isActive());
+}
+
+void TestOlderPageRecords::olderRecordsKeepNoPerLanguageRecords()
+{
+    // Even a record that was given some writes none.
+    WebCompHTMLData html;
+    QVERIFY(!html.languageDataClassName());
+    html.data_depend_lang.languageData(QStringLiteral("en"), true, "LanguageDependantDataPage");
+    QCOMPARE(html.data_depend_lang.count(), 1);
+    QVERIFY(!html.toXmlString(QStringLiteral("OBJECT"), false).contains(QLatin1String("data_depend_lang")));
+    QVERIFY(!WebCompFrameData().languageDataClassName());
+    QVERIFY(!WebCompCounterData().languageDataClassName());
+}
+
+void TestOlderPageRecords::currentHtmlBlockStoredForm()
+{
+    TrelmDataHtml block;
+    QCOMPARE(block.geometry.size, QSize(100, 100));
+    QVERIFY(block.html_data.isActive());
+    QVERIFY(block.hasContent());
+    QVERIFY(block.isEmbeddedObject());
+    QVERIFY(!block.enabled_preview);
+
+    block.html_desc = QStringLiteral("Booking widget");
+    block.enabled_preview = true;
+    block.html_data.setCode(QStringLiteral("<script>var a = 1 < 2;</script>"));
+    block.html_data.addAttachedFile(QStringLiteral("widget.js"));
+    const QString written = block.toXmlString(QStringLiteral("OBJECT"), false);
+    QVERIFY(!written.contains(QLatin1String("<background")));
+    QVERIFY(written.indexOf(QLatin1String("<html_data")) < written.indexOf(QLatin1String("<html_desc")));
+    QVERIFY(written.indexOf(QLatin1String("<html_desc")) < written.indexOf(QLatin1String("<enabled_preview")));
+
+    TrelmDataHtml read;
+    QVERIFY(read.fromXmlString(written, QStringLiteral("OBJECT")));
+    QCOMPARE(read.html_desc, block.html_desc);
+    QVERIFY(read.enabled_preview);
+    QCOMPARE(read.html_data.code(), block.html_data.code());
+    QCOMPARE(read.html_data.attachedFiles().size(), 1);
+    QCOMPARE(read.unid, block.unid);
 }
 
 QTEST_GUILESS_MAIN(TestOlderPageRecords)
