@@ -1,7 +1,5 @@
 #include "components/frame/trelmdataframe.h"
 
-#include "model/site/resourcereferenceoperation.h"
-
 QUILLORA_REGISTER_XML_CLASS(TrelmDataFrame);
 
 TrelmDataFrame::TrelmDataFrame()
@@ -21,8 +19,7 @@ void TrelmDataFrame::mapData(XmlMappingContext *ctx)
 void TrelmDataFrame::applyOperation(ResourceReferenceOperation *operation)
 {
     TrelmDataGeneric::applyOperation(operation);
-    if (operation)
-        operation->visitHyperLink(frame_data.link, operation->ownerName());
+    frame_data.applyOperation(operation);
 }
 
 bool TrelmDataFrame::isEmbeddedObject() const

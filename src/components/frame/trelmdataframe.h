@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/frame/framelinkdata.h"
+#include "model/legacy/framelinkdata.h"
 #include "editor/scene/trelmdatageneric.h"
 
 #include <QString>

@@ -2,8 +2,13 @@
 
 #include "core/serialization/languagecodelist.h"
 #include "core/foundation/textutils.h"
+#include "core/serialization/wysiwygdatageneric.h"
+#include "core/serialization/wysiwyglanguagedata.h"
 #include "core/serialization/xmlmappingcontext.h"
+#include "core/values/languagedependantdata.h"
 #include "model/site/webpagedata.h"
+// The conversions fill current component data, which lives higher up.
+#include "editor/scene/trelmdatageneric.h"
 
 #include <QtMath>
 
@@ -97,4 +102,64 @@ void WebCompData::assign(const WebCompData &other)
     z_index = other.z_index;
     modified_datetime = other.modified_datetime;
     ide_settings = other.ide_settings;
+}
+
+void WebCompData::copyBase(const WebCompData &other)
+{
+    assign(other);
+    data_depend_lang = other.data_depend_lang;
+    m_page = other.m_page;
+}
+
+std::unique_ptr<XmlMapping> WebCompData::createMigrationTarget(double version,
+                                                               const QString &className)
+{
+    // Exact: a NaN or any other format converts into nothing.
+    if (!(version == MigrationVersion))
+        return nullptr;
+    return XmlMapping::createByClassName(className);
+}
+
+void WebCompData::migrateGeometry(WysiwygDataGeneric *target, KeepRatioRule rule,
+                                  bool keepRatio) const
+{
+    WysiwygComponentGeometricData &geometry = target->geometry;
+    geometry.pos = QPoint(rect.x(), rect.y());
+    geometry.size = QSize(rect.width(), rect.height());
+    geometry.z = z_index;
+    geometry.kp_ratio = keepRatio;
+    switch (rule) {
+    case DefaultKeepRatioSize:
+        break;
+    case OuterKeepRatioSize:
+        geometry.size_kp_ratio = geometry.size;
+        break;
+    case InnerKeepRatioSize: {
+        const int border = 2 * bg_properties.border_size;
+        geometry.size_kp_ratio = QSize(geometry.size.width() - border,
+                                       geometry.size.height() - border);
+        break;
+    }
+    }
+}
+
+void WebCompData::migrateHiddenLanguages(TrelmDataGeneric *target) const
+{
+    target->hidden_langs = hidden_lang;
+}
+
+void WebCompData::migrateBackground(TrelmDataGeneric *target) const
+{
+    target->background = bg_properties;
+}
+
+void WebCompData::migrateLanguageData(WysiwygDataGeneric *target, const QString &className) const
+{
+    const QString tag = QStringLiteral("dump");
+    for (const LanguageDependantData *variant : data_depend_lang.items()) {
+        WysiwygLanguageData *record = target->languageData(variant->language(), true, className);
+        if (!record)
+            continue;
+        record->fromXmlString(variant->toXmlString(tag, true), tag);
+    }
 }

@@ -14,7 +14,9 @@
 #include <memory>
 
 class LanguageDependantData;
+class TrelmDataGeneric;
 class WebPageData;
+class WysiwygDataGeneric;
 
 // Base of the component records that page files of earlier versions hold.
 // Such a record only lives between reading a page (or a pasted component
@@ -22,10 +24,23 @@ class WebPageData;
 // migrateComponent(); it is never written back.
 //
 // Every subclass lists its own members in mapData(); the base's field list
-// runs first.
+// runs first. A subclass converts itself in migrateComponent() with the
+// protected steps below, in their order, and copies itself member by member
+// in copyFrom() through copyBase().
 class WebCompData : public XmlMapping, public ResourceReferenceTarget
 {
 public:
+    // The only format of the older records; any other version converts into
+    // nothing.
+    static constexpr double MigrationVersion = 2.5;
+
+    // How a conversion sets the target's keep-ratio reference size.
+    enum KeepRatioRule {
+        DefaultKeepRatioSize,   // left at the target's default
+        OuterKeepRatioSize,     // the size
+        InnerKeepRatioSize,     // the size less the border on every side
+    };
+
     // Defaults and a new identifier.
     WebCompData();
     ~WebCompData() override;
@@ -74,6 +89,27 @@ public:
     BackgroundStyle bg_properties;
     LanguageDependantDataList data_depend_lang;
     QDateTime modified_datetime;
+
+protected:
+    // The base members of other, its page and copies of its per-language
+    // records; for the subclasses' copyFrom().
+    void copyBase(const WebCompData &other);
+
+    // A new record of the registered class className, or null when version
+    // is not MigrationVersion or no such class is registered.
+    static std::unique_ptr<XmlMapping> createMigrationTarget(double version,
+                                                             const QString &className);
+    // Position, size, stacking and keep-ratio switch and reference size;
+    // rotation and layer keep the target's defaults.
+    void migrateGeometry(WysiwygDataGeneric *target, KeepRatioRule rule,
+                         bool keepRatio = false) const;
+    void migrateHiddenLanguages(TrelmDataGeneric *target) const;
+    // The whole box style, for targets that draw one.
+    void migrateBackground(TrelmDataGeneric *target) const;
+    // Each per-language record, in order, into the target's record of the
+    // same language (created as className when missing) through its stored
+    // form: what the target's record knows by name is carried over.
+    void migrateLanguageData(WysiwygDataGeneric *target, const QString &className) const;
 
 private:
     WebPageData *m_page = nullptr;

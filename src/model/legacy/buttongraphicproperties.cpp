@@ -218,6 +218,17 @@ void ButtonGraphicProperties::setSize(const QSize &size)
         state(index)->setSize(size);
 }
 
+void ButtonGraphicProperties::registerStateImages(HTMLGenerationContext *context)
+{
+    if (link.sameTarget(context) && enabled_active) {
+        state_active.registerImages(context);
+        return;
+    }
+    state_normal.registerImages(context);
+    if (enabled_over)
+        state_over.registerImages(context);
+}
+
 void ButtonGraphicProperties::applyOperation(ResourceReferenceOperation *operation)
 {
     const QString owner = operation->ownerName();

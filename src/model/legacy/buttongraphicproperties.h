@@ -8,6 +8,7 @@
 
 class QColor;
 class DropShadowValue;
+class HTMLGenerationContext;
 class ResourceReferenceOperation;
 class RichTextStyle;
 
@@ -53,7 +54,13 @@ public:
     void stateTextStyle(bool over, bool active, RichTextStyle &style, bool &fontShadow) const;
     // Sizes the images of the three states for a button of size.
     void setSize(const QSize &size);
-    // Every image of the three states, then the link.
+    // Hands the run the images of the states the page being written shows:
+    // the active state's alone when the link leads to that page and the
+    // active look is on, else the normal state's and, with the hover look
+    // on, the over state's. context belongs to a generation run.
+    void registerStateImages(HTMLGenerationContext *context);
+    // Every image of the three states, whatever their switches, then the
+    // link.
     void applyOperation(ResourceReferenceOperation *operation);
 
     RichTextStyle &textStyle() { return *m_textStyle; }

@@ -1,5 +1,9 @@
 #include "model/legacy/buttonstateproperties.h"
 
+// The run that publishes the images lives higher up.
+#include "generation/htmlgenerationcontext.h"
+#include "generation/projectgeneration.h"
+
 #include <QSize>
 #include <cmath>
 
@@ -43,4 +47,13 @@ void ButtonStateProperties::setSize(const QSize &size)
     bg.image.setTransformation(backgroundTransformation);
     picto.setTargetSize(pictoSize);
     bg.image.setTargetSize(size);
+}
+
+void ButtonStateProperties::registerImages(HTMLGenerationContext *context)
+{
+    ProjectGeneration *generation = context ? context->generation() : nullptr;
+    if (!generation)
+        return;
+    generation->addImage(context, &bg.image);
+    generation->addImage(context, &picto);
 }

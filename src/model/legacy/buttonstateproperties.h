@@ -5,6 +5,7 @@
 #include "model/resources/colorimagebackground.h"
 #include "model/resources/imageresource.h"
 
+class HTMLGenerationContext;
 class QSize;
 
 // One state (normal, hovered, pressed) of a styled button: its background,
@@ -22,6 +23,9 @@ public:
     // Fits the pictogram into its percentage of a button of size, keeping
     // its proportions, and stretches the background image over the button.
     void setSize(const QSize &size);
+    // Offers the background image, then the pictogram, to the context's
+    // generation run, which takes only those that are set.
+    void registerImages(HTMLGenerationContext *context);
 
     ColorImageBackground bg;
     ImageResource picto;

@@ -549,22 +549,20 @@ bool WebPageData::usesResourceFile(const QString &name) const
 namespace {
 
 // The component record classes of earlier generations, each converted
-// through its own migrateComponent().
+// through its own migrateComponent(). A class not built in yet is read as an
+// opaque item and written back as it stands.
 bool isLegacyComponentClass(const QString &className)
 {
-    static const QStringList firstGeneration =
+    static const QStringList classes =
         QStringLiteral("WebCompTextData,WebCompImageData,WebCompPhotoAlbumData,"
                        "WebCompColorizedZoneData,WebCompDynamicMenuData,WebCompFrameData,"
                        "WebCompCounterData,WebCompHTMLData,WebCompBlogData,WebCompFormData,"
-                       "WebCompAnchorData,WebCompFlashData,WebCompFlashVideoData,"
-                       "WebCompFlashSoundData,WebCompAdvButtonData,WebCompBlogData")
+                       "WebCompFormDataV3,WebCompAnchorData,WebCompFlashData,"
+                       "WebCompFlashVideoData,WebCompFlashSoundData,WebCompAdvButtonData,"
+                       "WebCompRichTextData,WebCompSoundData,WebCompVideoData,"
+                       "WebCompSlideshowData,WebCompGalleryData,WebCompButtonData")
             .split(QLatin1Char(','));
-    static const QStringList secondGeneration =
-        QStringLiteral("WebCompRichTextData,WebCompSoundData,WebCompVideoData,"
-                       "WebCompSlideshowData,WebCompGalleryData,WebCompButtonData,"
-                       "WebCompSlideshowData")
-            .split(QLatin1Char(','));
-    return firstGeneration.contains(className) || secondGeneration.contains(className);
+    return classes.contains(className);
 }
 
 } // namespace
@@ -582,7 +580,8 @@ void WebPageData::convertLegacyComponents(WebPageData *page, XmlMappingList &com
         if (!record)
             continue;
         record->setPage(page);
-        std::unique_ptr<XmlMapping> converted = record->migrateComponent(LegacyFormatVersion);
+        std::unique_ptr<XmlMapping> converted =
+            record->migrateComponent(WebCompData::MigrationVersion);
         record->setPage(nullptr);
         replaceComponent(components, record, std::move(converted));
     }

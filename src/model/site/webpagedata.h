@@ -171,8 +171,6 @@ public:
     void replaceComponent(XmlMapping *oldComponent, std::unique_ptr<XmlMapping> newComponent);
     // Removes and deletes every component of the registered class className.
     void removeComponentsOfClass(const QString &className);
-    // The format version older records are converted from.
-    static constexpr double LegacyFormatVersion = 2.5;
 
     // Reference operations and the page's indexes.
     //

@@ -1,3 +1,5 @@
+#include "support/testcomponentdata.h"
+
 #include "core/values/languagedependantdatapage.h"
 #include "core/values/webcompdata.h"
 #include "core/serialization/xmlmappingcontext.h"
@@ -38,6 +40,62 @@ public:
 };
 QUILLORA_REGISTER_XML_CLASS(TextLegacyRecord);
 
+// An older per-language record with a text the current record
+// (TestImageRecord) knows and one it does not.
+class OlderTexts : public LanguageDependantData
+{
+    QUILLORA_XML_CLASS
+
+public:
+    void xmlSerialize(XmlMappingContext *ctx) override
+    {
+        LanguageDependantData::xmlSerialize(ctx);
+        mapString(ctx, QStringLiteral("text"), &text);
+        mapString(ctx, QStringLiteral("older_only"), &olderOnly);
+    }
+    bool isEmpty() const override { return text.isEmpty(); }
+    int compare(const LanguageDependantData *) const override { return -1; }
+    void applyOperation(ResourceReferenceOperation *) override {}
+
+    QString text;
+    QString olderOnly;
+};
+QUILLORA_REGISTER_XML_CLASS(OlderTexts);
+
+// An older record converting through every common step, with the
+// keep-ratio rule and switch it is given.
+class SteppedLegacyRecord : public WebCompData
+{
+    QUILLORA_XML_CLASS
+
+public:
+    void mapData(XmlMappingContext *) override {}
+    const char *languageDataClassName() const override { return "OlderTexts"; }
+    XmlMapping *copyFrom(const XmlMapping *other) override
+    {
+        if (const auto *source = dynamic_cast<const SteppedLegacyRecord *>(other))
+            copyBase(*source);
+        return this;
+    }
+    std::unique_ptr<XmlMapping> migrateComponent(double version) override
+    {
+        std::unique_ptr<XmlMapping> created = createMigrationTarget(version, targetClass);
+        auto *target = dynamic_cast<TrelmDataGeneric *>(created.get());
+        if (!target)
+            return nullptr;
+        migrateGeometry(target, rule, keepRatio);
+        migrateHiddenLanguages(target);
+        migrateBackground(target);
+        migrateLanguageData(target, TestImageRecord::registeredName);
+        return created;
+    }
+
+    KeepRatioRule rule = OuterKeepRatioSize;
+    bool keepRatio = false;
+    QString targetClass = TestPageComponent::registeredName;
+};
+QUILLORA_REGISTER_XML_CLASS(SteppedLegacyRecord);
+
 QStringList childNames(const QString &xml)
 {
     QDomDocument document;
@@ -71,6 +129,11 @@ private slots:
     void contentRectInset_data();
     void contentRectInset();
     void baseConvertsIntoNothing();
+    void keepRatioRules_data();
+    void keepRatioRules();
+    void commonStepsCarryOver();
+    void unregisteredTargetConvertsIntoNothing();
+    void copyBaseTakesPageAndPerLanguageRecords();
     void currentLanguageDataFollowsThePage_data();
     void currentLanguageDataFollowsThePage();
     void assignKeepsPerLanguageRecordsAndPage();
@@ -202,6 +265,118 @@ void TestWebCompData::baseConvertsIntoNothing()
     PlainLegacyRecord record;
     QVERIFY(!record.migrateComponent(2.5));
     QVERIFY(!record.migrateComponent(4.1));
+}
+
+void TestWebCompData::keepRatioRules_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<bool>("keepRatio");
+    QTest::addColumn<QSize>("expected");
+    QTest::newRow("target's default") << int(WebCompData::DefaultKeepRatioSize) << false
+                                      << QSize(100, 100);
+    QTest::newRow("the size") << int(WebCompData::OuterKeepRatioSize) << true << QSize(200, 100);
+    QTest::newRow("inside the border") << int(WebCompData::InnerKeepRatioSize) << false
+                                       << QSize(194, 94);
+}
+
+void TestWebCompData::keepRatioRules()
+{
+    QFETCH(int, rule);
+    QFETCH(bool, keepRatio);
+    QFETCH(QSize, expected);
+    SteppedLegacyRecord record;
+    record.rect = QRect(7, 8, 200, 100);
+    record.bg_properties.border_size = 3;
+    record.rule = WebCompData::KeepRatioRule(rule);
+    record.keepRatio = keepRatio;
+    const std::unique_ptr<XmlMapping> converted = record.migrateComponent(2.5);
+    auto *target = dynamic_cast<TestPageComponent *>(converted.get());
+    QVERIFY(target);
+    QCOMPARE(target->geometry.size_kp_ratio, expected);
+    QCOMPARE(target->geometry.kp_ratio, keepRatio);
+    QCOMPARE(target->geometry.size, QSize(200, 100));
+    QCOMPARE(target->geometry.pos, QPoint(7, 8));
+}
+
+void TestWebCompData::commonStepsCarryOver()
+{
+    WebProject project;
+    WebPageData page(&project, QStringLiteral("index.wpml"));
+    SteppedLegacyRecord record;
+    record.setPage(&page);
+    record.z_index = 9;
+    record.unid = QStringLiteral("older-id");
+    record.hidden_lang = QStringList{QStringLiteral("fr"), QStringLiteral("de")};
+    record.bg_properties.border_size = 2;
+    record.bg_properties.opacity = 40;
+    record.bg_properties.corner_size = QStringLiteral("5;5;0;0");
+    for (const QString &code : {QStringLiteral("en"), QStringLiteral("fr")}) {
+        auto *texts = dynamic_cast<OlderTexts *>(record.languageData(code, true, "OlderTexts"));
+        texts->text = QStringLiteral("text ") + code;
+        texts->olderOnly = QStringLiteral("dropped");
+    }
+
+    const std::unique_ptr<XmlMapping> converted = record.migrateComponent(2.5);
+    auto *target = dynamic_cast<TestPageComponent *>(converted.get());
+    QVERIFY(target);
+    QCOMPARE(target->geometry.z, 9);
+    QCOMPARE(target->geometry.rot, 0);
+    QCOMPARE(target->geometry.layer, -1);
+    QCOMPARE(target->hidden_langs, record.hidden_lang);
+    QCOMPARE(target->background.toXmlString(QStringLiteral("b"), false),
+             record.bg_properties.toXmlString(QStringLiteral("b"), false));
+    QVERIFY(target->unid != record.unid);
+    QCOMPARE(target->languages(), (QStringList{QStringLiteral("en"), QStringLiteral("fr")}));
+    for (const QString &code : {QStringLiteral("en"), QStringLiteral("fr")}) {
+        auto *texts = dynamic_cast<TestImageRecord *>(target->languageData(code, false, QString()));
+        QVERIFY(texts);
+        QCOMPARE(texts->lang, code);
+        QCOMPARE(texts->text, QStringLiteral("text ") + code);
+        // What the older record did not have keeps the current default.
+        QCOMPARE(texts->width, 64);
+    }
+    // The record converted is left as it was.
+    QCOMPARE(record.data_depend_lang.count(), 2);
+    QCOMPARE(record.page(), &page);
+}
+
+void TestWebCompData::unregisteredTargetConvertsIntoNothing()
+{
+    SteppedLegacyRecord record;
+    record.targetClass = QStringLiteral("NoSuchComponent");
+    QVERIFY(!record.migrateComponent(2.5));
+    // A registered class that is no component data converts into nothing too.
+    record.targetClass = TestNotAComponent::registeredName;
+    QVERIFY(!record.migrateComponent(2.5));
+}
+
+void TestWebCompData::copyBaseTakesPageAndPerLanguageRecords()
+{
+    WebProject project;
+    WebPageData page(&project, QStringLiteral("index.wpml"));
+    SteppedLegacyRecord source;
+    source.setPage(&page);
+    source.rect = QRect(1, 2, 3, 4);
+    source.unid = QStringLiteral("source-id");
+    source.bg_properties.border_size = 6;
+    auto *texts = dynamic_cast<OlderTexts *>(source.languageData(QStringLiteral("en"), true, "OlderTexts"));
+    texts->text = QStringLiteral("Hello");
+
+    SteppedLegacyRecord copy;
+    copy.languageData(QStringLiteral("de"), true, "OlderTexts");
+    copy.copyFrom(&source);
+    QCOMPARE(copy.page(), &page);
+    QCOMPARE(copy.rect, source.rect);
+    QCOMPARE(copy.unid, QStringLiteral("source-id"));
+    QCOMPARE(copy.bg_properties.border_size, 6);
+    QCOMPARE(copy.data_depend_lang.count(), 1);
+    auto *copied = dynamic_cast<OlderTexts *>(copy.languageData(QStringLiteral("en"), false, nullptr));
+    QVERIFY(copied);
+    // A deep copy: the source's record stays its own.
+    QVERIFY(copied != texts);
+    QCOMPARE(copied->text, QStringLiteral("Hello"));
+    texts->text = QStringLiteral("changed");
+    QCOMPARE(copied->text, QStringLiteral("Hello"));
 }
 
 void TestWebCompData::currentLanguageDataFollowsThePage_data()

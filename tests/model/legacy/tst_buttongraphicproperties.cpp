@@ -1,6 +1,9 @@
 #include "model/legacy/buttongraphicproperties.h"
 
 #include "components/text/richtextstyle.h"
+#include "generation/htmlgenerationcontext.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "support/generationrun.h"
 #include "widgets/editors/dropshadowvalue.h"
 
 #include <QtTest>
@@ -28,9 +31,22 @@ private slots:
     void textLookKeepsFont();
     void sizing_data();
     void sizing();
+    void registeredImages_data();
+    void registeredImages();
+    void collectionCoversAllStates();
 };
 
 namespace {
+
+// Each state's background image and pictogram named after the state.
+void nameStateImages(ButtonGraphicProperties &look)
+{
+    const char *names[] = {"normal", "over", "active"};
+    for (int index = 0; index < 3; ++index) {
+        look.state(index)->bg.image.setImageName(QLatin1String(names[index]) + QStringLiteral("-bg.png"));
+        look.state(index)->picto.setImageName(QLatin1String(names[index]) + QStringLiteral("-picto.png"));
+    }
+}
 
 QString wrapped(const QString &children)
 {
@@ -375,6 +391,66 @@ void TestButtonGraphicProperties::sizing()
         QVERIFY(!state->bg.image.transformation().limitMaxIsRealSize());
         QCOMPARE(state->picto.transformation().size(), pictogram);
     }
+}
+
+void TestButtonGraphicProperties::registeredImages_data()
+{
+    QTest::addColumn<QString>("linkedPage");
+    QTest::addColumn<bool>("overOn");
+    QTest::addColumn<bool>("activeOn");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList normal{QStringLiteral("normal-bg.png"), QStringLiteral("normal-picto.png")};
+    const QStringList over{QStringLiteral("over-bg.png"), QStringLiteral("over-picto.png")};
+    const QStringList active{QStringLiteral("active-bg.png"), QStringLiteral("active-picto.png")};
+    QTest::newRow("hover look off") << "other.wpml" << false << true << normal;
+    QTest::newRow("hover look on") << "other.wpml" << true << true << normal + over;
+    QTest::newRow("link to this page, active look on") << "index.wpml" << true << true << active;
+    QTest::newRow("link to this page, active look off")
+        << "index.wpml" << true << false << normal + over;
+    QTest::newRow("link to this page, both looks off") << "index.wpml" << false << false << normal;
+}
+
+void TestButtonGraphicProperties::registeredImages()
+{
+    QFETCH(QString, linkedPage);
+    QFETCH(bool, overOn);
+    QFETCH(bool, activeOn);
+    QFETCH(QStringList, expected);
+    ButtonGraphicProperties look;
+    nameStateImages(look);
+    look.link.setTypeValue(HyperLink::PageLink);
+    look.link.setUrl(linkedPage);
+    look.enabled_over = overOn;
+    look.enabled_active = activeOn;
+
+    GenerationRun run(nullptr, QStringLiteral("/tmp/out/"));
+    HTMLGenerationContext context(&run.global, QStringLiteral("index.wpml"));
+    look.registerStateImages(&context);
+    QStringList queued;
+    for (const ImageBuildTask &task : run.generation.imageTasks())
+        queued << task.image.imageName();
+    QCOMPARE(queued, expected);
+}
+
+void TestButtonGraphicProperties::collectionCoversAllStates()
+{
+    ButtonGraphicProperties look;
+    nameStateImages(look);
+    look.enabled_over = false;
+    look.enabled_active = false;
+    look.link.setTypeValue(HyperLink::FileLink);
+    look.link.setUrl(QStringLiteral("price-list.pdf"));
+
+    ResourceReferenceOperation images(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
+    look.applyOperation(&images);
+    QStringList names = images.extraResults();
+    names.sort();
+    QCOMPARE(names, (QStringList{"active-bg.png", "active-picto.png", "normal-bg.png",
+                                 "normal-picto.png", "over-bg.png", "over-picto.png"}));
+
+    ResourceReferenceOperation files(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+    look.applyOperation(&files);
+    QCOMPARE(files.results(), QStringList{QStringLiteral("price-list.pdf")});
 }
 
 QTEST_MAIN(TestButtonGraphicProperties)

@@ -79,12 +79,19 @@ class WebCompSlideshowData : public LegacyRecord
 };
 QUILLORA_REGISTER_XML_CLASS(WebCompSlideshowData);
 
-// A newer older-style class that is on neither list.
+// The third form layout, converted like the others.
 class WebCompFormDataV3 : public LegacyRecord
 {
     QUILLORA_XML_CLASS
 };
 QUILLORA_REGISTER_XML_CLASS(WebCompFormDataV3);
+
+// An older-style class that is on no list.
+class WebCompNewerData : public LegacyRecord
+{
+    QUILLORA_XML_CLASS
+};
+QUILLORA_REGISTER_XML_CLASS(WebCompNewerData);
 
 QString legacyItem(const QString &className, const QString &caption, int x = 0)
 {
@@ -188,15 +195,17 @@ void TestComponentConversion::pageReadConvertsOlderRecordsInPlace()
         pageFile(currentItem(QStringLiteral("first")) + legacyItem(QStringLiteral("WebCompBlogData"), QStringLiteral("blog"), 12)
                  + currentItem(QStringLiteral("middle"))
                  + legacyItem(QStringLiteral("WebCompSlideshowData"), QStringLiteral("slides"))
-                 + legacyItem(QStringLiteral("WebCompFormDataV3"), QStringLiteral("form")))));
+                 + legacyItem(QStringLiteral("WebCompFormDataV3"), QStringLiteral("form"))
+                 + legacyItem(QStringLiteral("WebCompNewerData"), QStringLiteral("newer")))));
     WebPageData *page = m_project->loadPage(QStringLiteral("a.wpml"), true);
     QVERIFY(page);
     QCOMPARE(captions(page->components()),
              (QStringList{QStringLiteral("first"), QStringLiteral("WebCompBlogData:blog"),
                           QStringLiteral("middle"), QStringLiteral("WebCompSlideshowData:slides"),
-                          QStringLiteral("<WebCompFormDataV3>")}));
-    // Both converted records are gone; the one on neither list stays.
-    QCOMPARE(LegacyRecord::destroyed, 2);
+                          QStringLiteral("WebCompFormDataV3:form"),
+                          QStringLiteral("<WebCompNewerData>")}));
+    // The converted records are gone; the one on no list stays.
+    QCOMPARE(LegacyRecord::destroyed, 3);
 
     auto *blog = dynamic_cast<ConvertedComponent *>(page->components().at(1));
     QCOMPARE(blog->convertedOnPage, QStringLiteral("a.wpml"));
@@ -205,7 +214,7 @@ void TestComponentConversion::pageReadConvertsOlderRecordsInPlace()
     QCOMPARE(blog->geometry.size, QSize(40, 30));
     // Converted components learn their page like the others.
     QCOMPARE(blog->pageFileName(), QStringLiteral("a.wpml"));
-    auto *stays = dynamic_cast<LegacyRecord *>(page->components().at(4));
+    auto *stays = dynamic_cast<LegacyRecord *>(page->components().at(5));
     QVERIFY(stays);
     QCOMPARE(stays->page(), nullptr);
 }

@@ -1,0 +1,43 @@
+#include "support/pagescriptprobe.h"
+
+#include "http_server/minihttpserver.h"
+#include "support/testfiles.h"
+
+#include <QFileInfo>
+
+namespace PageScriptProbe {
+
+HeadlessBrowser::Result show(const QString &pagePath, const QString &reportExpression)
+{
+    QString page = QString::fromUtf8(TestFiles::readText(pagePath));
+    page.replace(QLatin1String("<head>"),
+                 QLatin1String("<head><script>window.zuErrors = [];"
+                               "window.onerror = function (m) { window.zuErrors.push(m); };"
+                               "</script>"));
+    page.replace(QLatin1String("</body>"),
+                 QLatin1String("<pre id=\"report\"></pre><script>\n"
+                               "window.addEventListener('load', function () {\n"
+                               "  document.getElementById('report').textContent = 'errors '\n"
+                               "    + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
+                               "    + '\\n' + (")
+                     + reportExpression + QLatin1String(");\n});\n</script></body>"));
+    const QFileInfo original(pagePath);
+    const QString copyName = QStringLiteral("zz_") + original.fileName();
+    const QString copyPath = original.absolutePath() + QLatin1Char('/') + copyName;
+    if (!TestFiles::writeText(copyPath, page.toUtf8()))
+        return {};
+
+    MiniHttpServer server;
+    if (!server.serve(copyPath))
+        return {};
+    return HeadlessBrowser::dumpDom(
+        QStringLiteral("http://127.0.0.1:%1/%2").arg(server.port()).arg(copyName),
+        {QStringLiteral("--virtual-time-budget=10000")});
+}
+
+QString report(const HeadlessBrowser::Result &result)
+{
+    return result.dom.mid(result.dom.indexOf(QLatin1String("id=\"report\"")), 400);
+}
+
+} // namespace PageScriptProbe
