@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>ColorCtrlFrame</name>
+    <message>
+        <source>Press a key to select a Color</source>
+        <translation>Press a key to select a color</translation>
+    </message>
+</context>
+<context>
+    <name>color_frameClass</name>
+    <message>
+        <source>Harmony</source>
+        <translation>Color harmony</translation>
+    </message>
+    <message>
+        <source>You can enter a color manually and validate it pressing the enter key</source>
+        <translation>You can enter a color manually and confirm it by pressing the Enter key</translation>
+    </message>
+    <message>
+        <source>tooltip_grab_color</source>
+        <translation>Pick a color on the screen</translation>
+    </message>
+    <message>
+        <source>tooltip_make_transparency</source>
+        <translation>Make the color transparent</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
     <name>GroupTextAlignmentButtonWidget</name>
     <message>
         <source>Left</source>

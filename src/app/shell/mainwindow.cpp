@@ -159,7 +159,7 @@ MainWindow::MainWindow(QWidget *parent)
         }
     }
 
-    ColorCtrlFrame::setThemeEditorHandler(this, "editWebTheme");
+    ColorCtrlFrame::setThemeEditorHook(this, "editWebTheme");
     setUnifiedTitleAndToolBarOnMac(true);
 
     mBrowserLauncher = new OvBrowserLauncher(this);

@@ -48,6 +48,35 @@ void centerWidget(QWidget *window, QWidget *reference)
     window->move(r.topLeft());
 }
 
+bool keepWidgetInside(QWidget *window, QWidget *area)
+{
+    if (!window || window != window->window())
+        return false;
+    QRect bounds;
+    if (area) {
+        bounds = QRect(area->mapToGlobal(QPoint(0, 0)), area->size());
+    } else if (QScreen *screen = screenOf(window)) {
+        bounds = screen->availableGeometry();
+    } else {
+        return false;
+    }
+
+    QRect r = window->frameGeometry();
+    const QPoint start = r.topLeft();
+    if (r.right() > bounds.right())
+        r.moveRight(bounds.right());
+    if (r.bottom() > bounds.bottom())
+        r.moveBottom(bounds.bottom());
+    if (r.top() < bounds.top())
+        r.moveTop(bounds.top());
+    if (r.left() < bounds.left())
+        r.moveLeft(bounds.left());
+    if (r.topLeft() == start)
+        return false;
+    window->move(r.topLeft());
+    return true;
+}
+
 void setWidgetFontPixelSize(QWidget *widget, int pixelSize, bool bold)
 {
     if (!widget)
@@ -61,6 +90,11 @@ void setWidgetFontPixelSize(QWidget *widget, int pixelSize, bool bold)
 
 void fixWidgetSize(QWidget *widget)
 {
-    if (widget)
-        widget->setFixedSize(widget->size());
+    if (!widget)
+        return;
+    widget->setFixedSize(widget->size());
+    // Bit 0x4 belongs to the tool-tip and splash-screen window types.
+    const Qt::WindowFlags flags = widget->windowFlags();
+    if (!(flags & Qt::Window) && !(flags & Qt::WindowFlags(0x4)))
+        widget->setWindowFlags(flags | Qt::Tool | Qt::MSWindowsFixedSizeDialogHint);
 }

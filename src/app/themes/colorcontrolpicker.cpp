@@ -1,10 +1,14 @@
 #include "app/themes/colorcontrolpicker.h"
 
+#include "app/dialogs/languagesupport.h"
+#include "app/themes/colorctrlframe.h"
 #include "app/themes/colorpalette.h"
 
-#include <QColorDialog>
-#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QPainter>
+#include <QScreen>
 
 ColorControlPicker::ColorControlPicker(QWidget *parent, const QColor &colour, const char *name)
     : QToolButton(parent)
@@ -15,8 +19,9 @@ ColorControlPicker::ColorControlPicker(QWidget *parent, const QColor &colour, co
     mMotif = QPixmap(QStringLiteral(":/images/img_transparent_motif.png"));
     setCursor(Qt::PointingHandCursor);
     // Qt's own translation of its colour dialog names the button.
-    setToolTip(QCoreApplication::translate("QColorDialog", "Select color"));
+    setToolTip(LanguageSupport::translate("QColorDialog", "Select color"));
     setHasAlphaChoice(true);
+    setAcceptDrops(true);
     setColor(colour);
 }
 
@@ -54,13 +59,29 @@ int ColorControlPicker::percentToAlpha(int percent)
 
 void ColorControlPicker::onChooseColor()
 {
-    QColorDialog::ColorDialogOptions options;
-    if (mAlphaChoice)
-        options |= QColorDialog::ShowAlphaChannel;
-    const QColor chosen = QColorDialog::getColor(mColor.isValid() ? mColor : QColor(Qt::white),
-                                                 dialogParent(), QString(), options);
-    if (chosen.isValid())
-        onColorChanged(chosen);
+    const QPoint corner = parentWidget() ? parentWidget()->mapToGlobal(pos()) : pos();
+    // Parented to the button's window, which it outlives by no more than its
+    // own close: a closed frame deletes itself.
+    auto *frame = new ColorCtrlFrame(this, mColor, mAlphaChoice, mAlphaChoice);
+    connect(frame, &ColorCtrlFrame::colorChanged, this, &ColorControlPicker::onColorChanged);
+
+    // The top-left corner on the button's bottom-left pixel; moved left, or
+    // above the button, where the screen ends.
+    QPoint place(corner.x(), corner.y() + height() - 1);
+    if (const QScreen *buttonScreen = screen()) {
+        const QRect desk = buttonScreen->geometry();
+        if (place.x() + frame->width() > desk.x() + desk.width())
+            place.setX(desk.x() + desk.width() - frame->width());
+        if (place.y() + frame->height() > desk.y() + desk.height())
+            place.setY(corner.y() - frame->height());
+    }
+    frame->move(place);
+    frame->show();
+}
+
+void ColorControlPicker::setColorAndSendSignal(const QColor &colour)
+{
+    onColorChanged(colour);
 }
 
 void ColorControlPicker::setColor(const QColor &colour)
@@ -94,8 +115,21 @@ void ColorControlPicker::setDynamicColor(int index, QPalette::ColorRole role, in
     update();
 }
 
+void ColorControlPicker::setDynamicColorAndSendSignal(int index, QPalette::ColorRole role,
+                                                      int alphaPercent)
+{
+    if (mDynamicColorManagement) {
+        setDynamicColor(index, role, alphaPercent);
+        emit colorChanged(index, role, alphaPercent);
+    } else {
+        setColor(ColorPalette::global().color(index, role));
+    }
+    update();
+}
+
 void ColorControlPicker::onColorChanged(const QColor &colour)
 {
+    mThemeIndex = -1;
     setColor(colour);
     emit colorChanged(mColor);
 }
@@ -121,4 +155,19 @@ void ColorControlPicker::paintEvent(QPaintEvent *event)
         painter.setRenderHint(QPainter::Antialiasing, false);
     }
     painter.drawRects(&swatch, 1);
+}
+
+void ColorControlPicker::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (event->mimeData()->hasColor())
+        event->acceptProposedAction();
+}
+
+void ColorControlPicker::dropEvent(QDropEvent *event)
+{
+    const QMimeData *data = event->mimeData();
+    if (!data->hasColor())
+        return;
+    // Data that is no colour counts as no colour.
+    onColorChanged(data->colorData().value<QColor>());
 }

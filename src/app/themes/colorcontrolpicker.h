@@ -24,6 +24,10 @@ public:
     QColor color() const { return mColor; }
     bool hasAlphaChoice() const { return mAlphaChoice; }
     bool isTransparent() const { return mTransparent; }
+    // A theme colour was chosen in the chooser: with theme colours enabled,
+    // binds to it and announces it; otherwise shows the palette colour (with
+    // the palette's own alpha) as a plain colour, silently.
+    void setDynamicColorAndSendSignal(int index, QPalette::ColorRole role, int alphaPercent);
     // Bound to a theme colour, with theme colours enabled.
     bool isDynamicColor() const;
     // The theme index, role and alpha percentage; each pointer may be null.
@@ -44,8 +48,10 @@ signals:
     void colorChanged(int index, QPalette::ColorRole role, int alphaPercent);
 
 public slots:
-    // Lets the user choose a colour.
+    // Opens the colour chooser under the button.
     void onChooseColor();
+    // Same as onColorChanged().
+    void setColorAndSendSignal(const QColor &colour);
     // Shows colour (made opaque unless alpha is allowed) and drops a theme
     // binding; emits nothing.
     void setColor(const QColor &colour);
@@ -62,6 +68,9 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    // Colours dragged from any widget that offers colour data.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     QColor mColor;

@@ -1,6 +1,7 @@
 #include "widgets/styled/widgethelpers.h"
 
 #include <QAbstractItemView>
+#include <QColor>
 #include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QListWidget>
@@ -224,4 +225,13 @@ void moveSelectedListItemsDown(QListWidget *list)
         return;
     ListRows rows(list);
     moveSelected(rows, 1);
+}
+
+bool sameColor(const QColor &a, const QColor &b)
+{
+    const QString nameA = a.name();
+    const QString nameB = b.name();
+    if (nameA.isEmpty() || nameB.isEmpty())
+        return a == b;
+    return nameA.compare(nameB, Qt::CaseInsensitive) == 0 && a.alpha() == b.alpha();
 }

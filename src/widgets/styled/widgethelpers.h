@@ -3,11 +3,16 @@
 #include <Qt>
 
 class QAbstractItemView;
+class QColor;
 class QListWidget;
 class QObject;
 class QRegExpValidator;
 class QTreeWidget;
 class QWidget;
+
+// Same red, green, blue and alpha, whatever the colour specification (RGB,
+// HSV, CMYK); an invalid colour compares like opaque black.
+bool sameColor(const QColor &a, const QColor &b);
 
 // Shared by every field that takes an e-mail address; owned by the
 // application, never to be deleted by a field.

@@ -1,6 +1,9 @@
 #include "app/themes/colorcontrolpicker.h"
 #include "app/themes/colorpalette.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -9,6 +12,7 @@ class tst_ColorControlPicker : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { qRegisterMetaType<QPalette::ColorRole>(); }
     void startsTransparent();
     void alphaChoice_data();
     void alphaChoice();
@@ -17,6 +21,11 @@ private slots:
     void choosingAnnouncesWhatIsShown();
     void alphaChoiceEndsBinding();
     void swatch();
+    void themeColourChosen_data();
+    void themeColourChosen();
+    void droppedColours_data();
+    void droppedColours();
+    void dragWithoutColourIsRefused();
 };
 
 void tst_ColorControlPicker::startsTransparent()
@@ -147,6 +156,93 @@ void tst_ColorControlPicker::swatch()
     picker.setColor(Qt::red);
     picker.setEnabled(false);
     QVERIFY(picker.grab().toImage().pixelColor(centre) != QColor(Qt::red));
+}
+
+void tst_ColorControlPicker::themeColourChosen_data()
+{
+    QTest::addColumn<bool>("managed");
+    QTest::addColumn<bool>("bound");
+    QTest::addColumn<int>("alpha");
+    QTest::addColumn<int>("announced");
+    // Without theme colours the palette colour keeps its own alpha.
+    QTest::newRow("theme colours off") << false << false << 255 << 0;
+    QTest::newRow("theme colours on") << true << true << 26 << 1;
+}
+
+void tst_ColorControlPicker::themeColourChosen()
+{
+    QFETCH(bool, managed);
+    QFETCH(bool, bound);
+    QFETCH(int, alpha);
+    QFETCH(int, announced);
+    ColorControlPicker picker(nullptr, QColor(Qt::red));
+    picker.enableDynamicColorManagement(managed);
+    QSignalSpy plain(&picker, qOverload<const QColor &>(&ColorControlPicker::colorChanged));
+    QSignalSpy theme(&picker, qOverload<int, QPalette::ColorRole, int>(
+                                  &ColorControlPicker::colorChanged));
+    picker.setDynamicColorAndSendSignal(1, QPalette::NoRole, 10);
+    QColor expected = ColorPalette::global().color(1, 17);
+    expected.setAlpha(alpha);
+    QCOMPARE(picker.color(), expected);
+    QCOMPARE(picker.isDynamicColor(), bound);
+    QCOMPARE(plain.count(), 0);
+    QCOMPARE(theme.count(), announced);
+    if (announced) {
+        QCOMPARE(theme.at(0).at(0).toInt(), 1);
+        QCOMPARE(theme.at(0).at(1).toInt(), 17);
+        QCOMPARE(theme.at(0).at(2).toInt(), 10);
+    }
+}
+
+void tst_ColorControlPicker::droppedColours_data()
+{
+    QTest::addColumn<bool>("alphaChoice");
+    QTest::addColumn<QVariant>("data");
+    QTest::addColumn<QColor>("announced");
+    QTest::newRow("alpha kept") << true << QVariant(QColor(10, 20, 30, 128)) << QColor(10, 20, 30, 128);
+    QTest::newRow("made opaque") << false << QVariant(QColor(10, 20, 30, 128)) << QColor(10, 20, 30);
+    QTest::newRow("no colour in the data") << true << QVariant(QStringLiteral("not a colour")) << QColor();
+}
+
+void tst_ColorControlPicker::droppedColours()
+{
+    QFETCH(bool, alphaChoice);
+    QFETCH(QVariant, data);
+    QFETCH(QColor, announced);
+    ColorControlPicker picker(nullptr, QColor(Qt::red));
+    QVERIFY(picker.acceptDrops());
+    picker.enableDynamicColorManagement(true);
+    picker.setHasAlphaChoice(alphaChoice);
+    picker.setDynamicColor(2);
+    QSignalSpy plain(&picker, qOverload<const QColor &>(&ColorControlPicker::colorChanged));
+
+    QMimeData mime;
+    mime.setColorData(data);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&picker, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&picker, &drop);
+    QCOMPARE(plain.count(), 1);
+    QCOMPARE(plain.at(0).at(0).value<QColor>(), announced);
+    QVERIFY(!picker.isDynamicColor());
+    QCOMPARE(picker.isTransparent(), !announced.isValid());
+}
+
+void tst_ColorControlPicker::dragWithoutColourIsRefused()
+{
+    ColorControlPicker picker(nullptr, QColor(Qt::red));
+    QSignalSpy plain(&picker, qOverload<const QColor &>(&ColorControlPicker::colorChanged));
+    QMimeData mime;
+    mime.setText(QStringLiteral("#00ff00"));
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    enter.ignore();
+    QCoreApplication::sendEvent(&picker, &enter);
+    QVERIFY(!enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&picker, &drop);
+    QCOMPARE(plain.count(), 0);
+    QCOMPARE(picker.color(), QColor(Qt::red));
 }
 
 QTEST_MAIN(tst_ColorControlPicker)
