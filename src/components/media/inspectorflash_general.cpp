@@ -10,8 +10,10 @@
 
 namespace {
 
-// A file of the site or a web address, nothing else.
-constexpr int MovieLinkOptions = TrelmLinkWidget::OfferFileLink | TrelmLinkWidget::OfferWebLink;
+// A file of the site or a web address, nothing else: a Flash component
+// without a movie has nothing to publish, so "No link" is not offered.
+constexpr int MovieLinkOptions = TrelmLinkWidget::OfferFileLink | TrelmLinkWidget::OfferWebLink
+    | TrelmLinkWidget::LinkRequired;
 
 } // namespace
 
