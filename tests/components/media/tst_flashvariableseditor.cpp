@@ -37,6 +37,7 @@ private slots:
     void rowsAreTaller();
     void focusLeavingASpinBoxCommits();
     void usedNameWarnsOnce();
+    void inputActivatesTheTableWindow();
 
     void addsNumberAcrossEditors();
     void addingAnExistingNameReusesTheRow();
@@ -265,6 +266,24 @@ void TestFlashVariablesEditor::usedNameWarnsOnce()
     QTRY_COMPARE(answerer.boxes(),
                  QStringList{QStringLiteral("|This variable already exists.|Choose another name.")});
     QCOMPARE(editor.model()->data(editor.model()->index(1, 0)).toString(), QStringLiteral("b"));
+}
+
+void TestFlashVariablesEditor::inputActivatesTheTableWindow()
+{
+    Table table(typed(10, QStringLiteral("x")));
+    QVERIFY(QTest::qWaitForWindowExposed(&table.editor));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    // An editor opened while another window is active.
+    table.editor.tvVariables->edit(table.value());
+    QPointer<QLineEdit> edit = table.editor.tvVariables->viewport()->findChild<QLineEdit *>();
+    QVERIFY(edit);
+    QTest::mousePress(edit, Qt::LeftButton);
+    QTRY_COMPARE(QApplication::activeWindow(), &table.editor);
+    if (edit)
+        QTest::mouseRelease(edit, Qt::LeftButton);
 }
 
 void TestFlashVariablesEditor::addsNumberAcrossEditors()
