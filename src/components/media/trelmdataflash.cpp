@@ -4,7 +4,6 @@
 #include "components/media/trelmmoduleflash.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
@@ -140,17 +139,5 @@ QString TrelmDataFlash::generateHtml(HTMLElementTemplateContext *context)
 
 void TrelmDataFlash::generateElement(HTMLGenerationContext *context, int zIndex)
 {
-    if (!context || !context->isOutputEnabled())
-        return;
-    HTMLElementTemplateContext templateContext(context);
-    QString html = generateHtml(&templateContext);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONX"), html, 0,
-                                                           false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONY"), html, 0,
-                                                           false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ZINDEX"), html,
-                                                           zIndex, true);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ROTATION"), html, 0,
-                                                           false);
-    context->append(html);
+    appendPlacedHtml(context, zIndex);
 }
