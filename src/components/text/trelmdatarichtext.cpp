@@ -289,13 +289,5 @@ void TrelmDataRichText::generateElement(HTMLGenerationContext *page, int zIndex)
         return;
     if (display_text_as_image)
         record->prepareTextImage(page, this);
-    if (!page->isOutputEnabled())
-        return;
-    HTMLElementTemplateContext context(page);
-    QString html = generateHtml(&context);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONX"), html, 0, false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONY"), html, 0, false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ZINDEX"), html, zIndex, true);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ROTATION"), html, 0, false);
-    page->append(html);
+    appendPlacedHtml(page, zIndex);
 }

@@ -21,6 +21,8 @@
 #include "components/image/inspectorimage_cropping.h"
 #include "components/image/inspectorimage_fancybox.h"
 #include "components/image/inspectorimage_general.h"
+#include "components/media/inspectorflash_general.h"
+#include "components/media/inspectorflash_variables.h"
 #include "components/text/inspectorrichtext.h"
 #include "components/text/inspectortext_general.h"
 #include "editor/scene/inspectorbackground.h"
@@ -255,6 +257,8 @@ void WysiwygTrelmaticView::createInspectorSheets()
     registerSheet<InspectorButton_text>(pageInspector);
     registerSheet<InspectorText_general>(pageInspector);
     registerSheet<InspectorRichText>(pageInspector);
+    registerSheet<InspectorFlash_general>(pageInspector);
+    registerSheet<InspectorFlash_variables>(pageInspector);
     registerSheet<InspectorBackground>(pageInspector);
     registerSheet<InspectorHyperlink>(pageInspector);
     registerSheet<InspectorDialogCustomization>(pageInspector);

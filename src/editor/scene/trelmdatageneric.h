@@ -75,6 +75,10 @@ public:
     virtual void generateElement(HTMLGenerationContext *context, int zOrder);
     // The script-library groups the component's class needs in a page.
     virtual QStringList libraryGroups() const;
+    // While the context's output is on: the component's generateHtml() for
+    // the page, its position and rotation markers resolved with offset 0
+    // and its stacking markers replaced by zIndex, appended to the page.
+    void appendPlacedHtml(HTMLGenerationContext *context, int zIndex);
 
     // False when page is multilingual and the language (the site's message
     // language when empty) is among the hidden languages.

@@ -473,7 +473,7 @@ void TrelmLinkWidget::onTypeLinkChanged(int index)
     case HyperLink::WebLink:
         if (link.trimmedUrl().isEmpty()) {
             const CustomSettings &settings = CustomSettings::instance();
-            link.setUrl(optionFlags == (OfferFileLink | OfferWebLink)
+            link.setUrl((optionFlags & ~LinkRequired) == (OfferFileLink | OfferWebLink)
                             ? settings.sampleFileAddress()
                             : settings.defaultWebAddress());
         }

@@ -1,7 +1,7 @@
 #include "core/serialization/languagecodelist.h"
 #include "core/serialization/xmlmappingvector.h"
 #include "model/legacy/contactformfieldrecord.h"
-#include "model/legacy/flashvariablerecord.h"
+#include "model/legacy/flashvarentry.h"
 #include "model/resources/typedproperty.h"
 #include "model/resources/typedpropertylist.h"
 #include "publishing/publisher/emailvariable.h"
@@ -378,7 +378,7 @@ void tst_XmlMappingVector::recordTypes()
                        "      <is_password val=\"false\"/>\n    </OBJECT>\n"),
         QStringLiteral("    <OBJECT>\n      <name val=\"Customer id\"/>\n      <key val=\"cid\"/>\n"
                        "      <is_password val=\"true\"/>\n    </OBJECT>\n"));
-    checkRecordType<FlashVariableRecord>(
+    checkRecordType<FlashVarEntry>(
         QStringLiteral("    <OBJECT>\n      <name val=\"\"/>\n      <value val=\"\"/>\n    </OBJECT>\n"),
         QStringLiteral("    <OBJECT>\n      <name val=\"autoplay\"/>\n      <value val=\"1\"/>\n"
                        "    </OBJECT>\n"));

@@ -1,0 +1,33 @@
+#include "components/media/jsobjectdeclaration.h"
+
+#include "core/foundation/htmlcsshelpers.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+QString quoted(const QString &text)
+{
+    return QLatin1Char('"') + HtmlCssHelpers::escapeJavaScriptString(text) + QLatin1Char('"');
+}
+
+} // namespace
+
+QString jsObjectDeclaration(const QString &name, const QMap<QString, QString> &entries)
+{
+    // Anchored at the very end: "$" alone would also accept a key ending in
+    // a line feed.
+    static const QRegularExpression identifier(
+        QRegularExpression::anchoredPattern(QStringLiteral("[A-Za-z_$][A-Za-z0-9_$]*")));
+    QString result = QStringLiteral("var ") + name + QStringLiteral(" = {\n");
+    bool first = true;
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it) {
+        if (!first)
+            result += QStringLiteral(",\n");
+        first = false;
+        result += identifier.match(it.key()).hasMatch() ? it.key() : quoted(it.key());
+        result += QLatin1Char(':') + quoted(it.value());
+    }
+    result += QStringLiteral("}\n");
+    return result;
+}
