@@ -1,0 +1,179 @@
+#include "menufontfixture.h"
+
+#include "components/menu/trelmdatadynmenu.h"
+#include "components/menu/trelmlanguagedatadynmenu.h"
+#include "components/menu/trelmmoduledynmenu.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwygscene.h"
+
+#include <QFontMetrics>
+#include <QTranslator>
+#include <QtTest>
+
+#include <functional>
+
+// The menu's editor object: a placed menu's sample entries, the layout pass
+// at every change, its pages and its answers.
+class TestTrelmModuleDynMenu : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void placedMenu();
+    void storedMenuIsFittedOnce();
+    void heightsFollowTheFonts();
+    void minimumSizeAfterEveryGeometryChange();
+    void fixedAnswers();
+
+private:
+    WysiwygComponent *create(const TrelmDataDynMenu &data, bool isNew);
+    static TrelmDataDynMenu *dataOf(WysiwygComponent *item)
+    {
+        return item ? dynamic_cast<TrelmDataDynMenu *>(item->componentData()) : nullptr;
+    }
+
+    std::unique_ptr<WysiwygScene> m_scene;
+    QTranslator m_translator;
+};
+
+void TestTrelmModuleDynMenu::initTestCase()
+{
+    // The sample labels are translation keys: the built English texts.
+    QVERIFY(m_translator.load(QString::fromUtf8(TestPaths::DatasDir)
+                              + QStringLiteral("/languages/app_en.qm")));
+    QCoreApplication::installTranslator(&m_translator);
+}
+
+void TestTrelmModuleDynMenu::init()
+{
+    QVERIFY(MenuFontFixture::pinned);
+    m_scene = std::make_unique<WysiwygScene>();
+    m_scene->setSceneRect(0, 0, 1000, 1000);
+}
+
+void TestTrelmModuleDynMenu::cleanup()
+{
+    m_scene.reset();
+}
+
+WysiwygComponent *TestTrelmModuleDynMenu::create(const TrelmDataDynMenu &data, bool isNew)
+{
+    const QString id = m_scene->createComponent(QStringLiteral("TrelmDataDynMenu"),
+                                                data.toXmlString(QStringLiteral("dump"), true),
+                                                true, QString(), isNew);
+    return m_scene->componentById(id);
+}
+
+void TestTrelmModuleDynMenu::placedMenu()
+{
+    WysiwygComponent *item = create(TrelmDataDynMenu(), true);
+    TrelmDataDynMenu *menu = dataOf(item);
+    QVERIFY(menu);
+    QCOMPARE(menu->geometry.size, QSize(200, 30));
+    const auto &entries = menu->menu_data.children();
+    QCOMPARE(entries.size(), 3);
+    QCOMPARE(entries.at(0).children().size(), 3);
+    QVERIFY(!entries.at(1).hasChildren() && !entries.at(2).hasChildren());
+
+    // One language (the edited one, empty without a view), six labels in
+    // pre-order, English sample texts.
+    QCOMPARE(menu->lang_datas.count(), 1);
+    const TrelmLanguageDataDynMenu *record = menu->languageData(QString(), false);
+    QVERIFY(record);
+    QStringList labels;
+    for (const DynMenuLabel &label : record->labels())
+        labels.append(label.label());
+    QCOMPARE(labels, (QStringList{"Menu 1", "Sub-menu 1", "Sub-menu 2", "Sub-menu 3", "Menu 2",
+                                  "Menu 3"}));
+    std::function<bool(const DynMenuNode &)> linkless = [&](const DynMenuNode &node) {
+        if (node.nodeData().link().isDefined())
+            return false;
+        for (const DynMenuNode &child : node.children()) {
+            if (!linkless(child))
+                return false;
+        }
+        return true;
+    };
+    for (const DynMenuNode &node : entries)
+        QVERIFY(linkless(node));
+    // Fitted: the three short labels fit into 200 pixels.
+    QCOMPARE(record->indexVisibleTopmenu(), 2);
+    QCOMPARE(record->labels().at(0).maxVisible(), -1);
+    QVERIFY(record->labels().at(0).rootWidth() >= 50);
+    // The tree holds the edited language's labels.
+    QCOMPARE(entries.at(2).labelData().label(), QStringLiteral("Menu 3"));
+}
+
+void TestTrelmModuleDynMenu::storedMenuIsFittedOnce()
+{
+    TrelmDataDynMenu data;
+    data.geometry.size = QSize(120, 30);
+    for (const char *text : {"First entry", "Second entry", "Third entry"}) {
+        DynMenuNode node;
+        node.setLabelData(DynMenuLabel(QLatin1String(text)));
+        data.menu_data.appendChild(node);
+    }
+    data.menu_data.storeLabels(data.languageData(QString()));
+    data.languageData(QString())->setIndexVisibleTopmenu(2);
+    TrelmDataDynMenu *menu = dataOf(create(data, false));
+    QVERIFY(menu);
+    QCOMPARE(menu->menu_data.children().size(), 3);
+    // Attached without samples, but fitted: 120 pixels do not hold three.
+    QVERIFY(menu->languageData(QString(), false)->indexVisibleTopmenu() < 2);
+    QCOMPARE(menu->languageData(QString(), false)->labels().size(), 3);
+}
+
+void TestTrelmModuleDynMenu::heightsFollowTheFonts()
+{
+    WysiwygComponent *item = create(TrelmDataDynMenu(), true);
+    TrelmDataDynMenu *menu = dataOf(item);
+    QVERIFY(menu);
+    const auto pixelHeight = [](const RichTextStyle &style) {
+        QFont font;
+        style.applyToFont(font);
+        return QFontMetrics(font).height();
+    };
+    DynMenuDesign &design = menu->menu_graphics;
+    QCOMPARE(design.height_rootmenu, pixelHeight(design.root_style.textStyle()));
+    QCOMPARE(design.height_submenu, pixelHeight(design.submenu_style.textStyle()));
+    const int before = design.height_rootmenu;
+    design.root_style.textStyle().setFontSize(30);
+    item->module()->sizeChanged();
+    QVERIFY(design.height_rootmenu > before);
+    QCOMPARE(design.height_rootmenu, pixelHeight(design.root_style.textStyle()));
+}
+
+void TestTrelmModuleDynMenu::minimumSizeAfterEveryGeometryChange()
+{
+    WysiwygComponent *item = create(TrelmDataDynMenu(), true);
+    QVERIFY(item);
+    for (const QSize &before : {QSize(1, 1), QSize(80, 80)}) {
+        item->setMinimumSize(before);
+        item->module()->geometryChanged(QStringLiteral("moving"));
+        QCOMPARE(item->minimumSize(), QSize(25, 25));
+    }
+    // A narrower menu shows fewer entries.
+    TrelmDataDynMenu *menu = dataOf(item);
+    menu->geometry.size = QSize(90, 30);
+    item->module()->geometryChanged(QStringLiteral("resizing"));
+    QCOMPARE(menu->languageData(QString(), false)->indexVisibleTopmenu(), 0);
+}
+
+void TestTrelmModuleDynMenu::fixedAnswers()
+{
+    WysiwygComponent *item = create(TrelmDataDynMenu(), true);
+    QVERIFY(item);
+    auto *module = qobject_cast<TrelmModuleDynMenu *>(item->module());
+    QVERIFY(module);
+    QVERIFY(!module->isRotatable());
+    QCOMPARE(module->inspectorSheetNames(),
+             (QStringList{"InspectorDynMenu_general", "InspectorDynMenu_design", "InspectorGeometry"}));
+    QCOMPARE(module->inspectorTitle(), QStringLiteral("Menu properties"));
+    QVERIFY(!module->onPropertyChanged(nullptr, nullptr, nullptr));
+}
+
+QTEST_MAIN(TestTrelmModuleDynMenu)
+#include "tst_trelmmoduledynmenu.moc"
