@@ -173,6 +173,8 @@ void TestTrelmModuleDynMenu::fixedAnswers()
              (QStringList{"InspectorDynMenu_general", "InspectorDynMenu_design", "InspectorGeometry"}));
     QCOMPARE(module->inspectorTitle(), QStringLiteral("Menu properties"));
     QVERIFY(!module->onPropertyChanged(nullptr, nullptr, nullptr));
+    // The component menu and the placeholder show the menu's own icon.
+    QCOMPARE(QImage(QStringLiteral(":/icones_components/TrelmDataDynMenu.png")).size(), QSize(36, 36));
 }
 
 QTEST_MAIN(TestTrelmModuleDynMenu)
