@@ -1,3 +1,5 @@
+#include "support/testcomponentdata.h"
+#include "generation/sitefolderfixture.h"
 #include "menufontfixture.h"
 
 #include "components/menu/trelmdatadynmenu.h"
@@ -5,8 +7,12 @@
 #include "components/menu/trelmmoduledynmenu.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
+#include "generation/librariesresource.h"
 
+#include <QDir>
 #include <QFontMetrics>
+#include <QPainter>
+#include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
 
@@ -27,6 +33,7 @@ private slots:
     void heightsFollowTheFonts();
     void minimumSizeAfterEveryGeometryChange();
     void fixedAnswers();
+    void drawnFromItsPublishedHtml();
 
 private:
     WysiwygComponent *create(const TrelmDataDynMenu &data, bool isNew);
@@ -41,6 +48,8 @@ private:
 
 void TestTrelmModuleDynMenu::initTestCase()
 {
+    // The editor's rendering script lies in the build's installation data.
+    QVERIFY(QDir::setCurrent(QString::fromLatin1(TestPaths::BinaryDir)));
     // The sample labels are translation keys: the built English texts.
     QVERIFY(m_translator.load(QString::fromUtf8(TestPaths::DatasDir)
                               + QStringLiteral("/languages/app_en.qm")));
@@ -175,6 +184,43 @@ void TestTrelmModuleDynMenu::fixedAnswers()
     QVERIFY(!module->onPropertyChanged(nullptr, nullptr, nullptr));
     // The component menu and the placeholder show the menu's own icon.
     QCOMPARE(QImage(QStringLiteral(":/icones_components/TrelmDataDynMenu.png")).size(), QSize(36, 36));
+}
+
+void TestTrelmModuleDynMenu::drawnFromItsPublishedHtml()
+{
+    SiteFolder site({QStringLiteral("en")});
+    site.project.staticFiles()->rebuild();
+    WebProject::setCurrent(&site.project);
+    const auto noSite = qScopeGuard([] { WebProject::setCurrent(nullptr); });
+    WysiwygComponent *item = create(TrelmDataDynMenu(), true);
+    QVERIFY(item);
+    auto *module = qobject_cast<TrelmModuleDynMenu *>(item->module());
+    QVERIFY(module);
+    QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
+    module->reloadWebKitRenderer();
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 10000);
+
+    QImage painted(200, 30, QImage::Format_ARGB32);
+    painted.fill(Qt::red);
+    QPainter painter(&painted);
+    module->paintComponent(&painter);
+    painter.end();
+    // The bar's dark gradient fills the box; the labels are white.
+    int white = 0;
+    int dark = 0;
+    for (int y = 0; y < painted.height(); ++y) {
+        for (int x = 0; x < painted.width(); ++x) {
+            const QColor c = painted.pixelColor(x, y);
+            if (c.red() > 230 && c.green() > 230 && c.blue() > 230)
+                ++white;
+            else if (c.red() < 0x66 && qAbs(c.red() - c.blue()) < 8 && qAbs(c.red() - c.green()) < 8)
+                ++dark;
+        }
+    }
+    QVERIFY2(dark > 200 * 30 / 2, qPrintable(QString::number(dark)));
+    QVERIFY2(white > 30, qPrintable(QString::number(white)));
+    const QColor middle = painted.pixelColor(180, 15);
+    QVERIFY2(middle.red() >= 0x30 && middle.red() <= 0x60, qPrintable(middle.name()));
 }
 
 QTEST_MAIN(TestTrelmModuleDynMenu)
