@@ -38,4 +38,19 @@
             <translation>This element (%1) is limited to one per page and one is already available in one of your template.</translation>
         </message>
     </context>
+    <context>
+        <name>TrelmModuleDynMenu</name>
+        <message>
+            <source>DynMenu properties</source>
+            <translation>Menu properties</translation>
+        </message>
+        <message>
+            <source>sample_menu %1</source>
+            <translation>Menu %1</translation>
+        </message>
+        <message>
+            <source>sample_sub_menu %1</source>
+            <translation>Sub-menu %1</translation>
+        </message>
+    </context>
 </TS>

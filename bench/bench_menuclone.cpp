@@ -1,0 +1,54 @@
+#include "components/menu/trelmdatadynmenu.h"
+#include "components/menu/trelmlanguagedatadynmenu.h"
+
+#include <QCoreApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A menu of entries top-level entries, every fifth with four sub-entries,
+// labelled in two languages.
+TrelmDataDynMenu makeMenu(int entries)
+{
+    TrelmDataDynMenu menu;
+    for (int i = 0; i < entries;) {
+        DynMenuNode node;
+        node.nodeData().link().setWebUrl(QStringLiteral("http://example.test/%1").arg(i));
+        ++i;
+        if (i % 5 == 0) {
+            for (int j = 0; j < 4 && i < entries; ++j, ++i)
+                node.appendChild(DynMenuNode());
+        }
+        menu.menu_data.appendChild(node);
+    }
+    for (const QString &language : {QStringLiteral("fr"), QStringLiteral("en")}) {
+        TrelmLanguageDataDynMenu *record = menu.languageData(language);
+        for (int i = 0; i < entries; ++i)
+            record->appendLabel(DynMenuLabel(QStringLiteral("Entry %1 %2").arg(i).arg(language)));
+    }
+    return menu;
+}
+
+// Cloning a menu, as the editor's reference copy and the clipboard do: the
+// time should not grow with the number of entries.
+void cloneMenu(benchmark::State &state)
+{
+    const TrelmDataDynMenu menu = makeMenu(int(state.range(0)));
+    for (auto _ : state) {
+        std::unique_ptr<XmlMapping> copy = menu.clone();
+        benchmark::DoNotOptimize(copy.get());
+    }
+}
+
+BENCHMARK(cloneMenu)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "components/menu/dynmenunode.h"
+
+class DynMenuDesign;
+class QSize;
+class ResourceReferenceOperation;
+class TrelmLanguageDataDynMenu;
+
+// The root of a menu's entry tree: the top-level entries in display order.
+// Copies share the entries until one of them changes, so copying a menu
+// costs the same whatever its size. The labels live per language in the
+// menu's language records, one per entry in pre-order; loading one
+// language's labels puts them into the entries.
+class DynMenuItem : public XmlMapping
+{
+public:
+    // Room around a top-level entry (its two spacings together), the
+    // separator, the narrowest top-level entry, and the room kept for a
+    // sub-menu arrow, in pixels.
+    static constexpr int EntryPadding = 3 + 3;
+    static constexpr int SeparatorWidth = 1;
+    static constexpr int MinimumEntryWidth = 50;
+    static constexpr int ArrowRoom = 20;
+
+    DynMenuItem();
+    DynMenuItem(const DynMenuItem &) = default;
+    DynMenuItem &operator=(const DynMenuItem &) = default;
+    ~DynMenuItem() override;
+
+    XmlMappingVector<DynMenuNode> &children() { return childs; }
+    const XmlMappingVector<DynMenuNode> &children() const { return childs; }
+    void clear() { childs.clear(); }
+    // Appends a copy; returns the stored copy, valid until the list changes.
+    DynMenuNode &appendChild(const DynMenuNode &node);
+
+    // Replaces the record's labels by the entries' current ones, pre-order.
+    // Nothing without a record.
+    void storeLabels(TrelmLanguageDataDynMenu *record) const;
+    // Gives the entries the record's labels, pre-order; entries past the
+    // end of the list get empty labels, labels past the end of the tree are
+    // ignored. Nothing without a record.
+    void loadLabels(const TrelmLanguageDataDynMenu *record);
+    // Lays the top-level labels out in a box of size under the design's
+    // orientation and sets the record's index of the last top-level entry
+    // shown (-1 when none fits). Nothing without a record.
+    void fitTopMenu(const DynMenuDesign &design, const QSize &size,
+                    TrelmLanguageDataDynMenu *record);
+
+    // Every entry's link, pre-order.
+    void applyOperation(ResourceReferenceOperation *operation);
+
+    // "childs".
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+private:
+    XmlMappingVector<DynMenuNode> childs;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "editor/scene/trelmmodulegeneric.h"
+
+class TrelmDataDynMenu;
+
+// The editor object of the navigation menu: a menu just placed gets sample
+// entries; at every change of size or geometry the design's line heights
+// are measured again and every edited language's labels are fitted into
+// the menu's box; the menu is drawn from its own published HTML.
+class TrelmModuleDynMenu : public TrelmModuleGeneric
+{
+    Q_OBJECT
+
+public:
+    TrelmModuleDynMenu();
+    ~TrelmModuleDynMenu() override;
+
+    void initComponent(bool isNew) override;
+    // Minimum size, layout pass, then the rendering is loaded again.
+    void geometryChanged(const QString &reason) override;
+    // The menu reacts to no inspector change itself.
+    bool onPropertyChanged(QObject *sender, WysiwygDataGeneric *data,
+                           WysiwygDataGeneric *referenceData) override;
+    void paintComponent(QPainter *painter) override;
+    // A menu is never turned.
+    bool isRotatable() const override;
+    void sizeChanged() override;
+    QStringList inspectorSheetNames() const override;
+    QString inspectorTitle() const override;
+
+    // Measures the two line heights from the design's text styles, then
+    // loads, fits and stores the labels of every edited language, the one
+    // being edited last, so that the tree ends holding its labels.
+    void updateMenuLayout();
+
+private:
+    TrelmDataDynMenu *menuData() const;
+};

@@ -1,0 +1,200 @@
+#include "support/testcomponentdata.h"
+#include "generation/sitefolderfixture.h"
+#include "menufontfixture.h"
+
+#include "components/menu/trelmdatadynmenu.h"
+#include "components/menu/trelmlanguagedatadynmenu.h"
+#include "editor/inspector/wysiwygview.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/scene/wysiwygscene.h"
+#include "generation/librariesresource.h"
+#include "generation/projectgeneration.h"
+#include "http_server/minihttpserver.h"
+#include "support/generationrun.h"
+#include "support/headlessbrowser.h"
+#include "support/testfiles.h"
+
+#include <QDir>
+#include <QtTest>
+
+namespace {
+
+// The page view of the editor, showing the site in English.
+class EnglishView : public WysiwygView
+{
+public:
+    QString currentLanguage() const override { return QStringLiteral("en"); }
+    QString templateLanguage() const override { return QString(); }
+    void changeLanguage() override {}
+
+protected:
+    void createInspectorSheets() override {}
+};
+
+} // namespace
+
+// A menu placed on a page of a two-language site, labelled in both,
+// saved, read again and published, then shown by a real browser in each
+// language.
+class TestMenuPublishing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void placedSavedPublishedAndShown();
+
+private:
+    QString m_previousFolder;
+};
+
+void TestMenuPublishing::initTestCase()
+{
+    QVERIFY(MenuFontFixture::pinned);
+    m_previousFolder = QDir::currentPath();
+    // The installation data of this build: the page libraries.
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    QVERIFY(QFileInfo::exists(LibrariesResource::fileResourcesFolder() + "quillora_menu.js"));
+}
+
+void TestMenuPublishing::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousFolder);
+}
+
+void TestMenuPublishing::placedSavedPublishedAndShown()
+{
+    SiteFolder site({QStringLiteral("fr"), QStringLiteral("en")});
+    site.project.staticFiles()->rebuild();
+    WebProject::setCurrent(&site.project);
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    WebPageData *contact = site.addPage(QStringLiteral("contact.wpml"));
+
+    // Placed as the user places it: the editor object fills a new menu.
+    WysiwygScene scene;
+    scene.setSceneRect(0, 0, 1000, 1000);
+    EnglishView view;
+    view.attachScene(&scene);
+    WysiwygComponent *item = scene.componentById(scene.createComponent(
+        QStringLiteral("TrelmDataDynMenu"), TrelmDataDynMenu().toXmlString("dump", true), true,
+        QString(), true));
+    QVERIFY(item);
+    auto *menu = dynamic_cast<TrelmDataDynMenu *>(item->componentData());
+    QVERIFY(menu);
+    QCOMPARE(menu->menu_data.children().size(), 3);
+    // The sample labels are in the edited language; the other one was
+    // given empty labels by the layout pass.
+    QCOMPARE(menu->languageData(QStringLiteral("en"), false)->labels().size(), 6);
+    QCOMPARE(menu->languageData(QStringLiteral("fr"), false)->labels().size(), 6);
+    QVERIFY(menu->languageData(QStringLiteral("fr"), false)->labels().at(0).label().isEmpty());
+    menu->geometry.pos = QPoint(20, 40);
+    menu->geometry.size = QSize(400, 30);
+    // The last entry leads to the contact page; each language gets its labels.
+    menu->menu_data.children()[2].nodeData().link().setTypeValue(HyperLink::PageLink);
+    menu->menu_data.children()[2].nodeData().link().setUrl(QStringLiteral("contact.wpml"));
+    const QMap<QString, QStringList> labels = {
+        {QStringLiteral("fr"), {"Accueil", "Chaises", "Tables", "Bureaux", "Produits", "Contactez-nous"}},
+        {QStringLiteral("en"), {"Home", "Chairs", "Tables", "Desks", "Products", "Contact us"}}};
+    for (auto language = labels.cbegin(); language != labels.cend(); ++language) {
+        TrelmLanguageDataDynMenu *record = menu->languageData(language.key());
+        record->clearLabels();
+        for (const QString &text : language.value())
+            record->appendLabel(DynMenuLabel(text));
+    }
+    // The editor fits every language into the box.
+    item->module()->geometryChanged(QStringLiteral("resizing"));
+    for (const QString &language : labels.keys())
+        QCOMPARE(menu->languageData(language, false)->indexVisibleTopmenu(), 2);
+    home->components().append(menu->clone());
+
+    // Saved with the site, then the site is opened again from its folder.
+    QString error;
+    QVERIFY2(home->save(&error), qPrintable(error));
+    QVERIFY2(contact->save(&error), qPrintable(error));
+    site.project.projectFileName() = QStringLiteral("web_project.xml");
+    QVERIFY(site.project.save());
+    WebProject::setCurrent(nullptr);
+    WebProject reopened;
+    QVERIFY(reopened.load(site.root(), false));
+    WebProject::setCurrent(&reopened);
+    reopened.staticFiles()->rebuild();
+    WebPageData *reread = reopened.loadPage(QStringLiteral("index.wpml"));
+    QVERIFY(reread);
+    QCOMPARE(reread->components().size(), 1);
+    auto *stored = dynamic_cast<TrelmDataDynMenu *>(reread->components().at(0));
+    QVERIFY(stored);
+    const QString dump = stored->toXmlString(QStringLiteral("dump"), false);
+    QCOMPARE(dump, menu->toXmlString(QStringLiteral("dump"), false));
+
+    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
+    ProjectGeneration run(nullptr, &info, nullptr);
+    run.generate_1();
+    QVERIFY(run.generate_2());
+    // Generating changed nothing of the menu.
+    QCOMPARE(stored->toXmlString(QStringLiteral("dump"), false), dump);
+
+    MiniHttpServer server;
+    const QStringList files = run.generatedFiles();
+    for (auto language = labels.cbegin(); language != labels.cend(); ++language) {
+        QString pageFile;
+        for (const QString &file : files) {
+            if (file.startsWith(QLatin1String("index")) && file.endsWith(QLatin1String(".html"))
+                && (file.contains(QLatin1Char('_') + language.key()) || !file.contains(QLatin1Char('_')))) {
+                pageFile = file;
+                if (file.contains(QLatin1Char('_') + language.key()))
+                    break;
+            }
+        }
+        QVERIFY2(!pageFile.isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
+        QString page = QString::fromUtf8(TestFiles::readText(site.preview() + pageFile));
+        QVERIFY(page.contains(QLatin1String("zu-dynmenu")));
+        QVERIFY(page.contains(QLatin1String("quillora_menu.js")));
+        page.replace(QLatin1String("<head>"),
+                     QLatin1String("<head><script>window.zuErrors = [];"
+                                   "window.onerror = function (m) { window.zuErrors.push(m); };"
+                                   "</script>"));
+        page.replace(QLatin1String("</body>"),
+                     QString(
+                         "<pre id=\"report\"></pre><script>\n"
+                         "window.addEventListener('load', function () {\n"
+                         "  var box = document.querySelector('div.zu-dynmenu');\n"
+                         "  var cells = box.querySelectorAll('td.zuDynmenu-item');\n"
+                         "  var texts = [];\n"
+                         "  for (var i = 0; i < cells.length; ++i) texts.push(cells[i].textContent);\n"
+                         "  var r = box.getBoundingClientRect();\n"
+                         "  document.getElementById('report').textContent = 'errors ' + window.zuErrors.length\n"
+                         "    + ' ' + window.zuErrors.join('|')\n"
+                         "    + '\\nconfig ' + (box.zuMenuConfig ? box.zuMenuConfig.root_extend : 'none')\n"
+                         "    + '\\nbox ' + r.width + ' ' + r.height\n"
+                         "    + '\\nlabels ' + texts.join('|')\n"
+                         "    + '\\nsub ' + cells[0].getAttribute('class').indexOf(\"'\" + '" + language.value().at(1) + "' + \"'\");\n"
+                         "});\n"
+                         "</script></body>"));
+        const QString tested = QStringLiteral("zz_") + pageFile;
+        QVERIFY(TestFiles::writeText(site.preview() + tested, page.toUtf8()));
+        QVERIFY(server.serve(site.preview() + tested));
+        const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
+            QStringLiteral("http://127.0.0.1:%1/%2").arg(server.port()).arg(tested),
+            {"--virtual-time-budget=10000"});
+        QVERIFY2(browser.finished, "chromium is needed for this test");
+        const QString &dom = browser.dom;
+        const QString report = dom.mid(dom.indexOf(QLatin1String("id=\"report\"")), 600);
+        QVERIFY2(dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
+        QVERIFY2(dom.contains(QLatin1String("config false")), qPrintable(report));
+        QVERIFY2(dom.contains(QLatin1String("box 400 30")), qPrintable(report));
+        const QStringList &texts = language.value();
+        // The bar shows the top-level labels of this language, a space as
+        // the non-breaking space the page writes.
+        QStringList shown = {texts.at(0), texts.at(4), texts.at(5)};
+        shown.replaceInStrings(QStringLiteral(" "), QStringLiteral("&nbsp;"));
+        QVERIFY2(dom.contains(QStringLiteral("labels ") + shown.join(QLatin1Char('|'))),
+                 qPrintable(report));
+        QVERIFY2(!dom.contains(QLatin1String("sub -1")), qPrintable(report));
+    }
+    WebProject::setCurrent(nullptr);
+}
+
+QTEST_MAIN(TestMenuPublishing)
+#include "tst_menupublishing.moc"
