@@ -79,9 +79,15 @@ void PhotoAlbumImageRecord::xmlSerialize(XmlMappingContext *ctx)
         }
     }
     mapString(ctx, QStringLiteral("img_name"), &img_name);
-    mapObject(ctx, QStringLiteral("big_img"), &big_img);
-    mapObject(ctx, QStringLiteral("th_img"), &th_img);
-    mapObject(ctx, QStringLiteral("sl_img"), &sl_img);
+    // A missing element would read as a default image over what the older
+    // element gave.
+    const QString published[] = {QStringLiteral("big_img"), QStringLiteral("th_img"),
+                                 QStringLiteral("sl_img")};
+    ImagePublicationRecord *images[] = {&big_img, &th_img, &sl_img};
+    for (int i = 0; i < 3; ++i) {
+        if (ctx->isWriting() || hasChildElement(ctx, published[i]))
+            mapObject(ctx, published[i], images[i]);
+    }
     mapBool(ctx, QStringLiteral("has_custom_tooltip"), &has_custom_tooltip);
     mapObject(ctx, QStringLiteral("img_link"), &img_link);
 }
