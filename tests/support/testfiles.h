@@ -16,5 +16,8 @@ QByteArray readText(const QString &path);
 // Red grows from left to right and green from top to bottom, so the colour
 // of a pixel tells where in the source it came from; blue is constant.
 QImage gradientImage(const QSize &size, int blue = 128);
+// A GIF file of size in four colours (black, red, green, blue), one
+// quadrant each from the top left, written without any image encoder.
+QByteArray quadrantGif(const QSize &size);
 
 } // namespace TestFiles
