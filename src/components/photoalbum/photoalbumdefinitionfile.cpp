@@ -5,6 +5,7 @@
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/foundation/imageloadrequest.h"
 #include "generation/htmlelementtemplatecontext.h"
+#include "generation/projectgeneration.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 
@@ -53,6 +54,10 @@ void PhotoAlbumDefinitionFile::writeContent(HTMLElementTemplateContext *context,
         const PhotoAlbumImageRecord &record = album->img_collection.at(k);
         const PhotoAlbumImageTexts entryTexts =
             k < texts.size() ? texts.at(k) : PhotoAlbumImageTexts();
+        // A name that leads out of the images folder is no picture of the
+        // site (and is never published): its file is not even measured.
+        if (!ProjectGeneration::isPlainRelativePath(record.img_name))
+            continue;
         QSize size = imageFileSize(imagesFolder + record.img_name);
         if (size.width() <= 0 || size.height() <= 0)
             continue;

@@ -3,6 +3,7 @@
 #include "app/themes/fontglyphindex.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "core/serialization/xmlmappingcontext.h"
+#include "generation/projectgeneration.h"
 #include "generation/searchindexer.h"
 #include "model/resources/imageresource.h"
 #include "model/resources/virtualfolder.h"
@@ -169,9 +170,11 @@ void PhotoAlbumImageRecord::preparePublication(const QString &folder,
         ImageCropSettings settings = th_img.transformation();
         if (!hasArea(settings.crop())) {
             const WebProject *project = WebProject::current();
-            const QString imagesFolder =
-                project ? project->projectContext().imagesFolder() : QString();
-            settings.setCrop(defaultCrop(imagesFolder + img_name, settings.rotation()));
+            // Only a picture of the images folder is measured.
+            const QString path = project && ProjectGeneration::isPlainRelativePath(img_name)
+                                     ? project->projectContext().imagesFolder() + img_name
+                                     : QString();
+            settings.setCrop(defaultCrop(path, settings.rotation()));
         }
         settings.setSize(QSize(side, side));
         settings.setAspectRatioMode(Qt::KeepAspectRatio);

@@ -13,6 +13,16 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+// The texts of one picture in one language.
+inline PhotoAlbumImageTexts pictureTexts(const QString &description,
+                                         const QString &tooltip = QString())
+{
+    PhotoAlbumImageTexts result;
+    result.setDescription(description);
+    result.setTooltip(tooltip);
+    return result;
+}
+
 struct AlbumSite
 {
     explicit AlbumSite(const QStringList &languages = {QStringLiteral("fr")})

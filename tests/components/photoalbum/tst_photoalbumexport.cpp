@@ -86,14 +86,6 @@ QString glyphsOf(const FontGlyphIndex &index, bool bold, const QString &family)
     return text;
 }
 
-PhotoAlbumImageTexts texts(const QString &description, const QString &tooltip = QString())
-{
-    PhotoAlbumImageTexts result;
-    result.setDescription(description);
-    result.setTooltip(tooltip);
-    return result;
-}
-
 } // namespace
 
 void TestPhotoAlbumExport::thumbnailSize_data()
@@ -360,8 +352,8 @@ void TestPhotoAlbumExport::textsInSearch()
     auto album = makeAlbum({QStringLiteral("a.png")});
     album->design.gallery_type = type;
     album->design.open_popup_when_clicking = popup;
-    album->languageData(QStringLiteral("en"), true)->appendImageTexts(texts("Sunset", "Harbour"));
-    album->languageData(QStringLiteral("fr"), true)->appendImageTexts(texts("Coucher"));
+    album->languageData(QStringLiteral("en"), true)->appendImageTexts(pictureTexts("Sunset", "Harbour"));
+    album->languageData(QStringLiteral("fr"), true)->appendImageTexts(pictureTexts("Coucher"));
     const QStringList expected = indexed
         ? QStringList{"harbour@index.wpml/k2x9-0:1", "sunset@index.wpml/k2x9-0:1"}
         : QStringList();
@@ -371,7 +363,7 @@ void TestPhotoAlbumExport::textsInSearch()
 void TestPhotoAlbumExport::textsWithoutProject()
 {
     auto album = makeAlbum({QStringLiteral("a.png")});
-    album->languageData(QString(), true)->appendImageTexts(texts("Sunset"));
+    album->languageData(QString(), true)->appendImageTexts(pictureTexts("Sunset"));
     QVERIFY(!WebProject::current());
     QCOMPARE(searchEntries(*album, nullptr, QString()), QStringList());
 }
@@ -383,9 +375,9 @@ void TestPhotoAlbumExport::textsKeepTheirPositions()
     auto album = makeAlbum({QStringLiteral("a.png"), QStringLiteral("b.png"),
                                      QStringLiteral("c.png")});
     TrelmLanguageDataPhotoAlbum *record = album->languageData(QString(), true);
-    record->appendImageTexts(texts(QString()));
-    record->appendImageTexts(texts(QString()));
-    record->appendImageTexts(texts("Lighthouse"));
+    record->appendImageTexts(pictureTexts(QString()));
+    record->appendImageTexts(pictureTexts(QString()));
+    record->appendImageTexts(pictureTexts("Lighthouse"));
     const QString before = record->toXmlString(QStringLiteral("r"), false);
     QCOMPARE(searchEntries(*album, &site.project, QString()),
              QStringList{"lighthouse@index.wpml/k2x9-2:1"});
@@ -400,7 +392,7 @@ void TestPhotoAlbumExport::glyphs()
     AlbumSite site;
     auto album = makeAlbum({QStringLiteral("a.png")});
     album->design.comment_font_family = QStringLiteral("Lobster");
-    album->languageData(QString(), true)->appendImageTexts(texts("Zé", "Qx"));
+    album->languageData(QString(), true)->appendImageTexts(pictureTexts("Zé", "Qx"));
     ResourceReferenceOperation operation;
     operation.initFontGlyphIndexing();
     operation.setProject(&site.project);
@@ -419,9 +411,9 @@ void TestPhotoAlbumExport::copiedLanguage()
 {
     auto album = makeAlbum({QStringLiteral("a.png"), QStringLiteral("b.png")});
     TrelmLanguageDataPhotoAlbum *english = album->languageData(QStringLiteral("en"), true);
-    english->appendImageTexts(texts("one", "1"));
-    english->appendImageTexts(texts("two", "2"));
-    album->languageData(QStringLiteral("de"), true)->appendImageTexts(texts("alt"));
+    english->appendImageTexts(pictureTexts("one", "1"));
+    english->appendImageTexts(pictureTexts("two", "2"));
+    album->languageData(QStringLiteral("de"), true)->appendImageTexts(pictureTexts("alt"));
     ResourceReferenceOperation operation;
     operation.initCopyLanguageData(QStringLiteral("en"), QStringLiteral("de"));
     album->applyOperation(&operation);

@@ -100,14 +100,6 @@ QJsonObject parsed(const QString &text)
     return document.object();
 }
 
-PhotoAlbumImageTexts texts(const QString &description, const QString &tooltip = QString())
-{
-    PhotoAlbumImageTexts result;
-    result.setDescription(description);
-    result.setTooltip(tooltip);
-    return result;
-}
-
 } // namespace
 
 void TestPhotoAlbumHtml::settingsOfNewAlbum()
@@ -349,7 +341,7 @@ void TestPhotoAlbumHtml::scriptEntry()
     PhotoAlbumImageRecord &record = album->img_collection.at(0);
     record.img_link.setTypeValue(HyperLink::WebLink);
     record.img_link.setUrl(QStringLiteral("http://127.0.0.1/été"));
-    album->languageData(QString(), true)->appendImageTexts(texts("Comment", "Tip"));
+    album->languageData(QString(), true)->appendImageTexts(pictureTexts("Comment", "Tip"));
     const QString text = script(&site.project, *album);
     HTMLElementTemplateContext published(&site.project);
     published.setInternalPreview(false);
@@ -405,13 +397,16 @@ void TestPhotoAlbumHtml::missingPictureLeftOut()
     AlbumSite site;
     QVERIFY(site.addPicture(QStringLiteral("there.png"), QSize(30, 20)));
     QVERIFY(TestFiles::writeText(site.imagesFolder() + QStringLiteral("empty.png"), QByteArray()));
+    // A picture outside the images folder is no picture of the site.
+    QVERIFY(site.addPicture(QStringLiteral("../outside.png"), QSize(30, 20)));
     auto album = makeAlbum(&site.project, QStringLiteral("index.wpml"),
-                           {QStringLiteral("gone.png"), QStringLiteral("empty.png"),
+                           {QStringLiteral("../outside.png"), QStringLiteral("empty.png"),
                             QStringLiteral("there.png")});
+    QCOMPARE(album->img_collection.at(0).thumbnailCrop(), QRectF(0, 0, 100, 100));
     TrelmLanguageDataPhotoAlbum *record = album->languageData(QString(), true);
-    record->appendImageTexts(texts("first"));
-    record->appendImageTexts(texts("second"));
-    record->appendImageTexts(texts("third"));
+    record->appendImageTexts(pictureTexts("first"));
+    record->appendImageTexts(pictureTexts("second"));
+    record->appendImageTexts(pictureTexts("third"));
     const QString text = script(&site.project, *album);
     QVERIFY2(text.contains(QLatin1String(",\"images\":[{\"fn\":\"there.png\"")), qPrintable(text));
     const QJsonArray images = parsed(text).value("images").toArray();
@@ -426,7 +421,7 @@ void TestPhotoAlbumHtml::escapedTexts()
     QVERIFY(site.addPicture(name, QSize(30, 20)));
     auto album = makeAlbum(&site.project, QStringLiteral("index.wpml"), {name});
     album->languageData(QStringLiteral("en"), true)
-        ->appendImageTexts(texts(QStringLiteral("line\nbreak \"quoted\"\ttab")));
+        ->appendImageTexts(pictureTexts(QStringLiteral("line\nbreak \"quoted\"\ttab")));
     const QString text = script(&site.project, *album, QStringLiteral("en"));
     QVERIFY(text.contains(QLatin1String("\"fn\":\"q\\u0022\\u00e9.jpg\",\n")));
     QVERIFY(text.contains(QLatin1String("\"comment\":\"line\\nbreak \\u0022quoted\\u0022tab\",\n")));
@@ -456,7 +451,7 @@ void TestPhotoAlbumHtml::tooltipFallback()
     QVERIFY(site.addPicture(QStringLiteral("p.png"), QSize(30, 20)));
     auto album = makeAlbum(&site.project, QStringLiteral("index.wpml"), {QStringLiteral("p.png")});
     album->design.tooltip_display_comment_by_default = byDefault;
-    album->languageData(QString(), true)->appendImageTexts(texts(description, tooltip));
+    album->languageData(QString(), true)->appendImageTexts(pictureTexts(description, tooltip));
     const QJsonObject image =
         parsed(script(&site.project, *album)).value("images").toArray().at(0).toObject();
     QCOMPARE(image.value("tooltip").toString(), expected);
@@ -467,7 +462,7 @@ void TestPhotoAlbumHtml::scriptCreatesNoRecord()
     AlbumSite site({QStringLiteral("fr"), QStringLiteral("en")});
     QVERIFY(site.addPicture(QStringLiteral("p.png"), QSize(30, 20)));
     auto album = makeAlbum(&site.project, QStringLiteral("index.wpml"), {QStringLiteral("p.png")});
-    album->languageData(QStringLiteral("fr"), true)->appendImageTexts(texts("Bonjour"));
+    album->languageData(QStringLiteral("fr"), true)->appendImageTexts(pictureTexts("Bonjour"));
     const QJsonObject image =
         parsed(script(&site.project, *album, QStringLiteral("en"))).value("images").toArray().at(0).toObject();
     QCOMPARE(image.value("comment").toString(), QString());

@@ -105,7 +105,12 @@ void TestPhotoAlbumPublishing::placedSavedPublishedAndShown()
     QVERIFY(item);
     auto *placed = dynamic_cast<TrelmDataPhotoAlbum *>(item->componentData());
     QVERIFY(placed);
+    // A new album's starting look.
     QCOMPARE(placed->geometry.size, QSize(400, 320));
+    QVERIFY(placed->design.fit_image_to_slideshow);
+    QCOMPARE(placed->design.inner_slideshow_image_margin, 0);
+    QVERIFY(!placed->design.open_popup_when_clicking);
+    QVERIFY(!placed->xml_definition.reference().modificationId().isEmpty());
     placed->geometry.pos = QPoint(30, 40);
     for (const QString &name : pictures) {
         PhotoAlbumImageRecord record;
