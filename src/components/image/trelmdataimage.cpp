@@ -343,16 +343,7 @@ void TrelmDataImage::generateElement(HTMLGenerationContext *context, int zIndex)
     if (!context->isOutputEnabled())
         return;
     HTMLElementTemplateContext templateContext(context);
-    QString html = generateHtml(&templateContext);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONX"), html, 0,
-                                                           false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONY"), html, 0,
-                                                           false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ZINDEX"), html,
-                                                           zIndex, true);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ROTATION"), html, 0,
-                                                           false);
-    context->append(html);
+    appendPlacedHtml(context, generateHtml(&templateContext), zIndex);
 }
 
 QString TrelmDataImage::editorCssProperties() const

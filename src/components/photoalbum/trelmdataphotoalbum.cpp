@@ -283,16 +283,7 @@ void TrelmDataPhotoAlbum::generateElement(HTMLGenerationContext *context, int zI
     if (!context->isOutputEnabled())
         return;
 
-    QString html = generateHtml(&templateContext);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONX"), html, 0,
-                                                           false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONY"), html, 0,
-                                                           false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ZINDEX"), html,
-                                                           zIndex, true);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ROTATION"), html, 0,
-                                                           false);
-    context->append(html);
+    appendPlacedHtml(context, generateHtml(&templateContext), zIndex);
 }
 
 QString TrelmDataPhotoAlbum::imageFolder() const

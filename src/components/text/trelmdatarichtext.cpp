@@ -292,10 +292,5 @@ void TrelmDataRichText::generateElement(HTMLGenerationContext *page, int zIndex)
     if (!page->isOutputEnabled())
         return;
     HTMLElementTemplateContext context(page);
-    QString html = generateHtml(&context);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONX"), html, 0, false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONY"), html, 0, false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ZINDEX"), html, zIndex, true);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ROTATION"), html, 0, false);
-    page->append(html);
+    appendPlacedHtml(page, generateHtml(&context), zIndex);
 }

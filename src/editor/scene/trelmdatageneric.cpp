@@ -194,6 +194,19 @@ QStringList TrelmDataGeneric::libraryGroups() const
     return QStringList();
 }
 
+void TrelmDataGeneric::appendPlacedHtml(HTMLGenerationContext *context, QString html, int zIndex)
+{
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONX"), html, 0,
+                                                           false);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONY"), html, 0,
+                                                           false);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ZINDEX"), html,
+                                                           zIndex, true);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ROTATION"), html, 0,
+                                                           false);
+    context->append(html);
+}
+
 bool TrelmDataGeneric::isShownInLanguage(const WebPageData *page, const QString &language) const
 {
     if (!page || !page->isMultilanguage())

@@ -75,6 +75,10 @@ public:
     virtual void generateElement(HTMLGenerationContext *context, int zOrder);
     // The script-library groups the component's class needs in a page.
     virtual QStringList libraryGroups() const;
+    // Appends html, an element written by generateHtml(), to the page with
+    // its position markers resolved: at the offsets they carry, stacked at
+    // zIndex.
+    static void appendPlacedHtml(HTMLGenerationContext *context, QString html, int zIndex);
 
     // False when page is multilingual and the language (the site's message
     // language when empty) is among the hidden languages.
