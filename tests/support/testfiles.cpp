@@ -32,7 +32,7 @@ QImage gradientImage(const QSize &size, int blue)
     return image;
 }
 
-QByteArray quadrantGif(const QSize &size)
+QByteArray gifImage(const QSize &size, const std::function<int(int x, int y)> &colourIndex)
 {
     QByteArray gif("GIF89a");
     const auto word = [&gif](int value) {
@@ -63,9 +63,7 @@ QByteArray quadrantGif(const QSize &size)
     for (int pixel = 0; pixel < pixels; ++pixel) {
         if (pixel % 2 == 0)
             code(4);
-        const int x = pixel % size.width();
-        const int y = pixel / size.width();
-        code((x * 2 >= size.width() ? 1 : 0) + (y * 2 >= size.height() ? 2 : 0));
+        code(colourIndex(pixel % size.width(), pixel / size.width()) & 3);
     }
     code(5);
     if (count > 0)

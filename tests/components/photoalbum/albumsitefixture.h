@@ -13,6 +13,14 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+// A GIF in four colours, one quadrant each.
+inline QByteArray quadrantGif(const QSize &size)
+{
+    return TestFiles::gifImage(size, [size](int x, int y) {
+        return (x * 2 >= size.width() ? 1 : 0) + (y * 2 >= size.height() ? 2 : 0);
+    });
+}
+
 // The texts of one picture in one language.
 inline PhotoAlbumImageTexts pictureTexts(const QString &description,
                                          const QString &tooltip = QString())
@@ -54,7 +62,7 @@ struct AlbumSite
             }
         }
         if (QByteArray(format ? format : "") == "gif" || name.endsWith(QLatin1String(".gif")))
-            return TestFiles::writeText(imagesFolder() + name, TestFiles::quadrantGif(size));
+            return TestFiles::writeText(imagesFolder() + name, quadrantGif(size));
         return image.save(imagesFolder() + name, format);
     }
 

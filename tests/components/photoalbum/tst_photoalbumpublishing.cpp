@@ -92,7 +92,7 @@ void TestPhotoAlbumPublishing::placedSavedPublishedAndShown()
     QImage transparent = TestFiles::gradientImage(QSize(640, 480)).convertToFormat(QImage::Format_ARGB32);
     transparent.fill(qRgba(0, 90, 200, 100));
     QVERIFY(transparent.save(images + "glass.png"));
-    QVERIFY(TestFiles::writeText(images + "plain.gif", TestFiles::quadrantGif(QSize(300, 300))));
+    QVERIFY(TestFiles::writeText(images + "plain.gif", TestFiles::gifImage(QSize(300, 300), [](int x, int y) { return (x / 30 + y / 30) % 4; })));
     const QStringList pictures{"photo.jpg", "glass.png", "plain.gif"};
 
     // Placed as the user places it; its pictures and captions added as its
