@@ -19,46 +19,7 @@ namespace {
 // A 40 x 20 GIF in four colours: the left half red, the right half green.
 QByteArray gifImage()
 {
-    const int width = 40;
-    const int height = 20;
-    QByteArray gif("GIF89a");
-    const auto word = [&gif](int value) {
-        gif.append(char(value & 0xFF)).append(char((value >> 8) & 0xFF));
-    };
-    word(width);
-    word(height);
-    gif.append(char(0xF1)).append(char(0)).append(char(0));
-    gif.append(QByteArray::fromHex("000000FF000000FF000000FF"));
-    gif.append(char(0x2C));
-    word(0);
-    word(0);
-    word(width);
-    word(height);
-    gif.append(char(0)).append(char(2));
-    // Three-bit codes, a clear code before every second pixel.
-    QByteArray data;
-    quint32 bits = 0;
-    int count = 0;
-    const auto code = [&](int value) {
-        bits |= quint32(value) << count;
-        count += 3;
-        for (; count >= 8; count -= 8, bits >>= 8)
-            data.append(char(bits & 0xFF));
-    };
-    for (int pixel = 0; pixel < width * height; ++pixel) {
-        if (pixel % 2 == 0)
-            code(4);
-        code(pixel % width < width / 2 ? 1 : 2);
-    }
-    code(5);
-    if (count > 0)
-        data.append(char(bits & 0xFF));
-    for (int offset = 0; offset < data.size(); offset += 255) {
-        const QByteArray block = data.mid(offset, 255);
-        gif.append(char(block.size())).append(block);
-    }
-    gif.append(char(0)).append(char(0x3B));
-    return gif;
+    return TestFiles::gifImage(QSize(40, 20), [](int x, int) { return x < 20 ? 1 : 2; });
 }
 
 // An 8-bit palette picture whose left half is transparent.

@@ -32,4 +32,48 @@ QImage gradientImage(const QSize &size, int blue)
     return image;
 }
 
+QByteArray gifImage(const QSize &size, const std::function<int(int x, int y)> &colourIndex)
+{
+    QByteArray gif("GIF89a");
+    const auto word = [&gif](int value) {
+        gif.append(char(value & 0xFF)).append(char((value >> 8) & 0xFF));
+    };
+    word(size.width());
+    word(size.height());
+    gif.append(char(0xF1)).append(char(0)).append(char(0));
+    gif.append(QByteArray::fromHex("000000FF000000FF000000FF"));
+    gif.append(char(0x2C));
+    word(0);
+    word(0);
+    word(size.width());
+    word(size.height());
+    gif.append(char(0)).append(char(2));
+    // Three-bit codes: a clear code before every second pixel keeps the
+    // code size from growing, so no compression is needed.
+    QByteArray data;
+    quint32 bits = 0;
+    int count = 0;
+    const auto code = [&](int value) {
+        bits |= quint32(value) << count;
+        count += 3;
+        for (; count >= 8; count -= 8, bits >>= 8)
+            data.append(char(bits & 0xFF));
+    };
+    const int pixels = size.width() * size.height();
+    for (int pixel = 0; pixel < pixels; ++pixel) {
+        if (pixel % 2 == 0)
+            code(4);
+        code(colourIndex(pixel % size.width(), pixel / size.width()) & 3);
+    }
+    code(5);
+    if (count > 0)
+        data.append(char(bits & 0xFF));
+    for (int offset = 0; offset < data.size(); offset += 255) {
+        const QByteArray block = data.mid(offset, 255);
+        gif.append(char(block.size())).append(block);
+    }
+    gif.append(char(0)).append(char(0x3B));
+    return gif;
+}
+
 } // namespace TestFiles

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
+
 // Fixtures that tests write to and read from disk.
 namespace TestFiles {
 
@@ -16,5 +18,9 @@ QByteArray readText(const QString &path);
 // Red grows from left to right and green from top to bottom, so the colour
 // of a pixel tells where in the source it came from; blue is constant.
 QImage gradientImage(const QSize &size, int blue = 128);
+// A GIF file of size whose pixel (x, y) has the colour colourIndex(x, y)
+// gives among black, red, green and blue (0 to 3), written without any
+// image encoder.
+QByteArray gifImage(const QSize &size, const std::function<int(int x, int y)> &colourIndex);
 
 } // namespace TestFiles

@@ -10,6 +10,7 @@
 #include <QTransform>
 #include <QtMath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace ImageFilters {
@@ -27,13 +28,14 @@ bool hasCrop(const QRectF &crop)
 }
 
 // Scales to target (enlarged first so that the cropped part keeps about the
-// wanted size), rotates and crops. Returns whether the pixels changed.
+// wanted size, unless the target was sized for the crop already), rotates
+// and crops. Returns whether the pixels changed.
 bool applyGeometry(QImage &image, const QSize &entrySize, QSize target,
-                   const ImageProcessingOptions &options)
+                   const ImageProcessingOptions &options, bool sizedForCrop = false)
 {
     bool changed = false;
     const QRectF &crop = options.cropRect;
-    if (options.aspectRatioMode == Qt::KeepAspectRatio && hasCrop(crop)) {
+    if (!sizedForCrop && options.aspectRatioMode == Qt::KeepAspectRatio && hasCrop(crop)) {
         const double smallerSide = qMin(crop.width(), crop.height());
         target = QSize(int(target.width() * (100.0 / smallerSide)),
                        int(target.height() * (100.0 / smallerSide)));
@@ -64,6 +66,20 @@ bool applyGeometry(QImage &image, const QSize &entrySize, QSize target,
         changed = true;
     }
     return changed;
+}
+
+// The size to scale the whole image to so that the crop's part of it fits
+// request with its own proportions; rounded up, so that the part is never
+// a pixel short.
+QSize sizeForCroppedPart(const QSize &entrySize, const QSize &request, const QRectF &crop)
+{
+    const QSizeF part(entrySize.width() * crop.width() / 100.0,
+                      entrySize.height() * crop.height() / 100.0);
+    const QSizeF fitted = part.scaled(QSizeF(request), Qt::KeepAspectRatio);
+    const int width = std::max(1, qRound(fitted.width()));
+    const int height = std::max(1, qRound(fitted.height()));
+    return QSize(int(std::ceil(width * 100.0 / crop.width() - 1e-9)),
+                 int(std::ceil(height * 100.0 / crop.height() - 1e-9)));
 }
 
 QSize limitedToEntrySize(const QSize &target, const QSize &entrySize,
@@ -146,7 +162,14 @@ bool processImage(QImage &image, const ImageProcessingOptions &options)
 
     if (isUsable(local.targetSize)) {
         QSize target = local.targetSize;
-        if (local.aspectRatioMode == Qt::KeepAspectRatio) {
+        bool sizedForCrop = false;
+        if (local.aspectRatioMode == Qt::KeepAspectRatio && hasCrop(local.cropRect)) {
+            // The part kept is what must fit the request: a square part of
+            // a 4:3 picture asked for at 90 x 90 comes out 90 x 90, not one
+            // pixel short from fitting the whole picture first.
+            target = sizeForCroppedPart(entrySize, local.targetSize, local.cropRect);
+            sizedForCrop = true;
+        } else if (local.aspectRatioMode == Qt::KeepAspectRatio) {
             target = entrySize;
             GraphicsUtils::fitSize(target, local.targetSize);
         } else if (local.aspectRatioMode == Qt::KeepAspectRatioByExpanding) {
@@ -156,7 +179,7 @@ bool processImage(QImage &image, const ImageProcessingOptions &options)
             target = covering;
         }
         target = limitedToEntrySize(target, entrySize, local);
-        geometryChanged |= applyGeometry(image, entrySize, target, local);
+        geometryChanged |= applyGeometry(image, entrySize, target, local, sizedForCrop);
     }
 
     if (local.outputPath.isEmpty())

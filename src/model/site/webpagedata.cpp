@@ -142,7 +142,12 @@ void WebPageData::applyOperation(ResourceReferenceOperation *operation)
     const LayerListData pageLayers = skipHidden ? layers() : LayerListData();
     for (const auto &item : m_components) {
         auto *component = dynamic_cast<TrelmDataGeneric *>(item.get());
-        if (component && !(skipHidden && pageLayers.isHidden(component->geometry.layer)))
+        if (!component)
+            continue;
+        // A component placed since the page was read learns its page here:
+        // what it publishes is named after it (an album's folder).
+        component->setPageFileName(this);
+        if (!(skipHidden && pageLayers.isHidden(component->geometry.layer)))
             component->applyOperation(operation);
     }
     bool result = operation->hasMatched();

@@ -213,6 +213,12 @@ private slots:
         QTest::newRow("target fitted, then cropped")
             << QSize(800, 400) << 1 << unset << QSize(200, 100) << QRectF(25, 25, 50, 50) << 0
             << true << QSize(200, 100) << QPointF(0.25, 0.25);
+        QTest::newRow("square part of a 4:3 image fitted exactly")
+            << QSize(1200, 900) << 1 << unset << QSize(90, 90) << QRectF(12, 0, 75, 100) << 0
+            << true << QSize(90, 90) << QPointF(0.12, 0);
+        QTest::newRow("square part of a tall image fitted exactly")
+            << QSize(300, 900) << 1 << unset << QSize(90, 90) << QRectF(0, 33, 100, 33) << 0
+            << true << QSize(90, 89) << QPointF(0, 0.33);
         QTest::newRow("target covered, centre kept")
             << QSize(400, 200) << 2 << unset << QSize(100, 100) << noCrop << 0 << true
             << QSize(100, 100) << QPointF(0.25, 0);

@@ -1,0 +1,231 @@
+#include "support/testcomponentdata.h"
+#include "generation/sitefolderfixture.h"
+
+#include "components/photoalbum/trelmdataphotoalbum.h"
+#include "components/photoalbum/trelmlanguagedataphotoalbum.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwygscene.h"
+#include "generation/librariesresource.h"
+#include "generation/projectgeneration.h"
+#include "http_server/minihttpserver.h"
+#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "support/generationrun.h"
+#include "support/headlessbrowser.h"
+#include "support/testfiles.h"
+#include "testpaths.h"
+
+#include <QDir>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QtTest>
+
+// A classic album of three pictures placed on a page of a two-language
+// site, captioned in both languages, saved, read again and published twice,
+// then shown by a real browser.
+class TestPhotoAlbumPublishing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void placedSavedPublishedAndShown();
+
+private:
+    QString m_previousFolder;
+};
+
+namespace {
+
+QSize decodedSize(const QString &path)
+{
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    return image.isNull() ? QSize() : image.size();
+}
+
+QJsonObject parsedScript(const QString &path)
+{
+    QJsonParseError error;
+    const QJsonDocument document =
+        QJsonDocument::fromJson(TestFiles::readText(path), &error);
+    if (error.error != QJsonParseError::NoError)
+        qWarning() << path << error.errorString();
+    return document.object();
+}
+
+QStringList comments(const QJsonObject &script)
+{
+    QStringList result;
+    for (const QJsonValue &image : script.value(QStringLiteral("images")).toArray())
+        result << image.toObject().value(QStringLiteral("comment")).toString();
+    return result;
+}
+
+} // namespace
+
+void TestPhotoAlbumPublishing::initTestCase()
+{
+    m_previousFolder = QDir::currentPath();
+    // The installation data of this build: the page libraries.
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    QVERIFY(QFileInfo::exists(LibrariesResource::fileResourcesFolder() + "jquery.js"));
+}
+
+void TestPhotoAlbumPublishing::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousFolder);
+}
+
+void TestPhotoAlbumPublishing::placedSavedPublishedAndShown()
+{
+    SiteFolder site({QStringLiteral("fr"), QStringLiteral("en")});
+    site.project.staticFiles()->rebuild();
+    WebProject::setCurrent(&site.project);
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    const QString images = site.project.projectContext().imagesFolder();
+    QVERIFY(QDir().mkpath(images));
+    QVERIFY(TestFiles::gradientImage(QSize(1200, 900)).save(images + "photo.jpg"));
+    QImage transparent = TestFiles::gradientImage(QSize(640, 480)).convertToFormat(QImage::Format_ARGB32);
+    transparent.fill(qRgba(0, 90, 200, 100));
+    QVERIFY(transparent.save(images + "glass.png"));
+    QVERIFY(TestFiles::writeText(images + "plain.gif", TestFiles::gifImage(QSize(300, 300), [](int x, int y) { return (x / 30 + y / 30) % 4; })));
+    const QStringList pictures{"photo.jpg", "glass.png", "plain.gif"};
+
+    // Placed as the user places it; its pictures and captions added as its
+    // general page adds them.
+    WysiwygScene scene;
+    scene.setSceneRect(0, 0, 1000, 1000);
+    WysiwygComponent *item = scene.componentById(scene.createComponent(
+        QStringLiteral("TrelmDataPhotoAlbum"), TrelmDataPhotoAlbum().toXmlString("dump", true), true,
+        QString(), true));
+    QVERIFY(item);
+    auto *placed = dynamic_cast<TrelmDataPhotoAlbum *>(item->componentData());
+    QVERIFY(placed);
+    // A new album's starting look.
+    QCOMPARE(placed->geometry.size, QSize(400, 320));
+    QVERIFY(placed->design.fit_image_to_slideshow);
+    QCOMPARE(placed->design.inner_slideshow_image_margin, 0);
+    QVERIFY(!placed->design.open_popup_when_clicking);
+    QVERIFY(!placed->xml_definition.reference().modificationId().isEmpty());
+    placed->geometry.pos = QPoint(30, 40);
+    for (const QString &name : pictures) {
+        PhotoAlbumImageRecord record;
+        record.setImageName(name);
+        record.preparePublication(placed->imageFolder(), placed);
+        placed->img_collection.append(record);
+    }
+    for (const QString &language : {QStringLiteral("fr"), QStringLiteral("en")}) {
+        TrelmLanguageDataPhotoAlbum *texts = placed->languageData(language, true);
+        for (const QString &name : pictures) {
+            PhotoAlbumImageTexts caption;
+            caption.setDescription(language + QStringLiteral(": ") + name);
+            texts->appendImageTexts(caption);
+        }
+    }
+    placed->refreshDefinitionFile();
+    home->components().append(placed->clone());
+
+    // Saved, then read again from its file.
+    QString error;
+    QVERIFY2(home->save(&error), qPrintable(error));
+    const QString saved = home->components().at(0)->toXmlString(QStringLiteral("dump"), true);
+    site.project.pageCache()->clear();
+    auto *reread = new WebPageData(&site.project, QStringLiteral("index.wpml"));
+    QVERIFY2(reread->load(QString(), &error), qPrintable(error));
+    site.project.pageCache()->insert(QStringLiteral("index.wpml"), reread);
+    QCOMPARE(reread->components().size(), 1);
+    auto *album = dynamic_cast<TrelmDataPhotoAlbum *>(reread->components().at(0));
+    QVERIFY(album);
+    QCOMPARE(album->toXmlString(QStringLiteral("dump"), true), saved);
+    const QString folder = QStringLiteral("zu_index_p/pa_") + album->unid + QLatin1Char('/');
+    QCOMPARE(album->imageFolder(), folder);
+
+    // Published: the pictures, the scripts of both languages.
+    WebSiteSynchronizationStatus status;
+    PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), true);
+    {
+        ProjectGeneration run(nullptr, &info, &status);
+        run.generate_1();
+        QVERIFY(run.generate_2());
+        QCOMPARE(run.imageTasks().size(), 6);
+        QVERIFY(run.failedFiles().isEmpty());
+    }
+    const QString out = site.preview() + folder;
+    for (const QString &name : {"th_photo.jpg", "th_glass.png", "th_plain.gif"})
+        QCOMPARE(decodedSize(out + name), QSize(90, 90));
+    QCOMPARE(decodedSize(out + "big_photo.jpg"), QSize(800, 600));
+    QCOMPARE(decodedSize(out + "big_glass.png"), QSize(640, 480));
+    QCOMPARE(decodedSize(out + "big_plain.gif"), QSize(300, 300));
+    QVERIFY(!QFileInfo::exists(out + "sl_photo.jpg"));
+
+    const QJsonObject french = parsedScript(out + "photo-album-definition.js");
+    const QJsonObject english = parsedScript(out + "photo-album-definition_en.js");
+    QCOMPARE(comments(french), QStringList({"fr: photo.jpg", "fr: glass.png", "fr: plain.gif"}));
+    QCOMPARE(comments(english), QStringList({"en: photo.jpg", "en: glass.png", "en: plain.gif"}));
+    QCOMPARE(french.value("global_config").toObject().value("gallery_type").toInt(), 0);
+    const QJsonObject first = english.value("images").toArray().at(0).toObject();
+    QCOMPARE(first.value("fn").toString(), QStringLiteral("photo.jpg"));
+    QCOMPARE(first.value("size").toObject().value("w").toInt(), 800);
+    QCOMPARE(first.value("mod").toString(), album->img_collection.at(0).big_img.modificationId());
+
+    // Nothing changed: a second run builds no image.
+    {
+        ProjectGeneration again(nullptr, &info, &status);
+        again.generate_1();
+        QVERIFY(again.generate_2());
+        QCOMPARE(again.imageTasks().size(), 0);
+        QVERIFY(again.generatedFiles().contains(folder + "th_plain.gif"));
+        QVERIFY(again.generatedFiles().contains(folder + "photo-album-definition_en.js"));
+    }
+
+    // Shown by a browser: the page's scripts run without error, the
+    // container stands where it was placed, and the definition script of
+    // the page's language loads as JSON from the folder the container names.
+    const QString pageFile = site.project.pageHtmlFileName(reread, QStringLiteral("en"), true);
+    QString page = QString::fromUtf8(TestFiles::readText(site.preview() + pageFile));
+    QVERIFY2(page.contains(QLatin1String("zu-gallery param[config_key(")), qPrintable(pageFile));
+    page.replace(QLatin1String("<head>"),
+                 QLatin1String("<head><script>window.zuErrors = [];"
+                               "window.onerror = function (m) { window.zuErrors.push(m); };"
+                               "</script>"));
+    page.replace(QLatin1String("</body>"),
+                 QLatin1String(
+                     "<pre id=\"report\"></pre><script>\n"
+                     "window.addEventListener('load', function () {\n"
+                     "  var g = document.querySelector('.zu-gallery');\n"
+                     "  var b = g.getBoundingClientRect();\n"
+                     "  var key = /config_key\\(([^)]*)\\)/.exec(g.className)[1];\n"
+                     "  var report = document.getElementById('report');\n"
+                     "  var head = 'errors ' + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
+                     "    + '\\ngallery ' + b.left + ' ' + b.top + ' ' + b.width + ' ' + b.height;\n"
+                     "  report.textContent = head;\n"
+                     "  fetch(key + '/photo-album-definition_en.js').then(function (r) { return r.text(); })\n"
+                     "    .then(function (t) { var d = JSON.parse(t);\n"
+                     "      report.textContent = head + '\\nimages ' + d.images.length + ' '\n"
+                     "        + d.images[1].comment + ' ' + d.normal_config.cols; })\n"
+                     "    .catch(function (e) { report.textContent = head + '\\nfailed ' + e; });\n"
+                     "});\n"
+                     "</script></body>"));
+    QVERIFY(TestFiles::writeText(site.preview() + "zz_album.html", page.toUtf8()));
+
+    MiniHttpServer server;
+    QVERIFY(server.serve(site.preview() + "zz_album.html"));
+    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
+        QStringLiteral("http://127.0.0.1:%1/zz_album.html").arg(server.port()),
+        {"--virtual-time-budget=10000"});
+    QVERIFY2(browser.finished, "chromium is needed for this test");
+    const QString &dom = browser.dom;
+    const QString report = dom.mid(dom.indexOf(QLatin1String("id=\"report\"")), 400);
+    QVERIFY2(dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
+    const QRegularExpression box(QStringLiteral("gallery (-?[\\d.]+) (-?[\\d.]+) 400 320\\n"));
+    QVERIFY2(box.match(dom).hasMatch(), qPrintable(report));
+    QVERIFY2(dom.contains(QLatin1String("images 3 en: glass.png 4")), qPrintable(report));
+    WebProject::setCurrent(nullptr);
+}
+
+QTEST_MAIN(TestPhotoAlbumPublishing)
+#include "tst_photoalbumpublishing.moc"
