@@ -19,6 +19,7 @@
 #include "components/image/inspectorimage_cropping.h"
 #include "components/image/inspectorimage_fancybox.h"
 #include "components/image/inspectorimage_general.h"
+#include "components/photoalbum/inspectorphotoalbum_general.h"
 #include "components/text/inspectorrichtext.h"
 #include "components/text/inspectortext_general.h"
 #include "editor/scene/inspectorbackground.h"
@@ -248,6 +249,7 @@ void WysiwygTrelmaticView::createInspectorSheets()
     if (developmentDataFolder())
         registerSheet<InspectorImage_cropping>(pageInspector);
     registerSheet<InspectorImage_fancybox>(pageInspector);
+    registerSheet<InspectorPhotoAlbum_general>(pageInspector);
     registerSheet<InspectorText_general>(pageInspector);
     registerSheet<InspectorRichText>(pageInspector);
     registerSheet<InspectorBackground>(pageInspector);
