@@ -17,7 +17,10 @@
 #include <QSlider>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
+
+#include "testpaths.h"
 
 #include <memory>
 
@@ -85,6 +88,7 @@ private slots:
     void cancelledChooserChangesNothing();
     void shortCaptionListsFilledAndOtherLanguagesLeftAlone();
     void selectAllAndDeleteFromTheKeyboard();
+    void englishTextsAndPictures();
 
 private:
     // Places an album of the given pictures, captioned "<lang>:<name>" in
@@ -420,6 +424,35 @@ void tst_InspectorPhotoAlbum_general::selectAllAndDeleteFromTheKeyboard()
     QCOMPARE(list()->selectedItems().size(), 2);
     QVERIFY(m_view->general->processShortcut(QKeySequence(QKeySequence::Delete)));
     QCOMPARE(stored()->img_collection.count(), 0);
+}
+
+void tst_InspectorPhotoAlbum_general::englishTextsAndPictures()
+{
+    QTranslator english;
+    QVERIFY(english.load(QString::fromUtf8(TestPaths::DatasDir)
+                         + QStringLiteral("/languages/app_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    InspectorPhotoAlbum_general page;
+    const QString title = TrelmModulePhotoAlbum().inspectorTitle();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(page.windowTitle(), QStringLiteral("Photo album"));
+    QCOMPARE(title, QStringLiteral("Photo album properties"));
+    QStringList tips;
+    for (QToolButton *button : page.findChildren<QToolButton *>())
+        tips << button->toolTip();
+    // In the bar's order.
+    QCOMPARE(tips, QStringList({"Add photos", "Remove photos", "Photo properties", "Move photos up",
+                                "Move photos down"}));
+    QCOMPARE(page.findChild<QCheckBox *>(QStringLiteral("cb_optimize_with_jpeg"))->text(),
+             QStringLiteral("Optimize images with JPEG"));
+
+    for (const char *name : {"add", "minus", "up", "down", "edit"}) {
+        const QImage icon(QStringLiteral(":/normal_mac_icones/%1.png").arg(QLatin1String(name)));
+        QCOMPARE(icon.size(), QSize(16, 16));
+    }
+    const QString skin = QString::fromUtf8(TestPaths::DatasDir) + QStringLiteral("/skins/default/images/");
+    QCOMPARE(QImage(skin + QStringLiteral("wysiwyg/inspect_photoalbum_general.png")).size(), QSize(24, 24));
+    QVERIFY(!QImage(skin + QStringLiteral("components/gallery/flickr-yahoo-logo.png.v3.png")).isNull());
 }
 
 QTEST_MAIN(tst_InspectorPhotoAlbum_general)
