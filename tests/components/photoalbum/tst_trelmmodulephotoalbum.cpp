@@ -54,6 +54,7 @@ private slots:
     void undoReadsAgainResizeWaitsForItsEnd();
     void slideShowShowsTheMiddleOfItsFirstPicture();
     void itemKeepsItsMinimumSize();
+    void placeholderOnlyForAnEmptyOwnAlbum();
     void headCodeOnlyForAnOutsideAlbum();
 
     void viewNamesRows_data();
@@ -280,6 +281,28 @@ void tst_TrelmModulePhotoAlbum::itemKeepsItsMinimumSize()
     QCOMPARE(item->minimumSize(), QSize(100, 100));
     QCOMPARE(moduleOf(item)->inspectorSheetNames().value(0),
              QStringLiteral("InspectorPhotoAlbum_general"));
+}
+
+void tst_TrelmModulePhotoAlbum::placeholderOnlyForAnEmptyOwnAlbum()
+{
+    const auto painting = [this](const TrelmDataPhotoAlbum &album) {
+        QImage canvas(300, 200, QImage::Format_ARGB32);
+        canvas.fill(Qt::white);
+        QPainter painter(&canvas);
+        moduleOf(place(album))->paintComponent(&painter);
+        return canvas;
+    };
+    QImage blank(300, 200, QImage::Format_ARGB32);
+    blank.fill(Qt::white);
+    TrelmDataPhotoAlbum empty = gridAlbum(0, QSize(300, 200), 60);
+    QVERIFY(painting(empty) != blank);
+    // Run away from the installation data: no service logo to draw either.
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_site->dir.path()));
+    empty.gallery_source_key = QStringLiteral("flickr");
+    const QImage outside = painting(empty);
+    QDir::setCurrent(previous);
+    QCOMPARE(outside, blank);
 }
 
 void tst_TrelmModulePhotoAlbum::headCodeOnlyForAnOutsideAlbum()
