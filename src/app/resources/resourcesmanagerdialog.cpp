@@ -118,6 +118,33 @@ QString ResourcesManagerDialog::chooseImage(QWidget *parent, const QString &titl
                       project ? project->imagesVirtualFolder() : nullptr, QStringList());
 }
 
+QStringList ResourcesManagerDialog::chooseImages(QWidget *parent, const QString &title,
+                                                const QStringList &preselect)
+{
+    WebProject *project = WebProject::current();
+    const VirtualFolder *folder = project ? project->imagesVirtualFolder() : nullptr;
+    if (!folder)
+        return QStringList();
+    ResourcesManagerDialog dialog(parent);
+    dialog.setWindowTitle(title);
+    dialog.ensureWindowTitle();
+    dialog.setResources(folder, QStringList());
+    dialog.mList->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    for (int row = 0; row < dialog.mList->count(); ++row) {
+        QListWidgetItem *item = dialog.mList->item(row);
+        item->setSelected(preselect.contains(item->text()));
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return QStringList();
+    // In the list's order, whatever order the rows were clicked in.
+    QStringList names;
+    for (int row = 0; row < dialog.mList->count(); ++row) {
+        if (dialog.mList->item(row)->isSelected())
+            names.append(dialog.mList->item(row)->text());
+    }
+    return names;
+}
+
 QString ResourcesManagerDialog::chooseFile(QWidget *parent, const QString &title,
                                            const QString &currentPath, const QStringList &filters)
 {

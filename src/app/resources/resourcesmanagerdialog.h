@@ -28,6 +28,11 @@ public:
     // images added from disk are looked for first.
     static QString chooseImage(QWidget *parent, const QString &title, const QString &currentPath,
                                const QString &importFolder);
+    // The names of the site images the user picked, several at once, in the
+    // list's order; the names in preselect start selected. Empty when the
+    // user cancelled or no site is open. An empty title keeps the dialog's.
+    static QStringList chooseImages(QWidget *parent, const QString &title,
+                                    const QStringList &preselect);
     // The name of one of the site's resource files matching one of filters
     // (wildcards; empty or "*" for any file); null as for chooseImage.
     static QString chooseFile(QWidget *parent, const QString &title, const QString &currentPath,

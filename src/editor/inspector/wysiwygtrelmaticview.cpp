@@ -23,6 +23,7 @@
 #include "components/image/inspectorimage_general.h"
 #include "components/media/inspectorflash_general.h"
 #include "components/media/inspectorflash_variables.h"
+#include "components/photoalbum/inspectorphotoalbum_general.h"
 #include "components/text/inspectorrichtext.h"
 #include "components/text/inspectortext_general.h"
 #include "editor/scene/inspectorbackground.h"
@@ -255,6 +256,7 @@ void WysiwygTrelmaticView::createInspectorSheets()
     // Before the link page: binding a button sets the link kinds it offers.
     registerSheet<InspectorButton_general>(pageInspector);
     registerSheet<InspectorButton_text>(pageInspector);
+    registerSheet<InspectorPhotoAlbum_general>(pageInspector);
     registerSheet<InspectorText_general>(pageInspector);
     registerSheet<InspectorRichText>(pageInspector);
     registerSheet<InspectorFlash_general>(pageInspector);

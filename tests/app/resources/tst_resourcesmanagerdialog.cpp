@@ -52,6 +52,8 @@ private slots:
     void chooseImage();
     void chooseFileFilters_data();
     void chooseFileFilters();
+    void chooseImages_data();
+    void chooseImages();
     void noSiteChoosesNothing();
     void managerOpensOnItsTab_data();
     void managerOpensOnItsTab();
@@ -107,6 +109,44 @@ void TestResourcesManagerDialog::chooseImage()
     QCOMPARE(chosen.isNull(), expected.isEmpty());
 }
 
+void TestResourcesManagerDialog::chooseImages_data()
+{
+    QTest::addColumn<QStringList>("preselect");
+    QTest::addColumn<QStringList>("picks");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("two picked, list order") << QStringList() << QStringList{"b.jpg", "a.png"} << true
+                                            << QStringList{"a.png", "b.jpg"};
+    QTest::newRow("preselection kept") << QStringList{"b.jpg"} << QStringList() << true
+                                       << QStringList{"b.jpg"};
+    QTest::newRow("cancelled") << QStringList{"b.jpg"} << QStringList{"a.png"} << false
+                               << QStringList();
+    QTest::newRow("nothing chosen") << QStringList() << QStringList() << true << QStringList();
+}
+
+void TestResourcesManagerDialog::chooseImages()
+{
+    QFETCH(QStringList, preselect);
+    QFETCH(QStringList, picks);
+    QFETCH(bool, accept);
+    QFETCH(QStringList, expected);
+
+    QTimer::singleShot(0, [picks, accept] {
+        auto *dialog = qobject_cast<ResourcesManagerDialog *>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        auto *list = dialog->findChild<QListWidget *>();
+        QCOMPARE(list->selectionMode(), QAbstractItemView::ExtendedSelection);
+        for (const QString &pick : picks)
+            list->findItems(pick, Qt::MatchExactly).value(0)->setSelected(true);
+        if (accept)
+            dialog->accept();
+        else
+            dialog->reject();
+    });
+    QCOMPARE(ResourcesManagerDialog::chooseImages(nullptr, QString(), preselect), expected);
+}
+
 void TestResourcesManagerDialog::chooseFileFilters_data()
 {
     QTest::addColumn<QStringList>("filters");
@@ -144,6 +184,7 @@ void TestResourcesManagerDialog::noSiteChoosesNothing()
     WebProject empty;
     WebProject::setCurrent(&empty);
     QVERIFY(ResourcesManagerDialog::chooseImage(nullptr, QString(), QString(), QString()).isNull());
+    QVERIFY(ResourcesManagerDialog::chooseImages(nullptr, QString(), {"a.png"}).isEmpty());
     QVERIFY(ResourcesManagerDialog::chooseFile(nullptr, QString(), QString(), {}).isNull());
     WebProject::setCurrent(m_project.get());
 }

@@ -1,7 +1,12 @@
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
+#include "components/photoalbum/inspectorphotoalbum_general.h"
+#include "components/photoalbum/photoalbumimagesview.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
+#include "editor/inspector/wysiwygview.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
@@ -39,6 +44,25 @@ private:
 };
 
 namespace {
+
+// The page editor with the album's general page, edited in English.
+class PageView : public WysiwygView
+{
+public:
+    using WysiwygView::WysiwygView;
+    using WysiwygView::resetEditor;
+
+    QString currentLanguage() const override { return QStringLiteral("en"); }
+
+    InspectorPhotoAlbum_general *general = nullptr;
+
+protected:
+    void createInspectorSheets() override
+    {
+        general = new InspectorPhotoAlbum_general(inspector());
+        inspector()->addSheet(general);
+    }
+};
 
 QSize decodedSize(const QString &path)
 {
@@ -93,12 +117,19 @@ void TestPhotoAlbumPublishing::placedSavedPublishedAndShown()
     transparent.fill(qRgba(0, 90, 200, 100));
     QVERIFY(transparent.save(images + "glass.png"));
     QVERIFY(TestFiles::writeText(images + "plain.gif", TestFiles::gifImage(QSize(300, 300), [](int x, int y) { return (x / 30 + y / 30) % 4; })));
-    const QStringList pictures{"photo.jpg", "glass.png", "plain.gif"};
+    QStringList pictures{"photo.jpg", "glass.png", "plain.gif"};
 
-    // Placed as the user places it; its pictures and captions added as its
-    // general page adds them.
-    WysiwygScene scene;
+    // Placed as the user places it; its pictures added on its general page,
+    // the last one moved up there.
+    QWidget window;
+    auto *view = new PageView(&window);
+    view->setInspectorParent(&window);
+    view->attachScene(new WysiwygScene(view));
+    WysiwygScene &scene = *view->scene();
     scene.setSceneRect(0, 0, 1000, 1000);
+    view->resetEditor();
+    window.show();
+    QVERIFY(view->general);
     WysiwygComponent *item = scene.componentById(scene.createComponent(
         QStringLiteral("TrelmDataPhotoAlbum"), TrelmDataPhotoAlbum().toXmlString("dump", true), true,
         QString(), true));
@@ -111,15 +142,22 @@ void TestPhotoAlbumPublishing::placedSavedPublishedAndShown()
     QCOMPARE(placed->design.inner_slideshow_image_margin, 0);
     QVERIFY(!placed->design.open_popup_when_clicking);
     QVERIFY(!placed->xml_definition.reference().modificationId().isEmpty());
+    item->setSelected(true);
+    QCOMPARE(view->general->editedAlbum(), item->module()->referenceData());
+    view->general->setImageChooser([&pictures](QWidget *) { return pictures; });
+    QMetaObject::invokeMethod(view->general, "addImage");
+    PhotoAlbumImagesView *list = view->general->imagesView();
+    QCOMPARE(list->count(), 3);
+    list->item(2)->setSelected(true);
+    QMetaObject::invokeMethod(view->general, "upCurrentImage");
+    pictures = QStringList{"photo.jpg", "plain.gif", "glass.png"};
+    QCOMPARE(placed->img_collection.imageNames(), pictures);
     placed->geometry.pos = QPoint(30, 40);
-    for (const QString &name : pictures) {
-        PhotoAlbumImageRecord record;
-        record.setImageName(name);
-        record.preparePublication(placed->imageFolder(), placed);
-        placed->img_collection.append(record);
-    }
     for (const QString &language : {QStringLiteral("fr"), QStringLiteral("en")}) {
         TrelmLanguageDataPhotoAlbum *texts = placed->languageData(language, true);
+        // The page gave every picture empty captions in both languages.
+        QCOMPARE(texts->imageTexts().size(), 3);
+        texts->clearImageTexts();
         for (const QString &name : pictures) {
             PhotoAlbumImageTexts caption;
             caption.setDescription(language + QStringLiteral(": ") + name);
@@ -141,6 +179,7 @@ void TestPhotoAlbumPublishing::placedSavedPublishedAndShown()
     auto *album = dynamic_cast<TrelmDataPhotoAlbum *>(reread->components().at(0));
     QVERIFY(album);
     QCOMPARE(album->toXmlString(QStringLiteral("dump"), true), saved);
+    QCOMPARE(album->img_collection.imageNames(), pictures);
     const QString folder = QStringLiteral("zu_index_p/pa_") + album->unid + QLatin1Char('/');
     QCOMPARE(album->imageFolder(), folder);
 
@@ -164,8 +203,8 @@ void TestPhotoAlbumPublishing::placedSavedPublishedAndShown()
 
     const QJsonObject french = parsedScript(out + "photo-album-definition.js");
     const QJsonObject english = parsedScript(out + "photo-album-definition_en.js");
-    QCOMPARE(comments(french), QStringList({"fr: photo.jpg", "fr: glass.png", "fr: plain.gif"}));
-    QCOMPARE(comments(english), QStringList({"en: photo.jpg", "en: glass.png", "en: plain.gif"}));
+    QCOMPARE(comments(french), QStringList({"fr: photo.jpg", "fr: plain.gif", "fr: glass.png"}));
+    QCOMPARE(comments(english), QStringList({"en: photo.jpg", "en: plain.gif", "en: glass.png"}));
     QCOMPARE(french.value("global_config").toObject().value("gallery_type").toInt(), 0);
     const QJsonObject first = english.value("images").toArray().at(0).toObject();
     QCOMPARE(first.value("fn").toString(), QStringLiteral("photo.jpg"));
@@ -223,7 +262,7 @@ void TestPhotoAlbumPublishing::placedSavedPublishedAndShown()
     QVERIFY2(dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
     const QRegularExpression box(QStringLiteral("gallery (-?[\\d.]+) (-?[\\d.]+) 400 320\\n"));
     QVERIFY2(box.match(dom).hasMatch(), qPrintable(report));
-    QVERIFY2(dom.contains(QLatin1String("images 3 en: glass.png 4")), qPrintable(report));
+    QVERIFY2(dom.contains(QLatin1String("images 3 en: plain.gif 4")), qPrintable(report));
     WebProject::setCurrent(nullptr);
 }
 

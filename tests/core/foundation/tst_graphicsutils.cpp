@@ -546,6 +546,11 @@ void TestGraphicsUtils::centeredAreaPercent_data()
     QTest::newRow("same size") << QSize(80, 60) << QSize(80, 60) << QRectF(0, 0, 100, 100);
     QTest::newRow("smaller both ways") << QSize(400, 200) << QSize(100, 50)
                                        << QRectF(37.5, 37.5, 25, 25);
+    // A slide show's first picture made to cover its area keeps the middle.
+    QTest::newRow("square of a landscape") << QSize(400, 200) << QSize(200, 200)
+                                           << QRectF(25, 0, 50, 100);
+    QTest::newRow("square of a square") << QSize(300, 300) << QSize(300, 300)
+                                        << QRectF(0, 0, 100, 100);
 }
 
 void TestGraphicsUtils::centeredAreaPercent()
