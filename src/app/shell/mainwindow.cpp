@@ -1533,7 +1533,7 @@ void MainWindow::onPageSettingsChanged()
 {
     const WysiwygTrelmaticView *view = pageView();
     if (mPagesDock)
-        mPagesDock->setPageMultilanguage(view && view->isPageMultilanguage());
+        mPagesDock->setLanguageSwitchOn(view && view->isPageMultilanguage());
 }
 
 void MainWindow::on_actionWeb_message_traductor_triggered()

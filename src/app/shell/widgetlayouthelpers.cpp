@@ -48,6 +48,35 @@ void centerWidget(QWidget *window, QWidget *reference)
     window->move(r.topLeft());
 }
 
+bool keepWindowInside(QWidget *window, QWidget *reference)
+{
+    if (!window || !window->isWindow())
+        return false;
+    QRect bounds;
+    if (reference) {
+        bounds = QRect(reference->mapToGlobal(QPoint(0, 0)), reference->size());
+    } else {
+        QScreen *screen = screenOf(window);
+        if (!screen)
+            return false;
+        bounds = screen->availableGeometry();
+    }
+    const QRect frame = window->frameGeometry();
+    QRect r = frame;
+    if (r.right() > bounds.right())
+        r.moveRight(bounds.right());
+    if (r.bottom() > bounds.bottom())
+        r.moveBottom(bounds.bottom());
+    if (r.top() < bounds.top())
+        r.moveTop(bounds.top());
+    if (r.left() < bounds.left())
+        r.moveLeft(bounds.left());
+    if (r.topLeft() == frame.topLeft())
+        return false;
+    window->move(r.topLeft());
+    return true;
+}
+
 void setWidgetFontPixelSize(QWidget *widget, int pixelSize, bool bold)
 {
     if (!widget)

@@ -7,6 +7,14 @@ class QWidget;
 // screen; a window larger than that area ends at its left and top edges.
 void centerWidget(QWidget *window, QWidget *reference = nullptr);
 
+// Moves a top-level window back inside bounds: reference's rectangle in
+// global coordinates, else the available area of the window's screen. Its
+// frame is pulled left and up past the right and bottom edges first, then
+// down and right, so an oversized window ends at the top-left corner. True
+// when the window moved; false, doing nothing, for a window that is not
+// top-level.
+bool keepWindowInside(QWidget *window, QWidget *reference = nullptr);
+
 // Gives widget a copy of its font with the pixel size, in bold (weight 75)
 // when bold is set; otherwise the font keeps its weight.
 void setWidgetFontPixelSize(QWidget *widget, int pixelSize, bool bold);
