@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QCursor>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMenu>
 
@@ -164,6 +165,17 @@ void ResourcesPagesTreeView::updateActions()
         remove->setEnabled(isRemoveAllowed() && !isHomePage(current));
     if (QAction *rename = renameAction())
         rename->setEnabled(true);
+}
+
+void ResourcesPagesTreeView::keyPressEvent(QKeyEvent *event)
+{
+    // Every page item can be renamed; a page picker's read-only tree must
+    // not rename the site's pages with F2.
+    if (isReadOnly() && event->key() == Qt::Key_F2) {
+        event->accept();
+        return;
+    }
+    VirtualTreeView::keyPressEvent(event);
 }
 
 void ResourcesPagesTreeView::contextMenuEvent(QContextMenuEvent *)

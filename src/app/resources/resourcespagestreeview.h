@@ -52,6 +52,7 @@ protected:
     void retranslateActions() override;
     void updateActions() override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     bool isHomePage(const VirtualTreeViewItem *item) const;

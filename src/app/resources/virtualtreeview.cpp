@@ -398,8 +398,6 @@ void VirtualTreeView::createNewFolder()
 
 void VirtualTreeView::renameCurrent()
 {
-    if (mReadOnly)
-        return;
     setFocus(Qt::OtherFocusReason);
     if (QTreeWidgetItem *current = QTreeWidget::currentItem())
         editItem(current, 0);
