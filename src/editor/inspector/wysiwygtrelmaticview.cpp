@@ -46,7 +46,6 @@
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include <QAction>
-#include <QDebug>
 #include <QApplication>
 #include <QDebug>
 #include <QMouseEvent>
