@@ -435,16 +435,8 @@
             <translation>Remove the current page</translation>
         </message>
         <message>
-            <source>Add new page</source>
-            <translation>Add a new page</translation>
-        </message>
-        <message>
-            <source>Add new template</source>
-            <translation>Add a new master</translation>
-        </message>
-        <message>
-            <source>change home page</source>
-            <translation>Make it the home page</translation>
+            <source>Remove item</source>
+            <translation>Remove item</translation>
         </message>
         <message>
             <source>Page Name</source>

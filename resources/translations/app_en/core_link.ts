@@ -166,5 +166,21 @@ This is reserved to advanced users</translation>
         <source>Template Name</source>
         <translation>Template Name</translation>
     </message>
+    <message>
+        <source>Set as website home page</source>
+        <translation>Set as website home page</translation>
+    </message>
+    <message>
+        <source>Add new page</source>
+        <translation>Add a new page</translation>
+    </message>
+    <message>
+        <source>Add new template</source>
+        <translation>Add a new master</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Duplicate</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,27 @@
         </message>
     </context>
     <context>
+        <name>GenericWebPagePickerControlClass</name>
+        <message>
+            <source>Choose a master</source>
+            <translation>Choose a master</translation>
+        </message>
+    </context>
+    <context>
+        <name>LayoutRuleCursorWidget</name>
+        <message>
+            <source>Delete cursor</source>
+            <translation>Delete guide</translation>
+        </message>
+    </context>
+    <context>
+        <name>LayoutRuleWidget</name>
+        <message>
+            <source>Add cursor</source>
+            <translation>Add guide</translation>
+        </message>
+    </context>
+    <context>
         <name>TextEditor</name>
         <message>
             <source>Save file?</source>

@@ -1,15 +1,24 @@
 #include "app/resources/resourcespagestreeview.h"
 
 #include "app/resources/resourcespagestreeviewitem.h"
+#include "editor/panels/resourcespagestreeviewdelegate.h"
+#include "editor/panels/webpageselectorcontrol.h"
+#include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 
+#include <QAction>
+#include <QCursor>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMenu>
 
 ResourcesPagesTreeView::ResourcesPagesTreeView(QWidget *parent, bool templateMode)
     : VirtualTreeView(parent)
 {
     setTemplateMode(templateMode);
     header()->setVisible(false);
+    mKeepExtension = false;
     // Pages are renamed and moved without the site being saved first.
     setProjectSaved(true);
     setFoldersFirst(false);
@@ -19,7 +28,26 @@ ResourcesPagesTreeView::ResourcesPagesTreeView(QWidget *parent, bool templateMod
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::InternalMove);
     resizeColumnToContents(0);
+    connect(this, &VirtualTreeView::sig_current_changed, this,
+            &ResourcesPagesTreeView::onItemChanged);
+    retranslateActions();
+    updateActions();
     setAutoFillBackground(true);
+
+    QPalette dark = palette();
+    QLinearGradient highlight(QPointF(0, 0), QPointF(0, 20));
+    highlight.setColorAt(0, QColor(QStringLiteral("#6aaaf8")));
+    highlight.setColorAt(1, QColor(QStringLiteral("#2873d5")));
+    dark.setBrush(QPalette::All, QPalette::Base, QColor(QStringLiteral("#3e3e40")));
+    dark.setBrush(QPalette::All, QPalette::Highlight, QBrush(highlight));
+    dark.setBrush(QPalette::All, QPalette::Light, QColor(QStringLiteral("#535456")));
+    dark.setBrush(QPalette::All, QPalette::Dark, QColor(QStringLiteral("#535456")));
+    dark.setBrush(QPalette::All, QPalette::Text, QBrush(Qt::white));
+    dark.setBrush(QPalette::All, QPalette::HighlightedText, QBrush(Qt::white));
+    dark.setBrush(QPalette::All, QPalette::WindowText, QBrush(Qt::black));
+    setPalette(dark);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setItemDelegate(new ResourcesPagesTreeViewDelegate(this));
 }
 
 ResourcesPagesTreeView::~ResourcesPagesTreeView() = default;
@@ -28,6 +56,55 @@ void ResourcesPagesTreeView::setTemplateMode(bool templateMode)
 {
     mTemplateMode = templateMode;
     setHeaderLabels(QStringList{templateMode ? tr("Template Name") : tr("Page Name")});
+}
+
+void ResourcesPagesTreeView::createPageActions()
+{
+    QObject *receiver = parent();
+    if (!receiver)
+        return;
+    if (mTemplateMode) {
+        mNewAction = new QAction(QStringLiteral("Add new template"), this);
+        connect(mNewAction, SIGNAL(triggered()), receiver, SLOT(newTemplate()));
+    } else {
+        mHomePageAction = new QAction(QStringLiteral("change home page"), this);
+        connect(mHomePageAction, SIGNAL(triggered()), receiver, SLOT(setHomePage()));
+        mNewAction = new QAction(QStringLiteral("Add new page"), this);
+        connect(mNewAction, SIGNAL(triggered()), receiver, SLOT(newPage()));
+    }
+    mDuplicateAction = new QAction(QStringLiteral("Duplicate"), this);
+    connect(mDuplicateAction, SIGNAL(triggered()), receiver, SLOT(duplicatePage()));
+    updateActions();
+}
+
+void ResourcesPagesTreeView::setPageController(QObject *controller)
+{
+    mPageController = controller;
+}
+
+QObject *ResourcesPagesTreeView::pageController() const
+{
+    return mPageController;
+}
+
+QAction *ResourcesPagesTreeView::newAction() const
+{
+    return mNewAction;
+}
+
+QAction *ResourcesPagesTreeView::homePageAction() const
+{
+    return mHomePageAction;
+}
+
+QAction *ResourcesPagesTreeView::duplicateAction() const
+{
+    return mDuplicateAction;
+}
+
+bool ResourcesPagesTreeView::isEditing() const
+{
+    return state() == QAbstractItemView::EditingState;
 }
 
 VirtualTreeViewItem *ResourcesPagesTreeView::createItem(VirtualFolder *node)
@@ -43,4 +120,84 @@ void ResourcesPagesTreeView::refreshAllItems()
         return;
     }
     rebuildTree(mTemplateMode ? site->templatesVirtualFolder() : site->pagesVirtualFolder());
+}
+
+void ResourcesPagesTreeView::onItemChanged(VirtualTreeViewItem *)
+{
+    updateActions();
+}
+
+void ResourcesPagesTreeView::retranslateActions()
+{
+    VirtualTreeView::retranslateActions();
+    if (!mTemplateMode) {
+        if (mHomePageAction)
+            mHomePageAction->setText(tr("Set as website home page"));
+        if (mNewAction)
+            mNewAction->setText(tr("Add new page"));
+    } else if (mNewAction) {
+        mNewAction->setText(tr("Add new template"));
+    }
+    if (mDuplicateAction)
+        mDuplicateAction->setText(tr("Duplicate"));
+}
+
+bool ResourcesPagesTreeView::isHomePage(const VirtualTreeViewItem *item) const
+{
+    const WebProject *site = WebProject::current();
+    return item && !item->isFolder() && site
+           && item->virtualPath() == site->projectContext().homePageName();
+}
+
+void ResourcesPagesTreeView::updateActions()
+{
+    VirtualTreeView::updateActions();
+    if (mHomePageAction)
+        mHomePageAction->setEnabled(false);
+    if (QAction *remove = removeAction())
+        remove->setEnabled(false);
+    const VirtualTreeViewItem *current = currentItem();
+    if (!current || isReadOnly())
+        return;
+    if (mHomePageAction)
+        mHomePageAction->setEnabled(!current->isFolder() && !isHomePage(current));
+    if (QAction *remove = removeAction())
+        remove->setEnabled(isRemoveAllowed() && !isHomePage(current));
+    if (QAction *rename = renameAction())
+        rename->setEnabled(true);
+}
+
+void ResourcesPagesTreeView::keyPressEvent(QKeyEvent *event)
+{
+    // Every page item can be renamed; a page picker's read-only tree must
+    // not rename the site's pages with F2.
+    if (isReadOnly() && event->key() == Qt::Key_F2) {
+        event->accept();
+        return;
+    }
+    VirtualTreeView::keyPressEvent(event);
+}
+
+void ResourcesPagesTreeView::contextMenuEvent(QContextMenuEvent *)
+{
+    execContextMenu();
+}
+
+void ResourcesPagesTreeView::execContextMenu()
+{
+    QMenu menu(this);
+    const bool pageEntries = !isReadOnly() && mPageController;
+    if (pageEntries && mNewAction)
+        menu.addAction(mNewAction);
+    fillContextMenu(&menu);
+    if (pageEntries && mDuplicateAction)
+        menu.addAction(mDuplicateAction);
+    if (qobject_cast<WebPageSelectorControl *>(mPageController.data())) {
+        if (QAction *properties = WebPageSelectorControl::pagePropertiesAction(this))
+            menu.addAction(properties);
+    }
+    if (pageEntries && !mTemplateMode && mHomePageAction)
+        menu.addAction(mHomePageAction);
+    if (!menu.isEmpty())
+        menu.exec(QCursor::pos());
 }

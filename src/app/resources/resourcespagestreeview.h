@@ -2,8 +2,14 @@
 
 #include "app/resources/virtualtreeview.h"
 
+#include <QPointer>
+
+class QAction;
+
 // The tree of the open site's pages, or of its page templates, over the
-// site's pages or templates root virtual folder.
+// site's pages or templates root virtual folder. It offers the page actions
+// of its owner (new page or template, duplicate, set as home page, page
+// properties) in its context menu; the owner carries them out.
 class ResourcesPagesTreeView : public VirtualTreeView
 {
     Q_OBJECT
@@ -17,12 +23,43 @@ public:
     // Sets the header label; the items follow at the next refreshAllItems().
     void setTemplateMode(bool templateMode);
 
+    // Creates the page actions, connected to the slots newPage() or
+    // newTemplate(), setHomePage() and duplicatePage() of the tree's
+    // parent; nothing without a parent.
+    void createPageActions();
+    // The object that carries out the page actions; the page entries of the
+    // context menu are offered only while it is set.
+    void setPageController(QObject *controller);
+    QObject *pageController() const;
+    QAction *newAction() const;
+    QAction *homePageAction() const;
+    QAction *duplicateAction() const;
+    // Gives the actions their translated texts.
+    void retranslate() { retranslateActions(); }
+    // Whether an item's name is being edited in place.
+    bool isEditing() const;
+
     VirtualTreeViewItem *createItem(VirtualFolder *node) override;
 
 public slots:
+    // Pops the tree's context menu up at the mouse cursor.
+    void execContextMenu();
     // Rebuilds the tree from the site's pages or templates root folder.
     void refreshAllItems();
+    void onItemChanged(VirtualTreeViewItem *item);
+
+protected:
+    void retranslateActions() override;
+    void updateActions() override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    bool isHomePage(const VirtualTreeViewItem *item) const;
+
     bool mTemplateMode = false;
+    QPointer<QObject> mPageController;
+    QPointer<QAction> mDuplicateAction;
+    QPointer<QAction> mHomePageAction;
+    QPointer<QAction> mNewAction;
 };

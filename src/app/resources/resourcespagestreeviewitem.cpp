@@ -6,9 +6,12 @@ ResourcesPagesTreeViewItem::ResourcesPagesTreeViewItem(ResourcesPagesTreeView *t
                                                        VirtualFolder *node)
     : VirtualTreeViewItem(tree, node)
 {
-    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
+    // Pages are renamed in place like folders: their name is a display
+    // name, not their file's.
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled
+                          | Qt::ItemIsEditable;
     if (isFolder())
-        flags |= Qt::ItemIsDropEnabled | Qt::ItemIsEditable;
+        flags |= Qt::ItemIsDropEnabled;
     setFlags(flags);
 }
 

@@ -319,6 +319,16 @@ void VirtualTreeView::refreshIcons()
     setUpdatesEnabled(true);
 }
 
+QAction *VirtualTreeView::removeAction() const
+{
+    return mRemoveAction;
+}
+
+QAction *VirtualTreeView::renameAction() const
+{
+    return mRenameAction;
+}
+
 void VirtualTreeView::emitImageItemChanged(const QString &text)
 {
     emit sig_image_item_changed(text);

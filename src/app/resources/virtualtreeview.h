@@ -97,8 +97,13 @@ public:
     // Unlinks and destroys the node of path (with its children); false when
     // no attached node has that path. The items stay.
     bool removeVirtualEntry(const QString &path);
-    // Refreshes the look of every entry item.
+    // Sorts the tree on its first column and refreshes the look of every
+    // entry item.
     void refreshIcons();
+    // The tree's remove action: its enabled state tells whether the
+    // current element may be removed.
+    QAction *removeAction() const;
+    QAction *renameAction() const;
     void emitImageItemChanged(const QString &text);
     bool isImagesTree() const;
     bool isFilesTree() const;

@@ -30,6 +30,7 @@
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
 #include "editor/panels/globalpagecontroller.h"
+#include "editor/panels/layoutruleproxy.h"
 #include "editor/panels/layercompfactory.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/scene/trelmmodulegeneric.h"
@@ -259,6 +260,16 @@ MainWindow::MainWindow(QWidget *parent)
     // shows the language the pages dock edits.
     ui->graphicsView->attachToMainWindow(this);
     ui->graphicsView->setLanguageSource(&mEditedLanguage);
+    ui->graphicsView->attachRulers(ui->widget_horizontal_rule, ui->widget_vertical_rule,
+                                   ui->lCorner);
+    if (LayoutRuleProxy *rules = ui->graphicsView->ruleProxy()) {
+        // A guide changed is a change of the page, and its line is redrawn.
+        connect(rules, &LayoutRuleProxy::modified, ui->graphicsView,
+                QOverload<>::of(&WysiwygView::setModified));
+        if (QGraphicsScene *pageScene = ui->graphicsView->scene())
+            connect(rules, &LayoutRuleProxy::modified, pageScene,
+                    [pageScene] { pageScene->update(); });
+    }
     setView(ui->graphicsView);
     if (auto *pageScene = qobject_cast<WysiwygTrelmScene *>(ui->graphicsView->scene()))
         pageScene->setPagePropertiesAction(ui->actionPage_properties);
@@ -1000,11 +1011,8 @@ void MainWindow::setRuleVisibility(bool visible)
     if (!settings)
         return;
     settings->useLayoutRules = visible;
-    for (QWidget *rule : {static_cast<QWidget *>(ui->widget_horizontal_rule),
-                          static_cast<QWidget *>(ui->widget_vertical_rule),
-                          static_cast<QWidget *>(ui->lCorner)}) {
-        rule->setVisible(visible);
-    }
+    if (LayoutRuleProxy *rules = ui->graphicsView->ruleProxy())
+        rules->setRuleVisibility(visible);
     ui->actionActivate_page_rules->setChecked(visible);
 }
 
@@ -1525,7 +1533,7 @@ void MainWindow::onPageSettingsChanged()
 {
     const WysiwygTrelmaticView *view = pageView();
     if (mPagesDock)
-        mPagesDock->setPageMultilanguage(view && view->isPageMultilanguage());
+        mPagesDock->setLanguageSwitchOn(view && view->isPageMultilanguage());
 }
 
 void MainWindow::on_actionWeb_message_traductor_triggered()

@@ -11,6 +11,9 @@
 #include "core/foundation/underconstructionitem.h"
 #include "editor/panels/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
+#include "editor/panels/layoutruleproxy.h"
+#include "editor/panels/layoutrulesettings.h"
+#include "editor/panels/layoutrulewidget.h"
 #include "editor/scene/pagelanguagedatacommand.h"
 #include "editor/scene/trelmdatageneric.h"
 #include "editor/scene/trelmmodulegeneric.h"
@@ -131,6 +134,24 @@ void WysiwygTrelmaticView::setLanguageSource(QString *language)
     mMainWindowLanguage = language;
 }
 
+LayoutRuleProxy *WysiwygTrelmaticView::ruleProxy() const
+{
+    return mRuleProxy;
+}
+
+void WysiwygTrelmaticView::attachRulers(QWidget *horizontal, QWidget *vertical, QWidget *corner)
+{
+    auto *proxy = new LayoutRuleProxy(this);
+    mRuleProxy = proxy;
+    proxy->setRules(qobject_cast<LayoutRuleWidget *>(horizontal),
+                    qobject_cast<LayoutRuleWidget *>(vertical), this, corner);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, proxy,
+            &LayoutRuleProxy::horzScrollChanged);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, proxy,
+            &LayoutRuleProxy::vertScrollChanged);
+    connect(this, &WysiwygView::zoomChanged, proxy, &LayoutRuleProxy::zoomChanged);
+}
+
 WebPageData *WysiwygTrelmaticView::shownPage() const
 {
     return mPage;
@@ -221,11 +242,15 @@ void WysiwygTrelmaticView::mouseDoubleClickEvent(QMouseEvent *event)
 void WysiwygTrelmaticView::resizeEvent(QResizeEvent *event)
 {
     QGraphicsView::resizeEvent(event);
+    if (mRuleProxy)
+        mRuleProxy->setPageSize(QSize(-1, -1));
     mSnapshotTimer.start();
 }
 
 void WysiwygTrelmaticView::drawForeground(QPainter *painter, const QRectF &rect)
 {
+    if (viewport() && mRuleProxy)
+        mRuleProxy->paintGuides(painter, QPoint(0, 0));
     if (mPage && mUnderConstructionItem) {
         const bool under = mPage->isUnderConstruction();
         if (under)
@@ -371,6 +396,14 @@ void WysiwygTrelmaticView::onWebProject_reading_page(WebPageData *page)
     editedScene->refreshZValues(true);
     editedScene->undoStack.clear();
 
+    if (mRuleProxy) {
+        // A page without stored guides clears those of the page before.
+        const LayoutRuleSettings noGuides;
+        const LayoutRuleSettings *guides = page ? page->layoutRuleSettings() : nullptr;
+        mRuleProxy->loadSettings(guides ? *guides : noGuides);
+        mRuleProxy->alignHorizontalRule();
+    }
+
     QApplication::restoreOverrideCursor();
     setModified(false);
     editedScene->updateActionsEnabled();
@@ -419,6 +452,8 @@ void WysiwygTrelmaticView::onWebProject_saving_page(WebPageData *page, bool savi
             }
         }
     }
+    if (mRuleProxy)
+        mRuleProxy->saveSettings(page->layoutRuleSettings());
     QApplication::restoreOverrideCursor();
 }
 
@@ -639,6 +674,8 @@ void WysiwygTrelmaticView::updateSceneRect()
     if (source != mPage)
         height = std::max(height, mPage->backgroundProperties()->template_page_height);
     editedScene->setSceneRect(-SceneMargin, 0, width + 2 * SceneMargin, height + SceneMargin);
+    if (mRuleProxy)
+        mRuleProxy->setPageSize(QSize(width, height));
 }
 
 // Languages

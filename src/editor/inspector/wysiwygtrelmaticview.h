@@ -9,6 +9,7 @@
 #include <QTimer>
 
 class LayerManagerWidget;
+class LayoutRuleProxy;
 class QMouseEvent;
 class QPainter;
 class QResizeEvent;
@@ -40,6 +41,12 @@ public:
     // The language code kept by the main window's language tool bar; not
     // owned.
     void setLanguageSource(QString *language);
+    // Binds the rulers (LayoutRuleWidget) beside the view and their corner
+    // through a new proxy fed with the view's scrolling and zoom. Called
+    // once.
+    void attachRulers(QWidget *horizontal, QWidget *vertical, QWidget *corner);
+    // The rulers' proxy; null before attachRulers().
+    LayoutRuleProxy *ruleProxy() const;
 
     // The page or template shown; null for none. The project's page cache
     // owns it.
@@ -137,4 +144,5 @@ private:
     // The newest background image load; a load it replaced that finishes
     // later is ignored.
     QPointer<QObject> mBackgroundLoad;
+    QPointer<LayoutRuleProxy> mRuleProxy;
 };

@@ -13,6 +13,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -174,6 +175,9 @@ void WysiwygView::zoomOut()
 void WysiwygView::applyZoom()
 {
     m_zoom = std::min(std::max(m_zoom, MinimumZoom), MaximumZoom);
+    // Steps of 0.2 summed in binary drift (five make 1.9999999999999998);
+    // the rulers truncate zoomed lengths, so the zoom is kept on its grid.
+    m_zoom = std::round(m_zoom * 1000.0) / 1000.0;
     setTransform(QTransform::fromScale(m_zoom, m_zoom));
     emit zoomChanged(m_zoom);
 }

@@ -1,5 +1,6 @@
 #include "editor/panels/layermanagerwidget.h"
 
+#include "editor/panels/dockwidgettitlebar.h"
 #include "editor/inspector/wysiwygtrelmscene.h"
 #include "editor/panels/layerbuttonswidget.h"
 #include "editor/panels/layercompfactory.h"
@@ -69,6 +70,7 @@ LayerManagerWidget::LayerManagerWidget(QWidget *parent, LayerCompFactory *factor
     , m_factory(factory)
     , m_scene(scene)
 {
+    setTitleBarWidget(new DockWidgetTitleBar(this));
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     if (factory)
         factory->layerManager = this;

@@ -1,23 +1,34 @@
 #include "editor/panels/webpageselectorcontrol.h"
 
-#include "app/shell/multilanguagetoolbar.h"
 #include "app/resources/resourcespagestreeview.h"
+#include "app/resources/stylizedheaderview.h"
 #include "app/resources/virtualtreeviewitem.h"
+#include "app/shell/mainwindow.h"
+#include "app/shell/multilanguagetoolbar.h"
+#include "editor/panels/dockwidgettitlebar.h"
 #include "editor/panels/globalpagecontroller.h"
+#include "editor/panels/previewpageswidget.h"
+#include "app/resources/previewimageitem.h"
 #include "generation/sitemapresource.h"
+#include "model/site/projectcontext.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSplitter>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 WebPageSelectorControl::WebPageSelectorControl(QWidget *parent)
     : QDockWidget(parent)
 {
+    setTitleBarWidget(new DockWidgetTitleBar(this));
     setObjectName(QStringLiteral("page_manager"));
     setMaximumWidth(600);
     setAutoFillBackground(true);
@@ -44,17 +55,17 @@ QAction *WebPageSelectorControl::removeItemAction() const
 
 QAction *WebPageSelectorControl::homePageAction() const
 {
-    return mHomePageAction;
+    return pagesTree ? pagesTree->homePageAction() : nullptr;
 }
 
 QAction *WebPageSelectorControl::newPageAction() const
 {
-    return mNewPageAction;
+    return pagesTree ? pagesTree->newAction() : nullptr;
 }
 
 QAction *WebPageSelectorControl::newTemplateAction() const
 {
-    return mNewTemplateAction;
+    return templatesTree ? templatesTree->newAction() : nullptr;
 }
 
 ResourcesPagesTreeView *WebPageSelectorControl::pagesTreeView() const
@@ -65,6 +76,19 @@ ResourcesPagesTreeView *WebPageSelectorControl::pagesTreeView() const
 ResourcesPagesTreeView *WebPageSelectorControl::templatesTreeView() const
 {
     return templatesTree;
+}
+
+PreviewPagesWidget *WebPageSelectorControl::thumbnails() const
+{
+    return pageThumbnails;
+}
+
+QAction *WebPageSelectorControl::pagePropertiesAction(QWidget *widget)
+{
+    QWidget *window = widget ? widget->window() : nullptr;
+    if (!qobject_cast<MainWindow *>(window))
+        return nullptr;
+    return window->findChild<QAction *>(QStringLiteral("actionPage_properties"));
 }
 
 void WebPageSelectorControl::setup(WebProject *project, GlobalPageController *pageController,
@@ -86,15 +110,9 @@ void WebPageSelectorControl::setup(WebProject *project, GlobalPageController *pa
     if (!project)
         return;
 
-    removeAction = new QAction(this);
+    removeAction = new QAction(tr("Remove item"), this);
     connect(removeAction, &QAction::triggered, this, &WebPageSelectorControl::removeElement);
     removeAction->setEnabled(false);
-    mNewPageAction = new QAction(this);
-    connect(mNewPageAction, &QAction::triggered, this, &WebPageSelectorControl::newPage);
-    mNewTemplateAction = new QAction(this);
-    connect(mNewTemplateAction, &QAction::triggered, this, &WebPageSelectorControl::newTemplate);
-    mHomePageAction = new QAction(this);
-    connect(mHomePageAction, &QAction::triggered, this, &WebPageSelectorControl::setHomePage);
 
     mainLayout->setContentsMargins(4, 12, 4, 0);
     topLayout = new QVBoxLayout;
@@ -104,23 +122,52 @@ void WebPageSelectorControl::setup(WebProject *project, GlobalPageController *pa
 
     pagesTree = createTree(false, 0);
     templatesTree = createTree(true, 1);
+
+    pageThumbnails = new PreviewPagesWidget(this);
+    pageThumbnails->setSelectionMode(QAbstractItemView::SingleSelection);
+    pageThumbnails->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    connect(pageThumbnails, &PreviewImagesWidget::virtualItemSelectionChanged, this,
+            &WebPageSelectorControl::onSelectionPreviewChanged);
+    treeSplitter->insertWidget(2, pageThumbnails);
+
     treeSplitter->setStretchFactor(0, 20);
     treeSplitter->setStretchFactor(1, 15);
+    treeSplitter->setStretchFactor(2, 65);
+    connect(pagesTree, &VirtualTreeView::sig_image_item_changed, pageThumbnails,
+            &PreviewPagesWidget::refreshImageItem);
+    pageThumbnails->setCustomPaint(true);
+
     if (controller) {
         controller->setPagesTree(pagesTree);
         controller->setTemplatesTree(templatesTree);
-        controller->setProject(project);
+        controller->setPageThumbnails(pageThumbnails);
     }
     retranslate();
 }
 
 ResourcesPagesTreeView *WebPageSelectorControl::createTree(bool templateMode, int index)
 {
+    auto *pane = new QWidget;
+    auto *paneLayout = new QVBoxLayout(pane);
+    paneLayout->setContentsMargins(0, 0, 0, 0);
+    paneLayout->setSpacing(0);
+
     auto *tree = new ResourcesPagesTreeView(this, templateMode);
+    tree->createPageActions();
+    tree->setPageController(this);
     tree->setReadOnly(false);
     connect(tree, &VirtualTreeView::sig_current_changed, this,
             &WebPageSelectorControl::onCurrentPageChanged);
-    treeSplitter->insertWidget(index, tree);
+    paneLayout->addWidget(tree);
+    treeSplitter->insertWidget(index, pane);
+
+    auto *header = new StylizedHeaderView(templateMode ? tr("Template Name") : tr("Page Name"), tree);
+    auto *menuAction = new QAction(this);
+    connect(menuAction, &QAction::triggered, tree, &ResourcesPagesTreeView::execContextMenu);
+    header->addButton(tree->newAction(), QStringLiteral(":/headerview/button-add.png"));
+    header->addButton(menuAction, QStringLiteral(":/headerview/button-properties.png"));
+    tree->setHeader(header);
+    header->setVisible(true);
     return tree;
 }
 
@@ -143,9 +190,9 @@ void WebPageSelectorControl::updateLanguages(SiteLanguageSettings *settings)
     emit langGlobalSettingsChanged();
 }
 
-void WebPageSelectorControl::setPageMultilanguage(bool on)
+void WebPageSelectorControl::setLanguageSwitchOn(bool on)
 {
-    pageMultilanguage = on;
+    languageSwitchOn = on;
     if (mLanguageToolBar)
         mLanguageToolBar->setPageMultilanguage(on);
 }
@@ -157,39 +204,47 @@ MultilanguageToolBar *WebPageSelectorControl::languageToolBar() const
 
 void WebPageSelectorControl::retranslate()
 {
-    toggleViewAction()->setText(QCoreApplication::translate("MainWindow", "Pages' Dock Visible"));
-    if (removeAction) {
-        removeAction->setText(activeTree() && activeTree() == templatesTree
-                                  ? tr("Remove the current master")
-                                  : tr("Remove the current page"));
+    for (ResourcesPagesTreeView *tree : {pagesTree.data(), templatesTree.data()}) {
+        if (tree)
+            tree->retranslate();
     }
-    if (mNewPageAction)
-        mNewPageAction->setText(tr("Add new page"));
-    if (mNewTemplateAction)
-        mNewTemplateAction->setText(tr("Add new template"));
-    if (mHomePageAction)
-        mHomePageAction->setText(tr("change home page"));
-    if (pagesTree)
-        pagesTree->setHeaderLabel(tr("Page Name"));
-    if (templatesTree)
-        templatesTree->setHeaderLabel(tr("Template Name"));
+    toggleViewAction()->setText(QCoreApplication::translate("MainWindow", "Pages' Dock Visible"));
+    if (auto *header = pagesTree ? qobject_cast<StylizedHeaderView *>(pagesTree->header()) : nullptr)
+        header->setTitle(tr("Page Name"));
+    if (auto *header = templatesTree ? qobject_cast<StylizedHeaderView *>(templatesTree->header())
+                                     : nullptr)
+        header->setTitle(tr("Template Name"));
+    updateRemoveActionText();
 }
 
 ResourcesPagesTreeView *WebPageSelectorControl::activeTree() const
 {
     for (ResourcesPagesTreeView *tree : {pagesTree.data(), templatesTree.data()}) {
-        if (tree && !tree->selectedItems().isEmpty())
+        if (tree && (!tree->selectedItems().isEmpty() || tree->isEditing()))
             return tree;
     }
     return nullptr;
 }
 
+void WebPageSelectorControl::updateRemoveActionText()
+{
+    if (!removeAction)
+        return;
+    removeAction->setText(activeTree() && activeTree() == templatesTree
+                              ? tr("Remove the current master")
+                              : tr("Remove the current page"));
+}
+
+void WebPageSelectorControl::editPropertiesOfItem()
+{
+}
+
 void WebPageSelectorControl::refreshAllIcons()
 {
     if (pagesTree)
-        pagesTree->refreshAllItems();
+        pagesTree->refreshIcons();
     if (templatesTree)
-        templatesTree->refreshAllItems();
+        templatesTree->refreshIcons();
 }
 
 void WebPageSelectorControl::removeElement()
@@ -222,7 +277,9 @@ void WebPageSelectorControl::setHomePage()
         this, QCoreApplication::applicationName(), tr("are_you_sure_you_want_to_change_home_page"),
         tr("The selected page will be set as home page."), QString(),
         QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No);
-    if (answer == QDialogButtonBox::No)
+    // Only a Yes changes the home page: Escape or closing the box answers
+    // nothing, and every page of the site would be written again.
+    if (answer != QDialogButtonBox::Yes)
         return;
     project->projectContext().setHomePage(item->virtualPath());
     project->resaveAllPages(true);
@@ -230,12 +287,44 @@ void WebPageSelectorControl::setHomePage()
     if (SiteMapResource *siteMap = project->siteMap())
         siteMap->touch();
     project->save();
-    pagesTree->refreshAllItems();
+    pagesTree->refreshIcons();
+}
+
+void WebPageSelectorControl::duplicatePage()
+{
+    WebProject *project = WebProject::current();
+    ResourcesPagesTreeView *tree = activeTree();
+    VirtualTreeViewItem *item = tree ? tree->currentItem() : nullptr;
+    if (!project || !item || item->isFolder())
+        return;
+    if (!project->loadPage(item->virtualPath(), true))
+        return;
+    project->duplicatePage(item->virtualPath());
 }
 
 void WebPageSelectorControl::refreshWebPage(const QString &name)
 {
-    Q_UNUSED(name)
+    for (ResourcesPagesTreeView *tree : {pagesTree.data(), templatesTree.data()}) {
+        if (tree)
+            tree->emitImageItemChanged(name);
+    }
+}
+
+void WebPageSelectorControl::onSelectionPreviewChanged()
+{
+    if (!pageThumbnails || !controller)
+        return;
+    auto *current = static_cast<PreviewImageItem *>(pageThumbnails->currentItem());
+    if (!current)
+        return;
+    const QString path = current->key();
+    VirtualTreeViewItem *item = controller->findItem(path);
+    if (!item)
+        return;
+    auto *tree = static_cast<ResourcesPagesTreeView *>(item->treeWidget());
+    tree->setFocus(Qt::OtherFocusReason);
+    tree->selectPaths({path});
+    tree->setCurrentItem(item);
 }
 
 void WebPageSelectorControl::onCurrentPageChanged(VirtualTreeViewItem *item)
@@ -245,11 +334,17 @@ void WebPageSelectorControl::onCurrentPageChanged(VirtualTreeViewItem *item)
     ResourcesPagesTreeView *tree = activeTree();
     if (!tree)
         return;
-    if (mHomePageAction && tree != pagesTree)
-        mHomePageAction->setEnabled(false);
+    if (QAction *home = homePageAction(); home && tree != pagesTree)
+        home->setEnabled(false);
     if (removeAction) {
-        removeAction->setEnabled(tree->currentItem() != nullptr);
-        retranslate();
+        removeAction->setEnabled(false);
+        updateRemoveActionText();
+        if (tree->currentItem()) {
+            if (tree == pagesTree && pagesTree->removeAction())
+                removeAction->setEnabled(pagesTree->removeAction()->isEnabled());
+            if (tree == templatesTree && templatesTree->removeAction())
+                removeAction->setEnabled(templatesTree->removeAction()->isEnabled());
+        }
     }
     if (item->isFolder())
         return;
@@ -259,14 +354,39 @@ void WebPageSelectorControl::onCurrentPageChanged(VirtualTreeViewItem *item)
 
 void WebPageSelectorControl::onProjectClosed()
 {
+    if (mLanguageToolBar)
+        mLanguageToolBar->hide();
     if (pagesTree)
         pagesTree->clear();
     if (templatesTree)
         templatesTree->clear();
+    if (pageThumbnails) {
+        pageThumbnails->clear();
+        pageThumbnails->forgetShownFolder();
+    }
 }
 
 void WebPageSelectorControl::onTemporizedCurrentPageChanged()
 {
     if (controller)
         controller->loadPage(pendingPage);
+}
+
+void WebPageSelectorControl::resizeEvent(QResizeEvent *event)
+{
+    QDockWidget::resizeEvent(event);
+    if (pageThumbnails && controller)
+        controller->reloadPreview(true);
+}
+
+void WebPageSelectorControl::showEvent(QShowEvent *event)
+{
+    QDockWidget::showEvent(event);
+    if (!(windowFlags() & Qt::Window))
+        return;
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    move(std::max(x(), available.left()), std::max(y(), available.top()));
 }

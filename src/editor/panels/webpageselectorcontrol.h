@@ -6,6 +6,7 @@
 
 class GlobalPageController;
 class MultilanguageToolBar;
+class PreviewPagesWidget;
 class QAction;
 class QSplitter;
 class QVBoxLayout;
@@ -15,8 +16,10 @@ class VirtualTreeViewItem;
 class WebProject;
 
 // The pages dock on the left of the main window: the trees of the open
-// site's pages and templates, above them a place for a widget of the main
-// window. Choosing a page in a tree opens it in the page editor.
+// site's pages and templates and the thumbnails of the pages beside the one
+// edited, above them a place for a widget of the main window. Choosing a
+// page in a tree or a thumbnail opens it in the page editor; the dock also
+// creates, duplicates and removes pages and sets the home page.
 class WebPageSelectorControl : public QDockWidget
 {
     Q_OBJECT
@@ -37,6 +40,10 @@ public:
     QAction *newTemplateAction() const;
     ResourcesPagesTreeView *pagesTreeView() const;
     ResourcesPagesTreeView *templatesTreeView() const;
+    PreviewPagesWidget *thumbnails() const;
+    // The main window's page-properties action, found from widget's
+    // window; null outside a main window.
+    static QAction *pagePropertiesAction(QWidget *widget);
 
     void addTopWidget(QWidget *widget);
     // Shows and fills the language strip for a multilingual site, hides it
@@ -44,11 +51,14 @@ public:
     void updateLanguages(SiteLanguageSettings *settings);
     // Tells the language strip whether the page being edited uses
     // multilanguage support.
-    void setPageMultilanguage(bool on);
+    void setLanguageSwitchOn(bool on);
     MultilanguageToolBar *languageToolBar() const;
     void retranslate();
     // Whether the page being edited has its multilanguage support on.
-    bool isPageMultilanguage() const { return pageMultilanguage; }
+    bool isLanguageSwitchOn() const { return languageSwitchOn; }
+    // The tree in use: the pages tree when it has a selected item or an
+    // item being renamed, else the templates tree on the same test.
+    ResourcesPagesTreeView *activeTree() const;
 
 signals:
     void langDialogSettingsRequired();
@@ -56,31 +66,36 @@ signals:
     void langGlobalSettingsChanged();
 
 public slots:
+    void editPropertiesOfItem();
     void refreshAllIcons();
     void removeElement();
     void newPage();
     void newTemplate();
     void setHomePage();
+    void duplicatePage();
     void refreshWebPage(const QString &name);
+    void onSelectionPreviewChanged();
     void onCurrentPageChanged(VirtualTreeViewItem *item);
     void onProjectClosed();
     void onTemporizedCurrentPageChanged();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+
 private:
-    ResourcesPagesTreeView *activeTree() const;
     ResourcesPagesTreeView *createTree(bool templateMode, int index);
+    void updateRemoveActionText();
 
     QPointer<GlobalPageController> controller;
     QPointer<QVBoxLayout> topLayout;
     QPointer<ResourcesPagesTreeView> pagesTree;
     QPointer<ResourcesPagesTreeView> templatesTree;
+    QPointer<PreviewPagesWidget> pageThumbnails;
     QPointer<QSplitter> treeSplitter;
     QPointer<MultilanguageToolBar> mLanguageToolBar;
     QString *editedLanguage = nullptr;
     QPointer<QAction> removeAction;
-    QPointer<QAction> mHomePageAction;
-    QPointer<QAction> mNewPageAction;
-    QPointer<QAction> mNewTemplateAction;
     QString pendingPage;
-    bool pageMultilanguage = false;
+    bool languageSwitchOn = false;
 };

@@ -14,6 +14,7 @@
 #include "core/values/webcompdata.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "editor/panels/layerlistdata.h"
+#include "editor/panels/layoutrulesettings.h"
 #include "editor/scene/trelmdatageneric.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/imagebuildoptions.h"
@@ -47,6 +48,7 @@ WebPageData::WebPageData(WebProject *project, const QString &fileName)
     : m_fileName(fileName)
     , m_project(project)
     , fonts_glyphs(std::make_unique<WebFontCatalogue>())
+    , layout_rule_settings(std::make_unique<LayoutRuleSettings>())
 {
 }
 
@@ -106,7 +108,7 @@ void WebPageData::xmlSerialize(XmlMappingContext *ctx)
         collectPageResources(names, nullptr);
         m_resourceFiles = names;
     }
-    mapObject(ctx, QStringLiteral("layout_rule_settings"), &layout_rule_settings);
+    mapObject(ctx, QStringLiteral("layout_rule_settings"), layout_rule_settings.get());
 }
 
 void WebPageData::applyOperation(ResourceReferenceOperation *operation)

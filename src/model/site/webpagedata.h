@@ -24,6 +24,7 @@
 class HTMLGenerationContext;
 class LanguageDependantData;
 class LayerListData;
+class LayoutRuleSettings;
 class ProjectContext;
 class TrelmDataGeneric;
 class VirtualFileEntry;
@@ -233,7 +234,8 @@ private:
     // Records of the editor that are kept as they were read until they are
     // built in.
     OpaqueXmlMapping layer_container;
-    OpaqueXmlMapping layout_rule_settings;
+    // The guides of the page's rulers.
+    std::unique_ptr<LayoutRuleSettings> layout_rule_settings;
 
     // Generation of the page's HTML document.
 public:
@@ -279,6 +281,8 @@ public:
 
     // The page's layer tree, read from its stored record.
     LayerListData layers() const;
+    // The guides of the page's rulers; the page owns them.
+    LayoutRuleSettings *layoutRuleSettings() const { return layout_rule_settings.get(); }
     void setLayers(const LayerListData &layers);
 
 private:

@@ -408,10 +408,10 @@ void tst_MainWindowCommands::historyAtItsStartOpensNothing()
 void tst_MainWindowCommands::pageSettingsReachThePagesDock()
 {
     MainWindow window;
-    window.pagesDock()->setPageMultilanguage(true);
+    window.pagesDock()->setLanguageSwitchOn(true);
     // No page is edited: it can't be multilingual.
     emit window.pageView()->pagePropertiesChanged();
-    QVERIFY(!window.pagesDock()->isPageMultilanguage());
+    QVERIFY(!window.pagesDock()->isLanguageSwitchOn());
 }
 
 void tst_MainWindowCommands::editMenuTakesTheFocusFromTextFields()

@@ -235,7 +235,7 @@ void tst_MultilanguageToolBar::pagesDockRelaysTheStrip()
     dock.updateLanguages(&multi);
     QVERIFY(strip->isVisible());
     QCOMPARE(codesOf(*strip), QStringList({"fr", "en"}));
-    dock.setPageMultilanguage(true);
+    dock.setLanguageSwitchOn(true);
     QTest::mouseClick(buttonOf(*strip, "en"), Qt::LeftButton);
     QCOMPARE(changed.count(), 1);
     QCOMPARE(changed.at(0).at(0).toString(), QStringLiteral("en"));

@@ -151,7 +151,12 @@ const QByteArray StoredPage = R"(<?xml version="1.0" encoding="UTF-8" ?>
     </OBJECT>
   </components>
   <layout_rule_settings>
-    <horz val="10;20"/>
+    <horz>
+      <indexes val="10;20"/>
+    </horz>
+    <vert>
+      <indexes val=""/>
+    </vert>
   </layout_rule_settings>
 </web_page>
 )";

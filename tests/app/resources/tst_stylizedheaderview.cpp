@@ -1,0 +1,92 @@
+#include "app/resources/stylizedheaderview.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QSignalSpy>
+#include <QTreeWidget>
+#include <QtTest>
+
+namespace {
+
+class PaintedHeader : public StylizedHeaderView
+{
+public:
+    using StylizedHeaderView::StylizedHeaderView;
+    void paintFirstSection(QPainter *painter, const QRect &rect) { paintSection(painter, rect, 0); }
+};
+
+} // namespace
+
+// The styled tree header: its title, its buttons and their squares.
+class tst_StylizedHeaderView : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void buttonsAndTheirSquares()
+    {
+        QTreeWidget tree;
+        auto *header = new StylizedHeaderView(QStringLiteral("Page Name"), &tree);
+        tree.setHeader(header);
+        QAction add(QStringLiteral("Add"));
+        add.setToolTip(QStringLiteral("Add new page"));
+        QAction menu(QStringLiteral("Menu"));
+        menu.setToolTip(QStringLiteral("Menu"));
+        header->addButton(&add, QStringLiteral(":/headerview/button-add.png"));
+        header->addButton(&menu, QStringLiteral(":/headerview/button-properties.png"));
+        QVERIFY(!add.icon().isNull());
+        QVERIFY(!add.isIconVisibleInMenu());
+        tree.resize(300, 200);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        QCOMPARE(header->height(), 23);
+
+        QSignalSpy addTriggered(&add, &QAction::triggered);
+        QSignalSpy menuTriggered(&menu, &QAction::triggered);
+        const int h = header->height();
+        const int w = header->width();
+        // The button added last owns the rightmost square.
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(w - h / 2, h / 2));
+        QCOMPARE(menuTriggered.count(), 1);
+        QCOMPARE(addTriggered.count(), 0);
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(w - h - h / 2, h / 2));
+        QCOMPARE(addTriggered.count(), 1);
+        // Away from the buttons a click does nothing.
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(10, h / 2));
+        QCOMPARE(addTriggered.count() + menuTriggered.count(), 2);
+
+        QMouseEvent overAdd(QEvent::MouseMove, QPoint(w - h - h / 2, h / 2), Qt::NoButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(header->viewport(), &overAdd);
+        QCOMPARE(header->toolTip(), QStringLiteral("Add new page"));
+        QMouseEvent overTitle(QEvent::MouseMove, QPoint(10, h / 2), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(header->viewport(), &overTitle);
+        QCOMPARE(header->toolTip(), QStringLiteral("Page Name"));
+    }
+
+    void buttonCellsAreOddWide()
+    {
+        QTreeWidget tree;
+        auto *header = new PaintedHeader(QStringLiteral("Template Name"), &tree);
+        QAction plain(QStringLiteral("No icon"));
+        header->addButton(&plain, QString());
+        // An even height of 24 gives cells 25 wide: the edge line of the
+        // first cell lies 25 from the right end, and the cell stays there
+        // without an icon.
+        QImage section(200, 24, QImage::Format_ARGB32);
+        section.fill(Qt::white);
+        {
+            QPainter painter(&section);
+            header->paintFirstSection(&painter, QRect(0, 0, 200, 24));
+        }
+        QCOMPARE(section.pixelColor(200 - 25, 12), QColor(Qt::black));
+        QVERIFY(section.pixelColor(200 - 24, 12) != QColor(Qt::black));
+        QVERIFY(section.pixelColor(200 - 26, 12) != QColor(Qt::black));
+    }
+};
+
+QTEST_MAIN(tst_StylizedHeaderView)
+#include "tst_stylizedheaderview.moc"

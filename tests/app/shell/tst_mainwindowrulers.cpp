@@ -1,0 +1,90 @@
+#include "app/settings/applicationsettings.h"
+#include "app/shell/mainwindow.h"
+#include "editor/inspector/wysiwygtrelmaticview.h"
+#include "editor/panels/layoutrulecontentwidget.h"
+#include "editor/panels/layoutrulecursorwidget.h"
+#include "editor/panels/layoutruleproxy.h"
+#include "editor/panels/layoutrulewidget.h"
+#include "model/site/webproject.h"
+#include "support/testfiles.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The rulers in a real main window: guides added by the user are saved
+// with the page and come back when the site is opened again.
+class tst_MainWindowRulers : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_installation.isValid());
+        qputenv("XDG_CONFIG_HOME", m_installation.filePath("config").toLocal8Bit());
+        QVERIFY(QDir::setCurrent(m_installation.path()));
+        ApplicationSettings::instance().setCustomDataFolder(m_installation.path() + "/data/");
+        QCoreApplication::setApplicationName("Maker");
+    }
+
+    void guidesAreSavedAndReopened()
+    {
+        const QString root = m_installation.filePath(QStringLiteral("site/"));
+        QVERIFY(TestFiles::writeText(root + "web_pages/index.wpml",
+                                     "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
+                                     "  <virtual_name val=\"index.wpml\"/>\n</web_page>\n"));
+        QVERIFY(TestFiles::writeText(
+            root + "web_project.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
+            "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
+            "</project_context>\n"
+            "  <version_global_webpage val=\"4.26\"/>\n"
+            "  <version_web_engine val=\"40001\"/>\n"
+            "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n"));
+
+        {
+            MainWindow window;
+            QVERIFY(window.loadProject(root, false, false));
+            auto *view = qobject_cast<WysiwygTrelmaticView *>(window.view());
+            QVERIFY(view);
+            QTRY_VERIFY(view->page());
+            LayoutRuleProxy *rules = view->ruleProxy();
+            QVERIFY(rules);
+            QVERIFY(rules->pageSize().width() > 0);
+            LayoutRuleWidget *horizontal = rules->horizontalRule();
+            LayoutRuleWidget *vertical = rules->verticalRule();
+            QVERIFY(horizontal && vertical);
+
+            // A double click on each strip, as the user adds guides.
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            rules->setRuleVisibility(true);
+            QVERIFY(!view->isModified());
+            QTest::mouseDClick(horizontal->strip(), Qt::LeftButton, {}, QPoint(120, 5));
+            QTest::mouseDClick(vertical->strip(), Qt::LeftButton, {}, QPoint(5, 80));
+            QVERIFY(view->isModified());
+            window.save();
+            QVERIFY(!view->isModified());
+        }
+
+        QVERIFY(TestFiles::readText(root + "web_pages/index.wpml").contains("<indexes val=\"126\"/>"));
+
+        MainWindow window;
+        QVERIFY(window.loadProject(root, false, false));
+        auto *view = qobject_cast<WysiwygTrelmaticView *>(window.view());
+        QTRY_VERIFY(view->page());
+        LayoutRuleProxy *rules = view->ruleProxy();
+        QCOMPARE(rules->horizontalRule()->cursors().size(), 1);
+        QCOMPARE(rules->horizontalRule()->cursors().first()->position(),
+                 int(120 / rules->zoom()));
+        QCOMPARE(rules->verticalRule()->cursors().size(), 1);
+        QCOMPARE(rules->verticalRule()->cursors().first()->position(), int(80 / rules->zoom()));
+        QVERIFY(!view->isModified());
+    }
+
+private:
+    QTemporaryDir m_installation;
+};
+
+QTEST_MAIN(tst_MainWindowRulers)
+#include "tst_mainwindowrulers.moc"
