@@ -1,6 +1,4 @@
 #include "components/marketitems/marketproductlayout.h"
-#include "components/marketplace/trelmdatamarketplace.h"
-#include "generation/generationlayoutmetrics.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -23,8 +21,6 @@ MarketProductLayout storedDesign(const QString &tag)
     return design;
 }
 
-const QRect None;
-
 } // namespace
 
 class tst_MarketProductLayout : public QObject
@@ -46,73 +42,8 @@ private slots:
         QCOMPARE(withoutLink.cardLinkHeight(), 5);
     }
 
-    void zones_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("titleHeight");
-        QTest::addColumn<bool>("hasImage");
-        QTest::addColumn<QRect>("image");
-        QTest::addColumn<QRect>("description");
-        QTest::addColumn<QRect>("price");
-        QTest::addColumn<QRect>("title");
-        QTest::addColumn<int>("imageSize");
-
-        const auto r = [](int l, int t, int rgt, int b) { return QRect(QPoint(l, t), QPoint(rgt, b)); };
-        QTest::newRow("type 0 defaults")
-            << 0 << 240 << 25 << true << r(0, 0, 109, 109) << r(115, 6, 233, 68)
-            << r(113, 78, 235, 105) << r(0, 109, 239, 134) << 220;
-        QTest::newRow("type 1") << 1 << 240 << 25 << true << None << r(6, 6, 233, 68)
-                                << r(4, 78, 235, 105) << r(0, 109, 239, 134) << 100;
-        QTest::newRow("type 0 without image is type 1")
-            << 0 << 240 << 25 << false << None << r(6, 6, 233, 68) << r(4, 78, 235, 105)
-            << r(0, 109, 239, 134) << 100;
-        QTest::newRow("type 0, width 159 keeps its column")
-            << 0 << 159 << 25 << true << r(0, 0, 109, 109) << r(115, 6, 152, 68)
-            << r(113, 78, 154, 105) << r(0, 109, 158, 134) << 220;
-        QTest::newRow("type 0, width 158 drops its column")
-            << 0 << 158 << 25 << true << r(0, 0, 157, 74) << None << r(4, 78, 153, 105)
-            << r(0, 109, 157, 134) << 316;
-        QTest::newRow("type 2") << 2 << 240 << 25 << true << r(0, 0, 239, 134) << None << None
-                                << None << 480;
-        QTest::newRow("type 3 without image")
-            << 3 << 240 << 25 << false << r(0, 0, 239, 134) << None << r(4, 78, 235, 105)
-            << r(0, 109, 239, 134) << 480;
-        QTest::newRow("unknown type") << 7 << 240 << 25 << true << r(0, 0, 239, 134)
-                                      << r(6, 6, 233, 128) << r(4, 4, 235, 130)
-                                      << r(0, 0, 239, 134) << 480;
-        QTest::newRow("title height 0, type 1")
-            << 1 << 240 << 0 << true << None << r(6, 6, 233, 93) << r(4, 103, 235, 130)
-            << r(0, 134, 239, 134) << 100;
-    }
-
-    void zones()
-    {
-        QFETCH(int, type);
-        QFETCH(int, width);
-        QFETCH(int, titleHeight);
-        QFETCH(bool, hasImage);
-        QFETCH(QRect, image);
-        QFETCH(QRect, description);
-        QFETCH(QRect, price);
-        QFETCH(QRect, title);
-        QFETCH(int, imageSize);
-
-        TrelmDataMarketPlace component;
-        MarketProductLayout &design = component.design;
-        design.prod_width = width;
-        design.prod_title_height = titleHeight;
-        GenerationLayoutMetrics metrics;
-        const QRect block(QPoint(0, 0), design.productSize());
-        QVERIFY(design.zoneRect(type, &component, &metrics, block, hasImage));
-        QCOMPARE(metrics.blockRect, block);
-        QCOMPARE(metrics.imageZone, image);
-        QCOMPARE(metrics.descriptionZone, description);
-        QCOMPARE(metrics.descriptionTextZone, description);
-        QCOMPARE(metrics.priceZone, price);
-        QCOMPARE(metrics.titleZone, title);
-        QCOMPARE(metrics.thumbnailSize, imageSize);
-    }
+    // The zones of a block are tested with the product grid
+    // (tst_gridmetrics).
 
     void priceBackgroundOfStoredDesigns()
     {

@@ -367,10 +367,11 @@ private slots:
         QVERIFY(!unrelated.hasMatched());
         QVERIFY(!site.storedText().contains("terms.pdf"));
 
+        // Deleting a file visits the whole site, its shop settings first.
         FileReference terms(QStringLiteral("terms.pdf"));
         ResourceReferenceOperation removal;
         removal.initRemoveReference(&terms);
-        options->applyOperation(&removal);
+        site.project.applyToAllPages(&removal);
         QVERIFY(removal.hasMatched());
         QVERIFY(!options->link_sale_condition.isFileLink()
                 || options->link_sale_condition.trimmedUrl().isEmpty());

@@ -255,6 +255,28 @@ private slots:
                  QVariant(QStringLiteral("0/-1/-1=5|1/-1/-1=-2")));
     }
 
+    // A listed row writes into its own component only, never into a copy
+    // that shared the component's products.
+    void listedRowsTakeTheirOwnItems()
+    {
+        TrelmDataMarketPlace original;
+        MarketItem item;
+        item.info_quantity = QStringLiteral("3");
+        original.market_items.append(item);
+        TrelmDataMarketPlace listed;
+        listed.copyFrom(&original);
+
+        ResourceReferenceOperation listing;
+        listing.initMarketItemListing(QString());
+        listed.applyOperation(&listing);
+        QCOMPARE(int(listing.marketEntries->size()), 1);
+        MarketStockEntry &row = *listing.marketEntries->front();
+        QVERIFY(row.setValue(MarketStockEntry::StockTextRole, QStringLiteral("9")));
+        row.applyChanges();
+        QCOMPARE(listed.market_items.items.at(0).info_quantity, QStringLiteral("9"));
+        QCOMPARE(original.market_items.items.at(0).info_quantity, QStringLiteral("3"));
+    }
+
     // A change applied to a listed row reaches the page, and survives
     // saving and reopening the page.
     void listedChangeIsSaved()
