@@ -14,10 +14,9 @@ namespace {
 XmlMappingVector<MarketProductTexts> fixtureTexts()
 {
     XmlMappingVector<MarketProductTexts> texts;
-    const bool loaded =
-        texts.loadFromFile(QFINDTESTDATA("../data/marketproducttexts.xml"), QStringLiteral("items"));
-    Q_ASSERT(loaded);
-    Q_UNUSED(loaded)
+    const QString path = QFINDTESTDATA("../data/marketproducttexts.xml");
+    if (!texts.loadFromFile(path, QStringLiteral("items")))
+        qFatal("the product texts fixture does not load");
     return texts;
 }
 

@@ -15,9 +15,8 @@ const QString ListTag = QStringLiteral("market_items");
 MarketItemList fixtureList()
 {
     MarketItemList list;
-    const bool loaded = list.loadFromFile(QFINDTESTDATA("../data/marketitems.xml"), ListTag);
-    Q_ASSERT(loaded);
-    Q_UNUSED(loaded)
+    if (!list.loadFromFile(QFINDTESTDATA("../data/marketitems.xml"), ListTag))
+        qFatal("the products fixture does not load");
     return list;
 }
 
