@@ -50,8 +50,9 @@ bool hasAny(const std::set<QString> &groups, std::initializer_list<const char *>
 
 bool usesShopCurrency(const HTMLGenerationContext *page, const char *currencyCode)
 {
-    MarketOptions *options = MarketOptions::options(page->project());
-    return options && options->currencyCode() == QLatin1String(currencyCode);
+    // A copy: pages are written outside the GUI thread.
+    return MarketOptions::sharedCopy(page->project()).currencyCode()
+           == QLatin1String(currencyCode);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "generation/librariesresource.h"
 #include "generation/searchindexresource.h"
 #include "generation/sitemapresource.h"
+#include "market/options/marketoptions.h"
 #include "model/resources/generationresource.h"
 #include "model/resources/modificationstamp.h"
 #include "model/resources/resourcereference.h"
@@ -67,6 +68,20 @@ private:
 
 const QString SynchronizationFileName = QStringLiteral("brennmark_synchronization.xml");
 const QString ShopConfigFileName = QStringLiteral("_.config.php");
+
+// Records the files linked from the shop settings (payment scripts and
+// payment form) as "zu_files/" names: like the files pages link to, they
+// are published from the site's resources.
+void recordShopSettingsFiles(ProjectGeneration *run)
+{
+    ResourceReferenceOperation linkedFiles(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+    linkedFiles.setProject(run->project());
+    MarketOptions settings = MarketOptions::sharedCopy(run->project());
+    settings.applyOperation(&linkedFiles);
+    const QString folder = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
+    for (const QString &file : linkedFiles.results())
+        run->addGeneratedFile(folder + file);
+}
 
 } // namespace
 
@@ -328,6 +343,7 @@ bool ProjectGeneration::generate_2()
 
     if (site->staticFiles())
         site->staticFiles()->copyLibraries(&global, this);
+    recordShopSettingsFiles(this);
 
     emit generalInformations(tr("general_info_build_images"));
     const int imageCount = buildImages();

@@ -257,11 +257,11 @@ QString SiteGlobalSettingsResource::promoCodeList(const QStringList &entries)
 QString SiteGlobalSettingsResource::scriptText(WebProject *project,
                                                const GlobalHTMLGenerationContext *context) const
 {
-    // Read from a private copy: reading the currency stores its default
-    // into the record read.
-    const MarketOptions *shared = project ? MarketOptions::options(project) : nullptr;
+    // Read from a private copy: the shared settings belong to the GUI
+    // thread, and reading the currency stores its default into the record.
     QString text = QStringLiteral("var CONST_ZU_GLOBAL_SETTINGS={");
-    text += shopSettingsText(shared ? *shared : MarketOptions(), context);
+    text += shopSettingsText(project ? MarketOptions::sharedCopy(project) : MarketOptions(),
+                             context);
 
     const GlobalUIPalette &palette = m_uiPalette;
     const QStringList buttonColours = {

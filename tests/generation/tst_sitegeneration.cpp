@@ -10,6 +10,7 @@
 #include "generation/librariesresource.h"
 #include "generation/projectgeneration.h"
 #include "generation/sitemapresource.h"
+#include "market/options/marketoptions.h"
 #include "model/site/siteglobalsettings.h"
 #include "publishing/publisher/websitesynchronizationstatus.h"
 
@@ -131,6 +132,7 @@ private slots:
     void screenshot();
     void stopDuringTheImages();
     void linkedFilesCountInTheSize();
+    void shopSettingsFilesArePublished();
 
 private:
     QTemporaryDir m_installation;
@@ -540,6 +542,24 @@ void TestSiteGeneration::linkedFilesCountInTheSize()
     QVERIFY(!QFileInfo::exists(site.preview() + QStringLiteral("zu_files")));
     QCOMPARE(run.generation.generatedSize(),
              FileSystemUtil::directorySize(site.preview()) + document.size());
+}
+
+// The files a custom payment script uses are published like the files
+// pages link to.
+void TestSiteGeneration::shopSettingsFilesArePublished()
+{
+    SiteFolder site;
+    MarketOptions settings;
+    HyperLink file;
+    file.setTypeValue(HyperLink::FileLink);
+    file.setUrl(QStringLiteral("pay.php"));
+    settings.custom_scripts[1].script_attached_files[3] = file;
+    QVERIFY(settings.saveToFile(site.root() + QStringLiteral("market_settings.xml"),
+                                QStringLiteral("MarketOptions")));
+    site.addPage(QStringLiteral("index.wpml"));
+    SiteRun run(site);
+    QVERIFY(run.run());
+    QVERIFY(run.generation.generatedFiles().contains(QStringLiteral("zu_files/pay.php")));
 }
 
 QTEST_MAIN(TestSiteGeneration)

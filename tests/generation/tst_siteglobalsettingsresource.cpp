@@ -24,14 +24,16 @@ struct SettingsSite
     explicit SettingsSite(const QByteArray &shopSettings = QByteArray())
     {
         project.projectContext().setRootFolder(dir.path() + QLatin1Char('/'));
-        project.createGlobalResources();
-        // As opening a site does: every resource gets its id.
-        project.refreshGlobalResources();
+        // The shop settings are there before the site opens: visiting the
+        // site reads them.
         if (!shopSettings.isEmpty())
             written = TestFiles::writeText(dir.filePath(QStringLiteral("market_settings.xml")),
                                            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
                                            "<MarketOptions>"
                                                + shopSettings + "</MarketOptions>\n");
+        project.createGlobalResources();
+        // As opening a site does: every resource gets its id.
+        project.refreshGlobalResources();
         written = written && QDir().mkpath(output());
     }
 

@@ -2044,8 +2044,10 @@ void MainWindow::editMarketStock()
     if (dialog.exec() != QDialog::Accepted)
         return;
     QSet<QString> savedPages;
-    const QVector<MarketStockEntry> entries = dialog.modifiedEntries();
-    for (const MarketStockEntry &entry : entries) {
+    QVector<MarketStockEntry> entries = dialog.modifiedEntries();
+    for (MarketStockEntry &entry : entries)
+        entry.applyChanges();
+    for (const MarketStockEntry &entry : qAsConst(entries)) {
         QString page = entry.pageFileName();
         // An empty name would save the page being edited instead.
         if (page.isEmpty() || savedPages.contains(page))

@@ -1,8 +1,81 @@
 #include "components/marketitems/marketproductlayout.h"
 
+#include "core/serialization/xmlmappingcontext.h"
+#include "core/values/gradientdata.h"
 #include "generation/generationlayoutmetrics.h"
 
+#include <QColor>
+
 #include <algorithm>
+
+MarketProductLayout::MarketProductLayout()
+    : desc_font_family(QStringLiteral("Arial"))
+    , prod_global_bg_gradient(QColor(QStringLiteral("#ffffff")))
+    , prod_global_col_border(QColor(QStringLiteral("#9b9b9d")))
+    , prod_desc_col_text_1(QColor(QStringLiteral("#333333")))
+    , prod_desc_col_subtitle(QColor(QStringLiteral("#333333")))
+    , prod_price_col_bg(QColor(QStringLiteral("#db007d")))
+    , prod_price_col_text_1(QColor(QStringLiteral("#ffffff")))
+    , prod_title_col_bg(QColor(QStringLiteral("#9b9b9d")))
+    , prod_title_col_text(QColor(QStringLiteral("#ffffff")))
+    , col_link_add_to_card(QColor(QStringLiteral("#000000")))
+    , col_link_goto_card(QColor(QStringLiteral("#000000")))
+{
+}
+
+MarketProductLayout::~MarketProductLayout() = default;
+
+void MarketProductLayout::xmlSerialize(XmlMappingContext *ctx)
+{
+    mapInt(ctx, QStringLiteral("prod_height"), &prod_height);
+    mapInt(ctx, QStringLiteral("prod_width"), &prod_width);
+    mapInt(ctx, QStringLiteral("layout_product_type"), &layout_product_type);
+    mapInt(ctx, QStringLiteral("prod_global_outer_margin"), &prod_global_outer_margin);
+    mapString(ctx, QStringLiteral("desc_font_family"), &desc_font_family);
+    mapObject(ctx, QStringLiteral("prod_global_bg_gradient"), &prod_global_bg_gradient);
+    mapObject(ctx, QStringLiteral("prod_global_col_border"), &prod_global_col_border);
+    mapBool(ctx, QStringLiteral("prod_has_addtocrt_button"), &prod_has_addtocrt_button);
+    mapBool(ctx, QStringLiteral("crop_thumb"), &crop_thumb);
+    mapInt(ctx, QStringLiteral("prod_img_margin"), &prod_img_margin);
+    mapBool(ctx, QStringLiteral("prod_has_shadow"), &prod_has_shadow);
+    mapInt(ctx, QStringLiteral("prod_desc_margin"), &prod_desc_margin);
+    mapInt(ctx, QStringLiteral("prod_desc_csize_subtitle"), &prod_desc_csize_subtitle);
+    mapObject(ctx, QStringLiteral("prod_desc_col_text_1"), &prod_desc_col_text_1);
+    mapObject(ctx, QStringLiteral("prod_desc_col_subtitle"), &prod_desc_col_subtitle);
+    mapInt(ctx, QStringLiteral("prod_desc_size_text"), &prod_desc_size_text);
+    if (ctx->isReading())
+        readOlderPriceBackground(ctx);
+    mapObject(ctx, QStringLiteral("prod_price_col_bg"), &prod_price_col_bg);
+    mapObject(ctx, QStringLiteral("prod_price_col_text_1"), &prod_price_col_text_1);
+    mapInt(ctx, QStringLiteral("prod_price_size_text"), &prod_price_size_text);
+    mapObject(ctx, QStringLiteral("prod_title_col_bg"), &prod_title_col_bg);
+    mapObject(ctx, QStringLiteral("prod_title_col_text"), &prod_title_col_text);
+    mapInt(ctx, QStringLiteral("prod_title_size_text"), &prod_title_size_text);
+    mapInt(ctx, QStringLiteral("prod_title_height"), &prod_title_height);
+    mapObject(ctx, QStringLiteral("col_link_add_to_card"), &col_link_add_to_card);
+    mapInt(ctx, QStringLiteral("size_link_add_to_card"), &size_link_add_to_card);
+    mapObject(ctx, QStringLiteral("col_link_goto_card"), &col_link_goto_card);
+    mapInt(ctx, QStringLiteral("size_link_goto_card"), &size_link_goto_card);
+    mapBool(ctx, QStringLiteral("display_link_card"), &display_link_card);
+    mapBool(ctx, QStringLiteral("display_detailed_description"), &display_detailed_description);
+}
+
+void MarketProductLayout::readOlderPriceBackground(XmlMappingContext *ctx)
+{
+    // Older files kept the price band as a gradient: an element with
+    // neither a colour value nor a "col" child. Only such an element is
+    // converted; a missing one keeps the current colour, since a gradient
+    // made of nothing but its defaults would turn the band transparent.
+    const QString key = QStringLiteral("prod_price_col_bg");
+    const QDomElement stored = ctx->firstChildElement(key);
+    if (stored.isNull() || stored.hasAttribute(QStringLiteral("val"))
+        || !stored.firstChildElement(QStringLiteral("col")).isNull())
+        return;
+    GradientData gradient;
+    mapObject(ctx, key, &gradient);
+    if (gradient.col1.isValid() || gradient.col2.isValid())
+        prod_price_col_bg = gradient.col1;
+}
 
 QSize MarketProductLayout::productSize() const
 {

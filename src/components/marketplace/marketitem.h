@@ -1,17 +1,91 @@
 #pragma once
 
+#include "core/serialization/xmlmapping.h"
+#include "core/values/hyperlink.h"
 #include "widgets/editors/imagepublicationrecord.h"
 
-// One product of a market place component.
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class ResourceReferenceOperation;
+class TrelmDataMarketPlace;
+
+// One product of a market place component: its images, price, weight, a
+// link to more information, stock management, up to three options (their
+// numbers of values and whether stock is counted per value), prices of
+// chosen combinations of option values, a product code, the stock
+// quantities and an identifier. The product's texts are per language, in
+// the component's MarketProductTexts, matched by position.
 //
-// Only what the product grid reads is here so far; prices, options, stock
-// and the stored form come with the market place component.
-class MarketItem
+// A combination of option values is written as three numbers joined by
+// "/", the chosen value of options 0, 1 and 2 counted from 0, -1 for an
+// option that takes no part. Custom prices are "key=price"; stock
+// quantities are "key=quantity" lines joined by the stock separator, or a
+// single whole number for an item without stockable options.
+class MarketItem : public XmlMapping
 {
 public:
+    MarketItem();
+    MarketItem(const MarketItem &) = default;
+    MarketItem &operator=(const MarketItem &) = default;
+    ~MarketItem() override;
+
+    // The stored fields, then "unid". Reading also takes the single image
+    // of older files; an item read without an identifier gets a new one,
+    // so writing never changes an item.
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
+    // A new identifier, stored and returned: for new and duplicated
+    // products and for those of a component given a new identity.
+    QString renewId();
+
     // The product's thumbnail names a source image.
     bool hasImage() const { return th_img.hasReference(); }
+    // Some option has values.
+    bool hasOptionLists() const;
+    // Some option with values counts stock per value.
+    bool hasStockableOptions() const;
+    // Stock flag, option counts, stockable flags and quantities are equal.
+    bool sameStockSettings(const MarketItem &other) const;
+    // Drops the quantity lines that no longer fit the options; a single
+    // quantity that is no whole number is cleared.
+    void normalizeStockQuantities();
+    // One custom price per combination, in ascending key order; entries
+    // that are not "key=price" are dropped.
+    void normalizeCustomPrices();
 
-    // The product's image source and its published thumbnail.
+    // Hands the operation what the product contributes to it; for a
+    // listing of market items, a stock row of the product at index in
+    // component.
+    void applyOperation(ResourceReferenceOperation *operation, TrelmDataMarketPlace *component,
+                        int index);
+
+    // The text between two quantity lines: "|".
+    static const QString &stockSeparator();
+    // The lines, examined from the last, that fit the options: a key of
+    // one number per option, each the row of a value of an active option
+    // with values or -1 for an option that is not active or has none (a key
+    // part that is no number counts as 0). Quantities are not examined.
+    static QStringList validCombinationLines(const QStringList &lines,
+                                             const QList<bool> &optionActive,
+                                             const QList<int> &valueCounts);
+
     ImagePublicationRecord th_img;
+    ImagePublicationRecord big_img;
+    int ind_def_img = -1;
+    double price = 0;
+    double weight = 0;
+    HyperLink link_more_info;
+    bool managed_stock = false;
+    int nb_option_0_vals = 0;
+    int nb_option_1_vals = 0;
+    int nb_option_2_vals = 0;
+    bool m_option_0_stockable = true;
+    bool m_option_1_stockable = true;
+    bool m_option_2_stockable = true;
+    QStringList option_custom_prices;
+    QString code_product;
+    QString info_quantity;
+    QString unid;
 };

@@ -1,18 +1,29 @@
 #pragma once
 
 #include "components/marketplace/marketitem.h"
+#include "core/serialization/xmlmappingvector.h"
 
-#include <QVector>
+class ResourceReferenceOperation;
+class TrelmDataMarketPlace;
 
-// The ordered products of one market place component.
-//
-// Only what the product grid reads is here so far; the stored form comes
-// with the market place component.
-class MarketItemList
+// The ordered products of one market place component, stored under
+// "items", one "OBJECT" per product.
+class MarketItemList : public XmlMapping
 {
 public:
+    MarketItemList();
+    MarketItemList(const MarketItemList &) = default;
+    MarketItemList &operator=(const MarketItemList &) = default;
+    ~MarketItemList() override;
+
+    void xmlSerialize(XmlMappingContext *ctx) override;
+
     int count() const { return items.size(); }
     void clear() { items.clear(); }
+    void append(const MarketItem &item) { items.append(item); }
 
-    QVector<MarketItem> items;
+    // Hands the operation to every product in list order with its index.
+    void applyOperation(ResourceReferenceOperation *operation, TrelmDataMarketPlace *component);
+
+    XmlMappingVector<MarketItem> items;
 };

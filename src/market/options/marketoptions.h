@@ -1,26 +1,28 @@
 #pragma once
 
-#include "core/values/hyperlink.h"
+#include "core/serialization/encryptedstring.h"
 #include "core/serialization/xmlmapping.h"
+#include "core/values/hyperlink.h"
 #include "market/options/marketpaymenttype.h"
 
 #include <QString>
 #include <QStringList>
 
+class ResourceReferenceOperation;
 class WebProject;
 
 // The shop settings of a site, kept in "market_settings.xml" in the site's
 // root folder and read through one process-wide instance that holds the
-// settings of one site at a time.
+// settings of one site at a time. The fields keep their stored names: the
+// dialogs read and write them directly.
 //
-// So far the settings the published site's scripts carry are read; the
-// payment accounts of PagSeguro, the notification address, the custom
-// payment form, the dialogs and writing the file come with the shop
-// settings. The fields keep their stored names: the dialogs read and write
-// them directly.
+// The shared instance is loaded, and its default currency filled in, only
+// in the GUI thread; other threads work on a copy (sharedCopy()).
 class MarketOptions : public XmlMapping
 {
 public:
+    static const int FormFileCount = 5;
+
     MarketOptions();
     MarketOptions(const MarketOptions &) = default;
     MarketOptions &operator=(const MarketOptions &) = default;
@@ -29,23 +31,40 @@ public:
     // The process-wide instance bound to project's settings, or to the
     // current site's when project is null; another site's settings are
     // loaded in place of those held. Without any site, the instance as it
-    // stands. Never null; callers never delete it.
+    // stands. Outside the GUI thread nothing is loaded. Never null; callers
+    // never delete it.
     static MarketOptions *options(WebProject *project);
+    // A copy of project's settings for a thread that must not touch the
+    // shared instance: the shared instance's when it holds that site,
+    // else read from the site's file. The default currency is filled in.
+    static MarketOptions sharedCopy(WebProject *project);
     // Resets the process-wide instance and reads project's settings file
     // into it; false when the file could not be read (the defaults stay).
+    // A file that exists but does not read is kept as
+    // "$corrupted_market_settings.xml" and the site warns once.
     static bool load(WebProject *project);
+    // Writes the process-wide instance to the file it was loaded from;
+    // false when it is bound to none or the file could not be written.
+    static bool save();
     // The site's "market_settings.xml"; empty for null or a site without a
     // folder.
     static QString settingsFilePath(const WebProject *project);
 
     // The currencies PayPal takes, in PayPal's order (one code stands twice).
     static QStringList paypalCurrencies();
+    // The further currencies offered, "F CFA" among them.
+    static QStringList otherCurrencies();
+    // The name shown for a currency; the code for one without a name.
+    static QString currencyName(const QString &code);
     // The sign shown with prices of the currency; the code itself for a
     // currency without a sign of its own.
     static QString currencySymbol(const QString &code);
     static QStringList defaultPriorityCountries();
     // Every known country code, for a shop that names no country.
     static QStringList allCountryCodes();
+    // "Lb" for 1, "Kg" for any other weight type.
+    static QString weightUnitText(int weightType);
+    QString weightUnitText() const { return weightUnitText(weight_type); }
 
     // The shop's currency code. When none is stored, the default is stored
     // first: "EUR" when the country of the interface language belongs to
@@ -54,14 +73,27 @@ public:
     void setCurrencyCode(const QString &code) { currency_code = code; }
     // The sign of the shop's currency.
     QString currencyPattern();
+    // The price as the shop shows it: two decimals (none for a whole amount
+    // in "F CFA" or "XPF"), thousands grouped by a no-break space, the
+    // record's decimal separator, and the currency's sign in its place.
+    QString formatPrice(double amount);
 
     QStringList priorityCountries() const { return priority_countries; }
     QStringList preferredCountries() const { return preferred_countries; }
     void setPriorityCountries(const QStringList &codes) { priority_countries = codes; }
     void setPreferredCountries(const QStringList &codes) { preferred_countries = codes; }
 
+    // The fields in their stored order; reading also takes the keys of
+    // older files (per-country shipping, percentage promotional codes and
+    // the single bank payment script).
     void xmlSerialize(XmlMappingContext *ctx) override;
+    // Hands the links of the custom payment types, of the custom payment
+    // form and of the terms of sale to the operation. A removal that
+    // cleared one of them in the shared instance writes it back at once.
+    void applyOperation(ResourceReferenceOperation *operation);
 
+    // Tax kind per country group: codes joined with "|", "=", 1 or 2.
+    QStringList tva_type;
     // Tax rules: country codes joined with "|", "=", the rate.
     QStringList tva;
     int global_tva_type = 0;
@@ -86,6 +118,10 @@ public:
     bool use_extra_shipping = false;
     QString email_paypal_account;
     bool use_native_paypal_cart = true;
+    QString pagseguro_email;
+    // Always written enciphered.
+    EncryptedString pagseguro_security_token;
+    QString email_market_notification;
     QString seller_address;
     QString bank_account_informations;
     QString default_selected_country;
@@ -94,12 +130,20 @@ public:
     QStringList list_mandatory_form_fields;
     bool use_promo_codes = false;
     QString prefix_order_number = QStringLiteral("zu-");
-    // Code "=" value.
+    // Code "=" value, the value followed by "%" for a percentage.
     QStringList list_promotional_codes;
     bool send_copy_email_to_buyer = false;
     // The three custom payment types, "custom_script_0" first.
     MarketPaymentType custom_scripts[3];
+    bool use_custom_payment_form_script = false;
+    QString custom_ayment_form_script;
+    HyperLink custom_payment_form_script_attached_files[FormFileCount];
 
 private:
-    QString m_filePath;
+    void readOlderShippingCountries(XmlMappingContext *ctx);
+    void readOlderPromotionalCodes(XmlMappingContext *ctx);
+    void readOlderBankScript(XmlMappingContext *ctx);
+
+    // The settings file this record was last loaded from; not stored.
+    QString mFilePath;
 };

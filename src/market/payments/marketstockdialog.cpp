@@ -33,7 +33,7 @@ MarketStockDialog::MarketStockDialog(QWidget *parent, const QString *editedLangu
         return;
     ResourceReferenceOperation listing;
     listing.initMarketItemListing(editedLanguage ? *editedLanguage : QString());
-    project->applyToPages(&listing, project->pageFileNames(WebProject::Pages));
+    project->applyToAllPages(&listing);
     QVector<MarketStockEntry> found;
     if (listing.marketEntries) {
         for (const auto &entry : *listing.marketEntries)
@@ -50,14 +50,15 @@ void MarketStockDialog::setEntries(const QVector<MarketStockEntry> &entries)
     m_table->setRowCount(entries.size());
     for (int row = 0; row < entries.size(); ++row) {
         const MarketStockEntry &entry = entries.at(row);
-        auto *item = new QTableWidgetItem(entry.itemName);
+        auto *item =
+            new QTableWidgetItem(entry.value(MarketStockEntry::TitleRole).toString());
         item->setFlags(item->flags() & ~Qt::ItemIsEditable);
         m_table->setItem(row, ItemColumn, item);
         auto *page = new QTableWidgetItem(entry.pageFileName());
         page->setFlags(page->flags() & ~Qt::ItemIsEditable);
         m_table->setItem(row, PageColumn, page);
         auto *stock = new QTableWidgetItem;
-        stock->setData(Qt::EditRole, entry.stock);
+        stock->setData(Qt::EditRole, entry.value(MarketStockEntry::StockTextRole).toString());
         m_table->setItem(row, StockColumn, stock);
     }
 }
@@ -65,8 +66,10 @@ void MarketStockDialog::setEntries(const QVector<MarketStockEntry> &entries)
 QVector<MarketStockEntry> MarketStockDialog::entries() const
 {
     QVector<MarketStockEntry> result = m_listed;
-    for (int row = 0; row < result.size(); ++row)
-        result[row].stock = m_table->item(row, StockColumn)->data(Qt::EditRole).toInt();
+    for (int row = 0; row < result.size(); ++row) {
+        result[row].setValue(MarketStockEntry::StockTextRole,
+                             m_table->item(row, StockColumn)->data(Qt::EditRole).toString());
+    }
     return result;
 }
 
@@ -75,13 +78,14 @@ QVector<MarketStockEntry> MarketStockDialog::modifiedEntries() const
     QVector<MarketStockEntry> modified;
     const QVector<MarketStockEntry> current = entries();
     for (int row = 0; row < current.size(); ++row) {
-        if (current.at(row).stock != m_listed.at(row).stock)
+        if (current.at(row).value(MarketStockEntry::StockTextRole)
+            != m_listed.at(row).value(MarketStockEntry::StockTextRole))
             modified.append(current.at(row));
     }
     return modified;
 }
 
-void MarketStockDialog::setStock(int row, int stock)
+void MarketStockDialog::setStock(int row, const QString &stock)
 {
     if (QTableWidgetItem *item = m_table->item(row, StockColumn))
         item->setData(Qt::EditRole, stock);

@@ -8,8 +8,8 @@
 class QTableWidget;
 
 // The stock of every market item of the open site, one row per item, with
-// the page that holds it. The caller saves the pages of the entries the
-// user changed once the dialog is accepted.
+// the page that holds it. Once the dialog is accepted, the caller applies
+// the changed entries to their items and saves the pages that hold them.
 class MarketStockDialog : public QDialog
 {
     Q_OBJECT
@@ -21,10 +21,12 @@ public:
 
     // Replaces the rows; none is modified afterwards.
     void setEntries(const QVector<MarketStockEntry> &entries);
+    // The entries, each holding the stock text of its row as a pending
+    // value.
     QVector<MarketStockEntry> entries() const;
     // The entries whose stock differs from the listed one, in row order.
     QVector<MarketStockEntry> modifiedEntries() const;
-    void setStock(int row, int stock);
+    void setStock(int row, const QString &stock);
 
 private:
     QTableWidget *m_table = nullptr;

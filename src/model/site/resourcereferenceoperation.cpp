@@ -123,6 +123,20 @@ void ResourceReferenceOperation::setCurrentPage(const WebPageData *page)
         pageLanguage = page->isMultilanguage() ? language : QString();
 }
 
+void ResourceReferenceOperation::addMarketItem(MarketItem *item, const QString &componentId,
+                                               int index, const MarketProductTexts &texts)
+{
+    if (!marketEntries)
+        return;
+    auto entry = std::make_unique<MarketStockEntry>();
+    entry->mIdentity.id_comp = componentId;
+    entry->mIdentity.index_item = index;
+    entry->mItem = item;
+    entry->mPageName = m_ownerName;
+    entry->mTexts = texts;
+    marketEntries->push_back(std::move(entry));
+}
+
 bool ResourceReferenceOperation::pageResult(const QString &pageName, bool *matched) const
 {
     const auto it = pageResults.constFind(pageName);

@@ -15,6 +15,8 @@ class FontGlyphIndex;
 class HyperLink;
 class ImagePublicationRecord;
 class ImageResource;
+class MarketItem;
+class MarketProductTexts;
 class MarketStockEntry;
 class ModificationStamp;
 class PageReference;
@@ -133,6 +135,11 @@ public:
     void visitPageName(QString &pageName, const QString &owner);
     void visitImage(ImageResource &image, const QString &owner);
     void visitImagePublication(ImagePublicationRecord &record, const QString &owner);
+    // Type 18: appends the stock row of item, the product at index of the
+    // component componentId, held by the page being visited, with a copy
+    // of texts. The row keeps a pointer to item.
+    void addMarketItem(MarketItem *item, const QString &componentId, int index,
+                       const MarketProductTexts &texts);
 
     // Page file names already entered by this run.
     QHash<QString, bool> visitedPages;

@@ -20,6 +20,7 @@
 #include "generation/searchindexresource.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "generation/sitemapresource.h"
+#include "market/options/marketoptions.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/globalresourcemap.h"
 #include "model/site/pagecache.h"
@@ -37,6 +38,7 @@
 #include <QMap>
 #include <QPointer>
 #include <QSaveFile>
+#include <QThread>
 
 #include <algorithm>
 #include <vector>
@@ -555,6 +557,14 @@ void WebProject::applyToPages(ResourceReferenceOperation *operation, const QStri
 {
     operation->setProject(this);
     operation->visitStamp(m_screenshotStamp);
+    if (QThread::currentThread() == thread()) {
+        MarketOptions::options(this)->applyOperation(operation);
+    } else {
+        // Another thread visits a copy: the shared settings belong to the
+        // GUI thread.
+        MarketOptions settings = MarketOptions::sharedCopy(this);
+        settings.applyOperation(operation);
+    }
     for (const QString &name : names) {
         if (WebPageData *page = loadPage(name, true))
             page->applyOperation(operation);

@@ -105,7 +105,9 @@ bool Publisher::doTraitment_1()
 
 bool Publisher::generateWebSite_1()
 {
-    MarketOptions::options(info ? info->mProject : nullptr);
+    // The generation reads copies of the shop settings in its own thread:
+    // they are bound to the site, default currency included, here.
+    MarketOptions::options(info ? info->mProject : nullptr)->currencyCode();
     m_state = Generating;
     emit stateChanged(Generating);
 

@@ -6,6 +6,7 @@
 #include "editor/inspector/wysiwygtrelmaticview.h"
 #include "generation/searchindexresource.h"
 #include "generation/sitemapresource.h"
+#include "components/marketplace/marketitem.h"
 #include "market/payments/marketstockdialog.h"
 #include "model/resources/currentwebspace.h"
 #include "model/resources/generationresource.h"
@@ -42,6 +43,7 @@
 #include <quazip/quazipfile.h>
 
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -730,27 +732,32 @@ void tst_MainWindowPublishing::stockSavesEachChangedPageOnce()
 
     DialogDriver driver;
     int modified = -1;
-    driver.handler = [&modified](QDialog *dialog) {
+    std::vector<MarketItem> items(4);
+    driver.handler = [&modified, &items](QDialog *dialog) {
         auto *stock = qobject_cast<MarketStockDialog *>(dialog);
         if (!stock)
             return false;
         QVector<MarketStockEntry> entries(4);
         const char *pages[] = {"news.wpml", "index.wpml", "news.wpml", "index.wpml"};
         for (int row = 0; row < entries.size(); ++row) {
-            entries[row].itemName = QStringLiteral("item %1").arg(row);
-            entries[row].setPageFileName(QLatin1String(pages[row]));
-            entries[row].stock = 5;
+            items[row].info_quantity = QStringLiteral("5");
+            entries[row].mItem = &items[row];
+            entries[row].mTexts.title = QStringLiteral("item %1").arg(row);
+            entries[row].mPageName = QLatin1String(pages[row]);
         }
         stock->setEntries(entries);
         // Three items on two pages change; the fourth keeps its stock.
         for (int row = 0; row < 3; ++row)
-            stock->setStock(row, 2);
+            stock->setStock(row, QStringLiteral("2"));
         modified = stock->modifiedEntries().size();
         dialog->accept();
         return true;
     };
     window.editMarketStock();
     QCOMPARE(modified, 3);
+    // The changes reach the items before their pages are saved.
+    QCOMPARE(items[2].info_quantity, QStringLiteral("2"));
+    QCOMPARE(items[3].info_quantity, QStringLiteral("5"));
     QCOMPARE(saved.count(), 2);
     QCOMPARE(saved.at(0).at(0).toString(), QStringLiteral("news.wpml"));
     QCOMPARE(saved.at(1).at(0).toString(), QStringLiteral("index.wpml"));

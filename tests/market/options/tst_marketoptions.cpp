@@ -1,8 +1,12 @@
 #include "app/dialogs/languagesupport.h"
 #include "market/options/marketoptions.h"
+#include "model/resources/filereference.h"
+#include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
 
+#include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -22,10 +26,36 @@ struct ShopSite
                     + "</MarketOptions>\n");
     }
 
+    QString settingsPath() const { return dir.filePath(QStringLiteral("market_settings.xml")); }
+
+    // The settings file as it stands on disk.
+    QByteArray storedText() const
+    {
+        QFile file(settingsPath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
     QTemporaryDir dir;
     WebProject project;
     bool written = true;
 };
+
+// A record written and read back.
+MarketOptions reopened(const MarketOptions &options)
+{
+    MarketOptions copy;
+    copy.fromXmlString(options.toXmlString(QStringLiteral("MarketOptions"), true),
+                       QStringLiteral("MarketOptions"));
+    return copy;
+}
+
+HyperLink fileLink(const QString &name)
+{
+    HyperLink link;
+    link.setTypeValue(HyperLink::FileLink);
+    link.setUrl(name);
+    return link;
+}
 
 } // namespace
 
@@ -174,6 +204,243 @@ private slots:
     void allCountryCodes()
     {
         QCOMPARE(MarketOptions::allCountryCodes(), LanguageSupport::countryCodes());
+    }
+
+    // Asked for sites A, B and A in turn, the shared instance reads each
+    // file anew; asked twice for the same site, it reads the disk once.
+    void sharedInstanceFollowsTheSite()
+    {
+        ShopSite a("<currency_code val=\"EUR\"/>");
+        ShopSite b("<currency_code val=\"USD\"/>");
+        QCOMPARE(MarketOptions::options(&a.project)->currency_code, QStringLiteral("EUR"));
+        QVERIFY(TestFiles::writeText(a.settingsPath(),
+                                     "<MarketOptions><currency_code val=\"GBP\"/></MarketOptions>"));
+        QCOMPARE(MarketOptions::options(&a.project)->currency_code, QStringLiteral("EUR"));
+        QCOMPARE(MarketOptions::options(&b.project)->currency_code, QStringLiteral("USD"));
+        QCOMPARE(MarketOptions::options(&a.project)->currency_code, QStringLiteral("GBP"));
+    }
+
+    void olderKeys_data()
+    {
+        QTest::addColumn<QByteArray>("settings");
+        QTest::addColumn<QStringList>("extraShipping");
+        QTest::addColumn<QStringList>("promotionalCodes");
+
+        QTest::newRow("shipping per country")
+            << QByteArray("<shipping_countries val=\"FR=5;BE=0;DE=7.5;IT\"/>")
+            << QStringList{"FR=0=5"} << QStringList();
+        QTest::newRow("newer shipping key wins")
+            << QByteArray("<shipping_countries val=\"FR=5\"/>"
+                          "<shipping_extra_countries val=\"DE=10=2\"/>")
+            << QStringList{"DE=10=2"} << QStringList();
+        QTest::newRow("percentage codes")
+            << QByteArray("<list_promo_codes val=\"SUMMER=10;BAD;A=B=C\"/>") << QStringList()
+            << QStringList{"SUMMER=10%", "", ""};
+        QTest::newRow("newer codes win")
+            << QByteArray("<list_promo_codes val=\"SUMMER=10\"/>"
+                          "<list_promotional_codes val=\"WINTER=5\"/>")
+            << QStringList() << QStringList{"WINTER=5"};
+    }
+
+    void olderKeys()
+    {
+        QFETCH(QByteArray, settings);
+        QFETCH(QStringList, extraShipping);
+        QFETCH(QStringList, promotionalCodes);
+        ShopSite site(settings);
+        QVERIFY(site.written);
+        const MarketOptions *options = MarketOptions::options(&site.project);
+        QCOMPARE(options->shipping_extra_countries, extraShipping);
+        QCOMPARE(options->list_promotional_codes, promotionalCodes);
+        // Older keys are read, never written.
+        const QString written = reopened(*options).toXmlString(QStringLiteral("MarketOptions"), true);
+        QVERIFY(!written.contains(QStringLiteral("shipping_countries")));
+        QVERIFY(!written.contains(QStringLiteral("list_promo_codes")));
+        QCOMPARE(reopened(*options).list_promotional_codes, promotionalCodes);
+    }
+
+    void olderBankScript()
+    {
+        ShopSite site("<list_type_payment val=\"paypal;custom\"/>"
+                      "<custom_script_0><payment_script val=\"newer\"/>"
+                      "<type_label val=\"BVR\"/></custom_script_0>"
+                      "<bank_script val=\"&lt;?php pay(); ?&gt;\"/>"
+                      "<bank_script_attached_files_1><type val=\"4\"/>"
+                      "<url val=\"rib.pdf\"/></bank_script_attached_files_1>");
+        QVERIFY(site.written);
+        const MarketOptions *options = MarketOptions::options(&site.project);
+        QCOMPARE(options->list_type_payment, (QStringList{"paypal", "custom_script_0"}));
+        const MarketPaymentType &first = options->custom_scripts[0];
+        QCOMPARE(first.payment_script, QStringLiteral("<?php pay(); ?>"));
+        QCOMPARE(first.type_label, QStringLiteral("credit_card"));
+        QVERIFY(!first.script_attached_files[0].isFileLink());
+        QCOMPARE(first.script_attached_files[1].trimmedUrl(), QStringLiteral("rib.pdf"));
+        QVERIFY(!reopened(*options).toXmlString(QStringLiteral("MarketOptions"), true)
+                     .contains(QStringLiteral("bank_script")));
+    }
+
+    void paymentTypeKeepsItsSlots()
+    {
+        MarketOptions options;
+        MarketPaymentType &type = options.custom_scripts[1];
+        type.type_label = QStringLiteral("custom_name");
+        type.custom_label = QStringLiteral("Gift card");
+        type.script_attached_files[0] = fileLink(QStringLiteral("a.php"));
+        type.script_attached_files[2] = fileLink(QStringLiteral("c.php"));
+        const MarketPaymentType again = reopened(options).custom_scripts[1];
+        QCOMPARE(again.labelKey(), QStringLiteral("Gift card"));
+        QCOMPARE(again.script_attached_files[0].trimmedUrl(), QStringLiteral("a.php"));
+        QVERIFY(!again.script_attached_files[1].isFileLink());
+        QCOMPARE(again.script_attached_files[2].trimmedUrl(), QStringLiteral("c.php"));
+        QVERIFY(!again.script_attached_files[4].isFileLink());
+    }
+
+    void listsKeepEveryItem()
+    {
+        MarketOptions options;
+        options.list_form_fields.clear();
+        options.list_promotional_codes = QStringList{"A;B=5", "", "C\\=10%"};
+        options.preferred_countries = QStringList{"DE", "BE"};
+        const MarketOptions again = reopened(options);
+        QVERIFY(again.list_form_fields.isEmpty());
+        QCOMPARE(again.list_promotional_codes, options.list_promotional_codes);
+        QCOMPARE(again.preferred_countries, options.preferred_countries);
+    }
+
+    // The token is written enciphered, also when it was read in clear;
+    // writing trims the two addresses in the record itself.
+    void noSecretInClear()
+    {
+        ShopSite site("<pagseguro_security_token val=\"TOKEN-1234-SECRET\"/>"
+                      "<email_paypal_account val=\" shop@example.org \"/>"
+                      "<email_market_notification val=\"orders@example.org  \"/>");
+        QVERIFY(site.written);
+        MarketOptions *options = MarketOptions::options(&site.project);
+        QCOMPARE(options->pagseguro_security_token.text(), QStringLiteral("TOKEN-1234-SECRET"));
+        QVERIFY(MarketOptions::save());
+        const QByteArray stored = site.storedText();
+        QVERIFY(!stored.contains("TOKEN-1234-SECRET"));
+        QVERIFY(stored.contains("encrypted=\"true\""));
+        QCOMPARE(options->email_paypal_account, QStringLiteral("shop@example.org"));
+        QCOMPARE(options->email_market_notification, QStringLiteral("orders@example.org"));
+
+        QVERIFY(MarketOptions::load(&site.project));
+        QCOMPARE(MarketOptions::options(&site.project)->pagseguro_security_token.text(),
+                 QStringLiteral("TOKEN-1234-SECRET"));
+    }
+
+    void damagedFileIsKept()
+    {
+        ShopSite site;
+        QVERIFY(TestFiles::writeText(site.settingsPath(), "<MarketOptions><currency_code"));
+        QSignalSpy warnings(&site.project, &WebProject::sig_sendWarning);
+        const MarketOptions *options = MarketOptions::options(&site.project);
+        QCOMPARE(options->prefix_order_number, QStringLiteral("zu-"));
+        QCOMPARE(warnings.count(), 1);
+        QFile kept(site.dir.filePath(QStringLiteral("$corrupted_market_settings.xml")));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.readAll(), QByteArray("<MarketOptions><currency_code"));
+        // Asked again for the same site, nothing more is said.
+        MarketOptions::options(&site.project);
+        QCOMPARE(warnings.count(), 1);
+
+        // A missing file is no damage.
+        ShopSite empty;
+        QSignalSpy none(&empty.project, &WebProject::sig_sendWarning);
+        MarketOptions::options(&empty.project);
+        QCOMPARE(none.count(), 0);
+    }
+
+    // Removing the file the terms of sale name rewrites the settings file
+    // at once; removing another file writes nothing.
+    void removingALinkedFile()
+    {
+        ShopSite site("<currency_code val=\"EUR\"/>");
+        MarketOptions *options = MarketOptions::options(&site.project);
+        options->link_sale_condition = fileLink(QStringLiteral("terms.pdf"));
+        options->custom_payment_form_script_attached_files[3] = fileLink(QStringLiteral("form.js"));
+
+        FileReference other(QStringLiteral("other.pdf"));
+        ResourceReferenceOperation unrelated;
+        unrelated.initRemoveReference(&other);
+        options->applyOperation(&unrelated);
+        QVERIFY(!unrelated.hasMatched());
+        QVERIFY(!site.storedText().contains("terms.pdf"));
+
+        // Deleting a file visits the whole site, its shop settings first.
+        FileReference terms(QStringLiteral("terms.pdf"));
+        ResourceReferenceOperation removal;
+        removal.initRemoveReference(&terms);
+        site.project.applyToAllPages(&removal);
+        QVERIFY(removal.hasMatched());
+        QVERIFY(!options->link_sale_condition.isFileLink()
+                || options->link_sale_condition.trimmedUrl().isEmpty());
+        const QByteArray stored = site.storedText();
+        QVERIFY(stored.contains("form.js"));
+        QVERIFY(!stored.contains("terms.pdf"));
+    }
+
+    void linkedFilesAreCollected()
+    {
+        MarketOptions options;
+        options.custom_scripts[2].script_attached_files[4] = fileLink(QStringLiteral("pay.php"));
+        options.custom_payment_form_script_attached_files[0] = fileLink(QStringLiteral("form.js"));
+        options.link_sale_condition = fileLink(QStringLiteral("terms.pdf"));
+        ResourceReferenceOperation operation(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+        options.applyOperation(&operation);
+        QCOMPARE(operation.results(), (QStringList{"form.js", "pay.php", "terms.pdf"}));
+    }
+
+    void formatPrice_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("text");
+
+        const QString nbsp(QChar(0x00A0));
+        QTest::newRow("euro") << "EUR" << "." << 1234.5 << "1" + nbsp + "234.50 \u20AC";
+        QTest::newRow("euro with comma") << "EUR" << "," << 1234.5 << "1" + nbsp + "234,50 \u20AC";
+        QTest::newRow("dollar") << "USD" << "." << 5.0 << "$5.00";
+        QTest::newRow("pound") << "GBP" << "." << 5.0 << "\u00A35.00";
+        QTest::newRow("real") << "BRL" << "." << 5.0 << "R$ 5.00";
+        QTest::newRow("Canadian dollar") << "CAD" << "." << 5.0 << "5.00 $ CA";
+        QTest::newRow("Australian dollar") << "AUD" << "." << 5.0 << "5.00 AU$";
+        QTest::newRow("CFA whole") << "F CFA" << "." << 1500.0 << "1" + nbsp + "500 F CFA";
+        QTest::newRow("CFA with cents") << "F CFA" << "." << 1500.5 << "1" + nbsp + "500.50 F CFA";
+        QTest::newRow("Pacific franc") << "XPF" << "." << 99.0 << "99 XPF";
+        QTest::newRow("naira") << "NGN" << "." << 5.0 << "5.00 Naira";
+        QTest::newRow("krona") << "SEK" << "." << 5.0 << "5.00 SEK";
+        QTest::newRow("millions") << "EUR" << "," << 1234567.891
+                                  << "1" + nbsp + "234" + nbsp + "567,89 \u20AC";
+        QTest::newRow("no separator") << "EUR" << "" << 12.5 << "1250 \u20AC";
+        QTest::newRow("negative") << "USD" << "." << -1234.5 << "$-1" + nbsp + "234.50";
+    }
+
+    void formatPrice()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, separator);
+        QFETCH(double, amount);
+        QFETCH(QString, text);
+        MarketOptions options;
+        options.setCurrencyCode(code);
+        options.currency_decimal_symbol = separator;
+        QCOMPARE(options.formatPrice(amount), text);
+    }
+
+    void currencies()
+    {
+        QStringList offered = MarketOptions::paypalCurrencies() + MarketOptions::otherCurrencies();
+        offered.removeDuplicates();
+        QCOMPARE(offered.size(), 34);
+        QCOMPARE(MarketOptions::otherCurrencies().size(), 12);
+        QCOMPARE(MarketOptions::currencyName(QStringLiteral("XYZ")), QStringLiteral("XYZ"));
+        QCOMPARE(MarketOptions::currencyName(QStringLiteral("EUR")), QStringLiteral("Euro"));
+        QCOMPARE(MarketOptions::currencyName(QStringLiteral("F CFA")), QStringLiteral("Franc CFA"));
+        QCOMPARE(MarketOptions::currencySymbol(QStringLiteral("F CFA")), QStringLiteral("F CFA"));
+        QCOMPARE(MarketOptions::weightUnitText(1), QStringLiteral("Lb"));
+        QCOMPARE(MarketOptions::weightUnitText(7), QStringLiteral("Kg"));
     }
 };
 
