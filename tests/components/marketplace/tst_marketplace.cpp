@@ -1,6 +1,7 @@
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
+#include "app/themes/fontglyphindex.h"
 #include "components/marketplace/marketdefinitionscript.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
@@ -431,6 +432,79 @@ private slots:
         QVERIFY(!data->existingLanguageData("fr"));
         data->generateHtml(&french);
         QVERIFY(!data->existingLanguageData("fr"));
+    }
+
+    void productJsonOptionsAndPrices()
+    {
+        MarketItem item;
+        item.unid = QStringLiteral("u1");
+        item.price = 1234567;
+        item.weight = 0.25;
+        item.nb_option_0_vals = 3;
+        item.m_option_0_stockable = false;
+        item.option_custom_prices = QStringList{"1/0/-1=12.5", "0/0/-1=10", "0_1/0/-1=3", "0/0=5"};
+        const QStringList stored = item.option_custom_prices;
+        MarketProductTexts entry;
+        entry.options_0_title = QStringLiteral("Size");
+        entry.options_0 = QStringList{QStringLiteral("Tom & Jerry's")};
+        entry.options_1 = QStringList{QStringLiteral("unused")};
+        QString json;
+        QTextStream out(&json);
+        item.writeJson(nullptr, out, entry);
+        out.flush();
+        QVERIFY2(json.startsWith(QString("{\"unid\":\"u1\",\"title\":\"\",\"sub_title\":\"\","
+                                         "\"description\":\"\",\"price\":1.23457e+06,"
+                                         "\"stockable\":false,\"weight\":0.25,")),
+                 qPrintable(json));
+        QVERIFY2(json.contains(QString("\"options\":[{\"nb_vals\":3,\"opt_stockable\":false,"
+                                       "\"title\":\"Size\",\"vals\":[\"Tom &#38; Jerry&#39;s\","
+                                       "\"Option 1\",\"Option 2\"]},false,false]")),
+                 qPrintable(json));
+        QVERIFY2(json.endsWith(QString("\"custom_prices\":[{\"tab\":[0,0,-1],\"pr\":10},"
+                                       "{\"tab\":[0,0,-1],\"pr\":3},{\"tab\":[1,0,-1],\"pr\":12.5}],"
+                                       "\"code_product\":\"\"}\n")),
+                 qPrintable(json));
+        // Generation leaves the stored product alone.
+        QCOMPARE(item.option_custom_prices, stored);
+        QVERIFY(QJsonDocument::fromJson(json.toUtf8()).isObject());
+    }
+
+    // Without a language the captions are those of the site's message
+    // language; the cart caption's digits are collected in bold, the
+    // currency under the description font.
+    void glyphsOfCaptionsAndCurrency()
+    {
+        auto data = marketPlace(m_site->addPage("index.wpml"), 0);
+        data->design.desc_font_family = QStringLiteral("Arial");
+        data->languageData(QString());
+        ResourceReferenceOperation operation;
+        operation.initFontGlyphIndexing();
+        data->applyOperation(&operation);
+        const FontGlyphIndex::CharacterSet &bold =
+            operation.fontGlyphIndex->characterSet(true, false, "arial", QString());
+        const FontGlyphIndex::CharacterSet &plain =
+            operation.fontGlyphIndex->characterSet(false, false, "arial", QString());
+        for (const QChar c : QStringLiteral("0123456789My"))
+            QVERIFY(bold.count(c.unicode()));
+        QVERIFY(plain.count('U'));
+        for (const QChar c : data->currencyPattern())
+            QVERIFY(plain.count(c.unicode()));
+    }
+
+    void definitionFileRefreshed()
+    {
+        auto data = marketPlace(m_site->addPage("index.wpml"), 1);
+        const QString before = data->xml_definition.reference().modificationId();
+        data->touchGenerationResources();
+        QVERIFY(data->xml_definition.reference().modificationId() != before);
+        data->renewCritIdModif();
+        const QString first = data->critIdModif();
+        QVERIFY(!first.isEmpty());
+        QTest::qWait(2);
+        data->renewCritIdModif();
+        QVERIFY(data->critIdModif() != first);
+        QCOMPARE(data->marketItem(5).unid, QString());
+        QCOMPARE(data->marketItem(0).unid, data->market_items.items.at(0).unid);
     }
 
 private:
