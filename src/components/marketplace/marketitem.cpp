@@ -3,18 +3,51 @@
 #include "components/marketitems/marketproducttexts.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
+#include "core/foundation/htmlcsshelpers.h"
+#include "core/foundation/imageloadrequest.h"
 #include "core/serialization/xmlmappingcontext.h"
+#include "generation/generationlayoutmetrics.h"
+#include "generation/htmlelementtemplatecontext.h"
+#include "generation/htmlgenerationcontext.h"
+#include "generation/projectgeneration.h"
+#include "generation/searchindexer.h"
 #include "model/resources/imageresource.h"
 #include "model/site/resourcereferenceoperation.h"
+#include "model/site/webproject.h"
+
+#include <QTextStream>
 
 #include <QAtomicInteger>
 #include <QDateTime>
 #include <QMap>
 
+#include <algorithm>
+
 namespace {
 
 // Shared by every item of the process; each renewal takes its own number.
 QAtomicInteger<quint64> renewalCount;
+
+QString quotedJson(const QString &text)
+{
+    return QLatin1Char('"') + HtmlCssHelpers::escapeJavaScriptString(text) + QLatin1Char('"');
+}
+
+QString number(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+QString jsonBool(bool value)
+{
+    return value ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+QString sizeArray(const QSize &size)
+{
+    return QLatin1Char('[') + QString::number(size.width()) + QLatin1Char(',')
+           + QString::number(size.height()) + QLatin1Char(']');
+}
 
 } // namespace
 
@@ -134,12 +167,168 @@ void MarketItem::applyOperation(ResourceReferenceOperation *operation,
 {
     if (!operation || !component)
         return;
-    if (operation->type() == ResourceReferenceOperation::OP_LISTING_MARKETITEM) {
+    const QString owner = operation->ownerName();
+    operation->visitHyperLink(link_more_info, owner);
+    switch (operation->type()) {
+    case ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE:
+        if (operation->searchIndex) {
+            operation->searchIndex->indexText(QStringLiteral("all"), code_product,
+                                              owner + QLatin1Char('/') + component->unid
+                                                  + QLatin1Char('-') + QString::number(index),
+                                              1);
+        }
+        break;
+    case ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL:
+        setPublishedImageNames(component->marketFolder(), component, index);
+        break;
+    case ResourceReferenceOperation::OP_LISTING_MARKETITEM: {
         const TrelmLanguageDataMarketPlace *texts =
             component->languageData(operation->pageLanguage);
         operation->addMarketItem(this, component->marketFolderWithoutSlash(), index,
                                  texts ? texts->productTexts(index) : MarketProductTexts());
+        break;
     }
+    default:
+        // The images take part in every other visit, so that renamed,
+        // replaced or removed source images reach the products as well.
+        operation->visitImagePublication(th_img, owner);
+        operation->visitImagePublication(big_img, owner);
+        break;
+    }
+}
+
+void MarketItem::writeJson(HTMLElementTemplateContext *context, QTextStream &out,
+                           const MarketProductTexts &texts) const
+{
+    const WebProject *project = context && context->project() ? context->project()
+                                                              : WebProject::currentIfOpen();
+    out << '{';
+    out << "\"unid\":" << quotedJson(unid);
+    out << ",\"title\":" << quotedJson(texts.title);
+    out << ",\"sub_title\":" << quotedJson(texts.sub_title);
+    out << ",\"description\":" << quotedJson(texts.description);
+    out << ",\"price\":" << number(price);
+    out << ",\"stockable\":" << jsonBool(managed_stock);
+    out << ",\"weight\":" << number(weight);
+    // URLs are escaped too: a local path may hold a quote, and a JSON
+    // reader gives the same text back.
+    out << ",\"img_thumb\":" << quotedJson(th_img.publishedUrl(context));
+    out << ",\"more_info\":" << link_more_info.toJson(context);
+    const QString sourcePath = th_img.resourcePath(project);
+    out << ",\"size_img\":"
+        << sizeArray(sourcePath.isEmpty() ? QSize(0, 0) : imageFileSize(sourcePath));
+    out << ",\"size_thumb\":" << sizeArray(th_img.transformation().size());
+    out << ",\"img_big\":"
+        << quotedJson(hasImage() ? big_img.publishedUrl(context) : QString());
+
+    out << ",\"options\":[";
+    writeOptionJson(out, nb_option_0_vals, m_option_0_stockable, texts.options_0_title,
+                    texts.options_0);
+    out << ',';
+    writeOptionJson(out, nb_option_1_vals, m_option_1_stockable, texts.options_1_title,
+                    texts.options_1);
+    out << ',';
+    writeOptionJson(out, nb_option_2_vals, m_option_2_stockable, texts.options_2_title,
+                    texts.options_2);
+    out << ']';
+
+    // The published order is the normalised one; the product itself is not
+    // changed, since pages are generated outside the GUI thread.
+    MarketItem normalized;
+    normalized.option_custom_prices = option_custom_prices;
+    normalized.normalizeCustomPrices();
+    out << ",\"custom_prices\":[";
+    bool first = true;
+    for (QString entry : qAsConst(normalized.option_custom_prices)) {
+        entry.replace(QLatin1Char('_'), QLatin1Char('.'));
+        const QStringList parts = entry.split(QLatin1Char('='));
+        if (parts.size() != 2)
+            continue;
+        const QStringList key = parts.at(0).split(QLatin1Char('/'));
+        if (key.size() != 3)
+            continue;
+        const float value = parts.at(1).toFloat();
+        if (!first)
+            out << ',';
+        first = false;
+        out << "{\"tab\":[" << key.at(0).toInt() << ',' << key.at(1).toInt() << ','
+            << key.at(2).toInt() << "],\"pr\":" << QString::number(value, 'g', 6) << '}';
+    }
+    out << ']';
+    out << ",\"code_product\":" << quotedJson(code_product);
+    out << "}\n";
+}
+
+void MarketItem::writeOptionJson(QTextStream &out, int count, bool stockable,
+                                 const QString &title, const QStringList &values)
+{
+    if (count < 1) {
+        out << "false";
+        return;
+    }
+    QStringList names = values;
+    while (names.size() < count)
+        names.append(QStringLiteral("Option %1").arg(names.size()));
+    while (names.size() > count)
+        names.removeLast();
+    for (QString &name : names)
+        name = HtmlCssHelpers::textToHtml(name);
+    QString joined = names.join(QStringLiteral("\",\""));
+    if (!joined.isEmpty())
+        joined = QLatin1Char('"') + joined + QLatin1Char('"');
+    out << "{\"nb_vals\":" << count << ",\"opt_stockable\":" << jsonBool(stockable)
+        << ",\"title\":" << quotedJson(title) << ",\"vals\":[" << joined << "]}";
+}
+
+void MarketItem::setPublishedImageNames(const QString &prefix, TrelmDataMarketPlace *component,
+                                        int index)
+{
+    Q_UNUSED(component)
+    if (!th_img.hasReference())
+        return;
+    const QString source = th_img.reference();
+    th_img.setPublishedImage(prefix + QStringLiteral("th_") + QString::number(index)
+                             + QLatin1Char('_') + source);
+    big_img.setPublishedImage(prefix + QStringLiteral("big_") + QString::number(index)
+                              + QLatin1Char('_') + source);
+    big_img.setReference(source);
+}
+
+void MarketItem::updateImageTransformations(TrelmDataMarketPlace *component,
+                                            const GenerationLayoutMetrics &metrics)
+{
+    if (!component || !th_img.hasReference())
+        return;
+    const int quality = component->imageQuality();
+
+    ImageCropSettings thumbnail = th_img.transformation();
+    thumbnail.setCrop(QRectF());
+    const QRect zone = metrics.imageZone;
+    thumbnail.setSize(zone.isNull() ? QSize(0, 0) : zone.size());
+    thumbnail.setAspectRatioMode(component->design.cropThumbnail() ? Qt::KeepAspectRatioByExpanding
+                                                                   : Qt::KeepAspectRatio);
+    thumbnail.setQuality(quality);
+    thumbnail.setMaxRealSize(true);
+    th_img.setTransformation(thumbnail);
+    th_img.commitModification();
+
+    const int side = std::min(2000, std::max(200, component->img_max_resolution));
+    ImageCropSettings big = big_img.transformation();
+    big.setAspectRatioMode(Qt::KeepAspectRatio);
+    big.setSize(QSize(side, side));
+    big.setQuality(quality);
+    big.setMaxRealSize(true);
+    big_img.setTransformation(big);
+    big_img.commitModification();
+}
+
+void MarketItem::addImageTasks(HTMLGenerationContext *context)
+{
+    ProjectGeneration *generation = context ? context->generation() : nullptr;
+    if (!generation)
+        return;
+    generation->addImage(context, &th_img);
+    generation->addImage(context, &big_img);
 }
 
 const QString &MarketItem::stockSeparator()

@@ -8,6 +8,11 @@
 #include <QString>
 #include <QStringList>
 
+class GenerationLayoutMetrics;
+class HTMLElementTemplateContext;
+class HTMLGenerationContext;
+class MarketProductTexts;
+class QTextStream;
 class ResourceReferenceOperation;
 class TrelmDataMarketPlace;
 
@@ -55,11 +60,32 @@ public:
     // that are not "key=price" are dropped.
     void normalizeCustomPrices();
 
-    // Hands the operation what the product contributes to it; for a
-    // listing of market items, a stock row of the product at index in
-    // component.
+    // Hands the operation what the product contributes to it: its link and
+    // images to every visit, its published image names, its code to the
+    // search index (language "all"), and for a listing of market items a
+    // stock row of the product at index in component.
     void applyOperation(ResourceReferenceOperation *operation, TrelmDataMarketPlace *component,
                         int index);
+
+    // The product's JSON object and a newline, with its texts in the page's
+    // language, for the shop's scripts. The stored custom prices are left
+    // as they are: the object lists the usable ones in key order.
+    void writeJson(HTMLElementTemplateContext *context, QTextStream &out,
+                   const MarketProductTexts &texts) const;
+    // One option's object, or false for an option without values.
+    static void writeOptionJson(QTextStream &out, int count, bool stockable,
+                                const QString &title, const QStringList &values);
+
+    // prefix + "th_<index>_<source>" and "big_<index>_<source>"; the big
+    // image is made from the thumbnail's source. Nothing without a source.
+    void setPublishedImageNames(const QString &prefix, TrelmDataMarketPlace *component, int index);
+    // The thumbnail fitted to (or, cropping, covering) the image zone of
+    // metrics, the big image within the component's largest resolution;
+    // changed settings take new ids. Nothing without a source.
+    void updateImageTransformations(TrelmDataMarketPlace *component,
+                                    const GenerationLayoutMetrics &metrics);
+    // Hands both images to the page's generation run.
+    void addImageTasks(HTMLGenerationContext *context);
 
     // The text between two quantity lines: "|".
     static const QString &stockSeparator();

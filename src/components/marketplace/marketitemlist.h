@@ -3,6 +3,7 @@
 #include "components/marketplace/marketitem.h"
 #include "core/serialization/xmlmappingvector.h"
 
+class HTMLGenerationContext;
 class ResourceReferenceOperation;
 class TrelmDataMarketPlace;
 
@@ -24,6 +25,11 @@ public:
 
     // Hands the operation to every product in list order with its index.
     void applyOperation(ResourceReferenceOperation *operation, TrelmDataMarketPlace *component);
+    // Each product's images, in list order, to the page's generation run.
+    void addImageTasks(HTMLGenerationContext *context);
+    // Each product's image settings from its block's image zone in the
+    // component's design.
+    void updateImageTransformations(TrelmDataMarketPlace *component);
 
     XmlMappingVector<MarketItem> items;
 };

@@ -1,9 +1,59 @@
 #include "components/marketplace/trelmdatamarketplace.h"
 
+#include "app/settings/applicationsettings.h"
+#include "app/themes/fontglyphindex.h"
+#include "components/marketitems/marketproducttexts.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
+#include "components/text/richtextstyle.h"
+#include "core/foundation/htmlcsshelpers.h"
+#include "generation/generationlayoutmetrics.h"
+#include "generation/htmlelementtemplatecontext.h"
+#include "generation/htmlgenerationcontext.h"
+#include "generation/librariesresource.h"
+#include "market/options/marketoptions.h"
 #include "model/site/resourcereferenceoperation.h"
+#include "model/site/webproject.h"
+
+#include <QCoreApplication>
+#include <QImageReader>
+#include <QMessageBox>
+
+#include <cmath>
 
 QUILLORA_REGISTER_XML_CLASS(TrelmDataMarketPlace);
+
+namespace {
+
+QString pixels(int value)
+{
+    return QString::number(value) + QStringLiteral("px;");
+}
+
+QString cssColor(const TrelmColor &colour)
+{
+    return HtmlCssHelpers::rgbaText(colour.color());
+}
+
+// The editor renders through a context whose internal preview is set, the
+// local preview through one with the preview flag: both show local images
+// and a cart count of 0.
+bool isPreview(const HTMLElementTemplateContext *context)
+{
+    return context->isPreview() || context->isInternalPreview();
+}
+
+// The rectangle relative to the block's top left corner.
+QRect relativeTo(const QRect &zone, const QRect &block)
+{
+    return zone.translated(-block.topLeft());
+}
+
+bool isEmptyZone(const QRect &zone)
+{
+    return zone.right() == zone.left() - 1 && zone.bottom() == zone.top() - 1;
+}
+
+} // namespace
 
 TrelmDataMarketPlace::TrelmDataMarketPlace()
 {
@@ -35,14 +85,38 @@ void TrelmDataMarketPlace::mapData(XmlMappingContext *ctx)
     mapInt(ctx, QStringLiteral("img_max_resolution"), &img_max_resolution);
 }
 
+void TrelmDataMarketPlace::renewIdentity()
+{
+    TrelmDataGeneric::renewIdentity();
+    for (int i = 0; i < market_items.items.size(); ++i)
+        market_items.items[i].renewId();
+}
+
 void TrelmDataMarketPlace::applyOperation(ResourceReferenceOperation *operation)
 {
+    if (!operation)
+        return;
     TrelmDataGeneric::applyOperation(operation);
+    const int kind = operation->type();
+    if (kind == ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL)
+        market_items.updateImageTransformations(this);
     market_items.applyOperation(operation, this);
     const QString folder = marketFolder();
     if (xml_definition.folder() != folder)
         xml_definition.setFolder(folder);
     xml_definition.applyOperation(operation);
+    if (kind == ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION)
+        market_items.updateImageTransformations(this);
+    if (kind == ResourceReferenceOperation::OP_INDEXATION_FONT_GLYPH && operation->fontGlyphIndex)
+        operation->fontGlyphIndex->addText(currencyPattern(), false, false,
+                                           design.desc_font_family, QString());
+}
+
+void TrelmDataMarketPlace::touchGenerationResources()
+{
+    if (WebProject *project = WebProject::currentIfOpen())
+        project->touchGlobalResource(QStringLiteral("zu_site_global_settings.js"));
+    refreshDefinitionFile();
 }
 
 bool TrelmDataMarketPlace::hasBackground() const
@@ -50,10 +124,21 @@ bool TrelmDataMarketPlace::hasBackground() const
     return true;
 }
 
+QStringList TrelmDataMarketPlace::libraryGroups() const
+{
+    return {QStringLiteral("EMARKET")};
+}
+
 TrelmLanguageDataMarketPlace *TrelmDataMarketPlace::languageData(const QString &language)
 {
     return dynamic_cast<TrelmLanguageDataMarketPlace *>(WysiwygDataGeneric::languageData(
         language, true, TrelmLanguageDataMarketPlace::registeredName));
+}
+
+TrelmLanguageDataMarketPlace *TrelmDataMarketPlace::existingLanguageData(const QString &language)
+{
+    return dynamic_cast<TrelmLanguageDataMarketPlace *>(WysiwygDataGeneric::languageData(
+        language, false, TrelmLanguageDataMarketPlace::registeredName));
 }
 
 QString TrelmDataMarketPlace::marketFolder() const
@@ -73,8 +158,312 @@ QString TrelmDataMarketPlace::marketFolderWithoutSlash() const
     return folder;
 }
 
-QRect TrelmDataMarketPlace::contentRect() const
+void TrelmDataMarketPlace::renewCritIdModif()
 {
-    // The inset of a box border comes with the components' box style.
-    return QRect(QPoint(0, 0), geometry.size);
+    crit_id_modif = ResourceReference::newModificationId(this);
+    // Without an open site there is no stock script to rebuild.
+    WebProject *project = WebProject::currentIfOpen();
+    if (project && !project->touchGlobalResource(QStringLiteral("zu_global_market_stock.js")))
+        QMessageBox::warning(nullptr, QString(), QStringLiteral("dev error on_pbStock_clicked"),
+                             QMessageBox::Ok);
+}
+
+void TrelmDataMarketPlace::refreshDefinitionFile()
+{
+    xml_definition.refreshReference();
+}
+
+QString TrelmDataMarketPlace::currencyPattern() const
+{
+    // Glyph collection may run outside the GUI thread, which owns the
+    // shared settings.
+    return MarketOptions::sharedCopy(nullptr).currencyPattern();
+}
+
+int TrelmDataMarketPlace::imageQuality() const
+{
+    return ApplicationSettings::instance().defaultImageQuality();
+}
+
+MarketItem TrelmDataMarketPlace::marketItem(int index) const
+{
+    return market_items.items.value(index);
+}
+
+void TrelmDataMarketPlace::computeLayout(GenerationLayoutMetrics *metrics) const
+{
+    if (metrics)
+        metrics->compute(this);
+}
+
+QString TrelmDataMarketPlace::generateHtml(HTMLElementTemplateContext *context)
+{
+    if (!context)
+        return QString();
+    const bool preview = isPreview(context);
+    const TrelmLanguageDataMarketPlace *texts = existingLanguageData(context->language());
+    GenerationLayoutMetrics metrics;
+    computeLayout(&metrics);
+
+    QString html = QStringLiteral("<div class=\"zu-comp zu-market param[id(")
+                   + marketFolderWithoutSlash() + QStringLiteral(") id_modif(")
+                   + xml_definition.reference().modificationId() + QStringLiteral(") ]\" style=\"");
+    html += sizeCss(context, geometry.z);
+    html += backgroundCss(context);
+    html += QStringLiteral("font-family:")
+            + RichTextStyle::cssFontFamily(design.desc_font_family, nullptr, nullptr, preview)
+            + QLatin1Char(';');
+    html += QStringLiteral("\">");
+
+    int cartHeight = 0;
+    if (design.display_link_card) {
+        const QRect &bar = metrics.cartFieldRect;
+        QString label = TrelmLanguageDataMarketPlace::cartText(context->translationLanguage());
+        if (preview)
+            label.replace(QLatin1Char('%'), QLatin1Char('0'));
+        html += QStringLiteral("<div class=\"zu-market-link zu-market-cart-quantity-field\" "
+                               "style=\"position:absolute;left:0px;top:0px;width:")
+                + pixels(bar.width()) + QStringLiteral("height:") + pixels(bar.height());
+        html += QStringLiteral("color:") + cssColor(design.col_link_goto_card) + QLatin1Char(';');
+        html += QStringLiteral("font-weight:bold;");
+        html += QStringLiteral("font-size:") + pixels(design.size_link_goto_card);
+        html += QStringLiteral("text-align:right;");
+        html += QStringLiteral("line-height:") + pixels(bar.height());
+        html += QStringLiteral("\">") + HtmlCssHelpers::textToHtml(label)
+                + QStringLiteral("</div>");
+        cartHeight = bar.height();
+    }
+
+    html += QStringLiteral("<div style=\"position:absolute;left:0px;top:") + pixels(cartHeight)
+            + QStringLiteral("width:100%;height:") + pixels(geometry.size.height() - cartHeight)
+            + QStringLiteral("overflow:auto;\">");
+
+    const QSize block = design.productSize();
+    const QSize cell = design.outerSize();
+    const int dx = int(std::lround((cell.width() - block.width()) / 2.0));
+    const int dy = int(std::lround((cell.height() - block.height()) / 2.0));
+    const int count = market_items.count();
+    // A grid without columns (no products, or a cell of no width) holds no
+    // block.
+    if (metrics.columnCount > 0) {
+        int index = 0;
+        int rowTop = metrics.productsArea.top() - cartHeight + dy;
+        while (index < count) {
+            int x = metrics.productsArea.left();
+            for (int column = 0; column < metrics.columnCount; ++column, ++index) {
+                if (index >= count)
+                    continue;
+                const QRect productRect(QPoint(x + dx, rowTop + dy), block);
+                const MarketProductTexts productTexts =
+                    texts ? texts->productTexts(index) : MarketProductTexts();
+                html += productBlockHtml(context, index, productRect, &metrics,
+                                         market_items.items.at(index), productTexts);
+                x += metrics.blockRect.width() + 2 * dx;
+            }
+            rowTop += metrics.blockRect.height() + 2 * dy;
+        }
+    }
+    html += QStringLiteral("</div></div>");
+    return html;
+}
+
+QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *context, int index,
+                                               const QRect &productRect,
+                                               GenerationLayoutMetrics *metrics,
+                                               const MarketItem &item,
+                                               const MarketProductTexts &texts)
+{
+    Q_UNUSED(index)
+    if (!context || !metrics)
+        return QString();
+    const bool preview = isPreview(context);
+    const QString url = item.th_img.publishedUrl(context);
+    design.zoneRect(design.layout_product_type, this, metrics, productRect, !url.isEmpty());
+    const QRect &blockRect = metrics->blockRect;
+
+    QString html = QStringLiteral("<div class=\"zu-market-prod\" style=\"position:absolute;");
+    html += HtmlCssHelpers::absolutePositionCss(blockRect);
+    html += HtmlCssHelpers::boxShadowCss(design.prod_has_shadow, 45, 2, 12, QColor(0x55, 0x55, 0x55));
+    html += QStringLiteral("background-color:") + cssColor(design.prod_global_bg_gradient)
+            + QLatin1Char(';');
+    html += QStringLiteral("overflow:hidden;");
+    html += HtmlCssHelpers::borderRadiusCss(0, 0, 5, 5);
+    html += HtmlCssHelpers::borderCss(1, design.prod_global_col_border.color());
+    html += QStringLiteral("\">");
+
+    if (!isEmptyZone(metrics->imageZone)) {
+        const QRect zone = relativeTo(metrics->imageZone, blockRect);
+        const QSize zoneSize = zone.size();
+        WebProject *project = context->project() ? context->project() : WebProject::currentIfOpen();
+        const QSize source = QImageReader(item.th_img.resourcePath(project)).size();
+        const bool readable = source.width() >= 0 && source.height() >= 0;
+        if (!design.crop_thumb) {
+            if (readable) {
+                const QSize fitted = source.scaled(zoneSize, Qt::KeepAspectRatio);
+                html += QStringLiteral("<img style=\"position:absolute;left:")
+                        + pixels(zone.left() + (zoneSize.width() - fitted.width()) / 2)
+                        + QStringLiteral("top:")
+                        + pixels(zone.top() + (zoneSize.height() - fitted.height()) / 2)
+                        + QStringLiteral("width:") + pixels(fitted.width())
+                        + QStringLiteral("height:") + pixels(fitted.height());
+                html += QStringLiteral("border:0px;\" src=\"") + url
+                        + QStringLiteral("\" alt=\"\" />");
+            }
+        } else {
+            html += QStringLiteral("<img style=\"position:absolute;");
+            if (preview && readable) {
+                // The source is shown through the zone, never enlarged.
+                QSize shown = source.scaled(zoneSize, Qt::KeepAspectRatioByExpanding);
+                if (shown.width() >= source.width() && shown.height() >= source.height())
+                    shown = source;
+                const bool cut = zoneSize.width() < source.width()
+                                 || zoneSize.height() < source.height();
+                if (!cut)
+                    shown = source;
+                const int ox = (shown.width() - zoneSize.width()) / 2;
+                const int oy = (shown.height() - zoneSize.height()) / 2;
+                html += QStringLiteral("left:") + pixels(zone.left() - ox) + QStringLiteral("top:")
+                        + pixels(zone.top() - oy) + QStringLiteral("width:")
+                        + pixels(shown.width()) + QStringLiteral("height:")
+                        + pixels(shown.height());
+                if (cut) {
+                    html += QStringLiteral("clip:rect(") + QString::number(oy)
+                            + QStringLiteral("px ") + QString::number(zoneSize.width() + ox)
+                            + QStringLiteral("px ") + QString::number(zoneSize.height() + oy)
+                            + QStringLiteral("px ") + QString::number(ox)
+                            + QStringLiteral("px);");
+                }
+            } else {
+                // The published thumbnail already has the zone's size.
+                html += HtmlCssHelpers::absolutePositionCss(zone);
+            }
+            html += QStringLiteral("border:0px;\" src=\"") + url + QStringLiteral("\" alt=\"\"/>");
+        }
+    }
+
+    if (design.prod_title_height > 0) {
+        const QRect title = relativeTo(metrics->titleZone, blockRect);
+        html += QStringLiteral("<div class=\"zu-market-prod-title\" style=\"position:absolute;");
+        html += HtmlCssHelpers::absolutePositionCss(title);
+        html += HtmlCssHelpers::borderRadiusCss(0, 0, 4, 4);
+        html += QStringLiteral("background-color:") + cssColor(design.prod_title_col_bg)
+                + QLatin1Char(';');
+        html += QStringLiteral("color:") + cssColor(design.prod_title_col_text) + QLatin1Char(';');
+        html += QStringLiteral("font-weight:bold;");
+        html += QStringLiteral("font-size:") + pixels(design.prod_title_size_text);
+        html += QStringLiteral("line-height:") + pixels(title.height());
+        html += QStringLiteral("text-align:center;\">") + HtmlCssHelpers::textToHtml(texts.title)
+                + QStringLiteral("</div>");
+    }
+
+    if (!isEmptyZone(metrics->descriptionZone)) {
+        const QRect description = relativeTo(metrics->descriptionTextZone, blockRect);
+        const int height = description.height();
+        html += QStringLiteral("<div class=\"zu-market-prod-desc\" style=\"position:absolute;");
+        html += HtmlCssHelpers::absolutePositionCss(description);
+        html += QStringLiteral("overflow:hidden;");
+        if (!preview) {
+            html += QStringLiteral("-webkit-mask: -webkit-gradient(linear, 0 ")
+                    + QString::number(height - 4) + QStringLiteral(", 0 ")
+                    + QString::number(height)
+                    + QStringLiteral(",from(rgba(255, 255, 255, 1)),to(rgba(255, 255, 255, 0)) );");
+        }
+        html += QStringLiteral("-o-text-overflow: ellipsis;");
+        html += QStringLiteral("color:") + cssColor(design.prod_desc_col_text_1) + QLatin1Char(';');
+        html += QStringLiteral("font-size:") + pixels(design.prod_desc_size_text);
+        html += QStringLiteral("\">");
+        const QString subtitle = HtmlCssHelpers::textToHtml(texts.sub_title);
+        if (!subtitle.isEmpty()) {
+            const bool ownColour =
+                design.prod_desc_col_subtitle.color() != design.prod_desc_col_text_1.color();
+            if (ownColour)
+                html += QStringLiteral("<font color=\"") + cssColor(design.prod_desc_col_subtitle)
+                        + QStringLiteral("\">");
+            html += QStringLiteral("<div style=\"font-size:")
+                    + QString::number(design.prod_desc_csize_subtitle)
+                    + QStringLiteral("px;\"><b>") + subtitle + QStringLiteral("</b><br /></div>");
+            if (ownColour)
+                html += QStringLiteral("</font>");
+        }
+        if (design.display_detailed_description)
+            html += HtmlCssHelpers::textToHtml(texts.description);
+        html += QStringLiteral("</div>");
+    }
+
+    const QRect &priceZone = metrics->priceZone;
+    if (priceZone.left() <= priceZone.right() && priceZone.top() <= priceZone.bottom()
+        && item.price > 0) {
+        const QRect price = relativeTo(priceZone, blockRect);
+        const int height = price.height();
+        // A copy: the shared settings belong to the GUI thread.
+        MarketOptions options = MarketOptions::sharedCopy(context->project());
+        html += QStringLiteral("<div style=\"position:absolute;left:") + pixels(price.left())
+                + QStringLiteral("top:") + pixels(price.top() + (height - 20) / 2)
+                + QStringLiteral("height:20px;");
+        html += QStringLiteral("background-color:") + cssColor(design.prod_price_col_bg)
+                + QLatin1Char(';');
+        html += QStringLiteral("text-align:left;");
+        html += QStringLiteral("color:") + cssColor(design.prod_price_col_text_1) + QLatin1Char(';');
+        html += QStringLiteral("font-weight:bold;");
+        html += QStringLiteral("font-size:") + pixels(design.prod_price_size_text);
+        html += QStringLiteral("padding-left:3px;padding-right:3px;");
+        html += HtmlCssHelpers::borderRadiusCss(6, 6, 6, 6);
+        html += QStringLiteral("line-height:20px;\">")
+                + HtmlCssHelpers::textToHtml(options.formatPrice(item.price))
+                + QStringLiteral("</div>");
+
+        bool quantityRead = false;
+        const int quantity = item.info_quantity.toInt(&quantityRead);
+        const bool soldOut =
+            !item.hasOptionLists() && item.managed_stock && (!quantityRead || quantity <= 0);
+        if (!soldOut && design.prod_has_addtocrt_button) {
+            const int gap = height / 3;
+            const QRect square(QPoint(price.right() - height + 1 + gap, price.top() + gap),
+                               QPoint(price.right() - gap, price.top() + height - 1 - gap));
+            html += QStringLiteral("<div style=\"position:absolute;")
+                    + HtmlCssHelpers::absolutePositionCss(square)
+                    + QStringLiteral("background-color:") + cssColor(design.prod_price_col_bg)
+                    + QStringLiteral(";\"></div>");
+            html += QStringLiteral("<div style=\"position:absolute;")
+                    + HtmlCssHelpers::absolutePositionCss(price)
+                    + QStringLiteral("text-align:right;\" class=\"zu-market-prod-add\" >");
+            const WebProject *project = context->project();
+            if (project && project->staticFiles()) {
+                const QString buttonUrl = project->staticFiles()->libraryFileUrl(
+                    QStringLiteral("zu_market/zu_cart_button.png"), preview);
+                const QString tooltip = HtmlCssHelpers::textToHtml(
+                    QCoreApplication::translate("WebCommonMessages", "Add to cart"));
+                html += QStringLiteral("<img src=\"") + buttonUrl
+                        + QStringLiteral("\" style=\"border:0px;width:") + pixels(height)
+                        + QStringLiteral("height:") + QString::number(height)
+                        + QStringLiteral("px;\" alt=\"\" title=\"") + tooltip
+                        + QStringLiteral("\"/>");
+            }
+            html += QStringLiteral("</div>");
+        }
+    }
+    html += QStringLiteral("</div>");
+    return html;
+}
+
+void TrelmDataMarketPlace::generateElement(HTMLGenerationContext *context, int zIndex)
+{
+    if (!context)
+        return;
+    TrelmDataGeneric::generateElement(context, zIndex);
+    HTMLElementTemplateContext templateContext(context);
+    market_items.addImageTasks(context);
+    xml_definition.writeDefinition(&templateContext, this);
+    if (!context->isOutputEnabled())
+        return;
+    QString html = generateHtml(&templateContext);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONX"), html, 0,
+                                                           false);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONY"), html, 0,
+                                                           false);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ZINDEX"), html,
+                                                           zIndex, true);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ROTATION"), html, 0,
+                                                           false);
+    context->append(html);
 }

@@ -8,15 +8,15 @@
 #include <QRect>
 #include <QString>
 
+class GenerationLayoutMetrics;
+class MarketProductTexts;
 class TrelmLanguageDataMarketPlace;
 
 // The data of the market place component: the site's products with their
 // prices and options, shown in a grid of product blocks. The products'
-// texts are in the per-language records, one entry per product.
-//
-// The stored form, the products' texts and the listing of the products
-// are here so far; the editor object, the inspector pages and the
-// generated element come with the market place component.
+// texts are in the per-language records, one entry per product. A page
+// that shows the component gets the grid's HTML and, per page language,
+// the "market-definition.js" the shop's scripts read the products from.
 class TrelmDataMarketPlace : public TrelmDataGeneric
 {
     QUILLORA_XML_CLASS
@@ -30,20 +30,58 @@ public:
     // "market_items", "design", "xml_definition", "crit_id_modif" and
     // "img_max_resolution"; the box style is not stored.
     void mapData(XmlMappingContext *ctx) override;
+    // A new unid, and a new identifier for every product; the critical
+    // modification id stays.
+    void renewIdentity() override;
     // The base's visit, then the products with their positions, then the
-    // definition record, which follows the market folder.
+    // definition record, which follows the market folder. The products'
+    // image transformations are recomputed before their published names
+    // are given and after every id was reset; glyph collection adds the
+    // currency pattern.
     void applyOperation(ResourceReferenceOperation *operation) override;
+    // The site's settings script, then the definition file.
+    void touchGenerationResources() override;
     bool hasBackground() const override;
+
+    // The container, the cart line and the product blocks. The editor's
+    // and the local preview's contexts show local images and the cart
+    // count 0; a published page leaves "%" for the site's scripts.
+    QString generateHtml(HTMLElementTemplateContext *context) override;
+    // Queues the products' images, writes the definition file of the
+    // page's language, then the HTML when the page's output is on.
+    void generateElement(HTMLGenerationContext *context, int zIndex) override;
+    QStringList libraryGroups() const override;
 
     // The record of language, created when the component has none.
     TrelmLanguageDataMarketPlace *languageData(const QString &language);
+    // The record of language, or null; never creates one, so that a
+    // generation thread leaves the page's data alone.
+    TrelmLanguageDataMarketPlace *existingLanguageData(const QString &language);
     // "zu_" + page file name + "/market_" + unid + "/", with ".wpml" made
     // "_p" and ".wtml" made "_t".
     QString marketFolder() const;
     QString marketFolderWithoutSlash() const;
 
-    // The component's inner rectangle, in its own coordinates.
-    QRect contentRect() const;
+    QString critIdModif() const { return crit_id_modif; }
+    // A new critical id, and the site's stock script to be rebuilt: the
+    // products were added, removed or moved.
+    void renewCritIdModif();
+    // The definition file is written and published again.
+    void refreshDefinitionFile();
+    // The current site's currency pattern.
+    QString currencyPattern() const;
+    // The application's default image quality.
+    int imageQuality() const;
+    // A copy of the product at index; a default product outside the list.
+    MarketItem marketItem(int index) const;
+
+    // The product grid for the component's size, design and products.
+    void computeLayout(GenerationLayoutMetrics *metrics) const;
+    // One product's block; productRect is in the content's coordinates.
+    // Overwrites the zones of metrics.
+    QString productBlockHtml(HTMLElementTemplateContext *context, int index,
+                             const QRect &productRect, GenerationLayoutMetrics *metrics,
+                             const MarketItem &item, const MarketProductTexts &texts);
 
     MarketItemList market_items;
     MarketProductLayout design;

@@ -1,6 +1,12 @@
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 
+#include "app/dialogs/languagesupport.h"
+#include "components/marketplace/trelmdatamarketplace.h"
+#include "app/themes/fontglyphindex.h"
 #include "model/site/resourcereferenceoperation.h"
+#include "model/site/webproject.h"
+
+#include <QtGlobal>
 
 QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataMarketPlace);
 
@@ -35,6 +41,8 @@ void TrelmLanguageDataMarketPlace::applyOperation(ResourceReferenceOperation *op
         }
         return;
     }
+    if (operation->type() == ResourceReferenceOperation::OP_INDEXATION_FONT_GLYPH)
+        addCaptionGlyphs(operation);
     for (int i = 0; i < items.size(); ++i)
         items[i].applyOperation(QString(), operation);
 }
@@ -42,4 +50,50 @@ void TrelmLanguageDataMarketPlace::applyOperation(ResourceReferenceOperation *op
 MarketProductTexts TrelmLanguageDataMarketPlace::productTexts(int index) const
 {
     return items.value(index);
+}
+
+QList<MarketProductTexts> TrelmLanguageDataMarketPlace::productTexts() const
+{
+    QList<MarketProductTexts> texts;
+    texts.reserve(items.size());
+    for (int i = 0; i < items.size(); ++i)
+        texts.append(items.at(i));
+    return texts;
+}
+
+void TrelmLanguageDataMarketPlace::truncateProductTexts(int count)
+{
+    while (items.size() > qMax(0, count))
+        items.removeLast();
+}
+
+QString TrelmLanguageDataMarketPlace::cartText(const QString &language)
+{
+    return LanguageSupport::translateIn("WebCommonMessages",
+                                        QT_TRANSLATE_NOOP("WebCommonMessages",
+                                                          "My cart (%) article(s)"),
+                                        language);
+}
+
+QString TrelmLanguageDataMarketPlace::unavailableText(const QString &language)
+{
+    return LanguageSupport::translateIn(
+        "WebCommonMessages", QT_TRANSLATE_NOOP("WebCommonMessages", "Unavailable"), language);
+}
+
+void TrelmLanguageDataMarketPlace::addCaptionGlyphs(ResourceReferenceOperation *operation) const
+{
+    const auto *component = dynamic_cast<const TrelmDataMarketPlace *>(operation->currentElement);
+    if (!component || !operation->fontGlyphIndex || !TrelmDataGeneric::textVectorEnabled())
+        return;
+    QString language = lang;
+    if (language.isEmpty()) {
+        if (const WebProject *project = WebProject::currentIfOpen())
+            language = project->messageLanguage();
+    }
+    const QString &family = component->design.desc_font_family;
+    operation->fontGlyphIndex->addText(cartText(language) + QStringLiteral("0123456789"), true,
+                                       false, family, QString());
+    operation->fontGlyphIndex->addText(unavailableText(language), false, false, family,
+                                       QString());
 }

@@ -4,6 +4,9 @@
 #include "core/serialization/xmlmappingvector.h"
 #include "editor/scene/trelmlanguagedatageneric.h"
 
+#include <QList>
+#include <QString>
+
 // One language's texts of a market place component: one MarketProductTexts
 // per product, in product order, stored under "items".
 class TrelmLanguageDataMarketPlace : public TrelmLanguageDataGeneric
@@ -21,11 +24,23 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override;
     // Search indexing visits a copy of each entry that knows its position
     // and this record's language; every other kind visits the entries as
-    // they are, without a language.
+    // they are, without a language. Glyph collection first adds the cart
+    // caption with the digits (bold) and the unavailability caption.
     void applyOperation(ResourceReferenceOperation *operation) override;
 
     // The texts of the product at index; empty texts past the list's end.
     MarketProductTexts productTexts(int index) const;
+    QList<MarketProductTexts> productTexts() const;
+    // Drops the entries from position count on; never adds any.
+    void truncateProductTexts(int count);
+
+    // The generated shop's cart caption in language; "%" stands for the
+    // number of articles, which the site's scripts fill in.
+    static QString cartText(const QString &language);
+    static QString unavailableText(const QString &language);
 
     XmlMappingVector<MarketProductTexts> items;
+
+private:
+    void addCaptionGlyphs(ResourceReferenceOperation *operation) const;
 };

@@ -1,0 +1,515 @@
+#include "support/testcomponentdata.h"
+#include "generation/sitefolderfixture.h"
+
+#include "app/themes/fontglyphindex.h"
+#include "components/marketplace/marketdefinitionscript.h"
+#include "components/marketplace/trelmdatamarketplace.h"
+#include "components/marketplace/trelmlanguagedatamarketplace.h"
+#include "generation/generationlayoutmetrics.h"
+#include "generation/htmlelementtemplatecontext.h"
+#include "generation/librariesresource.h"
+#include "generation/searchindexer.h"
+#include "model/site/resourcereferenceoperation.h"
+
+#include <QBuffer>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+MarketItem product(double price, const QString &image = QString())
+{
+    MarketItem item;
+    item.price = price;
+    if (!image.isEmpty())
+        item.th_img.setReference(image);
+    return item;
+}
+
+MarketProductTexts texts(const QString &title)
+{
+    MarketProductTexts entry;
+    entry.title = title;
+    entry.sub_title = title + QStringLiteral(" sub");
+    return entry;
+}
+
+// A market place of the given products on index.wpml with the unid k2.
+std::unique_ptr<TrelmDataMarketPlace> marketPlace(WebPageData *page, int count, double price = 0)
+{
+    auto data = std::make_unique<TrelmDataMarketPlace>();
+    data->unid = QStringLiteral("k2");
+    data->setPageFileName(page);
+    for (int i = 0; i < count; ++i)
+        data->market_items.append(product(price));
+    return data;
+}
+
+HTMLElementTemplateContext publicationContext(WebProject *project, const QString &language)
+{
+    HTMLElementTemplateContext context(project);
+    context.setInternalPreview(false);
+    context.setPreview(false);
+    context.setLanguage(language, language);
+    context.setTranslationLanguage(language);
+    return context;
+}
+
+QString definitionText(TrelmDataMarketPlace *data, HTMLElementTemplateContext *context)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    data->xml_definition.writeContent(context, &buffer, data);
+    return QString::fromUtf8(buffer.data());
+}
+
+int occurrences(const QString &text, const QString &part)
+{
+    return text.count(part);
+}
+
+} // namespace
+
+class TestMarketPlace : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init() { m_site = std::make_unique<SiteFolder>(QStringList{"en", "fr"}); }
+    void cleanup() { m_site.reset(); }
+
+    void marketFolder_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("page") << "index.wpml" << "zu_index_p/market_k2/";
+        QTest::newRow("template") << "base.wtml" << "zu_base_t/market_k2/";
+        QTest::newRow("no page") << "" << "zu_/market_k2/";
+        QTest::newRow("upper case") << "Index.WPML" << "zu_Index.WPML/market_k2/";
+        QTest::newRow("twice") << "a.wpml.wpml" << "zu_a_p_p/market_k2/";
+    }
+    void marketFolder()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, folder);
+        TrelmDataMarketPlace data;
+        data.unid = QStringLiteral("k2");
+        if (!page.isEmpty())
+            data.setPageFileName(m_site->addPage(page));
+        QCOMPARE(data.marketFolder(), folder);
+        QCOMPARE(data.marketFolderWithoutSlash(), folder.left(folder.size() - 1));
+    }
+
+    void storedFormKeepsFieldsButNotTheBox()
+    {
+        auto data = marketPlace(m_site->addPage("index.wpml"), 2, 9.5);
+        data->crit_id_modif = QStringLiteral("c1");
+        data->img_max_resolution = 800;
+        data->design.prod_width = 180;
+        data->xml_definition.setFolder(QStringLiteral("zu_index_p/market_k2/"));
+        data->background.border_size = 7;
+        data->languageData("en")->items.append(texts("Shoe"));
+        const QString xml = data->toXmlString(QStringLiteral("dump"), true);
+        QVERIFY(!xml.contains(QString("<background")));
+
+        TrelmDataMarketPlace read;
+        QVERIFY(read.fromXmlString(xml, QStringLiteral("dump")));
+        QCOMPARE(read.market_items.count(), 2);
+        QCOMPARE(read.market_items.items.at(1).price, 9.5);
+        QCOMPARE(read.crit_id_modif, QStringLiteral("c1"));
+        QCOMPARE(read.img_max_resolution, 800);
+        QCOMPARE(read.design.prod_width, 180);
+        QCOMPARE(read.xml_definition.folder(), QStringLiteral("zu_index_p/market_k2/"));
+        QCOMPARE(read.background.border_size, TrelmDataMarketPlace().background.border_size);
+        QVERIFY(read.existingLanguageData("en"));
+        QCOMPARE(read.existingLanguageData("en")->productTexts(0).title, QStringLiteral("Shoe"));
+
+        QString bare = xml;
+        bare.remove(QRegularExpression(QStringLiteral("<img_max_resolution[^>]*>")));
+        bare.remove(QRegularExpression(QStringLiteral("<crit_id_modif[^>]*>")));
+        TrelmDataMarketPlace defaults;
+        QVERIFY(defaults.fromXmlString(bare, QStringLiteral("dump")));
+        QCOMPARE(defaults.img_max_resolution, 600);
+        QCOMPARE(defaults.crit_id_modif, QString());
+    }
+
+    void copyAndIdentity()
+    {
+        auto data = marketPlace(m_site->addPage("index.wpml"), 2);
+        data->crit_id_modif = QStringLiteral("c1");
+        TrelmDataMarketPlace copy;
+        copy.copyFrom(nullptr);
+        QCOMPARE(copy.market_items.count(), 0);
+        copy.copyFrom(data.get());
+        QCOMPARE(copy.unid, QStringLiteral("k2"));
+        QCOMPARE(copy.pageFileName(), QStringLiteral("index.wpml"));
+        QCOMPARE(copy.market_items.count(), 2);
+
+        const QString first = copy.market_items.items.at(0).unid;
+        copy.renewIdentity();
+        QVERIFY(copy.unid != QString("k2"));
+        QVERIFY(copy.market_items.items.at(0).unid != first);
+        QCOMPARE(copy.crit_id_modif, QStringLiteral("c1"));
+    }
+
+    // Published names and image settings come with the visits that give
+    // the images their ids and reset every id; a new unid moves the folder.
+    void visitsSetImagesAndFolder()
+    {
+        auto data = marketPlace(m_site->addPage("index.wpml"), 0);
+        data->market_items.append(product(5, QStringLiteral("shoe.jpg")));
+        data->market_items.append(product(5));
+        data->img_max_resolution = 5000;
+        ResourceReferenceOperation ids(ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL);
+        data->applyOperation(&ids);
+        const MarketItem &item = data->market_items.items.at(0);
+        QCOMPARE(item.th_img.publishedImage(), QStringLiteral("zu_index_p/market_k2/th_0_shoe.jpg"));
+        QCOMPARE(item.big_img.publishedImage(), QStringLiteral("zu_index_p/market_k2/big_0_shoe.jpg"));
+        QCOMPARE(item.big_img.reference(), QStringLiteral("shoe.jpg"));
+        QCOMPARE(item.big_img.transformation().size(), QSize(2000, 2000));
+        GenerationLayoutMetrics metrics;
+        data->design.zoneRect(data->design.layout_product_type, data.get(), &metrics,
+                              QRect(QPoint(0, 0), data->design.productSize()), true);
+        QCOMPARE(item.th_img.transformation().size(), metrics.imageZone.size());
+        QCOMPARE(item.th_img.transformation().aspectRatioMode(), int(Qt::KeepAspectRatioByExpanding));
+        QVERIFY(data->market_items.items.at(1).th_img.publishedImage().isEmpty());
+        QCOMPARE(data->xml_definition.folder(), QStringLiteral("zu_index_p/market_k2/"));
+
+        data->design.crop_thumb = false;
+        data->unid = QStringLiteral("k3");
+        ResourceReferenceOperation reset(ResourceReferenceOperation::RESET_ALL_ID_MODIFICATION);
+        data->applyOperation(&reset);
+        QCOMPARE(data->market_items.items.at(0).th_img.transformation().aspectRatioMode(),
+                 int(Qt::KeepAspectRatio));
+        QCOMPARE(data->xml_definition.folder(), QStringLiteral("zu_index_p/market_k3/"));
+    }
+
+    void productCodeIsIndexedForAllLanguages()
+    {
+        auto data = marketPlace(m_site->addPage("index.wpml"), 1);
+        data->market_items.items[0].code_product = QStringLiteral("Sandal");
+        ResourceReferenceOperation operation;
+        operation.initSearchIndexing();
+        data->applyOperation(&operation);
+        QVERIFY(operation.searchIndex->entries(QStringLiteral("all")).join(' ').contains("sandal"));
+    }
+
+    void truncateTexts_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("fewer") << 2 << 2;
+        QTest::newRow("more") << 7 << 5;
+        QTest::newRow("none") << 0 << 0;
+    }
+    void truncateTexts()
+    {
+        QFETCH(int, count);
+        QFETCH(int, kept);
+        TrelmLanguageDataMarketPlace record;
+        for (int i = 0; i < 5; ++i)
+            record.items.append(texts(QString::number(i)));
+        record.truncateProductTexts(count);
+        QCOMPARE(record.productTexts().size(), kept);
+        if (kept > 1)
+            QCOMPARE(record.productTexts(1).title, QStringLiteral("1"));
+        QCOMPARE(record.productTexts(kept).title, QString());
+    }
+
+    void gridWithoutProducts()
+    {
+        auto data = marketPlace(m_site->addPage("index.wpml"), 0);
+        HTMLElementTemplateContext editor;
+        const QString html = data->generateHtml(&editor);
+        QCOMPARE(occurrences(html, "zu-market-prod\""), 0);
+        QVERIFY(html.contains(QString("width:400px;height:25px;")));
+        QVERIFY(html.endsWith(QString("overflow:auto;\"></div></div>")));
+        QCOMPARE(data->generateHtml(nullptr), QString());
+        // A design without cell width has no columns and no block.
+        auto empty = marketPlace(m_site->addPage("b.wpml"), 3, 5);
+        empty->design.prod_width = 0;
+        empty->design.prod_global_outer_margin = 0;
+        QCOMPARE(occurrences(empty->generateHtml(&editor), "zu-market-prod\""), 0);
+    }
+
+    void gridPlacesEveryProduct()
+    {
+        auto data = marketPlace(m_site->addPage("index.wpml"), 5, 3);
+        data->geometry.size = QSize(3 * 252 + 10, 600);
+        HTMLElementTemplateContext editor;
+        const QString html = data->generateHtml(&editor);
+        QCOMPARE(occurrences(html, "zu-market-prod\""), 5);
+        // Second row: one cell and two outer margins below the first.
+        QVERIFY(html.contains(QString("top:%1px;width:240px;height:135px;")
+                                  .arg(12 + 147)));
+    }
+
+    void cartLabel_data()
+    {
+        QTest::addColumn<bool>("published");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("editor") << false << "My cart (0) article(s)";
+        QTest::newRow("published") << true << "My cart (%) article(s)";
+    }
+    void cartLabel()
+    {
+        QFETCH(bool, published);
+        QFETCH(QString, label);
+        auto data = marketPlace(m_site->addPage("index.wpml"), 1, 2);
+        HTMLElementTemplateContext context =
+            published ? publicationContext(&m_site->project, "en") : HTMLElementTemplateContext();
+        context.setTranslationLanguage(QStringLiteral("en"));
+        const QString html = data->generateHtml(&context);
+        QVERIFY2(html.contains(">" + label + "</div>"), qPrintable(html.left(800)));
+        data->design.display_link_card = false;
+        QVERIFY(!data->generateHtml(&context).contains(QString("cart-quantity")));
+    }
+
+    void priceAndButton_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<bool>("managed");
+        QTest::addColumn<QString>("quantity");
+        QTest::addColumn<int>("options");
+        QTest::addColumn<bool>("priceShown");
+        QTest::addColumn<bool>("buttonShown");
+        QTest::newRow("no price") << 0.0 << false << "" << 0 << false << false;
+        QTest::newRow("free stock") << 4.0 << false << "" << 0 << true << true;
+        QTest::newRow("sold out") << 4.0 << true << "0" << 0 << true << false;
+        QTest::newRow("not a number") << 4.0 << true << "x" << 0 << true << false;
+        QTest::newRow("in stock") << 4.0 << true << "3" << 0 << true << true;
+        QTest::newRow("options") << 4.0 << true << "0" << 2 << true << true;
+    }
+    void priceAndButton()
+    {
+        QFETCH(double, price);
+        QFETCH(bool, managed);
+        QFETCH(QString, quantity);
+        QFETCH(int, options);
+        QFETCH(bool, priceShown);
+        QFETCH(bool, buttonShown);
+        auto data = marketPlace(m_site->addPage("index.wpml"), 0);
+        MarketItem item = product(price);
+        item.managed_stock = managed;
+        item.info_quantity = quantity;
+        item.nb_option_0_vals = options;
+        HTMLElementTemplateContext editor;
+        GenerationLayoutMetrics metrics;
+        const QString html = data->productBlockHtml(&editor, 0, QRect(10, 10, 240, 135),
+                                                    &metrics, item, MarketProductTexts());
+        QCOMPARE(html.contains(QString("line-height:20px;")), priceShown);
+        QCOMPARE(html.contains(QString("zu-market-prod-add")), buttonShown);
+    }
+
+    // The default design's price zone is 28 pixels high.
+    void priceZoneGeometry()
+    {
+        auto data = marketPlace(m_site->addPage("index.wpml"), 0);
+        m_site->project.staticFiles()->addFile(FileReference(QStringLiteral("zu_market/zu_cart_button.png")));
+        HTMLElementTemplateContext context(&m_site->project);
+        GenerationLayoutMetrics metrics;
+        const QString html = data->productBlockHtml(&context, 0, QRect(0, 0, 240, 135), &metrics,
+                                                    product(3), MarketProductTexts());
+        const QRect price = metrics.priceZone;
+        QCOMPARE(price.height(), 28);
+        QVERIFY(html.contains(QString("left:%1px;top:%2px;height:20px;")
+                                  .arg(price.left()).arg(price.top() + 4)));
+        QVERIFY(html.contains(QString("left:%1px;top:%2px;width:10px;height:10px;")
+                                  .arg(price.right() - 27 + 9).arg(price.top() + 9)));
+        QVERIFY(html.contains(QString("width:28px;height:28px;\" alt=\"\" title=\"Add to cart\"")));
+        // The title band covers the title height plus one row.
+        QVERIFY(html.contains(QString("height:26px;")) && html.contains("line-height:26px;"));
+    }
+
+    void thumbnailPlacement_data()
+    {
+        QTest::addColumn<bool>("crop");
+        QTest::addColumn<bool>("published");
+        QTest::addColumn<QSize>("image");
+        QTest::addColumn<QString>("css");
+        QTest::newRow("fit") << false << false << QSize(400, 200)
+                             << "left:0px;top:25px;width:100px;height:50px;border:0px;";
+        QTest::newRow("crop preview") << true << false << QSize(400, 200)
+                                      << "left:-50px;top:0px;width:200px;height:100px;"
+                                         "clip:rect(0px 150px 100px 50px);border:0px;";
+        QTest::newRow("small preview") << true << false << QSize(60, 40)
+                                       << "left:20px;top:30px;width:60px;height:40px;border:0px;";
+        QTest::newRow("crop published") << true << true << QSize(400, 200)
+                                        << "left:0px;top:0px;width:100px;height:100px;border:0px;";
+    }
+    void thumbnailPlacement()
+    {
+        QFETCH(bool, crop);
+        QFETCH(bool, published);
+        QFETCH(QSize, image);
+        QFETCH(QString, css);
+        QImage picture(image, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QDir().mkpath(m_site->project.projectContext().imagesFolder());
+        QVERIFY(picture.save(m_site->project.projectContext().imagesFolder() + "p.png"));
+        auto data = marketPlace(m_site->addPage("index.wpml"), 0);
+        // Layout 2: the image fills the block, a 100 x 100 zone.
+        data->design.layout_product_type = 2;
+        data->design.crop_thumb = crop;
+        data->design.prod_title_height = 0;
+        HTMLElementTemplateContext context = published ? publicationContext(&m_site->project, "en")
+                                                       : HTMLElementTemplateContext(&m_site->project);
+        GenerationLayoutMetrics metrics;
+        const QString html = data->productBlockHtml(&context, 0, QRect(0, 0, 100, 100), &metrics,
+                                                    product(0, "p.png"), MarketProductTexts());
+        QVERIFY2(html.contains("<img style=\"position:absolute;" + css), qPrintable(html));
+    }
+
+    void descriptionFade()
+    {
+        auto data = marketPlace(m_site->addPage("index.wpml"), 0);
+        data->design.layout_product_type = 1;
+        MarketProductTexts entry = texts("T");
+        GenerationLayoutMetrics metrics;
+        HTMLElementTemplateContext published = publicationContext(&m_site->project, "en");
+        const QString html = data->productBlockHtml(&published, 0, QRect(0, 0, 240, 135), &metrics,
+                                                    product(0), entry);
+        const int height = metrics.descriptionTextZone.height();
+        QVERIFY(html.contains(QString("-webkit-gradient(linear, 0 %1, 0 %2,")
+                                  .arg(height - 4).arg(height)));
+        HTMLElementTemplateContext editor;
+        const QString shown = data->productBlockHtml(&editor, 0, QRect(0, 0, 240, 135), &metrics,
+                                                     product(0), entry);
+        QVERIFY(!shown.contains(QString("-webkit-mask")));
+        QVERIFY(shown.contains(QString("<b>T sub</b>")));
+    }
+
+    void definitionOfAnEmptyMarketPlace()
+    {
+        auto data = marketPlace(m_site->addPage("index.wpml"), 0);
+        data->crit_id_modif = QStringLiteral("c9");
+        data->design.crop_thumb = false;
+        data->xml_definition.setFolder(QStringLiteral("zu_index_p/market_k2x9q1/"));
+        HTMLElementTemplateContext context = publicationContext(&m_site->project, "en");
+        QCOMPARE(definitionText(data.get(), &context),
+                 QStringLiteral("{\"critical_id_modif\":\"c9\",\n"
+                                "\"folder\":\"zu_index_p/market_k2x9q1\",\n"
+                                "\"products\":[\n"
+                                "],\"crop_thumb\":0}"));
+        data->xml_definition.setFolder(QStringLiteral("a//"));
+        QVERIFY(definitionText(data.get(), &context).contains("\"folder\":\"a/\""));
+    }
+
+    void definitionPairsTextsByPosition()
+    {
+        auto data = marketPlace(m_site->addPage("index.wpml"), 3, 19.9);
+        data->crit_id_modif = QStringLiteral("it's");
+        TrelmLanguageDataMarketPlace *record = data->languageData("en");
+        record->items.append(texts("One \"1\""));
+        record->items.append(texts("Deux é"));
+        HTMLElementTemplateContext context = publicationContext(&m_site->project, "en");
+        QJsonParseError error;
+        const QJsonDocument document =
+            QJsonDocument::fromJson(definitionText(data.get(), &context).toUtf8(), &error);
+        QCOMPARE(error.error, QJsonParseError::NoError);
+        const QJsonObject root = document.object();
+        QCOMPARE(root.value("critical_id_modif").toString(), QStringLiteral("it's"));
+        QCOMPARE(root.value("crop_thumb").toInt(), 1);
+        const QJsonArray products = root.value("products").toArray();
+        QCOMPARE(products.size(), 3);
+        QCOMPARE(products.at(0).toObject().value("title").toString(), QStringLiteral("One \"1\""));
+        QCOMPARE(products.at(1).toObject().value("title").toString(), QStringLiteral("Deux é"));
+        QCOMPARE(products.at(2).toObject().value("title").toString(), QString());
+        QCOMPARE(products.at(2).toObject().value("price").toDouble(), 19.9);
+
+        // A language without a record gets empty texts and no record.
+        HTMLElementTemplateContext french = publicationContext(&m_site->project, "fr");
+        const QJsonDocument other =
+            QJsonDocument::fromJson(definitionText(data.get(), &french).toUtf8());
+        QCOMPARE(other.object().value("products").toArray().at(0).toObject().value("title").toString(),
+                 QString());
+        QVERIFY(!data->existingLanguageData("fr"));
+        data->generateHtml(&french);
+        QVERIFY(!data->existingLanguageData("fr"));
+    }
+
+    void productJsonOptionsAndPrices()
+    {
+        MarketItem item;
+        item.unid = QStringLiteral("u1");
+        item.price = 1234567;
+        item.weight = 0.25;
+        item.nb_option_0_vals = 3;
+        item.m_option_0_stockable = false;
+        item.option_custom_prices = QStringList{"1/0/-1=12.5", "0/0/-1=10", "0_1/0/-1=3", "0/0=5"};
+        const QStringList stored = item.option_custom_prices;
+        MarketProductTexts entry;
+        entry.options_0_title = QStringLiteral("Size");
+        entry.options_0 = QStringList{QStringLiteral("Tom & Jerry's")};
+        entry.options_1 = QStringList{QStringLiteral("unused")};
+        QString json;
+        QTextStream out(&json);
+        item.writeJson(nullptr, out, entry);
+        out.flush();
+        QVERIFY2(json.startsWith(QString("{\"unid\":\"u1\",\"title\":\"\",\"sub_title\":\"\","
+                                         "\"description\":\"\",\"price\":1.23457e+06,"
+                                         "\"stockable\":false,\"weight\":0.25,")),
+                 qPrintable(json));
+        QVERIFY2(json.contains(QString("\"options\":[{\"nb_vals\":3,\"opt_stockable\":false,"
+                                       "\"title\":\"Size\",\"vals\":[\"Tom &#38; Jerry&#39;s\","
+                                       "\"Option 1\",\"Option 2\"]},false,false]")),
+                 qPrintable(json));
+        QVERIFY2(json.endsWith(QString("\"custom_prices\":[{\"tab\":[0,0,-1],\"pr\":10},"
+                                       "{\"tab\":[0,0,-1],\"pr\":3},{\"tab\":[1,0,-1],\"pr\":12.5}],"
+                                       "\"code_product\":\"\"}\n")),
+                 qPrintable(json));
+        // Generation leaves the stored product alone.
+        QCOMPARE(item.option_custom_prices, stored);
+        QVERIFY(QJsonDocument::fromJson(json.toUtf8()).isObject());
+    }
+
+    // Without a language the captions are those of the site's message
+    // language; the cart caption's digits are collected in bold, the
+    // currency under the description font.
+    void glyphsOfCaptionsAndCurrency()
+    {
+        auto data = marketPlace(m_site->addPage("index.wpml"), 0);
+        data->design.desc_font_family = QStringLiteral("Arial");
+        data->languageData(QString());
+        ResourceReferenceOperation operation;
+        operation.initFontGlyphIndexing();
+        data->applyOperation(&operation);
+        const FontGlyphIndex::CharacterSet &bold =
+            operation.fontGlyphIndex->characterSet(true, false, "arial", QString());
+        const FontGlyphIndex::CharacterSet &plain =
+            operation.fontGlyphIndex->characterSet(false, false, "arial", QString());
+        for (const QChar c : QStringLiteral("0123456789My"))
+            QVERIFY(bold.count(c.unicode()));
+        QVERIFY(plain.count('U'));
+        for (const QChar c : data->currencyPattern())
+            QVERIFY(plain.count(c.unicode()));
+    }
+
+    void definitionFileRefreshed()
+    {
+        auto data = marketPlace(m_site->addPage("index.wpml"), 1);
+        const QString before = data->xml_definition.reference().modificationId();
+        data->touchGenerationResources();
+        QVERIFY(data->xml_definition.reference().modificationId() != before);
+        data->renewCritIdModif();
+        const QString first = data->critIdModif();
+        QVERIFY(!first.isEmpty());
+        QTest::qWait(2);
+        data->renewCritIdModif();
+        QVERIFY(data->critIdModif() != first);
+        QCOMPARE(data->marketItem(5).unid, QString());
+        QCOMPARE(data->marketItem(0).unid, data->market_items.items.at(0).unid);
+    }
+
+private:
+    std::unique_ptr<SiteFolder> m_site;
+};
+
+QTEST_MAIN(TestMarketPlace)
+#include "tst_marketplace.moc"
