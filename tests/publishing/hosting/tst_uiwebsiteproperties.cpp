@@ -502,9 +502,13 @@ void TestUIWebSiteProperties::textsAreTranslated()
     OpenDialog open(record("custom", "joe"));
     const QStringList wrong = InterfaceTexts::untranslated(&open.dialog);
     const QString name = open.child<QLabel>("lWebSpaceName")->text();
+    const QString test = open.child<QLabel>("lGeneralManualConnectionTest")->text();
+    const QString protocol = open.child<QComboBox>("cbGeneralManualProtocol")->itemText(4);
     QCoreApplication::removeTranslator(&english);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     QCOMPARE(name, QStringLiteral("Web space name:"));
+    QCOMPARE(test, QStringLiteral("You can test the access to your web space with the \"Test Connection\" button."));
+    QCOMPARE(protocol, QStringLiteral("SFTP (experimental)"));
 }
 
 QTEST_MAIN(TestUIWebSiteProperties)
