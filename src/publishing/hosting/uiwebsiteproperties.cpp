@@ -73,7 +73,17 @@ UIWebSiteProperties::~UIWebSiteProperties() = default;
 
 QList<PublicationSettingsPage *> UIWebSiteProperties::pages() const
 {
-    return {ui->wGeneral, ui->wFolder, ui->wDB, ui->wMail, ui->wPrestaShop};
+    // The form's pages in the order it made them (the tab widget's stack
+    // reorders its children), then any other page below the tab widget.
+    // Pages whose tab is taken out stay below it too.
+    QList<PublicationSettingsPage *> found{ui->wGeneral, ui->wFolder, ui->wDB, ui->wMail,
+                                           ui->wPrestaShop};
+    const auto below = ui->twProperties->findChildren<PublicationSettingsPage *>();
+    for (PublicationSettingsPage *page : below) {
+        if (!found.contains(page))
+            found.append(page);
+    }
+    return found;
 }
 
 QTabWidget *UIWebSiteProperties::tabWidget() const

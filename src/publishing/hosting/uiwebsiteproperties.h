@@ -69,7 +69,7 @@ private slots:
     void on_dbbButtons_clicked(QAbstractButton *button);
 
 private:
-    // The five pages, in the order they are validated.
+    // Every page, in the order they are validated.
     QList<PublicationSettingsPage *> pages() const;
     void showHelp();
 

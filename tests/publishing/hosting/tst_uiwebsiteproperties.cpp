@@ -5,6 +5,7 @@
 #include "help/helpwindow.h"
 #include "publishing/hosting/uichoosehost.h"
 #include "publishing/settings/publicationsettingspage.h"
+#include "shop/installer/publicationsettingsprestashop.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTabWidget>
@@ -101,6 +103,30 @@ QString helpShownBy(const std::function<void()> &action)
     return shown;
 }
 
+// A page of the dialog whose answers the test decides.
+class ScriptedPage : public PublicationSettingsPage
+{
+public:
+    using PublicationSettingsPage::PublicationSettingsPage;
+
+    bool loadSettings(CustomConnexionSettings *) override { return true; }
+    bool validateSettings(CustomConnexionSettings *, bool) override
+    {
+        ++asked;
+        return accepts;
+    }
+    bool canClose() override
+    {
+        ++closeAsked;
+        return closable;
+    }
+
+    bool accepts = true;
+    bool closable = true;
+    int asked = 0;
+    int closeAsked = 0;
+};
+
 } // namespace
 
 class TestUIWebSiteProperties : public QObject
@@ -124,6 +150,10 @@ private slots:
     void refusedPageKeepsTheRecord();
     void acceptedDialogGivesBackTheRecord();
     void silentValidationKeepsTheTab();
+    void validationStopsAtTheFirstRefusal();
+    void shopAddressWithoutShopClient();
+    void closingWaitsForEveryPage_data();
+    void closingWaitsForEveryPage();
     void helpPerTab_data();
     void helpPerTab();
     void changeOfHost_data();
@@ -390,6 +420,77 @@ void TestUIWebSiteProperties::silentValidationKeepsTheTab()
     QTest::qWait(2);
     QVERIFY(open.dialog.validateProperties(true, &scratch));
     QVERIFY(scratch.dynamicPageIdModification() != first);
+}
+
+void TestUIWebSiteProperties::validationStopsAtTheFirstRefusal()
+{
+    OpenDialog open(record("custom", "joe"));
+    auto *first = new ScriptedPage(open.child<QWidget>("wFolder"));
+    auto *second = new ScriptedPage(open.child<QWidget>("wFolder"));
+    first->accepts = false;
+    second->accepts = false;
+    const QString before = open.dialog.publicationSettings().toXmlString("settings", false);
+    open.button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(first->asked, 1);
+    QCOMPARE(second->asked, 0);
+    QVERIFY(open.dialog.isVisible());
+    // The pages before it were all asked, and the General page accepted.
+    second->accepts = true;
+    first->accepts = true;
+    CustomConnexionSettings scratch = open.dialog.publicationSettings();
+    QVERIFY(open.dialog.validateProperties(true, &scratch));
+    QCOMPARE(second->asked, 1);
+    QCOMPARE(open.dialog.publicationSettings().toXmlString("settings", false), before);
+}
+
+void TestUIWebSiteProperties::shopAddressWithoutShopClient()
+{
+    setDevelopmentDataFolderForTesting(true);
+    OpenDialog open(record("custom", "joe"));
+    CustomConnexionSettings scratch = open.dialog.publicationSettings();
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression("validateProperties.*: No PrestaShopSynchronizer "
+                                            "available\\.$"));
+    QVERIFY(open.dialog.validateProperties(true, &scratch));
+    // Without an open site the shop has no address.
+    QVERIFY(qobject_cast<PublicationSettingsPrestaShop *>(open.dialog.page("wPrestaShop"))
+                ->shopUrl()
+                .isEmpty());
+}
+
+void TestUIWebSiteProperties::closingWaitsForEveryPage_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::newRow("accepted") << int(QDialog::Accepted);
+    QTest::newRow("rejected") << int(QDialog::Rejected);
+    QTest::newRow("other result") << 7;
+}
+
+void TestUIWebSiteProperties::closingWaitsForEveryPage()
+{
+    QFETCH(int, result);
+    OpenDialog open(record("custom", "joe"));
+    auto *busy = new ScriptedPage(open.child<QWidget>("wFolder"));
+    auto *ready = new ScriptedPage(open.child<QWidget>("wMail"));
+    busy->closable = false;
+    open.dialog.done(result);
+    // Every page is asked, even after one said no.
+    QCOMPARE(busy->closeAsked, 1);
+    QCOMPARE(ready->closeAsked, 1);
+    QVERIFY(open.dialog.isVisible());
+    QTest::qWait(300);
+    QVERIFY(open.dialog.isVisible());
+
+    busy->closable = true;
+    if (result == 7) {
+        // Nothing is retried for another result.
+        QTest::qWait(300);
+        QCOMPARE(busy->closeAsked, 1);
+        QVERIFY(open.dialog.isVisible());
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!open.dialog.isVisible(), 1000);
+    QCOMPARE(open.dialog.result(), result);
 }
 
 void TestUIWebSiteProperties::helpPerTab_data()
