@@ -2,10 +2,9 @@
 
 #include "publishing/publisher/customconnexionsettings.h"
 
+#include <QMovie>
 #include <QString>
 #include <QThread>
-
-#include <QMovie>
 
 // Checks, away from the GUI thread, that publication settings reach their
 // web space. What it has to show goes out as signals, for the label and the

@@ -143,8 +143,8 @@ void UIWebSiteProperties::initializeProperties()
         ui->lPublicUrl->hide();
     }
 
-    for (QWidget *optional : {static_cast<QWidget *>(ui->wDB), static_cast<QWidget *>(ui->wMail),
-                              static_cast<QWidget *>(ui->wPrestaShop)}) {
+    const QList<QWidget *> optionalPages{ui->wDB, ui->wMail, ui->wPrestaShop};
+    for (QWidget *optional : optionalPages) {
         const int index = ui->twProperties->indexOf(optional);
         if (index >= 0)
             ui->twProperties->removeTab(index);

@@ -7,8 +7,7 @@ PublicationSettingsDatabase::PublicationSettingsDatabase(QWidget *parent)
     : PublicationSettingsPage(parent)
 {
     new MissingSettingsLabel(
-        tr("The database of this web space cannot be edited in this version yet."),
-        this);
+        tr("The database of this web space cannot be edited in this version yet."), this);
 }
 
 PublicationSettingsDatabase::~PublicationSettingsDatabase() = default;

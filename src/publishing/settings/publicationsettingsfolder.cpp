@@ -6,9 +6,9 @@
 PublicationSettingsFolder::PublicationSettingsFolder(QWidget *parent)
     : PublicationSettingsPage(parent)
 {
-    new MissingSettingsLabel(
-        tr("The sub-folders under which several sites share this web space cannot be edited in this version yet."),
-        this);
+    new MissingSettingsLabel(tr("The sub-folders under which several sites share this web space "
+                                "cannot be edited in this version yet."),
+                             this);
 }
 
 PublicationSettingsFolder::~PublicationSettingsFolder() = default;

@@ -28,11 +28,14 @@ struct ProtocolEntry
     int code;
 };
 
+// "FTP" reads the same in every language.
 const ProtocolEntry Protocols[] = {
     {"FTP", false, -1},
     {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "FTP Optimized (experimental)"), true, 0},
-    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "FTPS Explicit (TLS) (experimental)"), true, 2},
-    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "FTPS Implicit (TLS) (experimental)"), true, 3},
+    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "FTPS Explicit (TLS) (experimental)"), true,
+     2},
+    {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "FTPS Implicit (TLS) (experimental)"), true,
+     3},
     {QT_TRANSLATE_NOOP("PublicationSettingsGeneral", "SFTP (experimental)"), true, 4},
 };
 
@@ -276,14 +279,16 @@ bool PublicationSettingsGeneral::loadSettings(CustomConnexionSettings *settings)
     ui->leGeneralManualPassword->setVisible(passwordShown);
 
     const bool custom = settings->usesCustomHost();
-    for (QWidget *widget :
-         {static_cast<QWidget *>(ui->lGeneralManualHost), static_cast<QWidget *>(ui->leGeneralManualHost),
-          static_cast<QWidget *>(ui->label_ftp_port), static_cast<QWidget *>(ui->leGeneralManualHostPort),
-          static_cast<QWidget *>(ui->cbGeneralManualHostPassive),
-          static_cast<QWidget *>(ui->lGeneralManualImposedUrlInformations),
-          static_cast<QWidget *>(ui->lGeneralManualRemoteFolder),
-          static_cast<QWidget *>(ui->leGeneralManualRemoteFolder),
-          static_cast<QWidget *>(ui->pbGeneralManualSearchRemoteFolder)})
+    const QList<QWidget *> customHostRows{ui->lGeneralManualHost,
+                                          ui->leGeneralManualHost,
+                                          ui->label_ftp_port,
+                                          ui->leGeneralManualHostPort,
+                                          ui->cbGeneralManualHostPassive,
+                                          ui->lGeneralManualImposedUrlInformations,
+                                          ui->lGeneralManualRemoteFolder,
+                                          ui->leGeneralManualRemoteFolder,
+                                          ui->pbGeneralManualSearchRemoteFolder};
+    for (QWidget *widget : customHostRows)
         widget->setVisible(custom);
     return true;
 }
@@ -383,7 +388,8 @@ void PublicationSettingsGeneral::searchRemoteFolder()
     if (!validateDialog(false))
         return;
     const CustomConnexionSettings &settings = *dialogSettings();
-    const VFSConnectionInfo connection = Publisher::connectionInfoFromSettings(settings, siteName());
+    const VFSConnectionInfo connection =
+        Publisher::connectionInfoFromSettings(settings, siteName());
     UIChooseVFSFolder chooser(this, settings.vfsProtocol(), connection);
     chooser.setSpecialFolders(
         QStringLiteral("www,httpdocs,htdocs,public_html,html,public,web").split(QLatin1Char(',')));

@@ -156,6 +156,7 @@ private slots:
     void closingWaitsForEveryPage();
     void helpPerTab_data();
     void helpPerTab();
+    void hostLinkOpensTheHostsHelp();
     void changeOfHost_data();
     void changeOfHost();
     void cancelledChooserWithoutHostRejects();
@@ -525,6 +526,14 @@ void TestUIWebSiteProperties::helpPerTab()
         QCOMPARE(helpShownBy([&] { open.button(QDialogButtonBox::Help)->click(); }), section);
     }
     QVERIFY(open.dialog.isVisible());
+}
+
+void TestUIWebSiteProperties::hostLinkOpensTheHostsHelp()
+{
+    OpenDialog open(record("alpha", "joe"));
+    auto *hostName = open.child<QLabel>("lHostName");
+    QCOMPARE(helpShownBy([&] { emit hostName->linkActivated("http://elsewhere.example/"); }),
+             QStringLiteral("alpha.html"));
 }
 
 void TestUIWebSiteProperties::changeOfHost_data()

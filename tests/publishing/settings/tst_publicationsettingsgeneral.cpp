@@ -7,11 +7,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include "support/messageboxanswerer.h"
+#include "support/modaldialogwatcher.h"
+#include "support/translationfixture.h"
 
 namespace {
 
@@ -84,6 +89,9 @@ private slots:
     void valuesAfterARefusedLogin();
     void testResult_data();
     void testResult();
+    void testButtonValidatesFirst();
+    void folderSearchAndAdvancedKeepTheValues();
+    void languageChange();
 
 private:
     QTemporaryDir m_dir;
@@ -399,6 +407,81 @@ void TestPublicationSettingsGeneral::testResult()
     QVERIFY(QMetaObject::invokeMethod(loaded.page, "onConnexionTestFinished", Q_ARG(bool, connected),
                                       Q_ARG(bool, written), Q_ARG(QString, details)));
     QTEST(loaded.child<QLabel>("lGeneralManualConnectionTest")->text(), "shown");
+}
+
+void TestPublicationSettingsGeneral::testButtonValidatesFirst()
+{
+    LoadedPage loaded(record("custom"));
+    auto *button = loaded.child<QPushButton>("pbGeneralManualConnectionTest");
+    auto *label = loaded.child<QLabel>("lGeneralManualConnectionTest");
+    auto *tabs = loaded.dialog.findChild<QTabWidget *>("twProperties");
+
+    // Refused entries: the page's own message, its tab, and no test.
+    loaded.type("leGeneralManualLogin", "");
+    tabs->setCurrentIndex(1);
+    MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
+    const QString before = label->text();
+    button->click();
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(tabs->currentWidget(), static_cast<QWidget *>(loaded.page));
+    QVERIFY(!button->isChecked());
+    QCOMPARE(label->text(), before);
+
+    // Accepted: the entries reach the dialog's record before the test.
+    loaded.type("leGeneralManualLogin", "ann");
+    button->click();
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(loaded.dialog.publicationSettings().ftpSettings.login, QStringLiteral("ann"));
+    QVERIFY(!button->isChecked());
+    QCOMPARE(button->text(), QStringLiteral("Test Connection"));
+    QVERIFY(label->text().contains("not available"));
+}
+
+void TestPublicationSettingsGeneral::folderSearchAndAdvancedKeepTheValues()
+{
+    CustomConnexionSettings stored = record("custom");
+    stored.setTypePublication(1);
+    stored.setLocalPath("/srv/site");
+    stored.ftpSettings.path = "/www/";
+    LoadedPage loaded(stored);
+    QSignalSpy addressRequests(loaded.page, &PublicationSettingsPage::updatePublicUrlRequested);
+    ModalDialogWatcher watcher;
+    loaded.child<QPushButton>("pbGeneralManualSearchRemoteFolder")->click();
+    loaded.child<QPushButton>("pbAdvanced")->click();
+    QCOMPARE(watcher.seen(), QStringList({"UIChooseVFSFolder: Choose a remote folder",
+                                          "UIWebSiteAdvancedProperties: Advanced"}));
+    QCOMPARE(loaded.child<QLineEdit>("leGeneralManualRemoteFolder")->text(), QStringLiteral("/www/"));
+    QVERIFY(loaded.page->isLocalPublication());
+    QCOMPARE(loaded.page->pageValues(true).value("local_path").toString(), QStringLiteral("/srv/site"));
+    QCOMPARE(addressRequests.count(), 0);
+}
+
+void TestPublicationSettingsGeneral::languageChange()
+{
+    const QString tsFile = m_dir.filePath("general_de.ts");
+    QFile source(tsFile);
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write("<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\" "
+                 "language=\"de\"><context><name>PublicationSettingsGeneral</name>"
+                 "<message><source>Login :</source><translation>Anmeldung:</translation></message>"
+                 "<message><source>SFTP (experimental)</source><translation>SFTP (Versuch)"
+                 "</translation></message></context></TS>");
+    source.close();
+    QVERIFY(TranslationFixture::build(tsFile, m_dir.filePath("general_de.qm")));
+
+    LoadedPage loaded(record("custom"));
+    loaded.type("leGeneralManualLogin", "kept");
+    QTranslator german;
+    QVERIFY(german.load(m_dir.filePath("general_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::processEvents();
+    const QString login = loaded.child<QLabel>("lGeneralManualLogin")->text();
+    const QString protocol = loaded.child<QComboBox>("cbGeneralManualProtocol")->itemText(4);
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(login, QStringLiteral("Anmeldung:"));
+    // The protocol list is made once, in the language of that moment.
+    QCOMPARE(protocol, QStringLiteral("SFTP (experimental)"));
+    QCOMPARE(loaded.child<QLineEdit>("leGeneralManualLogin")->text(), QStringLiteral("kept"));
 }
 
 QTEST_MAIN(TestPublicationSettingsGeneral)
