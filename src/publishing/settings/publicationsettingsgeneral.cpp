@@ -74,8 +74,7 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
     connect(connectionTest, &AsyncConnectionTest::setTextButton, this,
             &PublicationSettingsGeneral::setTextButton);
 
-    if (const QPixmap *logo = ui->lGeneralLogo->pixmap())
-        defaultLogo = logo->copy();
+    defaultLogo = ui->lGeneralLogo->pixmap(Qt::ReturnByValue).copy();
     defaultInformations = ui->lGeneralInformations->text();
     defaultSmallInformations = ui->lGeneralSmallInformations->text();
     defaultConnectionTestText = ui->lGeneralManualConnectionTest->text();

@@ -114,8 +114,8 @@ void TestPublicationSettingsGeneral::newPage()
     QCOMPARE(loaded.page->protocolCode(), -1);
     QVERIFY(loaded.child<QLineEdit>("leGeneralManualHost")->text().isEmpty());
     QVERIFY(loaded.child<QLabel>("lGeneralManualConnectionTest")->text().contains("Test Connection"));
-    QVERIFY(!loaded.child<QLabel>("lGeneralLogo")->pixmap()->isNull());
-    QCOMPARE(loaded.child<QLabel>("lGeneralLogo")->pixmap()->size(), QSize(37, 34));
+    QCOMPARE(loaded.child<QLabel>("lGeneralLogo")->pixmap(Qt::ReturnByValue).size(),
+             QSize(37, 34));
 }
 
 void TestPublicationSettingsGeneral::protocolChoice_data()
