@@ -387,18 +387,32 @@ QString buildTreeSourceFolder(const QString &executableFolder)
 // whose source folder carries the shared data in "data/all". An installed
 // program never has a "CMakeCache.txt" beside or above it, so it always
 // answers false; the answer is worked out once per process.
+namespace {
+// -1 until worked out; 0 or 1 afterwards. The site loader thread may ask as
+// well: the answer is kept atomically.
+std::atomic<int> &developmentAnswer()
+{
+    static std::atomic<int> development{-1};
+    return development;
+}
+} // namespace
+
 bool developmentDataFolder()
 {
     // Asked before the application object exists, the program's folder is
     // unknown: the answer is false then and is not kept.
-    // The site loader thread may ask as well: the answer is kept atomically.
-    static std::atomic<int> development{-1};
+    std::atomic<int> &development = developmentAnswer();
     if (development.load() < 0) {
         if (!QCoreApplication::instance())
             return false;
         development.store(isDevelopmentLayout(QCoreApplication::applicationDirPath()) ? 1 : 0);
     }
     return development.load() == 1;
+}
+
+void setDevelopmentDataFolderForTesting(bool development)
+{
+    developmentAnswer().store(development ? 1 : 0);
 }
 
 bool isDevelopmentLayout(const QString &executableFolder)

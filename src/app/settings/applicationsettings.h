@@ -164,6 +164,10 @@ private:
 // Whether the program runs from its development layout, where the shop
 // connection and the shop's generated resources are switched on.
 bool developmentDataFolder();
+// For tests only: fixes the answer of developmentDataFolder() for the rest
+// of the process, so that the shop features can be exercised outside the
+// development layout and switched off inside it.
+void setDevelopmentDataFolderForTesting(bool development);
 // Whether a program in executableFolder runs from the development layout:
 // the folder, or one of its parents, holds the "CMakeCache.txt" of a build
 // tree whose source folder has "data/all".

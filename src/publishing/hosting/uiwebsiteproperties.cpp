@@ -1,103 +1,336 @@
 #include "publishing/hosting/uiwebsiteproperties.h"
 
-#include <QDialogButtonBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
-#include <QTabWidget>
-#include <QVBoxLayout>
+#include "app/settings/applicationsettings.h"
+#include "app/settings/helplauncher.h"
+#include "publishing/hosting/uichoosehost.h"
+#include "publishing/publisher/hostproviderdefinition.h"
+#include "publishing/settings/publicationsettingsdatabase.h"
+#include "publishing/settings/publicationsettingsemail.h"
+#include "publishing/settings/publicationsettingsfolder.h"
+#include "publishing/settings/publicationsettingsgeneral.h"
+#include "shop/components/prestashopsynchronizer.h"
+#include "shop/installer/publicationsettingsprestashop.h"
+#include "widgets/styled/stylizedmessagebox.h"
+
+#include "ui_uiwebsiteproperties.h"
+
+#include <QColor>
+#include <QDir>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+const QString CustomPathMarker = QStringLiteral("($custom_path)");
+// How long a close request waits for a page that is not ready.
+const int CloseRetryDelay = 125;
+
+QString withSlash(const QString &text)
+{
+    return text.endsWith(QLatin1Char('/')) ? text : text + QLatin1Char('/');
+}
+
+} // namespace
 
 UIWebSiteProperties::UIWebSiteProperties(QWidget *parent, const QString &webSpaceName,
                                          const CustomConnexionSettings &settings, int siteNumber)
     : QDialog(parent)
+    , ui(std::make_unique<Ui::UIWebSiteProperties>())
     , mWebSpaceName(webSpaceName)
     , mSiteNumber(siteNumber)
 {
     mPublicationSettings = settings;
-    if (objectName().isEmpty())
-        setObjectName(QStringLiteral("UIWebSiteProperties"));
+    ui->setupUi(this);
 
-    auto *nameRow = new QHBoxLayout;
-    auto *nameLabel = new QLabel(tr("Trelmatic Web space name :"), this);
-    nameLabel->setObjectName(QStringLiteral("lWebSpaceName"));
-    nameRow->addWidget(nameLabel);
-    auto *name = new QLineEdit(mWebSpaceName, this);
-    name->setObjectName(QStringLiteral("leWebSpaceName"));
-    name->setReadOnly(true);
-    name->setMaximumWidth(220);
-    nameRow->addWidget(name);
-    nameRow->addStretch();
+    // Nothing but the buttons shows until the pages are filled.
+    ui->wCentral->hide();
 
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName(QStringLiteral("twProperties"));
-    m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    // The pages that edit these settings are not part of this version: each
-    // tab says what it will hold, so that no tab is left blank.
-    const struct
-    {
-        const char *name;
-        const char *title;
-        const char *missing;
-    } pages[] = {
-        {"wGeneral", QT_TR_NOOP("General"),
-         QT_TR_NOOP("The connection settings (protocol, server, login and remote folder) cannot be "
-                    "edited in this version yet. A site can be previewed without them, but not "
-                    "published.")},
-        {"wFolder", QT_TR_NOOP("Multisite Management"),
-         QT_TR_NOOP("The sub-folders under which several sites share this web space cannot be "
-                    "edited in this version yet.")},
-        {"wDB", QT_TR_NOOP("Database"),
-         QT_TR_NOOP("The database of this web space cannot be edited in this version yet.")},
-        {"wMail", QT_TR_NOOP("Mail"),
-         QT_TR_NOOP("The e-mail settings of the published forms cannot be edited in this version "
-                    "yet.")},
-        {"wPrestaShop", QT_TR_NOOP("PrestaShop"),
-         QT_TR_NOOP("The shop installation cannot be set up in this version yet.")},
-    };
-    for (const auto &page : pages) {
-        auto *widget = new QWidget;
-        widget->setObjectName(QLatin1String(page.name));
-        auto *missing = new QLabel(tr(page.missing), widget);
-        missing->setObjectName(QStringLiteral("lMissingSettings"));
-        missing->setWordWrap(true);
-        missing->setAlignment(Qt::AlignCenter);
-        missing->setStyleSheet(QStringLiteral("*{font-size:13px}"));
-        auto *pageLayout = new QVBoxLayout(widget);
-        pageLayout->addWidget(missing);
-        m_tabs->addTab(widget, tr(page.title));
+    QFont font = ui->twProperties->font();
+    font.setPixelSize(13);
+    ui->twProperties->setFont(font);
+
+    mDatabaseTabIndex = ui->twProperties->indexOf(ui->wDB);
+    mDatabaseTabText = ui->twProperties->tabText(mDatabaseTabIndex);
+    mMailTabIndex = ui->twProperties->indexOf(ui->wMail);
+    mMailTabText = ui->twProperties->tabText(mMailTabIndex);
+    mPrestaShopTabIndex = ui->twProperties->indexOf(ui->wPrestaShop);
+    mPrestaShopTabText = ui->twProperties->tabText(mPrestaShopTabIndex);
+
+    for (PublicationSettingsPage *page : pages()) {
+        page->setProperties(this);
+        connect(page, &PublicationSettingsPage::updatePublicUrlRequested, this,
+                &UIWebSiteProperties::updatePublicUrl);
+        connect(page, &PublicationSettingsPage::setDialogButtonBoxEnabledRequested,
+                ui->dbbButtons, &QWidget::setEnabled);
     }
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("dbbButtons"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &UIWebSiteProperties::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &UIWebSiteProperties::reject);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setSpacing(9);
-    layout->setContentsMargins(12, 12, 12, 12);
-    layout->addLayout(nameRow);
-    layout->addWidget(m_tabs, 1);
-    layout->addWidget(buttons);
-
-    setMinimumSize(750, 640);
-    resize(850, 660);
+    // Filled once the dialog runs, after the caller has named its first page.
+    QTimer::singleShot(0, this, &UIWebSiteProperties::initializeProperties);
 }
 
 UIWebSiteProperties::~UIWebSiteProperties() = default;
 
+QList<PublicationSettingsPage *> UIWebSiteProperties::pages() const
+{
+    // The form's pages in the order it made them (the tab widget's stack
+    // reorders its children), then any other page below the tab widget.
+    // Pages whose tab is taken out stay below it too.
+    QList<PublicationSettingsPage *> found{ui->wGeneral, ui->wFolder, ui->wDB, ui->wMail,
+                                           ui->wPrestaShop};
+    const auto below = ui->twProperties->findChildren<PublicationSettingsPage *>();
+    for (PublicationSettingsPage *page : below) {
+        if (!found.contains(page))
+            found.append(page);
+    }
+    return found;
+}
+
+QTabWidget *UIWebSiteProperties::tabWidget() const
+{
+    return ui->twProperties;
+}
+
 void UIWebSiteProperties::setInitialPage(const QString &pageName)
 {
     int index = -1;
-    if (!pageName.isEmpty()) {
-        if (auto *page = m_tabs->findChild<QWidget *>(pageName))
-            index = m_tabs->indexOf(page);
-    }
+    if (auto *widget = ui->twProperties->findChild<QWidget *>(pageName))
+        index = ui->twProperties->indexOf(widget);
     setProperty("tabIndex", index);
 }
 
-void UIWebSiteProperties::showEvent(QShowEvent *event)
+PublicationSettingsPage *UIWebSiteProperties::page(const QString &name) const
 {
-    QDialog::showEvent(event);
-    const int index = property("tabIndex").toInt();
-    m_tabs->setCurrentIndex(qBound(0, index, m_tabs->count() - 1));
+    return ui->twProperties->findChild<PublicationSettingsPage *>(name);
+}
+
+QVariantMap UIWebSiteProperties::pageProperties(const QString &name, bool silent) const
+{
+    PublicationSettingsPage *found = page(name);
+    return found ? found->pageValues(silent) : QVariantMap();
+}
+
+PublicationSettingsPage *UIWebSiteProperties::pageAt(int index) const
+{
+    return qobject_cast<PublicationSettingsPage *>(ui->twProperties->widget(index));
+}
+
+void UIWebSiteProperties::initializeProperties()
+{
+    ui->leWebSpaceName->setText(mWebSpaceName);
+    const bool hasHost = mPublicationSettings.hasHostCode();
+    const bool preset = mPublicationSettings.usesHostPreset();
+    if (hasHost && preset)
+        ui->lHostName->setText(ui->wGeneral->hostProvider().displayName());
+    if (!ui->wCentral->isVisible())
+        ui->wCentral->show();
+
+    for (int index = 0; index < ui->twProperties->count(); ++index) {
+        if (PublicationSettingsPage *tabPage = pageAt(index))
+            tabPage->loadSettings(&mPublicationSettings);
+    }
+
+    if (ui->wGeneral->isManualPage()) {
+        // A host configured by hand has no provider to name.
+        const bool custom = mPublicationSettings.usesCustomHost();
+        ui->lCurrentHost->setVisible(!custom);
+        ui->lHostName->setVisible(!custom);
+        ui->lPublicUrlInformations->setVisible(hasHost);
+        ui->lPublicUrl->setVisible(true);
+        updatePublicUrl();
+    } else {
+        ui->lPublicUrlInformations->hide();
+        ui->lPublicUrl->hide();
+    }
+
+    const QList<QWidget *> optionalPages{ui->wDB, ui->wMail, ui->wPrestaShop};
+    for (QWidget *optional : optionalPages) {
+        const int index = ui->twProperties->indexOf(optional);
+        if (index >= 0)
+            ui->twProperties->removeTab(index);
+    }
+    if (ui->wDB->isAvailable())
+        ui->twProperties->insertTab(mDatabaseTabIndex, ui->wDB, mDatabaseTabText);
+    if (ui->wMail->isAvailable())
+        ui->twProperties->insertTab(mMailTabIndex, ui->wMail, mMailTabText);
+    if (developmentDataFolder() && ui->wPrestaShop->isAvailable())
+        ui->twProperties->insertTab(mPrestaShopTabIndex, ui->wPrestaShop, mPrestaShopTabText);
+
+    const int wanted = property("tabIndex").toInt();
+    ui->twProperties->setCurrentIndex(qBound(0, wanted, ui->twProperties->count() - 1));
+
+    ui->wCentral->setVisible(hasHost);
+    ui->dbbButtons->button(QDialogButtonBox::Ok)->setEnabled(hasHost);
+}
+
+void UIWebSiteProperties::on_lHostName_linkActivated(const QString &)
+{
+    showHelpTopic(mPublicationSettings.hostCode());
+}
+
+void UIWebSiteProperties::on_twProperties_currentChanged(int index)
+{
+    if (index == ui->twProperties->indexOf(ui->wPrestaShop))
+        ui->wPrestaShop->checkInstallation();
+}
+
+bool UIWebSiteProperties::validateProperties(bool silent, CustomConnexionSettings *settings)
+{
+    for (PublicationSettingsPage *each : pages()) {
+        if (!each->validateSettings(settings, silent)) {
+            if (!silent)
+                ui->twProperties->setCurrentWidget(each);
+            return false;
+        }
+    }
+    settings->renewDynamicPageId();
+
+    if (developmentDataFolder()) {
+        const QString shopUrl = ui->wPrestaShop->shopUrl();
+        if (PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current()) {
+            synchronizer->setShopUrl(shopUrl);
+            synchronizer->loadCacheFromDisk();
+        } else {
+            qWarning("%s: No PrestaShopSynchronizer available.", Q_FUNC_INFO);
+        }
+    }
+    return true;
+}
+
+void UIWebSiteProperties::done(int result)
+{
+    if (!ui->dbbButtons->isEnabled())
+        return;
+    bool ready = true;
+    for (PublicationSettingsPage *each : pages())
+        ready = each->canClose() && ready;
+    if (ready) {
+        QDialog::done(result);
+        return;
+    }
+    // A page still busy: the same close is asked again shortly.
+    if (result == QDialog::Accepted)
+        QTimer::singleShot(CloseRetryDelay, this, &QDialog::accept);
+    else if (result == QDialog::Rejected)
+        QTimer::singleShot(CloseRetryDelay, this, &QDialog::reject);
+}
+
+QString UIWebSiteProperties::publicUrl(bool silent, bool withSitePath) const
+{
+    if (!mPublicationSettings.hasHostCode() || !ui->wGeneral->isManualPage())
+        return QString();
+
+    const QVariantMap general = ui->wGeneral->pageValues(silent);
+    const QVariantMap folder = ui->wFolder->pageValues(silent);
+    CustomConnexionSettings working = mPublicationSettings;
+    working.ftpSettings.login = general.value(QStringLiteral("protocol_login")).toString();
+    const QString url = general.value(QStringLiteral("url")).toString();
+
+    QString address;
+    if (working.usesHostPreset()) {
+        const QString pattern = ui->wGeneral->hostProvider().urlRootInternetAdress();
+        if (pattern.contains(CustomPathMarker)) {
+            if (url.isEmpty())
+                return QString();
+            address = general.value(QStringLiteral("url_prefix")).toString() + url
+                      + general.value(QStringLiteral("url_suffix")).toString();
+        } else {
+            address = pattern;
+        }
+    } else {
+        address = url;
+    }
+    if (ui->wGeneral->isLocalPublication())
+        address = QDir::cleanPath(general.value(QStringLiteral("local_path")).toString());
+    address = withSlash(address);
+    if (withSitePath && folder.value(QStringLiteral("enabled")).toBool())
+        address = withSlash(address + folder.value(QStringLiteral("path")).toString());
+    // The address is shown and handed on: passwords stay out of it.
+    return working.composeAddressFromHostPreset(address);
+}
+
+void UIWebSiteProperties::updatePublicUrl()
+{
+    if (!mPublicationSettings.hasHostCode() || !ui->wGeneral->isManualPage())
+        return;
+    QString address = publicUrl(true, true);
+    QColor color(Qt::black);
+    if (mPublicationSettings.usesHostPreset() && !address.isEmpty()
+        && ui->wGeneral->hostProvider().usesCustomPath())
+        color = Qt::darkGreen;
+    if (address.isEmpty()) {
+        address = QLatin1Char('[') + tr("please type adress") + QLatin1Char(']');
+        color = Qt::red;
+    }
+    ui->lPublicUrl->setText(QStringLiteral("<b><font color=\"%1\">%2</font></b>")
+                                .arg(color.name(), address.toHtmlEscaped()));
+}
+
+void UIWebSiteProperties::on_dbbButtons_clicked(QAbstractButton *button)
+{
+    switch (ui->dbbButtons->standardButton(button)) {
+    case QDialogButtonBox::Ok: {
+        CustomConnexionSettings edited = mPublicationSettings;
+        if (validateProperties(false, &edited)) {
+            mPublicationSettings = edited;
+            accept();
+        }
+        break;
+    }
+    case QDialogButtonBox::Cancel:
+        reject();
+        break;
+    case QDialogButtonBox::Help:
+        showHelp();
+        break;
+    default:
+        break;
+    }
+}
+
+void UIWebSiteProperties::showHelp()
+{
+    QWidget *current = ui->twProperties->currentWidget();
+    QString section;
+    if (current == ui->wGeneral)
+        section = mPublicationSettings.usesHostPreset() ? QStringLiteral("generalauto")
+                                                        : QStringLiteral("general_manuelle");
+    else if (current == ui->wDB)
+        section = QStringLiteral("database");
+    else if (current == ui->wMail)
+        section = QStringLiteral("general_manuelle_mail");
+    if (!section.isEmpty()) {
+        showHelpTopic(section);
+        return;
+    }
+    QMessageBox::information(this, QString(), tr("No help available for this section."),
+                             QMessageBox::Ok, QMessageBox::NoButton);
+}
+
+void UIWebSiteProperties::on_pbChooseHost_clicked()
+{
+    const QString oldCode = mPublicationSettings.hostCode();
+    UIChooseHost chooser(parentWidget(), oldCode);
+    if (chooser.exec() != QDialog::Accepted) {
+        // Without a provider the web space can't be edited at all.
+        if (!mPublicationSettings.hasHostCode())
+            reject();
+        return;
+    }
+    const QString newCode = chooser.hostCode();
+    if (newCode.isEmpty() || newCode == oldCode)
+        return;
+    if (!oldCode.isEmpty()) {
+        const int answer = StylizedMessageBox::information(
+            parentWidget(), windowTitle(), tr("are you sure you want to change hosting ?"),
+            QString(), QString(), QDialogButtonBox::Yes | QDialogButtonBox::No,
+            QDialogButtonBox::No);
+        if (answer == QDialogButtonBox::No)
+            return;
+    }
+    // Everything typed for the previous provider goes with its record.
+    CustomConnexionSettings fresh;
+    fresh.setHostCode(newCode);
+    mPublicationSettings = fresh;
+    initializeProperties();
 }

@@ -4,12 +4,22 @@
 
 #include <QDialog>
 #include <QString>
+#include <QVariantMap>
 
+#include <memory>
+
+class PublicationSettingsPage;
+class QAbstractButton;
 class QTabWidget;
+
+namespace Ui {
+class UIWebSiteProperties;
+}
 
 // The publication information of a web space, one page per subject
 // (General, Multisite Management, Database, Mail, PrestaShop), edited on a
-// working copy of its record that the caller reads back once accepted.
+// working copy of its record that the caller reads back once accepted. OK
+// takes the record only when every page accepts its fields.
 class UIWebSiteProperties : public QDialog
 {
     Q_OBJECT
@@ -23,18 +33,54 @@ public:
     // pageName (-1 when there is none), which the dialog shows first.
     void setInitialPage(const QString &pageName);
 
+    // The page of that object name, shown or not; null when there is none.
+    PublicationSettingsPage *page(const QString &name) const;
+    // The entries of the page of that name; empty when there is none.
+    QVariantMap pageProperties(const QString &name, bool silent) const;
+    // The page of a tab shown now; null out of range.
+    PublicationSettingsPage *pageAt(int index) const;
+
     // The working copy; the pages write into it.
     CustomConnexionSettings &publicationSettings() { return mPublicationSettings; }
     const CustomConnexionSettings &publicationSettings() const { return mPublicationSettings; }
     QString webSpaceName() const { return mWebSpaceName; }
     int siteNumber() const { return mSiteNumber; }
+    QTabWidget *tabWidget() const;
 
-protected:
-    void showEvent(QShowEvent *event) override;
+    // The public address of the site as the pages' entries make it, ending
+    // with "/"; withSitePath adds the multisite folder. Empty when there is
+    // none.
+    QString publicUrl(bool silent, bool withSitePath) const;
+
+public slots:
+    // Closes only when every page agrees, and never while the pages have
+    // switched the buttons off.
+    void done(int result) override;
+    void initializeProperties();
+    // Every page checks its fields and writes them into settings; false at
+    // the first that refuses, whose tab is shown unless silent.
+    bool validateProperties(bool silent, CustomConnexionSettings *settings);
+    void updatePublicUrl();
+
+private slots:
+    void on_pbChooseHost_clicked();
+    void on_lHostName_linkActivated(const QString &link);
+    void on_twProperties_currentChanged(int index);
+    void on_dbbButtons_clicked(QAbstractButton *button);
 
 private:
+    // Every page, in the order they are validated.
+    QList<PublicationSettingsPage *> pages() const;
+    void showHelp();
+
+    std::unique_ptr<Ui::UIWebSiteProperties> ui;
     QString mWebSpaceName;
     CustomConnexionSettings mPublicationSettings;
     int mSiteNumber = -1;
-    QTabWidget *m_tabs = nullptr;
+    int mDatabaseTabIndex = -1;
+    QString mDatabaseTabText;
+    int mMailTabIndex = -1;
+    QString mMailTabText;
+    int mPrestaShopTabIndex = -1;
+    QString mPrestaShopTabText;
 };

@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include "support/modaldialogwatcher.h"
+#include "support/webspacepropertiesfiller.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
 
@@ -318,6 +319,8 @@ void TestUsersChoiceDlg::editingPublicationSettings()
     makeWebSpace("Shop");
     ModalDialogWatcher watcher;
     watcher.setHandler([](QWidget *dialog, const QString &) {
+        // The host chosen, then the connection typed.
+        WebSpacePropertiesFiller::typeConnection(dialog, "ftp.example", "joe");
         return ModalDialogWatcher::clickButton(dialog, "OK");
     });
     UsersChoiceDlg dialog(nullptr, nullptr);

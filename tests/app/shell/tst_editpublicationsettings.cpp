@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "support/modaldialogwatcher.h"
+#include "support/webspacepropertiesfiller.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
 
@@ -112,7 +113,8 @@ void TestEditPublicationSettings::providerChoice()
             return chooserAccepted && ModalDialogWatcher::clickButton(dialog, "OK");
         if (auto *properties = qobject_cast<UIWebSiteProperties *>(dialog)) {
             shownTab = properties->property("tabIndex").toInt();
-            return ModalDialogWatcher::clickButton(dialog, "OK");
+            return WebSpacePropertiesFiller::typeConnection(dialog, "ftp.example", "joe")
+                   && ModalDialogWatcher::clickButton(dialog, "OK");
         }
         return false;
     });
@@ -183,15 +185,17 @@ void TestEditPublicationSettings::touchedFiles()
     UserSettings user("Shop");
     CustomConnexionSettings stored;
     stored.setHostCode("custom");
-    stored.setInternetAdress("http://example.org/");
+    stored.setInternetAdress("http://example.org");
     user.setPublicationSettings(stored);
     ModalDialogWatcher watcher;
     watcher.setHandler([&](QWidget *dialog, const QString &) {
         auto *properties = qobject_cast<UIWebSiteProperties *>(dialog);
         if (!properties)
             return false;
+        WebSpacePropertiesFiller::typeConnection(dialog, "ftp.example", "joe");
         if (change == "address")
-            properties->publicationSettings().setInternetAdress("http://example.net/");
+            WebSpacePropertiesFiller::typeInto(dialog, "leGeneralManualImposedUrl",
+                                               "http://example.net/");
         else if (change == "email")
             properties->publicationSettings().setDefaultEmail("new@example.org");
         return ModalDialogWatcher::clickButton(dialog, "OK");
@@ -215,6 +219,7 @@ void TestEditPublicationSettings::failedSaveIsShown()
     ModalDialogWatcher watcher;
     watcher.setHandler([](QWidget *dialog, const QString &) {
         return qobject_cast<UIWebSiteProperties *>(dialog)
+               && WebSpacePropertiesFiller::typeConnection(dialog, "ftp.example", "joe")
                && ModalDialogWatcher::clickButton(dialog, "OK");
     });
     QVERIFY(user.editPublicationSettings(nullptr, QString()));

@@ -11,6 +11,7 @@
 #include "publishing/publisher/customconnexionsettings.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
+#include "support/webspacepropertiesfiller.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
 #include "widgets/styled/applicationlinks.h"
@@ -81,6 +82,9 @@ private slots:
     void initTestCase();
     void init();
     void cleanup();
+
+    void typedPublishingInformationIsStored_data();
+    void typedPublishingInformationIsStored();
 
     void siteComboFollowsTheSiteCount_data();
     void siteComboFollowsTheSiteCount();
@@ -581,6 +585,60 @@ void tst_MainWindowWebSpaces::editCurrentUserTakesTheEditedSettings()
     QCOMPARE(ApplicationSettings::instance().recentUser(),
              accept ? QStringLiteral("Shop") : QStringLiteral("Other"));
     QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Shop"));
+}
+
+void tst_MainWindowWebSpaces::typedPublishingInformationIsStored_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::newRow("OK") << "OK";
+    QTest::newRow("Cancel") << "Cancel";
+}
+
+void tst_MainWindowWebSpaces::typedPublishingInformationIsStored()
+{
+    QFETCH(QString, button);
+    makeWebSpace("Shop", 1, true);
+    CustomConnexionSettings stored;
+    stored.setHostCode("custom");
+    settingsOf("Shop")->setPublicationSettings(stored);
+    QVERIFY(settingsOf("Shop")->save());
+    ApplicationSettings::instance().setRecentUser("Shop");
+    const QString file = data() + "Shop/user.xml";
+    const QByteArray before = TestFiles::readText(file);
+    QVERIFY(!before.isEmpty());
+
+    MainWindow window;
+    ModalDialogWatcher watcher;
+    watcher.setHandler([&](QWidget *dialog, const QString &) {
+        if (!dialog->inherits("UIWebSiteProperties"))
+            return false;
+        WebSpacePropertiesFiller::typeConnection(dialog, " FTP://Files.Example/ ", "joe");
+        WebSpacePropertiesFiller::typeInto(dialog, "leGeneralManualPassword", " s3 cret");
+        WebSpacePropertiesFiller::typeInto(dialog, "leGeneralManualImposedUrl",
+                                           "http://www.example.org/");
+        WebSpacePropertiesFiller::typeInto(dialog, "leGeneralManualRemoteFolder", "www");
+        return ModalDialogWatcher::clickButton(dialog, button);
+    });
+    QCOMPARE(window.editCurrentUser(QString()), button == "OK");
+    QCOMPARE(watcher.seen(), QStringList("UIWebSiteProperties: Modify publishing information"));
+
+    const QByteArray after = TestFiles::readText(file);
+    if (button == "Cancel") {
+        QCOMPARE(after, before);
+        return;
+    }
+    QVERIFY(!after.contains("cret"));
+    QVERIFY(after.contains("encrypted=\"true\""));
+    UserSettings written("Shop");
+    QVERIFY(written.load("Shop"));
+    const FtpSettings &ftp = written.publicationSettings().ftpSettings;
+    QCOMPARE(ftp.host, QStringLiteral("files.example"));
+    QCOMPARE(ftp.login, QStringLiteral("joe"));
+    // Blanks inside and in front are the password's. (The stored cipher pads
+    // with blanks, so blanks at the end could not come back.)
+    QCOMPARE(ftp.password.text(), QStringLiteral(" s3 cret"));
+    QCOMPARE(ftp.path, QStringLiteral("/www/"));
+    QCOMPARE(written.publicationSettings().internetAdress(), QStringLiteral("http://www.example.org"));
 }
 
 void tst_MainWindowWebSpaces::chooserIsFoundEvenWhenHidden()

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "publishing/settings/publicationsettingspage.h"
+
+#include <QPixmap>
+#include <QString>
+
+#include <memory>
+
+class AsyncConnectionTest;
+
+namespace Ui {
+class PublicationSettingsGeneral;
+}
+
+// The General page of the publication information dialog: how the web space
+// is reached (protocol, host, port, passive mode, login, password), the
+// public address the provider imposes and the remote folder; with a
+// connection test, a remote-folder search and the switch to a local folder.
+class PublicationSettingsGeneral : public PublicationSettingsPage
+{
+    Q_OBJECT
+
+public:
+    explicit PublicationSettingsGeneral(QWidget *parent = nullptr);
+    ~PublicationSettingsGeneral() override;
+
+    bool loadSettings(CustomConnexionSettings *settings) override;
+    bool validateSettings(CustomConnexionSettings *settings, bool silent) override;
+    QVariantMap pageValues(bool silent) override;
+    // A running test never holds the dialog: it is stopped with the page.
+    bool canClose() override;
+
+    bool isManualPage() const;
+    // Whether the site is written into a local folder instead of being sent.
+    bool isLocalPublication() const;
+    // The server's name as typed, without a scheme or a path; empty under a
+    // provider preset, or when it is required and missing.
+    QString hostName(bool silent);
+    // The remote folder as stored: "/" on both sides, empty for the root.
+    QString remoteFolder() const;
+    int protocolCode() const;
+    // The typed port, or the protocol's default when none or no valid one is
+    // typed.
+    int portNumber() const;
+    // The trimmed login, or an empty text when it is missing or breaks a
+    // rule of the provider.
+    QString validatedLogin(bool silent);
+
+public slots:
+    virtual void retranslateUi();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_cbGeneralManualProtocol_activated(int index);
+    void on_pbAdvanced_clicked();
+    void searchRemoteFolder();
+    void testConnection(bool checked);
+    void setTextButton(const QString &text);
+    void onConnexionTestFinished(bool connected, bool written, const QString &details);
+
+private:
+    void warn(const QString &message);
+
+    std::unique_ptr<Ui::PublicationSettingsGeneral> ui;
+    AsyncConnectionTest *connectionTest = nullptr;
+    int typePublication = 0;
+    QString localPath;
+    QString urlPrefix;
+    QString urlSuffix;
+    QPixmap defaultLogo;
+    QString defaultInformations;
+    QString defaultSmallInformations;
+    QString defaultConnectionTestText;
+};

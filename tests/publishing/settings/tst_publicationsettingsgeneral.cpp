@@ -1,0 +1,488 @@
+#include "publishing/settings/publicationsettingsgeneral.h"
+
+#include "publishing/hosting/uiwebsiteproperties.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+#include "support/messageboxanswerer.h"
+#include "support/modaldialogwatcher.h"
+#include "support/translationfixture.h"
+
+namespace {
+
+CustomConnexionSettings record(const QString &hostCode)
+{
+    CustomConnexionSettings settings;
+    settings.setHostCode(hostCode);
+    settings.ftpSettings.login = QStringLiteral("joe");
+    settings.ftpSettings.host = QStringLiteral("ftp.example");
+    if (hostCode == QLatin1String("alpha"))
+        settings.setInternetAdress(QStringLiteral("shop"));
+    return settings;
+}
+
+// A General page inside its dialog, loaded from the record.
+class LoadedPage
+{
+public:
+    explicit LoadedPage(const CustomConnexionSettings &settings)
+        : dialog(nullptr, QStringLiteral("Space"), settings, 1)
+    {
+        dialog.show();
+        QCoreApplication::processEvents();
+        page = dialog.findChild<PublicationSettingsGeneral *>(QStringLiteral("wGeneral"));
+    }
+
+    template<typename T>
+    T *child(const QString &name)
+    {
+        return page->findChild<T *>(name);
+    }
+    void type(const QString &edit, const QString &text) { child<QLineEdit>(edit)->setText(text); }
+    // What the page writes into a copy of the working record.
+    bool validate(CustomConnexionSettings *target, bool silent = true)
+    {
+        *target = dialog.publicationSettings();
+        return page->validateSettings(target, silent);
+    }
+
+    UIWebSiteProperties dialog;
+    PublicationSettingsGeneral *page = nullptr;
+};
+
+} // namespace
+
+class TestPublicationSettingsGeneral : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void newPage();
+    void protocolChoice_data();
+    void protocolChoice();
+    void port_data();
+    void port();
+    void typedPortStopsAtTheHighestPort();
+    void host_data();
+    void host();
+    void remoteFolder_data();
+    void remoteFolder();
+    void passwordKeptAsTyped();
+    void login_data();
+    void login();
+    void refusedLoginIsToldUnlessSilent();
+    void address_data();
+    void address();
+    void providerRows();
+    void valuesAfterARefusedLogin();
+    void testResult_data();
+    void testResult();
+    void testButtonValidatesFirst();
+    void folderSearchAndAdvancedKeepTheValues();
+    void languageChange();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestPublicationSettingsGeneral::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("datas/products")));
+    QVERIFY(QFile::copy(QFINDTESTDATA("../data/hostpresets.xml"),
+                        m_dir.filePath(QStringLiteral("datas/products/host_config.xml"))));
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+}
+
+void TestPublicationSettingsGeneral::newPage()
+{
+    LoadedPage loaded(CustomConnexionSettings{});
+    QVERIFY(loaded.page->isManualPage());
+    QCOMPARE(loaded.child<QComboBox>("cbGeneralManualProtocol")->currentText(), QStringLiteral("FTP"));
+    QCOMPARE(loaded.page->protocolCode(), -1);
+    QVERIFY(loaded.child<QLineEdit>("leGeneralManualHost")->text().isEmpty());
+    QVERIFY(loaded.child<QLabel>("lGeneralManualConnectionTest")->text().contains("Test Connection"));
+    QCOMPARE(loaded.child<QLabel>("lGeneralLogo")->pixmap(Qt::ReturnByValue).size(),
+             QSize(37, 34));
+}
+
+void TestPublicationSettingsGeneral::protocolChoice_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("placeholder");
+    QTest::newRow("FTP") << -1 << "21";
+    QTest::newRow("FTP through libcurl") << 0 << "21";
+    QTest::newRow("explicit FTPS") << 2 << "21";
+    QTest::newRow("implicit FTPS") << 3 << "990";
+    QTest::newRow("SFTP") << 4 << "22";
+}
+
+void TestPublicationSettingsGeneral::protocolChoice()
+{
+    QFETCH(int, code);
+    LoadedPage loaded(record("custom"));
+    auto *protocols = loaded.child<QComboBox>("cbGeneralManualProtocol");
+    auto *port = loaded.child<QLineEdit>("leGeneralManualHostPort");
+    QCOMPARE(port->text(), QStringLiteral("21"));
+    const int index = protocols->findData(code);
+    QVERIFY(index >= 0);
+    protocols->setCurrentIndex(index);
+    emit protocols->activated(index);
+    QVERIFY(port->text().isEmpty());
+    QTEST(port->placeholderText(), "placeholder");
+    QCOMPARE(loaded.page->portNumber(), port->placeholderText().toInt());
+    // Loading sets the entry without the user's choice: the port stays.
+    CustomConnexionSettings stored = record("custom");
+    stored.ftpSettings.vfsProtocol = code;
+    stored.ftpSettings.port = 2121;
+    loaded.page->loadSettings(&stored);
+    QCOMPARE(protocols->currentIndex(), index);
+    QCOMPARE(port->text(), QStringLiteral("2121"));
+}
+
+void TestPublicationSettingsGeneral::port_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("nothing") << "" << 990;
+    QTest::newRow("zero") << "0" << 990;
+    QTest::newRow("negative") << "-5" << 990;
+    QTest::newRow("letters") << "ab" << 990;
+    QTest::newRow("typed") << "2121" << 2121;
+    QTest::newRow("highest") << "65535" << 65535;
+    QTest::newRow("beyond the highest") << "65536" << 990;
+}
+
+void TestPublicationSettingsGeneral::port()
+{
+    QFETCH(QString, typed);
+    CustomConnexionSettings stored = record("custom");
+    stored.ftpSettings.vfsProtocol = 3;
+    LoadedPage loaded(stored);
+    loaded.type("leGeneralManualHostPort", typed);
+    CustomConnexionSettings target;
+    QVERIFY(loaded.validate(&target));
+    QTEST(target.ftpSettings.port, "stored");
+}
+
+void TestPublicationSettingsGeneral::typedPortStopsAtTheHighestPort()
+{
+    LoadedPage loaded(record("custom"));
+    auto *port = loaded.child<QLineEdit>("leGeneralManualHostPort");
+    port->clear();
+    QTest::keyClicks(port, "65536");
+    QVERIFY(!port->hasAcceptableInput());
+    CustomConnexionSettings target;
+    QVERIFY(loaded.validate(&target));
+    QCOMPARE(target.ftpSettings.port, 21);
+}
+
+void TestPublicationSettingsGeneral::host_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("host");
+    QTest::newRow("address in capitals") << " FTP://MyHost/ " << "myhost";
+    QTest::newRow("address with a folder") << "ftp://myhost/web/" << "myhost";
+    QTest::newRow("FTPS address") << "ftps://secure.example/x" << "secure.example";
+    QTest::newRow("SFTP address") << "sftp://Shell.Example" << "shell.example";
+    QTest::newRow("name only") << "files.example" << "files.example";
+    QTest::newRow("scheme further in is the name's") << "myftp://x" << "myftp:";
+}
+
+void TestPublicationSettingsGeneral::host()
+{
+    QFETCH(QString, typed);
+    LoadedPage loaded(record("custom"));
+    loaded.type("leGeneralManualHost", typed);
+    CustomConnexionSettings target;
+    QVERIFY(loaded.validate(&target));
+    QTEST(target.ftpSettings.host, "host");
+
+    // Under a provider the host is the provider's, whatever the field says.
+    LoadedPage preset(record("alpha"));
+    preset.type("leGeneralManualHost", typed);
+    QVERIFY(preset.page->hostName(false).isEmpty());
+}
+
+void TestPublicationSettingsGeneral::remoteFolder_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("empty") << "" << "";
+    QTest::newRow("slash") << " / " << "";
+    QTest::newRow("bare") << " www " << "/www/";
+    QTest::newRow("leading slash") << "/www" << "/www/";
+    QTest::newRow("trailing slash") << "www/" << "/www/";
+    QTest::newRow("deeper") << "a/b" << "/a/b/";
+}
+
+void TestPublicationSettingsGeneral::remoteFolder()
+{
+    QFETCH(QString, typed);
+    LoadedPage loaded(record("custom"));
+    loaded.type("leGeneralManualRemoteFolder", typed);
+    QTEST(loaded.page->remoteFolder(), "folder");
+}
+
+void TestPublicationSettingsGeneral::passwordKeptAsTyped()
+{
+    LoadedPage loaded(record("custom"));
+    loaded.type("leGeneralManualPassword", " p w ");
+    loaded.type("leGeneralManualLogin", " joe ");
+    CustomConnexionSettings target;
+    QVERIFY(loaded.validate(&target));
+    QCOMPARE(target.ftpSettings.password.text(), QStringLiteral(" p w "));
+    QCOMPARE(target.ftpSettings.login, QStringLiteral("joe"));
+}
+
+void TestPublicationSettingsGeneral::login_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("login");
+    QTest::addColumn<bool>("accepted");
+
+    QTest::newRow("suffixes: other ending") << "beta" << "joe" << true;
+    QTest::newRow("suffixes: first item") << "beta" << "joa" << false;
+    QTest::newRow("suffixes: item after the empty one") << "beta" << "job" << false;
+    QTest::newRow("pattern broken") << "beta" << "joe2" << false;
+    QTest::newRow("arroba") << "beta" << "jo@e" << false;
+    QTest::newRow("wanadoo connection name") << "wanadoo" << "FTI/x" << false;
+    QTest::newRow("wanadoo address") << "wanadoo" << "x@wanadoo.fr" << true;
+    QTest::newRow("connection name elsewhere") << "alpha" << "FTI/x" << true;
+    QTest::newRow("free mail address") << "free_adsl" << "Me@Free.fr" << false;
+    QTest::newRow("free mail name") << "free_adsl" << "me" << true;
+    QTest::newRow("by hand") << "custom" << "FTI/x@free.fr" << true;
+    QTest::newRow("empty") << "custom" << "  " << false;
+}
+
+void TestPublicationSettingsGeneral::login()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, login);
+    QFETCH(bool, accepted);
+    LoadedPage loaded(record(host));
+    loaded.type("leGeneralManualLogin", login);
+    QCOMPARE(loaded.page->validatedLogin(true), accepted ? login.trimmed() : QString());
+    CustomConnexionSettings target;
+    QCOMPARE(loaded.validate(&target), accepted);
+}
+
+void TestPublicationSettingsGeneral::refusedLoginIsToldUnlessSilent()
+{
+    LoadedPage loaded(record("beta"));
+    loaded.type("leGeneralManualLogin", "joa");
+    MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
+    QVERIFY(loaded.page->validatedLogin(true).isEmpty());
+    QVERIFY(answerer.boxes().isEmpty());
+    QVERIFY(loaded.page->validatedLogin(false).isEmpty());
+    QCOMPARE(answerer.boxes().size(), 1);
+    QVERIFY(answerer.boxes().first().contains("login is not valid, can't be terminated by a"));
+
+    // An empty field is pointed out, with the focus on it.
+    answerer.clear();
+    loaded.type("leGeneralManualLogin", " \t ");
+    QVERIFY(loaded.page->validatedLogin(false).isEmpty());
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(loaded.dialog.focusWidget(), loaded.child<QLineEdit>("leGeneralManualLogin"));
+}
+
+void TestPublicationSettingsGeneral::address_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("stored");
+
+    QTest::newRow("typed part") << "alpha" << " shop " << true << "shop";
+    QTest::newRow("typed part with a forbidden text") << "alpha" << "myadmin" << false << "";
+    QTest::newRow("forbidden text in capitals") << "alpha" << "WWW2" << false << "";
+    QTest::newRow("typed part missing") << "alpha" << "" << false << "";
+    QTest::newRow("address by hand") << "custom" << "http://a.example/" << true
+                                     << "http://a.example";
+    QTest::newRow("two slashes keep one") << "custom" << "http://a//" << true << "http://a/";
+    QTest::newRow("scheme only") << "custom" << "http://" << true << "http://";
+    QTest::newRow("no address by hand") << "custom" << " " << false << "";
+}
+
+void TestPublicationSettingsGeneral::address()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, typed);
+    QFETCH(bool, accepted);
+    LoadedPage loaded(record(host));
+    auto *edit = loaded.child<QLineEdit>("leGeneralManualImposedUrl");
+    edit->setText(typed);
+    CustomConnexionSettings target;
+    QCOMPARE(loaded.validate(&target), accepted);
+    if (accepted)
+        QTEST(target.internetAdress(), "stored");
+}
+
+void TestPublicationSettingsGeneral::providerRows()
+{
+    LoadedPage custom(record("custom"));
+    custom.dialog.publicationSettings().setInternetAdress(QString());
+    custom.page->loadSettings(&custom.dialog.publicationSettings());
+    QCOMPARE(custom.child<QLineEdit>("leGeneralManualImposedUrl")->text(), QStringLiteral("http://"));
+    QVERIFY(custom.child<QLineEdit>("leGeneralManualHost")->isVisible());
+    QVERIFY(custom.child<QPushButton>("pbGeneralManualSearchRemoteFolder")->isVisible());
+
+    // A provider without a password field still keeps the stored password.
+    CustomConnexionSettings stored = record("beta");
+    stored.ftpSettings.password.setText("secret");
+    LoadedPage beta(stored);
+    QVERIFY(!beta.child<QLineEdit>("leGeneralManualPassword")->isVisible());
+    QVERIFY(!beta.child<QLineEdit>("leGeneralManualHost")->isVisible());
+    QVERIFY(!beta.child<QLineEdit>("leGeneralManualImposedUrl")->isVisible());
+    CustomConnexionSettings target;
+    QVERIFY(beta.validate(&target));
+    QCOMPARE(target.ftpSettings.password.text(), QStringLiteral("secret"));
+
+    LoadedPage alpha(record("alpha"));
+    auto *typedPart = alpha.child<QLineEdit>("leGeneralManualImposedUrl");
+    QVERIFY(typedPart->isVisible());
+    typedPart->clear();
+    QTest::keyClicks(typedPart, "my shop");
+    QCOMPARE(typedPart->text(), QStringLiteral("myshop"));
+    const QVariantMap values = alpha.page->pageValues(true);
+    QCOMPARE(values.value("url_prefix").toString(), QStringLiteral("http://"));
+    QCOMPARE(values.value("url_suffix").toString(), QStringLiteral(".alpha.example/"));
+    QCOMPARE(values.value("url").toString(), QStringLiteral("myshop"));
+}
+
+void TestPublicationSettingsGeneral::valuesAfterARefusedLogin()
+{
+    CustomConnexionSettings stored = record("custom");
+    stored.setInternetAdress("http://stored.example");
+    LoadedPage loaded(stored);
+    loaded.type("leGeneralManualLogin", "");
+    loaded.type("leGeneralManualHost", "typed.example");
+    loaded.type("leGeneralManualImposedUrl", "http://typed.example");
+    const QVariantMap values = loaded.page->pageValues(true);
+    QVERIFY(values.value("protocol_login").toString().isEmpty());
+    QCOMPARE(values.value("protocol_host").toString(), QStringLiteral("ftp.example"));
+    QCOMPARE(values.value("url").toString(), QStringLiteral("http://stored.example"));
+    // The working record is never touched by reading the values.
+    QCOMPARE(loaded.dialog.publicationSettings().ftpSettings.login, QStringLiteral("joe"));
+}
+
+void TestPublicationSettingsGeneral::testResult_data()
+{
+    QTest::addColumn<bool>("connected");
+    QTest::addColumn<bool>("written");
+    QTest::addColumn<QString>("shown");
+
+    const QString failed = "<img src=\":/mod_backup/failed.png\" width=\"16\" height=\"16\">";
+    QTest::newRow("success") << true << true
+                             << "<img src=\":/mod_backup/ok.png\" width=\"16\" height=\"16\">"
+                                "test Connection/publication success";
+    QTest::newRow("folder not writable")
+        << true << false
+        << failed + "Connexion to your host is successfull but test of publication failed,"
+                    "distant folder may be wrong !<br>550 &lt;denied&gt;";
+    QTest::newRow("no connection, written") << false << true
+                                            << failed + "Connexion to your host failed<br>550 &lt;denied&gt;";
+    QTest::newRow("no connection") << false << false
+                                   << failed + "Connexion to your host failed<br>550 &lt;denied&gt;";
+}
+
+void TestPublicationSettingsGeneral::testResult()
+{
+    QFETCH(bool, connected);
+    QFETCH(bool, written);
+    LoadedPage loaded(record("custom"));
+    const QString details = connected && written ? QString() : QStringLiteral("550 <denied>");
+    QVERIFY(QMetaObject::invokeMethod(loaded.page, "onConnexionTestFinished", Q_ARG(bool, connected),
+                                      Q_ARG(bool, written), Q_ARG(QString, details)));
+    QTEST(loaded.child<QLabel>("lGeneralManualConnectionTest")->text(), "shown");
+}
+
+void TestPublicationSettingsGeneral::testButtonValidatesFirst()
+{
+    LoadedPage loaded(record("custom"));
+    auto *button = loaded.child<QPushButton>("pbGeneralManualConnectionTest");
+    auto *label = loaded.child<QLabel>("lGeneralManualConnectionTest");
+    auto *tabs = loaded.dialog.findChild<QTabWidget *>("twProperties");
+
+    // Refused entries: the page's own message, its tab, and no test.
+    loaded.type("leGeneralManualLogin", "");
+    tabs->setCurrentIndex(1);
+    MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
+    const QString before = label->text();
+    button->click();
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(tabs->currentWidget(), static_cast<QWidget *>(loaded.page));
+    QVERIFY(!button->isChecked());
+    QCOMPARE(label->text(), before);
+
+    // Accepted: the entries reach the dialog's record before the test.
+    loaded.type("leGeneralManualLogin", "ann");
+    button->click();
+    QCOMPARE(answerer.boxes().size(), 1);
+    QCOMPARE(loaded.dialog.publicationSettings().ftpSettings.login, QStringLiteral("ann"));
+    QVERIFY(!button->isChecked());
+    QCOMPARE(button->text(), QStringLiteral("Test Connection"));
+    QVERIFY(label->text().contains("not available"));
+}
+
+void TestPublicationSettingsGeneral::folderSearchAndAdvancedKeepTheValues()
+{
+    CustomConnexionSettings stored = record("custom");
+    stored.setTypePublication(1);
+    stored.setLocalPath("/srv/site");
+    stored.ftpSettings.path = "/www/";
+    LoadedPage loaded(stored);
+    QSignalSpy addressRequests(loaded.page, &PublicationSettingsPage::updatePublicUrlRequested);
+    ModalDialogWatcher watcher;
+    loaded.child<QPushButton>("pbGeneralManualSearchRemoteFolder")->click();
+    loaded.child<QPushButton>("pbAdvanced")->click();
+    QCOMPARE(watcher.seen(), QStringList({"UIChooseVFSFolder: Choose a remote folder",
+                                          "UIWebSiteAdvancedProperties: Advanced"}));
+    QCOMPARE(loaded.child<QLineEdit>("leGeneralManualRemoteFolder")->text(), QStringLiteral("/www/"));
+    QVERIFY(loaded.page->isLocalPublication());
+    QCOMPARE(loaded.page->pageValues(true).value("local_path").toString(), QStringLiteral("/srv/site"));
+    QCOMPARE(addressRequests.count(), 0);
+}
+
+void TestPublicationSettingsGeneral::languageChange()
+{
+    const QString tsFile = m_dir.filePath("general_de.ts");
+    QFile source(tsFile);
+    QVERIFY(source.open(QIODevice::WriteOnly));
+    source.write("<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS version=\"2.1\" "
+                 "language=\"de\"><context><name>PublicationSettingsGeneral</name>"
+                 "<message><source>Login :</source><translation>Anmeldung:</translation></message>"
+                 "<message><source>SFTP (experimental)</source><translation>SFTP (Versuch)"
+                 "</translation></message></context></TS>");
+    source.close();
+    QVERIFY(TranslationFixture::build(tsFile, m_dir.filePath("general_de.qm")));
+
+    LoadedPage loaded(record("custom"));
+    loaded.type("leGeneralManualLogin", "kept");
+    QTranslator german;
+    QVERIFY(german.load(m_dir.filePath("general_de.qm")));
+    QCoreApplication::installTranslator(&german);
+    QCoreApplication::processEvents();
+    const QString login = loaded.child<QLabel>("lGeneralManualLogin")->text();
+    const QString protocol = loaded.child<QComboBox>("cbGeneralManualProtocol")->itemText(4);
+    QCoreApplication::removeTranslator(&german);
+    QCOMPARE(login, QStringLiteral("Anmeldung:"));
+    // The protocol list is made once, in the language of that moment.
+    QCOMPARE(protocol, QStringLiteral("SFTP (experimental)"));
+    QCOMPARE(loaded.child<QLineEdit>("leGeneralManualLogin")->text(), QStringLiteral("kept"));
+}
+
+QTEST_MAIN(TestPublicationSettingsGeneral)
+#include "tst_publicationsettingsgeneral.moc"
