@@ -8,6 +8,7 @@
 #include "app/themes/harmonycirclewidget.h"
 #include "app/themes/webthemeeditor.h"
 #include "support/testfiles.h"
+#include "testpaths.h"
 #include "widgets/editors/pickercolorwidget.h"
 #include "widgets/styled/stylizedbutton.h"
 
@@ -17,6 +18,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -485,6 +487,24 @@ private slots:
         buttons = part<QDialogButtonBox>("buttonBox");
         QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
         QCOMPARE(m_editor->result(), int(QDialog::Rejected));
+    }
+
+    // The texts whose source keys are kept as they stand read right in
+    // English.
+    void englishTexts()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QLatin1String(TestPaths::BinaryDir)
+                             + QStringLiteral("/datas/languages/app_en.qm")));
+        QCoreApplication::installTranslator(&english);
+        newEditor();
+        QCoreApplication::removeTranslator(&english);
+        QCOMPARE(part<QLabel>("label")->text(),
+                 QStringLiteral("You can generate a color harmony by choosing a rule and a "
+                                "reference color."));
+        QCOMPARE(part<StylizedButton>("bt_remove_harmony")->toolTip(),
+                 QStringLiteral("Remove the harmony"));
+        QCOMPARE(part<QComboBox>("cb_rule_harmony")->itemText(6), QStringLiteral("Shades"));
     }
 };
 
