@@ -254,12 +254,15 @@ private slots:
         const QString scriptId =
             WebProject::current()->globalResource(SiteGlobalSettingsResource::FileName)->modificationId();
 
-        // The user picks a rule, keeps it as a favourite, and cancels.
+        // The user picks a rule, keeps it as a favourite, and cancels. A
+        // colour chooser inside the editor cannot open a second editor.
         ModalDialogWatcher watcher;
+        bool nested = true;
         watcher.setHandler([&](QWidget *dialog, const QString &) {
             auto *editor = qobject_cast<WebThemeEditor *>(dialog);
             if (!editor)
                 return false;
+            nested = m_window->editWebTheme();
             auto *rules = editor->findChild<QComboBox *>(QStringLiteral("cb_rule_harmony"));
             rules->setCurrentIndex(rules->findText(QStringLiteral("Compound")));
             QTest::mouseClick(editor->findChild<StylizedButton *>(QStringLiteral("bt_add_harmony")),
@@ -271,6 +274,7 @@ private slots:
         });
         QVERIFY(!m_window->editWebTheme());
         QCOMPARE(watcher.seen().size(), 1);
+        QVERIFY(!nested);
 
         QVERIFY(QFileInfo::exists(favoritesFile()));
         QVERIFY(TestFiles::readText(favoritesFile()).contains("<rule_harmony val=\"6\""));
