@@ -114,13 +114,6 @@
         </message>
     </context>
     <context>
-        <name>WebThemeEditor</name>
-        <message>
-            <source>Name:</source>
-            <translation>Name:</translation>
-        </message>
-    </context>
-    <context>
         <name>MarketStockDialog</name>
         <message>
             <source>Stock Manager</source>

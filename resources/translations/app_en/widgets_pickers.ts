@@ -137,4 +137,71 @@
         <translation>Edit hyperlink</translation>
     </message>
 </context>
+<context>
+    <name>WebThemeEditor</name>
+    <message>
+        <source>You can generate une color harmony by choosing a rule and a reference color.</source>
+        <translation>You can generate a color harmony by choosing a rule and a reference color.</translation>
+    </message>
+    <message>
+        <source>Reference</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Harmony settings</source>
+        <translation>Harmony settings</translation>
+    </message>
+    <message>
+        <source>Black settings</source>
+        <translation>Black settings</translation>
+    </message>
+    <message>
+        <source>Harmony favorites</source>
+        <translation>Harmony favorites</translation>
+    </message>
+    <message>
+        <source>You can save your favorite harmonies</source>
+        <translation>You can save your favorite harmonies</translation>
+    </message>
+    <message>
+        <source>No rule</source>
+        <translation>No rule</translation>
+    </message>
+    <message>
+        <source>Analogous</source>
+        <translation>Analogous</translation>
+    </message>
+    <message>
+        <source>Monochromatic</source>
+        <translation>Monochromatic</translation>
+    </message>
+    <message>
+        <source>Triad</source>
+        <translation>Triad</translation>
+    </message>
+    <message>
+        <source>Complementary</source>
+        <translation>Complementary</translation>
+    </message>
+    <message>
+        <source>Compound</source>
+        <translation>Compound</translation>
+    </message>
+    <message>
+        <source>Shades</source>
+        <translation>Shades</translation>
+    </message>
+    <message>
+        <source>Add harmony</source>
+        <translation>Add harmony</translation>
+    </message>
+    <message>
+        <source>Delete the menu</source>
+        <translation>Remove the harmony</translation>
+    </message>
+    <message>
+        <source>Choose Harmony...</source>
+        <translation>Choose harmony...</translation>
+    </message>
+</context>
 </TS>

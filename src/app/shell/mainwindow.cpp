@@ -102,6 +102,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPixmapCache>
+#include <QScopedValueRollback>
 #include <QShortcut>
 #include <QSplitter>
 #include <QToolBar>
@@ -1931,9 +1932,10 @@ bool MainWindow::editWebTheme()
     if (!project)
         return false;
     auto *settings = dynamic_cast<SiteGlobalSettingsResource *>(project->globalSettingsContainer());
-    if (!settings)
+    if (!settings || mEditingTheme)
         return false;
 
+    const QScopedValueRollback<bool> editing(mEditingTheme, true);
     WebThemeEditor editor(this);
     editor.setWindowTitle(ui->actionThemeEditor->text());
     editor.setHarmony(settings->harmony());

@@ -236,6 +236,9 @@ private:
     QPointer<LayerCompFactory> mLayerFactory;
     QPointer<LayerManagerWidget> mLayersDock;
     bool mPreviewRequested = false;
+    // The theme editor is open: the colour choosers inside it cannot open
+    // a second one over it.
+    bool mEditingTheme = false;
     int mPendingWebSiteIndex = -1;
     QPointer<QNetworkReply> mBackOfficeReply;
     QPointer<QNetworkReply> mStyleSheetsReply;

@@ -11,6 +11,7 @@
 #include "app/settings/uiremoveuserconfirmation.h"
 #include "app/settings/uiupdate.h"
 #include "app/themes/uiwebuisettings.h"
+#include "app/themes/webthemeeditor.h"
 #include "app/settings/userschoicedlg.h"
 #include "core/foundation/debugwidget.h"
 #include "editor/panels/webpageselectorcontrol.h"
@@ -150,6 +151,7 @@ QList<QPair<const char *, std::function<QDialog *(MainWindow *)>>> dialogFactori
         {"preferences", [](MainWindow *window) -> QDialog * {
              return new AppPreferencesDialog(window);
          }},
+        {"theme editor", [](MainWindow *window) -> QDialog * { return new WebThemeEditor(window); }},
         {"interface translation", [](MainWindow *window) -> QDialog * {
              return new MessageTranslatorDialog(window, {"app_", "brennmark_"}, "app", {});
          }},

@@ -1,6 +1,9 @@
 #include "app/themes/uiwebuisettings.h"
 
 #include "app/shell/mainwindow.h"
+#include "app/themes/colorctrlframe.h"
+#include "app/themes/colorgradientframe.h"
+#include "app/themes/colorpalette.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "editor/inspector/wysiwygview.h"
 #include "generation/siteglobalsettingsresource.h"
@@ -58,6 +61,19 @@ PickerColorWidget *button(const QDialog &dialog, const char *name)
     return dialog.findChild<PickerColorWidget *>(QLatin1String(name));
 }
 
+// Pixels inside a colour button's swatch (its frame left out) that are
+// nearly black.
+int darkSwatchPixels(const QImage &image)
+{
+    const QRect swatch(3, 3, image.width() - 7, image.height() - 7);
+    int dark = 0;
+    for (int y = swatch.top() + 1; y < swatch.bottom(); ++y) {
+        for (int x = swatch.left() + 1; x < swatch.right(); ++x)
+            dark += image.pixelColor(x, y).lightness() < 100 ? 1 : 0;
+    }
+    return dark;
+}
+
 // The page editor's view as the dialog reaches it through the main window.
 class EditorView : public WysiwygView
 {
@@ -87,6 +103,8 @@ private slots:
     void restoreDefaults();
     void okRefreshesThePageEditor();
     void noSiteStoresNothing();
+    void themeSwatchThroughTheChooser_data();
+    void themeSwatchThroughTheChooser();
 };
 
 void tst_UIWebUISettings::okStoresTouchesAndSaves()
@@ -245,6 +263,69 @@ void tst_UIWebUISettings::noSiteStoresNothing()
              GlobalUIPalette().toXmlString(QStringLiteral("dump"), false));
     press(dialog, QDialogButtonBox::Ok);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
+}
+
+void tst_UIWebUISettings::themeSwatchThroughTheChooser_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("OK") << true;
+    QTest::newRow("Cancel") << false;
+}
+
+// The user opens the text colour's chooser and clicks theme colour 2: the
+// button shows the theme mark, and OK stores the field bound to the theme;
+// Cancel leaves the project file as it was, byte for byte.
+void tst_UIWebUISettings::themeSwatchThroughTheChooser()
+{
+    QFETCH(bool, accept);
+    ColorPalette defaults;
+    defaults.resetToDefaults();
+    ColorPalette::setGlobal(defaults);
+    OpenSite site;
+    QVERIFY(site.opened);
+    QVERIFY(site.project.save());
+    const QString projectFile = site.root + QStringLiteral("web_project.xml");
+    const QByteArray before = TestFiles::readText(projectFile);
+
+    UIWebUISettings dialog(nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    PickerColorWidget *text = button(dialog, "ccpColorText");
+    QTest::mouseClick(text, Qt::LeftButton);
+    ColorCtrlFrame *frame = nullptr;
+    for (ColorCtrlFrame *candidate : dialog.findChildren<ColorCtrlFrame *>()) {
+        if (candidate->isVisible())
+            frame = candidate;
+    }
+    QVERIFY(frame);
+    auto *themeRow = frame->findChild<ColorGradientFrame *>(QStringLiteral("gcfThemeColorsTop"));
+    QVERIFY(themeRow);
+    QTest::mouseClick(themeRow, Qt::LeftButton, Qt::NoModifier, themeRow->cellCenter(2));
+    QVERIFY(!frame->isVisible());
+
+    QVERIFY(text->isDynamicColor());
+    QCOMPARE(text->color().rgb(), QColor("#feaf3f").rgb());
+    // The theme mark "D" is drawn in black over the swatch, which a plain
+    // colour leaves clear.
+    PickerColorWidget plain;
+    plain.resize(text->size());
+    plain.setColor(text->color(), true);
+    QVERIFY(darkSwatchPixels(text->grab().toImage()) > 0);
+    QCOMPARE(darkSwatchPixels(plain.grab().toImage()), 0);
+    QVERIFY(dialog.palette().color_text.isThemeColor());
+
+    press(dialog, accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    const TrelmColor &stored = site.settings()->uiPalette().color_text;
+    if (!accept) {
+        QVERIFY(!stored.isThemeColor());
+        QCOMPARE(TestFiles::readText(projectFile), before);
+        return;
+    }
+    QVERIFY(stored.isThemeColor());
+    QCOMPARE(stored.themeIndex(), 2);
+    QCOMPARE(stored.paletteRole(), int(QPalette::NoRole));
+    QCOMPARE(stored.alphaPercent(), 100);
+    QVERIFY(TestFiles::readText(projectFile) != before);
 }
 
 QTEST_MAIN(tst_UIWebUISettings)
