@@ -13,4 +13,10 @@ function zuGetLastError()
     global $zuLastError;
     return $zuLastError;
 }
+
+// The text of the last error, as the forms' scripts report it.
+function zuGetError()
+{
+    return zuGetLastError();
+}
 ?>

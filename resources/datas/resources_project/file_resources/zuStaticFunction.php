@@ -9,4 +9,13 @@ function zuAddToMailHeader($name, $value, $reply_to)
         return "";
     return $name . ":" . $value . "\r\n";
 }
+
+// The text posted under name; "" when nothing or no text (an array) was
+// posted under it.
+function zuRetrievePostParameter($name)
+{
+    if (!isset($_POST[$name]) || !is_string($_POST[$name]))
+        return "";
+    return $_POST[$name];
+}
 ?>

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+    <context>
+        <name>TrelmModuleFormV3</name>
+        <message>
+            <source>Form properties</source>
+            <translation>Form properties</translation>
+        </message>
+    </context>
+</TS>

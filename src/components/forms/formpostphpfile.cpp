@@ -1,0 +1,109 @@
+#include "components/forms/formpostphpfile.h"
+
+#include "components/forms/formfieldrecord.h"
+#include "components/forms/trelmdataform.h"
+#include "components/forms/trelmlanguagedataform.h"
+#include "generation/htmlgenerationcontext.h"
+
+#include <QIODevice>
+
+namespace {
+
+// A text placed between double quotes in PHP: "\", """ and "$" are escaped.
+QString phpQuoted(QString text)
+{
+    text.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    text.replace(QLatin1Char('"'), QLatin1String("\\\""));
+    text.replace(QLatin1Char('$'), QLatin1String("\\$"));
+    return text;
+}
+
+// Labels and the subject show a single quote where a double one was.
+QString phpQuotedText(QString text)
+{
+    text.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return phpQuoted(text);
+}
+
+} // namespace
+
+FormPostPhpFile::FormPostPhpFile()
+{
+    setVersion(10);
+    setDefinitionFile(QStringLiteral("trelm_form_post.php"));
+}
+
+FormPostPhpFile::~FormPostPhpFile() = default;
+
+bool FormPostPhpFile::isMultilingual() const
+{
+    return false;
+}
+
+void FormPostPhpFile::writeContent(HTMLGenerationContext *context, QIODevice *file,
+                                   TrelmDataGeneric *owner)
+{
+    auto *form = dynamic_cast<TrelmDataForm *>(owner);
+    if (!context || !file || !form)
+        return;
+    file->write(scriptText(form, context->language()).toUtf8());
+}
+
+QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language)
+{
+    const QString lineFeed = QStringLiteral("\\n");
+    QStringList lines{QStringLiteral("<?php"), QStringLiteral("include_once('zuCommonFunction.php');"),
+                      QStringLiteral("include_once('zuErrorFunction.php');"),
+                      QStringLiteral("$reply_to=\"\";"), QStringLiteral("$text=\"\";"),
+                      QStringLiteral("$b_have_info=false;")};
+    // Generation only reads the form: a language without a record has
+    // empty labels.
+    const TrelmLanguageDataForm *texts = form->languageData(language, false);
+    const QStringList labels = texts ? texts->labels() : QStringList();
+    const int count = form->fieldCount();
+    for (int i = 0; i < count; ++i) {
+        const QString variable = QStringLiteral("$zu_form%1").arg(i);
+        const QString label = phpQuotedText(labels.value(i));
+        lines << QStringLiteral("%1= zuRetrievePostParameter('field%2');").arg(variable).arg(i);
+        const QString filled =
+            QStringLiteral("if (($b_have_info==false) && (strlen(%1)>0)) $b_have_info=true;")
+                .arg(variable);
+        switch (form->form_items.at(i).type) {
+        case FormFieldRecord::Label:
+            lines << QStringLiteral("$text.= \"") + label + lineFeed + lineFeed
+                         + QStringLiteral("\";");
+            break;
+        case FormFieldRecord::TextInput:
+        case FormFieldRecord::List:
+        case FormFieldRecord::EmailInput:
+            lines << QStringLiteral("$text.= \"") + label + lineFeed + QStringLiteral("\".")
+                         + variable + QStringLiteral(".\"") + lineFeed + lineFeed
+                         + QStringLiteral("\";")
+                  << filled;
+            break;
+        case FormFieldRecord::TextArea:
+            lines << QStringLiteral("$text.= ") + variable + QStringLiteral(".\"") + lineFeed
+                         + lineFeed + QStringLiteral("\";")
+                  << filled;
+            break;
+        default:
+            break;
+        }
+    }
+    // The subject ends up in a header line: it keeps no line break.
+    QString subject = form->form_email_title;
+    subject.remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
+    lines << QStringLiteral("$message_error=\"\";") << QStringLiteral("$res=false;")
+          << QStringLiteral("$destinataire=\"") + phpQuoted(form->form_email) + QStringLiteral("\";")
+          << QStringLiteral("$title=\"") + phpQuotedText(subject) + QStringLiteral("\";")
+          << QStringLiteral("if ($b_have_info){")
+          << QStringLiteral("$res = zuSendMail($destinataire, $title,$text,$reply_to);")
+          << QStringLiteral("$message_error=zuGetError();")
+          << QStringLiteral("if (($res==true) && ($zuErrorPhpMailReporting==1)) $message_error=\"\";")
+          << QStringLiteral("}") << QStringLiteral("else") << QStringLiteral("{")
+          // What a visitor posted is never echoed back.
+          << QStringLiteral("$message_error=\"Nothing to send\";") << QStringLiteral("}")
+          << QStringLiteral("echo json_encode(array('success'=>($res==true),'error'=>(string)$message_error));")
+          << QStringLiteral("?>");
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "model/resources/resourcedefinitionfile.h"
+
+class TrelmDataForm;
+
+// The PHP script of one form in the published site: it reads what a
+// visitor posted, mails it to the form's address and answers in JSON.
+// One script per form, whatever the site's languages.
+class FormPostPhpFile : public ResourceDefinitionFile
+{
+public:
+    FormPostPhpFile();
+    ~FormPostPhpFile() override;
+
+    bool isMultilingual() const override;
+    void writeContent(HTMLGenerationContext *context, QIODevice *file,
+                      TrelmDataGeneric *owner) override;
+
+    // The script's text for the form's fields with the labels of language.
+    static QString scriptText(TrelmDataForm *form, const QString &language);
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "editor/scene/trelmlanguagedatageneric.h"
+
+#include <QStringList>
+
+// One language's texts of a form's fields, by field position: labels,
+// default values and list values ("," between the entries of a list).
+class TrelmLanguageDataForm : public TrelmLanguageDataGeneric
+{
+    QUILLORA_XML_CLASS
+
+public:
+    TrelmLanguageDataForm();
+    ~TrelmLanguageDataForm() override;
+
+    XmlMapping *copyFrom(const XmlMapping *other) override;
+    // "lang", then "labels", "default_vals" and "vals", each list one text
+    // with ";" between the entries. A ";" inside an entry is written "\;"
+    // and a "\" as "\\"; reading keeps empty entries and a "\" before any
+    // other character, so older files read as they always did.
+    void xmlSerialize(XmlMappingContext *ctx) override;
+    // Labels and button texts go to glyph collection and to the search index.
+    void applyOperation(ResourceReferenceOperation *operation) override;
+
+    QStringList labels() const { return m_labels; }
+    QStringList defaultVals() const { return m_defaultVals; }
+    QStringList vals() const { return m_vals; }
+    void setLabels(const QStringList &labels) { m_labels = labels; }
+    // Line feeds are removed from each entry.
+    void setDefaultVals(const QStringList &values);
+    void setVals(const QStringList &values);
+
+    // The lists themselves, for the field list page's insertions and moves.
+    QStringList &labelList() { return m_labels; }
+    QStringList &defaultValList() { return m_defaultVals; }
+    QStringList &valList() { return m_vals; }
+
+    static QString joinEntries(const QStringList &entries);
+    static QStringList splitEntries(const QString &text);
+
+private:
+    QStringList m_labels;
+    QStringList m_defaultVals;
+    QStringList m_vals;
+};

@@ -1,0 +1,137 @@
+#include "support/testcomponentdata.h"
+#include "generation/sitefolderfixture.h"
+
+#include "components/forms/formfieldrecord.h"
+#include "components/forms/trelmdataform.h"
+#include "components/forms/trelmlanguagedataform.h"
+#include "generation/librariesresource.h"
+#include "generation/projectgeneration.h"
+#include "http_server/minihttpserver.h"
+#include "support/generationrun.h"
+#include "support/headlessbrowser.h"
+#include "support/testfiles.h"
+#include "testpaths.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QtTest>
+
+// A mail form on a page: saved, read again, published, shown by a real
+// browser, its script checked by php.
+class TestFormPublishing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void savedPublishedAndShown();
+
+private:
+    QString m_previousFolder;
+};
+
+void TestFormPublishing::initTestCase()
+{
+    m_previousFolder = QDir::currentPath();
+    // The installation data of this build: the page libraries.
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    QVERIFY(QFileInfo::exists(LibrariesResource::fileResourcesFolder() + "jquery.js"));
+}
+
+void TestFormPublishing::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousFolder);
+}
+
+void TestFormPublishing::savedPublishedAndShown()
+{
+    SiteFolder site({QStringLiteral("en")});
+    site.project.staticFiles()->rebuild();
+    WebProject::setCurrent(&site.project);
+    WebPageData *contact = site.addPage(QStringLiteral("contact.wpml"));
+
+    TrelmDataForm form;
+    form.geometry.pos = QPoint(20, 30);
+    form.form_email = QStringLiteral("o@p.q");
+    for (const int type : {FormFieldRecord::Label, FormFieldRecord::EmailInput,
+                           FormFieldRecord::TextArea, FormFieldRecord::List}) {
+        FormFieldRecord field;
+        field.type = type;
+        form.form_items.append(field);
+    }
+    form.nb_form_fields = 4;
+    TrelmLanguageDataForm *texts = form.languageData(QStringLiteral("en"));
+    texts->setLabels({"Intro", "Mail", "", "Size"});
+    texts->setVals({"", "", "", "S,M,L"});
+    contact->components().append(form.clone());
+
+    QString error;
+    QVERIFY2(contact->save(&error), qPrintable(error));
+    site.project.projectFileName() = QStringLiteral("web_project.xml");
+    QVERIFY(site.project.save());
+    WebProject::setCurrent(nullptr);
+    WebProject reopened;
+    QVERIFY(reopened.load(site.root(), false));
+    WebProject::setCurrent(&reopened);
+    reopened.staticFiles()->rebuild();
+    WebPageData *reread = reopened.loadPage(QStringLiteral("contact.wpml"));
+    QVERIFY(reread);
+    QCOMPARE(reread->components().size(), 1);
+    auto *stored = dynamic_cast<TrelmDataForm *>(reread->components().at(0));
+    QVERIFY(stored);
+    const QString script =
+        QStringLiteral("zu_form_post_contact_wpml_%1.php").arg(stored->unid);
+    QCOMPARE(stored->postScriptName(), script);
+    QCOMPARE(stored->toXmlString(QStringLiteral("dump"), true),
+             dynamic_cast<TrelmDataForm *>(contact->components().at(0))
+                 ->toXmlString(QStringLiteral("dump"), true)
+                 .replace(QStringLiteral("zu_form_post__"), QStringLiteral("zu_form_post_contact_wpml_")));
+
+    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
+    ProjectGeneration run(nullptr, &info, nullptr);
+    run.generate_1();
+    QVERIFY(run.generate_2());
+    QVERIFY2(run.generatedFiles().contains(QStringLiteral("index.html")),
+             qPrintable(run.generatedFiles().join(QLatin1Char(' '))));
+    QVERIFY2(QFileInfo::exists(site.preview() + script), qPrintable(script));
+
+    QProcess php;
+    php.start(QStringLiteral("php"), {QStringLiteral("-l"), site.preview() + script});
+    QVERIFY(php.waitForFinished(30000));
+    QVERIFY2(php.exitCode() == 0, php.readAllStandardOutput().constData());
+
+    // The site's only page is its home page.
+    QString page = QString::fromUtf8(TestFiles::readText(site.preview() + "index.html"));
+    page.replace(QLatin1String("<head>"),
+                 QLatin1String("<head><script>window.zuErrors = [];"
+                               "window.onerror = function (m) { window.zuErrors.push(m); };"
+                               "</script>"));
+    page.replace(QLatin1String("</body>"),
+                 QLatin1String("<pre id=\"report\"></pre><script>\n"
+                               "window.addEventListener('load', function () {\n"
+                               "  var names = [];\n"
+                               "  var fields = document.querySelectorAll('form.zu-form [name]');\n"
+                               "  for (var i = 0; i < fields.length; ++i) names.push(fields[i].name);\n"
+                               "  document.getElementById('report').textContent = 'errors '\n"
+                               "    + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
+                               "    + '\\nnames ' + names.join(',');\n"
+                               "});\n"
+                               "</script></body>"));
+    QVERIFY(TestFiles::writeText(site.preview() + "zz_contact.html", page.toUtf8()));
+
+    MiniHttpServer server;
+    QVERIFY(server.serve(site.preview() + "zz_contact.html"));
+    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
+        QStringLiteral("http://127.0.0.1:%1/zz_contact.html").arg(server.port()),
+        {"--virtual-time-budget=10000"});
+    QVERIFY2(browser.finished, "chromium is needed for this test");
+    const QString &dom = browser.dom;
+    const QString report = dom.mid(dom.indexOf(QLatin1String("id=\"report\"")), 400);
+    QVERIFY2(dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
+    QVERIFY2(dom.contains(QLatin1String("names field1,field2,field3")), qPrintable(report));
+    WebProject::setCurrent(nullptr);
+}
+
+QTEST_MAIN(TestFormPublishing)
+#include "tst_formpublishing.moc"

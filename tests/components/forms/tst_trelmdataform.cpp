@@ -1,0 +1,492 @@
+#include "components/forms/formfieldrecord.h"
+#include "components/forms/formpostphpfile.h"
+#include "components/forms/trelmdataform.h"
+#include "components/forms/trelmlanguagedataform.h"
+#include "app/themes/fontglyphentry.h"
+#include "app/themes/fontglyphindex.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "generation/commonphplibrary.h"
+#include "generation/htmlelementtemplatecontext.h"
+#include "publishing/publisher/customconnexionsettings.h"
+#include "support/daemonprocess.h"
+#include "support/testfiles.h"
+
+#include "testpaths.h"
+
+#include <QDomDocument>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QUrlQuery>
+#include <QtTest>
+
+using PostedFields = QList<QPair<QString, QString>>;
+
+namespace {
+
+// A form of the given fields ("type:height" each) with its English texts.
+std::unique_ptr<TrelmDataForm> makeForm(const QList<QPair<int, int>> &fields,
+                                        const QStringList &labels,
+                                        const QStringList &defaults = {},
+                                        const QStringList &values = {})
+{
+    auto form = std::make_unique<TrelmDataForm>();
+    for (const auto &field : fields) {
+        FormFieldRecord record;
+        record.type = field.first;
+        record.height = field.second;
+        form->form_items.append(record);
+    }
+    form->nb_form_fields = fields.size();
+    TrelmLanguageDataForm *texts = form->languageData(QStringLiteral("en"));
+    texts->setLabels(labels);
+    texts->setDefaultVals(defaults);
+    texts->setVals(values);
+    return form;
+}
+
+QString published(TrelmDataForm *form)
+{
+    HTMLElementTemplateContext context;
+    context.setInternalPreview(false);
+    context.setLanguage(QStringLiteral("en"), QString());
+    return form->generateHtml(&context);
+}
+
+} // namespace
+
+class TestTrelmDataForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void newRecord();
+    void storedOrderAndRoundTrip();
+    void fieldRecord();
+    void labelLists_data();
+    void labelLists();
+    void olderLabelListsReadAsBefore();
+    void sameFields_data();
+    void sameFields();
+    void emailIsTrimmedWhenWritten();
+    void scriptNameFollowsPageAndUnid();
+    void glyphsOfLabelsAndButtons();
+
+    void markup_data();
+    void markup();
+    void buttonsFollowTheFields();
+    void generationCreatesNoRecord();
+
+    void scriptPassesLint();
+    void scriptMailsTheEntries_data();
+    void scriptMailsTheEntries();
+
+private:
+    QString post(const PostedFields &fields);
+    QStringList mails() const;
+
+    QTemporaryDir m_dir;
+    DaemonProcess m_php;
+    quint16 m_port = 0;
+};
+
+void TestTrelmDataForm::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    // The published folder: the site's PHP library and one form's script,
+    // served by php's own server whose sendmail keeps each mail.
+    const QString library = QString::fromLatin1(TestPaths::SourceDir)
+                            + QStringLiteral("/resources/datas/resources_project/file_resources/");
+    for (const char *name : {"zuStaticFunction.php", "zuErrorFunction.php"})
+        QVERIFY(QFile::copy(library + QLatin1String(name), m_dir.filePath(QLatin1String(name))));
+    QVERIFY(TestFiles::writeText(m_dir.filePath("zuCommonFunction.php"),
+                                 CommonPhpLibrary::content(CustomConnexionSettings()).toUtf8()));
+    auto form = makeForm({{0, 25}, {4, 25}, {3, 60}, {2, 25}}, {"Intro", "Mail", "", "Size"}, {},
+                         {"", "", "", "S,M,L"});
+    form->form_email = QStringLiteral("o@p.q");
+    form->form_email_title = QStringLiteral("Hi\r\nBcc: e@f.g");
+    QVERIFY(TestFiles::writeText(m_dir.filePath("form.php"),
+                                 FormPostPhpFile::scriptText(form.get(), "en").toUtf8()));
+    const QString capture = m_dir.filePath(QStringLiteral("sendmail.sh"));
+    QVERIFY(TestFiles::writeText(capture, "#!/bin/sh\n"
+                                          "d=\"$(dirname \"$0\")/mails\"\n"
+                                          "mkdir -p \"$d\"\n"
+                                          "n=$(ls \"$d\" | wc -l)\n"
+                                          "cat > \"$d/$n.mail\"\n"));
+    QVERIFY(QFile::setPermissions(capture, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
+                                               | QFile::ReadOther | QFile::ExeOther));
+    m_port = DaemonProcess::freePort();
+    QVERIFY2(m_php.start(QStringLiteral("php"),
+                         {QStringLiteral("-d"), QStringLiteral("sendmail_path=") + capture,
+                          QStringLiteral("-d"), QStringLiteral("display_errors=1"),
+                          QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(m_port),
+                          QStringLiteral("-t"), m_dir.path()},
+                         m_port),
+             qPrintable(m_php.errorString()));
+}
+
+void TestTrelmDataForm::newRecord()
+{
+    TrelmDataForm form;
+    QCOMPARE(form.nb_form_fields, 0);
+    QVERIFY(form.form_items.isEmpty());
+    QVERIFY(form.form_email.isEmpty() && form.form_email_title.isEmpty());
+    QVERIFY(form.has_reset_field);
+    QCOMPARE(form.field_text_style.alignment(), int(Qt::AlignLeft));
+    QVERIFY(form.form_button_props.enabled_over);
+    QCOMPARE(form.geometry.size, QSize(390, 300));
+    QCOMPARE(form.php_file_form_post.version(), 10);
+    QCOMPARE(form.php_file_form_post.definitionFile(), form.postScriptName());
+    QCOMPARE(form.postScriptName(), QStringLiteral("zu_form_post__%1.php").arg(form.unid));
+    QVERIFY(form.php_file_form_post.folder().isEmpty());
+    QVERIFY(!form.php_file_form_post.isMultilingual());
+
+    TrelmLanguageDataForm *record = form.languageData(QStringLiteral("fr"));
+    QVERIFY(record && record->labels().isEmpty());
+    QCOMPARE(form.languageData(QStringLiteral("fr")), record);
+    QVERIFY(!form.languageData(QStringLiteral("de"), false));
+}
+
+void TestTrelmDataForm::storedOrderAndRoundTrip()
+{
+    auto form = makeForm({{1, 25}, {2, 40}}, {"Name", "Size"}, {"", "M"}, {"", "S,M"});
+    form->form_email = QStringLiteral("o@p.q");
+    const QString dump = form->toXmlString(QStringLiteral("dump"), true);
+    QDomDocument document;
+    QVERIFY(document.setContent(dump));
+    QStringList order;
+    for (QDomElement child = document.documentElement().firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        order << child.tagName();
+    const QStringList own = {"background", "nb_form_fields", "form_items", "php_file_form_post",
+                             "field_text_style", "field_bg_color", "field_border_color",
+                             "form_email_title", "form_email", "form_button_props",
+                             "has_reset_field"};
+    const int start = order.indexOf("lang_datas") + 1;
+    QCOMPARE(order.mid(start, own.size()), own);
+    QCOMPARE(order.value(start + own.size()), QStringLiteral("unid"));
+
+    TrelmDataForm read;
+    QVERIFY(read.fromXmlString(dump, QStringLiteral("dump")));
+    QCOMPARE(read.toXmlString(QStringLiteral("dump"), true), dump);
+    TrelmDataForm copy;
+    copy.copyFrom(form.get());
+    QCOMPARE(copy.toXmlString(QStringLiteral("dump"), true), dump);
+    copy.copyFrom(nullptr);
+    QCOMPARE(copy.toXmlString(QStringLiteral("dump"), true), dump);
+}
+
+void TestTrelmDataForm::fieldRecord()
+{
+    FormFieldRecord field;
+    field.type = 2;
+    field.height = 40;
+    field.is_mandatory = true;
+    field.max_char = 100;
+    field.align = 1;
+    FormFieldRecord read;
+    QVERIFY(read.fromXmlString(field.toXmlString(QStringLiteral("f"), true), QStringLiteral("f")));
+    QVERIFY(read == field);
+    FormFieldRecord withoutAlign;
+    QVERIFY(withoutAlign.fromXmlString(QStringLiteral("<f><type val=\"1\"/></f>"), QStringLiteral("f")));
+    QCOMPARE(withoutAlign.align, 4);
+}
+
+void TestTrelmDataForm::labelLists_data()
+{
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("semicolon, backslash, empty") << QStringList{"a;b", "c\\d", ""};
+    QTest::newRow("empty between") << QStringList{"Name", "", "Message"};
+    QTest::newRow("line break kept") << QStringList{"One\nTwo"};
+}
+
+void TestTrelmDataForm::labelLists()
+{
+    QFETCH(QStringList, labels);
+    TrelmLanguageDataForm record;
+    record.lang = QStringLiteral("en");
+    record.setLabels(labels);
+    TrelmLanguageDataForm read;
+    QVERIFY(read.fromXmlString(record.toXmlString(QStringLiteral("r"), true), QStringLiteral("r")));
+    QCOMPARE(read.labels(), labels);
+}
+
+void TestTrelmDataForm::olderLabelListsReadAsBefore()
+{
+    TrelmLanguageDataForm read;
+    QVERIFY(read.fromXmlString(QStringLiteral("<r><lang val=\"en\"/><labels val=\"x;;y\"/>"
+                                              "<vals val=\"a\\b\"/></r>"),
+                               QStringLiteral("r")));
+    QCOMPARE(read.labels(), QStringList({"x", "", "y"}));
+    QCOMPARE(read.vals(), QStringList{"a\\b"});
+    QCOMPARE(read.defaultVals(), QStringList{""});
+    read.setVals({"a\nb", "c"});
+    QCOMPARE(read.vals(), QStringList({"ab", "c"}));
+}
+
+void TestTrelmDataForm::sameFields_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("same");
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("field count") << "count" << false;
+    QTest::newRow("label case") << "label" << false;
+    QTest::newRow("default value") << "default" << true;
+    QTest::newRow("e-mail address") << "email" << true;
+    QTest::newRow("field height") << "height" << false;
+}
+
+void TestTrelmDataForm::sameFields()
+{
+    QFETCH(QString, change);
+    auto form = makeForm({{1, 25}}, {"Name"});
+    auto other = makeForm({{1, 25}}, {"Name"});
+    if (change == "count")
+        other->nb_form_fields = 2;
+    else if (change == "label")
+        other->languageData("en")->setLabels({"name"});
+    else if (change == "default")
+        other->languageData("en")->setDefaultVals({"x"});
+    else if (change == "email")
+        other->form_email = QStringLiteral("a@b.c");
+    else if (change == "height")
+        other->form_items[0].height = 30;
+    QTEST(form->hasSameFields(*other, {"en"}), "same");
+    QCOMPARE(form->hasSameFields(*other, {}), change != "count" && change != "height");
+}
+
+void TestTrelmDataForm::emailIsTrimmedWhenWritten()
+{
+    TrelmDataForm form;
+    QVERIFY(!form.hasEmail());
+    form.form_email = QStringLiteral(" ");
+    QVERIFY(form.hasEmail());
+    form.toXmlString(QStringLiteral("dump"), true);
+    QVERIFY(!form.hasEmail());
+}
+
+void TestTrelmDataForm::scriptNameFollowsPageAndUnid()
+{
+    TrelmDataForm form;
+    form.unid = QStringLiteral("abc");
+    form.updatePostScriptName();
+    QCOMPARE(form.php_file_form_post.definitionFile(), QStringLiteral("zu_form_post__abc.php"));
+    form.php_file_form_post.setFolder(QStringLiteral("old/"));
+    form.unid = QStringLiteral("def");
+    form.refreshPostScript();
+    QCOMPARE(form.php_file_form_post.definitionFile(), QStringLiteral("zu_form_post__def.php"));
+    QVERIFY(form.php_file_form_post.folder().isEmpty());
+}
+
+void TestTrelmDataForm::glyphsOfLabelsAndButtons()
+{
+    auto form = makeForm({{1, 25}, {1, 25}}, {"Name", "Mail"}, {"zzz", "qqq"});
+    form->field_text_style.setFamily(QStringLiteral("Liberation Serif"));
+    form->form_button_props.textStyle().setFamily(QStringLiteral("Liberation Sans"));
+    ResourceReferenceOperation operation(ResourceReferenceOperation::OP_INDEXATION_FONT_GLYPH);
+    operation.initFontGlyphIndexing();
+    form->applyOperation(&operation);
+    QString fields;
+    QString buttons;
+    for (const FontGlyphEntry &entry : operation.fontGlyphIndex->entries()) {
+        if (entry.family().compare(QStringLiteral("Liberation Serif"), Qt::CaseInsensitive) == 0)
+            fields += entry.glyphs();
+        if (entry.family().compare(QStringLiteral("Liberation Sans"), Qt::CaseInsensitive) == 0)
+            buttons += entry.glyphs();
+    }
+    // Labels under the fields' style, default values nowhere.
+    for (const QChar c : QStringLiteral("NameMil"))
+        QVERIFY2(fields.contains(c), qPrintable(fields));
+    QVERIFY(!fields.contains(QLatin1Char('z')) && !fields.contains(QLatin1Char('q')));
+    for (const QChar c : QStringLiteral("ValidateRs"))
+        QVERIFY2(buttons.contains(c), qPrintable(buttons));
+}
+
+void TestTrelmDataForm::markup_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("defaultValue");
+    QTest::addColumn<QString>("values");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    QTest::newRow("list") << 2 << 25 << "Colour" << " green " << "red,,green"
+                          << QStringList{"<option value=\"red\">red</option><option value=\"green\" "
+                                         "selected=\"selected\">green</option>"}
+                          << QStringList{"..."};
+    QTest::newRow("list without default") << 2 << 25 << "Colour" << "" << "red, "
+                                          << QStringList{"<option value='' >...</option>"
+                                                         "<option value=\"red\">red</option>"
+                                                         "<option value=\"\"></option>"}
+                                          << QStringList{"selected"};
+    QTest::newRow("label on two lines") << 0 << 40 << "One\nTwo" << "" << ""
+                                        << QStringList{"height:29px;padding-top:10px;", "One<br />Two"}
+                                        << QStringList{"line-height:39px"};
+    QTest::newRow("label on one line") << 0 << 40 << "One" << "" << ""
+                                       << QStringList{"line-height:39px;"}
+                                       << QStringList{"padding-top"};
+    QTest::newRow("escaped texts") << 1 << 25 << "<b>&\"é" << "a b" << ""
+                                   << QStringList{"&#60;b&#62;&#38;&#34;&#233;", "value=\"a b\"",
+                                                  "name=\"field0\"", "maxlength=\"512\""}
+                                   << QStringList{"<b>"};
+    QTest::newRow("unknown type") << 7 << 25 << "x" << "" << ""
+                                   << QStringList{} << QStringList{"<input", ">x<"};
+}
+
+void TestTrelmDataForm::markup()
+{
+    QFETCH(int, type);
+    QFETCH(int, height);
+    QFETCH(QString, label);
+    QFETCH(QString, defaultValue);
+    QFETCH(QString, values);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    auto form = makeForm({{type, height}}, {label}, {defaultValue}, {values});
+    form->setSize(QSize(300, 200));
+    form->field_text_style.setFontSize(22);
+    const QString html = published(form.get());
+    for (const QString &text : present)
+        QVERIFY2(html.contains(text), qPrintable(text + "\n" + html));
+    for (const QString &text : absent)
+        QVERIFY2(!html.contains(text), qPrintable(text + "\n" + html));
+    QVERIFY(html.contains(QStringLiteral("zu-form param[url(%1) email_valid(0)]")
+                              .arg(form->postScriptName())));
+}
+
+void TestTrelmDataForm::buttonsFollowTheFields()
+{
+    auto form = makeForm({{1, 25}, {1, 40}}, {"a", "b"});
+    form->setSize(QSize(300, 200));
+    QString html = published(form.get());
+    QVERIFY(html.contains("left:44px;top:83px;width:100px;height:25px;z-index:100;\" >"));
+    QVERIFY(html.contains("left:154px;top:83px;"));
+    QVERIFY(html.contains("zu-form-button-reset zu-js-action"));
+    QVERIFY(html.contains("zu-form-button-submit zu-js-action"));
+    QVERIFY(html.contains("href=\"javascript:void(0)\""));
+    QVERIFY(!html.contains("onclick"));
+    QVERIFY(!html.contains("z-index:10000"));
+
+    form->has_reset_field = false;
+    form->form_items[0].is_mandatory = true;
+    form->form_items[0].type = FormFieldRecord::EmailInput;
+    form->form_items[0].max_char = 100;
+    form->form_items[1].max_char = 0;
+    html = published(form.get());
+    QVERIFY(html.contains(QStringLiteral("left:%1px;top:83px;").arg(5 + (289 - 100) / 2)));
+    QVERIFY(!html.contains("zu-form-button-reset"));
+    QVERIFY(html.contains("param[mandatory(1) email(1) max(100) ]"));
+    QVERIFY(html.contains("class=\"param[]\""));
+    QCOMPARE(html.count("maxlength"), 1);
+
+    // The editor shows each field's number.
+    HTMLElementTemplateContext editor;
+    editor.setLanguage(QStringLiteral("en"), QString());
+    html = form->generateHtml(&editor);
+    QVERIFY(html.contains("z-index:10000;\" >1</div>"));
+    QVERIFY(html.contains("z-index:10000;\" >2</div>"));
+}
+
+void TestTrelmDataForm::generationCreatesNoRecord()
+{
+    auto form = makeForm({{1, 25}}, {"Name"});
+    const QString before = form->toXmlString(QStringLiteral("dump"), true);
+    HTMLElementTemplateContext context;
+    context.setInternalPreview(false);
+    context.setLanguage(QStringLiteral("de"), QString());
+    const QString html = form->generateHtml(&context);
+    QVERIFY(html.contains("name=\"field0\""));
+    QVERIFY(!html.contains("Name"));
+    QVERIFY(FormPostPhpFile::scriptText(form.get(), "de").contains("$text.= \"\\n\"."));
+    QCOMPARE(form->toXmlString(QStringLiteral("dump"), true), before);
+}
+
+void TestTrelmDataForm::scriptPassesLint()
+{
+    QProcess php;
+    php.start(QStringLiteral("php"), {QStringLiteral("-l"), m_dir.filePath("form.php")});
+    QVERIFY(php.waitForFinished(30000));
+    QVERIFY2(php.exitCode() == 0, php.readAllStandardOutput().constData());
+}
+
+QString TestTrelmDataForm::post(const PostedFields &fields)
+{
+    QUrlQuery query;
+    for (const auto &field : fields)
+        query.addQueryItem(field.first, QString::fromUtf8(QUrl::toPercentEncoding(field.second)));
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/form.php").arg(m_port)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QStringLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply *reply = manager.post(request, query.toString(QUrl::FullyEncoded).toUtf8());
+    QEventLoop loop;
+    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QString body = QString::fromUtf8(reply->readAll());
+    reply->deleteLater();
+    return body;
+}
+
+QStringList TestTrelmDataForm::mails() const
+{
+    QStringList all;
+    QDir folder(m_dir.filePath(QStringLiteral("mails")));
+    for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
+        all << QString::fromUtf8(TestFiles::readText(folder.filePath(name)));
+    return all;
+}
+
+void TestTrelmDataForm::scriptMailsTheEntries_data()
+{
+    QTest::addColumn<PostedFields>("fields");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("body");
+    using Fields = PostedFields;
+    QTest::newRow("three filled") << Fields{{"field1", "a@b.c"}, {"field2", "Hi"}, {"field3", "M"}}
+                                  << "{\"success\":true,\"error\":\"\"}"
+                                  << "Intro\n\nMail\na@b.c\n\nHi\n\nSize\nM\n\n";
+    QTest::newRow("nothing") << Fields{} << "{\"success\":false,\"error\":\"Nothing to send\"}"
+                             << "";
+    QTest::newRow("header in a value") << Fields{{"field2", "x\r\nBcc: e@f.g"}}
+                                       << "{\"success\":true,\"error\":\"\"}"
+                                       << "Intro\n\nMail\n\n\nx\r\nBcc: e@f.g\n\nSize\n\n\n";
+    QTest::newRow("array posted") << Fields{{"field3[]", "1"}, {"field2", "y"}}
+                                  << "{\"success\":true,\"error\":\"\"}"
+                                  << "Intro\n\nMail\n\n\ny\n\nSize\n\n\n";
+}
+
+void TestTrelmDataForm::scriptMailsTheEntries()
+{
+    QFETCH(PostedFields, fields);
+    QFETCH(QString, body);
+    QDir(m_dir.filePath(QStringLiteral("mails"))).removeRecursively();
+    const QString reply = post(fields);
+    QTEST(reply, "reply");
+    const QStringList sent = mails();
+    if (body.isEmpty()) {
+        QVERIFY(sent.isEmpty());
+        return;
+    }
+    QCOMPARE(sent.size(), 1);
+    const QString mail = sent.first();
+    const int split = mail.indexOf(QLatin1String("\r\n\r\n"));
+    QVERIFY(split > 0);
+    const QString headers = mail.left(split);
+    QVERIFY2(mail.mid(split + 4).startsWith(body), qPrintable(mail));
+    // The subject is one line; no header comes from what was posted.
+    QCOMPARE(headers.count(QLatin1String("Subject:")), 1);
+    QVERIFY2(!headers.contains(QRegularExpression(QStringLiteral("(^|\\n)Bcc:"))),
+             qPrintable(headers));
+    QVERIFY(headers.contains(QLatin1String("Subject: HiBcc: e@f.g\r\n")));
+    QVERIFY(headers.contains(QLatin1String("To: o@p.q")));
+}
+
+QTEST_MAIN(TestTrelmDataForm)
+#include "tst_trelmdataform.moc"
