@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -163,6 +164,7 @@ private slots:
     void unknownFontSizeHasNoEntry();
     void eachControlWritesItsOwnField_data();
     void eachControlWritesItsOwnField();
+    void englishTexts();
 
 private:
     WysiwygComponent *placeMenu();
@@ -962,6 +964,32 @@ void tst_DynMenuInspectorPages::eachControlWritesItsOwnField()
         QVERIFY2(path.startsWith(field), qPrintable(path + QLatin1String(" by ") + control));
     }
     verifyOneUndoStep(mark, before);
+}
+
+void tst_DynMenuInspectorPages::englishTexts()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QString::fromUtf8(TestPaths::DatasDir)
+                            + QStringLiteral("/languages/app_en.qm")));
+    const auto english = [&](const char *context, const char *key) {
+        return translator.translate(context, key);
+    };
+    QCOMPARE(english("inspect_dynmenu_generalClass", "inspect_dynmenu_generalClass"),
+             QStringLiteral("Menu entries"));
+    QCOMPARE(english("inspect_dynmenu_designClass", "inspect_dynmenu_designClass"),
+             QStringLiteral("Menu design"));
+    QCOMPARE(english("inspect_dynmenu_designClass", "tab:Main menu"), QStringLiteral("Main menu"));
+    QCOMPARE(english("inspect_dynmenu_designClass", "tab:Sub menu"), QStringLiteral("Sub menu"));
+    for (const char *key : {"Menu label", "Modify link"})
+        QVERIFY2(!english("inspect_dynmenu_generalClass", key).isEmpty(), key);
+    for (const char *key : {"Horizontal", "Vertical", "Add a menu", "Delete the menu",
+                            "Move menu up", "Move menu down"})
+        QVERIFY2(!english("InspectorDynMenu_general", key).isEmpty(), key);
+    for (const char *key : {"new menu", "Do you want to remove no empty element"})
+        QVERIFY2(!english("DynMenuTreeView", key).isEmpty(), key);
+    for (const char *key : {"Background", "Has custom over style", "Text color", "Background color",
+                            "Underlined", "Border", "Corner", "Color separator", "Shadow"})
+        QVERIFY2(!english("inspect_dynmenu_designClass", key).isEmpty(), key);
 }
 
 QTEST_MAIN(tst_DynMenuInspectorPages)
