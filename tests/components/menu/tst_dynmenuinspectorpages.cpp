@@ -598,8 +598,12 @@ void tst_DynMenuInspectorPages::emptyLanguageKeepsLabelsUnderHash()
 {
     QCOMPARE(DynMenuTreeItem::languageKey(QString()), QStringLiteral("#"));
     QCOMPARE(DynMenuTreeItem::languageKey(QStringLiteral("fr")), QStringLiteral("fr"));
-    tree()->setEditedData(menu(), QString(), {QString(), QStringLiteral("en")});
-    tree()->setXmlValue(menu()->menu_data.toXmlString(QStringLiteral("dump"), true));
+    // As a binding gives it: the reference copy, which the recorded change
+    // then carries into the menu.
+    auto *reference = dynamic_cast<TrelmDataDynMenu *>(m_item->module()->referenceData());
+    QVERIFY(reference);
+    tree()->setEditedData(reference, QString(), {QString(), QStringLiteral("en")});
+    tree()->setXmlValue(reference->menu_data.toXmlString(QStringLiteral("dump"), true));
     tree()->setCurrentItem(tree()->rootItem());
     QVERIFY(tree()->addEntry());
     QCOMPARE(tree()->rootItem()->childCount(), 4);
@@ -609,6 +613,10 @@ void tst_DynMenuInspectorPages::emptyLanguageKeepsLabelsUnderHash()
     QVERIFY(added->labelFor(QStringLiteral("en")).label().isEmpty());
     // Stored for the empty code, the English labels kept.
     tree()->notifyChange();
+    const TrelmLanguageDataDynMenu *unnamed = menu()->languageData(QString(), false);
+    QVERIFY(unnamed);
+    QCOMPARE(labelTexts(unnamed).size(), 7);
+    QCOMPARE(labelTexts(unnamed).at(6), QStringLiteral("new menu"));
     // The English labels stay, the new entry has none in English.
     QCOMPARE(englishLabels(), QStringList({"Home", "Chairs", "Tables", "Desks", "Products",
                                            "Contact us", QString()}));
