@@ -36,6 +36,7 @@
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTranslator>
+#include <QKeyEvent>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -151,6 +152,7 @@ private slots:
     void foreignDragChangesNothing();
     void shortLabelListLeavesEmptyTexts();
     void emptyLanguageKeepsLabelsUnderHash();
+    void keys();
     void labelEditing();
     void buttonsFollowTheSelection();
     void movingAmongSiblings();
@@ -623,6 +625,38 @@ void tst_DynMenuInspectorPages::emptyLanguageKeepsLabelsUnderHash()
 }
 
 // The general page
+
+void tst_DynMenuInspectorPages::keys()
+{
+    QSignalSpy deletes(tree(), &DynMenuTreeView::sig_keyDelete);
+    QSignalSpy returns(tree(), &DynMenuTreeView::sig_keyReturn);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Enter, Qt::KeypadModifier);
+    QApplication::sendEvent(tree(), &enter);
+    QCOMPARE(returns.count(), 0);
+    QKeyEvent keyReturn(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(tree(), &keyReturn);
+    QCOMPARE(returns.count(), 1);
+    QKeyEvent keyDelete(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+    QApplication::sendEvent(tree(), &keyDelete);
+    QCOMPARE(deletes.count(), 1);
+
+    // The page's Delete removes the current entry only while the tree has
+    // the keyboard focus.
+    tree()->setCurrentItem(entry(QStringLiteral("Desks")));
+    tree()->clearFocus();
+    QVERIFY(!generalPage()->processShortcut(QKeySequence(QKeySequence::Delete)));
+    QVERIFY(entry(QStringLiteral("Desks")));
+    QWidget *top = tree()->window();
+    top->show();
+    QApplication::setActiveWindow(top);
+    QVERIFY(QTest::qWaitForWindowActive(top));
+    tree()->setFocus();
+    QTRY_VERIFY(tree()->hasFocus());
+    QVERIFY(!generalPage()->processShortcut(QKeySequence(Qt::Key_A)));
+    QVERIFY(generalPage()->processShortcut(QKeySequence(QKeySequence::Delete)));
+    QVERIFY(!entry(QStringLiteral("Desks")));
+    QCOMPARE(englishLabels(), QStringList({"Home", "Chairs", "Tables", "Products", "Contact us"}));
+}
 
 void tst_DynMenuInspectorPages::labelEditing()
 {
