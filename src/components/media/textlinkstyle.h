@@ -20,6 +20,9 @@ public:
     void setEnabled(bool on) { enabled = on; }
     bool isUnderline() const { return underline; }
     void setUnderline(bool on) { underline = on; }
+    // The stored flags, for inspector controls that write into them directly.
+    bool *enabledField() { return &enabled; }
+    bool *underlineField() { return &underline; }
 
     // The stored colours themselves, for reading and for changing in place.
     TrelmColor &textColor() { return color_text; }

@@ -45,11 +45,12 @@ public:
     int alignment() const { return m_alignment; }
     void setAlignment(int alignment) { m_alignment = alignment; }
 
-    // The stored family, size and alignment, for inspector controls that
+    // The stored family, size, alignment and colour, for inspector controls that
     // write into them directly.
     QString *familyField() { return &m_family; }
     int *fontSizeField() { return &m_size; }
     int *alignmentField() { return &m_alignment; }
+    TrelmColor *colorField() { return &m_color; }
 
     // Family, pixel size, bold (75) or normal (50) weight, italic, underline.
     void applyToFont(QFont &font) const;

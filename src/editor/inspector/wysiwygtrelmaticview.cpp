@@ -21,6 +21,8 @@
 #include "editor/scene/wysiwyginspector.h"
 #include "components/button/inspectorbutton_general.h"
 #include "components/button/inspectorbutton_text.h"
+#include "components/menu/inspectordynmenu_design.h"
+#include "components/menu/inspectordynmenu_general.h"
 #include "components/image/inspectorimage_cropping.h"
 #include "components/image/inspectorimage_fancybox.h"
 #include "components/image/inspectorimage_general.h"
@@ -274,6 +276,8 @@ void WysiwygTrelmaticView::createInspectorSheets()
     // One line per page, in the order of the inspector's tool bar. Pages
     // meant for the development layout only are registered under
     // developmentDataFolder().
+    registerSheet<InspectorDynMenu_general>(pageInspector);
+    registerSheet<InspectorDynMenu_design>(pageInspector);
     registerSheet<InspectorImage_general>(pageInspector);
     if (developmentDataFolder())
         registerSheet<InspectorImage_cropping>(pageInspector);

@@ -1,0 +1,246 @@
+#include "editor/editorsitefixture.h"
+#include "menufontfixture.h"
+
+#include "app/themes/colorcontrolpicker.h"
+#include "components/menu/dynmenutreeitem.h"
+#include "components/menu/dynmenutreeview.h"
+#include "components/menu/inspectordynmenu_design.h"
+#include "components/menu/inspectordynmenu_general.h"
+#include "components/menu/trelmdatadynmenu.h"
+#include "components/menu/trelmlanguagedatadynmenu.h"
+#include "editor/inspector/wysiwygtrelmaticview.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/scene/wysiwygscene.h"
+#include "generation/librariesresource.h"
+#include "generation/projectgeneration.h"
+#include "http_server/minihttpserver.h"
+#include "support/generationrun.h"
+#include "support/headlessbrowser.h"
+#include "support/modaldialogwatcher.h"
+#include "support/testfiles.h"
+#include "testpaths.h"
+#include "widgets/editors/trelmlinkdialog.h"
+#include "widgets/styled/stylizedbutton.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+class MainWindowStandIn : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void onPageSaved(QString) {}
+    void displayWarning(QString, QString) {}
+};
+
+// A menu placed in the page editor and edited only through its inspector
+// pages, saved with its page, read again with the site, published, and
+// shown by a real browser.
+class tst_DynMenuEditingPath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void editedSavedPublishedAndShown();
+
+private:
+    QString m_workingFolder;
+};
+
+void tst_DynMenuEditingPath::initTestCase()
+{
+    QVERIFY(MenuFontFixture::pinned);
+    m_workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    QVERIFY(QFileInfo::exists(LibrariesResource::fileResourcesFolder() + "quillora_menu.js"));
+}
+
+void tst_DynMenuEditingPath::cleanupTestCase()
+{
+    QDir::setCurrent(m_workingFolder);
+}
+
+void tst_DynMenuEditingPath::editedSavedPublishedAndShown()
+{
+    EditorSite site;
+    QVERIFY(site.opened);
+    site.project.staticFiles()->rebuild();
+    QString language = QStringLiteral("en");
+    MainWindowStandIn mainWindow;
+    QWidget window;
+    window.resize(1000, 800);
+    auto *view = new WysiwygTrelmaticView(&window);
+    view->setGeometry(0, 0, 1000, 800);
+    view->attachToMainWindow(&window);
+    view->setLanguageSource(&language);
+    site.project.connectView(&mainWindow, view);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(site.project.openPage(QStringLiteral("index.wpml"), true));
+
+    // Placed as the insertion menu places it, then given room for a
+    // vertical bar.
+    WysiwygDataGeneric *placed = view->insertComponent(QStringLiteral("TrelmDataDynMenu"), QString());
+    QVERIFY(placed);
+    WysiwygComponent *item = nullptr;
+    for (WysiwygComponent *selected : view->scene()->selectedComponents()) {
+        if (selected->componentData() == placed)
+            item = selected;
+    }
+    QVERIFY(item);
+    for (WysiwygDataGeneric *data : {item->componentData(), item->module()->referenceData()})
+        data->geometry.size = QSize(200, 160);
+    item->module()->geometryChanged(QStringLiteral("resizing"));
+    view->scene()->clearSelection();
+    view->scene()->selectComponents({item});
+
+    WysiwygInspector *inspector = view->inspector();
+    auto *general = qobject_cast<InspectorDynMenu_general *>(
+        inspector->sheetByClassName(QStringLiteral("InspectorDynMenu_general")));
+    auto *design = qobject_cast<InspectorDynMenu_design *>(
+        inspector->sheetByClassName(QStringLiteral("InspectorDynMenu_design")));
+    QVERIFY(general);
+    QVERIFY(design);
+    auto *tree = general->findChild<DynMenuTreeView *>(QStringLiteral("treeWidget_menu"));
+    QVERIFY(tree);
+
+    // An entry added at the top level, labelled and linked to the other page.
+    tree->setCurrentItem(nullptr);
+    StylizedButton *add = nullptr;
+    for (StylizedButton *button : general->findChildren<StylizedButton *>()) {
+        if (button->toolTip() == QLatin1String("Add a menu"))
+            add = button;
+    }
+    QVERIFY(add);
+    add->click();
+    QTreeWidgetItem *added = tree->rootItem()->child(tree->rootItem()->childCount() - 1);
+    QCOMPARE(added->text(0), QStringLiteral("new menu"));
+    tree->setCurrentItem(added);
+    general->findChild<QLineEdit *>(QStringLiteral("editLabelMenu"))->setText(QStringLiteral("Our shop"));
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *dialog, const QString &) {
+        auto *links = qobject_cast<TrelmLinkDialog *>(dialog);
+        if (!links)
+            return false;
+        HyperLink page;
+        page.setTypeValue(HyperLink::PageLink);
+        page.setUrl(QStringLiteral("other.wpml"));
+        links->onValueChanged(page);
+        links->accept();
+        return true;
+    });
+    general->findChild<QPushButton *>(QStringLiteral("buttonChooseLink"))->click();
+    QCOMPARE(watcher.seen().size(), 1);
+
+    // Vertical, and red labels on the top level.
+    auto *orientation = general->findChild<QComboBox *>(QStringLiteral("cb_main_menu_orientation"));
+    const int vertical = orientation->findData(1);
+    orientation->setCurrentIndex(vertical);
+    emit orientation->activated(vertical);
+    design->findChild<ColorControlPicker *>(QStringLiteral("bt_text_color_1"))
+        ->onColorChanged(QColor("#ff0000"));
+
+    auto *menu = dynamic_cast<TrelmDataDynMenu *>(item->componentData());
+    QVERIFY(menu);
+    QCOMPARE(menu->menu_graphics.menu_orientation, 1);
+    QCOMPARE(menu->menu_data.children().size(), 4);
+    QVERIFY(menu->menu_data.children().at(3).nodeData().link().isPageLink());
+
+    // Saved, then the site is read again from its folder.
+    QString pageName = QStringLiteral("index.wpml");
+    QVERIFY(site.project.savePage(pageName));
+    window.close();
+    WebProject::setCurrent(nullptr);
+    WebProject reopened;
+    QVERIFY(reopened.load(site.root, false));
+    WebProject::setCurrent(&reopened);
+    reopened.staticFiles()->rebuild();
+    WebPageData *reread = reopened.loadPage(QStringLiteral("index.wpml"));
+    QVERIFY(reread);
+    TrelmDataDynMenu *stored = nullptr;
+    for (const auto &component : reread->components()) {
+        if (auto *found = dynamic_cast<TrelmDataDynMenu *>(component.get()))
+            stored = found;
+    }
+    QVERIFY(stored);
+    QCOMPARE(stored->menu_graphics.menu_orientation, 1);
+    QCOMPARE(stored->menu_graphics.root_style.textStyle().color().color(), QColor("#ff0000"));
+    const TrelmLanguageDataDynMenu *english = stored->languageData(QStringLiteral("en"), false);
+    QVERIFY(english);
+    QVERIFY(!english->labels().isEmpty());
+    QCOMPARE(english->labels().last().label(), QStringLiteral("Our shop"));
+
+    QTemporaryDir output;
+    QVERIFY(output.isValid());
+    const QString folder = output.path() + QLatin1Char('/');
+    PublisherInformations info = GenerationRun::makeInfo(&reopened, folder, true);
+    ProjectGeneration run(nullptr, &info, nullptr);
+    run.generate_1();
+    QVERIFY(run.generate_2());
+    const QStringList files = run.generatedFiles();
+    QString pageFile;
+    for (const QString &file : files) {
+        if (file.startsWith(QLatin1String("index")) && file.endsWith(QLatin1String(".html"))
+            && (pageFile.isEmpty() || file.contains(QLatin1String("_en"))))
+            pageFile = file;
+    }
+    QVERIFY2(!pageFile.isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
+
+    QString page = QString::fromUtf8(TestFiles::readText(folder + pageFile));
+    QVERIFY(page.contains(QLatin1String("zu-dynmenu")));
+    page.replace(QLatin1String("<head>"),
+                 QLatin1String("<head><script>window.zuErrors = [];"
+                               "window.onerror = function (m) { window.zuErrors.push(m); };"
+                               "</script>"));
+    page.replace(QLatin1String("</body>"),
+                 QLatin1String("<pre id=\"report\"></pre><script>\n"
+                               "window.addEventListener('load', function () {\n"
+                               "  var links = document.querySelectorAll('div.zu-dynmenu a');\n"
+                               "  var found = 'none';\n"
+                               "  for (var i = 0; i < links.length; ++i) {\n"
+                               "    if (links[i].textContent.replace(/\\u00a0/g, ' ') == 'Our shop')\n"
+                               "      found = links[i].getAttribute('href') + ' '\n"
+                               "        + getComputedStyle(links[i]).color;\n"
+                               "  }\n"
+                               "  document.getElementById('report').textContent = 'errors '\n"
+                               "    + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
+                               "    + '\\nentry ' + found + '\\n';\n"
+                               "});\n"
+                               "</script></body>"));
+    const QString tested = QStringLiteral("zz_") + pageFile;
+    QVERIFY(TestFiles::writeText(folder + tested, page.toUtf8()));
+    MiniHttpServer server;
+    QVERIFY(server.serve(folder + tested));
+    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
+        QStringLiteral("http://127.0.0.1:%1/%2").arg(server.port()).arg(tested),
+        {"--virtual-time-budget=10000"});
+    QVERIFY2(browser.finished, "chromium is needed for this test");
+    const QString &dom = browser.dom;
+    const QString report = dom.mid(dom.indexOf(QLatin1String("id=\"report\"")), 400);
+    QVERIFY2(dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
+    const int at = dom.indexOf(QLatin1String("entry "));
+    QVERIFY2(at >= 0, qPrintable(report));
+    const QStringList entry = dom.mid(at + 6, dom.indexOf(QLatin1Char('\n'), at) - at - 6)
+                                  .split(QLatin1Char(' '));
+    QVERIFY2(entry.size() >= 2 && entry.first() != QLatin1String("none"), qPrintable(report));
+    // The link leads to the other page's published file.
+    const QString href = entry.first();
+    QVERIFY2(href.contains(QLatin1String("other")) && href.endsWith(QLatin1String(".html")),
+             qPrintable(report));
+    QVERIFY2(files.contains(href), qPrintable(href + QLatin1Char(' ') + files.join(QLatin1Char(' '))));
+    QVERIFY2(report.contains(QLatin1String("rgb(255, 0, 0)")), qPrintable(report));
+    WebProject::setCurrent(nullptr);
+}
+
+QTEST_MAIN(tst_DynMenuEditingPath)
+#include "tst_dynmenueditingpath.moc"
