@@ -235,6 +235,20 @@ private slots:
         QCOMPARE(pictures, 1);
     }
 
+    void undecodablePictureIsAnnouncedButNotFiled()
+    {
+        writeCache(QByteArray(R"({"products":{"de":[{"id":8,"name":"broken","url":"BROKEN"}]}})")
+                       .replace("BROKEN", mShop.url("/pictures/broken.png").toEncoded()));
+        PrestaShopSynchronizer shop(mProject);
+        QVERIFY(shop.loadCacheFromDisk());
+        QSignalSpy arrived(&shop, QOverload<const QString &>::of(&PrestaShopSynchronizer::imageReceived));
+        shop.image("de", 8);
+        QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 1, 10000);
+        QVERIFY(!QFile::exists(PrestaShopSynchronizer::imageCachePath("de", 8)));
+        QCOMPARE(shop.image("de", 8).size(), QSize(100, 100));
+        QFile::remove(cacheFile());
+    }
+
     void explicitListPrunesMissingProducts()
     {
         writeCache(R"({"products":{"de":[{"id":3,"name":"old","url":""},{"id":5,"name":"gone","url":""}]}})");
@@ -354,6 +368,50 @@ private slots:
         }
         QCOMPARE(seen, QSet<QString>({"de$3,4$", "fr$3,4$"}));
         QFile::remove(cacheFile());
+    }
+
+    // A site's shop content survives closing the site and losing the shop.
+    // The project's own open and close call the same two operations.
+    void contentComesBackWithoutTheShop()
+    {
+        QTemporaryDir site;
+        {
+            WebProject project;
+            QVERIFY(project.load(site.path(), true));
+            WebProject::setCurrent(&project);
+            PrestaShopSynchronizer *shop = PrestaShopSynchronizer::current();
+            QVERIFY(shop);
+            shop->setShopUrl(mShop.shopUrl());
+            QSignalSpy products(shop, QOverload<const QString &>::of(&PrestaShopSynchronizer::productsReceived));
+            QSignalSpy tags(shop, &PrestaShopSynchronizer::tagsReceived);
+            QSignalSpy layouts(shop, &PrestaShopSynchronizer::layoutsReceived);
+            shop->requestContent({"3", "4"}, "de");
+            QTRY_VERIFY_WITH_TIMEOUT(!products.isEmpty() && !tags.isEmpty() && !layouts.isEmpty(), 10000);
+            QVERIFY(shop->saveCacheToDisk());
+            project.close(0);
+            WebProject::setCurrent(mProject);
+        }
+        mShop.stop();
+
+        WebProject reopened;
+        QVERIFY(reopened.load(site.path(), true));
+        WebProject::setCurrent(&reopened);
+        PrestaShopSynchronizer *shop = reopened.shopSynchronizer();
+        QVERIFY(QFile::exists(reopened.projectContext().cacheFolder() + "prestashop.cache.json"));
+        QVERIFY(shop->loadCacheFromDisk());
+        shop->setShopUrl(mShop.shopUrl());
+        QCOMPARE(shop->categories("de").size(), 4);
+        QCOMPARE(shop->product("de", 4).name, QStringLiteral("a&b c kit"));
+        QCOMPARE(shop->tags("de").size(), 2);
+        QCOMPARE(shop->layouts(), QStringList({"A", "a", "b"}));
+
+        // The shop is gone: asking again reports it and keeps what is held.
+        QSignalSpy error(shop, &PrestaShopSynchronizer::error);
+        shop->requestCategories("de");
+        QTRY_COMPARE_WITH_TIMEOUT(error.count(), 1, 10000);
+        QCOMPARE(shop->categories("de").size(), 4);
+        WebProject::setCurrent(mProject);
+        QVERIFY(mShop.start());
     }
 };
 
