@@ -341,6 +341,28 @@ private slots:
         QFile::remove(cacheFile());
     }
 
+    void cacheFolderThatCannotBeMadeKeepsWhatIsHeld()
+    {
+        writeCache(R"({"layouts":["x"]})");
+        PrestaShopSynchronizer shop; // works on the current site's folder
+        QVERIFY(shop.loadCacheFromDisk());
+        QFile::remove(cacheFile());
+
+        QTemporaryDir site;
+        WebProject blocked;
+        QVERIFY(blocked.load(site.path(), true));
+        QDir(blocked.projectContext().cacheFolder()).removeRecursively();
+        QFile in(blocked.projectContext().cacheFolder().chopped(1));
+        QVERIFY(in.open(QIODevice::WriteOnly)); // a file where the folder belongs
+        in.close();
+        WebProject::setCurrent(&blocked);
+        QVERIFY(PrestaShopSynchronizer::cacheFolder().isEmpty());
+        QVERIFY(!shop.loadCacheFromDisk());
+        QVERIFY(!shop.saveCacheToDisk());
+        WebProject::setCurrent(mProject);
+        QCOMPARE(shop.layouts(), QStringList{"x"});
+    }
+
     void refreshWithNothingHeldSendsNothing()
     {
         PrestaShopSynchronizer shop;
