@@ -166,6 +166,18 @@ private slots:
         QCOMPARE(error.last().at(2).toString(), QStringLiteral("Unknown query"));
     }
 
+    void installStateArrivesWhole()
+    {
+        PrestaShopSynchronizer shop;
+        shop.setShopUrl(mShop.shopUrl());
+        QSignalSpy state(&shop, &PrestaShopSynchronizer::installStateReceived);
+        shop.requestInstallState();
+        QTRY_COMPARE_WITH_TIMEOUT(state.count(), 1, 10000);
+        const QVariantMap data = state.first().first().toMap().value("data").toMap();
+        QCOMPARE(data.value("apiVersion").toString(), QStringLiteral("1.5.2.0"));
+        QCOMPARE(stubRequests("installState").size(), 1);
+    }
+
     void replyKinds_data()
     {
         QTest::addColumn<QString>("query");
