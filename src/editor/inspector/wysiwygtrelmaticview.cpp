@@ -21,6 +21,9 @@
 #include "components/image/inspectorimage_general.h"
 #include "components/media/inspectorflash_general.h"
 #include "components/media/inspectorflash_variables.h"
+#include "components/media/inspectorsound_design.h"
+#include "components/media/inspectorsound_general.h"
+#include "components/media/inspectorvideo_generalv3.h"
 #include "components/text/inspectorrichtext.h"
 #include "components/text/inspectortext_general.h"
 #include "editor/scene/inspectorbackground.h"
@@ -254,6 +257,9 @@ void WysiwygTrelmaticView::createInspectorSheets()
     registerSheet<InspectorRichText>(pageInspector);
     registerSheet<InspectorFlash_general>(pageInspector);
     registerSheet<InspectorFlash_variables>(pageInspector);
+    registerSheet<InspectorSound_general>(pageInspector);
+    registerSheet<InspectorSound_design>(pageInspector);
+    registerSheet<InspectorVideo_generalV3>(pageInspector);
     registerSheet<InspectorBackground>(pageInspector);
     registerSheet<InspectorHyperlink>(pageInspector);
     registerSheet<InspectorDialogCustomization>(pageInspector);
