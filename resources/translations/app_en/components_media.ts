@@ -91,4 +91,151 @@
             <translation>False</translation>
         </message>
     </context>
+    <context>
+        <name>TrelmModuleSound</name>
+        <message>
+            <source>Sound properties</source>
+            <translation>Sound properties</translation>
+        </message>
+    </context>
+    <context>
+        <name>inspect_sound_generalClass</name>
+        <message>
+            <source>inspect_sound_generalClass</source>
+            <translation>Sound</translation>
+        </message>
+        <message>
+            <source>Play at startup</source>
+            <translation>Play when the page opens</translation>
+        </message>
+        <message>
+            <source>Loop play</source>
+            <translation>Play in a loop</translation>
+        </message>
+        <message>
+            <source>Default volume</source>
+            <translation>Starting volume</translation>
+        </message>
+    </context>
+    <context>
+        <name>inspect_sound_designClass</name>
+        <message>
+            <source>inspect_sound_designClass</source>
+            <translation>Player design</translation>
+        </message>
+        <message>
+            <source>Navigation bar apparence</source>
+            <translation>Navigation bar</translation>
+        </message>
+        <message>
+            <source>Buttons design</source>
+            <translation>Buttons</translation>
+        </message>
+        <message>
+            <source>Normal</source>
+            <translation>Normal</translation>
+        </message>
+        <message>
+            <source>Overed</source>
+            <translation>Under the mouse</translation>
+        </message>
+        <message>
+            <source>Toolbar</source>
+            <translation>Bar</translation>
+        </message>
+        <message>
+            <source>Start gradient</source>
+            <translation>Gradient start</translation>
+        </message>
+        <message>
+            <source>End gradient</source>
+            <translation>Gradient end</translation>
+        </message>
+        <message>
+            <source>Borders</source>
+            <translation>Border</translation>
+        </message>
+        <message>
+            <source>Progress Bar</source>
+            <translation>Progress bar</translation>
+        </message>
+        <message>
+            <source>Separator</source>
+            <translation>Separator</translation>
+        </message>
+        <message>
+            <source>Display volume control</source>
+            <translation>Show the volume control</translation>
+        </message>
+        <message>
+            <source>Display button gradient</source>
+            <translation>Shade the buttons</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrelmModuleVideoV3</name>
+        <message>
+            <source>Video properties</source>
+            <translation>Video properties</translation>
+        </message>
+    </context>
+    <context>
+        <name>inspect_video_generalClassV3</name>
+        <message>
+            <source>inspect_video_generalClassV3</source>
+            <translation>Video player</translation>
+        </message>
+        <message>
+            <source>Play at startup</source>
+            <translation>Play when the page opens</translation>
+        </message>
+        <message>
+            <source>Loop play</source>
+            <translation>Play in a loop</translation>
+        </message>
+        <message>
+            <source>Default volume</source>
+            <translation>Starting volume</translation>
+        </message>
+        <message>
+            <source>Permit fullscreen mode</source>
+            <translation>Allow full screen</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>Customization</source>
+            <translation>Player parameters</translation>
+        </message>
+        <message>
+            <source>Flash technology becomes obsolete in many operating system.
+We can not guarantee proper operation with Internet Explorer, especially with versions lower than 9 or 64 bits.</source>
+            <translation>Flash is no longer played by current browsers: visitors see an empty box in place of a Flash video.</translation>
+        </message>
+        <message>
+            <source>Paste below the code of your video</source>
+            <translation>Paste the address or the embedding code of your video below</translation>
+        </message>
+    </context>
+    <context>
+        <name>InspectorVideo_generalV3</name>
+        <message>
+            <source>Online video</source>
+            <translation>Online video</translation>
+        </message>
+        <message>
+            <source>Flash video</source>
+            <translation>Flash video (FLV)</translation>
+        </message>
+        <message>
+            <source>You can use video parameters</source>
+            <translation>The parameters handed to the video player</translation>
+        </message>
+        <message>
+            <source>Documentation</source>
+            <translation>Documentation</translation>
+        </message>
+    </context>
 </TS>

@@ -43,16 +43,6 @@ void InspectorFlash_variables::initMapProperties(WysiwygDataGeneric *data,
     if (!flash)
         return;
     // No row of a component shown before may remain.
-    ui.fveVarsEditor->setPredefinedVariables(QList<FlashVariable>());
-    ui.fveVarsEditor->bind(&flash->flash_vars);
-    // When the component goes away, the table must not write into its
-    // freed list at the next change.
-    if (mBoundModule)
-        disconnect(mBoundModule, &QObject::destroyed, this, nullptr);
-    mBoundModule = module;
-    connect(module, &QObject::destroyed, this, [this] {
-        ui.fveVarsEditor->setPredefinedVariables(QList<FlashVariable>());
-        ui.fveVarsEditor->bind(nullptr);
-    });
+    ui.fveVarsEditor->bindComponentVariables(QList<FlashVariable>(), &flash->flash_vars, module);
     propertiesManager()->bindCheckBox(ui.cb_fullscreen, &flash->use_fullscreen);
 }

@@ -3,8 +3,6 @@
 #include "components/media/inspectorflash_variablesform.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
 
-#include <QPointer>
-
 // The variables page of the Flash component: the variables handed to the
 // movie, and whether the movie may go full screen. Each change of the table
 // is one undoable step.
@@ -23,9 +21,4 @@ public:
     void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) override;
 
     Ui_InspectorFlash_variables ui;
-
-private:
-    // The editor object of the bound component; its data, whose list the
-    // table writes into, goes with it.
-    QPointer<QObject> mBoundModule;
 };

@@ -4,15 +4,6 @@
 
 #include <QRegularExpression>
 
-namespace {
-
-QString quoted(const QString &text)
-{
-    return QLatin1Char('"') + HtmlCssHelpers::escapeJavaScriptString(text) + QLatin1Char('"');
-}
-
-} // namespace
-
 QString jsObjectDeclaration(const QString &name, const QMap<QString, QString> &entries)
 {
     // Anchored at the very end: "$" alone would also accept a key ending in
@@ -25,9 +16,20 @@ QString jsObjectDeclaration(const QString &name, const QMap<QString, QString> &e
         if (!first)
             result += QStringLiteral(",\n");
         first = false;
-        result += identifier.match(it.key()).hasMatch() ? it.key() : quoted(it.key());
-        result += QLatin1Char(':') + quoted(it.value());
+        result += identifier.match(it.key()).hasMatch() ? it.key() : jsStringLiteral(it.key());
+        result += QLatin1Char(':') + jsStringLiteral(it.value());
     }
     result += QStringLiteral("}\n");
     return result;
+}
+
+QString jsStringLiteral(const QString &text)
+{
+    return QLatin1Char('"') + HtmlCssHelpers::escapeJavaScriptString(text) + QLatin1Char('"');
+}
+
+QString singleQuotedAttributeValue(const QString &text)
+{
+    return HtmlCssHelpers::toAttributeText(text).replace(QLatin1Char('\''),
+                                                         QLatin1String("&#39;"));
 }

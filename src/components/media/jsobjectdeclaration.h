@@ -10,3 +10,8 @@
 // The Flash, sound and player video components build their "params" and
 // "flashvars" objects with it.
 QString jsObjectDeclaration(const QString &name, const QMap<QString, QString> &entries);
+// text as a double-quoted JavaScript string literal, safe in an inline
+// script.
+QString jsStringLiteral(const QString &text);
+// text as the value of a single-quoted HTML attribute.
+QString singleQuotedAttributeValue(const QString &text);

@@ -2,7 +2,6 @@
 
 #include "components/media/jsobjectdeclaration.h"
 #include "components/media/trelmmoduleflash.h"
-#include "core/foundation/htmlcsshelpers.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/siteglobalsettings.h"
@@ -11,22 +10,6 @@
 #include <QMap>
 
 QUILLORA_REGISTER_XML_CLASS(TrelmDataFlash);
-
-namespace {
-
-QString jsString(const QString &text)
-{
-    return QLatin1Char('"') + HtmlCssHelpers::escapeJavaScriptString(text) + QLatin1Char('"');
-}
-
-// A value for a single-quoted attribute.
-QString singleQuotedAttribute(const QString &text)
-{
-    return HtmlCssHelpers::toAttributeText(text).replace(QLatin1Char('\''),
-                                                         QLatin1String("&#39;"));
-}
-
-} // namespace
 
 TrelmDataFlash::TrelmDataFlash()
 {
@@ -89,7 +72,7 @@ QString TrelmDataFlash::flashEmbedHtml(HTMLElementTemplateContext *context) cons
         return QString();
     const QString id = flashElementId();
     QString html = QStringLiteral("<div style='width:100%;height:100%' id='")
-        + singleQuotedAttribute(id) + QStringLiteral("'></div>\n");
+        + singleQuotedAttributeValue(id) + QStringLiteral("'></div>\n");
 
     const QString movie = file.genericWebUrl(context);
 
@@ -111,8 +94,8 @@ QString TrelmDataFlash::flashEmbedHtml(HTMLElementTemplateContext *context) cons
 
     QString script = jsObjectDeclaration(QStringLiteral("params"), params);
     script += jsObjectDeclaration(QStringLiteral("flashvars"), flashvars);
-    script += QStringLiteral("swfobject.embedSWF(") + jsString(movie) + QStringLiteral(", ")
-        + jsString(id) + QStringLiteral(", \"100%\", \"100%\", \"9.0.0\", "
+    script += QStringLiteral("swfobject.embedSWF(") + jsStringLiteral(movie) + QStringLiteral(", ")
+        + jsStringLiteral(id) + QStringLiteral(", \"100%\", \"100%\", \"9.0.0\", "
                                         "\"zu_expressInstall.swf\",flashvars,params);\n");
 
     html += QStringLiteral("<script type=\"text/javascript\">\n<!--\n") + script

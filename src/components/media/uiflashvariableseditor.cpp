@@ -180,6 +180,21 @@ void UIFlashVariablesEditor::bind(XmlMappingVector<FlashVarEntry> *variables)
     tvVariables_selectionModel_selectionChanged();
 }
 
+void UIFlashVariablesEditor::bindComponentVariables(const QList<FlashVariable> &presets,
+                                                    XmlMappingVector<FlashVarEntry> *variables,
+                                                    QObject *owner)
+{
+    disconnect(mOwnerConnection);
+    setPredefinedVariables(presets);
+    bind(variables);
+    if (owner) {
+        mOwnerConnection = connect(owner, &QObject::destroyed, this, [this] {
+            setPredefinedVariables(QList<FlashVariable>());
+            bind(nullptr);
+        });
+    }
+}
+
 QList<FlashVariable> UIFlashVariablesEditor::variables() const
 {
     return mModel->variables();

@@ -45,6 +45,13 @@ public:
     // untyped rows the user may rename and remove. Pages set the preset
     // rows first, so that no row of a component shown earlier remains.
     void bind(XmlMappingVector<FlashVarEntry> *variables);
+    // An inspector page's binding to one component: the rows become the
+    // presets, then the component's stored list is bound. The list belongs
+    // to the component whose editor object is owner: when owner goes away
+    // the editor lets go of the list and empties its rows, so that no later
+    // change writes into a freed list.
+    void bindComponentVariables(const QList<FlashVariable> &presets,
+                                XmlMappingVector<FlashVarEntry> *variables, QObject *owner);
     QList<FlashVariable> variables() const;
     XmlMappingVector<FlashVarEntry> *boundVariables() const { return mBoundVariables; }
     QDialogButtonBox *buttonBox() const { return dbbButtons; }
@@ -90,6 +97,7 @@ private:
     void setupForm();
 
     XmlMappingVector<FlashVarEntry> *mBoundVariables = nullptr;
+    QMetaObject::Connection mOwnerConnection;
     FlashVariablesModel *mModel = nullptr;
     FlashVariablesDelegate *mDelegate = nullptr;
     StylizedButton *mAddButton = nullptr;

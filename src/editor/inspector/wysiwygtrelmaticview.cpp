@@ -21,13 +21,16 @@
 #include "editor/scene/wysiwyginspector.h"
 #include "components/button/inspectorbutton_general.h"
 #include "components/button/inspectorbutton_text.h"
-#include "components/menu/inspectordynmenu_design.h"
-#include "components/menu/inspectordynmenu_general.h"
 #include "components/image/inspectorimage_cropping.h"
 #include "components/image/inspectorimage_fancybox.h"
 #include "components/image/inspectorimage_general.h"
 #include "components/media/inspectorflash_general.h"
 #include "components/media/inspectorflash_variables.h"
+#include "components/media/inspectorsound_design.h"
+#include "components/media/inspectorsound_general.h"
+#include "components/media/inspectorvideo_generalv3.h"
+#include "components/menu/inspectordynmenu_design.h"
+#include "components/menu/inspectordynmenu_general.h"
 #include "components/photoalbum/inspectorphotoalbum_general.h"
 #include "components/text/inspectorrichtext.h"
 #include "components/text/inspectortext_general.h"
@@ -290,6 +293,9 @@ void WysiwygTrelmaticView::createInspectorSheets()
     registerSheet<InspectorRichText>(pageInspector);
     registerSheet<InspectorFlash_general>(pageInspector);
     registerSheet<InspectorFlash_variables>(pageInspector);
+    registerSheet<InspectorSound_general>(pageInspector);
+    registerSheet<InspectorSound_design>(pageInspector);
+    registerSheet<InspectorVideo_generalV3>(pageInspector);
     registerSheet<InspectorBackground>(pageInspector);
     registerSheet<InspectorHyperlink>(pageInspector);
     registerSheet<InspectorDialogCustomization>(pageInspector);
