@@ -10,7 +10,7 @@ class QRegExpValidator;
 class QTreeWidget;
 class QWidget;
 
-// Same red, green, blue and alpha, whatever the colour specification (RGB,
+// Same red, green, blue and alpha, whatever the colour model (RGB,
 // HSV, CMYK); an invalid colour compares like opaque black.
 bool sameColor(const QColor &a, const QColor &b);
 

@@ -190,7 +190,7 @@ private slots:
         int index = -1;
         ColorGradientFrame::findThemeColor(Qt::red, palette, true, &index, nullptr);
         QCOMPARE(index, 0);
-        // The same in another colour specification is the same colour.
+        // The same in another colour model is the same colour.
         ColorGradientFrame::findThemeColor(QColor(Qt::blue).toHsv(), palette, true, &index,
                                            nullptr);
         QCOMPARE(index, 1);
