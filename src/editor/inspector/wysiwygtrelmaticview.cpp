@@ -434,7 +434,19 @@ void WysiwygTrelmaticView::onWebProject_saving_page(WebPageData *page, bool savi
         page->markModified();
 
     XmlMappingList &components = page->components();
+    // What the scene never showed (a record of a kind this program keeps as
+    // read, a component without an editor object) stays on the page as it
+    // is: the scene's components replace only their own.
+    std::vector<XmlMappingList::Item> unshown;
+    for (int i = 0; i < components.size(); ++i) {
+        auto *data = dynamic_cast<WysiwygDataGeneric *>(components.at(i));
+        const std::unique_ptr<WysiwygModuleGeneric> module(data ? data->createModule() : nullptr);
+        if (!module)
+            unshown.push_back(components.take(i--));
+    }
     components.clear();
+    for (XmlMappingList::Item &item : unshown)
+        components.append(std::move(item));
     const QList<QGraphicsItem *> all = editedScene->items();
     for (QGraphicsItem *item : all) {
         WysiwygComponent *component = asComponent(item);

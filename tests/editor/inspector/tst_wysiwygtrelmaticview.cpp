@@ -9,6 +9,7 @@
 #include "editor/scene/wysiwygcomponent.h"
 #include "core/foundation/asyncimage.h"
 #include "core/foundation/imageloadrequest.h"
+#include "core/serialization/opaquexmlmapping.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygtrelmscene.h"
 #include "editor/inspector/wysiwygtrelmaticview.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QCheckBox>
+#include <QDomDocument>
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
@@ -259,6 +261,30 @@ private slots:
         QCOMPARE(saved->geometry.pos, QPoint(80, 50));
         // The template's components stay out of the page.
         QCOMPARE(saved->fill, QStringLiteral("#ff0000"));
+    }
+
+    void componentsTheSceneDoesNotShowAreKeptOnSaving()
+    {
+        // A record of a kind this program does not know, as a newer version
+        // might have written it.
+        QDomDocument document;
+        QVERIFY(document.setContent(QStringLiteral(
+            "<OBJECT type=\"TrelmDataFromLater\"><size val=\"3\"/></OBJECT>")));
+        WebPageData *page = site->project.loadPage(QStringLiteral("index.wpml"));
+        QVERIFY(page);
+        page->components().append(std::make_unique<OpaqueXmlMapping>(document.documentElement()));
+        open(QStringLiteral("index.wpml"));
+        QVERIFY(moveOwnBox(QPointF(10, 0)));
+
+        QString current;
+        QVERIFY(site->project.savePage(current));
+        const std::unique_ptr<WebPageData> reread = site->reread(QStringLiteral("index.wpml"));
+        QVERIFY(reread);
+        QStringList kinds;
+        for (const auto &component : reread->components())
+            kinds << component->className();
+        QVERIFY2(kinds.contains(QStringLiteral("TrelmDataFromLater")), qPrintable(kinds.join(' ')));
+        QVERIFY(savedBox(reread.get()));
     }
 
     void savingWithoutWritingKeepsTheModifiedState()
