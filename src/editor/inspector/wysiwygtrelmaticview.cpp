@@ -16,6 +16,9 @@
 #include "editor/scene/trelmmodulegeneric.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwyginspector.h"
+#include "components/anchor/inspectoranchor_general.h"
+#include "components/embedded/inspectorhtml_general.h"
+#include "components/frame/inspectorframe_general.h"
 #include "components/image/inspectorimage_cropping.h"
 #include "components/image/inspectorimage_fancybox.h"
 #include "components/image/inspectorimage_general.h"
@@ -250,6 +253,9 @@ void WysiwygTrelmaticView::createInspectorSheets()
     registerSheet<InspectorImage_fancybox>(pageInspector);
     registerSheet<InspectorText_general>(pageInspector);
     registerSheet<InspectorRichText>(pageInspector);
+    registerSheet<InspectorFrame_general>(pageInspector);
+    registerSheet<InspectorHtml_general>(pageInspector);
+    registerSheet<InspectorAnchor_general>(pageInspector);
     registerSheet<InspectorBackground>(pageInspector);
     registerSheet<InspectorHyperlink>(pageInspector);
     registerSheet<InspectorDialogCustomization>(pageInspector);

@@ -189,6 +189,23 @@ void TrelmDataGeneric::generateElement(HTMLGenerationContext *context, int zOrde
         generation->addImage(context, &background.image(), ImageBuildOptions());
 }
 
+void TrelmDataGeneric::appendElementHtml(HTMLGenerationContext *context, int zIndex)
+{
+    if (!context || !context->isOutputEnabled())
+        return;
+    HTMLElementTemplateContext templateContext(context);
+    QString html = generateHtml(&templateContext);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONX"), html, 0,
+                                                           false);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONY"), html, 0,
+                                                           false);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ZINDEX"), html,
+                                                           zIndex, true);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ROTATION"), html, 0,
+                                                           false);
+    context->append(html);
+}
+
 QStringList TrelmDataGeneric::libraryGroups() const
 {
     return QStringList();

@@ -110,6 +110,13 @@ public:
     // template or footer page rather than to the page itself.
     bool fromTemplate = false;
 
+protected:
+    // What a component writes into a page when its element is generateHtml()
+    // alone: that HTML for a template copy of context, placed where its
+    // markers say, at stacking level zIndex. Nothing while the context's
+    // output is off.
+    void appendElementHtml(HTMLGenerationContext *context, int zIndex);
+
 private:
     QString m_pageFileName;
 };
