@@ -71,6 +71,9 @@ void TrelmModuleFrame::geometryChanged(const QString &reason)
             previous.frame_data.link.trimmedUrl() != frame->frame_data.link.trimmedUrl();
         if ((previewChanged || addressChanged) && isPreviewShown())
             reloadWebKitRenderer();
+        else if (previous.geometry.size == frame->geometry.size)
+            // The framed page stays as it is: no second load of it either.
+            mReloadTimer.stop();
     }
     if (!isPreviewShown()) {
         // No load either: a frame that is not previewed never fetches its
