@@ -68,6 +68,7 @@ struct PageEditorFixture
             TestFiles::writeText(root + QStringLiteral("resources/trelmatic_files/") + name, "file");
         project = std::make_unique<WebProject>();
         loaded = project->load(root, false);
+        project->buildVirtualFolders(false);
         WebProject::setCurrent(project.get());
 
         window = std::make_unique<QWidget>();

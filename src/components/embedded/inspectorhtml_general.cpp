@@ -12,6 +12,7 @@
 
 #include <QFileInfo>
 #include <QRegExp>
+#include <QSignalBlocker>
 #include <QTextCursor>
 
 namespace {
@@ -98,7 +99,9 @@ void InspectorHtml_general::initMapProperties(WysiwygDataGeneric *data,
     manager->bindGroupBox(ui->main_box, mHtmlData->html_data.activeField());
     manager->bindPlainTextEdit(ui->code_edit, mHtmlData->html_data.codeField());
     manager->bindLineEdit(ui->html_description, &mHtmlData->html_desc);
-    // Files may have come or gone since the code was last shown.
+    // Files may have come or gone since the code was last shown. Colouring
+    // is no edit of the code.
+    const QSignalBlocker blocker(ui->code_edit);
     mHighlighter->rehighlight();
 }
 
