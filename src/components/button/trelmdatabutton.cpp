@@ -130,19 +130,7 @@ void TrelmDataButton::generateElement(HTMLGenerationContext *context, int zIndex
             generation->addImage(context, &state->picto);
         }
     }
-    if (!context->isOutputEnabled())
-        return;
-    HTMLElementTemplateContext templateContext(context);
-    QString html = generateHtml(&templateContext);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONX"), html, 0,
-                                                           false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONY"), html, 0,
-                                                           false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ZINDEX"), html,
-                                                           zIndex, true);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ROTATION"), html, 0,
-                                                           false);
-    context->append(html);
+    appendElementHtml(context, zIndex);
 }
 
 QString TrelmDataButton::buttonHtml(HTMLElementTemplateContext *context,

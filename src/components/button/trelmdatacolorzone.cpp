@@ -86,17 +86,5 @@ void TrelmDataColorZone::generateElement(HTMLGenerationContext *context, int zIn
     if (!context)
         return;
     TrelmDataGeneric::generateElement(context, zIndex);
-    if (!context->isOutputEnabled())
-        return;
-    HTMLElementTemplateContext templateContext(context);
-    QString html = generateHtml(&templateContext);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONX"), html, 0,
-                                                           false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONY"), html, 0,
-                                                           false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ZINDEX"), html,
-                                                           zIndex, true);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ROTATION"), html, 0,
-                                                           false);
-    context->append(html);
+    appendElementHtml(context, zIndex);
 }

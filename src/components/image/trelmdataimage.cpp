@@ -340,19 +340,7 @@ void TrelmDataImage::generateElement(HTMLGenerationContext *context, int zIndex)
         generation->addImage(context, isFancyboxActive() ? &fancybox_big_img
                                                          : &roll_over.rolloverImage());
     }
-    if (!context->isOutputEnabled())
-        return;
-    HTMLElementTemplateContext templateContext(context);
-    QString html = generateHtml(&templateContext);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONX"), html, 0,
-                                                           false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONY"), html, 0,
-                                                           false);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ZINDEX"), html,
-                                                           zIndex, true);
-    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ROTATION"), html, 0,
-                                                           false);
-    context->append(html);
+    appendElementHtml(context, zIndex);
 }
 
 QString TrelmDataImage::editorCssProperties() const
