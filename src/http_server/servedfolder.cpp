@@ -7,6 +7,10 @@
 namespace {
 
 const char *const IndexFiles[] = {"index.html", "index.htm"};
+const QString PreviewFolderName = QStringLiteral("$preview");
+// Where a preview folder delivers the site's files folder, and where that
+// folder lies seen from the site's root.
+const QStringList SiteFilesPath{QStringLiteral("resources"), QStringLiteral("trelmatic_files")};
 
 bool holdsControlCharacter(const QByteArray &bytes)
 {
@@ -25,6 +29,11 @@ ServedFolder::ServedFolder(const QString &root)
 {
     if (!m_root.isEmpty() && !QFileInfo(m_root).isDir())
         m_root.clear();
+    if (!m_root.isEmpty() && QFileInfo(m_root).fileName() == PreviewFolderName) {
+        const QFileInfo files(m_root + QStringLiteral("/../") + SiteFilesPath.join(QLatin1Char('/')));
+        if (files.isDir())
+            m_siteFiles = files.canonicalFilePath();
+    }
 }
 
 bool ServedFolder::isHiddenName(const QString &name)
@@ -34,16 +43,16 @@ bool ServedFolder::isHiddenName(const QString &name)
            || name.compare(QLatin1String("_.config.php"), Qt::CaseInsensitive) == 0;
 }
 
-QString ServedFolder::insideRoot(const QString &path) const
+QString ServedFolder::inside(const QString &folder, const QString &path)
 {
     // The real path, without any link, decides: a link may point anywhere.
     const QString real = QFileInfo(path).canonicalFilePath();
     if (real.isEmpty())
         return QString();
-    if (real == m_root)
+    if (real == folder)
         return real;
-    const QString rootWithSlash = m_root.endsWith(QLatin1Char('/')) ? m_root
-                                                                    : m_root + QLatin1Char('/');
+    const QString rootWithSlash = folder.endsWith(QLatin1Char('/')) ? folder
+                                                                    : folder + QLatin1Char('/');
     if (!real.startsWith(rootWithSlash))
         return QString();
     // A link named like a page may lead to a settings file.
@@ -89,7 +98,16 @@ ServedFolder::Answer ServedFolder::resolve(const QByteArray &encodedPath) const
         names.append(name);
     }
 
-    const QString real = insideRoot(m_root + QLatin1Char('/') + names.join(QLatin1Char('/')));
+    if (!m_siteFiles.isEmpty() && names.size() > SiteFilesPath.size()
+        && names.mid(0, SiteFilesPath.size()) == SiteFilesPath) {
+        // Files only: the site's files folder is never listed.
+        const QString real = inside(
+            m_siteFiles,
+            m_siteFiles + QLatin1Char('/') + names.mid(SiteFilesPath.size()).join(QLatin1Char('/')));
+        return fileAnswer(real);
+    }
+
+    const QString real = inside(m_root, m_root + QLatin1Char('/') + names.join(QLatin1Char('/')));
     if (real.isEmpty())
         return {};
     if (!QFileInfo(real).isDir())
@@ -102,7 +120,7 @@ ServedFolder::Answer ServedFolder::resolve(const QByteArray &encodedPath) const
     for (const char *index : IndexFiles) {
         const QString candidate = real + QLatin1Char('/') + QLatin1String(index);
         if (QFileInfo::exists(candidate))
-            return fileAnswer(insideRoot(candidate));
+            return fileAnswer(inside(m_root, candidate));
     }
     return {};
 }

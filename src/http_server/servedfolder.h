@@ -9,6 +9,12 @@
 // that generation keeps beside the pages (".ht*", "_.ht*", "_.config.php"),
 // and paths holding control characters are not found.
 //
+// A site's "$preview" folder also delivers, below "/resources/trelmatic_files/",
+// the files of the site's own files folder beside it: preview pages refer
+// to them as "../resources/trelmatic_files/...", which a browser asks for
+// there. Nothing else outside the folder is reached, and nothing is ever
+// written.
+//
 // Immutable once built, so the server's threads may share one.
 class ServedFolder
 {
@@ -31,6 +37,9 @@ public:
     // False when the folder does not exist.
     bool isValid() const { return !m_root.isEmpty(); }
     QString root() const { return m_root; }
+    // The site's files folder a preview folder delivers; empty for any
+    // other folder.
+    QString siteFilesFolder() const { return m_siteFiles; }
 
     // encodedPath: the request's path as sent, percent-encoded, beginning
     // with "/". A folder is answered by its "index.html" or "index.htm".
@@ -40,8 +49,11 @@ public:
     static bool isHiddenName(const QString &name);
 
 private:
-    QString insideRoot(const QString &path) const;
+    // The real path of path when it lies inside folder (a real path),
+    // through no hidden name; empty otherwise.
+    static QString inside(const QString &folder, const QString &path);
     Answer fileAnswer(const QString &realPath) const;
 
     QString m_root;
+    QString m_siteFiles;
 };

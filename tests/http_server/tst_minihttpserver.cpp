@@ -117,6 +117,14 @@ void TestMiniHttpServer::initTestCase()
     QVERIFY(TestFiles::writeText(preview() + QStringLiteral(".htpasswd"), "user:secret"));
     QVERIFY(TestFiles::writeText(preview() + QStringLiteral("sub/.htpasswd"), "user:secret"));
     QVERIFY(TestFiles::writeText(m_spaces.path() + QStringLiteral("/plain/a.html"), "plain page"));
+
+    // The site's files, which preview pages reach beside the preview.
+    const QString files = site + QStringLiteral("resources/trelmatic_files/");
+    QVERIFY(TestFiles::writeText(files + QStringLiteral("plan (1).pdf"), "site plan"));
+    QVERIFY(TestFiles::writeText(files + QStringLiteral(".htaccess"), "Deny secret"));
+    QVERIFY(QDir().mkpath(files + QStringLiteral("folder")));
+    QVERIFY(QFile::link(outside + QStringLiteral("secret.html"), files + QStringLiteral("out.html")));
+    QVERIFY(TestFiles::writeText(site + QStringLiteral("resources/images/photo.png"), "secret image"));
     connect(&m_server, &MiniHttpServer::serverStarted, this,
             [this](const QString &url) { m_lastUrl = url; });
 }
@@ -215,6 +223,17 @@ void TestMiniHttpServer::onlyFilesInsideThePreview_data()
     QTest::newRow("password file") << ".htpasswd" << 404 << none;
     QTest::newRow("password file in a folder") << "sub/.htpasswd" << 404 << none;
     QTest::newRow("encoded dots above") << "sub/%2e%2e/%2e%2e/web_project.xml" << 404 << none;
+
+    QTest::newRow("site file") << "resources/trelmatic_files/plan%20%281%29.pdf" << 200
+                               << QByteArray("site plan");
+    QTest::newRow("site files not listed") << "resources/trelmatic_files/" << 404 << none;
+    QTest::newRow("site files folder") << "resources/trelmatic_files/folder/" << 404 << none;
+    QTest::newRow("access file in site files") << "resources/trelmatic_files/.htaccess" << 404
+                                               << none;
+    QTest::newRow("link out of site files") << "resources/trelmatic_files/out.html" << 404 << none;
+    QTest::newRow("other site resources") << "resources/images/photo.png" << 404 << none;
+    QTest::newRow("above site files")
+        << "resources/trelmatic_files/%2e%2e/images/photo.png" << 404 << none;
 
     // A planted password file locks nothing.
     QTest::newRow("home page") << "index.html" << 200 << QByteArray("home page");

@@ -6,10 +6,9 @@
 #include <QString>
 
 // The data of the custom-HTML block: code the user writes, placed on the
-// page as it stands, with the site files the code refers to.
-//
-// Only the stored form is here so far; the editor object, the inspector
-// page and the HTML written into pages come with the component.
+// page as it stands, with the site files the code refers to. A file is
+// written into the code as ZU_INTERN_URL[name]; each kind of page gets the
+// address under which it reaches that file.
 class TrelmDataHtml : public TrelmDataGeneric
 {
     QUILLORA_XML_CLASS
@@ -19,6 +18,10 @@ public:
     TrelmDataHtml();
     ~TrelmDataHtml() override;
 
+    // A member copy of another block (base members, code, attached files,
+    // switch, title, preview); a null source changes nothing.
+    XmlMapping *copyFrom(const XmlMapping *other) override;
+    WysiwygModuleGeneric *createModule() override;
     // "html_data", "html_desc" and "enabled_preview" in place of the base's
     // "background": the block has none.
     void mapData(XmlMappingContext *ctx) override;
@@ -29,6 +32,21 @@ public:
     bool isEmbeddedObject() const override;
     // The code is switched on, empty or not.
     bool hasContent() const override;
+
+    // The positioned block holding the code between two marker comments;
+    // empty while the code is off, and in the editor's own rendering while
+    // the preview is off.
+    QString generateHtml(HTMLElementTemplateContext *context) override;
+    void generateElement(HTMLGenerationContext *context, int zIndex) override;
+
+    // The code as it goes into a page of context: empty while it is off;
+    // code saved as Qt rich text gives its text, with dark green characters
+    // escaped for a script string and dark red ones as character
+    // references; broken file markers are dropped, the others become the
+    // file's address for the context.
+    QString generatedCode(HTMLElementTemplateContext *context) const;
+    // Every character above 127 as a decimal character reference.
+    static QString encodeNonAscii(const QString &text);
 
     HtmlCodeData html_data;
     // The user's title of the block.

@@ -1,5 +1,8 @@
 #include "components/frame/trelmdataframe.h"
 
+#include "components/frame/trelmmoduleframe.h"
+#include "generation/htmlelementtemplatecontext.h"
+
 QUILLORA_REGISTER_XML_CLASS(TrelmDataFrame);
 
 TrelmDataFrame::TrelmDataFrame()
@@ -8,6 +11,23 @@ TrelmDataFrame::TrelmDataFrame()
 }
 
 TrelmDataFrame::~TrelmDataFrame() = default;
+
+XmlMapping *TrelmDataFrame::copyFrom(const XmlMapping *other)
+{
+    const auto *source = dynamic_cast<const TrelmDataFrame *>(other);
+    if (!source || source == this)
+        return this;
+    static_cast<TrelmDataGeneric &>(*this) = static_cast<const TrelmDataGeneric &>(*source);
+    frame_data.link = source->frame_data.link;
+    comp_desc = source->comp_desc;
+    enabled_preview = source->enabled_preview;
+    return this;
+}
+
+WysiwygModuleGeneric *TrelmDataFrame::createModule()
+{
+    return new TrelmModuleFrame();
+}
 
 void TrelmDataFrame::mapData(XmlMappingContext *ctx)
 {
@@ -51,4 +71,38 @@ QString TrelmDataFrame::frameName() const
     // ends at a NUL character.
     const QByteArray bytes = name.toLatin1();
     return QStringLiteral("frm-") + QString::fromLatin1(bytes.constData());
+}
+
+QString TrelmDataFrame::generateHtml(HTMLElementTemplateContext *context)
+{
+    const bool linked = frame_data.link.isDefined();
+    const QString url = linked ? frame_data.link.genericWebUrl(context) : QString();
+    const QRect box = rect();
+
+    // The name and the address are escaped: a title may hold a quotation
+    // mark, and an address an ampersand.
+    QString html = QStringLiteral("<iframe class=\"zu-comp\" ");
+    html += QStringLiteral("style=\"");
+    html += sizeCss(context, geometry.z);
+    html += QStringLiteral("\" ");
+    html += QStringLiteral(" name=\"");
+    html += frameName().toHtmlEscaped();
+    html += QStringLiteral("\" ");
+    html += QStringLiteral("frameborder=\"0\" width=\"");
+    html += QString::number(box.width());
+    html += QStringLiteral("px\" height=\"");
+    html += QString::number(box.height());
+    html += QStringLiteral("px\" ");
+    if (linked) {
+        html += QStringLiteral("src=\"");
+        html += url.toHtmlEscaped();
+        html += QStringLiteral("\" ");
+    }
+    html += QStringLiteral("scrolling=\"auto\"></iframe>");
+    return html;
+}
+
+void TrelmDataFrame::generateElement(HTMLGenerationContext *context, int zIndex)
+{
+    appendPlacedHtml(context, zIndex);
 }

@@ -19,8 +19,11 @@
 #include "editor/scene/trelmmodulegeneric.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwyginspector.h"
+#include "components/anchor/inspectoranchor_general.h"
 #include "components/button/inspectorbutton_general.h"
 #include "components/button/inspectorbutton_text.h"
+#include "components/embedded/inspectorhtml_general.h"
+#include "components/frame/inspectorframe_general.h"
 #include "components/image/inspectorimage_cropping.h"
 #include "components/image/inspectorimage_fancybox.h"
 #include "components/image/inspectorimage_general.h"
@@ -296,6 +299,9 @@ void WysiwygTrelmaticView::createInspectorSheets()
     registerSheet<InspectorSound_general>(pageInspector);
     registerSheet<InspectorSound_design>(pageInspector);
     registerSheet<InspectorVideo_generalV3>(pageInspector);
+    registerSheet<InspectorFrame_general>(pageInspector);
+    registerSheet<InspectorHtml_general>(pageInspector);
+    registerSheet<InspectorAnchor_general>(pageInspector);
     registerSheet<InspectorBackground>(pageInspector);
     registerSheet<InspectorHyperlink>(pageInspector);
     registerSheet<InspectorDialogCustomization>(pageInspector);

@@ -270,10 +270,14 @@ void TrelmModuleGeneric::reloadWebKitRenderer()
     const QString document =
         rendererDocument(include + rendererHeadCode(), context.languageKey(), placed);
 
-    // The editor script is included by its path in the installation: the
-    // document is based there so that the path resolves to that file.
-    const QUrl base = QUrl::fromLocalFile(
-        QDir(LibrariesResource::fileResourcesFolder()).absolutePath() + QLatin1Char('/'));
+    // The editor script is included by its absolute path in the
+    // installation; the document is based there unless the component
+    // resolves its own relative addresses elsewhere.
+    const QUrl base = !mBaseUrl.isEmpty()
+                          ? mBaseUrl
+                          : QUrl::fromLocalFile(QDir(LibrariesResource::fileResourcesFolder())
+                                                    .absolutePath()
+                                                + QLatin1Char('/'));
     mRendererLoading = true;
     mWebKitRenderer->mainFrame()->setHtml(document, base);
 }

@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <QUrl>
 
 class QPainter;
 class QWebPage;
@@ -115,6 +116,9 @@ protected:
     bool mWebKitRenderingEnabled = true;
     QPointer<QWebPage> mWebKitRenderer;
     int mRendererMargin = 30;
+    // Where the rendering's relative addresses lead; the installation's
+    // script folder when empty.
+    QUrl mBaseUrl;
     QString mLastElementHtml;
     QSize mLastViewportSize;
     bool mRendererLoading = false;

@@ -8,15 +8,15 @@
 
 const QString HtmlCodeData::fileMarker = QStringLiteral("ZU_INTERN_URL");
 const QString HtmlCodeData::invalidFileMarker = QStringLiteral("ZU_INTERN_URL[*invalid*]");
+const QString HtmlCodeData::fileMarkerPattern = QStringLiteral("ZU_INTERN_URL\\[([^\\]]+)\\]");
 
 namespace {
 
-// A marker ends at the first closing bracket, so a name may hold round
-// brackets ("photo (1).jpg", as the file chooser offers it).
+const QString InvalidName = QStringLiteral("*invalid*");
+
 const QRegularExpression &markerPattern()
 {
-    static const QRegularExpression pattern(HtmlCodeData::fileMarker
-                                            + QStringLiteral("\\[([^\\]]+)\\]"));
+    static const QRegularExpression pattern(HtmlCodeData::fileMarkerPattern);
     return pattern;
 }
 
@@ -52,6 +52,31 @@ void HtmlCodeData::addAttachedFile(const QString &name)
     link.setTypeValue(HyperLink::FileLink);
     link.setUrl(name);
     m_attachedFiles.append(link);
+}
+
+QString HtmlCodeData::fileReference(const QString &name)
+{
+    return fileMarker + QLatin1Char('[') + name + QLatin1Char(']');
+}
+
+QStringList HtmlCodeData::referencedFiles() const
+{
+    QStringList names;
+    QRegularExpressionMatchIterator markers = markerPattern().globalMatch(m_code);
+    while (markers.hasNext())
+        names.append(markers.next().captured(1));
+    return names;
+}
+
+void HtmlCodeData::attachReferencedFiles()
+{
+    m_attachedFiles.clear();
+    for (const QString &name : referencedFiles()) {
+        // A broken marker names no file: attached, it would be looked for
+        // and sent at every publication.
+        if (name != InvalidName)
+            addAttachedFile(name);
+    }
 }
 
 bool HtmlCodeData::isAttached(const QString &name) const

@@ -5,6 +5,7 @@
 #include "core/serialization/xmlmappingvector.h"
 
 #include <QString>
+#include <QStringList>
 
 class ResourceReferenceOperation;
 
@@ -18,6 +19,13 @@ public:
     // The marker of a file reference, and the marker a broken one becomes.
     static const QString fileMarker;
     static const QString invalidFileMarker;
+    // The regular expression of a marker; its first group is the file name.
+    // A name ends at the first closing bracket, so that it may hold round
+    // brackets ("photo (1).jpg", as the file chooser offers it).
+    static const QString fileMarkerPattern;
+
+    // The marker that refers to the file name.
+    static QString fileReference(const QString &name);
 
     HtmlCodeData();
     ~HtmlCodeData() override;
@@ -31,11 +39,20 @@ public:
     void setCode(const QString &code) { m_code = code; }
     bool isActive() const { return m_active; }
     void setActive(bool active) { m_active = active; }
+    // The fields themselves, for the editors that bind to them.
+    QString *codeField() { return &m_code; }
+    bool *activeField() { return &m_active; }
 
     const XmlMappingVector<HyperLink> &attachedFiles() const { return m_attachedFiles; }
     void clearAttachedFiles();
     // Appends a file link to name; duplicates are not checked.
     void addAttachedFile(const QString &name);
+
+    // The file names of the code's markers, in order, repeats included.
+    QStringList referencedFiles() const;
+    // Makes the attached list the files the markers name: one link per
+    // marker, repeats included; broken markers attach nothing.
+    void attachReferencedFiles();
 
     // Rewrites every marker whose file is not attached (or, with checkExists,
     // not present in folder, which ends with a separator) as the invalid

@@ -92,6 +92,14 @@ void HTMLSyntaxHighlighter::setCaptureRule(const QRegExp &expression,
     rehighlight();
 }
 
+void HTMLSyntaxHighlighter::setCaptureCheck(const std::function<bool(const QString &)> &accepted,
+                                            const QTextCharFormat &rejectedFormat)
+{
+    m_captureAccepted = accepted;
+    m_captureRejectedFormat = rejectedFormat;
+    rehighlight();
+}
+
 void HTMLSyntaxHighlighter::highlightBlock(const QString &text)
 {
     for (const HighlightingRule &rule : qAsConst(m_rules)) {
@@ -143,8 +151,10 @@ void HTMLSyntaxHighlighter::highlightBlock(const QString &text)
             const QString group = expression.cap(1);
             if (!group.isEmpty()) {
                 const int offset = expression.cap(0).indexOf(group);
+                const bool accepted = !m_captureAccepted || m_captureAccepted(group);
                 if (offset >= 0)
-                    setFormat(pos + offset, group.length(), m_captureGroupFormat);
+                    setFormat(pos + offset, group.length(),
+                              accepted ? m_captureGroupFormat : m_captureRejectedFormat);
             }
             // Overlapping matches count as well.
             ++pos;

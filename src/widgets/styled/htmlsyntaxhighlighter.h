@@ -5,6 +5,8 @@
 #include <QTextCharFormat>
 #include <QVector>
 
+#include <functional>
+
 class QPlainTextEdit;
 class QTextEdit;
 
@@ -28,6 +30,11 @@ public:
     // capture group groupFormat; an empty expression switches it off.
     void setCaptureRule(const QRegExp &expression, const QTextCharFormat &matchFormat,
                         const QTextCharFormat &groupFormat);
+    // A capture group for which accepted answers false gets rejectedFormat
+    // instead of the group format; an empty function accepts every group.
+    // Only what is shown changes: the text is left alone.
+    void setCaptureCheck(const std::function<bool(const QString &)> &accepted,
+                         const QTextCharFormat &rejectedFormat);
 
 protected:
     void highlightBlock(const QString &text) override;
@@ -52,6 +59,8 @@ private:
     QRegExp m_captureExpression;
     QTextCharFormat m_captureFormat;
     QTextCharFormat m_captureGroupFormat;
+    std::function<bool(const QString &)> m_captureAccepted;
+    QTextCharFormat m_captureRejectedFormat;
     QTextCharFormat m_tagFormat;
     QRegExp m_scriptStartExpression;
     QRegExp m_scriptEndExpression;

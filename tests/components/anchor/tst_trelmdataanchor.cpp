@@ -1,8 +1,13 @@
 #include "components/anchor/trelmdataanchor.h"
+#include "components/anchor/trelmmoduleanchor.h"
+#include "generation/htmlelementtemplatecontext.h"
+#include "generation/htmlgenerationcontext.h"
+#include "support/generationrun.h"
 
 #include "core/serialization/xmlmapping.h"
 
 #include <QDomDocument>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -20,6 +25,80 @@ private slots:
         QVERIFY(!anchor.hasContent());
         anchor.setAnchorName(QStringLiteral("form"));
         QVERIFY(anchor.hasContent());
+    }
+
+    void element_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("inside");
+        QTest::newRow("named") << "intro" << "<a name=\"anchor-intro\">&nbsp;</a>";
+        QTest::newRow("unnamed") << "" << "";
+        // Names of older pages were never checked.
+        QTest::newRow("older name") << "a\"b<c" << "<a name=\"anchor-a&quot;b&lt;c\">&nbsp;</a>";
+    }
+
+    void element()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, inside);
+        TrelmDataAnchor anchor;
+        anchor.geometry.pos = QPoint(4, 8);
+        anchor.setAnchorName(name);
+        HTMLElementTemplateContext context;
+        context.setInternalPreview(false);
+        QCOMPARE(anchor.generateHtml(&context),
+                 QStringLiteral("<div class=\"zu-comp\" style=\"")
+                     + anchor.sizeCss(&context, anchor.geometry.z) + QStringLiteral("\">") + inside
+                     + QStringLiteral("</div>"));
+        QCOMPARE(anchor.generateHtml(nullptr), QString());
+    }
+
+    void placedInPage()
+    {
+        TrelmDataAnchor anchor;
+        anchor.geometry.pos = QPoint(7, 9);
+        anchor.setAnchorName(QStringLiteral("intro"));
+        QTemporaryDir dir;
+        GenerationRun run(nullptr, dir.path() + QStringLiteral("/out/"));
+        HTMLGenerationContext context(&run.global, QStringLiteral("index.wpml"));
+        anchor.generateElement(&context, 3);
+        QCOMPARE(context.output(),
+                 QStringLiteral("<div class=\"zu-comp\" style=\"position:absolute;z-index:3;left:7px;"
+                                "top:9px;width:100px;height:30px;\"><a name=\"anchor-intro\">&nbsp;</a>"
+                                "</div>"));
+        HTMLGenerationContext silent(&run.global, QStringLiteral("index.wpml"));
+        silent.setOutputEnabled(false);
+        anchor.generateElement(&silent, 3);
+        QVERIFY(silent.output().isEmpty());
+    }
+
+    void copyAndModule()
+    {
+        TrelmDataAnchor anchor;
+        anchor.setAnchorName(QStringLiteral("top"));
+        anchor.geometry.pos = QPoint(2, 3);
+        anchor.hidden_langs = QStringList{QStringLiteral("de")};
+        TrelmDataAnchor copy;
+        QCOMPARE(copy.copyFrom(nullptr), &copy);
+        copy.copyFrom(&anchor);
+        QCOMPARE(copy.toXmlString(QStringLiteral("dump"), true),
+                 anchor.toXmlString(QStringLiteral("dump"), true));
+
+        // A new anchor takes the editor's size; a loaded one keeps its own.
+        for (const bool isNew : {true, false}) {
+            std::unique_ptr<WysiwygModuleGeneric> module(anchor.createModule());
+            QVERIFY(qobject_cast<TrelmModuleAnchor *>(module.get()));
+            auto *data = new TrelmDataAnchor;
+            data->geometry.size = QSize(60, 20);
+            module->setData(data);
+            module->initComponent(isNew);
+            QCOMPARE(module->data()->geometry.size, isNew ? QSize(140, 35) : QSize(60, 20));
+            QCOMPARE(module->inspectorSheetNames(),
+                     (QStringList{"InspectorAnchor_general", "InspectorGeometry"}));
+            QCOMPARE(module->inspectorTitle(), QStringLiteral("Anchor properties"));
+            QVERIFY(!module->isRotatable());
+            QVERIFY(!module->onPropertyChanged(nullptr, data, module->referenceData()));
+        }
     }
 
     // Every element survives saving and reading; an anchor has no box style.

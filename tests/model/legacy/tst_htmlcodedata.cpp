@@ -21,6 +21,8 @@ private slots:
     void diskCheck_data();
     void diskCheck();
     void operationReachesAttachedFiles();
+    void attachReferencedFiles_data();
+    void attachReferencedFiles();
 };
 
 void TestHtmlCodeData::newRecord()
@@ -173,6 +175,37 @@ void TestHtmlCodeData::operationReachesAttachedFiles()
     data.applyOperation(&files);
     QCOMPARE(files.results(), (QStringList{QStringLiteral("map.zip"), QStringLiteral("plan.pdf")}));
     data.applyOperation(nullptr);
+}
+
+void TestHtmlCodeData::attachReferencedFiles_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("attached");
+    QTest::newRow("twice, twice attached")
+        << "<a href=\"ZU_INTERN_URL[a.pdf]\">x</a><img src=\"ZU_INTERN_URL[a.pdf]\">"
+        << QStringList{"a.pdf", "a.pdf"};
+    QTest::newRow("round brackets") << "ZU_INTERN_URL[photo (1).jpg]"
+                                    << QStringList{"photo (1).jpg"};
+    QTest::newRow("broken marker attaches nothing") << "ZU_INTERN_URL[*invalid*]ZU_INTERN_URL[b]"
+                                                    << QStringList{"b"};
+    QTest::newRow("no marker") << "<b>x</b>" << QStringList();
+}
+
+void TestHtmlCodeData::attachReferencedFiles()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, attached);
+    HtmlCodeData record;
+    record.addAttachedFile(QStringLiteral("stale.pdf"));
+    record.setCode(code);
+    record.attachReferencedFiles();
+    QStringList names;
+    for (const HyperLink &link : record.attachedFiles()) {
+        QVERIFY(link.isFileLink());
+        names << link.trimmedUrl();
+    }
+    QCOMPARE(names, attached);
+    QCOMPARE(record.code(), code);
 }
 
 QTEST_GUILESS_MAIN(TestHtmlCodeData)

@@ -200,6 +200,16 @@ void tst_HTMLSyntaxHighlighter::captureRule()
     // A pattern that matches the empty text still ends.
     highlighter.setCaptureRule(QRegExp(QStringLiteral("b*")), colourFormat(Qt::darkGreen), bold);
     QCOMPARE(codes(document, 0), QStringLiteral("....G....."));
+
+    // A group the check refuses is shown apart; the text stays as it is.
+    document.setPlainText(QStringLiteral("{ab} {cd}"));
+    highlighter.setCaptureRule(braces, colourFormat(Qt::gray), colourFormat(Qt::darkMagenta));
+    highlighter.setCaptureCheck([](const QString &group) { return group == QLatin1String("ab"); },
+                                colourFormat(Qt::darkGreen));
+    QCOMPARE(codes(document, 0), QStringLiteral("gMMg.gGGg"));
+    QCOMPARE(document.toPlainText(), QStringLiteral("{ab} {cd}"));
+    highlighter.setCaptureCheck({}, QTextCharFormat());
+    QCOMPARE(codes(document, 0), QStringLiteral("gMMg.gMMg"));
 }
 
 void tst_HTMLSyntaxHighlighter::constructorsAttach()

@@ -1,0 +1,77 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+    <context>
+        <name>TrelmModuleFrame</name>
+        <message>
+            <source>Frame properties</source>
+            <translation>Frame properties</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrelmModuleHtml</name>
+        <message>
+            <source>Html properties</source>
+            <translation>HTML code properties</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrelmModuleAnchor</name>
+        <message>
+            <source>Anchor properties</source>
+            <translation>Anchor properties</translation>
+        </message>
+    </context>
+    <context>
+        <name>InspectorHtml_general</name>
+        <message>
+            <source>Add the url of a file in your HTML code</source>
+            <translation>Insert the address of one of the site's files into the code</translation>
+        </message>
+    </context>
+    <context>
+        <name>inspect_frame_generalClass</name>
+        <message>
+            <source>inspect_frame_generalClass</source>
+            <translation>Frame</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <source>Enable preview</source>
+            <translation>Show the page in the editor</translation>
+        </message>
+    </context>
+    <context>
+        <name>inspect_html_generalClass</name>
+        <message>
+            <source>inspect_html_generalClass</source>
+            <translation>HTML code</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <source>Enable preview</source>
+            <translation>Show the result in the editor</translation>
+        </message>
+        <message>
+            <source>activate code</source>
+            <translation>Code switched on</translation>
+        </message>
+    </context>
+    <context>
+        <name>inspect_anchor_generalClass</name>
+        <message>
+            <source>inspect_anchor_generalClass</source>
+            <translation>Anchor</translation>
+        </message>
+        <message>
+            <source>Anchor name</source>
+            <translation>Anchor name</translation>
+        </message>
+    </context>
+</TS>
