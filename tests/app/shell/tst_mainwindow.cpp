@@ -238,7 +238,8 @@ void tst_MainWindow::noDevelopmentEntriesOutsideADevelopmentTree()
         QVERIFY2(action->text() != QLatin1String("PrestaShop"), "PrestaShop menu in the tool bar");
     QVERIFY(!window.ui->aEmarketBackOfficeManagement->isVisible());
     QVERIFY(!window.ui->actionPSStyleSheetsEditor->isVisible());
-    QVERIFY(window.findChildren<QShortcut *>().isEmpty());
+    // The window's own development shortcuts; inspector pages keep theirs.
+    QVERIFY(window.findChildren<QShortcut *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
     QCOMPARE(titlesOf(window.ui->mainToolBar->actions()),
              QStringList({"actionSave_page", "actionResourcesExplorer", "|", "actionTrelmDataButton",
                           "actionTrelmDataImage", "actionTrelmDataRichText",

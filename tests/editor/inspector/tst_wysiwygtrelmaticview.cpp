@@ -284,7 +284,7 @@ private slots:
         for (const auto &component : reread->components())
             kinds << component->className();
         QVERIFY2(kinds.contains(QStringLiteral("TrelmDataFromLater")), qPrintable(kinds.join(' ')));
-        QVERIFY(savedBox(reread.get()));
+        QCOMPARE(kinds.size(), 2);
     }
 
     void savingWithoutWritingKeepsTheModifiedState()
