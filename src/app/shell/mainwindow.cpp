@@ -66,7 +66,6 @@
 #include "shop/components/backofficeloginpage.h"
 #include "shop/components/customwebpage.h"
 #include "shop/components/prestashopjson.h"
-#include "shop/components/prestashopnetworkmanager.h"
 #include "shop/installer/prestashopresources.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/look/pscustomizationdialog.h"
@@ -140,7 +139,7 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(std::make_unique<Ui_MainWindowClass>())
 {
     DebugWidget::instance(this);
-    CustomWebPage::setJavaScriptLogEnabled(false);
+    CustomWebPage::setJavaScriptMessagesShown(false);
 
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("[*]") + windowTitle());
@@ -2093,9 +2092,7 @@ void MainWindow::on_aEmarketBackOfficeManagement_triggered()
     PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
     if (!synchronizer)
         return;
-    // Read here, not by the shop client: sent past its bookkeeping.
-    QNetworkAccessManager *manager = synchronizer->networkManager();
-    QNetworkReply *reply = manager->get(
+    QNetworkReply *reply = synchronizer->networkManager()->get(
         QNetworkRequest(QUrl(synchronizer->adminFolderRequestUrl())));
     mBackOfficeReply = reply;
     reply->setProperty(ActionKindProperty, BackOfficeAction);
@@ -2128,9 +2125,7 @@ void MainWindow::editPrestaShopStyleSheets(int source)
     PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
     if (mStyleSheetsReply || !synchronizer)
         return;
-    // Read here, not by the shop client: sent past its bookkeeping.
-    QNetworkAccessManager *manager = synchronizer->networkManager();
-    QNetworkReply *reply = manager->get(
+    QNetworkReply *reply = synchronizer->networkManager()->get(
         QNetworkRequest(QUrl(synchronizer->adminFolderRequestUrl())));
     mStyleSheetsReply = reply;
     ComponentLayoutPair pair;

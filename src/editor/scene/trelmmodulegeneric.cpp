@@ -14,7 +14,6 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "shop/components/customwebpage.h"
-#include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 
 #include <QAction>
