@@ -31,8 +31,9 @@ LayoutRuleCursorWidget::~LayoutRuleCursorWidget() = default;
 
 QPixmap LayoutRuleCursorWidget::pixmap(Qt::Orientation orientation)
 {
-    const QString key = orientation == Qt::Horizontal ? QStringLiteral(":/ruler/cursor.png")
-                                                      : QStringLiteral(":/ruler/cursor-vertical.png");
+    // The vertical marker is the horizontal picture turned; each is cached.
+    const QString key = orientation == Qt::Horizontal ? QStringLiteral("layout-rule-cursor-h")
+                                                      : QStringLiteral("layout-rule-cursor-v");
     QPixmap image;
     if (QPixmapCache::find(key, &image))
         return image;

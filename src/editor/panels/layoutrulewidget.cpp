@@ -31,8 +31,9 @@ LayoutRuleWidget::~LayoutRuleWidget() = default;
 
 QPixmap LayoutRuleWidget::background(Qt::Orientation orientation)
 {
-    const QString key = orientation == Qt::Horizontal ? QStringLiteral(":/ruler/background.png")
-                                                      : QStringLiteral(":/ruler/background-vertical.png");
+    // The vertical strip is the horizontal picture turned; each is cached.
+    const QString key = orientation == Qt::Horizontal ? QStringLiteral("layout-rule-background-h")
+                                                      : QStringLiteral("layout-rule-background-v");
     QPixmap pixmap;
     if (QPixmapCache::find(key, &pixmap))
         return pixmap;
