@@ -37,6 +37,7 @@
 #include <QPushButton>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include <quazip/quazip.h>
@@ -275,7 +276,6 @@ private:
     QString m_defaultBrowserLog;
     QProcess m_shop;
     QString m_shopUrl;
-    QString m_shopLog;
     QByteArray m_originalPath;
 };
 
@@ -320,15 +320,11 @@ void tst_MainWindowPublishing::initTestCase()
     qputenv("PATH", root.toLocal8Bit() + "/path:" + m_originalPath);
 
     // The shop: a stub of its API module, served by PHP's own server. It
-    // logs every request and answers the install state and the back-office
-    // folder.
+    // answers the install state and the back-office folder.
     const QString shopRoot = root + "/shop";
-    m_shopLog = shopRoot + "/requests.log";
     QVERIFY(TestFiles::writeText(
         shopRoot + "/router.php",
         "<?php\n"
-        "file_put_contents(__DIR__ . '/requests.log', $_SERVER['REQUEST_URI'] . \"\\n\", "
-        "FILE_APPEND);\n"
         "header('Content-Type: application/json');\n"
         "$q = isset($_GET['q']) ? $_GET['q'] : '';\n"
         "if ($q === 'installState') {\n"
@@ -377,7 +373,6 @@ void tst_MainWindowPublishing::init()
 {
     QFile::remove(m_browserLog);
     QFile::remove(m_defaultBrowserLog);
-    QFile::remove(m_shopLog);
     QDir(siteRoot()).removeRecursively();
     makeSite(siteRoot());
     ApplicationSettings::instance().setInternetBrowser(m_installation.path() + "/bin/browser");
@@ -559,16 +554,16 @@ void tst_MainWindowPublishing::shopUpdateIsOfferedOncePerSiteAndRun()
     QVERIFY(openSite(window));
     PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
     QVERIFY(synchronizer);
-    // A shop address of this test's own: requests of earlier tests that the
-    // shop logs late are not counted.
-    const QString shopPath = QStringLiteral("/offered-once");
-    synchronizer->setShopUrl(m_shopUrl + shopPath);
-    const auto installStateRequests = [this, &shopPath] {
-        const QStringList requests = readAll(m_shopLog).split('\n', Qt::SkipEmptyParts);
-        return requests.filter(QRegularExpression(
-                   "^" + QRegularExpression::escape(shopPath) + "/zu/\\?.*q=installState"))
-            .size();
-    };
+    synchronizer->setShopUrl(m_shopUrl + QStringLiteral("/offered-once"));
+    // What the application asks is counted on its side: the HTTP layer may
+    // send a request again on a fresh connection when the stub server drops
+    // one, and that is not the application asking twice.
+    int installStateRequests = 0;
+    connect(synchronizer->networkManager(), &QNetworkAccessManager::finished, this,
+            [&installStateRequests](QNetworkReply *reply) {
+                if (QUrlQuery(reply->url()).queryItemValue("q") == "installState")
+                    ++installStateRequests;
+            });
     DialogDriver driver(QDialogButtonBox::No);
 
     // The shop reports its PrestaShop version and no API module version:
@@ -576,13 +571,12 @@ void tst_MainWindowPublishing::shopUpdateIsOfferedOncePerSiteAndRun()
     window.checkPrestaShopApiVersion_timeout();
     QTRY_COMPARE_WITH_TIMEOUT(driver.boxes.size(), 1, 10000);
     QVERIFY(driver.boxes.first().startsWith("An api update is available for your shop."));
-    // The shop logs a request before it answers: the one asked is there.
-    QCOMPARE(installStateRequests(), 1);
+    QCOMPARE(installStateRequests, 1);
 
     // The same site is not asked again during the run.
     window.checkPrestaShopApiVersion_timeout();
     QTest::qWait(300);
-    QCOMPARE(installStateRequests(), 1);
+    QCOMPARE(installStateRequests, 1);
     QCOMPARE(driver.boxes.size(), 1);
 }
 
@@ -603,7 +597,12 @@ void tst_MainWindowPublishing::backOfficeLoginKeepsThePasswordOutOfAddresses()
     {
         MainWindow window;
         QVERIFY(openSite(window));
-        PrestaShopSynchronizer::current()->setShopUrl(m_shopUrl);
+        PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+        synchronizer->setShopUrl(m_shopUrl);
+        // Counted on the application's side, as the HTTP layer may resend.
+        QStringList requests;
+        connect(synchronizer->networkManager(), &QNetworkAccessManager::finished, this,
+                [&requests](QNetworkReply *reply) { requests << reply->url().toString(); });
         DialogDriver driver;
 
         // The second click comes before the shop answers.
@@ -612,7 +611,6 @@ void tst_MainWindowPublishing::backOfficeLoginKeepsThePasswordOutOfAddresses()
         QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 1, 10000);
         QTest::qWait(300);
         QCOMPARE(catcher.urls.size(), 1);
-        const QStringList requests = readAll(m_shopLog).split('\n');
         QCOMPARE(requests.size(), 1);
         QVERIFY(requests.first().contains("q=backoffice"));
         QVERIFY(driver.boxes.isEmpty());
