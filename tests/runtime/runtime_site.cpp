@@ -137,6 +137,15 @@ void buildEffects(SiteFolder &site)
     look.state_over.picto.setImageName(QStringLiteral("picto.png"));
     look.state_normal.personalized_picto = false;
 
+    // A gradient look under the pointer: white down to blue.
+    TrelmDataButton *shaded = addButton(home, QRect(20, 400, 160, 50), QStringLiteral("Shade"));
+    ButtonGraphicProperties &shade = shaded->graphic_props;
+    shade.button_style = 1;
+    shade.state_over.personalized_bg = true;
+    shade.state_over.chain_colors = false;
+    shade.state_over.bg.color = TrelmColor(QColor(Qt::white));
+    shade.state_over.bg_3d_color = TrelmColor(QColor(Qt::blue));
+
     auto *rollover = SiteFolder::addComponent<TrelmDataImage>(home, QRect(20, 120, 100, 100));
     rollover->roll_over.setImage(QStringLiteral("normal.png"));
     rollover->roll_over.setRolloverImage(QStringLiteral("over.png"));
@@ -167,6 +176,26 @@ void buildEffects(SiteFolder &site)
                                             "and again, and again, and again, and again"));
 }
 
+// The three placements of a page background, on centred 800-wide pages.
+void buildLayout(SiteFolder &site)
+{
+    addPicture(site, QStringLiteral("tile.png"), QSize(40, 40), Qt::magenta);
+    const QList<QPair<QString, int>> placements = {
+        {QStringLiteral("index.wpml"), 0},
+        {QStringLiteral("window.wpml"), 2},
+        {QStringLiteral("centre.wpml"), 3},
+    };
+    for (const auto &placement : placements) {
+        WebPageData *page = site.addPage(placement.first);
+        PageProperties *settings = page->backgroundProperties();
+        settings->backgroundImage().setImageName(QStringLiteral("tile.png"));
+        settings->bg_repeat_h = false;
+        settings->bg_repeat_v = false;
+        settings->type_bg_img = placement.second;
+        addZone(page, QRect(0, 0, 100, 380), Qt::gray);
+    }
+}
+
 // A page whose own head code fails: the bench must see the error.
 void buildBroken(SiteFolder &site)
 {
@@ -184,6 +213,7 @@ struct Fixture
 const Fixture Fixtures[] = {
     {"links", buildLinks},
     {"effects", buildEffects},
+    {"layout", buildLayout},
     {"broken", buildBroken},
 };
 

@@ -14,10 +14,11 @@ class TestEffects(browser.BrowserTestCase):
         self.open('index.html')
 
     def test_button_hover(self):
-        outer = self.element('.zu-button-link')
-        body = self.element('.zu-button-link button')
-        label = self.element('.zu-but-txt')
-        picture = self.element('.zu-button-link button img')
+        outer = self.driver.find_element(
+            'xpath', '//div[contains(@class, "zu-button-link")][contains(., "Hover")]')
+        body = outer.find_element('css selector', 'button')
+        label = outer.find_element('css selector', '.zu-but-txt')
+        picture = outer.find_element('css selector', 'button img')
 
         def look():
             return (self.computed(body, 'border-top-color'), self.computed(label, 'color'),
@@ -35,6 +36,19 @@ class TestEffects(browser.BrowserTestCase):
                       5, picture)
         self.leave()
         self.assertEqual(look(), before)
+
+    def test_button_hover_gradient(self):
+        outer = self.driver.find_element(
+            'xpath', '//div[contains(@class, "zu-button-link")][contains(., "Shade")]')
+        body = outer.find_element('css selector', 'button')
+        before = self.computed(body, 'background-image')
+        self.hover(outer)
+        during = self.computed(body, 'background-image')
+        self.assertTrue(during.startswith('linear-gradient('), during)
+        self.assertIn('rgb(255, 255, 255) 40%', during)
+        self.assertIn('rgb(0, 0, 255)', during)
+        self.leave()
+        self.assertEqual(self.computed(body, 'background-image'), before)
 
     def test_rollover(self):
         image = self.element('img.zu-img[class*="over("]')
