@@ -136,6 +136,8 @@ void buildEffects(SiteFolder &site)
     look.state_over.personalized_picto = true;
     look.state_over.picto.setImageName(QStringLiteral("picto.png"));
     look.state_normal.personalized_picto = false;
+    look.state_normal.inner_border_color = TrelmColor(QColor(Qt::white));
+    look.state_over.inner_border_color = TrelmColor(QColor(Qt::blue));
 
     // A gradient look under the pointer: white down to blue.
     TrelmDataButton *shaded = addButton(home, QRect(20, 400, 160, 50), QStringLiteral("Shade"));
@@ -145,6 +147,12 @@ void buildEffects(SiteFolder &site)
     shade.state_over.chain_colors = false;
     shade.state_over.bg.color = TrelmColor(QColor(Qt::white));
     shade.state_over.bg_3d_color = TrelmColor(QColor(Qt::blue));
+
+    // A picture under the pointer.
+    TrelmDataButton *pictured =
+        addButton(home, QRect(220, 400, 160, 50), QStringLiteral("Picture"));
+    pictured->graphic_props.state_over.personalized_bg = true;
+    pictured->graphic_props.state_over.bg.image.setImageName(QStringLiteral("over.png"));
 
     auto *rollover = SiteFolder::addComponent<TrelmDataImage>(home, QRect(20, 120, 100, 100));
     rollover->roll_over.setImage(QStringLiteral("normal.png"));

@@ -92,6 +92,12 @@ class TestCore(browser.BrowserTestCase):
         self.assertEqual(box[:2], [200, 800])
         self.assertGreaterEqual(box[2], self.js('return document.quilor_height_page'))
 
+    def test_launch_function(self):
+        self.open('index.html')
+        self.assertEqual(self.js('window.zuLaunched = 0;'
+                                 'var go = zuLaunchFunction(function () { ++window.zuLaunched; });'
+                                 'return [go, window.zuLaunched];'), [True, 1])
+
     def test_load_json(self):
         self.open('index.html')
         done = self.driver.execute_async_script(

@@ -19,18 +19,21 @@ class TestEffects(browser.BrowserTestCase):
         body = outer.find_element('css selector', 'button')
         label = outer.find_element('css selector', '.zu-but-txt')
         picture = outer.find_element('css selector', 'button img')
+        inner = outer.find_element('css selector', '.zuButInner')
 
         def look():
             return (self.computed(body, 'border-top-color'), self.computed(label, 'color'),
-                    self.computed(label, 'text-decoration-line'), picture.get_attribute('src'))
+                    self.computed(label, 'text-decoration-line'),
+                    self.computed(inner, 'border-top-color'), picture.get_attribute('src'))
 
         before = look()
-        self.assertEqual(before[:3], ('rgb(0, 0, 0)', 'rgb(0, 0, 0)', 'none'))
-        self.assertFalse(before[3])
+        self.assertEqual(before[:4], ('rgb(0, 0, 0)', 'rgb(0, 0, 0)', 'none',
+                                      'rgb(255, 255, 255)'))
+        self.assertFalse(before[4])
         self.hover(outer)
-        border, colour, decoration, source = look()
-        self.assertEqual((border, colour, decoration), ('rgb(255, 0, 0)', 'rgb(0, 255, 0)',
-                                                        'underline'))
+        border, colour, decoration, inner_border, source = look()
+        self.assertEqual((border, colour, decoration, inner_border),
+                         ('rgb(255, 0, 0)', 'rgb(0, 255, 0)', 'underline', 'rgb(0, 0, 255)'))
         self.assertIn('picto.png', source)
         self.wait_for('return arguments[0].complete && arguments[0].naturalWidth === 32',
                       5, picture)
@@ -49,6 +52,17 @@ class TestEffects(browser.BrowserTestCase):
         self.assertIn('rgb(0, 0, 255)', during)
         self.leave()
         self.assertEqual(self.computed(body, 'background-image'), before)
+
+    def test_button_hover_picture(self):
+        outer = self.driver.find_element(
+            'xpath', '//div[contains(@class, "zu-button-link")][contains(., "Picture")]')
+        body = outer.find_element('css selector', 'button')
+        self.assertEqual(self.computed(body, 'background-image'), 'none')
+        self.hover(outer)
+        self.assertIn('over.png', self.computed(body, 'background-image'))
+        self.assertEqual(self.computed(body, 'background-size'), '160px 50px')
+        self.leave()
+        self.assertEqual(self.computed(body, 'background-image'), 'none')
 
     def test_rollover(self):
         image = self.element('img.zu-img[class*="over("]')
