@@ -187,6 +187,8 @@ void TestEditPublicationSettings::touchedFiles()
     CustomConnexionSettings stored;
     stored.setHostCode("custom");
     stored.setInternetAdress("http://example.org");
+    // As the dialog stores it: its Database page always turns the database on.
+    stored.sqlSettings.enabled = true;
     user.setPublicationSettings(stored);
     ModalDialogWatcher watcher;
     watcher.setHandler([&](QWidget *dialog, const QString &) {
