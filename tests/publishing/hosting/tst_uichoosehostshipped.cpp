@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include "support/hostchooserclicks.h"
+#include "support/interfacetexts.h"
 #include "testpaths.h"
 
 // The chooser over the catalogue the installation ships.
@@ -18,6 +20,7 @@ class TestUIChooseHostShipped : public QObject
 private slots:
     void initTestCase();
     void onlyManualConfiguration();
+    void textsAreTranslated();
 };
 
 void TestUIChooseHostShipped::initTestCase()
@@ -44,6 +47,20 @@ void TestUIChooseHostShipped::onlyManualConfiguration()
         ->click();
     QCOMPARE(chooser.result(), int(QDialog::Accepted));
     QCOMPARE(chooser.hostCode(), QStringLiteral("custom"));
+}
+
+void TestUIChooseHostShipped::textsAreTranslated()
+{
+    QTranslator english;
+    QVERIFY(english.load(QString::fromLatin1(TestPaths::DatasDir) + "/languages/app_en.qm"));
+    QCoreApplication::installTranslator(&english);
+    UIChooseHost chooser(nullptr, QString());
+    const QStringList wrong = InterfaceTexts::untranslated(&chooser);
+    const QString placeholder =
+        chooser.findChild<QComboBox *>(QStringLiteral("cbProviders"))->itemText(0);
+    QCoreApplication::removeTranslator(&english);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    QCOMPARE(placeholder, QStringLiteral("Select your Internet host"));
 }
 
 QTEST_MAIN(TestUIChooseHostShipped)
