@@ -64,6 +64,12 @@ QString countryDisplayName(const QString &code, const QString &language)
     return name == upper ? code : name;
 }
 
+// The entry carrying exactly that country code.
+int findCountry(const QComboBox *countries, const QString &code)
+{
+    return countries->findData(code, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+}
+
 } // namespace
 
 UIChooseHost::UIChooseHost(QWidget *parent, const QString &currentHostCode)
@@ -82,7 +88,7 @@ UIChooseHost::UIChooseHost(QWidget *parent, const QString &currentHostCode)
         // entry, under which only the providers for every country show.
         const QStringList countries = provider.codeCategory().split(QLatin1Char(','));
         for (const QString &country : countries) {
-            if (cbCountries->findData(country, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
+            if (findCountry(cbCountries, country) < 0)
                 cbCountries->addItem(countryDisplayName(country, language), country);
         }
     }
@@ -96,8 +102,7 @@ UIChooseHost::UIChooseHost(QWidget *parent, const QString &currentHostCode)
 
     const QString preselected = language == QLatin1String("fr") ? QStringLiteral("fr")
                                                                 : QStringLiteral("ca");
-    const int preselectedIndex =
-        cbCountries->findData(preselected, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int preselectedIndex = findCountry(cbCountries, preselected);
     if (preselectedIndex >= 0)
         cbCountries->setCurrentIndex(preselectedIndex);
     onChangeCountries(preselected);
@@ -155,7 +160,8 @@ void UIChooseHost::setupUi()
     vboxLayout1->addWidget(cbCountries);
     cbProviders = listBox(QStringLiteral("cbProviders"), gbAutomatic);
     vboxLayout1->addWidget(cbProviders);
-    lAutomaticInformations = informationLabel(QStringLiteral("lAutomaticInformations"), gbAutomatic);
+    lAutomaticInformations =
+        informationLabel(QStringLiteral("lAutomaticInformations"), gbAutomatic);
     vboxLayout1->addWidget(lAutomaticInformations);
     hboxLayout->addWidget(gbAutomatic);
     hboxLayout->addItem(new QSpacerItem(30, 40, QSizePolicy::Fixed, QSizePolicy::Minimum));

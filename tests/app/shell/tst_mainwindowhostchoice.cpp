@@ -147,8 +147,10 @@ void TestMainWindowHostChoice::providerChosenByCountryIsStored()
         driver->setCurrentIndex(driver->findData(0));
         WebSpacePropertiesFiller::typeInto(dialog, "leDBDatabase", " shopdb ");
 
-        WebSpacePropertiesFiller::typeInto(dialog, "leDefaultEmail", "ann@example.org; b@example.org");
-        WebSpacePropertiesFiller::typeInto(dialog, "edit_additionnal_mail_header", "-fann@example.org");
+        WebSpacePropertiesFiller::typeInto(dialog, "leDefaultEmail",
+                                           "ann@example.org; b@example.org");
+        WebSpacePropertiesFiller::typeInto(dialog, "edit_additionnal_mail_header",
+                                           "-fann@example.org");
         return ModalDialogWatcher::clickButton(dialog, "OK");
     });
 

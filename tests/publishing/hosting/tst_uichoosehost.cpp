@@ -33,6 +33,12 @@ QStringList itemCodes(const QComboBox *combo, int column)
     return codes;
 }
 
+QPushButton *okButton(const QWidget &chooser)
+{
+    return chooser.findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))
+        ->button(QDialogButtonBox::Ok);
+}
+
 const QString Placeholder = QStringLiteral("combo_box_select your Internet host");
 
 } // namespace
@@ -152,8 +158,8 @@ void TestUIChooseHost::preselection()
     QFETCH(QStringList, providers);
     ApplicationSettings::instance().setApplicationLanguage(language);
     UIChooseHost chooser(nullptr, QString());
-    QCOMPARE(chooser.findChild<QComboBox *>(QStringLiteral("cbCountries"))->currentData().toString(),
-             country);
+    auto *countries = chooser.findChild<QComboBox *>(QStringLiteral("cbCountries"));
+    QCOMPARE(countries->currentData().toString(), country);
     auto *list = chooser.findChild<QComboBox *>(QStringLiteral("cbProviders"));
     QCOMPARE(itemTexts(list), providers);
     QCOMPARE(list->currentIndex(), 0);
@@ -212,8 +218,7 @@ void TestUIChooseHost::modesExcludeEachOther()
     chooser.show();
     auto *automatic = chooser.findChild<QGroupBox *>(QStringLiteral("gbAutomatic"));
     auto *manual = chooser.findChild<QGroupBox *>(QStringLiteral("gbManual"));
-    QPushButton *ok =
-        chooser.findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))->button(QDialogButtonBox::Ok);
+    QPushButton *ok = okButton(chooser);
 
     QVERIFY(HostChooserClicks::clickGroupBox(&chooser, QStringLiteral("gbManual")));
     QVERIFY(manual->isChecked());
@@ -230,8 +235,7 @@ void TestUIChooseHost::manualThenAutomaticDisablesOk()
 {
     UIChooseHost chooser(nullptr, QString());
     chooser.show();
-    QPushButton *ok =
-        chooser.findChild<QDialogButtonBox *>(QStringLiteral("dbbButtons"))->button(QDialogButtonBox::Ok);
+    QPushButton *ok = okButton(chooser);
     QVERIFY(HostChooserClicks::clickGroupBox(&chooser, QStringLiteral("gbAutomatic")));
     QVERIFY(HostChooserClicks::activate(&chooser, QStringLiteral("cbProviders"), "Beta both"));
     QVERIFY(ok->isEnabled());

@@ -154,7 +154,8 @@ void TestPublicationSettingsEmail::nameBeingEditedIsStored()
 {
     LoadedPage loaded;
     loaded.add->click();
-    auto *editor = qobject_cast<QLineEdit *>(loaded.table->indexWidget(loaded.table->currentIndex()));
+    const QModelIndex current = loaded.table->currentIndex();
+    auto *editor = qobject_cast<QLineEdit *>(loaded.table->indexWidget(current));
     QVERIFY(editor);
     QCOMPARE(editor->text(), QStringLiteral("New_variable_1"));
     editor->setText("Reply-To");
@@ -215,7 +216,8 @@ void TestPublicationSettingsEmail::defaultParameters()
     const CustomConnexionSettings fresh;
     QCOMPARE(loaded.rows(), restored ? fresh.emailVariableList()
                                      : Variables({{"From", "shop@example.org"}}));
-    QCOMPARE(loaded.header->text(), restored ? QStringLiteral("-f[mail]") : QStringLiteral("-fkept"));
+    QCOMPARE(loaded.header->text(),
+             restored ? QStringLiteral("-f[mail]") : QStringLiteral("-fkept"));
     QCOMPARE(loaded.address->text(), QStringLiteral("changed@example.org"));
     // The record changes only with a later validation.
     QCOMPARE(loaded.dialog.publicationSettings().additionalMailHeader(), QStringLiteral("-fkept"));

@@ -37,7 +37,8 @@ public:
         count = page->findChild<QComboBox *>(QStringLiteral("cbMultisiteCount"));
         path = page->findChild<QLineEdit *>(QStringLiteral("leMultisitePath"));
         enabled = page->findChild<QGroupBox *>(QStringLiteral("gbMultisiteEnabled"));
-        explanation = page->findChild<QLabel *>(QStringLiteral("label_multisite_more_than_one_site"));
+        explanation =
+            page->findChild<QLabel *>(QStringLiteral("label_multisite_more_than_one_site"));
     }
     // The user picks a count.
     void choose(const QString &text)
