@@ -41,7 +41,8 @@ QString MediaPlaybackOptions::generateHtml() const
     html += flag(auto_start,
                  "<param name=autoplay value=\"true\"><param name=autostart value=\"1\">",
                  "<param name=autoplay value=\"false\"><param name=autostart value=\"0\">");
-    html += flag(auto_repeat, "<param name=loop value=\"true\">", "<param name=loop value=\"false\">");
+    html += flag(auto_repeat, "<param name=loop value=\"true\">",
+                 "<param name=loop value=\"false\">");
     html += QStringLiteral("<embed src=\"") + address
         + QStringLiteral("\" width='100%' height='100%' ");
     html += flag(auto_repeat, "loop=true ", "loop=false ");

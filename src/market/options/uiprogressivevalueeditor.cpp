@@ -3,9 +3,9 @@
 #include <QDoubleSpinBox>
 #include <QLabel>
 
-UIProgressiveValueEditor::UIProgressiveValueEditor(const QPair<double, double> &pair,
-                                                   const ProgressiveValuesEditor::Settings &settings,
-                                                   QWidget *parent)
+UIProgressiveValueEditor::UIProgressiveValueEditor(
+    const QPair<double, double> &pair, const ProgressiveValuesEditor::Settings &settings,
+    QWidget *parent)
     : QDialog(parent)
 {
     ui.setupUi(this);
