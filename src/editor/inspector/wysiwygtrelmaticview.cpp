@@ -31,6 +31,7 @@
 #include "components/media/inspectorflash_variables.h"
 #include "components/media/inspectorsound_design.h"
 #include "components/media/inspectorsound_general.h"
+#include "components/media/inspectorvideo_general.h"
 #include "components/media/inspectorvideo_generalv3.h"
 #include "components/menu/inspectordynmenu_design.h"
 #include "components/menu/inspectordynmenu_general.h"
@@ -298,6 +299,7 @@ void WysiwygTrelmaticView::createInspectorSheets()
     registerSheet<InspectorFlash_variables>(pageInspector);
     registerSheet<InspectorSound_general>(pageInspector);
     registerSheet<InspectorSound_design>(pageInspector);
+    registerSheet<InspectorVideo_general>(pageInspector);
     registerSheet<InspectorVideo_generalV3>(pageInspector);
     registerSheet<InspectorFrame_general>(pageInspector);
     registerSheet<InspectorHtml_general>(pageInspector);
