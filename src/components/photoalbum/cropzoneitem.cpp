@@ -87,8 +87,12 @@ QVariant CropZoneItem::itemChange(GraphicsItemChange change, const QVariant &val
     const QRectF bounds(roundHalfUp(sceneArea.x()), roundHalfUp(sceneArea.y()),
                         roundHalfUp(sceneArea.width()), roundHalfUp(sceneArea.height()));
     QPointF offset(0.0, 0.0);
+    // A zone larger than the picture, pushed back from the right or the
+    // bottom, leaves it on the other side: the second pass puts its left
+    // and top edges on the picture's.
     if (!GraphicsUtils::keepRectInside(bounds, candidate, offset))
-        position += offset;
+        GraphicsUtils::keepRectInside(bounds, candidate, offset);
+    position += offset;
     const QRectF placed(QPointF(0.0, 0.0), rect().size());
     for (QGraphicsView *shown : owner->views())
         shown->ensureVisible(placed.translated(position), 50, 50);

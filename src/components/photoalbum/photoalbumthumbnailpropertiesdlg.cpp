@@ -17,6 +17,8 @@
 #include <QCoreApplication>
 #include <QGraphicsPixmapItem>
 #include <QImage>
+#include <QKeySequence>
+#include <QLayout>
 #include <QListWidget>
 #include <QPainter>
 #include <QTimer>
@@ -93,12 +95,20 @@ PhotoAlbumThumbnailPropertiesDlg::PhotoAlbumThumbnailPropertiesDlg(QWidget *pare
     ui->grp_button_thumbnail->addButton(anticlockwise);
     ui->grp_button_thumbnail->addButton(clockwise);
 
+    // Set after the texts: a button's text replaces its shortcut.
+    ui->bt_previous->setShortcut(QKeySequence(Qt::Key_Left));
+    ui->bt_next->setShortcut(QKeySequence(Qt::Key_Right));
     connect(ui->bt_previous, &QPushButton::clicked, this, &PhotoAlbumThumbnailPropertiesDlg::onPrevious);
     connect(ui->bt_next, &QPushButton::clicked, this, &PhotoAlbumThumbnailPropertiesDlg::onNext);
 
     // The toolkit's own word for the button, as its button boxes show it.
     ui->bt_reset_crop_size->setText(QCoreApplication::translate("QDialogButtonBox", "Reset"));
 
+    // The first picture's zone is stored from the view's size: the form is
+    // laid out before it is shown, or a fresh zone would be measured on
+    // the view's provisional size.
+    if (layout())
+        layout()->activate();
     loadCurrentImage();
 }
 
