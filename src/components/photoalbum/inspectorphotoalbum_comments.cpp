@@ -45,8 +45,8 @@ void InspectorPhotoAlbum_comments::initMapProperties(WysiwygDataGeneric *data,
     if (!albumModule || !album)
         return;
     mAlbum = album;
-    // The edited language gets its captions record, as every album page
-    // of that language expects one.
+    // Binding makes sure the album holds a captions record for the
+    // language being edited.
     album->languageData(albumModule->getCurrentLangCode(), true);
     WysiwygPropertiesManager *manager = propertiesManager();
     PhotoAlbumDesign &design = album->design;

@@ -54,8 +54,8 @@ void InspectorPhotoAlbum_diaporama::initMapProperties(WysiwygDataGeneric *data,
     if (!albumModule || !album)
         return;
     mAlbum = album;
-    // The edited language gets its captions record, as every album page
-    // of that language expects one.
+    // Binding makes sure the album holds a captions record for the
+    // language being edited.
     album->languageData(albumModule->getCurrentLangCode(), true);
     WysiwygPropertiesManager *manager = propertiesManager();
     manager->bindCheckBox(ui->cb_show_diaporama_button, &album->design.enabled_diaporama);

@@ -19,6 +19,7 @@
 #include <QGraphicsView>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
@@ -138,6 +139,8 @@ private slots:
     void acceptedLinkIsShownAndStored();
     void unreadablePictureKeepsItsCrop();
     void turnedPictureFitsTheView();
+    void opensOnTheCurrentOfSeveralSelected();
+    void singleLanguageSite();
 
 private:
     WysiwygComponent *select(const QStringList &pictures);
@@ -572,6 +575,47 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::turnedPictureFitsTheView()
     dialog.refreshCroppingZone();
     QCOMPARE(shownPicture(&dialog), QSize(142, 189));
     QCOMPARE(view->scene()->sceneRect(), QRectF(0, 0, 141, 189));
+}
+
+void tst_PhotoAlbumThumbnailPropertiesDlg::opensOnTheCurrentOfSeveralSelected()
+{
+    list()->setCurrentRow(2);
+    list()->item(0)->setSelected(true);
+    list()->item(2)->setSelected(true);
+    QString shown;
+    ModalDialogWatcher watcher;
+    watcher.setHandler([&](QWidget *dialog, const QString &) {
+        shown = part<QTextEdit>(dialog, "edit_description")->toPlainText();
+        return false;
+    });
+    m_view->general->editCurrentPhotoProperties();
+    QCOMPARE(shown, QStringLiteral("fr:c.jpg"));
+    QCOMPARE(m_scene->undoStack.count(), 0);
+}
+
+void tst_PhotoAlbumThumbnailPropertiesDlg::singleLanguageSite()
+{
+    AlbumSite single;
+    QVERIFY(single.addPicture(QStringLiteral("a.jpg"), QSize(800, 600)));
+    QListWidget images;
+    PhotoAlbumImageRecord record;
+    record.setImageName(QStringLiteral("a.jpg"));
+    record.setTexts(QString(), pictureTexts(QStringLiteral("seule")));
+    new PhotoAlbumImagesViewItem(&images, record);
+    images.setCurrentRow(0);
+
+    PhotoAlbumThumbnailPropertiesDlg dialog(nullptr, QString(), &images);
+    QVERIFY(!part<QComboBox>(&dialog, "cb_language")->isVisibleTo(&dialog));
+    auto *description = part<QTextEdit>(&dialog, "edit_description");
+    QCOMPARE(description->toPlainText(), QStringLiteral("seule"));
+    // One picture: nowhere to step to.
+    QVERIFY(!part<QPushButton>(&dialog, "bt_previous")->isEnabled());
+    QVERIFY(!part<QPushButton>(&dialog, "bt_next")->isEnabled());
+    description->setPlainText(QStringLiteral("unique"));
+    dialog.accept();
+    const PhotoAlbumImageRecord &saved = static_cast<PhotoAlbumImagesViewItem *>(images.item(0))->image();
+    QCOMPARE(saved.texts(QString()).description(), QStringLiteral("unique"));
+    QVERIFY(saved.thumbnailCrop().isValid());
 }
 
 QTEST_MAIN(tst_PhotoAlbumThumbnailPropertiesDlg)
