@@ -51,14 +51,14 @@ protected:
 };
 
 template<class T>
-T *part(QWidget *dialog, const char *name)
+T *childOf(QWidget *dialog, const char *name)
 {
     return dialog->findChild<T *>(QLatin1String(name));
 }
 
 CropZoneItem *zoneOf(QWidget *dialog)
 {
-    for (QGraphicsItem *item : part<QGraphicsView>(dialog, "graphicsView")->scene()->items()) {
+    for (QGraphicsItem *item : childOf<QGraphicsView>(dialog, "graphicsView")->scene()->items()) {
         if (auto *zone = dynamic_cast<CropZoneItem *>(item))
             return zone;
     }
@@ -67,7 +67,7 @@ CropZoneItem *zoneOf(QWidget *dialog)
 
 QSize shownPicture(QWidget *dialog)
 {
-    for (QGraphicsItem *item : part<QGraphicsView>(dialog, "graphicsView")->scene()->items()) {
+    for (QGraphicsItem *item : childOf<QGraphicsView>(dialog, "graphicsView")->scene()->items()) {
         if (auto *picture = dynamic_cast<QGraphicsPixmapItem *>(item))
             return picture->pixmap().size();
     }
@@ -90,13 +90,13 @@ void choose(QComboBox *combo, int index)
 
 void chooseLanguage(QWidget *dialog, const QString &code)
 {
-    auto *languages = part<QComboBox>(dialog, "cb_language");
+    auto *languages = childOf<QComboBox>(dialog, "cb_language");
     choose(languages, languages->findData(code));
 }
 
 void finish(QWidget *dialog, QDialogButtonBox::StandardButton which)
 {
-    part<QDialogButtonBox>(dialog, "buttonBox")->button(which)->click();
+    childOf<QDialogButtonBox>(dialog, "buttonBox")->button(which)->click();
 }
 
 bool fuzzyRect(const QRectF &actual, const QRectF &expected)
@@ -293,7 +293,7 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::presetPlacesACentredSquare()
     QRectF unchanged;
     QString shownText;
     edit(row, [&](PhotoAlbumThumbnailPropertiesDlg *dialog) {
-        auto *presets = part<QComboBox>(dialog, "cb_crop_size");
+        auto *presets = childOf<QComboBox>(dialog, "cb_crop_size");
         choose(presets, entry);
         seenZone = zoneOf(dialog)->geometry();
         shownText = presets->currentText();
@@ -376,8 +376,8 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::textsTravelAcrossLanguages()
     QString shownBack;
     QString shownEnglish;
     edit(2, [&](PhotoAlbumThumbnailPropertiesDlg *dialog) {
-        auto *description = part<QTextEdit>(dialog, "edit_description");
-        auto *tooltip = part<QTextEdit>(dialog, "edit_tooltip");
+        auto *description = childOf<QTextEdit>(dialog, "edit_description");
+        auto *tooltip = childOf<QTextEdit>(dialog, "edit_tooltip");
         QCOMPARE(description->toPlainText(), QStringLiteral("fr:c.jpg"));
         description->setPlainText(QStringLiteral("Le port"));
         tooltip->setPlainText(QStringLiteral("Bulle"));
@@ -407,10 +407,10 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::customTooltipOffKeepsItsText()
 {
     bool enabledWhileOff = true;
     edit(0, [&](PhotoAlbumThumbnailPropertiesDlg *dialog) {
-        auto *custom = part<QGroupBox>(dialog, "cb_customize_img_tooltip");
+        auto *custom = childOf<QGroupBox>(dialog, "cb_customize_img_tooltip");
         QVERIFY(!custom->isChecked());
-        enabledWhileOff = part<QTextEdit>(dialog, "edit_tooltip")->isEnabled();
-        part<QTextEdit>(dialog, "edit_tooltip")->setPlainText(QStringLiteral("Kept"));
+        enabledWhileOff = childOf<QTextEdit>(dialog, "edit_tooltip")->isEnabled();
+        childOf<QTextEdit>(dialog, "edit_tooltip")->setPlainText(QStringLiteral("Kept"));
         custom->setChecked(true);
         custom->setChecked(false);
         custom->setChecked(true);
@@ -425,14 +425,14 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::customTooltipOffKeepsItsText()
 void tst_PhotoAlbumThumbnailPropertiesDlg::stepsAreOneUndoStep()
 {
     edit(0, [&](PhotoAlbumThumbnailPropertiesDlg *dialog) {
-        auto *description = part<QTextEdit>(dialog, "edit_description");
+        auto *description = childOf<QTextEdit>(dialog, "edit_description");
         description->setPlainText(QStringLiteral("first"));
-        part<QPushButton>(dialog, "bt_next")->click();
+        childOf<QPushButton>(dialog, "bt_next")->click();
         description->setPlainText(QStringLiteral("second"));
         click(dialog, QStringLiteral("Rotate clockwise"));
-        part<QPushButton>(dialog, "bt_next")->click();
+        childOf<QPushButton>(dialog, "bt_next")->click();
         description->setPlainText(QStringLiteral("third"));
-        choose(part<QComboBox>(dialog, "cb_crop_size"), 1);
+        choose(childOf<QComboBox>(dialog, "cb_crop_size"), 1);
         finish(dialog, QDialogButtonBox::Ok);
     });
     QCOMPARE(m_scene->undoStack.count(), 1);
@@ -454,10 +454,10 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::stepsAreOneUndoStep()
 void tst_PhotoAlbumThumbnailPropertiesDlg::cancelledEditsNeverReachTheAlbum()
 {
     edit(0, [&](PhotoAlbumThumbnailPropertiesDlg *dialog) {
-        part<QTextEdit>(dialog, "edit_description")->setPlainText(QStringLiteral("first"));
+        childOf<QTextEdit>(dialog, "edit_description")->setPlainText(QStringLiteral("first"));
         click(dialog, QStringLiteral("Rotate clockwise"));
-        part<QPushButton>(dialog, "bt_next")->click();
-        part<QTextEdit>(dialog, "edit_description")->setPlainText(QStringLiteral("second"));
+        childOf<QPushButton>(dialog, "bt_next")->click();
+        childOf<QTextEdit>(dialog, "edit_description")->setPlainText(QStringLiteral("second"));
         finish(dialog, QDialogButtonBox::Cancel);
     });
     QCOMPARE(m_scene->undoStack.count(), 0);
@@ -481,8 +481,8 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::navigationFollowsTheRow()
 {
     QList<bool> states;
     edit(0, [&](PhotoAlbumThumbnailPropertiesDlg *dialog) {
-        auto *previous = part<QPushButton>(dialog, "bt_previous");
-        auto *next = part<QPushButton>(dialog, "bt_next");
+        auto *previous = childOf<QPushButton>(dialog, "bt_previous");
+        auto *next = childOf<QPushButton>(dialog, "bt_next");
         const auto note = [&] { states << previous->isEnabled() << next->isEnabled(); };
         // The keys reach the buttons' shortcuts from anywhere but the text
         // fields, which keep them for the cursor.
@@ -529,12 +529,12 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::acceptedLinkIsShownAndStored()
         return true;
     };
     edit(1, [&](PhotoAlbumThumbnailPropertiesDlg *dialog) {
-        auto *label = part<QLabel>(dialog, "lLink");
+        auto *label = childOf<QLabel>(dialog, "lLink");
         before = label->text();
-        part<QPushButton>(dialog, "pbLinkEdit")->click();
+        childOf<QPushButton>(dialog, "pbLinkEdit")->click();
         after = label->text();
         // A cancelled link dialog changes nothing.
-        part<QPushButton>(dialog, "pbLinkEdit")->click();
+        childOf<QPushButton>(dialog, "pbLinkEdit")->click();
         afterCancel = label->text();
         finish(dialog, QDialogButtonBox::Ok);
     });
@@ -569,7 +569,7 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::turnedPictureFitsTheView()
     list()->setCurrentRow(0);
     list()->imageItem(0)->image().rotate(-90);
     PhotoAlbumThumbnailPropertiesDlg dialog(m_view, QStringLiteral("fr"), list());
-    auto *view = part<QGraphicsView>(&dialog, "graphicsView");
+    auto *view = childOf<QGraphicsView>(&dialog, "graphicsView");
     view->setFixedSize(250, 199);
     view->resize(250, 199);
     dialog.refreshCroppingZone();
@@ -585,7 +585,7 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::opensOnTheCurrentOfSeveralSelected()
     QString shown;
     ModalDialogWatcher watcher;
     watcher.setHandler([&](QWidget *dialog, const QString &) {
-        shown = part<QTextEdit>(dialog, "edit_description")->toPlainText();
+        shown = childOf<QTextEdit>(dialog, "edit_description")->toPlainText();
         return false;
     });
     m_view->general->editCurrentPhotoProperties();
@@ -605,12 +605,12 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::singleLanguageSite()
     images.setCurrentRow(0);
 
     PhotoAlbumThumbnailPropertiesDlg dialog(nullptr, QString(), &images);
-    QVERIFY(!part<QComboBox>(&dialog, "cb_language")->isVisibleTo(&dialog));
-    auto *description = part<QTextEdit>(&dialog, "edit_description");
+    QVERIFY(!childOf<QComboBox>(&dialog, "cb_language")->isVisibleTo(&dialog));
+    auto *description = childOf<QTextEdit>(&dialog, "edit_description");
     QCOMPARE(description->toPlainText(), QStringLiteral("seule"));
     // One picture: nowhere to step to.
-    QVERIFY(!part<QPushButton>(&dialog, "bt_previous")->isEnabled());
-    QVERIFY(!part<QPushButton>(&dialog, "bt_next")->isEnabled());
+    QVERIFY(!childOf<QPushButton>(&dialog, "bt_previous")->isEnabled());
+    QVERIFY(!childOf<QPushButton>(&dialog, "bt_next")->isEnabled());
     description->setPlainText(QStringLiteral("unique"));
     dialog.accept();
     const PhotoAlbumImageRecord &saved = static_cast<PhotoAlbumImagesViewItem *>(images.item(0))->image();
