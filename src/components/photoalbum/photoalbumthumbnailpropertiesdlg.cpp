@@ -148,7 +148,11 @@ void PhotoAlbumThumbnailPropertiesDlg::refreshCroppingZone()
     if (rotation == 90 || rotation == 270)
         size.transpose();
     const QSize area = ui->graphicsView->size();
-    size.scale(QSizeF(area.width() - 10, area.height() - 10), Qt::KeepAspectRatio);
+    // A picture that could not be measured has nothing to fit.
+    if (size.width() > 0 && size.height() > 0)
+        size.scale(QSizeF(area.width() - 10, area.height() - 10), Qt::KeepAspectRatio);
+    else
+        size = QSizeF(0, 0);
 
     // The target already has the picture's proportions; rounding both sides
     // keeps the scene rectangle and the picture in step.
