@@ -60,7 +60,9 @@ WebPagePropertiesDlg::WebPagePropertiesDlg(QWidget *parent, const QString &tabNa
     , mPage(page)
 {
     ui.setupUi(this);
-    layout()->setMenuBar(ui.toolBar);
+    // Placed above the layout's items rather than among them.
+    ui.verticalLayout_2->removeWidget(ui.toolBar);
+    ui.verticalLayout_2->setMenuBar(ui.toolBar);
     if (ui.toolBar->layout())
         ui.toolBar->layout()->setMargin(5);
 
