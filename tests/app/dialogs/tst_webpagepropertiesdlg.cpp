@@ -7,7 +7,9 @@
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
+#include "support/interfacetexts.h"
 #include "support/messageboxanswerer.h"
+#include "testpaths.h"
 #include "widgets/editors/pickereditstringwidget.h"
 
 #include <QAction>
@@ -25,6 +27,7 @@
 #include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTimer>
+#include <QTranslator>
 #include <QToolBar>
 #include <QtTest>
 
@@ -233,6 +236,23 @@ private slots:
             child<QGroupBox>(dialog.get(), "groupBox_force_alternative_language")->title();
         QVERIFY2(!title.contains("%1") && title.contains("French"), qPrintable(title));
         QCOMPARE(dialog->height(), 600);
+    }
+
+    void textsAreTranslated()
+    {
+        QTranslator english;
+        QVERIFY(english.load(QString::fromLatin1(TestPaths::DatasDir) + "/languages/app_en.qm"));
+        QCoreApplication::installTranslator(&english);
+        std::unique_ptr<WebPagePropertiesDlg> dialog = dialogFor(QStringLiteral("a.wpml"));
+        const QStringList wrong = InterfaceTexts::untranslated(dialog.get());
+        const QString seo = child<QAction>(dialog.get(), "aReferencement")->text();
+        const QString width = child<QLabel>(dialog.get(), "label_width")->text();
+        const QString title = dialog->windowTitle();
+        QCoreApplication::removeTranslator(&english);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+        QCOMPARE(seo, QStringLiteral("Search engines"));
+        QCOMPARE(width, QStringLiteral("Width:"));
+        QCOMPARE(title, QStringLiteral("Page properties"));
     }
 
     void homePageKeepsItsName()
