@@ -227,6 +227,7 @@ void WebPagePropertiesDlg::showFirstPage(const QString &tabName)
 
 void WebPagePropertiesDlg::loadLanguageTexts(const QString &code)
 {
+    mShownLanguage = code;
     const auto *record = dynamic_cast<const LanguageDependantDataPage *>(
         mLanguageDataList.languageData(code, true, PageClassName));
     ui.edit_web_title->setText(record ? record->webTitle() : QString());
@@ -236,8 +237,11 @@ void WebPagePropertiesDlg::loadLanguageTexts(const QString &code)
 
 void WebPagePropertiesDlg::storeLanguageTexts()
 {
-    auto *record = dynamic_cast<LanguageDependantDataPage *>(mLanguageDataList.languageData(
-        ui.combobox_lang->currentLanguage(), true, PageClassName));
+    // The selector keeps its former language when asked to show one it does
+    // not list; the texts on screen still belong to the language they came
+    // from, never to that former one.
+    auto *record = dynamic_cast<LanguageDependantDataPage *>(
+        mLanguageDataList.languageData(mShownLanguage, true, PageClassName));
     if (!record)
         return;
     record->setWebTitle(ui.edit_web_title->text().trimmed());

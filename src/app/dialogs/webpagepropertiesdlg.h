@@ -37,8 +37,9 @@ public:
 
     // Shows the texts of the language code.
     void loadLanguageTexts(const QString &code);
-    // Writes the texts shown into the record of the language selector's
-    // current language.
+    // Writes the texts shown into the record of the language they were
+    // loaded from: the language selector's current one, unless the dialog
+    // opened on a language the site no longer has.
     void storeLanguageTexts();
 
     PageProperties &pageProperties() { return mPageProperties; }
@@ -79,4 +80,6 @@ private:
     QPointer<TemplatePageBgPropertiesWidget> mTemplateBgWidget;
     LanguageDependantDataList mLanguageDataList;
     bool mPageNameEditable = true;
+    // The language whose texts the edits show.
+    QString mShownLanguage;
 };

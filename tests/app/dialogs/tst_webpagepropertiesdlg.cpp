@@ -423,6 +423,19 @@ private slots:
         QCOMPARE(child<QLineEdit>(plain.get(), "edit_web_title")->text(), QStringLiteral("Plain"));
     }
 
+    void languageTheSiteNoLongerHasKeepsTheOthersTexts()
+    {
+        WebPageData *edited = page(QStringLiteral("a.wpml"));
+        texts(edited->list(), QStringLiteral("fr"))->setWebTitle(QStringLiteral("Titre"));
+        texts(edited->list(), QStringLiteral("it"))->setWebTitle(QStringLiteral("Titolo"));
+        std::unique_ptr<WebPagePropertiesDlg> dialog =
+            dialogFor(QStringLiteral("a.wpml"), QString(), QStringLiteral("it"));
+        QCOMPARE(child<QLineEdit>(dialog.get(), "edit_web_title")->text(), QStringLiteral("Titre"));
+        QCOMPARE(runAccept(dialog.get()), int(QDialog::Accepted));
+        QCOMPARE(texts(dialog->languageDataList(), "fr")->webTitle(), QStringLiteral("Titre"));
+        QCOMPARE(texts(dialog->languageDataList(), "it")->webTitle(), QStringLiteral("Titolo"));
+    }
+
     void siteWithoutLanguagesHasNoLanguagePage()
     {
         SiteLanguageSettings single;
