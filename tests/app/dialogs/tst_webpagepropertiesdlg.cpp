@@ -28,6 +28,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QTranslator>
+#include <QVBoxLayout>
 #include <QToolBar>
 #include <QtTest>
 
@@ -155,6 +156,41 @@ private slots:
         Ui_WebPagePropertiesDlgClass other;
         other.setupUi(&unnamed);
         QCOMPARE(unnamed.objectName(), QStringLiteral("WebPagePropertiesDlgClass"));
+
+        // Every control sits on its page under its name.
+        const QList<QPair<const char *, QStringList>> tree{
+            {"wReferencement",
+             {"QFrame fLanguage", "QLabel lLanguage", "ComboBoxLanguages combobox_lang",
+              "QGroupBox groupBox_page_name", "PickerEditStringWidget edit_page_name_0",
+              "QGroupBox gbReferencement", "QLabel label_web_title", "QLineEdit edit_web_title",
+              "QLabel label_web_description", "QLineEdit edit_web_description",
+              "QLabel label_web_keywords", "QLineEdit edit_web_keywords",
+              "QGroupBox gb_robots_exclusion_protocol", "QCheckBox cb_ignore_page_by_sitemap"}},
+            {"wBackground", {"QCheckBox checkbox_use_template"}},
+            {"wProtection",
+             {"QGroupBox gbPassword", "QLabel lPasswordTop", "QCheckBox checkbox_page_is_protected",
+              "QLabel lPasswordBottom"}},
+            {"wMultilanguage",
+             {"QCheckBox checkBox_multilangage", "QWidget widget_force_alternative_language",
+              "QGroupBox groupBox_force_alternative_language", "QComboBox cb_alternative_language"}},
+            {"wAdvanced",
+             {"QGroupBox gbHTMLCode", "QLabel label_head_code", "QTextEdit edit_head_code",
+              "QGroupBox gbUnderConstruction", "QLabel label_2", "QCheckBox cbUnderConstruction"}},
+        };
+        for (const auto &page : tree) {
+            auto *holder = named.findChild<QWidget *>(QLatin1String(page.first));
+            QVERIFY2(holder, page.first);
+            for (const QString &entry : page.second) {
+                const QStringList parts = entry.split(QLatin1Char(' '));
+                auto *widget = holder->findChild<QWidget *>(parts.at(1));
+                QVERIFY2(widget, qPrintable(entry));
+                QCOMPARE(QString::fromLatin1(widget->metaObject()->className()), parts.at(0));
+            }
+        }
+        QCOMPARE(form.verticalLayout_2->indexOf(form.toolBar), 0);
+        QCOMPARE(form.verticalLayout_2->indexOf(form.stackedWidget), 1);
+        QCOMPARE(form.verticalLayout_2->indexOf(form.buttonBox), 2);
+        QVERIFY(form.lPasswordTop->text().contains("\"Web site Properties\""));
 
         // The tool bar lists the actions in the order of their pages.
         QCOMPARE(actionNames(form.toolBar),
