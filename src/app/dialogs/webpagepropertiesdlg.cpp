@@ -185,8 +185,8 @@ void WebPagePropertiesDlg::showAlternativeLanguage()
     const bool blocked = ui.groupBox_force_alternative_language->blockSignals(true);
     ui.groupBox_force_alternative_language->setChecked(false);
     if (!alternative.isEmpty()) {
-        const int index =
-            ui.cb_alternative_language->findData(alternative, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
+        const int index = ui.cb_alternative_language->findData(
+            alternative, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive);
         if (index >= 0) {
             ui.cb_alternative_language->setCurrentIndex(index);
             ui.groupBox_force_alternative_language->setChecked(true);

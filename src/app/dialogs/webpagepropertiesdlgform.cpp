@@ -88,12 +88,16 @@ void Ui_WebPagePropertiesDlgClass::setupUi(QDialog *dialog)
         dialog->setObjectName(QStringLiteral("WebPagePropertiesDlgClass"));
     dialog->resize(369, 569);
 
-    aBackground = createAction(dialog, "aBackground", QStringLiteral(":/page//page/background.png"));
-    aReferencement = createAction(dialog, "aReferencement", QStringLiteral(":/website/website/seo.png"));
+    aBackground =
+        createAction(dialog, "aBackground", QStringLiteral(":/page//page/background.png"));
+    aReferencement =
+        createAction(dialog, "aReferencement", QStringLiteral(":/website/website/seo.png"));
     aReferencement->setText(QStringLiteral("##SEO settings"));
-    aProtection = createAction(dialog, "aProtection", QStringLiteral(":/page//page/protection.png"));
+    aProtection =
+        createAction(dialog, "aProtection", QStringLiteral(":/page//page/protection.png"));
     aAdvanced = createAction(dialog, "aAdvanced", QStringLiteral(":/page//page/advanced.png"));
-    aMultilanguage = createAction(dialog, "aMultilanguage", QStringLiteral(":/page/page/language.png"));
+    aMultilanguage =
+        createAction(dialog, "aMultilanguage", QStringLiteral(":/page/page/language.png"));
 
     verticalLayout_2 = new QVBoxLayout(dialog);
     verticalLayout_2->setObjectName(QStringLiteral("verticalLayout_2"));
