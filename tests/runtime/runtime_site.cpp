@@ -242,6 +242,13 @@ void buildProtected(SiteFolder &site)
     WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
     home->setProtectedPage(true);
     home->backgroundProperties()->head_code = QLatin1String(StartCounter);
+    // A background that follows the page's left edge.
+    addPicture(site, QStringLiteral("tile.png"), QSize(40, 40), Qt::magenta);
+    PageProperties *background = home->backgroundProperties();
+    background->backgroundImage().setImageName(QStringLiteral("tile.png"));
+    background->bg_repeat_h = false;
+    background->bg_repeat_v = false;
+    background->type_bg_img = 0;
     auto *text = SiteFolder::addComponent<TrelmDataRichText>(home, QRect(20, 20, 300, 40));
     setText(text, QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=16 c=#000000 >Members only"));
     TrelmDataColorZone *script = addZone(home, QRect(20, 100, 100, 50), Qt::darkYellow);

@@ -252,6 +252,12 @@ class TestProtectedPage(DialogCase):
         self.assertOpen()
         self.assertNotIn('zu-password-wrong',
                          self.element('input.zuInputPassword').get_attribute('class'))
+        # The page's background sits at the left edge of the page shown.
+        left = self.js('return document.getElementById("ov-global-layer")'
+                       '.getBoundingClientRect().left')
+        self.assertGreater(left, 0)
+        self.assertEqual(self.js('return getComputedStyle(document.body).backgroundPositionX'),
+                         '%dpx' % left)
         # The page's scripts work: a scripted link runs once.
         self.element('#ov-global-layer a[onclick*="zuScriptRuns"] span').click()
         self.assertEqual(self.js('return document.zuScriptRuns'), 1)

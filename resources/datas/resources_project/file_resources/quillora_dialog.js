@@ -298,6 +298,10 @@ var ZU_password = {
         var page = document.getElementById('ov-global-layer');
         if (page)
             page.style.display = 'block';
+        // The page was placed while hidden: its background follows the
+        // page's left edge, which only now is where it shows.
+        if (typeof ZU_placeBackground === 'function')
+            ZU_placeBackground();
         initializeZU_JQuery();
     },
 
