@@ -117,11 +117,16 @@ def browser():
     atexit.register(_close_browser)
     _driver.set_page_load_timeout(LOAD_TIMEOUT)
     _driver.set_script_timeout(LOAD_TIMEOUT)
-    _fix_viewport(_driver)
-    # Sites of one module follow each other on the same address.
-    _driver.execute_cdp_cmd('Network.enable', {})
-    _driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+    _prepare_tab(_driver)
     return _driver
+
+
+def _prepare_tab(driver):
+    # What a tab is set to holds for that tab alone.
+    _fix_viewport(driver)
+    # Sites of one module follow each other on the same address.
+    driver.execute_cdp_cmd('Network.enable', {})
+    driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
 
 
 def _fix_viewport(driver):
@@ -221,6 +226,17 @@ class BrowserTestCase(unittest.TestCase):
         self.driver.get(self.url(page))
         self.wait_for('return document.readyState === "complete"'
                       ' && typeof OV_onload_ZU === "function" && OV_onload_ZU.runs > 0')
+
+    def fresh_session(self):
+        """Goes on in a new tab, which starts a new browser session for the
+        pages (empty session storage), and closes the old one."""
+        old = self.driver.current_window_handle
+        self.driver.switch_to.new_window('tab')
+        new = self.driver.current_window_handle
+        self.driver.switch_to.window(old)
+        self.driver.close()
+        self.driver.switch_to.window(new)
+        _prepare_tab(self.driver)
 
     def js(self, script, *arguments):
         return self.driver.execute_script(script, *arguments)

@@ -15,11 +15,14 @@
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmdatacolorzone.h"
 #include "components/button/trelmlanguagedatabutton.h"
+#include "components/forms/trelmdataform.h"
+#include "components/forms/trelmlanguagedataform.h"
 #include "components/image/trelmdataimage.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "generation/librariesresource.h"
 #include "generation/projectgeneration.h"
+#include "model/site/siteglobalsettings.h"
 #include "http_server/minihttpserver.h"
 #include "support/generationrun.h"
 #include "testpaths.h"
@@ -212,6 +215,58 @@ void buildBroken(SiteFolder &site)
         QStringLiteral("<script type=\"text/javascript\">zuNoSuchFunction();</script>");
 }
 
+// A page with a mail form, which brings the dialog box.
+void buildDialog(SiteFolder &site)
+{
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    auto *form = SiteFolder::addComponent<TrelmDataForm>(home, QRect(20, 20, 300, 120));
+    FormFieldRecord field;
+    field.type = FormFieldRecord::Label;
+    form->form_items.append(field);
+    form->nb_form_fields = 1;
+    for (const QString &language : SiteLanguages)
+        form->languageData(language)->setLabels({QStringLiteral("Write to us")});
+}
+
+// Counts the start hooks that run: what every runtime file's start-up
+// goes through.
+const char StartCounter[] =
+    "<script type=\"text/javascript\">ZU_onStart(function () {"
+    " document.zuStarts = (document.zuStarts || 0) + 1; });</script>";
+
+// A protected home page (site password "secret") with a text, a scripted
+// link and the start counter, and an open page beside it.
+void buildProtected(SiteFolder &site)
+{
+    site.project.generalSettings()->setAccessPassword(QStringLiteral("secret"));
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    home->setProtectedPage(true);
+    home->backgroundProperties()->head_code = QLatin1String(StartCounter);
+    // A background that follows the page's left edge.
+    addPicture(site, QStringLiteral("tile.png"), QSize(40, 40), Qt::magenta);
+    PageProperties *background = home->backgroundProperties();
+    background->backgroundImage().setImageName(QStringLiteral("tile.png"));
+    background->bg_repeat_h = false;
+    background->bg_repeat_v = false;
+    background->type_bg_img = 0;
+    auto *text = SiteFolder::addComponent<TrelmDataRichText>(home, QRect(20, 20, 300, 40));
+    setText(text, QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=16 c=#000000 >Members only"));
+    TrelmDataColorZone *script = addZone(home, QRect(20, 100, 100, 50), Qt::darkYellow);
+    script->link.js_onclick =
+        QStringLiteral("document.zuScriptRuns = (document.zuScriptRuns || 0) + 1;");
+    addZone(site.addPage(QStringLiteral("open.wpml")), QRect(20, 20, 100, 50), Qt::gray);
+}
+
+// A home page under construction that still has components.
+void buildConstruction(SiteFolder &site)
+{
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    home->setUnderConstruction(true);
+    home->backgroundProperties()->head_code = QLatin1String(StartCounter);
+    auto *text = SiteFolder::addComponent<TrelmDataRichText>(home, QRect(20, 20, 300, 40));
+    setText(text, QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=16 c=#000000 >Coming soon"));
+}
+
 struct Fixture
 {
     const char *name;
@@ -223,6 +278,9 @@ const Fixture Fixtures[] = {
     {"effects", buildEffects},
     {"layout", buildLayout},
     {"broken", buildBroken},
+    {"dialog", buildDialog},
+    {"protected", buildProtected},
+    {"construction", buildConstruction},
 };
 
 int build(const QString &name, const QString &folder, bool publish)
