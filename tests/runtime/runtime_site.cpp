@@ -298,8 +298,12 @@ void buildMenus(SiteFolder &site)
     WebPageData *narrow = site.addPage(QStringLiteral("narrow.wpml"));
     TrelmDataDynMenu *cut = addMenu(narrow, QRect(20, 40, 400, 30), false, furnitureMenu(),
                                     FurnitureLabels);
-    for (const QString &language : SiteLanguages)
+    TrelmDataDynMenu *cutVertical = addMenu(narrow, QRect(500, 40, 160, 120), true,
+                                            furnitureMenu(), FurnitureLabels);
+    for (const QString &language : SiteLanguages) {
         cut->languageData(language)->setIndexVisibleTopmenu(0);
+        cutVertical->languageData(language)->setIndexVisibleTopmenu(0);
+    }
 
     WebPageData *odd = site.addPage(QStringLiteral("odd.wpml"));
     DynMenuItem links;

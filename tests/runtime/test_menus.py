@@ -239,20 +239,28 @@ class TestMenus(browser.BrowserTestCase):
     # --- overflow ----------------------------------------------------------------
 
     def test_overflow_entry(self):
-        self.open('trelm_narrow_en.html')
-        extend = self.overflow()
-        self.assertEqual(extend.text, '\u00bb')
-        self.assertTrue(self.entry('Home').is_displayed())
-        self.hover(extend)
-        self.wait_for_levels(1)
-        self.assertEqual(self.open_sub_menus(), [['Products', 'Contact']])
-        self.hover(self.sub_entry('Products'))
-        self.wait_for_levels(2)
-        self.assertEqual(self.open_sub_menus()[1], ['Chairs', 'Tables'])
-        self.hover(self.sub_entry('Contact'))
-        self.wait_for_levels(1)
-        self.sub_entry('Contact').click()
-        self.wait_for('return location.pathname === "/trelm_contact_en.html"')
+        for menu, vertical in ((0, False), (1, True)):
+            with self.subTest(vertical=vertical):
+                self.open('trelm_narrow_en.html')
+                extend = self.overflow(menu)
+                self.assertEqual(extend.text, '\u00bb')
+                self.assertTrue(self.entry('Home', menu).is_displayed())
+                self.hover(extend)
+                self.wait_for_levels(1)
+                self.assertEqual(self.open_sub_menus(), [['Products', 'Contact']])
+                place = self.rect(extend)
+                first = self.rect(self.sub_menu(0))
+                if vertical:
+                    self.assertAlmostEqual(first['left'], place['right'], delta=1)
+                else:
+                    self.assertAlmostEqual(first['top'], place['bottom'], delta=1)
+                self.hover(self.sub_entry('Products'))
+                self.wait_for_levels(2)
+                self.assertEqual(self.open_sub_menus()[1], ['Chairs', 'Tables'])
+                self.hover(self.sub_entry('Contact'))
+                self.wait_for_levels(1)
+                self.sub_entry('Contact').click()
+                self.wait_for('return location.pathname === "/trelm_contact_en.html"')
 
     # --- clicks and keys ---------------------------------------------------------
 
