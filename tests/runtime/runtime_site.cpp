@@ -18,6 +18,8 @@
 #include "components/forms/trelmdataform.h"
 #include "components/forms/trelmlanguagedataform.h"
 #include "components/image/trelmdataimage.h"
+#include "components/menu/trelmdatadynmenu.h"
+#include "components/menu/trelmlanguagedatadynmenu.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "generation/librariesresource.h"
@@ -267,6 +269,124 @@ void buildConstruction(SiteFolder &site)
     setText(text, QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=16 c=#000000 >Coming soon"));
 }
 
+// --- menus ----------------------------------------------------------------
+
+DynMenuNode menuEntry(int linkType = HyperLink::NoLink, const QString &url = QString())
+{
+    DynMenuNode node;
+    node.nodeData().link().setTypeValue(linkType);
+    node.nodeData().link().setUrl(url);
+    return node;
+}
+
+// Home, Products (Chairs, Tables (Oak)), Contact; labels in pre-order.
+DynMenuItem furnitureMenu()
+{
+    DynMenuItem tree;
+    tree.appendChild(menuEntry(HyperLink::PageLink, QStringLiteral("index.wpml")));
+    DynMenuNode &products = tree.appendChild(menuEntry());
+    products.appendChild(menuEntry(HyperLink::PageLink, QStringLiteral("chairs.wpml")));
+    DynMenuNode &tables = products.appendChild(menuEntry());
+    tables.appendChild(menuEntry());
+    tree.appendChild(menuEntry(HyperLink::PageLink, QStringLiteral("contact.wpml")));
+    return tree;
+}
+
+const QMap<QString, QStringList> FurnitureLabels = {
+    {QStringLiteral("fr"), {"Accueil", "Produits", "Chaises", "Tables", "Ch\u00eane", "Contact"}},
+    {QStringLiteral("en"), {"Home", "Products", "Chairs", "Tables", "Oak", "Contact"}},
+};
+
+// A menu with the hover looks the tests look for, laid out in each
+// language as the editor does it.
+TrelmDataDynMenu *addMenu(WebPageData *page, const QRect &box, bool vertical,
+                          const DynMenuItem &tree, const QMap<QString, QStringList> &labels)
+{
+    auto *menu = SiteFolder::addComponent<TrelmDataDynMenu>(page, box);
+    menu->menu_data = tree;
+    DynMenuDesign &design = menu->menu_graphics;
+    design.menu_orientation = vertical ? DynMenuDesign::Vertical : DynMenuDesign::Horizontal;
+    design.root_style.overStyle().setTextColor(TrelmColor(QColor(0xff, 0xff, 0x00)));
+    design.root_style.overStyle().setBackgroundColor(TrelmColor(QColor(0x27, 0x28, 0x28)));
+    design.submenu_style.textStyle().setFamily(QStringLiteral("DejaVu Sans"));
+    design.submenu_style.textStyle().setFontSize(11);
+    design.submenu_style.overStyle().setBackgroundColor(TrelmColor(QColor(0x5a, 0x5a, 0x5a)));
+    design.submenu_style.overStyle().setUnderline(true);
+    design.gradient_bg_sub_menu.col1 = TrelmColor(QColor(0x20, 0x20, 0x60));
+    design.sub_menu_corner_size = 3;
+    design.sub_menu_has_shadow = true;
+    for (auto language = labels.cbegin(); language != labels.cend(); ++language) {
+        TrelmLanguageDataDynMenu *record = menu->languageData(language.key());
+        record->clearLabels();
+        for (const QString &text : language.value())
+            record->appendLabel(DynMenuLabel(text));
+        menu->menu_data.loadLabels(record);
+        menu->menu_data.fitTopMenu(design, box.size(), record);
+        menu->menu_data.storeLabels(record);
+    }
+    return menu;
+}
+
+// The same labels in both languages.
+QMap<QString, QStringList> sameLabels(const QStringList &labels)
+{
+    QMap<QString, QStringList> result;
+    for (const QString &language : SiteLanguages)
+        result.insert(language, labels);
+    return result;
+}
+
+// Menus: one horizontal and one vertical page, a bar too narrow for its
+// entries, odd labels and links, a look that does not read, and menus
+// with nothing to open.
+void buildMenus(SiteFolder &site)
+{
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    site.addPage(QStringLiteral("contact.wpml"));
+    site.addPage(QStringLiteral("chairs.wpml"));
+    addMenu(home, QRect(20, 40, 400, 30), false, furnitureMenu(), FurnitureLabels);
+
+    WebPageData *vertical = site.addPage(QStringLiteral("vertical.wpml"));
+    addMenu(vertical, QRect(20, 40, 160, 120), true, furnitureMenu(), FurnitureLabels);
+
+    // Room for the first entry only: the others go to the overflow entry.
+    WebPageData *narrow = site.addPage(QStringLiteral("narrow.wpml"));
+    TrelmDataDynMenu *cut = addMenu(narrow, QRect(20, 40, 400, 30), false, furnitureMenu(),
+                                    FurnitureLabels);
+    TrelmDataDynMenu *cutVertical = addMenu(narrow, QRect(500, 40, 160, 120), true,
+                                            furnitureMenu(), FurnitureLabels);
+    for (const QString &language : SiteLanguages) {
+        cut->languageData(language)->setIndexVisibleTopmenu(0);
+        cutVertical->languageData(language)->setIndexVisibleTopmenu(0);
+    }
+
+    WebPageData *odd = site.addPage(QStringLiteral("odd.wpml"));
+    DynMenuItem links;
+    DynMenuNode &more = links.appendChild(menuEntry());
+    DynMenuNode &quoted = more.appendChild(
+        menuEntry(HyperLink::WebLink, QStringLiteral("trelm_contact.html?name=o'k")));
+    quoted.nodeData().link().setOpening(0);
+    DynMenuNode &web = more.appendChild(
+        menuEntry(HyperLink::WebLink, QStringLiteral("trelm_contact.html?from=menu")));
+    web.nodeData().link().setOpening(1);
+    DynMenuNode &script = more.appendChild(menuEntry());
+    script.nodeData().link().js_onclick =
+        QStringLiteral("document.zuMenuScript = (document.zuMenuScript || 0) + 1;");
+    addMenu(odd, QRect(20, 40, 400, 30), false, links,
+            sameLabels({"More", "a'b \"c\" \\ \u00e9", "Web", "Script"}));
+    // Two apostrophes in the family name: the look no longer reads.
+    TrelmDataDynMenu *unreadable = addMenu(odd, QRect(20, 300, 400, 30), false, furnitureMenu(),
+                                           FurnitureLabels);
+    unreadable->menu_graphics.submenu_style.textStyle().setFamily(QStringLiteral("O''Brien"));
+
+    WebPageData *plain = site.addPage(QStringLiteral("plain.wpml"));
+    addMenu(plain, QRect(20, 40, 400, 30), false, DynMenuItem(), sameLabels({}));
+    DynMenuItem flat;
+    flat.appendChild(menuEntry(HyperLink::PageLink, QStringLiteral("index.wpml")));
+    flat.appendChild(menuEntry(HyperLink::PageLink, QStringLiteral("contact.wpml")));
+    addMenu(plain, QRect(20, 200, 160, 120), true, flat, sameLabels({"Home", "Contact"}));
+}
+
 struct Fixture
 {
     const char *name;
@@ -281,6 +401,7 @@ const Fixture Fixtures[] = {
     {"dialog", buildDialog},
     {"protected", buildProtected},
     {"construction", buildConstruction},
+    {"menus", buildMenus},
 };
 
 int build(const QString &name, const QString &folder, bool publish)
