@@ -281,6 +281,39 @@ class TestLightbox(browser.BrowserTestCase):
                 self.assertEqual(self.element('.zu-fancybox-open-link').text, open_link)
                 self.close_box()
 
+    def test_easing_curves(self):
+        self.open('index.html')
+        result = self.js("""
+            var names = [];
+            zuJSQuery.each(['Quad', 'Cubic', 'Quart', 'Quint', 'Sine', 'Expo', 'Circ',
+                            'Elastic', 'Back', 'Bounce'], function (i, family) {
+                names.push('easeIn' + family, 'easeOut' + family, 'easeInOut' + family);
+            });
+            var wrong = [];
+            zuJSQuery.each(names, function (i, name) {
+                var curve = zuJSQuery.easing[name];
+                if (typeof curve !== 'function'
+                        || Math.abs(curve(0, 0, 0, 1, 300)) > 1e-9
+                        || Math.abs(curve(1, 300, 0, 1, 300) - 1) > 1e-9)
+                    wrong.push(name);
+            });
+            var e = zuJSQuery.easing;
+            return {wrong: wrong,
+                    outBack: e.easeOutBack(0.5, 150, 0, 1, 300),
+                    inBack: e.easeInBack(0.3, 90, 0, 1, 300),
+                    inOutQuad: e.easeInOutQuad(0.25, 75, 0, 1, 300),
+                    scaled: e.easeInQuad(0, 150, 10, 20, 300),
+                    jswing: e.jswing === e.swing};
+        """)
+        self.assertEqual(result['wrong'], [])
+        # Back overshoots the end going out and dips below the start going in.
+        self.assertAlmostEqual(result['outBack'], 1.0877, places=3)
+        self.assertLess(result['inBack'], 0)
+        self.assertAlmostEqual(result['inOutQuad'], 0.125)
+        # Called with a start and a change: start + change * curve(t / d).
+        self.assertAlmostEqual(result['scaled'], 15)
+        self.assertTrue(result['jswing'])
+
 
 if __name__ == '__main__':
     unittest.main()
