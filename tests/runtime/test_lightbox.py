@@ -213,6 +213,44 @@ class TestLightbox(browser.BrowserTestCase):
                 self.close_box()
                 self.assertNoSevere()
 
+    def test_transitions_animate_from_the_link(self):
+        self.open('index.html')
+        # Records the window's animations as they start.
+        self.js("""
+            window.zuAnimations = [];
+            var animate = zuJSQuery.fn.animate;
+            zuJSQuery.fn.animate = function (properties, duration, easing) {
+                if (this.is('#zu-fancybox-wrap'))
+                    zuAnimations.push({left: parseFloat(this.css('left')),
+                                       top: parseFloat(this.css('top')),
+                                       width: parseFloat(this.css('width')),
+                                       to: properties, duration: duration,
+                                       easing: typeof easing === 'string' ? easing : ''});
+                return animate.apply(this, arguments);
+            };""")
+        origin = self.rect(SEA + ' img')
+        # The site's settings: elastic, with the two easings.
+        self.open_box(SEA)
+        self.close_box()
+        grow, shrink = self.js('return zuAnimations')
+        self.assertEqual((grow['left'], grow['top'], grow['width']),
+                         (origin['left'], origin['top'], origin['width']))
+        self.assertEqual((grow['easing'], grow['duration']), ('easeOutBack', 300))
+        self.assertEqual(grow['to']['opacity'], 1)
+        self.assertEqual((shrink['to']['left'], shrink['to']['top']),
+                         (origin['left'], origin['top']))
+        self.assertEqual((shrink['easing'], shrink['duration']), ('easeInBack', 300))
+        for transition, expected in (('fade', [{'opacity': 1}, {'opacity': 0}]),
+                                     ('none', [])):
+            with self.subTest(transition=transition):
+                self.js('zuAnimations.length = 0')
+                self.rebind(transitionIn=transition, transitionOut=transition)
+                self.open_box(SEA)
+                self.close_box()
+                animations = self.js('return zuAnimations')
+                self.assertEqual([animation['to'] for animation in animations], expected)
+                self.assertTrue(all(animation['duration'] == 300 for animation in animations))
+
     def test_title_shown_literally(self):
         self.open('index.html')
         self.open_box(MARKS)
