@@ -18,21 +18,26 @@
 #include "components/forms/trelmdataform.h"
 #include "components/forms/trelmlanguagedataform.h"
 #include "components/image/trelmdataimage.h"
+#include "components/image/trelmlanguagedataimage.h"
 #include "components/menu/trelmdatadynmenu.h"
 #include "components/menu/trelmlanguagedatadynmenu.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "generation/librariesresource.h"
 #include "generation/projectgeneration.h"
+#include "generation/siteglobalsettingsresource.h"
 #include "model/site/siteglobalsettings.h"
 #include "http_server/minihttpserver.h"
+#include "app/dialogs/languagesupport.h"
 #include "support/generationrun.h"
+#include "support/translationfixture.h"
 #include "testpaths.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QSocketNotifier>
+#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -207,6 +212,71 @@ void buildLayout(SiteFolder &site)
         settings->type_bg_img = placement.second;
         addZone(page, QRect(0, 0, 100, 380), Qt::gray);
     }
+}
+
+// An image with the lightbox on, showing name in every language; its big
+// picture is the whole main picture.
+TrelmDataImage *addLightboxImage(WebPageData *page, const QRect &box, const QString &name,
+                                 const QString &tooltip)
+{
+    auto *image = SiteFolder::addComponent<TrelmDataImage>(page, box);
+    image->roll_over.setImage(name);
+    image->use_fancybox = true;
+    for (const QString &language : SiteLanguages)
+        image->languageData(language)->tooltip = tooltip;
+    return image;
+}
+
+// Pictures that open in the lightbox: A alone with a link and a script,
+// B and C grouped, D with a title made of markup characters, E very large.
+void buildLightbox(SiteFolder &site)
+{
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    site.addPage(QStringLiteral("contact.wpml"));
+    addPicture(site, QStringLiteral("sea.png"), QSize(400, 300), Qt::blue);
+    addPicture(site, QStringLiteral("beach.png"), QSize(300, 400), Qt::yellow);
+    addPicture(site, QStringLiteral("cliff.png"), QSize(200, 200), Qt::gray);
+    addPicture(site, QStringLiteral("marks.png"), QSize(120, 80), Qt::red);
+    addPicture(site, QStringLiteral("wide.png"), QSize(3000, 2000), Qt::darkGreen);
+
+    SiteGlobalSettings *settings = site.project.generalSettings();
+    FancyBoxSettings &lightbox = settings->fancybox_settings;
+    lightbox.transitionIn = QStringLiteral("elastic_1");
+    lightbox.transitionOut = lightbox.transitionIn;
+    lightbox.title_position = QStringLiteral("inside");
+    lightbox.cyclic_mode = false;
+    // Big pictures keep their own size.
+    lightbox.sizemax_images = 4000;
+    if (auto *global =
+            dynamic_cast<SiteGlobalSettingsResource *>(site.project.globalSettingsContainer()))
+        global->uiPalette().color_overlay_popup = TrelmColor(QColor(0, 0, 0, 128));
+
+    TrelmDataImage *sea = addLightboxImage(home, QRect(20, 20, 100, 75),
+                                           QStringLiteral("sea.png"), QStringLiteral("Sea"));
+    sea->link.setTypeValue(HyperLink::WebLink);
+    sea->link.setUrl(QStringLiteral("trelm_contact.html?from=image"));
+    sea->link.setOpening(-1);
+    sea->link.js_onclick =
+        QStringLiteral("document.zuImageScriptRuns = (document.zuImageScriptRuns || 0) + 1;");
+
+    const QList<QPair<QString, int>> grouped = {
+        {QStringLiteral("beach.png"), 2},
+        {QStringLiteral("cliff.png"), 1},
+    };
+    int left = 140;
+    for (const auto &member : grouped) {
+        TrelmDataImage *image = addLightboxImage(home, QRect(left, 20, 75, 100), member.first,
+                                                 member.first.section(QLatin1Char('.'), 0, 0));
+        image->fancybox_grouped = true;
+        image->fancybox_group_id = QStringLiteral("3");
+        image->fancybox_index = member.second;
+        left += 100;
+    }
+
+    addLightboxImage(home, QRect(20, 140, 120, 80), QStringLiteral("marks.png"),
+                     QStringLiteral("It's \"<b>bold</b>\""));
+    addLightboxImage(home, QRect(160, 140, 150, 100), QStringLiteral("wide.png"),
+                     QStringLiteral("Wide"));
 }
 
 // A page whose own head code fails: the bench must see the error.
@@ -387,6 +457,22 @@ void buildMenus(SiteFolder &site)
     addMenu(plain, QRect(20, 200, 160, 120), true, flat, sameLabels({"Home", "Contact"}));
 }
 
+// The pages' messages as a user's site has them: the installed English
+// texts, and French ones from the bench's own small translation.
+bool loadTranslations(const QTemporaryDir &folder)
+{
+    const QString french = folder.filePath(QStringLiteral("web_fr.qm"));
+    if (!TranslationFixture::build(QLatin1String(TestPaths::SourceDir)
+                                       + QStringLiteral("/tests/runtime/data/web_fr.ts"),
+                                   french))
+        return false;
+    const QString installed = QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/");
+    return LanguageSupport::loadTranslators(QStringLiteral("web_"), {QStringLiteral("fr")},
+                                            {folder.path() + QLatin1Char('/')})
+        && LanguageSupport::loadTranslators(QStringLiteral("app_"), {QStringLiteral("en")},
+                                            {installed});
+}
+
 struct Fixture
 {
     const char *name;
@@ -402,6 +488,7 @@ const Fixture Fixtures[] = {
     {"protected", buildProtected},
     {"construction", buildConstruction},
     {"menus", buildMenus},
+    {"lightbox", buildLightbox},
 };
 
 int build(const QString &name, const QString &folder, bool publish)
@@ -423,6 +510,11 @@ int build(const QString &name, const QString &folder, bool publish)
     // The page libraries come from the installation data of this build.
     if (!QDir::setCurrent(QLatin1String(TestPaths::BinaryDir))) {
         writeError(QStringLiteral("no build folder"));
+        return 1;
+    }
+    QTemporaryDir translations;
+    if (!translations.isValid() || !loadTranslations(translations)) {
+        writeError(QStringLiteral("cannot load the translations"));
         return 1;
     }
     SiteFolder site(SiteLanguages, root);
