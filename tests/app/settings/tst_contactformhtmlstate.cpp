@@ -34,8 +34,8 @@ void TestContactFormHtmlState::texts()
     TrelmLanguageDataContactForm language;
     language.setLabels({text, QStringLiteral("Name")});
     // Set in place: the setters would drop the line breaks.
-    language.defaultValList() = {QStringLiteral("d"), text};
-    language.valList() = {text};
+    language.defaultValList() = QStringList{QStringLiteral("d"), text};
+    language.valList() = QStringList{text};
     const ContactFormHtmlState state(QStringLiteral("zu-id-7"), &language);
     QCOMPARE(state.labels, (QStringList{html, QStringLiteral("Name")}));
     QCOMPARE(state.defaultValues, (QStringList{QStringLiteral("d"), html}));

@@ -518,7 +518,7 @@ void TestTrelmDataContactForm::searchWords()
     QFETCH(QStringList, labels);
     QFETCH(QStringList, words);
     auto form = makeForm({1}, {});
-    form->languageData("en")->labelList() = labels;
+    form->languageData("en")->labelList() = QStringList(labels);
     form->languageData("en")->setDefaultVals({"Secretword"});
     ResourceReferenceOperation operation(ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE);
     operation.searchIndex = std::make_unique<SearchIndexer>();
