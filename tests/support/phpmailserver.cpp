@@ -25,18 +25,23 @@ bool PhpMailServer::start(const QString &folder)
                             + QStringLiteral("/resources/datas/resources_project/file_resources/");
     for (const char *name : {"zuStaticFunction.php", "zuErrorFunction.php"}) {
         const QString target = m_folder + QLatin1Char('/') + QLatin1String(name);
-        QFile::remove(target);
-        if (!QFile::copy(library + QLatin1String(name), target)) {
+        if (!QFile::exists(target) && !QFile::copy(library + QLatin1String(name), target)) {
             m_error = QStringLiteral("cannot copy ") + QLatin1String(name);
             return false;
         }
     }
-    if (!TestFiles::writeText(m_folder + QStringLiteral("/zuCommonFunction.php"),
-                              CommonPhpLibrary::content(CustomConnexionSettings()).toUtf8())) {
+    const QString common = m_folder + QStringLiteral("/zuCommonFunction.php");
+    if (!QFile::exists(common)
+        && !TestFiles::writeText(common,
+                                 CommonPhpLibrary::content(CustomConnexionSettings()).toUtf8())) {
         m_error = QStringLiteral("cannot write the mail library");
         return false;
     }
-    const QString sendmail = m_folder + QStringLiteral("/sendmail.sh");
+    if (!m_sendmailDir.isValid()) {
+        m_error = QStringLiteral("no folder for the stand-in sendmail");
+        return false;
+    }
+    const QString sendmail = m_sendmailDir.filePath(QStringLiteral("sendmail.sh"));
     if (!writeStandInProgram(sendmail, "d=\"$(dirname \"$0\")/mails\"\n"
                                        "mkdir -p \"$d\"\n"
                                        "n=$(ls \"$d\" | wc -l)\n"
@@ -79,7 +84,7 @@ QString PhpMailServer::post(const QString &path, const Fields &fields) const
 
 QString PhpMailServer::mailFolder() const
 {
-    return m_folder + QStringLiteral("/mails");
+    return m_sendmailDir.filePath(QStringLiteral("mails"));
 }
 
 QStringList PhpMailServer::mails() const

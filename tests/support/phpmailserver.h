@@ -6,17 +6,21 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 // php-cli's own web server over a folder that holds the published site's
 // PHP library, with a stand-in sendmail that keeps every mail it is given
-// as a file instead of sending it.
+// as a file instead of sending it. The stand-in and its mails live in a
+// folder of their own, whose path the shell that php starts sendmail
+// through reads as it stands.
 class PhpMailServer
 {
 public:
     using Fields = QList<QPair<QString, QString>>;
 
-    // Writes the library and the stand-in into folder (which must exist)
-    // and starts the server; false with the reason in errorString().
+    // Writes the stand-in and, unless the folder holds them already, the
+    // library into folder (which must exist), then starts the server; false
+    // with the reason in errorString().
     bool start(const QString &folder);
     QString errorString() const { return m_error; }
 
@@ -40,6 +44,7 @@ private:
     QString mailFolder() const;
 
     DaemonProcess m_php;
+    QTemporaryDir m_sendmailDir;
     QString m_folder;
     QString m_error;
     quint16 m_port = 0;
