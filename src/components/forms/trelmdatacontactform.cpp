@@ -3,6 +3,7 @@
 #include "app/dialogs/languagesupport.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/forms/contactformfieldcontext.h"
+#include "components/forms/mailformrules.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "components/forms/trelmmoduleform.h"
 #include "core/foundation/htmlcsshelpers.h"
@@ -181,18 +182,12 @@ int TrelmDataContactForm::fieldCount() const
 
 QString TrelmDataContactForm::mailScriptName() const
 {
-    QString name = QLatin1String("zu_form_post_") + pageFileName() + QLatin1Char('_') + unid;
-    name.replace(QLatin1Char('.'), QLatin1Char('_'));
-    return name + QLatin1String(".php");
+    return MailFormRules::scriptName(pageFileName(), unid);
 }
 
 void TrelmDataContactForm::updateMailScriptName()
 {
-    const QString name = mailScriptName();
-    if (name == php_file_form_post.definitionFile())
-        return;
-    php_file_form_post.setFolder(QString());
-    php_file_form_post.setDefinitionFile(name);
+    MailFormRules::renameScript(php_file_form_post, mailScriptName());
 }
 
 void TrelmDataContactForm::refreshMailScript()
@@ -204,21 +199,7 @@ void TrelmDataContactForm::refreshMailScript()
 bool TrelmDataContactForm::sameFieldStructure(TrelmDataContactForm *other,
                                               const QStringList &languageCodes)
 {
-    if (!other)
-        return false;
-    if (nb_form_fields != other->nb_form_fields)
-        return false;
-    for (const QString &code : languageCodes) {
-        if (languageData(code)->labels() != other->languageData(code)->labels())
-            return false;
-    }
-    const int count = qMin(qMin(form_items.count(), nb_form_fields),
-                           qMin(other->form_items.count(), other->nb_form_fields));
-    for (int i = 0; i < count; ++i) {
-        if (form_items.at(i) != other->form_items.at(i))
-            return false;
-    }
-    return true;
+    return other && MailFormRules::sameFields(*this, *other, languageCodes);
 }
 
 QString TrelmDataContactForm::generateHtml(HTMLElementTemplateContext *context)
