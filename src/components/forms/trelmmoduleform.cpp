@@ -1,7 +1,5 @@
 #include "components/forms/trelmmoduleform.h"
 
-#include "components/forms/trelmdatacontactform.h"
-
 TrelmModuleForm::TrelmModuleForm() = default;
 
 TrelmModuleForm::~TrelmModuleForm() = default;
@@ -14,8 +12,6 @@ void TrelmModuleForm::initComponent(bool isNew)
 
 void TrelmModuleForm::paintComponent(QPainter *painter)
 {
-    if (auto *form = dynamic_cast<TrelmDataContactForm *>(componentData()))
-        form->languageData(getCurrentLangCode());
     paintWebKitRendering(painter);
 }
 

@@ -13,8 +13,7 @@ public:
     ~TrelmModuleForm() override;
 
     void initComponent(bool isNew) override;
-    // The edited language gets its record first, so that the inspector
-    // finds it.
+    // Painting only reads the form: it adds no per-language record.
     void paintComponent(QPainter *painter) override;
     QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;

@@ -2,6 +2,7 @@
 #include "components/forms/contactformmailscript.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
+#include "components/forms/trelmmoduleform.h"
 #include "app/themes/fontglyphentry.h"
 #include "app/themes/fontglyphindex.h"
 #include "core/serialization/xmlmapping.h"
@@ -83,6 +84,7 @@ private slots:
     void searchWords();
 
     void scriptRecords();
+    void editorObject();
 };
 
 void TestTrelmDataContactForm::newRecordWritesItsKeysInOrder()
@@ -545,6 +547,18 @@ void TestTrelmDataContactForm::scriptRecords()
     QCOMPARE(empty.version(), 1);
     QCOMPARE(empty.definitionFile(), QStringLiteral("trelm_form5_post.php"));
     QVERIFY(!empty.isMultilingual());
+}
+
+void TestTrelmDataContactForm::editorObject()
+{
+    TrelmDataContactForm form;
+    const std::unique_ptr<WysiwygModuleGeneric> module(form.createModule());
+    auto *editor = dynamic_cast<TrelmModuleForm *>(module.get());
+    QVERIFY(editor);
+    QCOMPARE(editor->inspectorTitle(), QStringLiteral("Contact Form properties"));
+    QCOMPARE(editor->inspectorSheetNames(),
+             QStringList({"InspectorForm_general", "InspectorForm_text_design",
+                          "InspectorButton_general", "InspectorBackground", "InspectorGeometry"}));
 }
 
 QTEST_MAIN(TestTrelmDataContactForm)
