@@ -90,19 +90,8 @@ XmlMapping *TrelmDataContactForm::copyFrom(const XmlMapping *other)
 
 void TrelmDataContactForm::mapData(XmlMappingContext *ctx)
 {
-    if (ctx->isWriting())
-        form_email = form_email.trimmed();
     mapObject(ctx, QStringLiteral("background"), &background);
-    mapInt(ctx, QStringLiteral("nb_form_fields"), &nb_form_fields);
-    mapObject(ctx, QStringLiteral("form_items"), &form_items);
-    mapObject(ctx, QStringLiteral("php_file_form_post"), &php_file_form_post);
-    mapObject(ctx, QStringLiteral("field_text_style"), &field_text_style);
-    mapObject(ctx, QStringLiteral("field_bg_color"), &field_bg_color);
-    mapObject(ctx, QStringLiteral("field_border_color"), &field_border_color);
-    mapString(ctx, QStringLiteral("form_email_title"), &form_email_title);
-    mapString(ctx, QStringLiteral("form_email"), &form_email);
-    mapObject(ctx, QStringLiteral("form_button_props"), &form_button_props);
-    mapBool(ctx, QStringLiteral("has_reset_field"), &has_reset_field);
+    MailFormRules::mapFormKeys(ctx, *this);
     mapBool(ctx, QStringLiteral("reply_to_user_email"), &reply_to_user_email);
     mapInt(ctx, QStringLiteral("buttons_alignment"), &buttons_alignment);
 }
