@@ -19,7 +19,7 @@
 
 namespace {
 
-struct FieldSpec
+struct FieldText
 {
     int type;
     QString label;
@@ -28,7 +28,7 @@ struct FieldSpec
     int height = -1;
 };
 
-std::unique_ptr<TrelmDataContactForm> makeForm(const QList<FieldSpec> &fields,
+std::unique_ptr<TrelmDataContactForm> makeForm(const QList<FieldText> &fields,
                                                const QString &unid = QString())
 {
     auto form = std::make_unique<TrelmDataContactForm>();
@@ -36,14 +36,14 @@ std::unique_ptr<TrelmDataContactForm> makeForm(const QList<FieldSpec> &fields,
         form->unid = unid;
     form->setSize(QSize(300, 200));
     QStringList labels, defaults, values;
-    for (const FieldSpec &spec : fields) {
+    for (const FieldText &text : fields) {
         ContactFormFieldRecord field;
-        field.setType(spec.type);
-        field.setHeight(spec.height);
+        field.setType(text.type);
+        field.setHeight(text.height);
         form->form_items.append(field);
-        labels << spec.label;
-        defaults << spec.defaultValue;
-        values << spec.values;
+        labels << text.label;
+        defaults << text.defaultValue;
+        values << text.values;
     }
     form->nb_form_fields = fields.size();
     TrelmLanguageDataContactForm *texts = form->languageData(QStringLiteral("en"));
@@ -72,11 +72,11 @@ QString htmlOf(TrelmDataContactForm *form, bool editor = false,
 }
 
 // The HTML of field 0 of a one-field form.
-QString rowOf(const FieldSpec &spec, TrelmDataContactForm *form = nullptr)
+QString rowOf(const FieldText &field, TrelmDataContactForm *form = nullptr)
 {
     std::unique_ptr<TrelmDataContactForm> own;
     if (!form) {
-        own = makeForm({spec});
+        own = makeForm({field});
         form = own.get();
     }
     HTMLElementTemplateContext context;
@@ -152,7 +152,7 @@ void TestContactFormHtml::formMarkup()
     QFETCH(QString, email);
     QFETCH(int, rows);
     QFETCH(QString, parameter);
-    auto form = makeForm(QList<FieldSpec>(), QStringLiteral("u-1"));
+    auto form = makeForm(QList<FieldText>(), QStringLiteral("u-1"));
     for (int i = 0; i < records; ++i)
         form->form_items.append(ContactFormFieldRecord());
     form->nb_form_fields = count;
