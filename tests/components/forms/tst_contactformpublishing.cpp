@@ -8,6 +8,7 @@
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
 #include "support/phpmailserver.h"
+#include "support/testfiles.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -114,7 +115,8 @@ void TestContactFormPublishing::savedPublishedShownAndMailed()
     QVERIFY2(PhpMailServer::lint(site.preview() + script).isEmpty(),
              qPrintable(PhpMailServer::lint(site.preview() + script)));
 
-    // The site's only page is its home page.
+    // The site's only page is its home page; it loads the form scripts.
+    QVERIFY(TestFiles::readText(site.preview() + "index.html").contains("quillora_form.js"));
     const HeadlessBrowser::Result shown = PageScriptProbe::show(
         site.preview() + "index.html",
         QStringLiteral("'names ' + Array.prototype.map.call("
