@@ -4,6 +4,14 @@
 <context>
     <name>WebCommonMessages</name>
     <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Validate</source>
+        <translation>Send</translation>
+    </message>
+    <message>
         <source>Pick up up in store</source>
         <translation>Pick up in store</translation>
     </message>

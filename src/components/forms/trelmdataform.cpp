@@ -2,6 +2,7 @@
 
 #include "app/dialogs/languagesupport.h"
 #include "components/button/trelmdatabutton.h"
+#include "components/forms/mailformrules.h"
 #include "components/forms/trelmlanguagedataform.h"
 #include "components/forms/trelmmoduleformv3.h"
 #include "core/foundation/htmlcsshelpers.h"
@@ -60,19 +61,8 @@ XmlMapping *TrelmDataForm::copyFrom(const XmlMapping *other)
 
 void TrelmDataForm::mapData(XmlMappingContext *ctx)
 {
-    if (ctx->isWriting())
-        form_email = form_email.trimmed();
     mapObject(ctx, QStringLiteral("background"), &background);
-    mapInt(ctx, QStringLiteral("nb_form_fields"), &nb_form_fields);
-    mapObject(ctx, QStringLiteral("form_items"), &form_items);
-    mapObject(ctx, QStringLiteral("php_file_form_post"), &php_file_form_post);
-    mapObject(ctx, QStringLiteral("field_text_style"), &field_text_style);
-    mapObject(ctx, QStringLiteral("field_bg_color"), &field_bg_color);
-    mapObject(ctx, QStringLiteral("field_border_color"), &field_border_color);
-    mapString(ctx, QStringLiteral("form_email_title"), &form_email_title);
-    mapString(ctx, QStringLiteral("form_email"), &form_email);
-    mapObject(ctx, QStringLiteral("form_button_props"), &form_button_props);
-    mapBool(ctx, QStringLiteral("has_reset_field"), &has_reset_field);
+    MailFormRules::mapFormKeys(ctx, *this);
 }
 
 WysiwygModuleGeneric *TrelmDataForm::createModule()
@@ -123,18 +113,12 @@ int TrelmDataForm::fieldCount() const
 
 QString TrelmDataForm::postScriptName() const
 {
-    QString name = QStringLiteral("zu_form_post_%1_%2").arg(pageFileName(), unid);
-    name.replace(QLatin1Char('.'), QLatin1Char('_'));
-    return name + QStringLiteral(".php");
+    return MailFormRules::scriptName(pageFileName(), unid);
 }
 
 void TrelmDataForm::updatePostScriptName()
 {
-    const QString name = postScriptName();
-    if (name == php_file_form_post.definitionFile())
-        return;
-    php_file_form_post.setFolder(QString());
-    php_file_form_post.setDefinitionFile(name);
+    MailFormRules::renameScript(php_file_form_post, postScriptName());
 }
 
 void TrelmDataForm::refreshPostScript()
@@ -145,21 +129,7 @@ void TrelmDataForm::refreshPostScript()
 
 bool TrelmDataForm::hasSameFields(TrelmDataForm &other, const QStringList &languageCodes)
 {
-    if (nb_form_fields != other.nb_form_fields)
-        return false;
-    for (const QString &code : languageCodes) {
-        const TrelmLanguageDataForm *mine = languageData(code);
-        const TrelmLanguageDataForm *theirs = other.languageData(code);
-        if (!mine || !theirs || mine->labels() != theirs->labels())
-            return false;
-    }
-    const int count = qMin(qMin(form_items.count(), nb_form_fields),
-                           qMin(other.form_items.count(), other.nb_form_fields));
-    for (int i = 0; i < count; ++i) {
-        if (form_items.at(i) != other.form_items.at(i))
-            return false;
-    }
-    return true;
+    return MailFormRules::sameFields(*this, other, languageCodes);
 }
 
 void TrelmDataForm::generateElement(HTMLGenerationContext *context, int zIndex)

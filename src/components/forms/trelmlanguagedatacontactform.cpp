@@ -1,15 +1,64 @@
 #include "components/forms/trelmlanguagedatacontactform.h"
 
+#include "components/forms/trelmdatacontactform.h"
+#include "components/forms/trelmlanguagedataform.h"
+#include "model/site/resourcereferenceoperation.h"
+
 QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataContactForm);
+
+namespace {
+
+QStringList withoutLineFeeds(QStringList entries)
+{
+    for (QString &entry : entries)
+        entry.remove(QLatin1Char('\n'));
+    return entries;
+}
+
+} // namespace
 
 TrelmLanguageDataContactForm::TrelmLanguageDataContactForm() = default;
 
 TrelmLanguageDataContactForm::~TrelmLanguageDataContactForm() = default;
 
+XmlMapping *TrelmLanguageDataContactForm::copyFrom(const XmlMapping *other)
+{
+    if (const auto *source = dynamic_cast<const TrelmLanguageDataContactForm *>(other)) {
+        lang = source->lang;
+        m_labels = source->m_labels;
+        m_defaultVals = source->m_defaultVals;
+        m_vals = source->m_vals;
+    }
+    return this;
+}
+
+void TrelmLanguageDataContactForm::setDefaultVals(const QStringList &values)
+{
+    m_defaultVals = withoutLineFeeds(values);
+}
+
+void TrelmLanguageDataContactForm::setVals(const QStringList &values)
+{
+    m_vals = withoutLineFeeds(values);
+}
+
 void TrelmLanguageDataContactForm::xmlSerialize(XmlMappingContext *ctx)
 {
-    WysiwygLanguageData::xmlSerialize(ctx);
-    mapStringList(ctx, QStringLiteral("labels"), &m_labels);
-    mapStringList(ctx, QStringLiteral("default_vals"), &m_defaultValues);
-    mapStringList(ctx, QStringLiteral("vals"), &m_values);
+    TrelmLanguageDataGeneric::xmlSerialize(ctx);
+    TrelmLanguageDataForm::mapEntries(ctx, QStringLiteral("labels"), &m_labels);
+    TrelmLanguageDataForm::mapEntries(ctx, QStringLiteral("default_vals"), &m_defaultVals);
+    TrelmLanguageDataForm::mapEntries(ctx, QStringLiteral("vals"), &m_vals);
+}
+
+void TrelmLanguageDataContactForm::applyOperation(ResourceReferenceOperation *operation)
+{
+    if (!operation)
+        return;
+    const auto *form = dynamic_cast<const TrelmDataContactForm *>(operation->currentElement);
+    if (!form)
+        return;
+    const QString language = effectiveLanguage();
+    TrelmLanguageDataForm::indexFormTexts(operation, lang, m_labels, form->validateText(language),
+                                          form->resetText(language), form->field_text_style,
+                                          form->form_button_props.textStyle());
 }

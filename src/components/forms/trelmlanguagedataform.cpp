@@ -77,20 +77,23 @@ QStringList TrelmLanguageDataForm::splitEntries(const QString &text)
     return entries;
 }
 
+void TrelmLanguageDataForm::mapEntries(XmlMappingContext *ctx, const QString &name,
+                                       QStringList *entries)
+{
+    QString text;
+    if (ctx->isWriting())
+        text = joinEntries(*entries);
+    mapString(ctx, name, &text);
+    if (ctx->isReading())
+        *entries = splitEntries(text);
+}
+
 void TrelmLanguageDataForm::xmlSerialize(XmlMappingContext *ctx)
 {
     TrelmLanguageDataGeneric::xmlSerialize(ctx);
-    QStringList *lists[] = {&m_labels, &m_defaultVals, &m_vals};
-    const QString names[] = {QStringLiteral("labels"), QStringLiteral("default_vals"),
-                             QStringLiteral("vals")};
-    for (int i = 0; i < 3; ++i) {
-        QString text;
-        if (ctx->isWriting())
-            text = joinEntries(*lists[i]);
-        mapString(ctx, names[i], &text);
-        if (ctx->isReading())
-            *lists[i] = splitEntries(text);
-    }
+    mapEntries(ctx, QStringLiteral("labels"), &m_labels);
+    mapEntries(ctx, QStringLiteral("default_vals"), &m_defaultVals);
+    mapEntries(ctx, QStringLiteral("vals"), &m_vals);
 }
 
 void TrelmLanguageDataForm::applyOperation(ResourceReferenceOperation *operation)
@@ -101,24 +104,37 @@ void TrelmLanguageDataForm::applyOperation(ResourceReferenceOperation *operation
     if (!form)
         return;
     const QString language = effectiveLanguage();
+    indexFormTexts(operation, lang, m_labels, form->validateButtonText(language),
+                   form->resetButtonText(language), form->field_text_style,
+                   form->form_button_props.textStyle());
+}
+
+void TrelmLanguageDataForm::indexFormTexts(ResourceReferenceOperation *operation,
+                                           const QString &recordLanguage,
+                                           const QStringList &labels,
+                                           const QString &validateText,
+                                           const QString &resetText,
+                                           const RichTextStyle &fieldStyle,
+                                           const RichTextStyle &buttonStyle)
+{
+    if (!operation)
+        return;
     switch (operation->type()) {
     case ResourceReferenceOperation::OP_INDEXATION_FONT_GLYPH:
         if (!operation->fontGlyphIndex)
             break;
-        for (const QString &label : qAsConst(m_labels))
-            operation->fontGlyphIndex->addStyledText(label, form->field_text_style);
-        operation->fontGlyphIndex->addStyledText(form->validateButtonText(language),
-                                                 form->form_button_props.textStyle());
-        operation->fontGlyphIndex->addStyledText(form->resetButtonText(language),
-                                                 form->form_button_props.textStyle());
+        for (const QString &label : labels)
+            operation->fontGlyphIndex->addStyledText(label, fieldStyle);
+        operation->fontGlyphIndex->addStyledText(validateText, buttonStyle);
+        operation->fontGlyphIndex->addStyledText(resetText, buttonStyle);
         break;
     case ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE:
         if (!operation->searchIndex)
             break;
-        for (const QString &label : qAsConst(m_labels)) {
-            operation->searchIndex->indexText(lang, form->validateButtonText(language), QString(), 1);
-            operation->searchIndex->indexText(lang, form->resetButtonText(language), QString(), 1);
-            operation->searchIndex->indexText(lang, label, QString(), 1);
+        for (const QString &label : labels) {
+            operation->searchIndex->indexText(recordLanguage, validateText, QString(), 1);
+            operation->searchIndex->indexText(recordLanguage, resetText, QString(), 1);
+            operation->searchIndex->indexText(recordLanguage, label, QString(), 1);
         }
         break;
     default:

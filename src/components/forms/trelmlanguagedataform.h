@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+class RichTextStyle;
+
 // One language's texts of a form's fields, by field position: labels,
 // default values and list values ("," between the entries of a list).
 class TrelmLanguageDataForm : public TrelmLanguageDataGeneric
@@ -38,6 +40,17 @@ public:
 
     static QString joinEntries(const QStringList &entries);
     static QStringList splitEntries(const QString &text);
+    // One list under name, in the form of joinEntries() and splitEntries().
+    static void mapEntries(XmlMappingContext *ctx, const QString &name, QStringList *entries);
+
+    // What a mail form's per-language record gives a glyph collection or a
+    // search index: its labels in the fields' style and the two button
+    // captions in the buttons' style; a record without labels gives no
+    // search words at all. recordLanguage is the record's own code.
+    static void indexFormTexts(ResourceReferenceOperation *operation,
+                               const QString &recordLanguage, const QStringList &labels,
+                               const QString &validateText, const QString &resetText,
+                               const RichTextStyle &fieldStyle, const RichTextStyle &buttonStyle);
 
 private:
     QStringList m_labels;

@@ -33,8 +33,9 @@ void TestContactFormHtmlState::texts()
 
     TrelmLanguageDataContactForm language;
     language.setLabels({text, QStringLiteral("Name")});
-    language.setDefaultValues({QStringLiteral("d"), text});
-    language.setValues({text});
+    // Set in place: the setters would drop the line breaks.
+    language.defaultValList() = QStringList{QStringLiteral("d"), text};
+    language.valList() = QStringList{text};
     const ContactFormHtmlState state(QStringLiteral("zu-id-7"), &language);
     QCOMPARE(state.labels, (QStringList{html, QStringLiteral("Name")}));
     QCOMPARE(state.defaultValues, (QStringList{QStringLiteral("d"), html}));
@@ -62,15 +63,15 @@ void TestContactFormHtmlState::recordIsReadBack()
     TrelmLanguageDataContactForm language;
     language.lang = QStringLiteral("fr");
     language.setLabels({QStringLiteral("Nom"), QStringLiteral("E-mail")});
-    language.setDefaultValues({QStringLiteral("a\nb")});
-    language.setValues({QStringLiteral("<v>")});
+    language.setDefaultVals({QStringLiteral("a\nb")});
+    language.setVals({QStringLiteral("<v>")});
     const QString xml = language.toXmlString(QStringLiteral("record"), false);
     TrelmLanguageDataContactForm read;
     QVERIFY(read.fromXmlString(xml, QStringLiteral("record")));
     QCOMPARE(read.lang, QStringLiteral("fr"));
     QCOMPARE(read.labels(), language.labels());
-    QCOMPARE(read.defaultValues(), language.defaultValues());
-    QCOMPARE(read.values(), language.values());
+    QCOMPARE(read.defaultVals(), language.defaultVals());
+    QCOMPARE(read.vals(), language.vals());
 }
 
 QTEST_GUILESS_MAIN(TestContactFormHtmlState)

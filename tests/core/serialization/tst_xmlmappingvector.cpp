@@ -383,11 +383,11 @@ void tst_XmlMappingVector::recordTypes()
         QStringLiteral("    <OBJECT>\n      <name val=\"autoplay\"/>\n      <value val=\"1\"/>\n"
                        "    </OBJECT>\n"));
     checkRecordType<ContactFormFieldRecord>(
-        QStringLiteral("    <OBJECT>\n      <type val=\"1\"/>\n      <max_char val=\"512\"/>\n"
-                       "      <is_mandatory val=\"false\"/>\n      <align val=\"4\"/>\n"
+        QStringLiteral("    <OBJECT>\n      <type val=\"1\"/>\n      <is_mandatory val=\"false\"/>\n"
+                       "      <max_char val=\"512\"/>\n      <align val=\"4\"/>\n"
                        "      <height val=\"-1\"/>\n    </OBJECT>\n"),
-        QStringLiteral("    <OBJECT>\n      <type val=\"3\"/>\n      <max_char val=\"80\"/>\n"
-                       "      <is_mandatory val=\"true\"/>\n      <align val=\"1\"/>\n"
+        QStringLiteral("    <OBJECT>\n      <type val=\"3\"/>\n      <is_mandatory val=\"true\"/>\n"
+                       "      <max_char val=\"80\"/>\n      <align val=\"1\"/>\n"
                        "      <height val=\"40\"/>\n    </OBJECT>\n"));
 
     // Members missing from a stored item keep the element type's defaults.

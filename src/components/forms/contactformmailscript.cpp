@@ -1,0 +1,141 @@
+#include "components/forms/contactformmailscript.h"
+
+#include "components/forms/trelmdatacontactform.h"
+#include "components/forms/trelmlanguagedatacontactform.h"
+#include "generation/htmlgenerationcontext.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
+
+#include <QIODevice>
+
+namespace {
+
+// Labels and the subject show a single quote where a double one was.
+QString quotedText(QString text)
+{
+    text.replace(QLatin1Char('"'), QLatin1Char('\''));
+    return ContactFormMailScript::phpLiteral(text);
+}
+
+} // namespace
+
+ContactFormMailScript::ContactFormMailScript()
+{
+    setVersion(10);
+    setDefinitionFile(QStringLiteral("trelm_form_post.php"));
+}
+
+ContactFormMailScript::~ContactFormMailScript() = default;
+
+bool ContactFormMailScript::isMultilingual() const
+{
+    return false;
+}
+
+void ContactFormMailScript::writeContent(HTMLGenerationContext *context, QIODevice *file,
+                                         TrelmDataGeneric *owner)
+{
+    const auto *form = dynamic_cast<const TrelmDataContactForm *>(owner);
+    if (!context || !file || !form)
+        return;
+    file->write(scriptText(form, labelLanguage(context, form), context->language()).toUtf8());
+}
+
+QString ContactFormMailScript::labelLanguage(const HTMLGenerationContext *context,
+                                             const TrelmDataContactForm *form)
+{
+    if (!context)
+        return QString();
+    WebProject *project = context->project();
+    if (form && project && project->languageSettings().isMultilanguage()) {
+        WebPageData *page = project->loadPage(form->pageFileName());
+        if (page && page->multilanguageSupport().isEnabled())
+            return project->languageSettings().mainLanguage();
+    }
+    return context->language();
+}
+
+QString ContactFormMailScript::phpLiteral(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
+QString ContactFormMailScript::scriptText(const TrelmDataContactForm *form,
+                                          const QString &language,
+                                          const QString &fallbackLanguage)
+{
+    if (!form)
+        return QString();
+    // Generation only reads the form: a language without a record has
+    // empty labels.
+    const TrelmLanguageDataContactForm *texts = form->existingLanguageData(language);
+    if (!texts)
+        texts = form->existingLanguageData(fallbackLanguage);
+    const QStringList labels = texts ? texts->labels() : QStringList();
+    const QString lineFeed = QStringLiteral("\"\\n\"");
+    const QString emptyLine = QStringLiteral("\"\\n\\n\"");
+
+    QStringList lines{QStringLiteral("<?php"),
+                      QStringLiteral("include_once('zuCommonFunction.php');"),
+                      QStringLiteral("include_once('zuErrorFunction.php');"),
+                      QStringLiteral("$reply_to=\"\";"),
+                      QStringLiteral("$text=\"\";"),
+                      QStringLiteral("$b_have_info=false;")};
+    const int count = form->fieldCount();
+    for (int i = 0; i < count; ++i) {
+        const QString variable = QStringLiteral("$zu_form") + QString::number(i);
+        const QString label = quotedText(labels.value(i));
+        lines << variable + QStringLiteral("= zuRetrievePostParameter(")
+                     + phpLiteral(TrelmDataContactForm::fieldName(i, form->elementId()))
+                     + QStringLiteral(");");
+        const QString filled = QStringLiteral("if (($b_have_info==false) && (strlen(") + variable
+                               + QStringLiteral(")>0)) $b_have_info=true;");
+        const int type = form->form_items.at(i).type();
+        switch (type) {
+        case TrelmDataContactForm::TypeLabel:
+            lines << QStringLiteral("$text.= ") + label + QLatin1Char('.') + emptyLine
+                         + QLatin1Char(';');
+            break;
+        case TrelmDataContactForm::TypeEditText:
+        case TrelmDataContactForm::TypeList:
+        case TrelmDataContactForm::TypeCheckBox:
+        case TrelmDataContactForm::TypeEditEmail:
+            lines << QStringLiteral("$text.= ") + label + QLatin1Char('.') + lineFeed
+                         + QLatin1Char('.') + variable + QLatin1Char('.') + emptyLine
+                         + QLatin1Char(';')
+                  << filled;
+            // A typed address becomes the reply-to address only when it
+            // cannot start a header line of its own.
+            if (type == TrelmDataContactForm::TypeEditEmail && form->reply_to_user_email) {
+                lines << QStringLiteral("if ((strlen(") + variable
+                             + QStringLiteral(")>0) && (strpbrk(") + variable
+                             + QStringLiteral(", \"\\r\\n\")===false)) {")
+                      << QStringLiteral("$reply_to=") + variable + QLatin1Char(';')
+                      << QStringLiteral("}");
+            }
+            break;
+        case TrelmDataContactForm::TypeTextArea:
+            lines << QStringLiteral("$text.= ") + variable + QLatin1Char('.') + emptyLine
+                         + QLatin1Char(';')
+                  << filled;
+            break;
+        default:
+            break;
+        }
+    }
+    lines << QStringLiteral("$message_error=\"\";") << QStringLiteral("$res=false;")
+          << QStringLiteral("$destinataire=") + phpLiteral(form->form_email) + QLatin1Char(';')
+          << QStringLiteral("$title=") + quotedText(form->form_email_title) + QLatin1Char(';')
+          << QStringLiteral("if ($b_have_info){")
+          << QStringLiteral("$res = zuSendMail($destinataire, $title,$text,$reply_to);")
+          << QStringLiteral("$message_error=zuGetError();")
+          << QStringLiteral("if (($res==true) && ($zuErrorPhpMailReporting==1)) $message_error=\"\";")
+          << QStringLiteral("}") << QStringLiteral("else") << QStringLiteral("{")
+          << QStringLiteral("$message_error='Nothing to send';") << QStringLiteral("}")
+          << QStringLiteral("echo json_encode(array('success'=>(bool)$res,'error'=>$message_error));")
+          << QStringLiteral("?>");
+    return lines.join(QLatin1Char('\n')) + QLatin1Char('\n');
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "model/resources/resourcedefinitionfile.h"
+
+class TrelmDataContactForm;
+
+// The PHP script of one contact form in the published site: it reads the
+// posted fields, mails them with the form's labels to the form's address
+// and answers {"success":…,"error":…}. One script serves every language.
+class ContactFormMailScript : public ResourceDefinitionFile
+{
+public:
+    ContactFormMailScript();
+    ~ContactFormMailScript() override;
+
+    bool isMultilingual() const override;
+    void writeContent(HTMLGenerationContext *context, QIODevice *file,
+                      TrelmDataGeneric *owner) override;
+
+    // The language whose labels the script carries: the page's, or the
+    // site's first language for a page shown in several languages.
+    static QString labelLanguage(const HTMLGenerationContext *context,
+                                 const TrelmDataContactForm *form);
+    // The script's text with the labels of language (falling back to
+    // fallbackLanguage, then to empty labels).
+    static QString scriptText(const TrelmDataContactForm *form, const QString &language,
+                              const QString &fallbackLanguage = QString());
+    // text as a PHP single-quoted literal: nothing in it is interpreted.
+    static QString phpLiteral(const QString &text);
+};

@@ -1,0 +1,22 @@
+#include "components/forms/mailformrules.h"
+
+#include "model/resources/resourcedefinitionfile.h"
+
+namespace MailFormRules {
+
+QString scriptName(const QString &pageFileName, const QString &unid)
+{
+    QString name = QLatin1String("zu_form_post_") + pageFileName + QLatin1Char('_') + unid;
+    name.replace(QLatin1Char('.'), QLatin1Char('_'));
+    return name + QLatin1String(".php");
+}
+
+void renameScript(ResourceDefinitionFile &script, const QString &name)
+{
+    if (name == script.definitionFile())
+        return;
+    script.setFolder(QString());
+    script.setDefinitionFile(name);
+}
+
+} // namespace MailFormRules

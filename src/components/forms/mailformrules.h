@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/serialization/xmlmapping.h"
+#include "core/serialization/xmlmappingcontext.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class ResourceDefinitionFile;
+
+// Rules that the site's two mail forms (the contact form and the form
+// component) share: the keys both store, how their own scripts are named
+// and when two states of a form have the same fields.
+namespace MailFormRules {
+
+// "zu_form_post_" + page file name + "_" + unid, every "." as "_", then
+// ".php".
+QString scriptName(const QString &pageFileName, const QString &unid);
+
+// Gives script the name, in the site's root; nothing changes when it
+// already has the name.
+void renameScript(ResourceDefinitionFile &script, const QString &name);
+
+// The same number of fields, the same labels in each of languageCodes and
+// the same records for the fields both forms write. Form's languageData()
+// may create the records it is asked for.
+template<class Form>
+bool sameFields(Form &form, Form &other, const QStringList &languageCodes)
+{
+    if (form.nb_form_fields != other.nb_form_fields)
+        return false;
+    for (const QString &code : languageCodes) {
+        const auto *mine = form.languageData(code);
+        const auto *theirs = other.languageData(code);
+        if (!mine || !theirs || mine->labels() != theirs->labels())
+            return false;
+    }
+    const int count = qMin(form.fieldCount(), other.fieldCount());
+    for (int i = 0; i < count; ++i) {
+        if (form.form_items.at(i) != other.form_items.at(i))
+            return false;
+    }
+    return true;
+}
+
+// The keys both forms store after "background", in their stored order,
+// from "nb_form_fields" to "has_reset_field"; "form_email" is trimmed
+// before it is written, in the form too.
+template<class Form>
+void mapFormKeys(XmlMappingContext *ctx, Form &form)
+{
+    if (ctx->isWriting())
+        form.form_email = form.form_email.trimmed();
+    XmlMapping::mapInt(ctx, QStringLiteral("nb_form_fields"), &form.nb_form_fields);
+    XmlMapping::mapObject(ctx, QStringLiteral("form_items"), &form.form_items);
+    XmlMapping::mapObject(ctx, QStringLiteral("php_file_form_post"), &form.php_file_form_post);
+    XmlMapping::mapObject(ctx, QStringLiteral("field_text_style"), &form.field_text_style);
+    XmlMapping::mapObject(ctx, QStringLiteral("field_bg_color"), &form.field_bg_color);
+    XmlMapping::mapObject(ctx, QStringLiteral("field_border_color"), &form.field_border_color);
+    XmlMapping::mapString(ctx, QStringLiteral("form_email_title"), &form.form_email_title);
+    XmlMapping::mapString(ctx, QStringLiteral("form_email"), &form.form_email);
+    XmlMapping::mapObject(ctx, QStringLiteral("form_button_props"), &form.form_button_props);
+    XmlMapping::mapBool(ctx, QStringLiteral("has_reset_field"), &form.has_reset_field);
+}
+
+} // namespace MailFormRules

@@ -1,0 +1,277 @@
+#include "support/testcomponentdata.h"
+#include "generation/sitefolderfixture.h"
+
+#include "components/forms/contactformmailscript.h"
+#include "components/forms/trelmdatacontactform.h"
+#include "components/forms/trelmlanguagedatacontactform.h"
+#include "generation/htmlgenerationcontext.h"
+#include "support/generationrun.h"
+#include "support/phpmailserver.h"
+#include "support/testfiles.h"
+
+#include <QBuffer>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+using Fields = PhpMailServer::Fields;
+
+namespace {
+
+using Field = QPair<int, QString>;
+
+// A form of the given fields (kind and English label) mailing to o@p.q.
+std::unique_ptr<TrelmDataContactForm> makeForm(const QList<Field> &fields, bool replyTo,
+                                               const QString &title = QStringLiteral("Hello"))
+{
+    auto form = std::make_unique<TrelmDataContactForm>();
+    QStringList labels;
+    for (const Field &field : fields) {
+        ContactFormFieldRecord record;
+        record.setType(field.first);
+        form->form_items.append(record);
+        labels << field.second;
+    }
+    form->nb_form_fields = fields.size();
+    form->languageData(QStringLiteral("en"))->setLabels(labels);
+    form->form_email = QStringLiteral("o@p.q");
+    form->form_email_title = title;
+    form->reply_to_user_email = replyTo;
+    return form;
+}
+
+const QList<Field> FourFields = {{TrelmDataContactForm::TypeLabel, "Contact us"},
+                                 {TrelmDataContactForm::TypeEditText, "Name"},
+                                 {TrelmDataContactForm::TypeEditEmail, "Email"},
+                                 {TrelmDataContactForm::TypeTextArea, "Message"}};
+
+// Texts that PHP would read as code or escapes inside a double-quoted text.
+const QStringList AwkwardLabels = {"Price $x", "{${phpinfo()}}", "it's", "ends\\",
+                                   "say \"hi\""};
+
+} // namespace
+
+// The mail script of a contact form, checked by php-cli's linter and run by
+// php's own server with a stand-in sendmail.
+class TestContactFormMailScript : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void scriptsPassLint();
+    void mailOfASubmission_data();
+    void mailOfASubmission();
+    void awkwardLabelsReachTheMailLiterally();
+    void unknownKindIsOnlyRead();
+    void labelLanguage_data();
+    void labelLanguage();
+    void contentWriterWritesTheScript();
+
+private:
+    void writeScript(const QString &name, TrelmDataContactForm *form);
+    QString name(const QString &script, int index) const;
+
+    QTemporaryDir m_dir;
+    PhpMailServer m_server;
+    QMap<QString, QString> m_elementIds;
+};
+
+void TestContactFormMailScript::writeScript(const QString &name, TrelmDataContactForm *form)
+{
+    m_elementIds.insert(name, form->elementId());
+    QVERIFY(TestFiles::writeText(m_dir.filePath(name),
+                                 ContactFormMailScript::scriptText(form, QStringLiteral("en"))
+                                     .toUtf8()));
+}
+
+QString TestContactFormMailScript::name(const QString &script, int index) const
+{
+    return TrelmDataContactForm::fieldName(index, m_elementIds.value(script));
+}
+
+void TestContactFormMailScript::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY2(m_server.start(m_dir.path()), qPrintable(m_server.errorString()));
+    writeScript(QStringLiteral("reply.php"), makeForm(FourFields, true).get());
+    writeScript(QStringLiteral("noreply.php"), makeForm(FourFields, false).get());
+    QList<Field> awkward;
+    for (const QString &label : AwkwardLabels)
+        awkward << Field(TrelmDataContactForm::TypeEditText, label);
+    writeScript(QStringLiteral("awkward.php"),
+                makeForm(awkward, false, QStringLiteral("Re: \"hi\" $x {${y}} it's \\")).get());
+    auto unknown = makeForm({{7, "Seven"}, {TrelmDataContactForm::TypeEditText, "Name"}}, false);
+    writeScript(QStringLiteral("unknown.php"), unknown.get());
+    writeScript(QStringLiteral("empty.php"), makeForm({}, false).get());
+}
+
+void TestContactFormMailScript::scriptsPassLint()
+{
+    for (const char *script : {"reply.php", "noreply.php", "awkward.php", "unknown.php", "empty.php"})
+        QVERIFY2(PhpMailServer::lint(m_dir.filePath(QLatin1String(script))).isEmpty(),
+                 qPrintable(PhpMailServer::lint(m_dir.filePath(QLatin1String(script)))));
+}
+
+void TestContactFormMailScript::mailOfASubmission_data()
+{
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("body");
+    QTest::addColumn<QString>("replyTo");
+
+    const QString sent = QStringLiteral("{\"success\":true,\"error\":\"\"}");
+    QTest::newRow("four fields, reply-to on")
+        << "reply.php" << QStringList{"ignored", "Ann", "ann@example.org", "Hi there"} << sent
+        << "Contact us\n\nName\nAnn\n\nEmail\nann@example.org\n\nHi there\n\n"
+        << "ann@example.org";
+    QTest::newRow("four fields, reply-to off")
+        << "noreply.php" << QStringList{"", "Ann", "ann@example.org", "Hi"} << sent
+        << "Contact us\n\nName\nAnn\n\nEmail\nann@example.org\n\nHi\n\n" << "";
+    QTest::newRow("address with a header after a line break")
+        << "reply.php" << QStringList{"", "Ann", "a@b.c\r\nBcc: e@f.g", ""} << sent
+        << "Contact us\n\nName\nAnn\n\nEmail\na@b.c\r\nBcc: e@f.g\n\n\n\n" << "";
+    QTest::newRow("header after a line break in a name")
+        << "reply.php" << QStringList{"", "Ann\r\nBcc: e@f.g", "", ""} << sent
+        << "Contact us\n\nName\nAnn\r\nBcc: e@f.g\n\nEmail\n\n\n\n\n" << "";
+    // A label's own field counts for nothing.
+    QTest::newRow("only the label field")
+        << "reply.php" << QStringList{"posted", "", "", ""}
+        << "{\"success\":false,\"error\":\"Nothing to send\"}" << "" << "";
+    QTest::newRow("nothing posted") << "noreply.php" << QStringList()
+                                    << "{\"success\":false,\"error\":\"Nothing to send\"}" << ""
+                                    << "";
+    QTest::newRow("form without fields")
+        << "empty.php" << QStringList() << "{\"success\":false,\"error\":\"Nothing to send\"}"
+        << "" << "";
+}
+
+void TestContactFormMailScript::mailOfASubmission()
+{
+    QFETCH(QString, script);
+    QFETCH(QStringList, values);
+    QFETCH(QString, body);
+    QFETCH(QString, replyTo);
+    Fields fields;
+    for (int i = 0; i < values.size(); ++i)
+        fields << qMakePair(name(script, i), values.at(i));
+    m_server.clearMails();
+    QTEST(m_server.post(script, fields), "answer");
+    const QStringList mails = m_server.mails();
+    if (body.isEmpty()) {
+        QVERIFY(mails.isEmpty());
+        return;
+    }
+    QCOMPARE(mails.size(), 1);
+    const QString headers = PhpMailServer::headers(mails.first());
+    QCOMPARE(PhpMailServer::body(mails.first()), body);
+    QVERIFY2(headers.contains(QLatin1String("To: o@p.q")), qPrintable(headers));
+    QVERIFY2(headers.contains(QLatin1String("Subject: Hello")), qPrintable(headers));
+    // Nothing a visitor typed starts a header line.
+    QVERIFY2(!headers.contains(QRegularExpression(QStringLiteral("(^|\\n)Bcc:"))),
+             qPrintable(headers));
+    if (replyTo.isEmpty())
+        QVERIFY2(!headers.contains(QLatin1String("Reply-To")), qPrintable(headers));
+    else
+        QVERIFY2(headers.contains(QLatin1String("Reply-To:") + replyTo), qPrintable(headers));
+}
+
+void TestContactFormMailScript::awkwardLabelsReachTheMailLiterally()
+{
+    Fields fields;
+    QString body;
+    for (int i = 0; i < AwkwardLabels.size(); ++i) {
+        fields << qMakePair(name(QStringLiteral("awkward.php"), i), QStringLiteral("v%1").arg(i));
+        QString label = AwkwardLabels.at(i);
+        body += label.replace(QLatin1Char('"'), QLatin1Char('\''))
+                + QStringLiteral("\nv%1\n\n").arg(i);
+    }
+    m_server.clearMails();
+    QCOMPARE(m_server.post(QStringLiteral("awkward.php"), fields),
+             QStringLiteral("{\"success\":true,\"error\":\"\"}"));
+    const QStringList mails = m_server.mails();
+    QCOMPARE(mails.size(), 1);
+    QCOMPARE(PhpMailServer::body(mails.first()), body);
+    const QString headers = PhpMailServer::headers(mails.first());
+    QVERIFY2(headers.contains(QLatin1String("Subject: Re: 'hi' $x {${y}} it's \\\n")),
+             qPrintable(headers));
+}
+
+void TestContactFormMailScript::unknownKindIsOnlyRead()
+{
+    const QString script = QString::fromUtf8(TestFiles::readText(m_dir.filePath("unknown.php")));
+    const QStringList lines = script.split(QLatin1Char('\n'));
+    const QStringList first = lines.filter(QStringLiteral("$zu_form0"));
+    QCOMPARE(first, QStringList{QStringLiteral("$zu_form0= zuRetrievePostParameter('")
+                                + name(QStringLiteral("unknown.php"), 0) + QStringLiteral("');")});
+    QVERIFY(!script.contains(QLatin1String("Seven")));
+    QCOMPARE(lines.filter(QStringLiteral("$zu_form1")).size(), 3);
+
+    m_server.clearMails();
+    QCOMPARE(m_server.post(QStringLiteral("unknown.php"),
+                           {{name(QStringLiteral("unknown.php"), 0), QStringLiteral("seven")}}),
+             QStringLiteral("{\"success\":false,\"error\":\"Nothing to send\"}"));
+    QVERIFY(m_server.mails().isEmpty());
+}
+
+void TestContactFormMailScript::labelLanguage_data()
+{
+    QTest::addColumn<QStringList>("languages");
+    QTest::addColumn<bool>("pageMultilingual");
+    QTest::addColumn<QString>("pageLanguage");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("multilingual page") << QStringList{"en", "fr"} << true << "fr" << "Name";
+    QTest::newRow("page without the site's languages")
+        << QStringList{"en", "fr"} << false << "fr" << "Nom";
+    QTest::newRow("site in one language") << QStringList{"fr"} << true << "fr" << "Nom";
+    QTest::newRow("language without texts falls back to the page's")
+        << QStringList{"de", "fr"} << true << "fr" << "Nom";
+}
+
+void TestContactFormMailScript::labelLanguage()
+{
+    QFETCH(QStringList, languages);
+    QFETCH(bool, pageMultilingual);
+    QFETCH(QString, pageLanguage);
+    QFETCH(QString, label);
+    SiteFolder site(languages);
+    WebPageData *page = site.addPage(QStringLiteral("contact.wpml"), pageMultilingual);
+    auto form = makeForm({{TrelmDataContactForm::TypeEditText, "Name"}}, false);
+    form->languageData(QStringLiteral("fr"))->setLabels({"Nom"});
+    form->setPageFileName(page);
+    const QString before = form->toXmlString(QStringLiteral("dump"), true);
+
+    GenerationRun run(&site.project, site.preview());
+    HTMLGenerationContext context(&run.global, page->fileName());
+    context.setLanguage(pageLanguage, pageLanguage);
+    const QString language = ContactFormMailScript::labelLanguage(&context, form.get());
+    const QString script = ContactFormMailScript::scriptText(form.get(), language, pageLanguage);
+    QVERIFY2(script.contains(QLatin1String("$text.= '") + label + QLatin1String("'.\"\\n\".")),
+             qPrintable(script));
+    // Writing the script adds no record to the form.
+    QCOMPARE(form->toXmlString(QStringLiteral("dump"), true), before);
+}
+
+void TestContactFormMailScript::contentWriterWritesTheScript()
+{
+    SiteFolder site({QStringLiteral("en")});
+    WebPageData *page = site.addPage(QStringLiteral("contact.wpml"));
+    auto form = makeForm(FourFields, true);
+    form->setPageFileName(page);
+    GenerationRun run(&site.project, site.preview());
+    HTMLGenerationContext context(&run.global, page->fileName());
+    context.setLanguage(QStringLiteral("en"), QStringLiteral("en"));
+    QBuffer buffer;
+    QVERIFY(buffer.open(QIODevice::WriteOnly));
+    form->php_file_form_post.writeContent(&context, &buffer, form.get());
+    const QByteArray written = buffer.data();
+    QCOMPARE(written, ContactFormMailScript::scriptText(form.get(), QStringLiteral("en")).toUtf8());
+    QVERIFY(written.startsWith("<?php\ninclude_once('zuCommonFunction.php');\n"));
+    QVERIFY(written.endsWith("echo json_encode(array('success'=>(bool)$res,'error'=>$message_error));\n?>\n"));
+    QVERIFY(!written.contains('\r'));
+}
+
+QTEST_MAIN(TestContactFormMailScript)
+#include "tst_contactformmailscript.moc"

@@ -1,0 +1,139 @@
+#include "support/phpmailserver.h"
+
+#include "support/standinprogram.h"
+#include "support/testfiles.h"
+#include "testpaths.h"
+
+#include "generation/commonphplibrary.h"
+#include "publishing/publisher/customconnexionsettings.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QProcess>
+#include <QTimer>
+#include <QUrl>
+#include <QUrlQuery>
+
+bool PhpMailServer::start(const QString &folder)
+{
+    m_folder = QDir(folder).absolutePath();
+    const QString library = QString::fromLatin1(TestPaths::SourceDir)
+                            + QStringLiteral("/resources/datas/resources_project/file_resources/");
+    for (const char *name : {"zuStaticFunction.php", "zuErrorFunction.php"}) {
+        const QString target = m_folder + QLatin1Char('/') + QLatin1String(name);
+        if (!QFile::exists(target) && !QFile::copy(library + QLatin1String(name), target)) {
+            m_error = QStringLiteral("cannot copy ") + QLatin1String(name);
+            return false;
+        }
+    }
+    const QString common = m_folder + QStringLiteral("/zuCommonFunction.php");
+    if (!QFile::exists(common)
+        && !TestFiles::writeText(common,
+                                 CommonPhpLibrary::content(CustomConnexionSettings()).toUtf8())) {
+        m_error = QStringLiteral("cannot write the mail library");
+        return false;
+    }
+    if (!m_sendmailDir.isValid()) {
+        m_error = QStringLiteral("no folder for the stand-in sendmail");
+        return false;
+    }
+    const QString sendmail = m_sendmailDir.filePath(QStringLiteral("sendmail.sh"));
+    if (!writeStandInProgram(sendmail, "d=\"$(dirname \"$0\")/mails\"\n"
+                                       "mkdir -p \"$d\"\n"
+                                       "n=$(ls \"$d\" | wc -l)\n"
+                                       "cat > \"$d/$n.mail\"")) {
+        m_error = QStringLiteral("cannot write the stand-in sendmail");
+        return false;
+    }
+    m_port = DaemonProcess::freePort();
+    if (!m_php.start(QStringLiteral("php"),
+                     {QStringLiteral("-d"), QStringLiteral("sendmail_path=") + sendmail,
+                      QStringLiteral("-d"), QStringLiteral("display_errors=1"),
+                      QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(m_port),
+                      QStringLiteral("-t"), m_folder},
+                     m_port)) {
+        m_error = m_php.errorString();
+        return false;
+    }
+    return true;
+}
+
+QString PhpMailServer::post(const QString &path, const Fields &fields) const
+{
+    QUrlQuery query;
+    for (const auto &field : fields)
+        query.addQueryItem(QString::fromUtf8(QUrl::toPercentEncoding(field.first)),
+                           QString::fromUtf8(QUrl::toPercentEncoding(field.second)));
+    QNetworkAccessManager manager;
+    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path)));
+    request.setHeader(QNetworkRequest::ContentTypeHeader,
+                      QStringLiteral("application/x-www-form-urlencoded"));
+    QNetworkReply *reply = manager.post(request, query.toString(QUrl::FullyEncoded).toUtf8());
+    QEventLoop loop;
+    QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
+    loop.exec();
+    const QString body = QString::fromUtf8(reply->readAll());
+    reply->deleteLater();
+    return body;
+}
+
+QString PhpMailServer::mailFolder() const
+{
+    return m_sendmailDir.filePath(QStringLiteral("mails"));
+}
+
+QStringList PhpMailServer::mails() const
+{
+    QStringList all;
+    const QDir folder(mailFolder());
+    QStringList names = folder.entryList(QDir::Files);
+    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
+        return a.section(QLatin1Char('.'), 0, 0).toInt() < b.section(QLatin1Char('.'), 0, 0).toInt();
+    });
+    for (const QString &name : names)
+        all << QString::fromUtf8(TestFiles::readText(folder.filePath(name)));
+    return all;
+}
+
+void PhpMailServer::clearMails() const
+{
+    QDir(mailFolder()).removeRecursively();
+}
+
+QString PhpMailServer::lint(const QString &path)
+{
+    QProcess php;
+    php.start(QStringLiteral("php"), {QStringLiteral("-l"), path});
+    if (!php.waitForFinished(30000))
+        return QStringLiteral("php did not run");
+    if (php.exitStatus() == QProcess::NormalExit && php.exitCode() == 0)
+        return QString();
+    return QString::fromUtf8(php.readAllStandardOutput() + php.readAllStandardError());
+}
+
+QString PhpMailServer::headers(const QString &mail)
+{
+    QString text = mail;
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return text.section(QLatin1String("\n\n"), 0, 0);
+}
+
+QString PhpMailServer::body(const QString &mail)
+{
+    const int crlf = mail.indexOf(QLatin1String("\r\n\r\n"));
+    const int lf = mail.indexOf(QLatin1String("\n\n"));
+    QString text;
+    if (crlf >= 0 && (lf < 0 || crlf < lf))
+        text = mail.mid(crlf + 4);
+    else if (lf >= 0)
+        text = mail.mid(lf + 2);
+    // mail() ends what it hands sendmail with a line break of its own.
+    if (text.endsWith(QLatin1String("\r\n")))
+        text.chop(2);
+    return text;
+}

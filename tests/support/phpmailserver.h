@@ -1,0 +1,51 @@
+#pragma once
+
+#include "support/daemonprocess.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// php-cli's own web server over a folder that holds the published site's
+// PHP library, with a stand-in sendmail that keeps every mail it is given
+// as a file instead of sending it. The stand-in and its mails live in a
+// folder of their own, whose path the shell that php starts sendmail
+// through reads as it stands.
+class PhpMailServer
+{
+public:
+    using Fields = QList<QPair<QString, QString>>;
+
+    // Writes the stand-in and, unless the folder holds them already, the
+    // library into folder (which must exist), then starts the server; false
+    // with the reason in errorString().
+    bool start(const QString &folder);
+    QString errorString() const { return m_error; }
+
+    // POSTs the fields, form-encoded, to the script at path below the
+    // folder and returns the answer's body.
+    QString post(const QString &path, const Fields &fields) const;
+    // The mails sent since the last clearMails(), in order, each as
+    // sendmail received it (headers, an empty line, the body).
+    QStringList mails() const;
+    void clearMails() const;
+
+    // The output of "php -l" for a failing file; empty when it passes.
+    static QString lint(const QString &path);
+    // The header block of a mail, its lines joined with "\n".
+    static QString headers(const QString &mail);
+    // The body as the script gave it, without the line break mail() ends it
+    // with.
+    static QString body(const QString &mail);
+
+private:
+    QString mailFolder() const;
+
+    DaemonProcess m_php;
+    QTemporaryDir m_sendmailDir;
+    QString m_folder;
+    QString m_error;
+    quint16 m_port = 0;
+};
