@@ -2,15 +2,19 @@
 #include "widgets/editors/pickerimagewidget.h"
 
 #include "app/resources/resourcesmanagerdialog.h"
+#include "app/resources/virtualtreeview.h"
+#include "app/resources/virtualtreeviewitem.h"
 #include "core/foundation/asyncimage.h"
 #include "model/resources/imageresource.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 #include "widgets/editors/imagepublicationrecord.h"
 #include "widgets/editors/internalimagebutton.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QDir>
-#include <QListWidget>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QImage>
 #include <QSignalSpy>
@@ -55,25 +59,38 @@ QToolButton *removeButtonOf(PickerImageWidget &picker)
 }
 
 // Once the chooser is up: checks that it shows current, picks the entry
-// named pick and accepts it, or cancels when pick is empty.
+// named pick and accepts it, or cancels when pick is empty. Without main
+// window the chooser first warns that it cannot tell whether the page is
+// saved: that box is dismissed.
 void answerChooser(const QString &current, const QString &pick)
 {
-    QTimer::singleShot(0, [current, pick] {
-        auto *dialog = qobject_cast<ResourcesManagerDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        auto *list = dialog->findChild<QListWidget *>();
-        QVERIFY(list);
-        QVERIFY(list->currentItem());
-        QCOMPARE(list->currentItem()->text(), current);
+    auto *timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, current, pick] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            return;
+        }
+        auto *dialog = qobject_cast<ResourcesManagerDialog *>(modal);
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        auto *tree = dialog->findChild<VirtualTreeView *>(QStringLiteral("treeWidget_images"));
+        QVERIFY(tree);
+        QVERIFY(tree->currentItem());
+        QCOMPARE(tree->currentItem()->virtualPath(), current);
         if (pick.isEmpty()) {
             dialog->reject();
             return;
         }
-        const auto found = list->findItems(pick, Qt::MatchExactly);
-        QCOMPARE(found.size(), 1);
-        list->setCurrentItem(found.first());
-        dialog->accept();
+        VirtualTreeViewItem *found = tree->findFileItem(pick);
+        QVERIFY(found);
+        tree->setCurrentItem(found);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
+    timer->start();
 }
 
 // Records the picker's announcements in the order they arrive.

@@ -21,6 +21,7 @@
 #include "widgets/editors/editlinkjavascriptdialog.h"
 #include "widgets/styled/stylizedbuttonv2.h"
 #include "widgets/styled/stylizedgroupbutton.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include "support/testfiles.h"
 
@@ -162,13 +163,20 @@ void whenScriptDialogShown(const std::function<void(EditLinkJavascriptDialog *)>
 }
 
 // Once the resource chooser is up: picks the entry named pick and accepts,
-// or cancels when pick is empty.
+// or cancels when pick is empty. Without main window the chooser first
+// warns that it cannot tell whether the page is saved: that box is
+// dismissed.
 void answerChooser(const QString &pick)
 {
     auto *timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, pick] {
-        auto *dialog = qobject_cast<ResourcesManagerDialog *>(QApplication::activeModalWidget());
+        QWidget *modal = QApplication::activeModalWidget();
+        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
+            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+            return;
+        }
+        auto *dialog = qobject_cast<ResourcesManagerDialog *>(modal);
         if (!dialog || !dialog->isVisible())
             return;
         timer->stop();
@@ -177,11 +185,10 @@ void answerChooser(const QString &pick)
             dialog->reject();
             return;
         }
-        auto *list = dialog->findChild<QListWidget *>();
-        const QList<QListWidgetItem *> found = list->findItems(pick, Qt::MatchExactly);
-        if (!found.isEmpty())
-            list->setCurrentItem(found.first());
-        dialog->accept();
+        auto *tree = dialog->findChild<VirtualTreeView *>(QStringLiteral("treeWidget_files"));
+        if (VirtualTreeViewItem *found = tree ? tree->findFileItem(pick) : nullptr)
+            tree->setCurrentItem(found);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
     timer->start();
 }
