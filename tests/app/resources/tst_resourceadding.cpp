@@ -57,6 +57,13 @@ private:
     QTimer mTimer;
 };
 
+// The tree's own drop handling, as a drag from a file manager ends.
+class DropTarget : public ResourcesFilesTreeView
+{
+public:
+    void drop(QDropEvent *event) { dropEvent(event); }
+};
+
 QString progress(int number, int total, const QString &name, int percent)
 {
     return QStringLiteral("Load file (%1/%2) (%3%)<br>'%4'")
@@ -211,14 +218,16 @@ void tst_ResourceAdding::droppedFolderCountsItsEntries()
 {
     sourceFile("drop/one.txt", "one");
     sourceFile("drop/two.txt", "two");
-    ResourcesFilesTreeView *tree = filesTree();
-    tree->show();
-    QVERIFY(QTest::qWaitForWindowExposed(tree));
+    DropTarget target;
+    target.reloadFromProject();
+    target.setReadOnly(false);
+    ResourcesFilesTreeView *tree = &target;
     ProgressWatcher watcher;
     QMimeData mime;
     mime.setUrls({QUrl::fromLocalFile(mSources->path() + QStringLiteral("/drop"))});
     QDropEvent drop(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(tree->viewport(), &drop);
+    target.drop(&drop);
+    QVERIFY(drop.isAccepted());
     // "." and ".." count in the total and are skipped.
     QVERIFY(watcher.texts.contains(progress(1, 4, "one.txt", 0)));
     QVERIFY(watcher.texts.contains(progress(2, 4, "two.txt", 0)));
