@@ -337,7 +337,7 @@ void tst_ResourceAdding::imagesGoIntoTheirFolder()
 {
     QFETCH(QString, current);
     QFETCH(QString, folder);
-    mSite->project.imagesVirtualFolder()->addFiles("gallery/", QString(), true, 0);
+    mSite->project.imagesVirtualFolder()->addFiles("gallery", QString(), true, 0);
     ResourcesImagesTreeView tree;
     for (QTreeWidgetItemIterator it(&tree); *it; ++it) {
         auto *item = static_cast<VirtualTreeViewItem *>(*it);

@@ -172,7 +172,7 @@ void tst_ResourcesFilesTreeView::refreshRefusals()
     QFETCH(QStringList, selected);
     QFETCH(QString, warning);
 
-    mSite->project.filesVirtualFolder()->addFiles(QStringLiteral("docs/"), QString(), true, 0);
+    mSite->project.filesVirtualFolder()->addFiles(QStringLiteral("docs"), QString(), true, 0);
     ResourcesFilesTreeView *tree = makeTree(QAbstractItemView::ExtendedSelection);
     tree->setProjectSaved(saved);
     QTreeWidgetItem *currentItem = nullptr;
@@ -348,7 +348,7 @@ void tst_ResourcesFilesTreeView::contextMenuOffersRefresh()
 void tst_ResourcesFilesTreeView::itemIconsAndFlags()
 {
     VirtualFolder *images = mSite->project.imagesVirtualFolder();
-    images->addFiles(QStringLiteral("gallery/"), QString(), true, 0);
+    images->addFiles(QStringLiteral("gallery"), QString(), true, 0);
     ResourcesImagesTreeView imagesTree;
     QVERIFY(!imagesTree.isReadOnly());
     QCOMPARE(imagesTree.selectionMode(), QAbstractItemView::ExtendedSelection);

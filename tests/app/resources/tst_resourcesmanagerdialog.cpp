@@ -137,7 +137,7 @@ void tst_ResourcesManagerDialog::init()
     QVERIFY(mSite->writeImage(QStringLiteral("g2.png")));
     images->addFiles(QStringLiteral("gallery/g1.png"), QStringLiteral("g1.png"), false, 1);
     images->addFiles(QStringLiteral("gallery/g2.png"), QStringLiteral("g2.png"), false, 2);
-    images->addFiles(QStringLiteral("empty/"), QString(), true, 0);
+    images->addFiles(QStringLiteral("empty"), QString(), true, 0);
     // No main window: the saved-page check warns once per chooser.
     mAnswerer = std::make_unique<MessageBoxAnswerer>(QDialogButtonBox::Ok);
 }
