@@ -1,6 +1,5 @@
 #include "app/resources/resourcesfilestreeview.h"
 
-#include "app/dialogs/languagesupport.h"
 #include "app/resources/resourcefileinfo.h"
 #include "app/resources/resourcefileinfolist.h"
 #include "app/resources/resourcesfilestreeviewitem.h"
@@ -51,10 +50,7 @@ bool replaceFileContent(const QString &source, const QString &target)
 ResourcesFilesTreeView::ResourcesFilesTreeView(QWidget *parent)
     : VirtualTreeView(parent)
 {
-    setHeaderLabels(QStringList{LanguageSupport::translate("QDirModel", "Name"),
-                                LanguageSupport::translate("QDirModel", "Size"),
-                                VirtualTreeView::tr("Modified"),
-                                VirtualTreeView::tr("Original file")});
+    setResourceHeaderLabels();
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::InternalMove);
 }

@@ -1,6 +1,5 @@
 #include "app/resources/resourcesimagestreeview.h"
 
-#include "app/dialogs/languagesupport.h"
 #include "app/resources/resourcesimagestreeviewitem.h"
 #include "app/settings/applicationsettings.h"
 #include "model/site/projectcontext.h"
@@ -20,10 +19,7 @@ QIcon &sharedImageIcon()
 ResourcesImagesTreeView::ResourcesImagesTreeView(QWidget *parent)
     : VirtualTreeView(parent)
 {
-    setHeaderLabels(QStringList{LanguageSupport::translate("QDirModel", "Name"),
-                                LanguageSupport::translate("QDirModel", "Size"),
-                                VirtualTreeView::tr("Modified"),
-                                VirtualTreeView::tr("Original file")});
+    setResourceHeaderLabels();
     loadItemIcon();
     if (WebProject *site = project()) {
         setFolderPath(site->projectContext().imagesFolder());

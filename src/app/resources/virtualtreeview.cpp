@@ -549,6 +549,13 @@ void VirtualTreeView::fillContextMenu(QMenu *menu)
     menu->addAction(mNewFolderAction);
 }
 
+void VirtualTreeView::setResourceHeaderLabels()
+{
+    setHeaderLabels(QStringList{LanguageSupport::translate("QDirModel", "Name"),
+                                LanguageSupport::translate("QDirModel", "Size"), tr("Modified"),
+                                tr("Original file")});
+}
+
 void VirtualTreeView::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {

@@ -175,6 +175,9 @@ protected:
     virtual void retranslateActions();
     virtual void updateActions();
     void fillContextMenu(QMenu *menu);
+    // The header labels of the files and images trees: name, size, date and
+    // stored file name.
+    void setResourceHeaderLabels();
     // Sorting and painting off; endBatchUpdate() sorts once and turns both
     // on again.
     void beginBatchUpdate();

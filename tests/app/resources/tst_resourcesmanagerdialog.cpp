@@ -10,6 +10,7 @@
 
 #include "resourcetreesite.h"
 #include "support/messageboxanswerer.h"
+#include "support/resourcechooseranswer.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -21,22 +22,13 @@
 
 namespace {
 
-using DialogAction = std::function<void(ResourcesManagerDialog *)>;
+using DialogAction = ResourceChooserAnswer::Action;
 
 // Once the resource dialog is up, runs action on it; the action closes it.
+// The fixture's own answerer takes the saved-page warnings.
 void whenShown(DialogAction action)
 {
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        auto *dialog = qobject_cast<ResourcesManagerDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(dialog);
-    });
-    timer->start();
+    ResourceChooserAnswer::next(std::move(action), false);
 }
 
 QTabWidget *tabs(ResourcesManagerDialog *dialog)

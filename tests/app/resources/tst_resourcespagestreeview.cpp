@@ -307,6 +307,10 @@ void tst_ResourcesPagesTreeView::removalRules()
 void tst_ResourcesPagesTreeView::removingAUsedTemplateAsksFirst()
 {
     QVERIFY(mSite->project.loadPage("contact.wpml")->templatePage());
+    QString contact = QStringLiteral("contact.wpml");
+    QVERIFY(mSite->project.savePage(contact));
+    const QString contactFile = mSite->root + "web_pages/contact.wpml";
+    QVERIFY(TestFiles::readText(contactFile).contains("17.wtml"));
     ResourcesPagesTreeView *templates = pagesTree(true);
     templates->setCurrentItem(itemOf(templates, "17.wtml"));
     mAnswerer.reset();
@@ -325,6 +329,8 @@ void tst_ResourcesPagesTreeView::removingAUsedTemplateAsksFirst()
     QVERIFY(watcher.seen().last().startsWith("ResourcesReferenceViewerDialog"));
     QVERIFY(!QFile::exists(mSite->root + "web_pages/17.wtml"));
     QVERIFY(!mSite->project.loadPage("contact.wpml")->templatePage());
+    // The page that used it is stored without it.
+    QVERIFY(!TestFiles::readText(contactFile).contains("17.wtml"));
 }
 
 void tst_ResourcesPagesTreeView::pageInformationAndToolTip()

@@ -1,4 +1,5 @@
 #include "support/changereceiver.h"
+#include "support/resourcechooseranswer.h"
 #include "widgets/editors/pickerimagewidget.h"
 
 #include "app/resources/resourcesmanagerdialog.h"
@@ -10,7 +11,6 @@
 #include "model/site/webproject.h"
 #include "widgets/editors/imagepublicationrecord.h"
 #include "widgets/editors/internalimagebutton.h"
-#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QDir>
 #include <QDialogButtonBox>
@@ -59,24 +59,10 @@ QToolButton *removeButtonOf(PickerImageWidget &picker)
 }
 
 // Once the chooser is up: checks that it shows current, picks the entry
-// named pick and accepts it, or cancels when pick is empty. Without main
-// window the chooser first warns that it cannot tell whether the page is
-// saved: that box is dismissed.
+// named pick and accepts it, or cancels when pick is empty.
 void answerChooser(const QString &current, const QString &pick)
 {
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, current, pick] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
-            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
-            return;
-        }
-        auto *dialog = qobject_cast<ResourcesManagerDialog *>(modal);
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
+    ResourceChooserAnswer::next([current, pick](ResourcesManagerDialog *dialog) {
         auto *tree = dialog->findChild<VirtualTreeView *>(QStringLiteral("treeWidget_images"));
         QVERIFY(tree);
         QVERIFY(tree->currentItem());
@@ -90,7 +76,6 @@ void answerChooser(const QString &current, const QString &pick)
         tree->setCurrentItem(found);
         dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
-    timer->start();
 }
 
 // Records the picker's announcements in the order they arrive.

@@ -21,8 +21,8 @@
 #include "widgets/editors/editlinkjavascriptdialog.h"
 #include "widgets/styled/stylizedbuttonv2.h"
 #include "widgets/styled/stylizedgroupbutton.h"
-#include "widgets/styled/stylizedmessagebox.h"
 
+#include "support/resourcechooseranswer.h"
 #include "support/testfiles.h"
 
 #include <QAbstractItemView>
@@ -163,24 +163,10 @@ void whenScriptDialogShown(const std::function<void(EditLinkJavascriptDialog *)>
 }
 
 // Once the resource chooser is up: picks the entry named pick and accepts,
-// or cancels when pick is empty. Without main window the chooser first
-// warns that it cannot tell whether the page is saved: that box is
-// dismissed.
+// or cancels when pick is empty.
 void answerChooser(const QString &pick)
 {
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, pick] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (auto *box = qobject_cast<StylizedMessageBox *>(modal)) {
-            box->buttonBox()->button(QDialogButtonBox::Ok)->click();
-            return;
-        }
-        auto *dialog = qobject_cast<ResourcesManagerDialog *>(modal);
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
+    ResourceChooserAnswer::next([pick](ResourcesManagerDialog *dialog) {
         if (pick.isEmpty()) {
             dialog->reject();
             return;
@@ -190,7 +176,6 @@ void answerChooser(const QString &pick)
             tree->setCurrentItem(found);
         dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
-    timer->start();
 }
 
 class PageView : public WysiwygView
