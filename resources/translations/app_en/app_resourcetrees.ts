@@ -67,5 +67,25 @@
         <source>%1 obsolete elements was removed</source>
         <translation>%1 obsolete elements removed</translation>
     </message>
+    <message>
+        <source>Choose images to open</source>
+        <translation>Choose images to open</translation>
+    </message>
+    <message>
+        <source>Choose files to open</source>
+        <translation>Choose files to open</translation>
+    </message>
+    <message>
+        <source>File copy</source>
+        <translation>File copy</translation>
+    </message>
+    <message>
+        <source>Load file (%1/%2) (%4%)&lt;br&gt;&apos;%3&apos;</source>
+        <translation>Copying file %1 of %2 (%4%)&lt;br&gt;&apos;%3&apos;</translation>
+    </message>
+    <message>
+        <source>These files could not be copied:</source>
+        <translation>These files could not be copied:</translation>
+    </message>
 </context>
 </TS>

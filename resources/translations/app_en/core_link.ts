@@ -182,5 +182,33 @@ This is reserved to advanced users</translation>
         <source>Duplicate</source>
         <translation>Duplicate</translation>
     </message>
+    <message>
+        <source>menu show element information</source>
+        <translation>Page information</translation>
+    </message>
+    <message>
+        <source>warning_can_remove_folder_one_element_at_time</source>
+        <translation>One element at a time</translation>
+    </message>
+    <message>
+        <source>Select one element only.</source>
+        <translation>Select one element only.</translation>
+    </message>
+    <message>
+        <source>warning_cant_remove_folder_because_contains_sub_elements</source>
+        <translation>This folder is not empty</translation>
+    </message>
+    <message>
+        <source>Delete the sub elements first.</source>
+        <translation>Delete the sub elements first.</translation>
+    </message>
+    <message>
+        <source>Source file:%1</source>
+        <translation>Source file:%1</translation>
+    </message>
+    <message>
+        <source>Html file:%1</source>
+        <translation>Html file:%1</translation>
+    </message>
 </context>
 </TS>

@@ -1,57 +1,73 @@
 #pragma once
 
+#include <QAbstractItemView>
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 
-class QDialogButtonBox;
-class QListWidget;
-class VirtualFolder;
+#include <memory>
 
-// The resource manager of the open site as a chooser: lists the site's
-// images or resource files by their names in the site and hands back the
-// one the user picked.
+class Ui_ResourcesManagerDialogClass;
+
+// The modal window in which the user organises the images and the other
+// files of the open site, a tab for each with its tree of virtual folders.
+// It also serves the editors as the chooser of one image, several images or
+// one file: the choosers hand back the stored file names of the chosen
+// entries (their virtual paths), nothing when the user cancels.
 class ResourcesManagerDialog : public QDialog
 {
     Q_OBJECT
 
 public:
+    enum Mode { ManageMode = 0, ChooseImagesMode = 1, ChooseFilesMode = 2 };
+
     explicit ResourcesManagerDialog(QWidget *parent = nullptr);
     ~ResourcesManagerDialog() override;
 
-    // Runs the manager of the open site's resources modally on the tab of
-    // files for "files", of images for any other text.
+    // Runs the manager on the tab of files for "files", of images for any
+    // other text.
     static void showManager(QWidget *parent, const QString &tab);
-
-    // The name of one image of the site's images folder; null when the user
-    // cancelled, chose nothing or no site is open. importFolder is where
-    // images added from disk are looked for first.
+    // The images the user picked, entries below picked folders included;
+    // empty when cancelled.
+    static QStringList chooseImages(QWidget *parent, const QString &title,
+                                    const QString &currentPath);
+    // One image; null when cancelled or nothing was picked. Images added
+    // from disk meanwhile are looked for in importFolder first.
     static QString chooseImage(QWidget *parent, const QString &title, const QString &currentPath,
                                const QString &importFolder);
-    // The names of the site images the user picked, several at once, in the
-    // list's order; the names in preselect start selected. Empty when the
-    // user cancelled or no site is open. An empty title keeps the dialog's.
-    static QStringList chooseImages(QWidget *parent, const QString &title,
-                                    const QStringList &preselect);
-    // The name of one of the site's resource files matching one of filters
-    // (wildcards; empty or "*" for any file); null as for chooseImage.
+    // One resource file; filters are the name filters offered when files
+    // are added from disk ("*" for any file).
     static QString chooseFile(QWidget *parent, const QString &title, const QString &currentPath,
                               const QStringList &filters);
+    // Whether the page being edited in the main window is saved; warns and
+    // gives false without main window.
+    static bool isProjectSaved();
 
-    // Fills the list with the file names of folder matching filters.
-    void setResources(const VirtualFolder *folder, const QStringList &filters);
+    // Only the tab of the chooser's kind stays; OK is offered only while
+    // choosing.
+    void setMode(int mode);
+    int mode() const { return mMode; }
+    void setSelectionMode(QAbstractItemView::SelectionMode selectionMode);
+    void setProjectSaved(bool saved);
+    bool projectSaved() const { return mProjectSaved; }
+    // Selects the entry of path in the tree of the mode.
     void setCurrentPath(const QString &path);
-    // Sets the default title when the caller gave none.
+    void setImportFolder(const QString &folder);
+    void setFileFilters(const QStringList &filters);
+    // Gives the default title when the caller gave none.
     void ensureWindowTitle();
+    void setCurrentTab(const QString &tab);
     QStringList selectedPaths() const;
-    // Manages instead of choosing: many rows may be selected and the dialog
-    // only closes.
-    void setManagementMode();
+
+private slots:
+    void onCurrentSeletedKey();
+    void acceptDoubleClic();
+    // Takes the selection of the tab shown, then accepts a little later.
+    void doAccept();
 
 private:
-    static QString runChooser(QWidget *parent, const QString &title, const QString &currentPath,
-                              const VirtualFolder *folder, const QStringList &filters);
-
-    QListWidget *mList;
-    QDialogButtonBox *mButtons;
+    std::unique_ptr<Ui_ResourcesManagerDialogClass> ui;
+    QStringList mSelectedPaths;
+    int mMode = ManageMode;
+    bool mProjectSaved = false;
 };

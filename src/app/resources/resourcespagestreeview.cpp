@@ -1,17 +1,49 @@
 #include "app/resources/resourcespagestreeview.h"
 
 #include "app/resources/resourcespagestreeviewitem.h"
+#include "app/shell/mainwindow.h"
+#include "generation/resourcesreferenceviewerdialog.h"
+#include "model/resources/pagereference.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/webpagedata.h"
+#include "widgets/styled/stylizedmessagebox.h"
 #include "editor/panels/resourcespagestreeviewdelegate.h"
 #include "editor/panels/webpageselectorcontrol.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QPainter>
 #include <QCursor>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMenu>
+
+namespace {
+
+// The page icons, shared by every pages tree; refilled by each new tree.
+QIcon &sharedPageIcon(ResourcesPagesTreeView::PageIcon icon)
+{
+    static QIcon icons[ResourcesPagesTreeView::MultilanguageHomePageDocument + 1];
+    return icons[icon];
+}
+
+// picture with the language flag 10 pixels to the right of its left edge.
+QIcon withLanguageFlag(const QPixmap &picture, const QPixmap &flag)
+{
+    QPixmap composed(picture.width() + 10, picture.height());
+    composed.fill(QColor(0, 0, 0, 0));
+    QPainter painter(&composed);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(0, 0, picture);
+    painter.drawPixmap(10, 0, flag);
+    painter.end();
+    return QIcon(composed);
+}
+
+} // namespace
 
 ResourcesPagesTreeView::ResourcesPagesTreeView(QWidget *parent, bool templateMode)
     : VirtualTreeView(parent)
@@ -25,6 +57,7 @@ ResourcesPagesTreeView::ResourcesPagesTreeView(QWidget *parent, bool templateMod
     setRootIsDecorated(true);
     setIconSize(QSize(32, 32));
     setAnimated(true);
+    loadPageIcons();
     setDragEnabled(true);
     setDragDropMode(QAbstractItemView::InternalMove);
     resizeColumnToContents(0);
@@ -198,6 +231,108 @@ void ResourcesPagesTreeView::execContextMenu()
     }
     if (pageEntries && !mTemplateMode && mHomePageAction)
         menu.addAction(mHomePageAction);
-    if (!menu.isEmpty())
-        menu.exec(QCursor::pos());
+    QAction *information = menu.addAction(tr("menu show element information"), this,
+                                          &ResourcesPagesTreeView::showPageInformation);
+    information->setShortcut(QKeySequence());
+    information->setEnabled(currentItem() && !currentItem()->isFolder());
+    menu.exec(QCursor::pos());
+}
+
+QIcon ResourcesPagesTreeView::pageIcon(PageIcon icon)
+{
+    return sharedPageIcon(icon);
+}
+
+void ResourcesPagesTreeView::loadPageIcons()
+{
+    const QPixmap page(QStringLiteral(":/page_ctrl/page_doc.png"));
+    const QPixmap pageTemplate(QStringLiteral(":/page_ctrl/template_doc.png"));
+    const QPixmap home(QStringLiteral(":/page_ctrl/home_doc.png"));
+    const QPixmap flag(QStringLiteral(":/page_ctrl/flag_lang.png"));
+    sharedPageIcon(PageDocument) = QIcon(page);
+    sharedPageIcon(TemplateDocument) = QIcon(pageTemplate);
+    sharedPageIcon(HomePageDocument) = QIcon(home);
+    mClosedFolderIcon = QIcon(QStringLiteral(":/page_ctrl/folder.png"));
+    mOpenFolderIcon = QIcon(QStringLiteral(":/page_ctrl/folder-open.png"));
+    sharedPageIcon(MultilanguageHomePageDocument) = withLanguageFlag(home, flag);
+    sharedPageIcon(MultilanguagePageDocument) = withLanguageFlag(page, flag);
+    sharedPageIcon(MultilanguageTemplateDocument) = withLanguageFlag(pageTemplate, flag);
+}
+
+void ResourcesPagesTreeView::removeElements()
+{
+    VirtualTreeViewItem *current = currentItem();
+    if (isReadOnly() || !current)
+        return;
+    const auto warn = [this](const QString &title, const QString &text) {
+        StylizedMessageBox::warning(window(), QApplication::applicationName(), title, text,
+                                    QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    };
+    if (selectedItems().size() > 1) {
+        warn(tr("warning_can_remove_folder_one_element_at_time"), tr("Select one element only."));
+        return;
+    }
+    if (current->isFolder()) {
+        if (current->childCount() > 0) {
+            warn(tr("warning_cant_remove_folder_because_contains_sub_elements"),
+                 tr("Delete the sub elements first."));
+            return;
+        }
+        VirtualTreeView::removeElements();
+        return;
+    }
+
+    WebProject *site = project();
+    const QString name = current->virtualPath();
+    if (!site || name == site->projectContext().homePageName())
+        return;
+    bool forced = false;
+    PageReference reference(name);
+    QList<ResourceReferenceHit> hits;
+    if (!ResourcesReferenceViewerDialog::findReferences(site, &reference, &hits).isEmpty()) {
+        ResourcesReferenceViewerDialog viewer(this, site, hits);
+        if (viewer.exec() != QDialog::Accepted)
+            return;
+        forced = true;
+    }
+    ResourceReferenceOperation operation(ResourceReferenceOperation::REMOVE_LINK_INTERNAL_PAGES);
+    operation.initRemoveLinksToPage(name);
+    // Page by page, so that each page that lost a link is written again:
+    // the stored pages must not keep links to a page that is gone.
+    const QStringList names = site->pageFileNames(WebProject::PagesAndTemplates);
+    for (const QString &pageName : names) {
+        operation.setMatched(false);
+        site->applyToPages(&operation, QStringList{pageName});
+        QString saved = pageName;
+        if (operation.hasMatched() && pageName != name)
+            site->savePage(saved);
+    }
+    const QString next = site->deletePageByName(name, forced);
+    if (!next.isEmpty())
+        site->openPage(next, true);
+}
+
+void ResourcesPagesTreeView::showPageInformation()
+{
+    const VirtualTreeViewItem *current = currentItem();
+    WebProject *site = WebProject::current();
+    if (!current || !site)
+        return;
+    QString language;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *widget : windows) {
+        auto *window = qobject_cast<MainWindow *>(widget);
+        if (window && window->isVisible())
+            language = window->editedLanguage();
+    }
+    const QString name = current->virtualPath();
+    QString published;
+    if (WebPageData *page = site->loadPage(name, true))
+        published = site->pageHtmlFileName(page, language, false);
+    const QString text =
+        tr("Source file:%1").arg(QStringLiteral("<b> ") + name + QStringLiteral(" </b>"))
+        + QStringLiteral("<br>")
+        + tr("Html file:%1").arg(QStringLiteral("<b> ") + published + QStringLiteral(" </b>"));
+    StylizedMessageBox::warning(window(), QApplication::applicationName(), text, QString(),
+                                QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }

@@ -15,6 +15,16 @@ class ResourcesPagesTreeView : public VirtualTreeView
     Q_OBJECT
 
 public:
+    // The icons shared by the items of every pages tree.
+    enum PageIcon {
+        PageDocument,
+        TemplateDocument,
+        HomePageDocument,
+        MultilanguagePageDocument,
+        MultilanguageTemplateDocument,
+        MultilanguageHomePageDocument,
+    };
+
     // Shows the pages, or the templates when templateMode is set.
     explicit ResourcesPagesTreeView(QWidget *parent = nullptr, bool templateMode = false);
     ~ResourcesPagesTreeView() override;
@@ -40,19 +50,28 @@ public:
     bool isEditing() const;
 
     VirtualTreeViewItem *createItem(VirtualFolder *node) override;
+    static QIcon pageIcon(PageIcon icon);
 
 public slots:
     // Pops the tree's context menu up at the mouse cursor.
     void execContextMenu();
     // Rebuilds the tree from the site's pages or templates root folder.
     void refreshAllItems();
+    // Removes the current page or template after the pages that use it
+    // have let go of it; never the home page, only empty folders.
+    void removeElements() override;
     void onItemChanged(VirtualTreeViewItem *item);
+    // Tells the current page's file name and published file name.
+    void showPageInformation();
 
 protected:
     void retranslateActions() override;
     void updateActions() override;
     void contextMenuEvent(QContextMenuEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+    // Loads the shared page icons and this tree's folder icons.
+    void loadPageIcons();
 
 private:
     bool isHomePage(const VirtualTreeViewItem *item) const;

@@ -1,15 +1,19 @@
 #pragma once
 
+#include "app/resources/infoinsertion.h"
+
 #include <QIcon>
 #include <QPointer>
 #include <QStringList>
 #include <QStyle>
 #include <QTreeWidget>
+#include <QVector>
 
 #include <memory>
 
 class PreviewImagesWidget;
 class QAction;
+class QDropEvent;
 class QMenu;
 class ResourceReference;
 class VirtualFolder;
@@ -109,6 +113,22 @@ public:
     bool isFilesTree() const;
     static QString anyFilesFilter();
 
+    // Brings files from disk into the tree's root folder: imported as images
+    // into the images tree, copied into the files tree; false for other
+    // trees.
+    bool addFiles(const QStringList &paths);
+    // Imports the images among paths; one image goes into the current
+    // folder, several into a folder of their own named after their disk
+    // folder. False when nothing could be imported.
+    bool insertImages(const QStringList &paths);
+    // Copies paths into the files folder one at a time under a progress box
+    // whose Close button stops the run. A copy counts only when it is
+    // complete; a file identical to a listed one is not copied again, and
+    // a copy never replaces a file of the folder. False for an empty list.
+    bool copyFiles(const QStringList &paths);
+    // Adds the local files of a drop; a dropped folder gives its entries.
+    void dropUrls(QDropEvent *event);
+
     // Each tree class makes its own items; nothing else creates them.
     virtual VirtualTreeViewItem *createItem(VirtualFolder *node) = 0;
 
@@ -131,9 +151,18 @@ public slots:
     // Deletes the selected elements that no page uses; refused in a
     // read-only tree, without current item, or when removal is not allowed.
     virtual void removeElements();
+    // Asks for files on disk, then adds them.
+    void addNewResources();
+    // Shows and selects the images of an import.
+    void loadingImagesFinished(bool ok, QVector<InfoInsertion> &inserted);
+    void localCopy_dataTransferProgress(int id, qint64 progress);
+    void stopFileCopy();
+
+    // Reports a selection change: always when forced, else only while the
+    // tree has the focus.
+    void onItemSelectionChanged(bool force = false);
 
 protected slots:
-    void onItemSelectionChanged(bool force = false);
     void onItemDoubleClicked(QTreeWidgetItem *item, int column);
     void onSynchronizedPreviewImagesSelectionChanged();
     void onItemCollapsed(QTreeWidgetItem *item);
@@ -146,6 +175,9 @@ protected:
     virtual void retranslateActions();
     virtual void updateActions();
     void fillContextMenu(QMenu *menu);
+    // The header labels of the files and images trees: name, size, date and
+    // stored file name.
+    void setResourceHeaderLabels();
     // Sorting and painting off; endBatchUpdate() sorts once and turns both
     // on again.
     void beginBatchUpdate();
@@ -153,6 +185,8 @@ protected:
     // Whether target lies below item, at any depth.
     static bool isDescendant(QTreeWidgetItem *item, QTreeWidgetItem *target);
     bool canMoveDraggedItems(QDropEvent *event);
+    // Whether event brings files from outside that this tree adds.
+    bool acceptsFileDrop(const QDropEvent *event) const;
     void moveDraggedItems(QDropEvent *event);
     // Deletes the files of paths from the disk folder, then their items,
     // their nodes and the references pages hold to them; returns the
@@ -207,6 +241,8 @@ private:
     bool mFoldersFirst = true;
     QString *mReferencePath = nullptr;
     QStringList mFileFilters;
+    bool mCopyStopped = false;
+    qint64 mCopiedBytes = 0;
     QPointer<QAction> mRemoveAction;
     QPointer<QAction> mRenameAction;
     QPointer<QAction> mNewFolderAction;

@@ -36,7 +36,7 @@ InspectorPhotoAlbum_general::InspectorPhotoAlbum_general(QWidget *parent)
     : WysiwygInspectorSheet(parent)
     , ui(std::make_unique<Ui_inspect_photoalbum_generalClass>())
     , mChooser([](QWidget *chooserParent) {
-        return ResourcesManagerDialog::chooseImages(chooserParent, QString(), QStringList());
+        return ResourcesManagerDialog::chooseImages(chooserParent, QString(), QString());
     })
 {
     ui->setupUi(this);

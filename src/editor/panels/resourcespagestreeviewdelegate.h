@@ -14,12 +14,13 @@ class ResourcesPagesTreeViewDelegate : public QStyledItemDelegate
     Q_OBJECT
 
 public:
-    // The item data roles the rows carry.
+    // The item data roles the rows carry: the template colour, the size of
+    // its marker, the template mode and the folder flag.
     enum Role {
-        ColorRole = Qt::UserRole + 1000,
-        SwatchSizeRole = Qt::UserRole + 1001,
-        FramedRole = Qt::UserRole + 1002,
-        NoSwatchRole = Qt::UserRole + 1003,
+        ColorRole = 1032,
+        SwatchSizeRole = 1033,
+        FramedRole = 1034,
+        NoSwatchRole = 1035,
     };
 
     // parent is also the view whose viewport bounds the selection band.

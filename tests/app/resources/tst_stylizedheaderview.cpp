@@ -15,6 +15,7 @@ class PaintedHeader : public StylizedHeaderView
 public:
     using StylizedHeaderView::StylizedHeaderView;
     void paintFirstSection(QPainter *painter, const QRect &rect) { paintSection(painter, rect, 0); }
+    void paintOtherSection(QPainter *painter, const QRect &rect) { paintSection(painter, rect, 1); }
 };
 
 } // namespace
@@ -85,6 +86,58 @@ private slots:
         QCOMPARE(section.pixelColor(200 - 25, 12), QColor(Qt::black));
         QVERIFY(section.pixelColor(200 - 24, 12) != QColor(Qt::black));
         QVERIFY(section.pixelColor(200 - 26, 12) != QColor(Qt::black));
+    }
+
+    // Other sections get the tiled strip only; the first one the title too.
+    void sectionsShowTheStrip()
+    {
+        QTreeWidget tree;
+        auto *header = new PaintedHeader(QStringLiteral("WWWWWW"), &tree);
+        QCOMPARE(header->sizeHint().height(), 23);
+        QImage other(60, 23, QImage::Format_ARGB32);
+        other.fill(Qt::red);
+        QImage first = other;
+        {
+            QPainter painter(&other);
+            header->paintOtherSection(&painter, QRect(0, 0, 60, 23));
+        }
+        {
+            QPainter painter(&first);
+            header->paintFirstSection(&painter, QRect(0, 0, 60, 23));
+        }
+        for (int x : {0, 30, 59}) {
+            QCOMPARE(other.pixelColor(x, 0), QColor("#c5c5c5"));
+            QCOMPARE(other.pixelColor(x, 22), QColor("#000000"));
+            QCOMPARE(other.pixelColor(x, 11), other.pixelColor(0, 11));
+        }
+        bool light = false;
+        for (int x = 0; x < 60; ++x) {
+            for (int y = 1; y < 22; ++y)
+                light = light || first.pixelColor(x, y).lightness() > 200;
+        }
+        QVERIFY(light);
+        // The title starts 6 pixels in.
+        for (int y = 1; y < 22; ++y) {
+            for (int x = 0; x < 6; ++x)
+                QCOMPARE(first.pixelColor(x, y), other.pixelColor(x, y));
+        }
+    }
+
+    void withoutButtonsTheTitleIsTheToolTip()
+    {
+        QTreeWidget tree;
+        auto *header = new StylizedHeaderView(QStringLiteral("Template Name"), &tree);
+        tree.setHeader(header);
+        tree.resize(200, 100);
+        tree.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tree));
+        for (int x : {5, header->width() - 3}) {
+            header->setToolTip(QString());
+            QMouseEvent move(QEvent::MouseMove, QPoint(x, 5), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(header->viewport(), &move);
+            QCOMPARE(header->toolTip(), QStringLiteral("Template Name"));
+        }
     }
 };
 

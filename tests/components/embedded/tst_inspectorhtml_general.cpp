@@ -5,11 +5,16 @@
 #include "components/embedded/trelmdatahtml.h"
 #include "components/embedded/trelmmodulehtml.h"
 #include "editor/scene/trelmmodulegeneric.h"
+#include "app/resources/virtualtreeview.h"
+#include "app/resources/virtualtreeviewitem.h"
 #include "support/modaldialogwatcher.h"
+#include "widgets/styled/stylizedmessagebox.h"
 #include "widgets/styled/htmlsyntaxhighlighter.h"
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QGroupBox>
 #include <QListWidget>
@@ -143,11 +148,16 @@ private slots:
         QString offered;
         ModalDialogWatcher watcher;
         watcher.setHandler([&offered](QWidget *dialog, const QString &) {
-            auto *list = dialog->findChild<QListWidget *>("listResources");
-            offered = list->currentItem() ? list->currentItem()->text() : QString();
-            list->setCurrentItem(
-                list->findItems(QStringLiteral("photo (1).jpg"), Qt::MatchExactly).first());
-            static_cast<QDialog *>(dialog)->accept();
+            // Without main window the chooser first warns that it cannot
+            // tell whether the page is saved.
+            if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+                box->buttonBox()->button(QDialogButtonBox::Ok)->click();
+                return true;
+            }
+            auto *tree = dialog->findChild<VirtualTreeView *>("treeWidget_files");
+            offered = tree->currentItem() ? tree->currentItem()->virtualPath() : QString();
+            tree->setCurrentItem(tree->findFileItem(QStringLiteral("photo (1).jpg")));
+            dialog->findChild<QDialogButtonBox *>("buttonBox")->button(QDialogButtonBox::Ok)->click();
             return true;
         });
         m_page->findChild<QAbstractButton *>("sbAddFile")->click();
@@ -166,7 +176,9 @@ private slots:
         m_editor->select({item});
         ModalDialogWatcher watcher;
         m_page->findChild<QAbstractButton *>("sbAddFile")->click();
-        QCOMPARE(watcher.seen().size(), 1);
+        // The saved-page warning (no main window here), then the chooser.
+        QCOMPARE(watcher.seen().size(), 2);
+        QVERIFY(watcher.seen().last().startsWith(QLatin1String("ResourcesManagerDialog")));
         QCOMPARE(stored(item)->html_data.code(), QStringLiteral("ZU_INTERN_URL[a.png]"));
         QCOMPARE(attached(item), QStringList{"a.png"});
     }

@@ -1,7 +1,10 @@
 #include "support/changereceiver.h"
+#include "support/resourcechooseranswer.h"
 #include "widgets/editors/pickerimagewidget.h"
 
 #include "app/resources/resourcesmanagerdialog.h"
+#include "app/resources/virtualtreeview.h"
+#include "app/resources/virtualtreeviewitem.h"
 #include "core/foundation/asyncimage.h"
 #include "model/resources/imageresource.h"
 #include "model/site/projectcontext.h"
@@ -10,7 +13,8 @@
 #include "widgets/editors/internalimagebutton.h"
 
 #include <QDir>
-#include <QListWidget>
+#include <QDialogButtonBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QImage>
 #include <QSignalSpy>
@@ -58,21 +62,19 @@ QToolButton *removeButtonOf(PickerImageWidget &picker)
 // named pick and accepts it, or cancels when pick is empty.
 void answerChooser(const QString &current, const QString &pick)
 {
-    QTimer::singleShot(0, [current, pick] {
-        auto *dialog = qobject_cast<ResourcesManagerDialog *>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        auto *list = dialog->findChild<QListWidget *>();
-        QVERIFY(list);
-        QVERIFY(list->currentItem());
-        QCOMPARE(list->currentItem()->text(), current);
+    ResourceChooserAnswer::next([current, pick](ResourcesManagerDialog *dialog) {
+        auto *tree = dialog->findChild<VirtualTreeView *>(QStringLiteral("treeWidget_images"));
+        QVERIFY(tree);
+        QVERIFY(tree->currentItem());
+        QCOMPARE(tree->currentItem()->virtualPath(), current);
         if (pick.isEmpty()) {
             dialog->reject();
             return;
         }
-        const auto found = list->findItems(pick, Qt::MatchExactly);
-        QCOMPARE(found.size(), 1);
-        list->setCurrentItem(found.first());
-        dialog->accept();
+        VirtualTreeViewItem *found = tree->findFileItem(pick);
+        QVERIFY(found);
+        tree->setCurrentItem(found);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
 }
 

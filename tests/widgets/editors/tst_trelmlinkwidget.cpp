@@ -22,6 +22,7 @@
 #include "widgets/styled/stylizedbuttonv2.h"
 #include "widgets/styled/stylizedgroupbutton.h"
 
+#include "support/resourcechooseranswer.h"
 #include "support/testfiles.h"
 
 #include <QAbstractItemView>
@@ -165,25 +166,16 @@ void whenScriptDialogShown(const std::function<void(EditLinkJavascriptDialog *)>
 // or cancels when pick is empty.
 void answerChooser(const QString &pick)
 {
-    auto *timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, pick] {
-        auto *dialog = qobject_cast<ResourcesManagerDialog *>(QApplication::activeModalWidget());
-        if (!dialog || !dialog->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
+    ResourceChooserAnswer::next([pick](ResourcesManagerDialog *dialog) {
         if (pick.isEmpty()) {
             dialog->reject();
             return;
         }
-        auto *list = dialog->findChild<QListWidget *>();
-        const QList<QListWidgetItem *> found = list->findItems(pick, Qt::MatchExactly);
-        if (!found.isEmpty())
-            list->setCurrentItem(found.first());
-        dialog->accept();
+        auto *tree = dialog->findChild<VirtualTreeView *>(QStringLiteral("treeWidget_files"));
+        if (VirtualTreeViewItem *found = tree ? tree->findFileItem(pick) : nullptr)
+            tree->setCurrentItem(found);
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
-    timer->start();
 }
 
 class PageView : public WysiwygView
