@@ -1,0 +1,338 @@
+"""The dialog box, the password form of a protected page and the notice of
+a page under construction."""
+
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+import browser
+
+# The computed form of a colour text, for comparing with computed styles.
+NORMALISE = ('var probe = document.createElement("div");'
+             'probe.style.color = arguments[0];'
+             'document.body.appendChild(probe);'
+             'var value = getComputedStyle(probe).color;'
+             'probe.parentNode.removeChild(probe);'
+             'return value;')
+
+MESSAGE = ('for (var i = 0; i < CONST_ZU_TR.length; ++i)'
+           '  if (CONST_ZU_TR[i][0] === arguments[0]) return CONST_ZU_TR[i][1];'
+           'return null;')
+
+
+class DialogCase(browser.BrowserTestCase):
+
+    def colour(self, text):
+        return self.js(NORMALISE, text)
+
+    def message(self, key):
+        text = self.js(MESSAGE, key)
+        self.assertTrue(text, key)
+        return text
+
+    def dialogs(self):
+        return self.driver.find_elements('css selector', '#zu-dialog-main')
+
+    def press(self, key):
+        ActionChains(self.driver).send_keys(key).perform()
+
+    def assertCentred(self, box):
+        rect = self.js('var r = arguments[0].getBoundingClientRect();'
+                       'return [r.left, r.top, r.width, r.height,'
+                       '        window.innerWidth, window.innerHeight];', box)
+        left, top, width, height, window_width, window_height = rect
+        self.assertAlmostEqual(left + width / 2, window_width / 2, delta=1)
+        self.assertAlmostEqual(top + height / 2, window_height / 2, delta=1)
+
+
+class TestDialogBox(DialogCase):
+    fixture = 'dialog'
+
+    def setUp(self):
+        super().setUp()
+        self.open('index.html')
+        # A button of the page that opens a dialog, as a component would.
+        self.opener = self.js(
+            'var b = document.createElement("button");'
+            'b.id = "opener"; b.textContent = "Open";'
+            'b.style.position = "absolute"; b.style.left = "600px"; b.style.top = "20px";'
+            'b.style.zIndex = "1000";'
+            'b.onclick = function () {'
+            '  ZU_dialogs.open({title: "Order", content: "Two lines\\nof text",'
+            '    buttons: [{label: "Yes", action: function (box) {'
+            '                 document.zuAnswer = "yes"; document.zuBox = box; }},'
+            '              {label: "No", action: function () {'
+            '                 document.zuAnswer = "no"; return false; }}]});'
+            '};'
+            'document.body.appendChild(b); return b;')
+
+    def test_open(self):
+        self.opener.click()
+        boxes = self.dialogs()
+        self.assertEqual(len(boxes), 1)
+        box = boxes[0]
+        self.assertTrue(box.is_displayed())
+        self.assertEqual(self.js('return arguments[0].parentNode.id', box), 'zu-dialog-container')
+        self.assertCentred(box)
+        self.assertEqual(self.element('#zu-dialog-title-inner').text, 'Order')
+        self.assertEqual([b.text for b in box.find_elements('css selector', '.zu-dialog-button')],
+                         ['Yes', 'No'])
+        # The overlay covers the window in the site's overlay colour.
+        overlay = self.element('#zu-dialog-container .zu-dialog-overlay')
+        self.assertEqual(self.js('var r = arguments[0].getBoundingClientRect();'
+                                 'return [r.left, r.top, r.width, r.height]', overlay),
+                         [0, 0, browser.WINDOW_WIDTH, browser.WINDOW_HEIGHT])
+        expected = self.js('return CONST_ZU_GLOBAL_SETTINGS.overlayColor')
+        self.assertTrue(expected)
+        self.assertEqual(self.computed(overlay, 'background-color'), self.colour(expected))
+        # Over the page: what is under the box's middle is the box.
+        self.assertTrue(self.js(
+            'var r = arguments[0].getBoundingClientRect();'
+            'var hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);'
+            'return arguments[0].contains(hit);', box))
+        # The focus moved into it.
+        self.assertTrue(self.js('return arguments[0].contains(document.activeElement)', box))
+
+    def test_close(self):
+        for how in ('escape', 'close button', 'button'):
+            with self.subTest(how=how):
+                self.opener.click()
+                self.assertEqual(len(self.dialogs()), 1)
+                if how == 'escape':
+                    self.press(Keys.ESCAPE)
+                elif how == 'close button':
+                    self.element('#zu-dialog-bt-close').click()
+                else:
+                    self.driver.find_elements('css selector', '.zu-dialog-button')[0].click()
+                self.assertEqual(self.dialogs(), [])
+                self.assertEqual(self.js('return document.activeElement.id'), 'opener')
+                self.assertEqual(self.js('return document.querySelectorAll('
+                                         '"#zu-dialog-container > *").length'), 0)
+        # The button's action ran with the box it belongs to.
+        self.assertEqual(self.js('return document.zuAnswer'), 'yes')
+        self.assertEqual(self.js('return document.zuBox.id'), 'zu-dialog-main')
+
+    def test_action_keeps_it_open(self):
+        self.opener.click()
+        self.driver.find_elements('css selector', '.zu-dialog-button')[1].click()
+        self.assertEqual(self.js('return document.zuAnswer'), 'no')
+        self.assertEqual(len(self.dialogs()), 1)
+
+    def test_open_while_open(self):
+        self.opener.click()
+        self.js('ZU_dialogs.message("Second", "The new text")')
+        boxes = self.dialogs()
+        self.assertEqual(len(boxes), 1)
+        self.assertEqual(self.js('return document.querySelectorAll('
+                                 '"#zu-dialog-container .zu-dialog-overlay").length'), 1)
+        self.assertEqual(self.element('#zu-dialog-title-inner').text, 'Second')
+        self.assertEqual(self.element('#zu-dialog-content').text, 'The new text')
+        self.assertCentred(boxes[0])
+        # Closing the second gives the focus back to what opened the first.
+        self.press(Keys.ESCAPE)
+        self.assertEqual(self.dialogs(), [])
+        self.assertEqual(self.js('return document.activeElement.id'), 'opener')
+
+    def test_button_colours(self):
+        buttons = self.js('return CONST_ZU_GLOBAL_SETTINGS.theme.buttons')
+        self.assertNotEqual(self.colour(buttons['bg']), self.colour(buttons['bg_over']))
+        self.opener.click()
+        # Away from the focus, whose look is the "over" one too.
+        self.js('document.getElementById("zu-dialog-main").focus()')
+        button = self.driver.find_elements('css selector', '.zu-dialog-button')[1]
+        for over in (False, True, False):
+            with self.subTest(over=over):
+                if over:
+                    self.hover(button)
+                else:
+                    self.leave()
+                suffix = '_over' if over else ''
+                self.assertEqual(self.computed(button, 'background-color'),
+                                 self.colour(buttons['bg' + suffix]))
+                self.assertEqual(self.computed(button, 'color'),
+                                 self.colour(buttons['text' + suffix]))
+                self.assertEqual(self.computed(button, 'border-top-color'),
+                                 self.colour(buttons['border' + suffix]))
+
+    def test_texts_are_text(self):
+        self.js('ZU_dialogs.open({title: "<b>x</b>", content: "<i>y</i>",'
+                ' buttons: [{label: "<u>z</u>"}]})')
+        self.assertEqual(self.element('#zu-dialog-title-inner').text, '<b>x</b>')
+        self.assertEqual(self.element('#zu-dialog-content').text, '<i>y</i>')
+        self.assertEqual(self.element('.zu-dialog-button').text, '<u>z</u>')
+        self.assertEqual(self.js('return document.querySelectorAll('
+                                 '"#zu-dialog-main b, #zu-dialog-main i, #zu-dialog-main u")'
+                                 '.length'), 0)
+        # A node built by the caller is taken as it is.
+        self.js('var list = document.createElement("ul");'
+                'list.innerHTML = "<li>one</li><li>two</li>";'
+                'ZU_dialogs.open({content: list, width: 400})')
+        self.assertEqual(len(self.driver.find_elements('css selector', '#zu-dialog-content li')),
+                         2)
+        self.assertEqual(self.element('#zu-dialog-main').rect['width'], 400)
+        self.assertFalse(self.element('#zu-dialog-title').is_displayed())
+
+    def test_stays_centred(self):
+        self.opener.click()
+        try:
+            for width, height in ((800, 600), (1000, 400)):
+                with self.subTest(size=(width, height)):
+                    self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                        'width': width, 'height': height, 'deviceScaleFactor': 1,
+                        'mobile': False})
+                    self.wait_for('return window.innerWidth === %d' % width)
+                    self.assertCentred(self.element('#zu-dialog-main'))
+        finally:
+            browser._fix_viewport(self.driver)
+
+    def test_focus_stays_inside(self):
+        self.opener.click()
+        stops = self.js('return Array.prototype.map.call('
+                        'document.querySelectorAll("#zu-dialog-main button"),'
+                        ' function (b) { return b.id || b.textContent; })')
+        self.assertEqual(stops, ['zu-dialog-bt-close', 'Yes', 'No'])
+        self.assertEqual(self.js('return document.activeElement.textContent'), 'Yes')
+        self.press(Keys.TAB)
+        self.press(Keys.TAB)
+        self.assertEqual(self.js('return document.activeElement.id'), 'zu-dialog-bt-close')
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB) \
+            .key_up(Keys.SHIFT).perform()
+        self.assertEqual(self.js('return document.activeElement.textContent'), 'No')
+
+    def test_texts_of_the_language(self):
+        for page in ('index.html', 'index_en.html'):
+            with self.subTest(page=page):
+                self.open(page)
+                self.js('ZU_dialogs.message("", "Hello")')
+                close = self.message('Close')
+                self.assertEqual(self.element('#zu-dialog-bt-close').text, close)
+                self.assertEqual(self.element('.zu-dialog-button').text, close)
+
+
+class TestProtectedPage(DialogCase):
+    fixture = 'protected'
+
+    def setUp(self):
+        super().setUp()
+        self.fresh_session()
+
+    def submit(self, password):
+        field = self.element('input.zuInputPassword')
+        field.send_keys(password + Keys.ENTER)
+
+    def assertLocked(self):
+        self.assertTrue(self.element('#ov-password-form-layer').is_displayed())
+        self.assertFalse(self.element('#ov-global-layer').is_displayed())
+        self.assertIsNone(self.js('return document.zuStarts'))
+        self.assertFalse(self.js('return ZU_started'))
+
+    def assertOpen(self):
+        self.assertFalse(self.element('#ov-password-form-layer').is_displayed())
+        self.assertTrue(self.element('#ov-global-layer').is_displayed())
+        self.assertIn('Members only', self.element('#ov-global-layer').text)
+        self.assertEqual(self.js('return document.zuStarts'), 1)
+
+    def test_unlock(self):
+        self.open('index.html')
+        self.assertLocked()
+        self.assertEqual(self.js('return document.activeElement.className'),
+                         self.element('input.zuInputPassword').get_attribute('class'))
+
+        self.submit('wrong')
+        self.assertLocked()
+        field = self.element('input.zuInputPassword')
+        self.assertEqual(field.get_attribute('value'), '')
+        self.assertIn('zu-password-wrong', field.get_attribute('class'))
+        self.assertEqual(field.get_attribute('aria-invalid'), 'true')
+        # Still on the same document: the form was not sent anywhere.
+        self.assertEqual(self.driver.current_url, self.url('index.html'))
+
+        self.submit('secret')
+        self.assertOpen()
+        self.assertNotIn('zu-password-wrong',
+                         self.element('input.zuInputPassword').get_attribute('class'))
+        # The page's background sits at the left edge of the page shown.
+        left = self.js('return document.getElementById("ov-global-layer")'
+                       '.getBoundingClientRect().left')
+        self.assertGreater(left, 0)
+        self.assertEqual(self.js('return getComputedStyle(document.body).backgroundPositionX'),
+                         '%dpx' % left)
+        # The page's scripts work: a scripted link runs once.
+        self.element('#ov-global-layer a[onclick*="zuScriptRuns"] span').click()
+        self.assertEqual(self.js('return document.zuScriptRuns'), 1)
+
+        # The same session keeps it open; a new one asks again.
+        self.open('index.html')
+        self.assertOpen()
+        self.fresh_session()
+        self.open('index.html')
+        self.assertLocked()
+
+    def test_password_is_exact(self):
+        self.open('index.html')
+        for wrong in ('Secret', 'secret ', ' secret', ''):
+            with self.subTest(password=wrong):
+                self.submit(wrong)
+                self.assertLocked()
+
+    def test_open_page(self):
+        self.open('trelm_open.html')
+        self.assertEqual(self.driver.find_elements('css selector', '#ov-password-form-layer'), [])
+        self.assertTrue(self.element('#ov-global-layer').is_displayed())
+
+    def test_refusal(self):
+        self.open('index.html')
+        # A form the server checks (no digest), with its refusal.
+        self.js('var layer = document.getElementById("ov-password-form-layer");'
+                'var field = layer.querySelector("input.zuInputPassword");'
+                'field.className = "zuInputPassword"; field.value = "guess";'
+                'layer.setAttribute("data-zu-refusal", "<b>Wrong password</b>");'
+                'ZU_password.init();')
+        self.assertEqual(self.element('#zu-dialog-content').text, '<b>Wrong password</b>')
+        field = self.element('input.zuInputPassword')
+        self.assertEqual(field.get_attribute('value'), '')
+        self.assertIn('zu-password-wrong', field.get_attribute('class'))
+        self.press(Keys.ESCAPE)
+        self.assertEqual(self.dialogs(), [])
+        self.assertTrue(self.js('return document.activeElement === arguments[0]', field))
+        self.assertFalse(self.element('#ov-global-layer').is_displayed())
+
+
+class TestUnderConstruction(DialogCase):
+    fixture = 'construction'
+    publish = True
+
+    def test_notice(self):
+        for page in ('index.html', 'index_en.html'):
+            with self.subTest(page=page):
+                self.open(page)
+                self.assertIs(self.js('return document.zu_page_under_construction'), True)
+                boxes = self.dialogs()
+                self.assertEqual(len(boxes), 1)
+                self.assertCentred(boxes[0])
+                self.assertEqual(self.element('#zu-dialog-title-inner').text,
+                                 self.message('Page Under construction'))
+                self.assertEqual(self.driver.find_elements('css selector', '#zu-dialog-bt-close'),
+                                 [])
+                self.assertEqual(self.driver.find_elements('css selector', '.zu-dialog-button'),
+                                 [])
+                self.press(Keys.ESCAPE)
+                self.assertEqual(len(self.dialogs()), 1)
+                self.assertNotIn('Coming soon', self.driver.page_source)
+                self.assertEqual(self.js('return document.zuStarts'), 1)
+
+
+class TestUnderConstructionPreview(DialogCase):
+    fixture = 'construction'
+
+    def test_page_as_it_is(self):
+        self.open('index.html')
+        self.assertIsNone(self.js('return document.zu_page_under_construction'))
+        self.assertEqual(self.dialogs(), [])
+        self.assertIn('Coming soon', self.element('#ov-global-layer').text)
+        self.assertEqual(self.js('return document.zuStarts'), 1)
+
+
+if __name__ == '__main__':
+    unittest.main()
