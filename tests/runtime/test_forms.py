@@ -250,12 +250,23 @@ class StubHandler(http.server.SimpleHTTPRequestHandler):
     """Serves the site's files; answers a post as the test asks: 'text' the
     script's own text (a server without PHP), 'refuse' 405."""
     mode = 'text'
+    posts = 0
 
     def do_POST(self):
         length = int(self.headers.get('Content-Length', 0))
         self.rfile.read(length)
+        StubHandler.posts += 1
         if StubHandler.mode == 'refuse':
             self.send_error(405)
+            return
+        if StubHandler.mode == 'slow':
+            time.sleep(1.5)
+            body = b'{"success":true,"error":""}'
+            self.send_response(200)
+            self.send_header('Content-Type', 'application/json')
+            self.send_header('Content-Length', str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
             return
         with open(os.path.join(self.directory, self.path.lstrip('/').split('?')[0]), 'rb') as script:
             body = script.read()
@@ -310,6 +321,18 @@ class TestServerTrouble(FormCase):
         self.assertEqual(self.dialog_text(), self.tr('Error:No php on server'))
         # The entries stay for another try.
         self.assertEqual(self.state(0), 'Ann')
+
+    def test_one_post_while_waiting(self):
+        StubHandler.mode = 'slow'
+        StubHandler.posts = 0
+        self.send_right()
+        button = 'return document.querySelector("form.zu-form .zu-form-button-submit button")'
+        self.assertTrue(self.js(button + '.disabled'))
+        self.js('document.querySelector("form.zu-form .zu-form-button-submit").click()')
+        self.assertEqual(self.dialog_text(), self.tr('Success:Mail sended'))
+        self.assertEqual(StubHandler.posts, 1)
+        self.assertFalse(self.js(button + '.disabled'))
+        self.assertEqual(self.state(0), '')
 
     def test_refused(self):
         StubHandler.mode = 'refuse'
