@@ -18,6 +18,7 @@ log fails the test that was running.
 import atexit
 import os
 import shutil
+import socket
 import struct
 import subprocess
 import tempfile
@@ -50,6 +51,8 @@ class Site:
     def __init__(self, fixture, publish=False):
         self.folder = tempfile.mkdtemp(prefix='quillora-runtime-')
         self.server = None
+        self.php = None
+        self.sendmail_folder = None
         command = [runtime_site_tool(), 'build', fixture, self.folder]
         if publish:
             command.append('--publish')
@@ -71,7 +74,74 @@ class Site:
             raise RuntimeError('the preview server did not start')
         return address
 
+    def serve_php(self):
+        """Serves the generated folder with php-cli's own web server, whose
+        mail() hands every mail to a stand-in sendmail that keeps it in
+        self.mail_folder; the server's request log goes to self.php_log.
+        Its address."""
+        self.sendmail_folder = tempfile.mkdtemp(prefix='quillora-sendmail-')
+        self.mail_folder = os.path.join(self.sendmail_folder, 'mails')
+        os.mkdir(self.mail_folder)
+        sendmail = os.path.join(self.sendmail_folder, 'sendmail.sh')
+        with open(sendmail, 'w') as script:
+            script.write('#!/bin/sh\n'
+                         'd="$(dirname "$0")/mails"\n'
+                         'n=$(ls "$d" | wc -l)\n'
+                         'cat > "$d/$n.mail"\n')
+        os.chmod(sendmail, 0o755)
+        self.php_log = os.path.join(self.sendmail_folder, 'requests.log')
+        port = free_port()
+        self.php_log_file = open(self.php_log, 'w')
+        self.php = subprocess.Popen(
+            ['php', '-d', 'sendmail_path=' + sendmail, '-S', '127.0.0.1:%d' % port,
+             '-t', self.output], stdin=subprocess.DEVNULL, stdout=self.php_log_file,
+            stderr=subprocess.STDOUT)
+        end = time.time() + LOAD_TIMEOUT
+        while True:
+            try:
+                socket.create_connection(('127.0.0.1', port), timeout=1).close()
+                break
+            except OSError:
+                if self.php.poll() is not None or time.time() > end:
+                    self.close()
+                    raise RuntimeError('php did not start')
+                time.sleep(0.05)
+        return 'http://127.0.0.1:%d/' % port
+
+    def stop_php(self):
+        if getattr(self, 'php', None) is not None:
+            self.php.terminate()
+            try:
+                self.php.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.php.kill()
+                self.php.wait()
+            self.php = None
+            self.php_log_file.close()
+
+    def mails(self):
+        """The mails sent so far, in order, as sendmail received them."""
+        names = sorted(os.listdir(self.mail_folder), key=lambda name: int(name.split('.')[0]))
+        result = []
+        for name in names:
+            with open(os.path.join(self.mail_folder, name), encoding='utf-8') as mail:
+                result.append(mail.read())
+        return result
+
+    def clear_mails(self):
+        for name in os.listdir(self.mail_folder):
+            os.remove(os.path.join(self.mail_folder, name))
+
+    def requests(self):
+        """php's request log so far."""
+        with open(self.php_log, encoding='utf-8', errors='replace') as log:
+            return log.read()
+
     def close(self):
+        self.stop_php()
+        if getattr(self, 'sendmail_folder', None):
+            shutil.rmtree(self.sendmail_folder, ignore_errors=True)
+            self.sendmail_folder = None
         if self.server is not None:
             # The server ends when its input closes.
             self.server.stdin.close()
@@ -83,6 +153,14 @@ class Site:
             self.server.stdout.close()
             self.server = None
         shutil.rmtree(self.folder, ignore_errors=True)
+
+
+def free_port():
+    probe = socket.socket()
+    probe.bind(('127.0.0.1', 0))
+    port = probe.getsockname()[1]
+    probe.close()
+    return port
 
 
 _driver = None
@@ -194,12 +272,15 @@ class BrowserTestCase(unittest.TestCase):
 
     fixture = None
     publish = False
+    # 'preview': the preview server; 'php': php-cli's web server with a
+    # sendmail that keeps the mails (Site.serve_php).
+    server = 'preview'
 
     @classmethod
     def setUpClass(cls):
         cls.site = Site(cls.fixture, cls.publish)
         try:
-            cls.base = cls.site.serve()
+            cls.base = cls.site.serve_php() if cls.server == 'php' else cls.site.serve()
             cls.driver = browser()
         except Exception:
             cls.site.close()

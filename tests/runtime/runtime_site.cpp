@@ -12,10 +12,13 @@
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
+#include "app/dialogs/languagesupport.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmdatacolorzone.h"
 #include "components/button/trelmlanguagedatabutton.h"
+#include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmdataform.h"
+#include "components/forms/trelmlanguagedatacontactform.h"
 #include "components/forms/trelmlanguagedataform.h"
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmlanguagedataimage.h"
@@ -28,7 +31,6 @@
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/siteglobalsettings.h"
 #include "http_server/minihttpserver.h"
-#include "app/dialogs/languagesupport.h"
 #include "support/generationrun.h"
 #include "support/translationfixture.h"
 #include "testpaths.h"
@@ -300,6 +302,69 @@ void buildDialog(SiteFolder &site)
         form->languageData(language)->setLabels({QStringLiteral("Write to us")});
 }
 
+// Mail forms: on the home page a contact form with the six sample fields a
+// new one gets, made stricter (field 1 and the list mandatory, field 3 at
+// most 5 characters, field 2 with a default), an e-mail field and a group
+// of check boxes; on "form" a form of four fields; on "noemail" a form
+// without an address, which its script cannot send.
+void buildForms(SiteFolder &site)
+{
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    auto *contact = SiteFolder::addComponent<TrelmDataContactForm>(home, QRect(20, 20, 400, 760));
+    const int kinds[] = {TrelmDataContactForm::TypeEditText, TrelmDataContactForm::TypeEditText,
+                         TrelmDataContactForm::TypeEditText, TrelmDataContactForm::TypeList,
+                         TrelmDataContactForm::TypeLabel, TrelmDataContactForm::TypeTextArea,
+                         TrelmDataContactForm::TypeEditEmail, TrelmDataContactForm::TypeCheckBox};
+    QStringList labels;
+    for (int i = 0; i < 8; ++i) {
+        ContactFormFieldRecord field;
+        field.setType(kinds[i]);
+        if (i == 5) {
+            field.setMaxChar(1000);
+            field.setHeight(100);
+        }
+        labels << QStringLiteral("Sample field %1").arg(i + 1);
+        contact->form_items.append(field);
+    }
+    contact->form_items[0].setMandatory(true);
+    contact->form_items[2].setMaxChar(5);
+    contact->form_items[3].setMandatory(true);
+    contact->nb_form_fields = 8;
+    contact->form_email = QStringLiteral("owner@example.org");
+    contact->form_email_title = QStringLiteral("Sample mail title");
+    for (const QString &language : SiteLanguages) {
+        TrelmLanguageDataContactForm *texts = contact->languageData(language);
+        texts->setLabels(labels);
+        texts->setDefaultVals({"", "Paris", "", "", "", "", "", ""});
+        texts->setVals({"", "", "", "Sample list val 1,Sample list val 2", "", "", "",
+                        "red,green,blue"});
+    }
+
+    const auto addForm = [&site](const QString &page, const QString &address) {
+        auto *form = SiteFolder::addComponent<TrelmDataForm>(site.addPage(page),
+                                                             QRect(20, 20, 400, 300));
+        const int types[] = {FormFieldRecord::Label, FormFieldRecord::TextInput,
+                             FormFieldRecord::EmailInput, FormFieldRecord::TextArea};
+        for (int type : types) {
+            FormFieldRecord field;
+            field.type = type;
+            if (type == FormFieldRecord::TextArea)
+                field.height = 80;
+            form->form_items.append(field);
+        }
+        form->form_items[1].is_mandatory = true;
+        form->nb_form_fields = 4;
+        form->form_email = address;
+        form->form_email_title = QStringLiteral("Form title");
+        for (const QString &language : SiteLanguages)
+            form->languageData(language)->setLabels(
+                {QStringLiteral("Write to us"), QStringLiteral("Name"), QStringLiteral("Email"),
+                 QStringLiteral("Message")});
+    };
+    addForm(QStringLiteral("form.wpml"), QStringLiteral("owner@example.org"));
+    addForm(QStringLiteral("noemail.wpml"), QString());
+}
+
 // Counts the start hooks that run: what every runtime file's start-up
 // goes through.
 const char StartCounter[] =
@@ -489,6 +554,7 @@ const Fixture Fixtures[] = {
     {"construction", buildConstruction},
     {"menus", buildMenus},
     {"lightbox", buildLightbox},
+    {"forms", buildForms},
 };
 
 int build(const QString &name, const QString &folder, bool publish)

@@ -17,6 +17,9 @@ void renameScript(ResourceDefinitionFile &script, const QString &name)
         return;
     script.setFolder(QString());
     script.setDefinitionFile(name);
+    // The file written must be the one the markup names: the reference
+    // takes the new name, with a new id so that the file is built again.
+    script.refreshReference();
 }
 
 } // namespace MailFormRules

@@ -317,10 +317,15 @@ void TestTrelmDataContactForm::referenceOperationRenamesTheScript()
     QCOMPARE(form.php_file_form_post.definitionFile(), firstName);
     QCOMPARE(form.php_file_form_post.folder(), QStringLiteral("kept/"));
 
+    const QString idBeforeRename = form.php_file_form_post.reference().modificationId();
     form.unid = QStringLiteral("new");
     form.applyOperation(&operation);
     QCOMPARE(form.php_file_form_post.definitionFile(), QStringLiteral("zu_form_post__new.php"));
     QVERIFY(form.php_file_form_post.folder().isEmpty());
+    // The file written is the one the form posts to, and it is written again.
+    QCOMPARE(form.php_file_form_post.reference().fileName(),
+             QStringLiteral("zu_form_post__new.php"));
+    QVERIFY(form.php_file_form_post.reference().modificationId() != idBeforeRename);
 
     const QString id = form.php_file_form_post.reference().modificationId();
     form.refreshMailScript();

@@ -1,0 +1,372 @@
+"""The mail forms of a published page: the checks of the visitor's
+entries, the post to the form's own script, its answer in the dialog box
+and the mail the owner gets."""
+
+import functools
+import http.server
+import os
+import threading
+import time
+import unittest
+
+import browser
+
+# The form's named controls, in the order of the page, one per name.
+NAMES = ('var seen = [];'
+         'var all = document.querySelectorAll("form.zu-form [name]");'
+         'for (var i = 0; i < all.length; ++i)'
+         '  if (seen.indexOf(all[i].name) < 0) seen.push(all[i].name);'
+         'return seen;')
+
+# Sets the control of a name as a visitor would leave it: a text, the
+# entry of a list, the ticked boxes of a group (a list of values).
+FILL = ('var form = document.querySelector("form.zu-form");'
+        'var controls = form.querySelectorAll("[name=\'" + arguments[0] + "\']");'
+        'var value = arguments[1];'
+        'for (var i = 0; i < controls.length; ++i) {'
+        '  var c = controls[i];'
+        '  if (c.type === "checkbox") c.checked = value.indexOf(c.value) >= 0;'
+        '  else c.value = value;'
+        '  c.dispatchEvent(new Event("input", {bubbles: true}));'
+        '}')
+
+STATE = ('var form = document.querySelector("form.zu-form");'
+         'var controls = form.querySelectorAll("[name=\'" + arguments[0] + "\']");'
+         'var c = controls[0];'
+         'if (c.type === "checkbox") {'
+         '  var ticked = [];'
+         '  for (var i = 0; i < controls.length; ++i) if (controls[i].checked) ticked.push(controls[i].value);'
+         '  return ticked; }'
+         'if (c.tagName === "SELECT") return c.options[c.selectedIndex].text;'
+         'return c.value;')
+
+# Requests the page made itself since it was loaded.
+POSTS = ('return performance.getEntriesByType("resource").filter(function (e) {'
+         '  return e.initiatorType === "xmlhttprequest"; }).length;')
+
+# The sample fields made stricter, then an e-mail field and check boxes.
+RIGHT = ['Ann', 'Paris', '12345', 'Sample list val 2', None, 'Hello', 'a@b.org', ['red', 'blue']]
+
+
+def mail_body(mail):
+    text = mail.replace('\r\n', '\n')
+    return text.split('\n\n', 1)[1]
+
+
+class FormCase(browser.BrowserTestCase):
+    fixture = 'forms'
+    publish = True
+
+    def names(self):
+        return self.js(NAMES)
+
+    def fill_right(self, **changes):
+        """The contact form filled right, with changes by field number."""
+        values = [value for value in RIGHT if value is not None]
+        order = [i for i, value in enumerate(RIGHT) if value is not None]
+        for key, value in changes.items():
+            values[order.index(int(key[1:]))] = value
+        for name, value in zip(self.names(), values):
+            self.js(FILL, name, value)
+
+    def state(self, field):
+        order = [i for i, value in enumerate(RIGHT) if value is not None]
+        return self.js(STATE, self.names()[order.index(field)])
+
+    def control(self, field):
+        order = [i for i, value in enumerate(RIGHT) if value is not None]
+        name = self.names()[order.index(field)]
+        return self.element('form.zu-form [name="%s"]' % name)
+
+    def submit(self):
+        self.element('form.zu-form .zu-form-button-submit').click()
+
+    def dialog_text(self):
+        self.wait_for('return document.getElementById("zu-dialog-main") !== null'
+                      ' && !document.querySelector("form.zu-form").zuSending')
+        return self.element('#zu-dialog-content').text
+
+    def tr(self, key):
+        return self.js('return Translator.tr(arguments[0])', key)
+
+
+class TestSending(FormCase):
+    server = 'php'
+
+    def setUp(self):
+        super().setUp()
+        self.site.clear_mails()
+
+    def posts_in_log(self):
+        return self.site.requests().count('POST /')
+
+    def test_sent(self):
+        self.open('index.html')
+        self.fill_right()
+        self.submit()
+        self.assertEqual(self.dialog_text(), self.tr('Success:Mail sended'))
+        mails = self.site.mails()
+        self.assertEqual(len(mails), 1)
+        self.assertEqual(mail_body(mails[0]),
+                         'Sample field 1\nAnn\n\nSample field 2\nParis\n\n'
+                         'Sample field 3\n12345\n\nSample field 4\nSample list val 2\n\n'
+                         'Sample field 5\n\nHello\n\nSample field 7\na@b.org\n\n'
+                         'Sample field 8\nred, blue\n\n\n')
+        self.assertIn('To: owner@example.org', mails[0])
+        # The form is back to what the page gave it, ready again.
+        self.assertEqual(self.state(0), '')
+        self.assertEqual(self.state(1), 'Paris')
+        self.assertEqual(self.state(3), '...')
+        self.assertEqual(self.state(7), [])
+        self.assertFalse(self.js('return document.querySelector('
+                                 '"form.zu-form .zu-form-button-submit button").disabled'))
+
+    def test_refused(self):
+        rows = [
+            ('mandatory field blank', {'f0': '   '}, 0),
+            ('list on "..."', {'f3': ''}, 3),
+            ('no dot in the domain', {'f6': 'a@b'}, 6),
+            ('a blank', {'f6': 'x y@z.org'}, 6),
+            ('two @', {'f6': 'a@b@c.org'}, 6),
+            ('a header smuggled in', {'f6': 'a@b.org\r\nBcc: x@y.org'}, 6),
+            ('6 characters in 5', {'f2': '123456'}, 2),
+        ]
+        for title, changes, wrong in rows:
+            with self.subTest(title):
+                self.open('index.html')
+                before = self.posts_in_log()
+                self.fill_right(**changes)
+                self.submit()
+                control = self.control(wrong)
+                self.assertIn('zu-form-field-error', control.get_attribute('class'))
+                self.assertTrue(self.js('return document.activeElement === arguments[0]', control))
+                self.assertEqual(self.driver.find_elements('css selector', '#zu-dialog-main'), [])
+                # Only the wrong field is marked.
+                self.assertEqual(len(self.driver.find_elements(
+                    'css selector', 'form.zu-form .zu-form-field-error')), 1)
+                time.sleep(0.2)
+                self.assertEqual(self.js(POSTS), 0)
+                self.assertEqual(self.posts_in_log(), before)
+                self.assertEqual(self.site.mails(), [])
+
+    def test_mark_goes_when_corrected(self):
+        self.open('index.html')
+        self.fill_right(f0='')
+        self.submit()
+        self.assertIn('zu-form-field-error', self.control(0).get_attribute('class'))
+        self.control(0).send_keys('Bob')
+        self.assertNotIn('zu-form-field-error', self.control(0).get_attribute('class'))
+
+    def test_mandatory_boxes(self):
+        # A group of boxes marked mandatory by the page: one must be ticked.
+        self.open('index.html')
+        self.js('var g = document.querySelector("form.zu-form .divCheckBox");'
+                'g.className = "divCheckBox param[mandatory(1)]";')
+        self.fill_right(f7=[])
+        self.submit()
+        group = self.element('form.zu-form .divCheckBox')
+        self.assertIn('zu-form-field-error', group.get_attribute('class'))
+        self.assertEqual(self.js('return document.activeElement.type'), 'checkbox')
+        self.assertEqual(self.js(POSTS), 0)
+
+    def test_no_box_ticked(self):
+        self.open('index.html')
+        self.fill_right(f7=[])
+        self.submit()
+        self.assertEqual(self.dialog_text(), self.tr('Success:Mail sended'))
+        self.assertIn('Sample field 8\n\n\n', mail_body(self.site.mails()[0]))
+
+    def test_reset(self):
+        self.open('index.html')
+        self.fill_right(f0='', f1='Lyon')
+        self.submit()
+        self.assertIn('zu-form-field-error', self.control(0).get_attribute('class'))
+        self.element('form.zu-form .zu-form-button-reset').click()
+        self.assertEqual(self.state(0), '')
+        self.assertEqual(self.state(1), 'Paris')
+        self.assertEqual(self.state(2), '')
+        self.assertEqual(self.state(3), '...')
+        self.assertEqual(self.state(5), '')
+        self.assertEqual(self.state(6), '')
+        self.assertEqual(self.state(7), [])
+        self.assertEqual(self.driver.find_elements(
+            'css selector', 'form.zu-form .zu-form-field-error'), [])
+        self.assertEqual(self.js(POSTS), 0)
+        # The page stays where it is.
+        self.assertTrue(self.driver.current_url.endswith('/index.html'))
+
+    def test_typed_by_visitor(self):
+        # Typed for real: a field without a maximum takes text, Enter sends.
+        self.open('index.html')
+        self.fill_right(f0='')
+        self.control(0).send_keys('Zoe')
+        self.assertEqual(self.state(0), 'Zoe')
+        self.control(0).send_keys('\n')
+        self.assertEqual(self.dialog_text(), self.tr('Success:Mail sended'))
+        self.assertIn('Sample field 1\nZoe\n', mail_body(self.site.mails()[0]))
+
+    def test_english_page(self):
+        self.open('index_en.html')
+        self.fill_right()
+        self.submit()
+        self.assertEqual(self.dialog_text(), 'Your message has been sent')
+
+    def test_form(self):
+        self.open('trelm_form.html')
+        names = self.names()
+        self.assertEqual(names, ['field1', 'field2', 'field3'])
+        self.js(FILL, 'field1', 'Bob')
+        self.js(FILL, 'field2', 'bob@example.org')
+        self.js(FILL, 'field3', 'Hi there')
+        self.submit()
+        self.assertEqual(self.dialog_text(), self.tr('Success:Mail sended'))
+        mails = self.site.mails()
+        self.assertEqual(len(mails), 1)
+        self.assertEqual(mail_body(mails[0]),
+                         'Write to us\n\nName\nBob\n\nEmail\nbob@example.org\n\nHi there\n\n\n')
+        self.assertEqual(self.js(STATE, 'field1'), '')
+
+    def test_form_refused(self):
+        self.open('trelm_form.html')
+        self.js(FILL, 'field2', 'bob@example')
+        self.submit()
+        marked = self.driver.find_elements('css selector', 'form.zu-form .zu-form-field-error')
+        self.assertEqual([m.get_attribute('name') for m in marked], ['field1', 'field2'])
+        self.assertEqual(self.js('return document.activeElement.name'), 'field1')
+        self.assertEqual(self.js(POSTS), 0)
+
+    def test_no_address(self):
+        # The form has no address and the web space gives none.
+        self.open('trelm_noemail.html')
+        self.assertIn('email_valid(0)', self.element('form.zu-form').get_attribute('class'))
+        self.js(FILL, 'field1', 'Bob')
+        self.submit()
+        self.assertEqual(self.dialog_text(), 'No email')
+        self.assertEqual(self.site.mails(), [])
+        self.assertEqual(self.js(STATE, 'field1'), 'Bob')
+
+
+class StubHandler(http.server.SimpleHTTPRequestHandler):
+    """Serves the site's files; answers a post as the test asks: 'text' the
+    script's own text (a server without PHP), 'refuse' 405."""
+    mode = 'text'
+    posts = 0
+
+    def do_POST(self):
+        length = int(self.headers.get('Content-Length', 0))
+        self.rfile.read(length)
+        StubHandler.posts += 1
+        if StubHandler.mode == 'refuse':
+            self.send_error(405)
+            return
+        if StubHandler.mode == 'slow':
+            time.sleep(1.5)
+            body = b'{"success":true,"error":""}'
+            self.send_response(200)
+            self.send_header('Content-Type', 'application/json')
+            self.send_header('Content-Length', str(len(body)))
+            self.end_headers()
+            self.wfile.write(body)
+            return
+        with open(os.path.join(self.directory, self.path.lstrip('/').split('?')[0]), 'rb') as script:
+            body = script.read()
+        self.send_response(200)
+        self.send_header('Content-Type', 'text/plain')
+        self.send_header('Content-Length', str(len(body)))
+        self.end_headers()
+        self.wfile.write(body)
+
+    def log_message(self, *arguments):
+        pass
+
+
+class TestServerTrouble(FormCase):
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = browser.Site(cls.fixture, cls.publish)
+        cls.port = browser.free_port()
+        cls.stub = None
+        cls.start_stub()
+        cls.base = 'http://127.0.0.1:%d/' % cls.port
+        cls.driver = browser.browser()
+
+    @classmethod
+    def start_stub(cls):
+        handler = functools.partial(StubHandler, directory=cls.site.output)
+        http.server.ThreadingHTTPServer.allow_reuse_address = True
+        cls.stub = http.server.ThreadingHTTPServer(('127.0.0.1', cls.port), handler)
+        threading.Thread(target=cls.stub.serve_forever, daemon=True).start()
+
+    @classmethod
+    def stop_stub(cls):
+        if cls.stub is not None:
+            cls.stub.shutdown()
+            cls.stub.server_close()
+            cls.stub = None
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.stop_stub()
+        cls.site.close()
+
+    def send_right(self):
+        self.open('index.html')
+        self.fill_right()
+        self.submit()
+
+    def test_no_php(self):
+        StubHandler.mode = 'text'
+        self.send_right()
+        self.assertEqual(self.dialog_text(), self.tr('Error:No php on server'))
+        # The entries stay for another try.
+        self.assertEqual(self.state(0), 'Ann')
+
+    def test_one_post_while_waiting(self):
+        StubHandler.mode = 'slow'
+        StubHandler.posts = 0
+        self.send_right()
+        button = 'return document.querySelector("form.zu-form .zu-form-button-submit button")'
+        self.assertTrue(self.js(button + '.disabled'))
+        self.js('document.querySelector("form.zu-form .zu-form-button-submit").click()')
+        self.assertEqual(self.dialog_text(), self.tr('Success:Mail sended'))
+        self.assertEqual(StubHandler.posts, 1)
+        self.assertFalse(self.js(button + '.disabled'))
+        self.assertEqual(self.state(0), '')
+
+    def test_refused(self):
+        StubHandler.mode = 'refuse'
+        self.send_right()
+        self.assertEqual(self.dialog_text(), self.tr('Error:Server connexion'))
+        self.forget_entries('405')
+
+    def test_server_gone(self):
+        StubHandler.mode = 'text'
+        self.open('index.html')
+        self.fill_right()
+        self.stop_stub()
+        try:
+            self.submit()
+            self.assertEqual(self.dialog_text(), self.tr('Error:Server connexion'))
+            self.assertEqual(self.state(0), 'Ann')
+            self.forget_entries('ERR_CONNECTION_REFUSED')
+        finally:
+            self.start_stub()
+
+
+class TestPreview(FormCase):
+    publish = False
+
+    def test_nothing_sent(self):
+        self.open('index.html')
+        self.assertTrue(self.js('return document.quilor_is_preview === true'))
+        self.fill_right()
+        self.submit()
+        self.assertEqual(self.dialog_text(), self.tr('Operation not allowed in preview mode'))
+        time.sleep(0.2)
+        self.assertEqual(self.js(POSTS), 0)
+        self.assertEqual(self.state(0), 'Ann')
+
+
+if __name__ == '__main__':
+    unittest.main()
