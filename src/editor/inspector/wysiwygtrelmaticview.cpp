@@ -34,7 +34,10 @@
 #include "components/media/inspectorvideo_generalv3.h"
 #include "components/menu/inspectordynmenu_design.h"
 #include "components/menu/inspectordynmenu_general.h"
+#include "components/photoalbum/inspectorphotoalbum_comments.h"
+#include "components/photoalbum/inspectorphotoalbum_diaporama.h"
 #include "components/photoalbum/inspectorphotoalbum_general.h"
+#include "components/photoalbum/inspectorphotoalbum_settings1.h"
 #include "components/text/inspectorrichtext.h"
 #include "components/text/inspectortext_general.h"
 #include "editor/scene/inspectorbackground.h"
@@ -292,6 +295,9 @@ void WysiwygTrelmaticView::createInspectorSheets()
     registerSheet<InspectorButton_general>(pageInspector);
     registerSheet<InspectorButton_text>(pageInspector);
     registerSheet<InspectorPhotoAlbum_general>(pageInspector);
+    registerSheet<InspectorPhotoAlbum_settings1>(pageInspector);
+    registerSheet<InspectorPhotoAlbum_diaporama>(pageInspector);
+    registerSheet<InspectorPhotoAlbum_comments>(pageInspector);
     registerSheet<InspectorText_general>(pageInspector);
     registerSheet<InspectorRichText>(pageInspector);
     registerSheet<InspectorFlash_general>(pageInspector);
