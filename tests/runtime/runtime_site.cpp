@@ -314,6 +314,11 @@ void buildGallery(SiteFolder &site)
     WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
     site.addPage(QStringLiteral("contact.wpml"));
     WebPageData *missing = site.addPage(QStringLiteral("missing.wpml"));
+    FancyBoxSettings &lightbox = site.project.generalSettings()->fancybox_settings;
+    lightbox.transitionIn = QStringLiteral("fade");
+    lightbox.transitionOut = lightbox.transitionIn;
+    lightbox.title_position = QStringLiteral("inside");
+    lightbox.sizemax_images = 4000;
     const QList<QColor> colours = {Qt::red,     Qt::green,    Qt::blue,      Qt::cyan,
                                    Qt::magenta, Qt::darkRed,  Qt::darkGreen};
     QStringList pictures;
@@ -338,9 +343,11 @@ void buildGallery(SiteFolder &site)
     grid->design.enabled_diaporama = true;
     grid->has_fullscreen_thumbnail_mode = true;
 
+    // Its arrows show while the pointer is over it.
     TrelmDataPhotoAlbum *popup = addAlbum(home, QRect(320, 20, 300, 200), pictures.mid(0, 3),
                                           PhotoAlbumDesign::ScrollingSingleImage);
     popup->design.open_popup_when_clicking = true;
+    popup->design.always_display_nav_elements = false;
 
     TrelmDataPhotoAlbum *linked = addAlbum(home, QRect(320, 260, 300, 200), pictures.mid(3, 2),
                                            PhotoAlbumDesign::ScrollingSingleImage);
@@ -350,7 +357,10 @@ void buildGallery(SiteFolder &site)
     link.setUrl(QStringLiteral("trelm_contact.html?from=album"));
     link.setOpening(0);
 
-    addAlbum(home, QRect(20, 320, 260, 180), pictures.mid(4, 3), PhotoAlbumDesign::DiaporamaAuto);
+    // Cross-fades of 300 ms.
+    TrelmDataPhotoAlbum *show = addAlbum(home, QRect(20, 320, 260, 180), pictures.mid(4, 3),
+                                         PhotoAlbumDesign::DiaporamaAuto);
+    show->design.transition_effect = 30;
 
     addAlbum(missing, QRect(20, 20, 260, 250), pictures.mid(0, 2), PhotoAlbumDesign::Classic);
 }

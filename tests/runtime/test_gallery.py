@@ -102,6 +102,8 @@ class TestGallery(browser.BrowserTestCase):
             self.assertAlmostEqual(y - top, normal['margin_top'] + spacing + (k // 2) * cell,
                                    delta=1)
             self.assertEqual((round(width), round(height)), (size, size))
+        self.assertNotEqual(self.computed(self.element(GRID + ' .zu-gallery-thumb'),
+                                          'box-shadow'), 'none')
         # The thumbnails are really there.
         self.wait_for('return zuJSQuery(arguments[0] + " .zu-gallery-thumb").filter(function ()'
                       ' { return this.naturalWidth > 0; }).length === 4',
@@ -139,6 +141,9 @@ class TestGallery(browser.BrowserTestCase):
         self.assertEqual(self.js('return zuJSQuery("#zu-fancybox-title .zu-fancybox-title-text")'
                                  '.text()'), 'Picture 2')
         self.assertEqual(self.comment(), '2/7 Commentaire 2')
+        # The site's lightbox settings hold: the title inside the frame.
+        self.assertEqual(self.js('return zuJSQuery("#zu-fancybox-title").parent().attr("id")'),
+                         'zu-fancybox-frame')
         self.element('#zu-fancybox-next').click()
         self.wait_lightbox_picture('/big_' + images[2]['fn'])
         self.close_box()
@@ -195,7 +200,11 @@ class TestGallery(browser.BrowserTestCase):
         self.open('index.html')
         self.wait_for(SINGLE_BOX, browser.LOAD_TIMEOUT, 'sl_photo1.png')
         box = self.js(SINGLE_BOX, 'sl_photo1.png')
-        box.find_element('css selector', '.zu-gallery-next').click()
+        arrow = box.find_element('css selector', '.zu-gallery-next')
+        self.assertEqual(self.computed(arrow, 'visibility'), 'hidden')
+        self.hover(box.find_element('css selector', '.zu-gallery-slide'))
+        self.assertEqual(self.computed(arrow, 'visibility'), 'visible')
+        arrow.click()
         self.wait_for('return zuJSQuery(arguments[0]).find(".zu-gallery-slide").length === 1'
                       ' && zuJSQuery(arguments[0]).find(".zu-gallery-slide").attr("src")'
                       '.indexOf("sl_photo2.png") >= 0', browser.LOAD_TIMEOUT, box)
@@ -219,8 +228,13 @@ class TestGallery(browser.BrowserTestCase):
                       browser.LOAD_TIMEOUT, SLIDES)
         first = self.js('return zuJSQuery(arguments[0] + " .zu-gallery-slide").attr("src")',
                         SLIDES)
-        self.wait_for('return zuJSQuery(arguments[0] + " .zu-gallery-slide").last()'
-                      '.attr("src") !== arguments[1]', 2, SLIDES, first)
+        # The new picture fades in over the old one, which then goes.
+        self.wait_for('var slides = zuJSQuery(arguments[0] + " .zu-gallery-slide");'
+                      ' return slides.length === 2 && slides.last().attr("src") !== arguments[1]',
+                      2, SLIDES, first)
+        self.wait_for('var slides = zuJSQuery(arguments[0] + " .zu-gallery-slide");'
+                      ' return slides.length === 1 && Number(slides.css("opacity")) === 1',
+                      1, SLIDES)
 
     # --- failures ----------------------------------------------------------
 

@@ -292,8 +292,12 @@
             var position = this.page * this.perPage();
             this.openLightbox(position, false);
             this.diaporamaButton.attr('title', tr(TIP.stop)).addClass('zu-gallery-running');
+            // Closing the lightbox hides its overlay at once, before the
+            // picture has faded out.
+            var overlaid = $('#zu-fancybox-overlay').is(':visible');
             this.boxTimer = window.setInterval(function () {
-                if (!$('#zu-fancybox-wrap').is(':visible')) {
+                if (!$('#zu-fancybox-wrap').is(':visible')
+                    || (overlaid && !$('#zu-fancybox-overlay').is(':visible'))) {
                     self.stopBoxShow();
                     return;
                 }
