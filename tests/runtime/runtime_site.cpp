@@ -312,7 +312,7 @@ TrelmDataPhotoAlbum *addAlbum(WebPageData *page, const QRect &box, const QString
 void buildGallery(SiteFolder &site)
 {
     WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
-    site.addPage(QStringLiteral("contact.wpml"));
+    WebPageData *contact = site.addPage(QStringLiteral("contact.wpml"));
     WebPageData *missing = site.addPage(QStringLiteral("missing.wpml"));
     FancyBoxSettings &lightbox = site.project.generalSettings()->fancybox_settings;
     lightbox.transitionIn = QStringLiteral("fade");
@@ -361,6 +361,14 @@ void buildGallery(SiteFolder &site)
     TrelmDataPhotoAlbum *show = addAlbum(home, QRect(20, 320, 260, 180), pictures.mid(4, 3),
                                          PhotoAlbumDesign::DiaporamaAuto);
     show->design.transition_effect = 30;
+
+    // Its page navigator lies inside the album, at the bottom.
+    TrelmDataPhotoAlbum *inner = addAlbum(contact, QRect(20, 20, 260, 250), pictures.mid(0, 5),
+                                          PhotoAlbumDesign::Classic);
+    inner->config.thumbn_size = 100;
+    inner->config.selector_images_spacing_percent = 20;
+    inner->design.type_display_page_navigator = 1;
+    inner->design.display_nav_arrows = false;
 
     addAlbum(missing, QRect(20, 20, 260, 250), pictures.mid(0, 2), PhotoAlbumDesign::Classic);
 }

@@ -131,6 +131,21 @@ class TestGallery(browser.BrowserTestCase):
         self.assertNotEqual(self.element(GRID + ' .zu-gallery-next').get_attribute('title'),
                             'Tooltip:Next page')
 
+    def test_inner_navigator(self):
+        self.open('trelm_contact.html')
+        self.wait_for('return zuJSQuery(arguments[0] + " .zu-gallery-page").length === 2',
+                      browser.LOAD_TIMEOUT, GRID)
+        navigator = self.element(GRID + ' .zu-gallery-navigation').rect
+        container = self.element(GRID + ' .zu-gallery-main-container').rect
+        self.assertGreaterEqual(navigator['y'], container['y'])
+        self.assertLessEqual(navigator['y'] + navigator['height'],
+                             container['y'] + container['height'] + 1)
+        # Without the arrows, the pages are reached through the navigator.
+        self.assertEqual(self.js('return zuJSQuery(arguments[0] + " .zu-gallery-next").length',
+                                 GRID), 0)
+        self.element(GRID + ' .zu-gallery-page:last-child').click()
+        self.assertEqual([thumb[1] for thumb in self.thumbs()], ['Picture 5'])
+
     def test_thumbnail_opens_group_in_lightbox(self):
         self.open_grid()
         images = self.definition()['images']

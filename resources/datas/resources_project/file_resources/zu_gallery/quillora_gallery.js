@@ -11,6 +11,8 @@
     if (!$)
         return;
 
+    var NAVIGATOR_HEIGHT = 24;
+
     var TIP = {
         zoomIn: 'Tooltip:Zoom in',
         zoomOut: 'Tooltip:Zoom out',
@@ -187,8 +189,9 @@
                 this.pager = $('<div class="zu-gallery-control zu-gallery-pager"></div>')
                     .appendTo(this.navigation);
                 this.navigation.css({position: 'absolute', left: 0, width: this.width + 'px',
-                                     top: (navigator === 1 ? this.height - 24 : this.height)
-                                         + 'px'});
+                                     height: NAVIGATOR_HEIGHT + 'px', overflow: 'hidden',
+                                     top: (navigator === 1 ? this.height - NAVIGATOR_HEIGHT
+                                                           : this.height) + 'px'});
                 if (navigator === 1)
                     this.navigation.addClass('zu-gallery-navigation-inner');
             }
