@@ -63,26 +63,32 @@ QString lightboxText(const FancyBoxSettings &lightbox, const TrelmColor &overlay
     if (opaqueOverlay.isValid())
         opaqueOverlay.setAlpha(255);
 
+    QString options;
+    options += jsonText(QStringLiteral("transitionIn"), transition) + QLatin1String(",\n");
+    options += jsonText(QStringLiteral("transitionOut"), transition) + QLatin1String(",\n");
+    if (elastic) {
+        options += QLatin1String("\"easingIn\":\"easeOutBack\",\n");
+        options += QLatin1String("\"easingOut\":\"easeInBack\",\n");
+    }
+    options += jsonText(QStringLiteral("titlePosition"), lightbox.title_position)
+            + QLatin1String(",\n");
+    options += QLatin1String("\"cyclic\":") + QLatin1String(lightbox.cyclic_mode ? "1" : "0")
+            + QLatin1String(",\n");
+    options += QLatin1String("\"overlayShow\":true,\n");
+    options += QLatin1String("\"overlayOpacity\":") + QString::number(overlay.alphaF(), 'g', 6)
+            + QLatin1String(",\n");
+    options += QLatin1String("\"overlayColor\":\"") + HtmlCssHelpers::rgbaText(opaqueOverlay)
+            + QLatin1String("\"}");
+
     QString text;
     text += QLatin1String("zuJSQuery(document).ready(function() {\n");
+    // Pictures that scripts open in the lightbox (photo albums) take the
+    // site's settings too.
+    text += QLatin1String("if (zuJSQuery.fancybox)\n");
+    text += QLatin1String("zuJSQuery.fancybox.defaults = {\n") + options + QLatin1String(";\n");
     text += QLatin1String("var _boxes = zuJSQuery(\".fancybox\");\n");
     text += QLatin1String("if (_boxes.length>0)\n");
-    text += QLatin1String("_boxes.fancybox({\n");
-    text += jsonText(QStringLiteral("transitionIn"), transition) + QLatin1String(",\n");
-    text += jsonText(QStringLiteral("transitionOut"), transition) + QLatin1String(",\n");
-    if (elastic) {
-        text += QLatin1String("\"easingIn\":\"easeOutBack\",\n");
-        text += QLatin1String("\"easingOut\":\"easeInBack\",\n");
-    }
-    text += jsonText(QStringLiteral("titlePosition"), lightbox.title_position)
-            + QLatin1String(",\n");
-    text += QLatin1String("\"cyclic\":") + QLatin1String(lightbox.cyclic_mode ? "1" : "0")
-            + QLatin1String(",\n");
-    text += QLatin1String("\"overlayShow\":true,\n");
-    text += QLatin1String("\"overlayOpacity\":") + QString::number(overlay.alphaF(), 'g', 6)
-            + QLatin1String(",\n");
-    text += QLatin1String("\"overlayColor\":\"") + HtmlCssHelpers::rgbaText(opaqueOverlay)
-            + QLatin1String("\"})\n");
+    text += QLatin1String("_boxes.fancybox({\n") + options + QLatin1String(")\n");
     text += QLatin1String("})\n");
     return text;
 }

@@ -122,6 +122,7 @@ private slots:
     void shippingRules();
     void lightboxTransition_data();
     void lightboxTransition();
+    void scriptOpenedLightboxTakesSiteSettings();
     void overlayColour_data();
     void overlayColour();
     void quotesInStoredTextsKeepTheScriptValid();
@@ -440,6 +441,34 @@ void TestSiteGlobalSettingsResource::lightboxTransition()
     const QString script = site.script();
     QVERIFY2(script.contains(expected), qPrintable(script));
     QVERIFY(script.contains(QStringLiteral("\n\"cyclic\":1,\n\"overlayShow\":true,\n")));
+}
+
+void TestSiteGlobalSettingsResource::scriptOpenedLightboxTakesSiteSettings()
+{
+    SettingsSite site;
+    site.project.generalSettings()->fancybox_settings.transitionIn = QStringLiteral("elastic_1");
+    site.project.generalSettings()->fancybox_settings.title_position = QStringLiteral("inside");
+    QVERIFY(site.generate());
+    QScriptEngine engine;
+    // Without the lightbox library the page still runs.
+    runScript(engine, site.script());
+    QVERIFY(!engine.hasUncaughtException());
+
+    engine.evaluate(QStringLiteral("zuJSQuery.fancybox = { defaults: {} };"));
+    engine.evaluate(site.script());
+    QVERIFY2(!engine.hasUncaughtException(), qPrintable(engine.uncaughtException().toString()));
+    const QScriptValue defaults =
+        engine.evaluate(QStringLiteral("zuJSQuery.fancybox.defaults"));
+    const QScriptValue bound = engine.globalObject().property(QStringLiteral("lightbox"));
+    for (const char *name : {"transitionIn", "easingIn", "titlePosition", "cyclic",
+                             "overlayOpacity", "overlayColor"}) {
+        const QString key = QLatin1String(name);
+        QVERIFY2(defaults.property(key).isValid() && !defaults.property(key).isUndefined(),
+                 name);
+        QCOMPARE(defaults.property(key).toString(), bound.property(key).toString());
+    }
+    QCOMPARE(defaults.property(QStringLiteral("titlePosition")).toString(),
+             QStringLiteral("inside"));
 }
 
 void TestSiteGlobalSettingsResource::overlayColour_data()

@@ -24,6 +24,8 @@
 #include "components/image/trelmlanguagedataimage.h"
 #include "components/menu/trelmdatadynmenu.h"
 #include "components/menu/trelmlanguagedatadynmenu.h"
+#include "components/photoalbum/trelmdataphotoalbum.h"
+#include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "generation/librariesresource.h"
@@ -38,6 +40,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMap>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -279,6 +282,102 @@ void buildLightbox(SiteFolder &site)
                      QStringLiteral("It's \"<b>bold</b>\""));
     addLightboxImage(home, QRect(160, 140, 150, 100), QStringLiteral("wide.png"),
                      QStringLiteral("Wide"));
+}
+
+// A photo album on page with the given pictures; picture k (from 1) is
+// commented "<word> k" in fr and "Comment k" in en, and its tooltip is
+// "Picture k", unless comments holds another comment for k.
+TrelmDataPhotoAlbum *addAlbum(WebPageData *page, const QRect &box, const QStringList &pictures,
+                              int type, const QMap<int, QString> &comments = {})
+{
+    auto *album = SiteFolder::addComponent<TrelmDataPhotoAlbum>(page, box);
+    album->design.gallery_type = type;
+    album->design.transition_effect = 0;
+    album->design.always_display_nav_elements = true;
+    album->design.display_comment_zone = true;
+    album->design.comment_display_ImageNumber = true;
+    album->design.inner_slideshow_image_margin = 0;
+    album->default_diaporama_time = 1;
+    for (const QString &name : pictures)
+        album->img_collection.addImage(name);
+    for (int k = 1; k <= pictures.size(); ++k) {
+        PhotoAlbumImageTexts french;
+        french.setDescription(comments.value(k, QStringLiteral("Commentaire %1").arg(k)));
+        french.setTooltip(QStringLiteral("Picture %1").arg(k));
+        album->languageData(QStringLiteral("fr"), true)->appendImageTexts(french);
+        PhotoAlbumImageTexts english;
+        english.setDescription(comments.value(k, QStringLiteral("Comment %1").arg(k)));
+        english.setTooltip(QStringLiteral("Picture %1").arg(k));
+        album->languageData(QStringLiteral("en"), true)->appendImageTexts(english);
+    }
+    return album;
+}
+
+// Photo albums: a grid of seven thumbnails on 2 x 2 places per page, a
+// scrolling picture that opens the lightbox, one that follows its link, a
+// slide show of 1 s, and an album whose definition the bench removes.
+void buildGallery(SiteFolder &site)
+{
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    WebPageData *contact = site.addPage(QStringLiteral("contact.wpml"));
+    WebPageData *missing = site.addPage(QStringLiteral("missing.wpml"));
+    FancyBoxSettings &lightbox = site.project.generalSettings()->fancybox_settings;
+    lightbox.transitionIn = QStringLiteral("fade");
+    lightbox.transitionOut = lightbox.transitionIn;
+    lightbox.title_position = QStringLiteral("inside");
+    lightbox.sizemax_images = 4000;
+    const QList<QColor> colours = {Qt::red,     Qt::green,    Qt::blue,      Qt::cyan,
+                                   Qt::magenta, Qt::darkRed,  Qt::darkGreen};
+    QStringList pictures;
+    for (int k = 1; k <= colours.size(); ++k) {
+        const QString name = QStringLiteral("photo%1.png").arg(k);
+        addPicture(site, name, QSize(300, 200), colours.at(k - 1));
+        pictures << name;
+    }
+
+    // Thumbnails of 100 px with 10 px around each: cells of 120 px, two
+    // columns and two rows in 260 x 250, margins 10 and 5.
+    // Markup characters in a comment are text.
+    const QMap<int, QString> marked = {{3, QStringLiteral("It's \"<i>odd</i>\"")}};
+    TrelmDataPhotoAlbum *grid = addAlbum(home, QRect(20, 20, 260, 250), pictures,
+                                         PhotoAlbumDesign::Classic, marked);
+    grid->config.thumbn_size = 100;
+    grid->config.selector_images_spacing_percent = 20;
+    grid->config.thumb_shadow = true;
+    grid->config_fullpage.thumbn_size = 80;
+    grid->design.type_display_page_navigator = 2;
+    grid->design.display_nav_arrows = true;
+    grid->design.enabled_diaporama = true;
+    grid->has_fullscreen_thumbnail_mode = true;
+
+    // Its arrows show while the pointer is over it.
+    TrelmDataPhotoAlbum *popup = addAlbum(home, QRect(320, 20, 300, 200), pictures.mid(0, 3),
+                                          PhotoAlbumDesign::ScrollingSingleImage);
+    popup->design.open_popup_when_clicking = true;
+    popup->design.always_display_nav_elements = false;
+
+    TrelmDataPhotoAlbum *linked = addAlbum(home, QRect(320, 260, 300, 200), pictures.mid(3, 2),
+                                           PhotoAlbumDesign::ScrollingSingleImage);
+    linked->design.open_popup_when_clicking = false;
+    HyperLink &link = linked->img_collection.at(0).img_link;
+    link.setTypeValue(HyperLink::WebLink);
+    link.setUrl(QStringLiteral("trelm_contact.html?from=album"));
+    link.setOpening(0);
+
+    // Cross-fades of 300 ms.
+    TrelmDataPhotoAlbum *show = addAlbum(home, QRect(20, 320, 260, 180), pictures.mid(4, 3),
+                                         PhotoAlbumDesign::DiaporamaAuto);
+    show->design.transition_effect = 30;
+
+    // Its page navigator lies inside the album, at the bottom.
+    TrelmDataPhotoAlbum *inner = addAlbum(contact, QRect(20, 20, 260, 250), pictures.mid(0, 5),
+                                          PhotoAlbumDesign::Classic);
+    inner->config.thumbn_size = 100;
+    inner->config.selector_images_spacing_percent = 20;
+    inner->design.type_display_page_navigator = 1;
+    inner->design.display_nav_arrows = false;
+
+    addAlbum(missing, QRect(20, 20, 260, 250), pictures.mid(0, 2), PhotoAlbumDesign::Classic);
 }
 
 // A page whose own head code fails: the bench must see the error.
@@ -555,6 +654,7 @@ const Fixture Fixtures[] = {
     {"menus", buildMenus},
     {"lightbox", buildLightbox},
     {"forms", buildForms},
+    {"gallery", buildGallery},
 };
 
 int build(const QString &name, const QString &folder, bool publish)
