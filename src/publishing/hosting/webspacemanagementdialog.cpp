@@ -66,7 +66,7 @@ WebSpaceManagementDialog::WebSpaceManagementDialog(QWidget *parent,
     mRefreshTimer->setSingleShot(true);
 
     mAsyncVFS = new AsyncVFS(Publisher::connectionInfoFromSite(publication),
-                             publication.vfsProtocol(), this);
+                             publication.connectionKind(), this);
 
     but_open_dir->setText(LanguageSupport::translate("QDialogButtonBox", "Open"));
     pbAbort->setText(LanguageSupport::translate("QDialogButtonBox", "Abort"));
@@ -274,7 +274,9 @@ void WebSpaceManagementDialog::asyncVFS_listReceived(const VirtualFileList &list
                        QDateTime(), QDateTime(), true, false, false, false, true, false);
         mEntries.prepend(parent);
     }
-    postAnalyze(mEntries);
+    // postAnalyze() refills mEntries: it works on a copy of the raw entries.
+    const QList<UrlInfo> raw = mEntries;
+    postAnalyze(raw);
     analyze(mEntries);
 }
 
