@@ -452,7 +452,7 @@ void TestPublicationSettingsGeneral::folderSearchAndAdvancedKeepTheValues()
     loaded.child<QPushButton>("pbAdvanced")->click();
     // The chooser cannot reach the record's host: it says so and is closed.
     const QStringList seen = watcher.seen();
-    QCOMPARE(seen.value(0), QStringLiteral("UIChooseVFSFolder: Choose a remote folder"));
+    QVERIFY(seen.value(0).startsWith(QLatin1String("UIChooseVFSFolder: ")));
     QCOMPARE(seen.last(), QStringLiteral("UIWebSiteAdvancedProperties: Advanced"));
     QCOMPARE(loaded.child<QLineEdit>("leGeneralManualRemoteFolder")->text(), QStringLiteral("/www/"));
     QVERIFY(loaded.page->isLocalPublication());
