@@ -9,6 +9,7 @@
 #include "publishing/hosting/webspacemanagementtreeitem.h"
 #include "publishing/hosting/webspacemanagementtreeview.h"
 #include "publishing/publisher/publisher.h"
+#include "publishing/vfs/vfsconnectioninfo.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include <QDialogButtonBox>
@@ -65,8 +66,17 @@ WebSpaceManagementDialog::WebSpaceManagementDialog(QWidget *parent,
     mRefreshTimer->setInterval(125);
     mRefreshTimer->setSingleShot(true);
 
-    mAsyncVFS = new AsyncVFS(Publisher::connectionInfoFromSite(publication),
-                             publication.connectionKind(), this);
+    // A web space published into a local folder is managed in that folder.
+    VFSConnectionInfo connection = Publisher::connectionInfoFromSite(publication);
+    int kind = publication.connectionKind();
+    if (publication.isLocalPublication()) {
+        kind = 0;
+        QString folder = publication.localPath();
+        if (!folder.endsWith(QLatin1Char('/')))
+            folder += QLatin1Char('/');
+        connection.setPath(folder);
+    }
+    mAsyncVFS = new AsyncVFS(connection, kind, this);
 
     but_open_dir->setText(LanguageSupport::translate("QDialogButtonBox", "Open"));
     pbAbort->setText(LanguageSupport::translate("QDialogButtonBox", "Abort"));

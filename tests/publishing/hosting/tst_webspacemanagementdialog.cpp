@@ -44,6 +44,7 @@ private slots:
     void openFolderAndGoBackUp();
     void abortDuringListing();
     void closingRefusedWhileBusy();
+    void localFolder();
     void indexPageContent_data();
     void indexPageContent();
 
@@ -368,6 +369,35 @@ void TestWebSpaceManagementDialog::closingRefusedWhileBusy()
     QTRY_VERIFY_WITH_TIMEOUT(!dialog.isBusy(), 20000);
     dialog.reject();
     QVERIFY(!dialog.isVisible());
+}
+
+void TestWebSpaceManagementDialog::localFolder()
+{
+    // A web space published into a folder of this machine.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QVERIFY(QDir().mkpath(folder.filePath("zu_files")));
+    for (const char *name : {"trelm_a.html", "_.htaccess", "photo.jpg"})
+        QVERIFY(TestFiles::writeText(folder.filePath(name), name));
+    CustomConnexionSettings settings;
+    settings.setHostCode(QStringLiteral("custom"));
+    settings.setTypePublication(1);
+    settings.setLocalPath(folder.path());
+    WebSpaceDescriptor local;
+    QVERIFY(local.load(QStringLiteral("space"), settings));
+
+    WebSpaceManagementDialog dialog(nullptr, local);
+    dialog.show();
+    QTRY_VERIFY_WITH_TIMEOUT(list(dialog)->topLevelItemCount() > 0 && !dialog.isBusy(), 10000);
+    QCOMPARE(rows(dialog),
+             QStringList({"zu_files", "group of 2 trelmatic files", "photo.jpg"}));
+    QVERIFY(select(dialog, {"group of 2 trelmatic files"}));
+    MessageBoxAnswerer answerer(QDialogButtonBox::Yes);
+    QTest::keyClick(list(dialog), Qt::Key_Delete);
+    QTRY_COMPARE_WITH_TIMEOUT(rows(dialog), QStringList({"zu_files", "photo.jpg"}), 10000);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden,
+                                           QDir::Name),
+             QStringList({"photo.jpg", "zu_files"}));
 }
 
 void TestWebSpaceManagementDialog::indexPageContent_data()
