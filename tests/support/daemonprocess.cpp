@@ -62,6 +62,13 @@ void DaemonProcess::stop()
     }
 }
 
+void DaemonProcess::setSuspended(bool suspended)
+{
+    const qint64 group = m_process.processId();
+    if (group > 0)
+        ::kill(-pid_t(group), suspended ? SIGSTOP : SIGCONT);
+}
+
 bool DaemonProcess::isRunning() const
 {
     return m_process.state() == QProcess::Running;

@@ -22,6 +22,9 @@ public:
                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     void stop();
     bool isRunning() const;
+    // Stops (SIGSTOP) or resumes (SIGCONT) the program's whole process group,
+    // so that it accepts connections but answers nothing.
+    void setSuspended(bool suspended);
     QString errorString() const { return m_error; }
 
     // A port on 127.0.0.1 that nothing listens on at the moment of the call.

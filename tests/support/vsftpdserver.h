@@ -37,6 +37,8 @@ public:
     bool start(const TestAccount &account, Security security = Security::Plain,
                const TestCertificates *certificates = nullptr, Options options = NoOption);
     void stop() { m_daemon.stop(); }
+    // A suspended server takes connections but never greets them.
+    void setSuspended(bool suspended) { m_daemon.setSuspended(suspended); }
 
     // With ProtocolLog: the commands received since the last markLog(), in
     // order, as the clients sent them ("CWD a"); the password is not logged.

@@ -74,16 +74,78 @@
     <context>
         <name>WebSpaceManagementDialog</name>
         <message>
-            <source>Web space management</source>
+            <source>title Web Space Management</source>
             <translation>Web space management</translation>
         </message>
         <message>
-            <source>Server:</source>
-            <translation>Server:</translation>
+            <source>col:name</source>
+            <translation>Name</translation>
         </message>
         <message>
-            <source>Site:</source>
-            <translation>Site:</translation>
+            <source>col:size</source>
+            <translation>Size</translation>
+        </message>
+        <message>
+            <source>Management of your site files and folders.</source>
+            <translation>Management of your site's files and folders.</translation>
+        </message>
+        <message>
+            <source>Navigate throught your Web space to visualize your sites places and clean eventually not usefull files.&lt;b&gt; Attention :&lt;/b&gt; only delete the files you know the origin, else retain yourself!</source>
+            <translation>Browse your web space to see where your sites are and to clean out files you no longer need.&lt;b&gt; Attention:&lt;/b&gt; only delete files whose origin you know; otherwise leave them alone!</translation>
+        </message>
+        <message>
+            <source>Clear log</source>
+            <translation>Clear log</translation>
+        </message>
+        <message>
+            <source>ERROR</source>
+            <translation>ERROR</translation>
+        </message>
+        <message>
+            <source>Abort by user</source>
+            <translation>Abort by user</translation>
+        </message>
+        <message>
+            <source>Your account seem to not have web hosting capability</source>
+            <translation>Your account does not seem to offer web hosting</translation>
+        </message>
+        <message>
+            <source>Using account '%1' (%2 days left)
+</source>
+            <translation>Using account '%1' (%2 days left)
+</translation>
+        </message>
+        <message>
+            <source>Disk informations: %1 (used) / %2 (total)</source>
+            <translation>Disk space: %1 (used) / %2 (total)</translation>
+        </message>
+        <message>
+            <source>Resource '%1' Removed !</source>
+            <translation>Resource '%1' removed!</translation>
+        </message>
+        <message>
+            <source>group of %1 trelmatic files</source>
+            <translation>group of %1 Quillora files</translation>
+        </message>
+        <message>
+            <source>%1 folders</source>
+            <translation>%1 folders</translation>
+        </message>
+        <message>
+            <source>%1 files</source>
+            <translation>%1 files</translation>
+        </message>
+        <message>
+            <source>Need confirmation...</source>
+            <translation>Confirmation needed</translation>
+        </message>
+        <message>
+            <source>Are you sure you want to remove these elements ?</source>
+            <translation>Are you sure you want to remove these elements?</translation>
+        </message>
+        <message>
+            <source>Attention: all the elements contains in the selected folders will be deleted.</source>
+            <translation>Attention: everything the selected folders contain will be deleted.</translation>
         </message>
     </context>
     <context>

@@ -305,23 +305,57 @@ You can customize the PHP "header" of the mail function by adding header variabl
     <context>
         <name>AsyncConnectionTest</name>
         <message>
-            <source>The connection test is not available in this version yet.</source>
-            <translation>The connection test is not available in this version yet.</translation>
+            <source>Stop Test</source>
+            <translation>Stop Test</translation>
         </message>
         <message>
             <source>Test Connection</source>
             <translation>Test Connection</translation>
         </message>
+        <message>
+            <source>Abort by user</source>
+            <translation>Abort by user</translation>
+        </message>
+        <message>
+            <source>There is no possible VFS for your configuration, cancelled.</source>
+            <translation>There is no possible VFS for your configuration, cancelled.</translation>
+        </message>
+        <message>
+            <source>Can't connect to host.</source>
+            <translation>Can't connect to host.</translation>
+        </message>
     </context>
     <context>
         <name>UIChooseVFSFolder</name>
         <message>
-            <source>Choose a remote folder</source>
+            <source>title Web Space Management</source>
             <translation>Choose a remote folder</translation>
         </message>
         <message>
-            <source>Browsing the web space is not available in this version yet: type the remote folder by hand.</source>
-            <translation>Browsing the web space is not available in this version yet: type the remote folder by hand.</translation>
+            <source>Remote folder selection.</source>
+            <translation>Remote folder selection.</translation>
+        </message>
+        <message>
+            <source>Select a remote folder in witch your site will be published. The special folder items are those we recommands you to use for the publication ( if available ).</source>
+            <translation>Select the remote folder in which your site will be published. The highlighted folders are the ones we recommend for publishing (when they exist).</translation>
+        </message>
+        <message>
+            <source>Current Folder :</source>
+            <translation>Current folder:</translation>
+        </message>
+        <message>
+            <source>Folders</source>
+            <translation>Folders</translation>
+        </message>
+        <message>
+            <source>
+Abort by user.</source>
+            <translation>
+Aborted by the user.</translation>
+        </message>
+        <message>
+            <source>Your account seem to not have web hosting capability</source>
+            <translation>Your account does not seem to offer web hosting</translation>
         </message>
     </context>
     <context>

@@ -1969,7 +1969,7 @@ void MainWindow::onManageWebSite()
     if (!webSpaceHostCheck())
         return;
     const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    WebSpaceManagementDialog dialog(this, webSpace.publication(), webSpace.entry());
+    WebSpaceManagementDialog dialog(this, webSpace.publication());
     dialog.exec();
 }
 void MainWindow::editWebSiteProperties(const QString &page)

@@ -1,8 +1,29 @@
 #include "publishing/hosting/asyncconnectiontest.h"
 
+#include "publishing/publisher/publisher.h"
+#include "publishing/vfs/virtualfilesystem.h"
+
+#include <QMetaType>
+#include <QMovie>
+#include <QMutexLocker>
+#include <QtDebug>
+
+#include <memory>
+
+namespace {
+
+const char TestFileName[] = "trelmatic.connect.test";
+
+} // namespace
+
 AsyncConnectionTest::AsyncConnectionTest(QObject *parent)
     : QThread(parent)
 {
+    qRegisterMetaType<QMovie *>("QMovie*");
+    animation = new QMovie(this);
+    animation->setFileName(QStringLiteral(":/images/actions/loading.gif"));
+    animation->start();
+    connect(this, &QThread::finished, this, &AsyncConnectionTest::internal_finished);
 }
 
 AsyncConnectionTest::~AsyncConnectionTest()
@@ -10,17 +31,129 @@ AsyncConnectionTest::~AsyncConnectionTest()
     wait();
 }
 
-void AsyncConnectionTest::abort()
+QString AsyncConnectionTest::testFilePath(const QString &folder)
 {
+    // The root is the empty folder; any other folder gets its separator, so
+    // that the file lands in the folder and not beside it.
+    if (folder.isEmpty() || folder == QLatin1String("/"))
+        return QLatin1String(TestFileName);
+    if (folder.endsWith(QLatin1Char('/')))
+        return folder + QLatin1String(TestFileName);
+    return folder + QLatin1Char('/') + QLatin1String(TestFileName);
 }
 
-void AsyncConnectionTest::start(const QString &, const CustomConnexionSettings &)
+void AsyncConnectionTest::start(const QString &name, const CustomConnexionSettings &newSettings)
 {
-    emit error(tr("The connection test is not available in this version yet."));
+    connexionSuccess = false;
+    publicationSuccess = false;
+    QMutexLocker locker(&mutex);
+    if (isRunning())
+        return;
+    webSpaceName = name;
+    settings = newSettings;
+    abortRequested = false;
+    const int code = settings.vfsProtocol();
+    if (code == 2 || code == 3) {
+        emit setTextButton(tr("Stop Test"));
+        emit clearLabel();
+        emit setMovieLabel(animation);
+    }
+    startTestPublication();
+}
+
+void AsyncConnectionTest::startTestPublication()
+{
+    if (!isRunning())
+        QThread::start(QThread::InheritPriority);
+}
+
+void AsyncConnectionTest::internal_finished()
+{
     emit setCheckedButton(false);
     emit setTextButton(tr("Test Connection"));
 }
 
+void AsyncConnectionTest::abort()
+{
+    QMutexLocker locker(&mutex);
+    abortRequested = true;
+    if (transport)
+        transport->abort();
+    emit clearLabel();
+    emit error(tr("Abort by user"));
+}
+
+bool AsyncConnectionTest::isAborted()
+{
+    QMutexLocker locker(&mutex);
+    return abortRequested;
+}
+
 void AsyncConnectionTest::run()
 {
+    emit setTextButton(tr("Stop Test"));
+    const int code = settings.vfsProtocol();
+    std::unique_ptr<VirtualFileSystem> vfs;
+    if (code != -1)
+        vfs.reset(VirtualFileSystem::create(code));
+    if (!vfs) {
+        emit error(tr("There is no possible VFS for your configuration, cancelled."));
+        return;
+    }
+    emit clearLabel();
+    emit setMovieLabel(animation);
+    {
+        QMutexLocker locker(&mutex);
+        transport = vfs.get();
+        // An abort that came before the transport existed still stops it.
+        if (abortRequested)
+            transport->abort();
+    }
+    // Whatever way run() ends, abort() must no longer reach the transport.
+    const auto forget = [this, &vfs] {
+        {
+            QMutexLocker locker(&mutex);
+            transport = nullptr;
+        }
+        vfs->disconnect();
+        vfs.reset();
+    };
+
+    if (!vfs->connectTo(Publisher::connectionInfoFromSettings(settings, webSpaceName))) {
+        emit error(tr("Can't connect to host."));
+        forget();
+        return;
+    }
+    qDebug() << "virtual void AsyncConnectionTest::run()" << vfs->metaObject()->className();
+    const QString remoteName = testFilePath(vfs->connectionInfo().path);
+    if (isAborted()) {
+        forget();
+        return;
+    }
+    bool ok = vfs->putData(remoteName.toUtf8(), remoteName, true);
+    if (isAborted()) {
+        forget();
+        return;
+    }
+    // Transports reach the server with their first operation: a refused
+    // login or an unreachable host shows here.
+    if (!ok && vfs->hasConnectionError()) {
+        emit error(tr("Can't connect to host."));
+        forget();
+        return;
+    }
+    if (ok)
+        ok = vfs->removeResource(remoteName);
+    if (isAborted()) {
+        forget();
+        return;
+    }
+    emit clearLabel();
+    QString details;
+    if (!ok)
+        details = vfs->errorDetails().isEmpty() ? vfs->errorString() : vfs->errorDetails();
+    connexionSuccess = !vfs->hasConnectionError();
+    publicationSuccess = ok;
+    emit connexionTestFinished(connexionSuccess, publicationSuccess, details);
+    forget();
 }

@@ -1,15 +1,25 @@
 #pragma once
 
+#include "publishing/vfs/vfsinformations.h"
+#include "publishing/vfs/virtualfile.h"
+
 #include <QDialog>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
+class AsyncVFS;
+class QLineEdit;
+class QPushButton;
+class QTreeWidget;
+class QTreeWidgetItem;
 class VFSConnectionInfo;
 
-// Lets the user pick a folder of the web space by browsing it.
-//
-// This version doesn't browse yet: the dialog says so and can only be
-// closed, which leaves the caller's folder as it was.
+// Lets the user pick the folder of the web space into which the site is
+// published, by browsing the remote folders one level at a time from the
+// root. Folders named in the special list are highlighted as recommended.
+// Every remote operation runs on an AsyncVFS worker; while one runs the
+// dialog refuses to open a folder or to close.
 class UIChooseVFSFolder : public QDialog
 {
     Q_OBJECT
@@ -18,11 +28,38 @@ public:
     UIChooseVFSFolder(QWidget *parent, int protocol, const VFSConnectionInfo &connection);
     ~UIChooseVFSFolder() override;
 
-    // Names of folders to point out in the listings.
-    void setSpecialFolders(const QStringList &names) { mSpecialFolders = names; }
-    QString selectedFolder() const { return mSelectedFolder; }
+    // Names of folders to highlight in the listings shown afterwards.
+    void setSpecialFolders(const QStringList &names);
+    // The chosen folder; the root is the empty folder.
+    QString selectedFolder() const;
+    QString currentFolder() const { return mCurrentFolder; }
+
+public slots:
+    void done(int result) override;
+
+private slots:
+    void asyncVFS_commandBegin(const QString &name);
+    void asyncVFS_commandFinished(const QString &name, bool ok);
+    void asyncVFS_infosReceived(const VFSInformations &info);
+    void asyncVFS_listReceived(const VirtualFileList &list);
+    void onOpenCurrentItem();
+    void onAbort();
 
 private:
+    void buildForm();
+    void openFolder(const QString &path);
+    void setBusy(bool busy);
+    QTreeWidgetItem *addEntry(const QIcon &icon, const QString &label, const VirtualFile &entry);
+
+    QPushButton *pbOpen = nullptr;
+    QPushButton *pbAbort = nullptr;
+    QLineEdit *leCurrentFolder = nullptr;
+    QTreeWidget *twFolders = nullptr;
+
+    AsyncVFS *mAsyncVFS = nullptr;
+    bool mBusy = false;
+    QString mCurrentFolder;
     QStringList mSpecialFolders;
-    QString mSelectedFolder;
+    QIcon mParentIcon;
+    QIcon mFolderIcon;
 };

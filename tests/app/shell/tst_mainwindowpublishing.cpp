@@ -13,6 +13,9 @@
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 #include "model/resources/webspacedescriptor.h"
+#include "publishing/hosting/webspacemanagementdialog.h"
+#include "publishing/hosting/webspacemanagementtreeitem.h"
+#include "publishing/hosting/webspacemanagementtreeview.h"
 #include "publishing/publisher/customconnexionsettings.h"
 #include "publishing/publisher/publisherinformations.h"
 #include "publishing/publisher/publisherthread.h"
@@ -265,6 +268,7 @@ private slots:
     void themeEditor();
     void blogCommentsWithoutSiteRunsTheHostCheck_data();
     void blogCommentsWithoutSiteRunsTheHostCheck();
+    void webSpaceManagerRemovesTheSiteGroupOnly();
 
 private:
     // Opens the site of the web space in window.
@@ -833,6 +837,75 @@ void tst_MainWindowPublishing::blogCommentsWithoutSiteRunsTheHostCheck()
     window.ui->actionBlogs_comment_management->trigger();
     QCOMPARE(driver.boxes.size(), warnings);
     QVERIFY(catcher.urls.isEmpty());
+}
+
+void tst_MainWindowPublishing::webSpaceManagerRemovesTheSiteGroupOnly()
+{
+    const QString localFolder = m_installation.path() + "/managed/";
+    QDir(localFolder).removeRecursively();
+    QVERIFY(QDir().mkpath(localFolder));
+    useWebSpace(Host::LocalFolder, localFolder);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    DialogDriver driver(QDialogButtonBox::Yes);
+    driver.project = WebProject::current();
+    window.ui->actionPublish_Website->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
+    // The user's own files beside the published site.
+    QVERIFY(TestFiles::writeText(localFolder + "photo.jpg", "mine"));
+    QVERIFY(TestFiles::writeText(localFolder + "notes.txt", "mine"));
+    const QStringList published =
+        QDir(localFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+
+    QStringList groupMembers;
+    QStringList rowsAfter;
+    int step = 0;
+    driver.handler = [&](QDialog *dialog) {
+        auto *manager = qobject_cast<WebSpaceManagementDialog *>(dialog);
+        if (!manager)
+            return false;
+        auto *view = manager->findChild<WebSpaceManagementTreeView *>("list_widget_box");
+        if (manager->isBusy() || view->topLevelItemCount() == 0)
+            return true;
+        WebSpaceManagementTreeItem *group = nullptr;
+        for (int i = 0; i < view->topLevelItemCount(); ++i) {
+            auto *row = static_cast<WebSpaceManagementTreeItem *>(view->topLevelItem(i));
+            if (row->isGroup())
+                group = row;
+        }
+        if (step == 0 && group) {
+            for (const UrlInfo &member : group->groupMembers())
+                groupMembers << member.name();
+            view->clearSelection();
+            group->setSelected(true);
+            step = 1;
+            // Pressed once the driver's turn has ended, so that it answers
+            // the confirmation with Yes.
+            QTimer::singleShot(0, view, [view] { QTest::keyClick(view, Qt::Key_Delete); });
+        } else if (step == 1 && !group) {
+            for (int i = 0; i < view->topLevelItemCount(); ++i)
+                rowsAfter << view->topLevelItem(i)->text(1);
+            step = 2;
+            manager->reject();
+        } else if (step == 0) {
+            step = 3;
+            manager->reject();
+        }
+        return true;
+    };
+    window.ui->actionWeb_space_management->trigger();
+    QCOMPARE(step, 2);
+    QVERIFY(groupMembers.size() >= 2);
+    QVERIFY(!groupMembers.contains("photo.jpg"));
+    QVERIFY(rowsAfter.contains("photo.jpg"));
+    QVERIFY(rowsAfter.contains("notes.txt"));
+    QCOMPARE(TestFiles::readText(localFolder + "photo.jpg"), QByteArray("mine"));
+    QCOMPARE(TestFiles::readText(localFolder + "notes.txt"), QByteArray("mine"));
+    QStringList expected = published;
+    for (const QString &name : qAsConst(groupMembers))
+        expected.removeAll(name);
+    QCOMPARE(QDir(localFolder).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+             expected);
 }
 
 QTEST_MAIN(tst_MainWindowPublishing)

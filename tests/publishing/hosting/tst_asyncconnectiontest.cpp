@@ -1,0 +1,340 @@
+#include "support/testcomponentdata.h"
+#include "publishing/publishsitefixture.h"
+
+#include "support/messageboxanswerer.h"
+#include "support/sshserver.h"
+#include "support/testaccount.h"
+#include "support/testcertificates.h"
+#include "support/vsftpdserver.h"
+
+#include "app/settings/usersettings.h"
+#include "publishing/hosting/asyncconnectiontest.h"
+#include "publishing/hosting/uiwebsiteproperties.h"
+#include "publishing/publisher/customconnexionsettings.h"
+#include "publishing/settings/publicationsettingsgeneral.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The connection test against real servers on 127.0.0.1: plain FTP through
+// the own client, FTPS and SFTP through libcurl.
+class TestAsyncConnectionTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void testFilePath_data();
+    void testFilePath();
+    void noTransport();
+    void success_data();
+    void success();
+    void readOnlyFolder();
+    void untrustedCertificate_data();
+    void untrustedCertificate();
+    void wrongPassword_data();
+    void wrongPassword();
+    void startWhileRunningChangesNothing();
+    void abortOnStoppedServer();
+    void pageDestroyedMidTest();
+
+private:
+    // Settings of the web space "space" on the server of the transport
+    // variant (-1 the own FTP client, 2 and 3 FTPS, 4 SFTP).
+    CustomConnexionSettings settings(int variant, const QString &folder,
+                                     const QString &password = QString()) const;
+    // Runs a test to its end; the signals it sent, as text, in order.
+    QStringList run(AsyncConnectionTest &test, const CustomConnexionSettings &settings);
+    QString sitePath(const QString &relative) const
+    {
+        return m_account.rootPath() + QLatin1Char('/') + relative;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+    TestAccount m_account;
+    TestCertificates m_certificates;
+    VsftpdServer m_ftp;
+    VsftpdServer m_explicitTls;
+    VsftpdServer m_implicitTls;
+    SshServer m_ssh;
+};
+
+void TestAsyncConnectionTest::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_previousFolder =
+        enterPublishingInstallation(m_dir.path(), QFINDTESTDATA("../data/publisher.xml"));
+    QVERIFY(!m_previousFolder.isNull());
+    // The SFTP server's key is recorded there on first use.
+    QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
+    QVERIFY2(m_ftp.start(m_account), qPrintable(m_ftp.errorString()));
+    QVERIFY2(m_explicitTls.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates),
+             qPrintable(m_explicitTls.errorString()));
+    QVERIFY2(m_implicitTls.start(m_account, VsftpdServer::Security::ImplicitTls, &m_certificates),
+             qPrintable(m_implicitTls.errorString()));
+    QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+}
+
+void TestAsyncConnectionTest::cleanupTestCase()
+{
+    m_ftp.setSuspended(false);
+    m_ssh.stop();
+    m_implicitTls.stop();
+    m_explicitTls.stop();
+    m_ftp.stop();
+    m_account.remove();
+    QDir::setCurrent(m_previousFolder);
+}
+
+void TestAsyncConnectionTest::init()
+{
+    QDir(sitePath("www")).removeRecursively();
+    QVERIFY(!m_account.makeFolder("www").isEmpty());
+}
+
+CustomConnexionSettings TestAsyncConnectionTest::settings(int variant, const QString &folder,
+                                                          const QString &password) const
+{
+    CustomConnexionSettings settings;
+    settings.setHostCode(QStringLiteral("custom"));
+    settings.ftpSettings.vfsProtocol = variant;
+    settings.ftpSettings.host = QStringLiteral("127.0.0.1");
+    quint16 port = m_ftp.port();
+    if (variant == 2)
+        port = m_explicitTls.port();
+    else if (variant == 3)
+        port = m_implicitTls.port();
+    else if (variant == 4)
+        port = m_ssh.port();
+    settings.ftpSettings.port = port;
+    settings.ftpSettings.path = folder;
+    settings.ftpSettings.login = m_account.name();
+    settings.ftpSettings.password.setText(password.isNull() ? m_account.password() : password);
+    settings.ftpSettings.passiveMode = true;
+    return settings;
+}
+
+QStringList TestAsyncConnectionTest::run(AsyncConnectionTest &test,
+                                         const CustomConnexionSettings &settings)
+{
+    QStringList events;
+    connect(&test, &AsyncConnectionTest::error, this,
+            [&events](const QString &text) { events << QStringLiteral("error ") + text; });
+    connect(&test, &AsyncConnectionTest::clearLabel, this,
+            [&events] { events << QStringLiteral("clear"); });
+    connect(&test, &AsyncConnectionTest::setMovieLabel, this,
+            [&events](QMovie *movie) { events << QStringLiteral("movie %1").arg(movie != nullptr); });
+    connect(&test, &AsyncConnectionTest::connexionTestFinished, this,
+            [&events](bool connected, bool written, const QString &details) {
+                events << QStringLiteral("finished %1 %2 %3")
+                              .arg(connected)
+                              .arg(written)
+                              .arg(details.isEmpty() ? "-" : "details");
+            });
+    connect(&test, &AsyncConnectionTest::setCheckedButton, this,
+            [&events](bool checked) { events << QStringLiteral("checked %1").arg(checked); });
+    connect(&test, &AsyncConnectionTest::setTextButton, this,
+            [&events](const QString &text) { events << QStringLiteral("text ") + text; });
+    QSignalSpy ended(&test, &AsyncConnectionTest::setCheckedButton);
+    test.start(QStringLiteral("space"), settings);
+    if (!ended.wait(30000))
+        events << QStringLiteral("timeout");
+    test.disconnect(this);
+    return events;
+}
+
+void TestAsyncConnectionTest::testFilePath_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("root") << "/" << "trelmatic.connect.test";
+    QTest::newRow("empty") << "" << "trelmatic.connect.test";
+    QTest::newRow("without separator") << "/www" << "/www/trelmatic.connect.test";
+    QTest::newRow("with separator") << "/www/" << "/www/trelmatic.connect.test";
+    QTest::newRow("relative") << "www" << "www/trelmatic.connect.test";
+}
+
+void TestAsyncConnectionTest::testFilePath()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, path);
+    QCOMPARE(AsyncConnectionTest::testFilePath(folder), path);
+}
+
+void TestAsyncConnectionTest::noTransport()
+{
+    // A host preset missing from the catalogue has no transport.
+    CustomConnexionSettings preset = settings(-1, "/www");
+    preset.setHostCode(QStringLiteral("nowhere"));
+    AsyncConnectionTest test;
+    const QStringList events = run(test, preset);
+    QCOMPARE(events, QStringList({"text Stop Test",
+                                  "error There is no possible VFS for your configuration, "
+                                  "cancelled.",
+                                  "checked 0", "text Test Connection"}));
+}
+
+void TestAsyncConnectionTest::success_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("ftp, folder without separator") << -1 << "/www";
+    QTest::newRow("ftp, folder with separator") << -1 << "/www/";
+    QTest::newRow("sftp") << 4 << "/www";
+}
+
+void TestAsyncConnectionTest::success()
+{
+    QFETCH(int, variant);
+    QFETCH(QString, folder);
+    AsyncConnectionTest test;
+    const QStringList events = run(test, settings(variant, folder));
+    // Shown busy at once by start(), again by the worker.
+    QCOMPARE(events, QStringList({"text Stop Test", "clear", "movie 1", "text Stop Test", "clear",
+                                  "movie 1", "clear", "finished 1 1 -", "checked 0",
+                                  "text Test Connection"}));
+    // The test file went and nothing stayed beside the folder either.
+    QCOMPARE(QDir(sitePath("www")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             QStringList());
+    QVERIFY(!QFile::exists(sitePath("wwwtrelmatic.connect.test")));
+    QVERIFY(!QFile::exists(sitePath("trelmatic.connect.test")));
+
+    // A second test on the same object runs on a transport of its own.
+    QCOMPARE(run(test, settings(variant, folder)).filter("finished"),
+             QStringList({"finished 1 1 -"}));
+}
+
+void TestAsyncConnectionTest::readOnlyFolder()
+{
+    QVERIFY(QFile::setPermissions(sitePath("www"), QFileDevice::ReadOwner
+                                                       | QFileDevice::ExeOwner
+                                                       | QFileDevice::ReadOther
+                                                       | QFileDevice::ExeOther));
+    AsyncConnectionTest test;
+    const QStringList events = run(test, settings(-1, "/www"));
+    // Connected, but the folder takes nothing: the page's "distant folder
+    // may be wrong".
+    QCOMPARE(events.filter("finished"), QStringList({"finished 1 0 details"}));
+    QVERIFY(!events.contains("timeout"));
+}
+
+void TestAsyncConnectionTest::untrustedCertificate_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::newRow("explicit FTPS") << 2;
+    QTest::newRow("implicit FTPS") << 3;
+}
+
+void TestAsyncConnectionTest::untrustedCertificate()
+{
+    // The test servers' certificate authority is no system one: nothing
+    // may be written through a connection whose server is not the host's.
+    QFETCH(int, variant);
+    AsyncConnectionTest test;
+    const QStringList events = run(test, settings(variant, "/www"));
+    QVERIFY2(!events.contains("finished 1 1 -"), qPrintable(events.join('|')));
+    QVERIFY(!events.contains("timeout"));
+    QCOMPARE(QDir(sitePath("www")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden),
+             QStringList());
+}
+
+void TestAsyncConnectionTest::wrongPassword_data()
+{
+    QTest::addColumn<int>("variant");
+    QTest::newRow("ftp") << -1;
+    QTest::newRow("sftp") << 4;
+}
+
+void TestAsyncConnectionTest::wrongPassword()
+{
+    QFETCH(int, variant);
+    AsyncConnectionTest test;
+    const QStringList events = run(test, settings(variant, "/www", m_account.password() + "-x"));
+    QCOMPARE(events.filter(QRegularExpression("^(error|finished)")),
+             QStringList({"error Can't connect to host."}));
+    QCOMPARE(events.mid(events.size() - 2), QStringList({"checked 0", "text Test Connection"}));
+}
+
+void TestAsyncConnectionTest::startWhileRunningChangesNothing()
+{
+    m_ftp.setSuspended(true);
+    const auto resume = qScopeGuard([this] { m_ftp.setSuspended(false); });
+    AsyncConnectionTest test;
+    test.start(QStringLiteral("space"), settings(-1, "/www"));
+    QTRY_VERIFY(test.isRunning());
+    QSignalSpy anything(&test, &AsyncConnectionTest::setTextButton);
+    QSignalSpy errors(&test, &AsyncConnectionTest::error);
+    test.start(QStringLiteral("other"), settings(4, "/elsewhere"));
+    QCOMPARE(anything.count(), 0);
+    QCOMPARE(errors.count(), 0);
+    test.abort();
+    QTRY_VERIFY_WITH_TIMEOUT(test.isFinished(), 10000);
+}
+
+void TestAsyncConnectionTest::abortOnStoppedServer()
+{
+    m_ftp.setSuspended(true);
+    const auto resume = qScopeGuard([this] { m_ftp.setSuspended(false); });
+    AsyncConnectionTest test;
+    QStringList events;
+    connect(&test, &AsyncConnectionTest::error, this,
+            [&events](const QString &text) { events << QStringLiteral("error ") + text; });
+    connect(&test, &AsyncConnectionTest::connexionTestFinished, this,
+            [&events] { events << QStringLiteral("finished"); });
+    connect(&test, &AsyncConnectionTest::setTextButton, this,
+            [&events](const QString &text) { events << QStringLiteral("text ") + text; });
+    QSignalSpy ended(&test, &AsyncConnectionTest::setCheckedButton);
+    test.start(QStringLiteral("space"), settings(-1, "/www"));
+    // The worker is waiting for the server's greeting.
+    QTest::qWait(300);
+    QVERIFY(test.isRunning());
+    test.abort();
+    QCOMPARE(events.last(), QStringLiteral("error Abort by user"));
+    QVERIFY(ended.wait(10000));
+    QCOMPARE(ended.first().first().toBool(), false);
+    QCOMPARE(events.last(), QStringLiteral("text Test Connection"));
+    QVERIFY(!events.contains("finished"));
+}
+
+void TestAsyncConnectionTest::pageDestroyedMidTest()
+{
+    m_ftp.setSuspended(true);
+    const auto resume = qScopeGuard([this] { m_ftp.setSuspended(false); });
+    auto dialog = std::make_unique<UIWebSiteProperties>(nullptr, QStringLiteral("space"),
+                                                        settings(-1, "/www"), 1);
+    dialog->show();
+    QCoreApplication::processEvents();
+    MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
+    auto *page = dialog->findChild<PublicationSettingsGeneral *>(QStringLiteral("wGeneral"));
+    QVERIFY(page);
+    auto *button = page->findChild<QPushButton *>(QStringLiteral("pbGeneralManualConnectionTest"));
+    auto *test = page->findChild<AsyncConnectionTest *>();
+    QVERIFY(button && test);
+    button->click();
+    QCOMPARE(answerer.boxes(), QStringList());
+    QTRY_VERIFY(test->isRunning());
+    QTRY_COMPARE(button->text(), QStringLiteral("Stop Test"));
+    QTest::qWait(200);
+
+    QElapsedTimer clock;
+    clock.start();
+    dialog.reset();
+    QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+}
+
+QTEST_MAIN(TestAsyncConnectionTest)
+#include "tst_asyncconnectiontest.moc"
