@@ -7,6 +7,18 @@
             <source>Contact Form properties</source>
             <translation>Contact form properties</translation>
         </message>
+        <message>
+            <source>Sample field %1</source>
+            <translation>Sample field %1</translation>
+        </message>
+        <message>
+            <source>Sample list val %1</source>
+            <translation>Sample list val %1</translation>
+        </message>
+        <message>
+            <source>Sample mail title</source>
+            <translation>Sample mail title</translation>
+        </message>
     </context>
     <context>
         <name>TrelmModuleFormV3</name>
