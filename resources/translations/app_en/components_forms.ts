@@ -21,6 +21,13 @@
         </message>
     </context>
     <context>
+        <name>TrelmModuleForm5</name>
+        <message>
+            <source>Contact Form5 properties</source>
+            <translation>Contact form (version 5) properties</translation>
+        </message>
+    </context>
+    <context>
         <name>TrelmModuleFormV3</name>
         <message>
             <source>Form properties</source>
