@@ -34,4 +34,79 @@
             <translation>Form properties</translation>
         </message>
     </context>
+    <context>
+        <name>inspect_form_generalClass</name>
+        <message>
+            <source>inspect_form_generalClass</source>
+            <translation>Fields</translation>
+        </message>
+        <message>
+            <source>Fields managment</source>
+            <translation>Fields management</translation>
+        </message>
+        <message>
+            <source>Add a field after the current field</source>
+            <translation>Add a field after the current field</translation>
+        </message>
+        <message>
+            <source>Remove the current field</source>
+            <translation>Remove the current field</translation>
+        </message>
+        <message>
+            <source>Move up the current field</source>
+            <translation>Move up the current field</translation>
+        </message>
+        <message>
+            <source>Move down the current field</source>
+            <translation>Move down the current field</translation>
+        </message>
+        <message>
+            <source>Current Element</source>
+            <translation>Current element</translation>
+        </message>
+        <message>
+            <source>Element Type</source>
+            <translation>Element type</translation>
+        </message>
+        <message>
+            <source>Default value</source>
+            <translation>Default value</translation>
+        </message>
+        <message>
+            <source>Max chars</source>
+            <translation>Max chars</translation>
+        </message>
+        <message>
+            <source>is mandatory</source>
+            <translation>Is mandatory</translation>
+        </message>
+        <message>
+            <source>List values (separated by commas)</source>
+            <translation>List values (separated by commas)</translation>
+        </message>
+        <message>
+            <source>Default selected item</source>
+            <translation>Default selected item</translation>
+        </message>
+        <message>
+            <source>Element Height</source>
+            <translation>Element height</translation>
+        </message>
+        <message>
+            <source>Email</source>
+            <translation>Email</translation>
+        </message>
+        <message>
+            <source>Mail title</source>
+            <translation>Mail title</translation>
+        </message>
+        <message>
+            <source>Email address</source>
+            <translation>Email address</translation>
+        </message>
+        <message>
+            <source>Override the server reply-to with the user email</source>
+            <translation>Override the server reply-to with the user email</translation>
+        </message>
+    </context>
 </TS>

@@ -23,6 +23,7 @@
 #include "components/button/inspectorbutton_general.h"
 #include "components/button/inspectorbutton_text.h"
 #include "components/embedded/inspectorhtml_general.h"
+#include "components/forms/inspectorform5_general.h"
 #include "components/frame/inspectorframe_general.h"
 #include "components/image/inspectorimage_cropping.h"
 #include "components/image/inspectorimage_fancybox.h"
@@ -302,6 +303,8 @@ void WysiwygTrelmaticView::createInspectorSheets()
     registerSheet<InspectorFrame_general>(pageInspector);
     registerSheet<InspectorHtml_general>(pageInspector);
     registerSheet<InspectorAnchor_general>(pageInspector);
+    if (developmentDataFolder())
+        registerSheet<InspectorForm5_general>(pageInspector);
     registerSheet<InspectorBackground>(pageInspector);
     registerSheet<InspectorHyperlink>(pageInspector);
     registerSheet<InspectorDialogCustomization>(pageInspector);
