@@ -109,4 +109,39 @@
             <translation>Override the server reply-to with the user email</translation>
         </message>
     </context>
+    <context>
+        <name>inspect_form_text_designClass</name>
+        <message>
+            <source>inspect_form_text_designClass</source>
+            <translation>Text and design</translation>
+        </message>
+        <message>
+            <source>Form fields</source>
+            <translation>Form fields</translation>
+        </message>
+        <message>
+            <source>Background</source>
+            <translation>Background</translation>
+        </message>
+        <message>
+            <source>Border</source>
+            <translation>Border</translation>
+        </message>
+        <message>
+            <source>Text label style</source>
+            <translation>Text label style</translation>
+        </message>
+        <message>
+            <source>Button Font / layout</source>
+            <translation>Button font / layout</translation>
+        </message>
+        <message>
+            <source>Buttons</source>
+            <translation>Buttons</translation>
+        </message>
+        <message>
+            <source>Display reset button</source>
+            <translation>Display reset button</translation>
+        </message>
+    </context>
 </TS>

@@ -24,6 +24,7 @@
 #include "components/button/inspectorbutton_text.h"
 #include "components/embedded/inspectorhtml_general.h"
 #include "components/forms/inspectorform5_general.h"
+#include "components/forms/inspectorform_text_design.h"
 #include "components/frame/inspectorframe_general.h"
 #include "components/image/inspectorimage_cropping.h"
 #include "components/image/inspectorimage_fancybox.h"
@@ -303,6 +304,7 @@ void WysiwygTrelmaticView::createInspectorSheets()
     registerSheet<InspectorFrame_general>(pageInspector);
     registerSheet<InspectorHtml_general>(pageInspector);
     registerSheet<InspectorAnchor_general>(pageInspector);
+    registerSheet<InspectorForm_text_design>(pageInspector);
     if (developmentDataFolder())
         registerSheet<InspectorForm5_general>(pageInspector);
     registerSheet<InspectorBackground>(pageInspector);
