@@ -144,4 +144,35 @@
             <translation>Display reset button</translation>
         </message>
     </context>
+    <context>
+        <name>InspectorForm_general</name>
+        <message>
+            <source>Type label</source>
+            <translation>Label</translation>
+        </message>
+        <message>
+            <source>Type edit email</source>
+            <translation>Email address</translation>
+        </message>
+        <message>
+            <source>Type edit text</source>
+            <translation>Text field</translation>
+        </message>
+        <message>
+            <source>Type list</source>
+            <translation>List</translation>
+        </message>
+        <message>
+            <source>Type text area</source>
+            <translation>Text area</translation>
+        </message>
+        <message>
+            <source>Type check box</source>
+            <translation>Check boxes</translation>
+        </message>
+        <message>
+            <source>Field n° %1</source>
+            <translation>Field no. %1</translation>
+        </message>
+    </context>
 </TS>

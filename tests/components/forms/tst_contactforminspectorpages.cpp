@@ -1,6 +1,8 @@
 #include "editor/editorsitefixture.h"
 
+#include "components/forms/inspectorform_general.h"
 #include "components/forms/inspectorform_text_design.h"
+#include "components/forms/trelmlanguagedatacontactform.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "editor/inspector/wysiwygtoolbar.h"
 #include "editor/inspector/wysiwygtrelmaticview.h"
@@ -10,7 +12,12 @@
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/librariesresource.h"
 #include "testpaths.h"
+#include "ui_inspect_form_general.h"
 #include "ui_inspect_form_text_design.h"
+
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QTextEdit>
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -68,6 +75,15 @@ private slots:
     void resetButtonLeavesTheHtml();
     void twoFormsTakeOneChangeInOneStep();
 
+    void removingTheFirstFieldShowsTheNextOne();
+    void downSwapsTheFieldInEveryLanguage();
+    void labelKeepsLineBreaksDefaultLosesThem();
+    void editFieldRetypedAsListKeepsItsText();
+    void listChoicesSkipEmptyParts();
+    void anotherFormStartsAtTheFirstField();
+    void semicolonTypesAComma();
+    void listButtonsFollowTheCurrentField();
+
 private:
     WysiwygComponent *place(const QString &typeName = QStringLiteral("TrelmDataContactForm"));
     void selectOnly(const QList<WysiwygComponent *> &items);
@@ -88,6 +104,22 @@ private:
         return qobject_cast<InspectorForm_text_design *>(
                    inspector()->sheetByClassName(QStringLiteral("InspectorForm_text_design")))
             ->form();
+    }
+    InspectorForm_general *fieldsPage() const
+    {
+        return qobject_cast<InspectorForm_general *>(
+            inspector()->sheetByClassName(QStringLiteral("InspectorForm_general")));
+    }
+    const Ui_inspect_form_generalClass &fields() const { return fieldsPage()->form(); }
+    void showField(int index)
+    {
+        QComboBox *chooser = fields().cb_index_current_field;
+        chooser->setCurrentIndex(index);
+        emit chooser->activated(index);
+    }
+    static TrelmLanguageDataContactForm *texts(WysiwygComponent *item, const char *language)
+    {
+        return stored(item)->languageData(QLatin1String(language));
     }
     QUndoStack &undoStack() const { return view->scene()->undoStack; }
 
@@ -154,12 +186,9 @@ void tst_ContactFormInspectorPages::formGetsItsPagesUnderItsTitle()
 {
     WysiwygComponent *form = place();
     QVERIFY(form);
-    const QStringList pages = offered();
-    QVERIFY2(pages.contains(QStringLiteral("InspectorForm_text_design")), qPrintable(pages.join(' ')));
-    QVERIFY(pages.contains(QStringLiteral("InspectorButton_general")));
-    QVERIFY(pages.contains(QStringLiteral("InspectorBackground")));
-    QVERIFY(pages.contains(QStringLiteral("InspectorGeometry")));
-    QVERIFY(!pages.contains(QStringLiteral("InspectorButton_text")));
+    QCOMPARE(offered(), QStringList({"InspectorForm_general", "InspectorForm_text_design",
+                                     "InspectorButton_general", "InspectorBackground",
+                                     "InspectorGeometry"}));
     QCOMPARE(inspector()->windowTitle(), QStringLiteral("Contact Form properties"));
 }
 
@@ -223,6 +252,153 @@ void tst_ContactFormInspectorPages::twoFormsTakeOneChangeInOneStep()
     undoStack().undo();
     QVERIFY(stored(first)->has_reset_field);
     QVERIFY(stored(second)->has_reset_field);
+}
+
+void tst_ContactFormInspectorPages::removingTheFirstFieldShowsTheNextOne()
+{
+    WysiwygComponent *form = place();
+    QVERIFY(form);
+    QCOMPARE(fieldsPage()->currentIndex(), 0);
+    // Three fields: the sample's first three text fields.
+    fields().tbRemove->click();
+    fields().tbRemove->click();
+    fields().tbRemove->click();
+    QCOMPARE(stored(form)->nb_form_fields, 3);
+    QCOMPARE(texts(form, "en")->labels().mid(0, 3),
+             QStringList({"Sample field 4", "Sample field 5", "Sample field 6"}));
+    fields().tbRemove->click();
+    QCOMPARE(stored(form)->nb_form_fields, 2);
+    QCOMPARE(fieldsPage()->currentIndex(), 0);
+    QCOMPARE(fields().swPages->currentWidget(), fields().wTextReadOnly);
+    QCOMPARE(fields().wTextReadOnly_teContent->toPlainText(), QStringLiteral("Sample field 5"));
+    QCOMPARE(fields().cb_index_current_field->count(), 2);
+}
+
+void tst_ContactFormInspectorPages::downSwapsTheFieldInEveryLanguage()
+{
+    WysiwygComponent *form = place();
+    QVERIFY(form);
+    texts(form, "fr")->setLabels({"Nom", "Prénom"});
+    selectOnly({});
+    selectOnly({form});
+    const int before = undoStack().count();
+    showField(2);
+    fields().tbDown->click();
+    QCOMPARE(undoStack().count(), before + 1);
+    QCOMPARE(stored(form)->form_items.at(2).type(), int(TrelmDataContactForm::TypeList));
+    QCOMPARE(stored(form)->form_items.at(3).type(), int(TrelmDataContactForm::TypeEditText));
+    QCOMPARE(texts(form, "en")->labels().at(3), QStringLiteral("Sample field 3"));
+    QCOMPARE(texts(form, "en")->vals().at(2), QStringLiteral("Sample list val 1,Sample list val 2"));
+    QCOMPARE(texts(form, "fr")->labels().mid(0, 4), QStringList({"Nom", "Prénom", "", ""}));
+    QCOMPARE(fieldsPage()->currentIndex(), 3);
+    QCOMPARE(fields().swPages->currentWidget(), fields().wTextEditable);
+
+    showField(0);
+    fields().tbDown->click();
+    QCOMPARE(texts(form, "fr")->labels().mid(0, 2), QStringList({"Prénom", "Nom"}));
+    QVERIFY(fields().tbUp->isEnabled());
+}
+
+void tst_ContactFormInspectorPages::labelKeepsLineBreaksDefaultLosesThem()
+{
+    WysiwygComponent *form = place();
+    QVERIFY(form);
+    showField(4);
+    QCOMPARE(fields().swPages->currentWidget(), fields().wTextReadOnly);
+    fields().wTextReadOnly_teContent->setPlainText(QStringLiteral("two\nlines; here"));
+    QCOMPARE(texts(form, "en")->labels().at(4), QStringLiteral("two\nlines; here"));
+
+    showField(0);
+    fields().wTextEditable_leDefault->setText(QStringLiteral("a\nb"));
+    QCOMPARE(texts(form, "en")->defaultVals().at(0), QStringLiteral("ab"));
+    // Stored and read back, the label's ";" stays in its own field.
+    TrelmDataContactForm copy;
+    QVERIFY(copy.fromXmlString(stored(form)->toXmlString(QStringLiteral("dump"), true),
+                               QStringLiteral("dump")));
+    QCOMPARE(copy.languageData(QStringLiteral("en"))->labels().at(4),
+             QStringLiteral("two\nlines; here"));
+    QCOMPARE(copy.languageData(QStringLiteral("en"))->labels().at(5),
+             QStringLiteral("Sample field 6"));
+}
+
+void tst_ContactFormInspectorPages::editFieldRetypedAsListKeepsItsText()
+{
+    WysiwygComponent *form = place();
+    QVERIFY(form);
+    fields().wTextEditable_leDefault->setText(QStringLiteral("Bob"));
+    QComboBox *kind = fields().cb_current_field_type;
+    const int list = kind->findData(int(TrelmDataContactForm::TypeList));
+    kind->setCurrentIndex(list);
+    emit kind->activated(list);
+    QCOMPARE(stored(form)->form_items.at(0).type(), int(TrelmDataContactForm::TypeList));
+    QCOMPARE(fields().swPages->currentWidget(), fields().wMultipleChoice);
+    QCOMPARE(fields().wMultipleChoice_leContent->text(), QStringLiteral("Sample field 1"));
+    QCOMPARE(fields().wMultipleChoice_cbDefault->currentIndex(), -1);
+    QCOMPARE(fields().wMultipleChoice_cbDefault->count(), 1);
+    QCOMPARE(texts(form, "en")->defaultVals().at(0), QStringLiteral("Bob"));
+}
+
+void tst_ContactFormInspectorPages::listChoicesSkipEmptyParts()
+{
+    WysiwygComponent *form = place();
+    QVERIFY(form);
+    showField(3);
+    fields().wMultipleChoice_leValues->setText(QStringLiteral("a,,b"));
+    QComboBox *choices = fields().wMultipleChoice_cbDefault;
+    QCOMPARE(entries(choices), QStringList({"", "a", "b"}));
+    choices->setCurrentIndex(2);
+    emit choices->activated(2);
+    QCOMPARE(texts(form, "en")->defaultVals().value(3), QStringLiteral("b"));
+    QCOMPARE(texts(form, "en")->vals().value(3), QStringLiteral("a,,b"));
+}
+
+void tst_ContactFormInspectorPages::anotherFormStartsAtTheFirstField()
+{
+    WysiwygComponent *first = place();
+    WysiwygComponent *second = place();
+    QVERIFY(first && second);
+    selectOnly({first});
+    showField(2);
+    QCOMPARE(fieldsPage()->currentIndex(), 2);
+    selectOnly({second});
+    selectOnly({first});
+    QCOMPARE(fieldsPage()->currentIndex(), 0);
+    QCOMPARE(fields().cb_index_current_field->currentIndex(), 0);
+    QCOMPARE(fields().wTextEditable_leContent->text(), QStringLiteral("Sample field 1"));
+}
+
+void tst_ContactFormInspectorPages::semicolonTypesAComma()
+{
+    WysiwygComponent *form = place();
+    QVERIFY(form);
+    showField(3);
+    QLineEdit *values = fields().wMultipleChoice_leValues;
+    values->clear();
+    QTest::keyClicks(values, QStringLiteral("x;y"));
+    QCOMPARE(values->text(), QStringLiteral("x,y"));
+    QCOMPARE(texts(form, "en")->vals().value(3), QStringLiteral("x,y"));
+    // Pasted values are stored with commas.
+    values->setText(QStringLiteral("p;q"));
+    QCOMPARE(texts(form, "en")->vals().value(3), QStringLiteral("p,q"));
+}
+
+void tst_ContactFormInspectorPages::listButtonsFollowTheCurrentField()
+{
+    WysiwygComponent *form = place();
+    QVERIFY(form);
+    QVERIFY(!fields().tbUp->isEnabled());
+    QVERIFY(fields().tbDown->isEnabled());
+    QVERIFY(fields().tbRemove->isEnabled());
+    showField(5);
+    QVERIFY(!fields().tbDown->isEnabled());
+    for (int i = 6; i < 50; ++i)
+        fields().tbAdd->click();
+    QCOMPARE(stored(form)->nb_form_fields, 50);
+    QVERIFY(!fields().tbAdd->isEnabled());
+    // Added after field 6, the new fields are empty text fields.
+    QCOMPARE(stored(form)->form_items.at(6).type(), int(TrelmDataContactForm::TypeEditText));
+    QCOMPARE(texts(form, "en")->labels().size(), 50);
+    QCOMPARE(fields().cb_index_current_field->itemText(49), QStringLiteral("Field n° 50"));
 }
 
 QTEST_MAIN(tst_ContactFormInspectorPages)
