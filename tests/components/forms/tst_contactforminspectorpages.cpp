@@ -11,6 +11,11 @@
 #include "editor/scene/wysiwygscene.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/librariesresource.h"
+#include "generation/projectgeneration.h"
+#include "support/generationrun.h"
+#include "support/pagescriptprobe.h"
+#include "support/phpmailserver.h"
+#include "support/testfiles.h"
 #include "testpaths.h"
 #include "ui_inspect_form_general.h"
 #include "ui_inspect_form_text_design.h"
@@ -84,7 +89,10 @@ private slots:
     void semicolonTypesAComma();
     void listButtonsFollowTheCurrentField();
 
+    void editedFormIsSavedPublishedAndMailed();
+
 private:
+    void openEditor(const QStringList &languages);
     WysiwygComponent *place(const QString &typeName = QStringLiteral("TrelmDataContactForm"));
     void selectOnly(const QList<WysiwygComponent *> &items);
     static TrelmDataContactForm *stored(WysiwygComponent *item)
@@ -144,7 +152,13 @@ void tst_ContactFormInspectorPages::cleanupTestCase()
 
 void tst_ContactFormInspectorPages::init()
 {
-    site = std::make_unique<EditorSite>();
+    openEditor({QStringLiteral("en"), QStringLiteral("fr")});
+}
+
+void tst_ContactFormInspectorPages::openEditor(const QStringList &languages)
+{
+    window.reset();
+    site = std::make_unique<EditorSite>(languages);
     QVERIFY(site->opened);
     site->project.staticFiles()->rebuild();
     window = std::make_unique<QWidget>();
@@ -399,6 +413,91 @@ void tst_ContactFormInspectorPages::listButtonsFollowTheCurrentField()
     QCOMPARE(stored(form)->form_items.at(6).type(), int(TrelmDataContactForm::TypeEditText));
     QCOMPARE(texts(form, "en")->labels().size(), 50);
     QCOMPARE(fields().cb_index_current_field->itemText(49), QStringLiteral("Field n° 50"));
+}
+
+void tst_ContactFormInspectorPages::editedFormIsSavedPublishedAndMailed()
+{
+    openEditor({QStringLiteral("en")});
+    WysiwygComponent *item = place();
+    QVERIFY(item);
+    const QString unid = stored(item)->unid;
+
+    // A seventh field, labelled, and the address, all through the pages.
+    showField(5);
+    fields().tbAdd->click();
+    QCOMPARE(fieldsPage()->currentIndex(), 6);
+    QTest::keyClicks(fields().wTextEditable_leContent, QStringLiteral("Your city"));
+    fields().wTextEditable_cbMandatory->click();
+    QTest::keyClicks(fields().edit_email, QStringLiteral("owner@example.org"));
+    QCOMPARE(stored(item)->nb_form_fields, 7);
+    QCOMPARE(stored(item)->form_email, QStringLiteral("owner@example.org"));
+    QVERIFY(stored(item)->form_items.at(6).isMandatory());
+
+    QString current = QStringLiteral("index.wpml");
+    QVERIFY(site->project.savePage(current));
+    const QString root = site->root;
+    window.reset();
+    view = nullptr;
+    WebProject::setCurrent(nullptr);
+
+    WebProject reopened;
+    QVERIFY(reopened.load(root, false));
+    WebProject::setCurrent(&reopened);
+    reopened.staticFiles()->rebuild();
+    const QString preview = root + QStringLiteral("$preview/");
+    PublisherInformations info = GenerationRun::makeInfo(&reopened, preview, true);
+    ProjectGeneration run(nullptr, &info, nullptr);
+    run.generate_1();
+    QVERIFY(run.generate_2());
+    const QString script = QStringLiteral("zu_form_post_index_wpml_%1.php").arg(unid);
+    QVERIFY2(QFileInfo::exists(preview + script),
+             qPrintable(run.generatedFiles().join(QLatin1Char(' '))));
+    QVERIFY2(PhpMailServer::lint(preview + script).isEmpty(),
+             qPrintable(PhpMailServer::lint(preview + script)));
+
+    const HeadlessBrowser::Result shown = PageScriptProbe::show(
+        preview + "index.html",
+        QStringLiteral("'names ' + Array.prototype.map.call("
+                       "document.querySelectorAll('form.zu-form [name]'),"
+                       "function (f) { return f.name; }).join(',')"));
+    QVERIFY2(shown.finished, "chromium is needed for this test");
+    QVERIFY2(shown.dom.contains(QLatin1String("errors 0 ")), qPrintable(PageScriptProbe::report(shown)));
+    QVERIFY(shown.dom.contains(QLatin1String("Your city")));
+
+    WebPageData *page = reopened.loadPage(QStringLiteral("index.wpml"));
+    QVERIFY(page);
+    TrelmDataContactForm *form = nullptr;
+    for (auto &component : page->components()) {
+        if (auto *candidate = dynamic_cast<TrelmDataContactForm *>(component.get()))
+            form = candidate;
+    }
+    QVERIFY(form);
+    QCOMPARE(form->nb_form_fields, 7);
+    PhpMailServer server;
+    QVERIFY2(server.start(preview), qPrintable(server.errorString()));
+    PhpMailServer::Fields posted;
+    for (int i = 0; i < 7; ++i)
+        posted << qMakePair(TrelmDataContactForm::fieldName(i, form->elementId()),
+                            QStringLiteral("value %1").arg(i + 1));
+    QCOMPARE(server.post(script, posted), QStringLiteral("{\"success\":true,\"error\":\"\"}"));
+    QStringList mails = server.mails();
+    QCOMPARE(mails.size(), 1);
+    QVERIFY2(PhpMailServer::body(mails.first()).contains(QLatin1String("Your city\nvalue 7")),
+             qPrintable(PhpMailServer::body(mails.first())));
+    QVERIFY(PhpMailServer::headers(mails.first()).contains(QLatin1String("To: owner@example.org")));
+
+    // A line break in any field adds no header.
+    for (int i = 0; i < 7; ++i) {
+        server.clearMails();
+        PhpMailServer::Fields hostile = posted;
+        hostile[i].second = QStringLiteral("x\r\nBcc: eve@example.org");
+        server.post(script, hostile);
+        mails = server.mails();
+        QCOMPARE(mails.size(), 1);
+        QVERIFY2(!PhpMailServer::headers(mails.first()).contains(QLatin1String("eve@")),
+                 qPrintable(PhpMailServer::headers(mails.first())));
+    }
+    WebProject::setCurrent(nullptr);
 }
 
 QTEST_MAIN(tst_ContactFormInspectorPages)
