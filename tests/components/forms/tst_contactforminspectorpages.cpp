@@ -88,6 +88,8 @@ private slots:
     void anotherFormStartsAtTheFirstField();
     void semicolonTypesAComma();
     void listButtonsFollowTheCurrentField();
+    void mailTitleTypedAndUndoneRenewsTheScript();
+    void textAreaWithoutHeightGetsTen();
 
     void editedFormIsSavedPublishedAndMailed();
 
@@ -413,6 +415,50 @@ void tst_ContactFormInspectorPages::listButtonsFollowTheCurrentField()
     QCOMPARE(stored(form)->form_items.at(6).type(), int(TrelmDataContactForm::TypeEditText));
     QCOMPARE(texts(form, "en")->labels().size(), 50);
     QCOMPARE(fields().cb_index_current_field->itemText(49), QStringLiteral("Field n° 50"));
+}
+
+void tst_ContactFormInspectorPages::mailTitleTypedAndUndoneRenewsTheScript()
+{
+    WysiwygComponent *form = place();
+    QVERIFY(form);
+    const auto scriptId = [form] {
+        return stored(form)->php_file_form_post.reference().modificationId();
+    };
+    const QString inserted = scriptId();
+    const int before = undoStack().count();
+    QTest::keyClick(fields().edit_email_title, Qt::Key_X);
+    QCOMPARE(stored(form)->form_email_title, QStringLiteral("Sample mail titlex"));
+    QCOMPARE(undoStack().count(), before + 1);
+    const QString typed = scriptId();
+    QVERIFY(typed != inserted);
+    undoStack().undo();
+    QCOMPARE(stored(form)->form_email_title, QStringLiteral("Sample mail title"));
+    QVERIFY(scriptId() != typed);
+
+    // A default value is no change of the script. Selected again, the
+    // pages show the state the undo put back.
+    selectOnly({});
+    selectOnly({form});
+    QCOMPARE(fields().edit_email_title->text(), QStringLiteral("Sample mail title"));
+    const QString undone = scriptId();
+    QTest::keyClick(fields().wTextEditable_leDefault, Qt::Key_Y);
+    QCOMPARE(texts(form, "en")->defaultVals().value(0), QStringLiteral("y"));
+    QCOMPARE(scriptId(), undone);
+}
+
+void tst_ContactFormInspectorPages::textAreaWithoutHeightGetsTen()
+{
+    WysiwygComponent *form = place();
+    QVERIFY(form);
+    stored(form)->form_items[5].setHeight(-1);
+    selectOnly({});
+    selectOnly({form});
+    const int before = undoStack().count();
+    showField(5);
+    QCOMPARE(fields().swPages->currentWidget(), fields().wTextEditableWide);
+    QCOMPARE(fields().wTextEditableWide_cbHeight->currentText(), QStringLiteral("10px"));
+    QCOMPARE(stored(form)->form_items.at(5).height(), 10);
+    QCOMPARE(undoStack().count(), before + 1);
 }
 
 void tst_ContactFormInspectorPages::editedFormIsSavedPublishedAndMailed()
