@@ -3,6 +3,7 @@
 #include "app/shell/widgetlayouthelpers.h"
 #include "app/themes/colorcontrolpicker.h"
 #include "components/button/trelmdatabutton.h"
+#include "components/forms/trelmdatacontactform.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/scene/inspectorhyperlink.h"
 #include "editor/scene/wysiwyginspector.h"
@@ -378,6 +379,21 @@ void InspectorButton_general::initMapProperties(WysiwygDataGeneric *data,
         }
         if (tab_button->indexOf(tab_3) < 0)
             tab_button->addTab(tab_3, tab_3->windowTitle());
+    }
+    if (module->inherits("TrelmModuleForm")) {
+        auto *form = dynamic_cast<TrelmDataContactForm *>(data);
+        if (!form)
+            return;
+        look = &form->form_button_props;
+        // A form's reset and submit buttons have neither images nor a
+        // pressed look of their own.
+        for (int index = 0; index < 2; ++index) {
+            m_states[index].backgroundImage->hide();
+            m_states[index].pictoGroup->hide();
+        }
+        const int active = tab_button->indexOf(tab_3);
+        if (active >= 0)
+            tab_button->removeTab(active);
     }
     if (!look)
         return;

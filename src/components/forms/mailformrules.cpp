@@ -22,4 +22,14 @@ void renameScript(ResourceDefinitionFile &script, const QString &name)
     script.refreshReference();
 }
 
+bool sameEntries(const QStringList &entries, const QStringList &others)
+{
+    const int count = qMax(entries.size(), others.size());
+    for (int i = 0; i < count; ++i) {
+        if (entries.value(i) != others.value(i))
+            return false;
+    }
+    return true;
+}
+
 } // namespace MailFormRules

@@ -22,6 +22,10 @@ QString scriptName(const QString &pageFileName, const QString &unid);
 // already has the name.
 void renameScript(ResourceDefinitionFile &script, const QString &name);
 
+// A missing entry reads as an empty text: the stored form cannot tell an
+// empty list from a list of one empty entry.
+bool sameEntries(const QStringList &entries, const QStringList &others);
+
 // The same number of fields, the same labels in each of languageCodes and
 // the same records for the fields both forms write. Form's languageData()
 // may create the records it is asked for.
@@ -33,7 +37,7 @@ bool sameFields(Form &form, Form &other, const QStringList &languageCodes)
     for (const QString &code : languageCodes) {
         const auto *mine = form.languageData(code);
         const auto *theirs = other.languageData(code);
-        if (!mine || !theirs || mine->labels() != theirs->labels())
+        if (!mine || !theirs || !sameEntries(mine->labels(), theirs->labels()))
             return false;
     }
     const int count = qMin(form.fieldCount(), other.fieldCount());

@@ -23,6 +23,9 @@
 #include "components/button/inspectorbutton_general.h"
 #include "components/button/inspectorbutton_text.h"
 #include "components/embedded/inspectorhtml_general.h"
+#include "components/forms/inspectorform5_general.h"
+#include "components/forms/inspectorform_general.h"
+#include "components/forms/inspectorform_text_design.h"
 #include "components/frame/inspectorframe_general.h"
 #include "components/image/inspectorimage_cropping.h"
 #include "components/image/inspectorimage_fancybox.h"
@@ -286,6 +289,10 @@ void WysiwygTrelmaticView::createInspectorSheets()
     // One line per page, in the order of the inspector's tool bar. Pages
     // meant for the development layout only are registered under
     // developmentDataFolder().
+    registerSheet<InspectorForm_general>(pageInspector);
+    registerSheet<InspectorForm_text_design>(pageInspector);
+    if (developmentDataFolder())
+        registerSheet<InspectorForm5_general>(pageInspector);
     registerSheet<InspectorDynMenu_general>(pageInspector);
     registerSheet<InspectorDynMenu_design>(pageInspector);
     registerSheet<InspectorImage_general>(pageInspector);

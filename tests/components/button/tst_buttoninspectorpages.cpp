@@ -5,6 +5,7 @@
 #include "components/button/inspectorbutton_text.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmlanguagedatabutton.h"
+#include "components/forms/trelmdatacontactform.h"
 #include "components/text/richtextstyle.h"
 #include "editor/inspector/wysiwygtrelmaticview.h"
 #include "editor/inspector/wysiwygtrelmscene.h"
@@ -123,6 +124,7 @@ private slots:
     void generalEntries_data();
     void generalEntries();
     void boundValuesAreShown();
+    void formButtonsHaveNoImagesNorActiveTab();
     void gradientColoursFollowTheStyle();
     void chainedBackgroundColour_data();
     void chainedBackgroundColour();
@@ -388,6 +390,35 @@ void tst_ButtonInspectorPages::boundValuesAreShown()
     selectOnly({});
     selectOnly({item});
     QCOMPARE(general<QComboBox>("cb_corner_button")->currentText(), QStringLiteral("No corner"));
+}
+
+void tst_ButtonInspectorPages::formButtonsHaveNoImagesNorActiveTab()
+{
+    const auto imagesShown = [this](bool shown) {
+        for (const char *name : {"state_normal_bt_bg_img", "state_over_bt_bg_img",
+                                 "groupBox_normal_picto", "state_over_picto_personalized"}) {
+            QWidget *widget = general<QWidget>(name);
+            if (!widget || widget->isHidden() == shown)
+                return false;
+        }
+        return true;
+    };
+    WysiwygComponent *form = place(QStringLiteral("TrelmDataContactForm"));
+    QVERIFY(form);
+    auto *tabs = general<QTabWidget>("tab_button");
+    QCOMPARE(tabs->count(), 2);
+    QVERIFY(imagesShown(false));
+    // The form's reset and submit buttons are what the page edits.
+    QCOMPARE(general<QComboBox>("cb_style_button")->currentText(), QStringLiteral("Uniform button"));
+    choose(general<QComboBox>("cb_corner_button"), 0);
+    QCOMPARE(dynamic_cast<TrelmDataContactForm *>(form->componentData())->form_button_props.corner,
+             0);
+
+    WysiwygComponent *button = place();
+    QVERIFY(button);
+    QCOMPARE(tabs->count(), 3);
+    QCOMPARE(tabs->widget(2)->objectName(), QStringLiteral("tab_3"));
+    QVERIFY(imagesShown(true));
 }
 
 void tst_ButtonInspectorPages::gradientColoursFollowTheStyle()

@@ -2,6 +2,7 @@
 #include "generation/sitefolderfixture.h"
 
 #include "components/forms/trelmdatacontactform.h"
+#include "components/forms/trelmdatacontactform5.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "generation/librariesresource.h"
 #include "generation/projectgeneration.h"
@@ -52,6 +53,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void savedPublishedShownAndMailed();
+    void versionFiveFormOpensSavesAndWritesItsEmptyScript();
 
 private:
     QString m_previousFolder;
@@ -164,6 +166,50 @@ void TestContactFormPublishing::savedPublishedShownAndMailed()
         const QString smuggled = PhpMailServer::headers(mails.first());
         QVERIFY2(!smuggled.contains(QLatin1String("eve@")), qPrintable(smuggled));
     }
+    WebProject::setCurrent(nullptr);
+}
+
+void TestContactFormPublishing::versionFiveFormOpensSavesAndWritesItsEmptyScript()
+{
+    SiteFolder site({QStringLiteral("en")});
+    site.project.staticFiles()->rebuild();
+    WebProject::setCurrent(&site.project);
+    WebPageData *contact = site.addPage(QStringLiteral("contact.wpml"));
+    TrelmDataContactForm5 form;
+    form.geometry.pos = QPoint(20, 30);
+    form.background.border_size = 2;
+    contact->components().append(form.clone());
+    QString error;
+    QVERIFY2(contact->save(&error), qPrintable(error));
+    site.project.projectFileName() = QStringLiteral("web_project.xml");
+    QVERIFY(site.project.save());
+    WebProject::setCurrent(nullptr);
+
+    WebProject reopened;
+    QVERIFY(reopened.load(site.root(), false));
+    WebProject::setCurrent(&reopened);
+    reopened.staticFiles()->rebuild();
+    WebPageData *reread = reopened.loadPage(QStringLiteral("contact.wpml"));
+    QVERIFY(reread);
+    QCOMPARE(reread->components().size(), 1);
+    auto *stored = dynamic_cast<TrelmDataContactForm5 *>(reread->components().at(0));
+    QVERIFY(stored);
+    QCOMPARE(stored->unid, form.unid);
+    QCOMPARE(stored->background.border_size, 2);
+    // Saved again as it was read.
+    QVERIFY2(reread->save(&error), qPrintable(error));
+
+    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
+    ProjectGeneration run(nullptr, &info, nullptr);
+    run.generate_1();
+    QVERIFY(run.generate_2());
+    const QString script = QStringLiteral("zu_form_post_contact_wpml_%1.php").arg(form.unid);
+    QVERIFY2(run.generatedFiles().contains(script),
+             qPrintable(run.generatedFiles().join(QLatin1Char(' '))));
+    QVERIFY(QFileInfo::exists(site.preview() + script));
+    QCOMPARE(QFileInfo(site.preview() + script).size(), qint64(0));
+    // The component writes nothing into its page.
+    QVERIFY(!TestFiles::readText(site.preview() + "index.html").contains(form.elementId().toUtf8()));
     WebProject::setCurrent(nullptr);
 }
 
