@@ -74,4 +74,34 @@
             <translation>Anchor name</translation>
         </message>
     </context>
+    <context>
+        <name>TrelmModuleSearchEngine</name>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>SearchEngine properties</source>
+            <translation>Site search properties</translation>
+        </message>
+    </context>
+    <context>
+        <name>inspect_searchengine_generalClass</name>
+        <message>
+            <source>inspect_searchengine_generalClass</source>
+            <translation>Site search</translation>
+        </message>
+        <message>
+            <source>Search Button</source>
+            <translation>Search button</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Width</translation>
+        </message>
+        <message>
+            <source>Indexation Settings</source>
+            <translation>Indexation settings</translation>
+        </message>
+    </context>
 </TS>

@@ -23,6 +23,7 @@
 #include "components/button/inspectorbutton_general.h"
 #include "components/button/inspectorbutton_text.h"
 #include "components/embedded/inspectorhtml_general.h"
+#include "components/embedded/inspectorsearchengine_general.h"
 #include "components/frame/inspectorframe_general.h"
 #include "components/image/inspectorimage_cropping.h"
 #include "components/image/inspectorimage_fancybox.h"
@@ -301,6 +302,7 @@ void WysiwygTrelmaticView::createInspectorSheets()
     registerSheet<InspectorVideo_generalV3>(pageInspector);
     registerSheet<InspectorFrame_general>(pageInspector);
     registerSheet<InspectorHtml_general>(pageInspector);
+    registerSheet<InspectorSearchEngine_general>(pageInspector);
     registerSheet<InspectorAnchor_general>(pageInspector);
     registerSheet<InspectorBackground>(pageInspector);
     registerSheet<InspectorHyperlink>(pageInspector);
