@@ -86,6 +86,13 @@
         </message>
     </context>
     <context>
+        <name>TrelmModuleGoogleMap</name>
+        <message>
+            <source>GoogleMap properties</source>
+            <translation>Map properties</translation>
+        </message>
+    </context>
+    <context>
         <name>inspect_searchengine_generalClass</name>
         <message>
             <source>inspect_searchengine_generalClass</source>
