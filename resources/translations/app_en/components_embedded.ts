@@ -93,6 +93,17 @@
         </message>
     </context>
     <context>
+        <name>inspect_googlemap_generalClass</name>
+        <message>
+            <source>inspect_googlemap_generalClass</source>
+            <translation>Map</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Address</translation>
+        </message>
+    </context>
+    <context>
         <name>inspect_searchengine_generalClass</name>
         <message>
             <source>inspect_searchengine_generalClass</source>

@@ -22,6 +22,7 @@
 #include "components/anchor/inspectoranchor_general.h"
 #include "components/button/inspectorbutton_general.h"
 #include "components/button/inspectorbutton_text.h"
+#include "components/embedded/inspectorgooglemap_general.h"
 #include "components/embedded/inspectorhtml_general.h"
 #include "components/embedded/inspectorsearchengine_general.h"
 #include "components/frame/inspectorframe_general.h"
@@ -303,6 +304,7 @@ void WysiwygTrelmaticView::createInspectorSheets()
     registerSheet<InspectorFrame_general>(pageInspector);
     registerSheet<InspectorHtml_general>(pageInspector);
     registerSheet<InspectorSearchEngine_general>(pageInspector);
+    registerSheet<InspectorGoogleMap_general>(pageInspector);
     registerSheet<InspectorAnchor_general>(pageInspector);
     registerSheet<InspectorBackground>(pageInspector);
     registerSheet<InspectorHyperlink>(pageInspector);
