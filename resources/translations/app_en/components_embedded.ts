@@ -104,6 +104,17 @@
         </message>
     </context>
     <context>
+        <name>TrelmModuleTemplateFrame</name>
+        <message>
+            <source>No dynamic template !</source>
+            <translation>No template chosen yet</translation>
+        </message>
+        <message>
+            <source>TemplateFrame properties</source>
+            <translation>Template frame properties</translation>
+        </message>
+    </context>
+    <context>
         <name>inspect_searchengine_generalClass</name>
         <message>
             <source>inspect_searchengine_generalClass</source>
