@@ -115,6 +115,17 @@
         </message>
     </context>
     <context>
+        <name>inspect_TemplateFrame_generalClass</name>
+        <message>
+            <source>inspect_TemplateFrame_generalClass</source>
+            <translation>Template</translation>
+        </message>
+        <message>
+            <source>No template available</source>
+            <translation>The site has no template yet</translation>
+        </message>
+    </context>
+    <context>
         <name>inspect_searchengine_generalClass</name>
         <message>
             <source>inspect_searchengine_generalClass</source>

@@ -25,6 +25,7 @@
 #include "components/embedded/inspectorgooglemap_general.h"
 #include "components/embedded/inspectorhtml_general.h"
 #include "components/embedded/inspectorsearchengine_general.h"
+#include "components/embedded/inspectortemplateframe_general.h"
 #include "components/frame/inspectorframe_general.h"
 #include "components/image/inspectorimage_cropping.h"
 #include "components/image/inspectorimage_fancybox.h"
@@ -305,6 +306,7 @@ void WysiwygTrelmaticView::createInspectorSheets()
     registerSheet<InspectorHtml_general>(pageInspector);
     registerSheet<InspectorSearchEngine_general>(pageInspector);
     registerSheet<InspectorGoogleMap_general>(pageInspector);
+    registerSheet<InspectorTemplateFrame_general>(pageInspector);
     registerSheet<InspectorAnchor_general>(pageInspector);
     registerSheet<InspectorBackground>(pageInspector);
     registerSheet<InspectorHyperlink>(pageInspector);
