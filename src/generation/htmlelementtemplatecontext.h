@@ -24,6 +24,9 @@ public:
     WebProject *project() const;
     void setProject(WebProject *project) { m_project = project; }
     const HTMLGenerationContext *pageContext() const { return m_pageContext; }
+    // The page being written when the context was made from a writable
+    // one; null otherwise.
+    HTMLGenerationContext *writablePageContext() const { return m_cssTarget; }
 
     // The language whose texts the components show; empty for a page that
     // is not multilingual.

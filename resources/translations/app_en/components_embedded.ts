@@ -74,4 +74,74 @@
             <translation>Anchor name</translation>
         </message>
     </context>
+    <context>
+        <name>TrelmModuleSearchEngine</name>
+        <message>
+            <source>Search</source>
+            <translation>Search</translation>
+        </message>
+        <message>
+            <source>SearchEngine properties</source>
+            <translation>Site search properties</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrelmModuleGoogleMap</name>
+        <message>
+            <source>GoogleMap properties</source>
+            <translation>Map properties</translation>
+        </message>
+    </context>
+    <context>
+        <name>inspect_googlemap_generalClass</name>
+        <message>
+            <source>inspect_googlemap_generalClass</source>
+            <translation>Map</translation>
+        </message>
+        <message>
+            <source>Address</source>
+            <translation>Address</translation>
+        </message>
+    </context>
+    <context>
+        <name>TrelmModuleTemplateFrame</name>
+        <message>
+            <source>No dynamic template !</source>
+            <translation>No template chosen yet</translation>
+        </message>
+        <message>
+            <source>TemplateFrame properties</source>
+            <translation>Template frame properties</translation>
+        </message>
+    </context>
+    <context>
+        <name>inspect_TemplateFrame_generalClass</name>
+        <message>
+            <source>inspect_TemplateFrame_generalClass</source>
+            <translation>Template</translation>
+        </message>
+        <message>
+            <source>No template available</source>
+            <translation>The site has no template yet</translation>
+        </message>
+    </context>
+    <context>
+        <name>inspect_searchengine_generalClass</name>
+        <message>
+            <source>inspect_searchengine_generalClass</source>
+            <translation>Site search</translation>
+        </message>
+        <message>
+            <source>Search Button</source>
+            <translation>Search button</translation>
+        </message>
+        <message>
+            <source>Size</source>
+            <translation>Width</translation>
+        </message>
+        <message>
+            <source>Indexation Settings</source>
+            <translation>Indexation settings</translation>
+        </message>
+    </context>
 </TS>

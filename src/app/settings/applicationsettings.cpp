@@ -44,6 +44,11 @@ ApplicationSettings &ApplicationSettings::instance()
     return settings;
 }
 
+QString ApplicationSettings::defaultMapServiceAddress()
+{
+    return QStringLiteral("https://maps.googleapis.com");
+}
+
 QString ApplicationSettings::dataFolderName()
 {
     return QStringLiteral("Quillora_4");
@@ -223,6 +228,10 @@ void ApplicationSettings::xmlSerialize(XmlMappingContext *ctx)
     mapInt(ctx, QStringLiteral("global_ftp_timeout"), &m_globalFtpTimeout);
     if (ctx->isReading() || !m_internetBrowser.isEmpty())
         mapString(ctx, QStringLiteral("internet_browser"), &m_internetBrowser);
+    // Written only once changed, so that a new default reaches every user
+    // who kept the old one.
+    if (ctx->isReading() || m_mapServiceAddress != defaultMapServiceAddress())
+        mapString(ctx, QStringLiteral("map_service_address"), &m_mapServiceAddress);
     mapObject(ctx, QStringLiteral("image_settings"), &m_imageSettings);
     mapObject(ctx, QStringLiteral("framework_component_settings"), &m_frameworkComponentSettings);
     mapBool(ctx, QStringLiteral("debug_z_index"), &m_debugZIndex);

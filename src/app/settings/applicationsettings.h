@@ -91,6 +91,11 @@ public:
     // Empty means the system's default browser.
     QString internetBrowser() const { return m_internetBrowser; }
     void setInternetBrowser(const QString &program) { m_internetBrowser = program; }
+    // Scheme and host of the map service whose script draws the maps of
+    // pages and the editor and whose geocoding finds typed addresses.
+    QString mapServiceAddress() const { return m_mapServiceAddress; }
+    void setMapServiceAddress(const QString &address) { m_mapServiceAddress = address; }
+    static QString defaultMapServiceAddress();
     bool enableSpellchecker() const { return m_enableSpellchecker; }
     // Font lists always use display type 0, whatever the file holds.
     int fontComboBoxDisplay() const { return 0; }
@@ -150,6 +155,7 @@ private:
     int m_globalFtpTimeout = 12;
     ImageSettings m_imageSettings;
     QString m_internetBrowser;
+    QString m_mapServiceAddress = defaultMapServiceAddress();
     MagneticGridSettings m_frameworkComponentSettings;
     bool m_debugZIndex = false;
     int m_fontComboBoxDisplay = 0;

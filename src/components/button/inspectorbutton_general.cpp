@@ -3,6 +3,7 @@
 #include "app/shell/widgetlayouthelpers.h"
 #include "app/themes/colorcontrolpicker.h"
 #include "components/button/trelmdatabutton.h"
+#include "components/embedded/trelmdatasearchengine.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/scene/inspectorhyperlink.h"
@@ -379,6 +380,19 @@ void InspectorButton_general::initMapProperties(WysiwygDataGeneric *data,
         }
         if (tab_button->indexOf(tab_3) < 0)
             tab_button->addTab(tab_3, tab_3->windowTitle());
+    } else if (module->inherits("TrelmModuleSearchEngine")) {
+        auto *search = dynamic_cast<TrelmDataSearchEngine *>(data);
+        if (!search)
+            return;
+        look = &search->button_graphics;
+        // The search button leads nowhere and is never active.
+        for (int index = 0; index < 2; ++index) {
+            m_states[index].backgroundImage->hide();
+            m_states[index].pictoGroup->show();
+        }
+        const int activeTab = tab_button->indexOf(tab_3);
+        if (activeTab >= 0)
+            tab_button->removeTab(activeTab);
     }
     if (module->inherits("TrelmModuleForm")) {
         auto *form = dynamic_cast<TrelmDataContactForm *>(data);

@@ -2,6 +2,8 @@
 
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmlanguagedatabutton.h"
+#include "components/embedded/trelmdatasearchengine.h"
+#include "components/embedded/trelmlanguagedatasearchengine.h"
 #include "components/text/richtextstyle.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/panels/fontcombobox.h"
@@ -143,57 +145,81 @@ void InspectorButton_text::initMapProperties(WysiwygDataGeneric *data,
                                              WysiwygModuleGeneric *module)
 {
     RichTextStyle::fillFontSizeCombo(comboSize, -1, -1);
-    auto *buttonModule = module && module->inherits("TrelmModuleButton")
-                             ? qobject_cast<TrelmModuleGeneric *>(module)
-                             : nullptr;
-    auto *button = buttonModule ? dynamic_cast<TrelmDataButton *>(data) : nullptr;
-    if (!button)
+    auto *labelledModule = qobject_cast<TrelmModuleGeneric *>(module);
+    if (!labelledModule)
+        return;
+    m_langCode = labelledModule->getCurrentLangCode();
+    // A record missing for the edited language is made now, empty.
+    ButtonGraphicProperties *look = boundLook(data, module, true);
+    if (!look)
         return;
 
-    m_langCode = buttonModule->getCurrentLangCode();
-    // A record missing for the edited language is made now, empty.
-    button->languageData(m_langCode, true);
     edit_button_label->setEnabled(true);
     edit_tooltip->setEnabled(true);
-    showCommonText(edit_button_label, &TrelmLanguageDataButton::label);
-    showCommonText(edit_tooltip, &TrelmLanguageDataButton::tooltip);
+    showCommonText(edit_button_label, Label);
+    showCommonText(edit_tooltip, Tooltip);
 
-    ButtonGraphicProperties &look = button->graphic_props;
-    RichTextStyle &style = look.textStyle();
+    RichTextStyle &style = look->textStyle();
     WysiwygPropertiesManager *manager = propertiesManager();
     manager->bindFontCombo(comboFont, style.familyField());
     manager->bindComboBox(comboSize, style.fontSizeField());
     manager->bindCustomValue(group_text_align, style.alignmentField());
     manager->bindTextStyle(group_text_style, &style);
-    manager->bindComboBox(cb_text_margin, &look.text_margin);
+    manager->bindComboBox(cb_text_margin, &look->text_margin);
 }
 
-QList<TrelmDataButton *> InspectorButton_text::boundButtons() const
+ButtonGraphicProperties *InspectorButton_text::boundLook(WysiwygDataGeneric *data,
+                                                         WysiwygModuleGeneric *module,
+                                                         bool create) const
 {
-    QList<TrelmDataButton *> buttons;
-    const QList<WysiwygModuleGeneric *> edited = propertiesManager()->modules();
-    for (WysiwygModuleGeneric *module : edited) {
-        if (!module->inherits("TrelmModuleButton"))
-            continue;
-        if (auto *button = dynamic_cast<TrelmDataButton *>(module->referenceData()))
-            buttons.append(button);
+    if (!module)
+        return nullptr;
+    if (module->inherits("TrelmModuleButton")) {
+        auto *button = dynamic_cast<TrelmDataButton *>(data);
+        if (!button || !button->languageData(m_langCode, create))
+            return nullptr;
+        return &button->graphic_props;
     }
-    return buttons;
+    if (module->inherits("TrelmModuleSearchEngine")) {
+        auto *search = dynamic_cast<TrelmDataSearchEngine *>(data);
+        if (!search || !search->languageData(m_langCode, create))
+            return nullptr;
+        return &search->button_graphics;
+    }
+    return nullptr;
 }
 
-void InspectorButton_text::showCommonText(QLineEdit *edit,
-                                          QString TrelmLanguageDataButton::*field)
+QString *InspectorButton_text::textOf(WysiwygModuleGeneric *module, TextField field,
+                                      bool create) const
+{
+    WysiwygDataGeneric *data = module->referenceData();
+    if (!boundLook(data, module, create))
+        return nullptr;
+    if (auto *button = dynamic_cast<TrelmDataButton *>(data)) {
+        TrelmLanguageDataButton *record = button->languageData(m_langCode, false);
+        return field == Label ? &record->label : &record->tooltip;
+    }
+    if (auto *search = dynamic_cast<TrelmDataSearchEngine *>(data)) {
+        TrelmLanguageDataSearchEngine *record = search->languageData(m_langCode, false);
+        return field == Label ? &record->label : &record->tooltip;
+    }
+    return nullptr;
+}
+
+void InspectorButton_text::showCommonText(QLineEdit *edit, TextField field)
 {
     QString shown;
     bool first = true;
-    const QList<TrelmDataButton *> buttons = boundButtons();
-    for (TrelmDataButton *button : buttons) {
-        const TrelmLanguageDataButton *record = button->languageData(m_langCode, false);
-        const QString text = record ? record->*field : QString();
+    const QList<WysiwygModuleGeneric *> edited = propertiesManager()->modules();
+    for (WysiwygModuleGeneric *module : edited) {
+        if (!module->inherits("TrelmModuleButton") && !module->inherits("TrelmModuleSearchEngine"))
+            continue;
+        const QString *text = textOf(module, field, false);
+        const QString value = text ? *text : QString();
         if (first) {
-            shown = text;
+            shown = value;
             first = false;
-        } else if (text != shown) {
+        } else if (value != shown) {
             shown.clear();
             break;
         }
@@ -202,27 +228,29 @@ void InspectorButton_text::showCommonText(QLineEdit *edit,
     edit->setText(shown);
 }
 
-void InspectorButton_text::writeText(QString TrelmLanguageDataButton::*field,
-                                     const QString &text)
+void InspectorButton_text::writeText(TextField field, const QString &text)
 {
-    const QList<TrelmDataButton *> buttons = boundButtons();
-    if (buttons.isEmpty())
-        return;
-    for (TrelmDataButton *button : buttons) {
-        if (TrelmLanguageDataButton *record = button->languageData(m_langCode, true))
-            record->*field = text;
+    bool written = false;
+    const QList<WysiwygModuleGeneric *> edited = propertiesManager()->modules();
+    for (WysiwygModuleGeneric *module : edited) {
+        if (QString *target = textOf(module, field, true)) {
+            *target = text;
+            written = true;
+        }
     }
-    // One notification: the manager records every button's change as one
-    // undoable step.
+    if (!written)
+        return;
+    // One notification: the manager records every component's change as
+    // one undoable step.
     propertiesManager()->notifyPropertyChanged();
 }
 
 void InspectorButton_text::onLabelChanged(const QString &text)
 {
-    writeText(&TrelmLanguageDataButton::label, text);
+    writeText(Label, text);
 }
 
 void InspectorButton_text::onTooltipChanged(const QString &text)
 {
-    writeText(&TrelmLanguageDataButton::tooltip, text);
+    writeText(Tooltip, text);
 }

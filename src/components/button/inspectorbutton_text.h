@@ -12,10 +12,10 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
-class TrelmDataButton;
-class TrelmLanguageDataButton;
+class ButtonGraphicProperties;
 
-// The label of a styled button: its text and tooltip in the language being
+// The label of a styled button (of a button component or of a site search
+// box): its text and tooltip in the language being
 // edited, its font family, size, alignment, bold and italic flags and its
 // inner margin. Underlining is chosen per state on the look page.
 //
@@ -41,12 +41,19 @@ public slots:
 
 private:
     void setupForm();
-    // The reference data of the buttons being edited that still exist.
-    QList<TrelmDataButton *> boundButtons() const;
-    // Shows in edit the text that every bound button has in the edited
+    enum TextField { Label, Tooltip };
+
+    // The look of data when module is of a kind whose label this page
+    // edits; with create the edited language's record is made when missing.
+    ButtonGraphicProperties *boundLook(WysiwygDataGeneric *data, WysiwygModuleGeneric *module,
+                                       bool create) const;
+    // The field of the edited language in the reference data of module;
+    // null when the record is missing and create is false.
+    QString *textOf(WysiwygModuleGeneric *module, TextField field, bool create) const;
+    // Shows in edit the text that every bound component has in the edited
     // language, or nothing when they differ.
-    void showCommonText(QLineEdit *edit, QString TrelmLanguageDataButton::*field);
-    void writeText(QString TrelmLanguageDataButton::*field, const QString &text);
+    void showCommonText(QLineEdit *edit, TextField field);
+    void writeText(TextField field, const QString &text);
 
     QGroupBox *groupBox_2 = nullptr;
     QLabel *label = nullptr;

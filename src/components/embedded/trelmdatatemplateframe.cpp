@@ -1,7 +1,37 @@
 #include "components/embedded/trelmdatatemplateframe.h"
 
+#include "components/embedded/trelmmoduletemplateframe.h"
+#include "generation/globalhtmlgenerationcontext.h"
+#include "generation/htmlelementtemplatecontext.h"
+#include "generation/htmlgenerationcontext.h"
 #include "model/resources/virtualfolder.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
+
+QUILLORA_REGISTER_XML_CLASS(TrelmDataTemplateFrame);
+
+namespace {
+
+// The kinds that only read the template: the walk may enter it.
+bool collectsOnly(int type)
+{
+    switch (type) {
+    case ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF:
+    case ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE:
+    case ResourceReferenceOperation::RETRIEVE_ID_ARTICLE_BLOG:
+    case ResourceReferenceOperation::RETRIEVE_ALL_INTERNAL_PAGES:
+    case ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES:
+    case ResourceReferenceOperation::OP_INDEXATION_FONT_GLYPH:
+    case ResourceReferenceOperation::OP_LISTING_MARKETITEM:
+    case ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
 
 TrelmDataTemplateFrame::TrelmDataTemplateFrame()
 {
@@ -10,9 +40,19 @@ TrelmDataTemplateFrame::TrelmDataTemplateFrame()
 
 TrelmDataTemplateFrame::~TrelmDataTemplateFrame() = default;
 
-QString TrelmDataTemplateFrame::className() const
+XmlMapping *TrelmDataTemplateFrame::copyFrom(const XmlMapping *other)
 {
-    return QStringLiteral("TrelmDataTemplateFrame");
+    const auto *source = dynamic_cast<const TrelmDataTemplateFrame *>(other);
+    if (!source || source == this)
+        return this;
+    static_cast<TrelmDataGeneric &>(*this) = static_cast<const TrelmDataGeneric &>(*source);
+    link = source->link;
+    return this;
+}
+
+WysiwygModuleGeneric *TrelmDataTemplateFrame::createModule()
+{
+    return new TrelmModuleTemplateFrame;
 }
 
 void TrelmDataTemplateFrame::mapData(XmlMappingContext *ctx)
@@ -28,4 +68,76 @@ WebPageData *TrelmDataTemplateFrame::linkedPage(WebProject *project) const
     if (!project || !VirtualFolder::isPlainFileName(name))
         return nullptr;
     return project->loadPage(name, true);
+}
+
+void TrelmDataTemplateFrame::applyOperation(ResourceReferenceOperation *operation)
+{
+    if (!operation)
+        return;
+    TrelmDataGeneric::applyOperation(operation);
+    operation->visitHyperLink(link, operation->ownerName());
+    if (!collectsOnly(operation->type()))
+        return;
+    // Each template once per walk: a template showing itself, or shown by
+    // several frames, does not count its words twice.
+    const QString name = link.trimmedUrl();
+    if (name.isEmpty() || operation->visitedTemplates.value(name))
+        return;
+    WebPageData *page = linkedPage(operation->project());
+    if (!page)
+        return;
+    operation->visitedTemplates.insert(name, true);
+    for (const auto &entry : page->components()) {
+        if (auto *component = dynamic_cast<TrelmDataGeneric *>(entry.get()))
+            component->applyOperation(operation);
+    }
+}
+
+QString TrelmDataTemplateFrame::generateHtml(HTMLElementTemplateContext *context)
+{
+    if (!context || context->templateDepth() > 0)
+        return QString();
+    WebProject *project = WebProject::current();
+    if (!project)
+        project = context->project();
+    WebPageData *page = linkedPage(project);
+    if (!page)
+        return QString();
+    const QString language = page->alternativeLanguage(context->language());
+    HTMLGenerationContext *pageContext = context->writablePageContext();
+    QString html;
+    for (const auto &entry : page->components()) {
+        auto *component = dynamic_cast<TrelmDataGeneric *>(entry.get());
+        if (!WebPageData::isComponentVisible(component, page, context->pageContext(), language))
+            continue;
+        if (pageContext)
+            GlobalHTMLGenerationContext::collectLibraryGroups(pageContext, component);
+        context->setTemplateDepth(context->templateDepth() + 1);
+        QString part = component->generateHtml(context);
+        context->setTemplateDepth(context->templateDepth() - 1);
+        for (const char *marker : {"ZU_POSITIONX", "ZU_POSITIONY", "ZU_ZINDEX", "ZU_ROTATION"})
+            HTMLElementTemplateContext::replaceNumericPlaceholders(QLatin1String(marker), part, 0,
+                                                                   false);
+        html += part;
+    }
+    return html;
+}
+
+void TrelmDataTemplateFrame::generateElement(HTMLGenerationContext *context, int zIndex)
+{
+    if (!context || !context->isOutputEnabled())
+        return;
+    HTMLElementTemplateContext templateContext(context);
+    QString html = QStringLiteral("<div class=\"zu-comp\" style=\"")
+                   + sizeCss(&templateContext, geometry.z)
+                   + QStringLiteral("\"><div style='position:absolute;width:100%;height:100%;"
+                                    " overflow: hidden;'>")
+                   + generateHtml(&templateContext) + QStringLiteral("</div></div>");
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONX"), html, 0,
+                                                           false);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_POSITIONY"), html, 0,
+                                                           false);
+    HTMLElementTemplateContext::replaceNumericPlaceholders(QStringLiteral("ZU_ZINDEX"), html, zIndex,
+                                                           true);
+    context->append(html);
 }

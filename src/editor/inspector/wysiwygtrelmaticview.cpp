@@ -22,7 +22,10 @@
 #include "components/anchor/inspectoranchor_general.h"
 #include "components/button/inspectorbutton_general.h"
 #include "components/button/inspectorbutton_text.h"
+#include "components/embedded/inspectorgooglemap_general.h"
 #include "components/embedded/inspectorhtml_general.h"
+#include "components/embedded/inspectorsearchengine_general.h"
+#include "components/embedded/inspectortemplateframe_general.h"
 #include "components/forms/inspectorform5_general.h"
 #include "components/forms/inspectorform_general.h"
 #include "components/forms/inspectorform_text_design.h"
@@ -316,6 +319,9 @@ void WysiwygTrelmaticView::createInspectorSheets()
     registerSheet<InspectorVideo_generalV3>(pageInspector);
     registerSheet<InspectorFrame_general>(pageInspector);
     registerSheet<InspectorHtml_general>(pageInspector);
+    registerSheet<InspectorSearchEngine_general>(pageInspector);
+    registerSheet<InspectorGoogleMap_general>(pageInspector);
+    registerSheet<InspectorTemplateFrame_general>(pageInspector);
     registerSheet<InspectorAnchor_general>(pageInspector);
     registerSheet<InspectorBackground>(pageInspector);
     registerSheet<InspectorHyperlink>(pageInspector);

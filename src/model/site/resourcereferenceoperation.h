@@ -143,6 +143,8 @@ public:
 
     // Page file names already entered by this run.
     QHash<QString, bool> visitedPages;
+    // Templates already entered through template frames by this run.
+    QHash<QString, bool> visitedTemplates;
     // Type 18: the market entries collected; they belong to the operation.
     std::unique_ptr<std::vector<std::unique_ptr<MarketStockEntry>>> marketEntries;
     QString currentPageName;

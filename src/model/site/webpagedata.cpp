@@ -5,6 +5,7 @@
 #include "app/themes/fontglyphindex.h"
 #include "app/themes/webfontcatalogue.h"
 #include "components/button/trelmdatabutton.h"
+#include "components/embedded/trelmdatagooglemap.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmdatatext.h"
 #include "core/foundation/filesystemutil.h"
@@ -649,9 +650,6 @@ const QString ScriptOpening = QStringLiteral("<script type=\"text/javascript\">\
 const QString CssPlaceholder = QStringLiteral("$CSS_DECLARATION$");
 const QString HeadPlaceholder = QStringLiteral("$HEAD_DECLARATION$");
 const QString AnchorPrefix = QStringLiteral("anchor-");
-const QString GoogleMapsScript = QStringLiteral(
-    "<script type=\"text/javascript\" src=\"https://maps.googleapis.com/maps/api/js?sensor=true\">"
-    "</script>\n");
 
 // Groups the document reads, in the order it reads them.
 enum LibraryGroup {
@@ -1423,7 +1421,7 @@ void WebPageData::writeClosingPart(HTMLGenerationContext *context, PagePropertie
     if (groups[VideoV4])
         include("video-js.css");
     if (groups[GoogleMap])
-        head += GoogleMapsScript;
+        head += TrelmDataGoogleMap::apiScriptTag();
     include("quillora_tools.js");
     context->fillPlaceholder(HeadPlaceholder, head);
 

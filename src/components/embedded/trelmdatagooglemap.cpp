@@ -1,0 +1,99 @@
+#include "components/embedded/trelmdatagooglemap.h"
+
+#include "app/settings/applicationsettings.h"
+#include "components/embedded/trelmmodulegooglemap.h"
+#include "core/foundation/htmlcsshelpers.h"
+#include "generation/htmlelementtemplatecontext.h"
+#include "generation/htmlgenerationcontext.h"
+
+QUILLORA_REGISTER_XML_CLASS(TrelmDataGoogleMap);
+
+namespace {
+
+QString coordinate(double value)
+{
+    return QString::number(value, 'g', 6);
+}
+
+} // namespace
+
+TrelmDataGoogleMap::TrelmDataGoogleMap()
+{
+    geometry.size = QSize(500, 400);
+}
+
+TrelmDataGoogleMap::~TrelmDataGoogleMap() = default;
+
+XmlMapping *TrelmDataGoogleMap::copyFrom(const XmlMapping *other)
+{
+    const auto *source = dynamic_cast<const TrelmDataGoogleMap *>(other);
+    if (!source || source == this)
+        return this;
+    static_cast<TrelmDataGeneric &>(*this) = static_cast<const TrelmDataGeneric &>(*source);
+    adress = source->adress;
+    longitude = source->longitude;
+    latitude = source->latitude;
+    return this;
+}
+
+WysiwygModuleGeneric *TrelmDataGoogleMap::createModule()
+{
+    return new TrelmModuleGoogleMap;
+}
+
+void TrelmDataGoogleMap::mapData(XmlMappingContext *ctx)
+{
+    mapObject(ctx, QStringLiteral("background"), &background);
+    mapString(ctx, QStringLiteral("adress"), &adress);
+    mapDouble(ctx, QStringLiteral("longitude"), &longitude);
+    mapDouble(ctx, QStringLiteral("latitude"), &latitude);
+}
+
+QString TrelmDataGoogleMap::mapElementId() const
+{
+    return QStringLiteral("zu-gmap-") + unid;
+}
+
+QString TrelmDataGoogleMap::generateHtml(HTMLElementTemplateContext *context)
+{
+    if (!context)
+        return QString();
+    const QString id = mapElementId();
+    QString html = QStringLiteral("<script type=\"text/javascript\">\n");
+    // jQuery 3 dropped .load(handler): the load event is bound with on().
+    html += context->isInternalPreview() ? QLatin1String("$(window).on('load', function () {\n")
+                                         : QLatin1String("zuJSQuery(window).on('load', function () {\n");
+    html += QLatin1String("var latlng = new google.maps.LatLng(") + coordinate(latitude)
+            + QLatin1Char(',') + coordinate(longitude) + QLatin1String(");\n");
+    html += QLatin1String("var myOptions = {\n"
+                          "zoom: 16,\n"
+                          "zoomControl: true,\n"
+                          " panControl: true,\n"
+                          "center: latlng,\n"
+                          " mapTypeId: google.maps.MapTypeId.ROADMAP\n"
+                          "};\n");
+    html += QLatin1String("var map = new google.maps.Map(document.getElementById(\"") + id
+            + QLatin1String("\"),myOptions);\n");
+    html += QLatin1String("var marker = new google.maps.Marker({position: latlng});\n"
+                          "marker.setMap(map);\n"
+                          "});\n"
+                          "</script>\n");
+    html += QLatin1String("<div id=\"") + id + QLatin1String("\" class=\"zu-comp\" style=\"")
+            + sizeCss(context, geometry.z) + backgroundCss(context) + QLatin1String("\" ></div>");
+    return html;
+}
+
+void TrelmDataGoogleMap::generateElement(HTMLGenerationContext *context, int zIndex)
+{
+    TrelmDataGeneric::generateElement(context, zIndex);
+    appendPlacedHtml(context, zIndex);
+}
+
+QString TrelmDataGoogleMap::apiScriptTag()
+{
+    const QString address = ApplicationSettings::instance().mapServiceAddress();
+    return QStringLiteral("<script type=\"text/javascript\" src=\"")
+           + HtmlCssHelpers::toHtmlEntities(address + QStringLiteral("/maps/api/js?sensor=true"),
+                                            false)
+           + QStringLiteral("\"></script>\n");
+}

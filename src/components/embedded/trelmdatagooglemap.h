@@ -1,0 +1,37 @@
+#pragma once
+
+#include "editor/scene/trelmdatageneric.h"
+
+#include <QString>
+
+// The data of the map component: a place (its address and position) shown
+// on a road map of the map service, with a marker at the centre.
+class TrelmDataGoogleMap : public TrelmDataGeneric
+{
+    QUILLORA_XML_CLASS
+
+public:
+    TrelmDataGoogleMap();
+    ~TrelmDataGoogleMap() override;
+
+    XmlMapping *copyFrom(const XmlMapping *other) override;
+    WysiwygModuleGeneric *createModule() override;
+    // "background", "adress", "longitude", then "latitude".
+    void mapData(XmlMappingContext *ctx) override;
+
+    // The script that asks the map service for the map, and the box it
+    // fills.
+    QString generateHtml(HTMLElementTemplateContext *context) override;
+    void generateElement(HTMLGenerationContext *context, int zIndex) override;
+
+    // "zu-gmap-" and the unid: the box the script draws into.
+    QString mapElementId() const;
+
+    // The script element that loads the map service's API, from the
+    // address in the application's settings.
+    static QString apiScriptTag();
+
+    QString adress = QStringLiteral("Eiffel Tower, 75007 Paris, France");
+    double longitude = 2.29425;
+    double latitude = 48.8583;
+};

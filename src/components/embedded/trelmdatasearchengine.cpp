@@ -1,0 +1,127 @@
+#include "components/embedded/trelmdatasearchengine.h"
+
+#include "components/button/trelmdatabutton.h"
+#include "components/embedded/trelmlanguagedatasearchengine.h"
+#include "components/embedded/trelmmodulesearchengine.h"
+#include "components/text/richtextstyle.h"
+#include "generation/globalhtmlgenerationcontext.h"
+#include "generation/htmlelementtemplatecontext.h"
+#include "generation/htmlgenerationcontext.h"
+
+#include <QSize>
+
+QUILLORA_REGISTER_XML_CLASS(TrelmDataSearchEngine);
+
+namespace {
+
+// Room kept at the left of the button: the narrowest field plus the gap.
+constexpr int FieldRoom = 45;
+constexpr int ButtonGap = 5;
+constexpr int MaximumButtonHeight = 30;
+constexpr int MaximumFieldHeight = 15;
+
+} // namespace
+
+TrelmDataSearchEngine::TrelmDataSearchEngine()
+{
+    button_graphics.textStyle().setFontSize(12);
+}
+
+TrelmDataSearchEngine::~TrelmDataSearchEngine() = default;
+
+XmlMapping *TrelmDataSearchEngine::copyFrom(const XmlMapping *other)
+{
+    const auto *source = dynamic_cast<const TrelmDataSearchEngine *>(other);
+    if (!source || source == this)
+        return this;
+    static_cast<TrelmDataGeneric &>(*this) = static_cast<const TrelmDataGeneric &>(*source);
+    button_width = source->button_width;
+    button_graphics = source->button_graphics;
+    return this;
+}
+
+WysiwygModuleGeneric *TrelmDataSearchEngine::createModule()
+{
+    return new TrelmModuleSearchEngine;
+}
+
+void TrelmDataSearchEngine::mapData(XmlMappingContext *ctx)
+{
+    mapObject(ctx, QStringLiteral("background"), &background);
+    mapInt(ctx, QStringLiteral("button_width"), &button_width);
+    mapObject(ctx, QStringLiteral("button_graphics"), &button_graphics);
+}
+
+void TrelmDataSearchEngine::applyOperation(ResourceReferenceOperation *operation)
+{
+    TrelmDataGeneric::applyOperation(operation);
+    button_graphics.applyOperation(operation);
+}
+
+bool TrelmDataSearchEngine::hasBackground() const
+{
+    return false;
+}
+
+TrelmLanguageDataSearchEngine *TrelmDataSearchEngine::languageData(const QString &language,
+                                                                   bool create)
+{
+    return dynamic_cast<TrelmLanguageDataSearchEngine *>(WysiwygDataGeneric::languageData(
+        language, create, TrelmLanguageDataSearchEngine::registeredName));
+}
+
+QString TrelmDataSearchEngine::generateHtml(HTMLElementTemplateContext *context)
+{
+    if (!context)
+        return QString();
+    // The generating thread only reads the component: a language without
+    // a record gets an empty label and no record.
+    QString label;
+    QString tooltip;
+    if (const TrelmLanguageDataSearchEngine *record = languageData(context->language(), false)) {
+        label = record->label;
+        tooltip = record->tooltip;
+    }
+    const int boxWidth = geometry.size.width();
+    const int boxHeight = geometry.size.height();
+    const int buttonHeight = qMin(boxHeight, MaximumButtonHeight);
+    const int buttonWidth = qMin(button_width, boxWidth - FieldRoom);
+    const QString buttonStyle = QLatin1String("position:absolute;left:")
+                                + QString::number(boxWidth - buttonWidth)
+                                + QLatin1String("px;top:")
+                                + QString::number((boxHeight - buttonHeight) / 2)
+                                + QLatin1String("px;height:") + QString::number(buttonHeight)
+                                + QLatin1String("px;");
+    const QString button = TrelmDataButton::buttonHtml(
+        context, &button_graphics, QSize(buttonWidth, buttonHeight), label, tooltip, buttonStyle,
+        QStringLiteral("zu-js-action"));
+
+    const int fieldHeight = qMin(boxHeight - 4, MaximumFieldHeight);
+    const int fieldTop = (boxHeight - fieldHeight) / 2;
+    const int fieldWidth = boxWidth - buttonWidth - ButtonGap - 3;
+
+    QString html = QStringLiteral("<div class=\"zu-comp zu-search-engine\" style=\"");
+    html += sizeCss(context, geometry.z);
+    html += QLatin1String("\"><input ");
+    // The editor's rendering shows the browser's search field; published
+    // pages keep a plain text field the page script styles.
+    html += context->isInternalPreview() ? QLatin1String("type=\"search\"")
+                                         : QLatin1String("type=\"text\"");
+    html += QLatin1String(" style=\"position:absolute;top:") + QString::number(fieldTop)
+            + QLatin1String("px;width:") + QString::number(fieldWidth)
+            + QLatin1String("px;height:") + QString::number(fieldHeight)
+            + QLatin1String("px;\" />");
+    html += button;
+    html += QLatin1String("</div>");
+    return html;
+}
+
+void TrelmDataSearchEngine::generateElement(HTMLGenerationContext *context, int zIndex)
+{
+    if (!context)
+        return;
+    button_graphics.registerStateImages(context);
+    if (GlobalHTMLGenerationContext *global = context->globalContext())
+        global->searchEngineUsed = true;
+    appendPlacedHtml(context, zIndex);
+}

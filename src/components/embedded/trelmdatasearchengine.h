@@ -1,0 +1,37 @@
+#pragma once
+
+#include "editor/scene/trelmdatageneric.h"
+#include "model/legacy/buttongraphicproperties.h"
+
+class TrelmLanguageDataSearchEngine;
+
+// The data of the site search box: a text field and a styled button at its
+// right end, the button's label and tooltip kept per language.
+class TrelmDataSearchEngine : public TrelmDataGeneric
+{
+    QUILLORA_XML_CLASS
+
+public:
+    TrelmDataSearchEngine();
+    ~TrelmDataSearchEngine() override;
+
+    XmlMapping *copyFrom(const XmlMapping *other) override;
+    WysiwygModuleGeneric *createModule() override;
+    // "background", "button_width", then "button_graphics".
+    void mapData(XmlMappingContext *ctx) override;
+    // The base's references, then those of the button's look.
+    void applyOperation(ResourceReferenceOperation *operation) override;
+    // The box style is stored but never drawn.
+    bool hasBackground() const override;
+
+    QString generateHtml(HTMLElementTemplateContext *context) override;
+    // Also tells the run that the site needs its search index, even while
+    // the output is off.
+    void generateElement(HTMLGenerationContext *context, int zIndex) override;
+
+    // The record of a language; with create a missing one is made.
+    TrelmLanguageDataSearchEngine *languageData(const QString &language, bool create = true);
+
+    int button_width = 80;
+    ButtonGraphicProperties button_graphics;
+};

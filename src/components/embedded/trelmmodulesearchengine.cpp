@@ -1,0 +1,94 @@
+#include "components/embedded/trelmmodulesearchengine.h"
+
+#include "components/embedded/trelmdatasearchengine.h"
+#include "components/embedded/trelmlanguagedatasearchengine.h"
+#include "components/text/richtextstyle.h"
+#include "editor/scene/wysiwygcomponent.h"
+
+#include <QColor>
+
+namespace {
+
+constexpr int MinimumWidth = 70;
+constexpr int MinimumHeight = 20;
+
+void setSampleState(ButtonStateProperties &state, const char *background, const char *text,
+                    bool aqua)
+{
+    state.personalized_bg = true;
+    state.personalized_text = true;
+    state.chain_colors = true;
+    state.bg.color.setColor(QColor(QLatin1String(background)));
+    state.font_color.setColor(QColor(QLatin1String(text)));
+    ButtonGraphicProperties::deriveStateColors(state, aqua);
+}
+
+} // namespace
+
+TrelmModuleSearchEngine::TrelmModuleSearchEngine() = default;
+
+TrelmModuleSearchEngine::~TrelmModuleSearchEngine() = default;
+
+void TrelmModuleSearchEngine::initComponent(bool isNew)
+{
+    TrelmModuleGeneric::initComponent(isNew);
+    auto *search = dynamic_cast<TrelmDataSearchEngine *>(componentData());
+    if (isNew && search) {
+        ButtonGraphicProperties &look = search->button_graphics;
+        look.textStyle().setBold(false);
+        look.textStyle().setFontSize(11);
+        look.button_style = 2;
+        look.corner = 50;
+        look.enabled_over = true;
+        setSampleState(look.state_normal, "#a1a1a1", "#3d3d3d", look.isStyle2());
+        setSampleState(look.state_over, "#848484", "#ffffff", look.isStyle2());
+        search->button_width = 70;
+        TrelmLanguageDataSearchEngine *record = search->languageData(getCurrentLangCode());
+        search->setSize(QSize(260, 20));
+        if (record)
+            record->label = tr("Search");
+    }
+    initializingWebKitRenderer();
+}
+
+void TrelmModuleSearchEngine::geometryChanged(const QString &reason)
+{
+    TrelmModuleGeneric::geometryChanged(reason);
+    auto *search = dynamic_cast<TrelmDataSearchEngine *>(componentData());
+    if (!search || !item())
+        return;
+    const int border = borderSize(search);
+    item()->setMinimumSize(QSize(MinimumWidth + 2 * border, MinimumHeight + 2 * border));
+}
+
+bool TrelmModuleSearchEngine::onPropertyChanged(QObject *sender, WysiwygDataGeneric *data,
+                                                WysiwygDataGeneric *referenceData)
+{
+    Q_UNUSED(sender)
+    Q_UNUSED(data)
+    Q_UNUSED(referenceData)
+    return false;
+}
+
+void TrelmModuleSearchEngine::paintComponent(QPainter *painter)
+{
+    paintWebKitRendering(painter);
+}
+
+void TrelmModuleSearchEngine::sizeChanged()
+{
+    updateGeometryWekitRenderer();
+    reloadWebKitRenderer();
+}
+
+QStringList TrelmModuleSearchEngine::inspectorSheetNames() const
+{
+    return {QStringLiteral("InspectorButton_general"), QStringLiteral("InspectorButton_text"),
+            QStringLiteral("InspectorSearchEngine_general"),
+            QStringLiteral("InspectorDialogCustomization"), QStringLiteral("InspectorGeometry")};
+}
+
+QString TrelmModuleSearchEngine::inspectorTitle() const
+{
+    return tr("SearchEngine properties");
+}

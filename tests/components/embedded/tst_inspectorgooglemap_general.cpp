@@ -1,0 +1,304 @@
+#include "editor/editorsitefixture.h"
+
+#include "app/settings/applicationsettings.h"
+#include "components/embedded/inspectorgooglemap_general.h"
+#include "components/embedded/trelmdatagooglemap.h"
+#include "editor/inspector/wysiwygtoolbar.h"
+#include "editor/inspector/wysiwygtrelmaticview.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/scene/wysiwygscene.h"
+#include "generation/librariesresource.h"
+#include "support/localhttpserver.h"
+#include "testpaths.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUndoStack>
+#include <QUrlQuery>
+#include <QtTest>
+
+#include <memory>
+
+class MainWindowStandIn : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void onPageSaved(QString) {}
+    void displayWarning(QString, QString) {}
+};
+
+// The map's page over a real page editor, its searches answered by a
+// geocoding stand-in on the loopback interface.
+class tst_InspectorGoogleMap_general : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void placedMap();
+    void addressSent_data();
+    void addressSent();
+    void firstResultApplied();
+    void failuresChangeNothing_data();
+    void failuresChangeNothing();
+    void typingIsNoEdit();
+    void newestAnswerOnly();
+    void removedMapIsLeftAlone();
+
+private:
+    WysiwygComponent *place();
+    InspectorGoogleMap_general *page() const
+    {
+        return qobject_cast<InspectorGoogleMap_general *>(
+            view->inspector()->sheetByClassName(QStringLiteral("InspectorGoogleMap_general")));
+    }
+    QPlainTextEdit *field() const { return page()->findChild<QPlainTextEdit *>(QStringLiteral("edit_adress")); }
+    QPushButton *apply() const { return page()->findChild<QPushButton *>(QStringLiteral("bt_search")); }
+    static TrelmDataGoogleMap *stored(WysiwygComponent *item)
+    {
+        return item ? dynamic_cast<TrelmDataGoogleMap *>(item->componentData()) : nullptr;
+    }
+    // Waits for every answer: the wait cursor goes with the last.
+    void waitForAnswers(int count)
+    {
+        QTRY_COMPARE(askedAddresses.size(), count);
+        QTRY_VERIFY(!QApplication::overrideCursor());
+    }
+    QUndoStack &undoStack() const { return view->scene()->undoStack; }
+
+    LocalHttpServer server;
+    // What the stand-in answers next, and the addresses it was asked for.
+    LocalHttpServer::Response nextAnswer;
+    QStringList askedAddresses;
+    // Answers with the place "Found " and the address asked for.
+    bool echoAddress = false;
+
+    std::unique_ptr<EditorSite> site;
+    std::unique_ptr<QWidget> window;
+    WysiwygTrelmaticView *view = nullptr;
+    MainWindowStandIn mainWindowStandIn;
+    QString toolBarLanguage = QStringLiteral("en");
+    QString m_workingFolder;
+};
+
+namespace {
+
+LocalHttpServer::Response json(const QByteArray &body)
+{
+    return LocalHttpServer::text(200, "OK", body);
+}
+
+QByteArray places(const QStringList &names)
+{
+    QByteArray results;
+    for (int index = 0; index < names.size(); ++index) {
+        if (index)
+            results += ',';
+        results += "{\"formatted_address\":\"" + names.at(index).toUtf8()
+                   + "\",\"geometry\":{\"location\":{\"lat\":" + QByteArray::number(48.86 + index)
+                   + ",\"lng\":" + QByteArray::number(2.3412345 + index, 'f', 7) + "}}}";
+    }
+    return "{\"status\":\"OK\",\"results\":[" + results + "]}";
+}
+
+} // namespace
+
+void tst_InspectorGoogleMap_general::initTestCase()
+{
+    m_workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    QVERIFY(server.isListening());
+    server.route("/maps/api/geocode/json", [this](const LocalHttpServer::Request &request) {
+        // Decoded as a web server decodes a form value.
+        const QUrlQuery query(QUrl(QString::fromLatin1(request.path)));
+        QByteArray value = query.queryItemValue(QStringLiteral("address"), QUrl::FullyEncoded).toLatin1();
+        value.replace('+', ' ');
+        askedAddresses << QUrl::fromPercentEncoding(value);
+        if (echoAddress)
+            return json(places({QStringLiteral("Found ") + askedAddresses.last()}));
+        return nextAnswer;
+    });
+    QString address = server.url("/").toString();
+    address.chop(1);
+    ApplicationSettings::instance().setMapServiceAddress(address);
+}
+
+void tst_InspectorGoogleMap_general::cleanupTestCase()
+{
+    ApplicationSettings::instance().setMapServiceAddress(ApplicationSettings::defaultMapServiceAddress());
+    QDir::setCurrent(m_workingFolder);
+}
+
+void tst_InspectorGoogleMap_general::init()
+{
+    nextAnswer = json(places({QStringLiteral("Rue de Rivoli, 75001 Paris, France")}));
+    askedAddresses.clear();
+    echoAddress = false;
+    site = std::make_unique<EditorSite>();
+    QVERIFY(site->opened);
+    site->project.staticFiles()->rebuild();
+    window = std::make_unique<QWidget>();
+    window->resize(1000, 800);
+    view = new WysiwygTrelmaticView(window.get());
+    view->setGeometry(0, 0, 1000, 800);
+    view->attachToMainWindow(window.get());
+    view->setLanguageSource(&toolBarLanguage);
+    site->project.connectView(&mainWindowStandIn, view);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
+}
+
+void tst_InspectorGoogleMap_general::cleanup()
+{
+    QTRY_VERIFY(!QApplication::overrideCursor());
+    window.reset();
+    site.reset();
+}
+
+WysiwygComponent *tst_InspectorGoogleMap_general::place()
+{
+    WysiwygDataGeneric *data = view->insertComponent(QStringLiteral("TrelmDataGoogleMap"), QString());
+    for (WysiwygComponent *item : view->scene()->selectedComponents()) {
+        if (item->componentData() == data)
+            return item;
+    }
+    return nullptr;
+}
+
+void tst_InspectorGoogleMap_general::placedMap()
+{
+    WysiwygComponent *item = place();
+    TrelmDataGoogleMap *map = stored(item);
+    QVERIFY(map);
+    QCOMPARE(map->geometry.size, QSize(500, 400));
+    QStringList offered;
+    for (QWidget *sheet : view->inspector()->toolBar()->offeredWidgets())
+        offered << QLatin1String(sheet->metaObject()->className());
+    QCOMPARE(offered, QStringList({"InspectorGoogleMap_general", "InspectorBackground",
+                                   "InspectorGeometry"}));
+    QCOMPARE(field()->toPlainText(), QStringLiteral("Eiffel Tower, 75007 Paris, France"));
+    QCOMPARE(apply()->text(), QStringLiteral("Apply"));
+}
+
+void tst_InspectorGoogleMap_general::addressSent_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("two padded lines") << "  Rue   de Rivoli \n\n  Paris  " << "Rue de Rivoli Paris";
+    QTest::newRow("signs of a query") << "Café & Co #3 + 1" << "Café & Co #3 + 1";
+    QTest::newRow("empty") << "" << "";
+}
+
+void tst_InspectorGoogleMap_general::addressSent()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, sent);
+    QVERIFY(place());
+    field()->setPlainText(typed);
+    apply()->click();
+    waitForAnswers(1);
+    QCOMPARE(askedAddresses, QStringList{sent});
+    QVERIFY(server.requests().last().path.contains("&sensor=true"));
+}
+
+void tst_InspectorGoogleMap_general::firstResultApplied()
+{
+    WysiwygComponent *item = place();
+    TrelmDataGoogleMap *map = stored(item);
+    nextAnswer = json(places({QStringLiteral("Rue de Rivoli, 75001 Paris, France"),
+                              QStringLiteral("Rivoli, Italy"), QStringLiteral("Rivoli, Turin")}));
+    const int commands = undoStack().count();
+    field()->setPlainText(QStringLiteral("Rue de Rivoli Paris"));
+    apply()->click();
+    waitForAnswers(1);
+    QCOMPARE(map->adress, QStringLiteral("Rue de Rivoli, 75001 Paris, France"));
+    QCOMPARE(field()->toPlainText(), map->adress);
+    QCOMPARE(map->latitude, 48.86);
+    // Read as a double: no single-precision rounding.
+    QCOMPARE(map->longitude, 2.3412345);
+    QCOMPARE(undoStack().count(), commands + 1);
+
+    undoStack().undo();
+    QCOMPARE(map->adress, QStringLiteral("Eiffel Tower, 75007 Paris, France"));
+    QCOMPARE(map->latitude, 48.8583);
+    QCOMPARE(map->longitude, 2.29425);
+}
+
+void tst_InspectorGoogleMap_general::failuresChangeNothing_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::newRow("zero results") << 200 << QByteArray("{\"status\":\"ZERO_RESULTS\",\"results\":[]}");
+    QTest::newRow("ok without results") << 200 << QByteArray("{\"status\":\"OK\",\"results\":[]}");
+    QTest::newRow("not json") << 200 << QByteArray("<html>busy</html>");
+    QTest::newRow("server error") << 500 << QByteArray("{\"status\":\"OK\"}");
+}
+
+void tst_InspectorGoogleMap_general::failuresChangeNothing()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    TrelmDataGoogleMap *map = stored(place());
+    QVERIFY(map);
+    nextAnswer = LocalHttpServer::text(status, status == 200 ? "OK" : "Internal Server Error", body);
+    const int commands = undoStack().count();
+    field()->setPlainText(QStringLiteral("Nowhere"));
+    apply()->click();
+    waitForAnswers(1);
+    QCOMPARE(map->adress, QStringLiteral("Eiffel Tower, 75007 Paris, France"));
+    QCOMPARE(map->latitude, 48.8583);
+    QCOMPARE(field()->toPlainText(), QStringLiteral("Nowhere"));
+    QCOMPARE(undoStack().count(), commands);
+}
+
+void tst_InspectorGoogleMap_general::typingIsNoEdit()
+{
+    WysiwygComponent *item = place();
+    const int commands = undoStack().count();
+    field()->setPlainText(QStringLiteral("Typed only"));
+    QCOMPARE(stored(item)->adress, QStringLiteral("Eiffel Tower, 75007 Paris, France"));
+    QCOMPARE(undoStack().count(), commands);
+    view->scene()->clearSelection();
+    view->scene()->selectComponents({item});
+    QCOMPARE(field()->toPlainText(), QStringLiteral("Eiffel Tower, 75007 Paris, France"));
+}
+
+void tst_InspectorGoogleMap_general::newestAnswerOnly()
+{
+    TrelmDataGoogleMap *map = stored(place());
+    echoAddress = true;
+    // Both clicks come before either answer can be handled.
+    field()->setPlainText(QStringLiteral("one"));
+    apply()->click();
+    field()->setPlainText(QStringLiteral("two"));
+    apply()->click();
+    waitForAnswers(2);
+    QCOMPARE(map->adress, QStringLiteral("Found two"));
+}
+
+void tst_InspectorGoogleMap_general::removedMapIsLeftAlone()
+{
+    WysiwygComponent *item = place();
+    QVERIFY(item);
+    const QString id = item->componentId();
+    apply()->click();
+    // Gone before the answer comes: the item and its data are deleted.
+    view->scene()->removeComponents({id});
+    waitForAnswers(1);
+    QCOMPARE(field()->toPlainText(), QStringLiteral("Eiffel Tower, 75007 Paris, France"));
+    undoStack().undo();
+    WysiwygComponent *back = view->scene()->componentById(id);
+    QVERIFY(back);
+    QCOMPARE(stored(back)->adress, QStringLiteral("Eiffel Tower, 75007 Paris, France"));
+}
+
+QTEST_MAIN(tst_InspectorGoogleMap_general)
+#include "tst_inspectorgooglemap_general.moc"

@@ -1,0 +1,192 @@
+#include "app/settings/applicationsettings.h"
+#include "components/embedded/trelmdatagooglemap.h"
+#include "components/embedded/trelmmodulegooglemap.h"
+#include "generation/htmlelementtemplatecontext.h"
+#include "generation/htmlgenerationcontext.h"
+#include "model/site/webproject.h"
+#include "support/generationrun.h"
+
+#include <QDomDocument>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <memory>
+
+// The map component's data: its defaults, stored form and the script and
+// box it writes for the editor and for pages.
+class tst_TrelmDataGoogleMap : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void defaults();
+    void coordinates_data();
+    void coordinates();
+    void loadHookByRendering();
+    void twoMapsOnOnePage();
+    void placedInPage();
+    void copy();
+    void editorObject();
+    void serviceAddressSetting();
+};
+
+void tst_TrelmDataGoogleMap::defaults()
+{
+    TrelmDataGoogleMap map;
+    QCOMPARE(map.adress, QStringLiteral("Eiffel Tower, 75007 Paris, France"));
+    QCOMPARE(map.latitude, 48.8583);
+    QCOMPARE(map.longitude, 2.29425);
+    QCOMPARE(map.geometry.size, QSize(500, 400));
+    QCOMPARE(map.className(), QStringLiteral("TrelmDataGoogleMap"));
+    HTMLElementTemplateContext context;
+    QVERIFY(map.generateHtml(&context).contains(
+        QStringLiteral("var latlng = new google.maps.LatLng(48.8583,2.29425);\n")));
+    QCOMPARE(map.generateHtml(nullptr), QString());
+}
+
+void tst_TrelmDataGoogleMap::coordinates_data()
+{
+    QTest::addColumn<double>("latitude");
+    QTest::addColumn<double>("longitude");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("rounded on saving") << 48.858370 << 2.29425 << "LatLng(48.8584,2.29425)";
+    QTest::newRow("tiny") << 51.5 << 0.00001 << "LatLng(51.5,1e-05)";
+    QTest::newRow("west") << 51.5072 << -0.1278 << "LatLng(51.5072,-0.1278)";
+}
+
+void tst_TrelmDataGoogleMap::coordinates()
+{
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QFETCH(QString, written);
+    TrelmDataGoogleMap map;
+    map.latitude = latitude;
+    map.longitude = longitude;
+    map.adress = QStringLiteral("Somewhere & else");
+    const QString xml = map.toXmlString(QStringLiteral("dump"), true);
+    QDomDocument document;
+    QVERIFY(document.setContent(xml));
+    const QDomElement root = document.documentElement();
+    QStringList order;
+    for (QDomElement child = root.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        order << child.tagName();
+    const int background = order.indexOf(QStringLiteral("background"));
+    QVERIFY(background >= 0);
+    QCOMPARE(order.mid(background, 4), (QStringList{QStringLiteral("background"),
+                                                     QStringLiteral("adress"),
+                                                     QStringLiteral("longitude"),
+                                                     QStringLiteral("latitude")}));
+    TrelmDataGoogleMap read;
+    QVERIFY(read.fromXmlString(xml, QStringLiteral("dump")));
+    QCOMPARE(read.adress, map.adress);
+    HTMLElementTemplateContext context;
+    QVERIFY2(read.generateHtml(&context).contains(written), qPrintable(read.generateHtml(&context)));
+}
+
+void tst_TrelmDataGoogleMap::loadHookByRendering()
+{
+    TrelmDataGoogleMap map;
+    HTMLElementTemplateContext editor;
+    editor.setInternalPreview(true);
+    HTMLElementTemplateContext page;
+    page.setInternalPreview(false);
+    page.setPreview(true);
+    QVERIFY(map.generateHtml(&editor).contains(QStringLiteral("\n$(window).on('load', function () {\n")));
+    QVERIFY(map.generateHtml(&page).contains(
+        QStringLiteral("\nzuJSQuery(window).on('load', function () {\n")));
+    const QString html = map.generateHtml(&page);
+    QVERIFY(html.startsWith(QStringLiteral("<script type=\"text/javascript\">\n")));
+    QVERIFY(html.contains(QStringLiteral("var marker = new google.maps.Marker({position: latlng});\n"
+                                         "marker.setMap(map);\n});\n</script>\n<div id=\"")));
+    QVERIFY(html.endsWith(QStringLiteral("\" ></div>")));
+}
+
+void tst_TrelmDataGoogleMap::twoMapsOnOnePage()
+{
+    TrelmDataGoogleMap first;
+    TrelmDataGoogleMap second;
+    QVERIFY(first.unid != second.unid);
+    HTMLElementTemplateContext context;
+    for (TrelmDataGoogleMap *map : {&first, &second}) {
+        const QString id = QStringLiteral("zu-gmap-") + map->unid;
+        const QString html = map->generateHtml(&context);
+        QVERIFY(html.contains(QStringLiteral("document.getElementById(\"") + id + QStringLiteral("\"),myOptions)")));
+        QVERIFY(html.contains(QStringLiteral("<div id=\"") + id + QStringLiteral("\" class=\"zu-comp\"")));
+    }
+}
+
+void tst_TrelmDataGoogleMap::placedInPage()
+{
+    TrelmDataGoogleMap map;
+    map.geometry.pos = QPoint(5, 6);
+    map.geometry.z = 3;
+    QTemporaryDir dir;
+    GenerationRun run(nullptr, dir.path() + QStringLiteral("/out/"));
+    HTMLGenerationContext page(&run.global, QStringLiteral("index.wpml"));
+    map.generateElement(&page, 7);
+    QVERIFY(page.output().contains(QStringLiteral("zuJSQuery(window)")));
+    QVERIFY(page.output().contains(QStringLiteral("position:absolute;z-index:7;left:5px;top:6px;")));
+    QVERIFY(!page.output().contains(QStringLiteral("ZU_")));
+
+    HTMLGenerationContext silent(&run.global, QStringLiteral("index.wpml"));
+    silent.setOutputEnabled(false);
+    map.generateElement(&silent, 7);
+    QVERIFY(silent.output().isEmpty());
+}
+
+void tst_TrelmDataGoogleMap::copy()
+{
+    TrelmDataGoogleMap map;
+    map.adress = QStringLiteral("Rue de Rivoli Paris");
+    map.latitude = 48.86;
+    map.longitude = 2.33;
+    map.hidden_langs = QStringList{QStringLiteral("fr")};
+    TrelmDataGoogleMap copy;
+    QCOMPARE(copy.copyFrom(nullptr), &copy);
+    QCOMPARE(copy.latitude, 48.8583);
+    copy.copyFrom(&map);
+    QCOMPARE(copy.adress, map.adress);
+    QCOMPARE(copy.latitude, 48.86);
+    QCOMPARE(copy.longitude, 2.33);
+    QCOMPARE(copy.unid, map.unid);
+    QCOMPARE(copy.hidden_langs, map.hidden_langs);
+}
+
+void tst_TrelmDataGoogleMap::editorObject()
+{
+    TrelmDataGoogleMap map;
+    std::unique_ptr<WysiwygModuleGeneric> module(map.createModule());
+    auto *mapModule = qobject_cast<TrelmModuleGoogleMap *>(module.get());
+    QVERIFY(mapModule);
+    QCOMPARE(mapModule->inspectorSheetNames(),
+             (QStringList{QStringLiteral("InspectorGoogleMap_general"),
+                          QStringLiteral("InspectorBackground"), QStringLiteral("InspectorGeometry")}));
+    QCOMPARE(mapModule->inspectorTitle(), QStringLiteral("GoogleMap properties"));
+    // No open site: nothing is added to the rendering's head.
+    WebProject::setCurrent(nullptr);
+    QCOMPARE(mapModule->rendererHeadCode(), QString());
+}
+
+void tst_TrelmDataGoogleMap::serviceAddressSetting()
+{
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    QCOMPARE(settings.mapServiceAddress(), QStringLiteral("https://maps.googleapis.com"));
+    QCOMPARE(TrelmDataGoogleMap::apiScriptTag(),
+             QStringLiteral("<script type=\"text/javascript\" "
+                            "src=\"https://maps.googleapis.com/maps/api/js?sensor=true\"></script>\n"));
+    // The default is not written; a changed address is, and reads back.
+    QVERIFY(!settings.toXmlString(QStringLiteral("settings"), false).contains(QStringLiteral("map_service_address")));
+    settings.setMapServiceAddress(QStringLiteral("http://127.0.0.1:8080"));
+    const QString xml = settings.toXmlString(QStringLiteral("settings"), false);
+    QVERIFY(xml.contains(QStringLiteral("map_service_address")));
+    QVERIFY(TrelmDataGoogleMap::apiScriptTag().contains(
+        QStringLiteral("src=\"http://127.0.0.1:8080/maps/api/js?sensor=true\"")));
+    settings.setMapServiceAddress(QStringLiteral("https://elsewhere.example"));
+    QVERIFY(settings.fromXmlString(xml, QStringLiteral("settings")));
+    QCOMPARE(settings.mapServiceAddress(), QStringLiteral("http://127.0.0.1:8080"));
+    settings.setMapServiceAddress(ApplicationSettings::defaultMapServiceAddress());
+}
+
+QTEST_MAIN(tst_TrelmDataGoogleMap)
+#include "tst_trelmdatagooglemap.moc"
