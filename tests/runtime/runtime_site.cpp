@@ -17,6 +17,7 @@
 #include "components/button/trelmdatacolorzone.h"
 #include "components/button/trelmlanguagedatabutton.h"
 #include "components/forms/trelmdatacontactform.h"
+#include "components/forms/trelmdatacontactform5.h"
 #include "components/forms/trelmdataform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "components/forms/trelmlanguagedataform.h"
@@ -462,6 +463,12 @@ void buildForms(SiteFolder &site)
     };
     addForm(QStringLiteral("form.wpml"), QStringLiteral("owner@example.org"));
     addForm(QStringLiteral("noemail.wpml"), QString());
+
+    // An older version-5 form beside a colour zone: the form writes nothing
+    // on its page.
+    WebPageData *older = site.addPage(QStringLiteral("form5.wpml"));
+    SiteFolder::addComponent<TrelmDataContactForm5>(older, QRect(20, 20, 300, 200));
+    addZone(older, QRect(20, 240, 100, 50), Qt::gray);
 }
 
 // Counts the start hooks that run: what every runtime file's start-up

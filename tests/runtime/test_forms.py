@@ -246,6 +246,12 @@ class TestSending(FormCase):
         self.assertEqual(self.js(STATE, 'field1'), 'Bob')
 
 
+    def test_version5_form_page(self):
+        # The older form writes no markup; the page around it loads clean.
+        self.open('trelm_form5.html')
+        self.assertEqual(self.driver.find_elements('css selector', 'form.zu-form'), [])
+
+
 class StubHandler(http.server.SimpleHTTPRequestHandler):
     """Serves the site's files; answers a post as the test asks: 'text' the
     script's own text (a server without PHP), 'refuse' 405."""
