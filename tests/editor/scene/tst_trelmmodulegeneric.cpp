@@ -11,6 +11,7 @@
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 #include "shop/components/customwebpage.h"
+#include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 
 #include <QAction>
