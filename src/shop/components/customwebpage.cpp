@@ -36,11 +36,28 @@ CustomWebPage::CustomWebPage(QObject *parent)
     , mLastErrorPageExtensionOption(noError())
 {
     connect(this, &QWebPage::loadStarted, this, &CustomWebPage::clearLastErrorPageExtensionOption);
-    connect(networkAccessManager(), &QNetworkAccessManager::finished, this,
-            &CustomWebPage::reply_finished);
+    listenToNetworkManager();
 }
 
-CustomWebPage::~CustomWebPage() = default;
+CustomWebPage::~CustomWebPage()
+{
+    // The base class deletes the frames after this body, which aborts their
+    // pending replies: the manager announces them while the members here are
+    // already gone, so it must not reach this page any more.
+    if (mListenedManager)
+        disconnect(mListenedManager.data(), nullptr, this, nullptr);
+}
+
+void CustomWebPage::listenToNetworkManager()
+{
+    QNetworkAccessManager *manager = networkAccessManager();
+    if (manager == mListenedManager)
+        return;
+    if (mListenedManager)
+        disconnect(mListenedManager.data(), nullptr, this, nullptr);
+    mListenedManager = manager;
+    connect(manager, &QNetworkAccessManager::finished, this, &CustomWebPage::reply_finished);
+}
 
 void CustomWebPage::setJavaScriptLogEnabled(bool enabled)
 {
@@ -83,8 +100,7 @@ void CustomWebPage::clearLastErrorPageExtensionOption()
     mRequests.clear();
     // The manager may have been replaced since construction (shop
     // components load through the shop's own): listen to the one in use.
-    connect(networkAccessManager(), &QNetworkAccessManager::finished, this,
-            &CustomWebPage::reply_finished, Qt::UniqueConnection);
+    listenToNetworkManager();
 }
 
 void CustomWebPage::reply_finished(QNetworkReply *reply)

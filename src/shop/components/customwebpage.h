@@ -1,11 +1,13 @@
 #pragma once
 
 #include <QMap>
+#include <QPointer>
 #include <QNetworkRequest>
 #include <QUrl>
 #include <QVariantMap>
 #include <QWebPage>
 
+class QNetworkAccessManager;
 class QNetworkReply;
 class QWebFrame;
 
@@ -82,8 +84,12 @@ private:
     bool frameHasError(QWebFrame *frame, bool checkContent) const;
     QString frameErrorString(QWebFrame *frame, bool checkContent) const;
     QNetworkRequest recordedRequest(QWebFrame *frame) const;
+    void listenToNetworkManager();
 
     ErrorPageExtensionOption mLastErrorPageExtensionOption;
     QMap<QWebFrame *, QUrl> mFrameUrls;
     QMap<QUrl, QNetworkRequest> mRequests;
+    // The manager whose finished replies are recorded: the page's own, or
+    // one set later (the shop's, shared by many pages).
+    QPointer<QNetworkAccessManager> mListenedManager;
 };

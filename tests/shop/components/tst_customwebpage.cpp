@@ -4,10 +4,24 @@
 #include "shop/components/prestashopsynchronizer.h"
 #include "support/shopstubserver.h"
 
+#include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebFrame>
 #include <QtTest>
+
+namespace {
+
+// A manager that tells how many connections listen to its finished replies.
+class WatchedManager : public QNetworkAccessManager
+{
+public:
+    using QNetworkAccessManager::QNetworkAccessManager;
+
+    int finishedListeners() const { return receivers(SIGNAL(finished(QNetworkReply*))); }
+};
+
+} // namespace
 
 class tst_CustomWebPage : public QObject
 {
@@ -135,6 +149,50 @@ private slots:
         QVERIFY(page.mainFrameHasError(false));
         QCOMPARE(page.mainFrameErrorString(false), QStringLiteral("Not Found"));
         QVERIFY(page.hasError(true));
+    }
+
+    // Deleting a page aborts the loads of its frames after the page's own
+    // members are gone; the replies finishing then must not reach it. The
+    // manager is the page's own or one shared by many pages (the shop's).
+    void pageDeletedWhileLoadingHearsNoMoreReplies_data()
+    {
+        QTest::addColumn<bool>("sharedManager");
+        QTest::newRow("own manager") << false;
+        QTest::newRow("shared manager") << true;
+    }
+    void pageDeletedWhileLoadingHearsNoMoreReplies()
+    {
+        QFETCH(bool, sharedManager);
+        WatchedManager shared;
+        auto *page = new CustomWebPage;
+        WatchedManager *manager = sharedManager ? &shared : new WatchedManager(page);
+        page->setNetworkAccessManager(manager);
+
+        bool deleting = false;
+        int finishedWhileDeleting = 0;
+        int listenersWhileDeleting = -1;
+        connect(manager, &QNetworkAccessManager::finished, manager, [&](QNetworkReply *) {
+            if (!deleting)
+                return;
+            ++finishedWhileDeleting;
+            listenersWhileDeleting = manager->finishedListeners();
+        });
+        const int ownListeners = manager->finishedListeners();
+
+        mShop.clearRequests();
+        QSignalSpy started(page, &QWebPage::loadStarted);
+        page->mainFrame()->load(mShop.url("/slow"));
+        QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!mShop.requests().isEmpty(), 10000);
+        QCOMPARE(manager->finishedListeners(), ownListeners + 1);
+
+        deleting = true;
+        delete page;
+        deleting = false;
+        // The pending load was aborted during the deletion, and the page no
+        // longer listened then.
+        QVERIFY(finishedWhileDeleting > 0);
+        QCOMPARE(listenersWhileDeleting, ownListeners);
     }
 
     void consoleMessagesAreReported()
