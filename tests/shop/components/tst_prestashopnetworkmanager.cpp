@@ -154,9 +154,13 @@ private slots:
         waitForJson(*spy, 2);
         QVERIFY(manager.cookieJar() != before);
         QVERIFY(manager.cookieJar()->cookiesForUrl(mShop.url("/")).isEmpty());
+        QCOMPARE(spy->count(), 2);
+        // The HTTP layer may send a request again on a fresh connection when
+        // the stub closes one early: every copy the stub saw counts.
         const QList<QJsonObject> requests = mShop.requests();
-        QCOMPARE(requests.size(), 1);
-        QCOMPARE(requests.first().value("cookie").toString(), QString());
+        QVERIFY(!requests.isEmpty());
+        for (const QJsonObject &request : requests)
+            QCOMPARE(request.value("cookie").toString(), QString());
     }
 
     void postSendsQueryAsBodyAndSharesOneSlot()
@@ -168,10 +172,17 @@ private slots:
         QVERIFY(!manager.post(QNetworkRequest(mShop.url("/echo?step=2"))));
         const QVariantMap map = waitForJson(*spy);
         QCOMPARE(map.value("data").toString(), QStringLiteral("step=1&name=a%26b"));
+        QTest::qWait(100);
+        QCOMPARE(spy->count(), 1);
+        // Only the first post reached the stub (maybe twice: the HTTP layer
+        // may send it again on a fresh connection), with its query as body.
         const QList<QJsonObject> requests = mShop.requests();
-        QCOMPARE(requests.size(), 1);
-        QCOMPARE(requests.first().value("method").toString(), QStringLiteral("POST"));
-        QCOMPARE(requests.first().value("query").toString(), QString());
+        QVERIFY(!requests.isEmpty());
+        for (const QJsonObject &request : requests) {
+            QCOMPARE(request.value("method").toString(), QStringLiteral("POST"));
+            QCOMPARE(request.value("query").toString(), QString());
+            QCOMPARE(request.value("body").toString(), QStringLiteral("step=1&name=a%26b"));
+        }
     }
 
     // Replies are told apart by identity: a postQuery beside a pending post

@@ -1,16 +1,96 @@
+#include "app/settings/applicationsettings.h"
+#include "model/resources/currentwebspace.h"
+#include "model/resources/webspacedescriptor.h"
 #include "model/site/webproject.h"
+#include "publishing/publisher/customconnexionsettings.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "support/shopstubserver.h"
+#include "support/unprivilegedprocess.h"
 
 #include <QFile>
 #include <QNetworkReply>
+#include <QUrlQuery>
+
+#include <cstdio>
+#include <cstring>
 #include <QPixmapCache>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
 using Product = PrestaShopProductModel::Product;
+
+namespace {
+
+const char ChildFlag[] = "--load-cache-as-child";
+
+// What a synchroniser's manager finished, in order. This is what the
+// application asked: the HTTP layer sends a request again on a fresh
+// connection when the stub server closes one before the reply was taken in,
+// so the stub's own log may hold a request twice.
+class FinishedRequests : public QObject
+{
+public:
+    explicit FinishedRequests(QNetworkAccessManager *manager)
+    {
+        connect(manager, &QNetworkAccessManager::finished, this,
+                [this](QNetworkReply *reply) { m_urls.append(reply->url()); });
+    }
+
+    QList<QUrlQuery> queries(const QString &q) const
+    {
+        QList<QUrlQuery> found;
+        for (const QUrl &url : m_urls) {
+            const QUrlQuery query(url);
+            if (query.queryItemValue(QStringLiteral("q")) == q)
+                found.append(query);
+        }
+        return found;
+    }
+
+    int withPathStarting(const QString &prefix) const
+    {
+        return int(std::count_if(m_urls.cbegin(), m_urls.cend(), [&prefix](const QUrl &url) {
+            return url.path().startsWith(prefix);
+        }));
+    }
+
+    int count() const { return m_urls.size(); }
+
+private:
+    QList<QUrl> m_urls;
+};
+
+// Run as the unprivileged user: loads the cache of the site in the folder
+// given and prints what came of it.
+int loadCacheAsChild(const QString &siteFolder)
+{
+    WebProject project;
+    if (!project.load(siteFolder, true))
+        return 10;
+    WebProject::setCurrent(&project);
+    PrestaShopSynchronizer shop;
+    const bool loaded = shop.loadCacheFromDisk();
+    const QList<PrestaShopSynchronizer::Category> categories = shop.categories(QStringLiteral("de"));
+    std::printf("loaded=%d layouts=%d category=%d\n", int(loaded), int(shop.layouts().size()),
+                categories.isEmpty() ? 0 : categories.first().id);
+    WebProject::setCurrent(nullptr);
+    return 0;
+}
+
+// The web space in use names the shop at the stub's address.
+bool useWebSpaceOf(const ShopStubServer &shop)
+{
+    CustomConnexionSettings settings;
+    settings.setHostCode(QStringLiteral("custom"));
+    settings.setInternetAdress(shop.url(QStringLiteral("/")).toString());
+    WebSpaceDescriptor descriptor;
+    return descriptor.load(QStringLiteral("space"), settings)
+           && CurrentWebSpace::instance().assign(QStringLiteral("space"), descriptor);
+}
+
+} // namespace
 
 class tst_PrestaShopSynchronizer : public QObject
 {
@@ -124,6 +204,7 @@ private slots:
         QFETCH(QString, arrived);
         PrestaShopSynchronizer shop;
         shop.setShopUrl(mShop.shopUrl());
+        FinishedRequests asked(shop.networkManager());
         QSignalSpy products(&shop, QOverload<const QString &, const Product::List &>::of(
                                        &PrestaShopSynchronizer::productsReceived));
         shop.requestProducts("de", {"3", "99"}, 1, 2);
@@ -134,9 +215,9 @@ private slots:
         shop.searchProducts("de", expression, 2, 5);
         QCOMPARE(shop.lastPageNumber(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(products.count(), 2, 10000);
-        const QList<QJsonObject> requests = stubRequests("products");
-        QCOMPARE(requests.size(), 2);
-        const QJsonObject get = requests.last().value("get").toObject();
+        QCOMPARE(asked.queries("products").size(), 2);
+        // What the shop read out of the address.
+        const QJsonObject get = stubRequests("products").last().value("get").toObject();
         QCOMPARE(get.value("exp").toString(), arrived);
         QCOMPARE(get.keys(), QStringList({"exp", "lang", "pn", "ps", "q", "service"}));
         QVERIFY(shop.products("de").contains(3));
@@ -170,12 +251,14 @@ private slots:
     {
         PrestaShopSynchronizer shop;
         shop.setShopUrl(mShop.shopUrl());
+        FinishedRequests asked(shop.networkManager());
         QSignalSpy state(&shop, &PrestaShopSynchronizer::installStateReceived);
         shop.requestInstallState();
         QTRY_COMPARE_WITH_TIMEOUT(state.count(), 1, 10000);
         const QVariantMap data = state.first().first().toMap().value("data").toMap();
         QCOMPARE(data.value("apiVersion").toString(), QStringLiteral("1.5.2.0"));
-        QCOMPARE(stubRequests("installState").size(), 1);
+        QCOMPARE(asked.count(), 1);
+        QCOMPARE(asked.queries("installState").size(), 1);
     }
 
     void replyKinds_data()
@@ -210,6 +293,7 @@ private slots:
     {
         PrestaShopSynchronizer shop;
         shop.setShopUrl(mShop.shopUrl());
+        FinishedRequests asked(shop.networkManager());
         QSignalSpy products(&shop, QOverload<const QString &>::of(&PrestaShopSynchronizer::productsReceived));
         shop.requestProducts("de", {"3", "6"}, 1, 2);
         QTRY_COMPARE_WITH_TIMEOUT(products.count(), 1, 10000);
@@ -241,10 +325,7 @@ private slots:
         QCOMPARE(shop.image("de", 6).size(), QSize(100, 100));
         QCOMPARE(shop.image("de", 6).size(), QSize(100, 100));
         QTest::qWait(200);
-        int pictures = 0;
-        for (const QJsonObject &request : mShop.requests())
-            pictures += request.value("path").toString().startsWith("/pictures/");
-        QCOMPARE(pictures, 1);
+        QCOMPARE(asked.withPathStarting("/pictures/"), 1);
     }
 
     void undecodablePictureIsAnnouncedButNotFiled()
@@ -379,10 +460,11 @@ private slots:
     {
         PrestaShopSynchronizer shop;
         shop.setShopUrl(mShop.shopUrl());
+        FinishedRequests asked(shop.networkManager());
         shop.updateCachedContent();
         QVERIFY(shop.networkManager()->findChildren<QNetworkReply *>().isEmpty());
         QTest::qWait(100);
-        QVERIFY(mShop.requests().isEmpty());
+        QCOMPARE(asked.count(), 0);
     }
 
     void refreshAsksAgainForEveryHeldLanguage()
@@ -391,50 +473,101 @@ private slots:
         PrestaShopSynchronizer shop(mProject);
         QVERIFY(shop.loadCacheFromDisk());
         shop.setShopUrl(mShop.shopUrl());
+        FinishedRequests asked(shop.networkManager());
         QSignalSpy layouts(&shop, &PrestaShopSynchronizer::layoutsReceived);
         shop.updateCachedContent();
         QTRY_COMPARE_WITH_TIMEOUT(layouts.count(), 1, 10000);
-        QTRY_COMPARE_WITH_TIMEOUT(stubRequests("products").size(), 2, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(asked.queries("products").size(), 2, 10000);
         QSet<QString> seen;
-        for (const QJsonObject &request : stubRequests("products")) {
-            const QJsonObject get = request.value("get").toObject();
-            seen.insert(get.value("lang").toString() + get.value("exp").toString());
-        }
+        for (const QUrlQuery &query : asked.queries("products"))
+            seen.insert(query.queryItemValue("lang") + query.queryItemValue("exp", QUrl::FullyDecoded));
         QCOMPARE(seen, QSet<QString>({"de$3,4$", "fr$3,4$"}));
         QFile::remove(cacheFile());
     }
 
-    // A site's shop content survives closing the site and losing the shop.
-    // The project's own open and close call the same two operations.
+    // A file that cannot be read empties what is held and says so. Only a
+    // user without the rights meets it: the load runs in a child process as
+    // the unprivileged user.
+    void unreadableCacheEmptiesWhatIsHeld()
+    {
+        QTemporaryDir root;
+        QVERIFY(QFile::setPermissions(root.path(), QFile::permissions(root.path()) | QFileDevice::ExeOther
+                                                       | QFileDevice::ReadOther));
+        const QString folder = root.filePath("site");
+        QVERIFY(QDir().mkpath(folder));
+        QString cache;
+        {
+            WebProject project;
+            QVERIFY(project.load(folder, true));
+            QVERIFY(project.save());
+            QVERIFY(QDir().mkpath(project.projectContext().cacheFolder()));
+            cache = project.projectContext().cacheFolder() + "prestashop.cache.json";
+        }
+        QVERIFY(UnprivilegedProcess::handOver(folder));
+        // Root's own file, closed to everyone else.
+        {
+            QFile file(cache);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(R"({"categories":{"de":[{"id":3,"name":"Shoes"}]},"layouts":["x"]})");
+        }
+        QVERIFY(QFile::setPermissions(cache, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+
+        UnprivilegedProcess child;
+        QVERIFY(child.run(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ChildFlag), folder}));
+        QVERIFY2(child.exitCode() == 0, child.standardError().constData());
+        QCOMPARE(child.standardOutput().trimmed(), QByteArray("loaded=0 layouts=0 category=-1"));
+        QVERIFY(child.standardError().contains(
+            "bool PrestaShopSynchronizer::loadCacheFromDisk(): Can not read cache"));
+
+        // The same file, readable: the content is there.
+        QVERIFY(QFile::setPermissions(cache, QFile::permissions(cache) | QFileDevice::ReadOther));
+        QVERIFY(child.run(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ChildFlag), folder}));
+        QCOMPARE(child.standardOutput().trimmed(), QByteArray("loaded=1 layouts=1 category=3"));
+    }
+
+    // A site whose web space names the shop: opening it points the
+    // synchroniser at the shop, closing it keeps the content, and the site
+    // opened again without the shop shows it at once.
     void contentComesBackWithoutTheShop()
     {
+        setDevelopmentDataFolderForTesting(true);
+        QVERIFY(useWebSpaceOf(mShop));
         QTemporaryDir site;
         {
             WebProject project;
             QVERIFY(project.load(site.path(), true));
+            project.setShopInstallName(QStringLiteral("shop"));
+            QVERIFY(project.save());
+        }
+        {
+            WebProject project;
+            QVERIFY(project.load(site.path(), false));
             WebProject::setCurrent(&project);
             PrestaShopSynchronizer *shop = PrestaShopSynchronizer::current();
-            QVERIFY(shop);
-            shop->setShopUrl(mShop.shopUrl());
+            QCOMPARE(shop, project.shopSynchronizer());
+            QCOMPARE(shop->shopUrl(), mShop.shopUrl());
             QSignalSpy products(shop, QOverload<const QString &>::of(&PrestaShopSynchronizer::productsReceived));
             QSignalSpy tags(shop, &PrestaShopSynchronizer::tagsReceived);
             QSignalSpy layouts(shop, &PrestaShopSynchronizer::layoutsReceived);
+            QSignalSpy categories(shop, &PrestaShopSynchronizer::categoriesReceived);
+            QSignalSpy brands(shop, &PrestaShopSynchronizer::brandsReceived);
             shop->requestContent({"3", "4"}, "de");
-            QTRY_VERIFY_WITH_TIMEOUT(!products.isEmpty() && !tags.isEmpty() && !layouts.isEmpty(), 10000);
-            QVERIFY(shop->saveCacheToDisk());
-            project.close(0);
+            QTRY_VERIFY_WITH_TIMEOUT(!products.isEmpty() && !tags.isEmpty() && !layouts.isEmpty()
+                                         && !categories.isEmpty() && !brands.isEmpty(), 10000);
+            QVERIFY(project.close(0));
             WebProject::setCurrent(mProject);
         }
         mShop.stop();
+        QVERIFY(QFile::exists(site.filePath("$cache/prestashop.cache.json")));
 
         WebProject reopened;
-        QVERIFY(reopened.load(site.path(), true));
+        QVERIFY(reopened.load(site.path(), false));
         WebProject::setCurrent(&reopened);
         PrestaShopSynchronizer *shop = reopened.shopSynchronizer();
-        QVERIFY(QFile::exists(reopened.projectContext().cacheFolder() + "prestashop.cache.json"));
-        QVERIFY(shop->loadCacheFromDisk());
-        shop->setShopUrl(mShop.shopUrl());
+        QCOMPARE(shop->shopUrl(), mShop.shopUrl());
         QCOMPARE(shop->categories("de").size(), 4);
+        QCOMPARE(shop->categories("de").at(2).name, QStringLiteral("    Boots"));
+        QCOMPARE(shop->brands("de").size(), 2);
         QCOMPARE(shop->product("de", 4).name, QStringLiteral("a&b c kit"));
         QCOMPARE(shop->tags("de").size(), 2);
         QCOMPARE(shop->layouts(), QStringList({"A", "a", "b"}));
@@ -445,9 +578,21 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(error.count(), 1, 10000);
         QCOMPARE(shop->categories("de").size(), 4);
         WebProject::setCurrent(mProject);
+        CurrentWebSpace::instance().clear();
+        setDevelopmentDataFolderForTesting(false);
         QVERIFY(mShop.start());
     }
 };
 
-QTEST_MAIN(tst_PrestaShopSynchronizer)
+int main(int argc, char **argv)
+{
+    if (argc > 2 && std::strcmp(argv[1], ChildFlag) == 0) {
+        QApplication app(argc, argv);
+        return loadCacheAsChild(QString::fromLocal8Bit(argv[2]));
+    }
+    QApplication app(argc, argv);
+    QTEST_SET_MAIN_SOURCE_PATH
+    tst_PrestaShopSynchronizer test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_prestashopsynchronizer.moc"
