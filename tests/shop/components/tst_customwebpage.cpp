@@ -183,7 +183,13 @@ private slots:
         QSignalSpy started(page, &QWebPage::loadStarted);
         page->mainFrame()->load(mShop.url("/slow"));
         QTRY_VERIFY_WITH_TIMEOUT(!started.isEmpty(), 10000);
-        QTRY_VERIFY_WITH_TIMEOUT(!mShop.requests().isEmpty(), 10000);
+        const auto slowAsked = [this] {
+            const QList<QJsonObject> requests = mShop.requests();
+            return std::any_of(requests.cbegin(), requests.cend(), [](const QJsonObject &request) {
+                return request.value("path").toString() == QLatin1String("/slow");
+            });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(slowAsked(), 10000);
         QCOMPARE(manager->finishedListeners(), ownListeners + 1);
 
         deleting = true;

@@ -29,6 +29,17 @@ private:
                                     : QVariantMap{{QStringLiteral("timedOut"), true}};
     }
 
+    // What the stub received at path. Requests of earlier tests that the
+    // client gave up on (the slow address) may reach the stub late.
+    QList<QJsonObject> requestsTo(const QString &path) const
+    {
+        QList<QJsonObject> found;
+        for (const QJsonObject &request : mShop.requests())
+            if (request.value("path").toString() == path)
+                found.append(request);
+        return found;
+    }
+
     static JsonSpy *jsonSpy(PrestaShopNetworkManager *manager)
     {
         return new JsonSpy(manager, QOverload<QNetworkReply *, const QVariantMap &, const QByteArray &>::of(
@@ -157,7 +168,7 @@ private slots:
         QCOMPARE(spy->count(), 2);
         // The HTTP layer may send a request again on a fresh connection when
         // the stub closes one early: every copy the stub saw counts.
-        const QList<QJsonObject> requests = mShop.requests();
+        const QList<QJsonObject> requests = requestsTo("/shop/zu/");
         QVERIFY(!requests.isEmpty());
         for (const QJsonObject &request : requests)
             QCOMPARE(request.value("cookie").toString(), QString());
@@ -176,7 +187,7 @@ private slots:
         QCOMPARE(spy->count(), 1);
         // Only the first post reached the stub (maybe twice: the HTTP layer
         // may send it again on a fresh connection), with its query as body.
-        const QList<QJsonObject> requests = mShop.requests();
+        const QList<QJsonObject> requests = requestsTo("/echo");
         QVERIFY(!requests.isEmpty());
         for (const QJsonObject &request : requests) {
             QCOMPARE(request.value("method").toString(), QStringLiteral("POST"));

@@ -216,8 +216,11 @@ private slots:
         QCOMPARE(shop.lastPageNumber(), 2);
         QTRY_COMPARE_WITH_TIMEOUT(products.count(), 2, 10000);
         QCOMPARE(asked.queries("products").size(), 2);
-        // What the shop read out of the address.
-        const QJsonObject get = stubRequests("products").last().value("get").toObject();
+        // What the shop read out of the address of the search (page 2).
+        QJsonObject get;
+        for (const QJsonObject &request : stubRequests("products"))
+            if (request.value("get").toObject().value("pn").toString() == QLatin1String("2"))
+                get = request.value("get").toObject();
         QCOMPARE(get.value("exp").toString(), arrived);
         QCOMPARE(get.keys(), QStringList({"exp", "lang", "pn", "ps", "q", "service"}));
         QVERIFY(shop.products("de").contains(3));
