@@ -623,6 +623,8 @@ void tst_MainWindowPublishing::shopRefreshWithNothingHeldOnlyReloadsTheShopCompo
                 if (QUrlQuery(reply->url()).hasQueryItem("service"))
                     ++shopRequests;
             });
+    // The window's own shop version check may answer with a message box.
+    DialogDriver driver;
 
     const auto place = [&window](const QString &className) -> RenderModule * {
         TestDataBox data;
