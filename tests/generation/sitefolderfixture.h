@@ -43,8 +43,11 @@ public:
 struct SiteFolder
 {
     // A site in languages (multilingual with two or more) whose home page is
-    // "index.wpml".
-    explicit SiteFolder(const QStringList &languages = {QStringLiteral("fr")})
+    // "index.wpml", in a temporary folder or in rootFolder (ending with "/"),
+    // which is then kept.
+    explicit SiteFolder(const QStringList &languages = {QStringLiteral("fr")},
+                        const QString &rootFolder = QString())
+        : keptRoot(rootFolder)
     {
         QDir().mkpath(root());
         TestFiles::writeText(root() + QStringLiteral("web_project.xml"), "<web_project/>");
@@ -57,7 +60,10 @@ struct SiteFolder
         project.createGlobalResources();
     }
 
-    QString root() const { return dir.path() + QStringLiteral("/site/"); }
+    QString root() const
+    {
+        return keptRoot.isEmpty() ? dir.path() + QStringLiteral("/site/") : keptRoot;
+    }
     QString preview() const { return root() + QStringLiteral("$preview/"); }
 
     WebPageData *addPage(const QString &name, bool multilingual = true)
@@ -83,6 +89,7 @@ struct SiteFolder
         return raw;
     }
 
+    const QString keptRoot;
     QTemporaryDir dir;
     WebProject project;
 };

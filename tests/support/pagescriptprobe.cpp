@@ -7,7 +7,8 @@
 
 namespace PageScriptProbe {
 
-HeadlessBrowser::Result show(const QString &pagePath, const QString &reportExpression)
+HeadlessBrowser::Result show(const QString &pagePath, const QString &reportExpression,
+                             const QStringList &extraArguments)
 {
     QString page = QString::fromUtf8(TestFiles::readText(pagePath));
     page.replace(QLatin1String("<head>"),
@@ -32,7 +33,7 @@ HeadlessBrowser::Result show(const QString &pagePath, const QString &reportExpre
         return {};
     return HeadlessBrowser::dumpDom(
         QStringLiteral("http://127.0.0.1:%1/%2").arg(server.port()).arg(copyName),
-        {QStringLiteral("--virtual-time-budget=10000")});
+        QStringList{QStringLiteral("--virtual-time-budget=10000")} + extraArguments);
 }
 
 QString report(const HeadlessBrowser::Result &result)

@@ -13,8 +13,9 @@
 namespace PageScriptProbe {
 
 // result.finished is false when the copy could not be written or served,
-// or the browser did not finish.
-HeadlessBrowser::Result show(const QString &pagePath, const QString &reportExpression);
+// or the browser did not finish. extraArguments go to the browser too.
+HeadlessBrowser::Result show(const QString &pagePath, const QString &reportExpression,
+                             const QStringList &extraArguments = {});
 
 // The report in the browser's document, for failure messages.
 QString report(const HeadlessBrowser::Result &result);

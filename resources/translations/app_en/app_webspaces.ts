@@ -176,12 +176,40 @@
             <translation>Choose a host</translation>
         </message>
         <message>
-            <source>Manual configuration</source>
-            <translation>Manual configuration</translation>
+            <source>Display all hosts</source>
+            <translation>Display all hosts</translation>
         </message>
         <message>
-            <source>How is this web space published?</source>
-            <translation>How is this web space published?</translation>
+            <source>combo_box_select your Internet host</source>
+            <translation>Select your Internet host</translation>
+        </message>
+        <message>
+            <source>Display name aol.us</source>
+            <translation>AOL (United States)</translation>
+        </message>
+        <message>
+            <source>Choose the configuration type to be able to publish your site on Internet and made it visible to everybody.</source>
+            <translation>Choose how your web space is configured, so that your site can be published on the Internet and seen by everybody.</translation>
+        </message>
+        <message>
+            <source>You need own the acces codes of your Web space to continue.</source>
+            <translation>You need the access codes of your web space to continue.</translation>
+        </message>
+        <message>
+            <source>AUTOMATIC CONFIGURATION</source>
+            <translation>AUTOMATIC CONFIGURATION</translation>
+        </message>
+        <message>
+            <source>Choose here your country and your ( integrate host from your prodiver or third party one).</source>
+            <translation>Choose your country, then your hosting provider (the one of your Internet access or another one).</translation>
+        </message>
+        <message>
+            <source>MANUAL CONFIGURATION</source>
+            <translation>MANUAL CONFIGURATION</translation>
+        </message>
+        <message>
+            <source>Ticks this box to configure yourself your publication parameters (if by example your provider is not available in the left part).</source>
+            <translation>Tick this box to enter the publication settings yourself (for example when your provider is not listed on the left).</translation>
         </message>
     </context>
 </TS>

@@ -173,6 +173,24 @@
         </message>
     </context>
     <context>
+        <name>TrelmModuleVideo</name>
+        <message>
+            <source>Video properties</source>
+            <translation>Video properties</translation>
+        </message>
+    </context>
+    <context>
+        <name>inspect_video_generalClass</name>
+        <message>
+            <source>inspect_video_generalClass</source>
+            <translation>Embedded video</translation>
+        </message>
+        <message>
+            <source>Paste below the code of your video</source>
+            <translation>Paste below the video's embed code, its YouTube address or its id</translation>
+        </message>
+    </context>
+    <context>
         <name>TrelmModuleVideoV3</name>
         <message>
             <source>Video properties</source>

@@ -58,4 +58,42 @@
             <translation>Swiss franc</translation>
         </message>
     </context>
+    <context>
+        <name>ProgressiveValuesEditor</name>
+        <message>
+            <source>Add a new value...</source>
+            <translation>Add a step...</translation>
+        </message>
+        <message>
+            <source>Edit the current value...</source>
+            <translation>Edit the selected step...</translation>
+        </message>
+        <message>
+            <source>Remove the current value...</source>
+            <translation>Remove the selected step</translation>
+        </message>
+        <message>
+            <source>Information...</source>
+            <translation>Information</translation>
+        </message>
+        <message>
+            <source>An entry with the same value already exists.</source>
+            <translation>A step with this threshold already exists.</translation>
+        </message>
+        <message>
+            <source>Please use another value entry.</source>
+            <translation>Please enter another threshold.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UIProgressiveValueEditor</name>
+        <message>
+            <source>If &lt;b&gt;total %1&lt;/b&gt; of the card is greater than</source>
+            <translation>If the &lt;b&gt;cart's total %1&lt;/b&gt; is greater than</translation>
+        </message>
+        <message>
+            <source>then shipping amount is</source>
+            <translation>the shipping cost is</translation>
+        </message>
+    </context>
 </TS>

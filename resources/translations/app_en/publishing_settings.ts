@@ -181,22 +181,114 @@
     <context>
         <name>PublicationSettingsFolder</name>
         <message>
-            <source>The sub-folders under which several sites share this web space cannot be edited in this version yet.</source>
-            <translation>The sub-folders under which several sites share this web space cannot be edited in this version yet.</translation>
+            <source>Define here adress of your site by typing subfolder name</source>
+            <translation>Define the address of your site by typing a sub-folder name</translation>
+        </message>
+        <message>
+            <source>Enable subfolders / multisite</source>
+            <translation>Enable sub-folders / multisite</translation>
+        </message>
+        <message>
+            <source>Web site count :</source>
+            <translation>Web site count:</translation>
+        </message>
+        <message>
+            <source>Sub folder name :</source>
+            <translation>Sub-folder name:</translation>
+        </message>
+        <message>
+            <source>The sequence (x) will be replaced by a number matching your site
+This sequence is mandatory if you put more than one website on this web space</source>
+            <translation>The sequence (x) will be replaced by the number of each site.
+This sequence is mandatory when you put more than one web site on this web space.</translation>
+        </message>
+        <message>
+            <source>This sub folder name is not valid.</source>
+            <translation>This sub-folder name is not valid: use folder names made of letters, digits and . _ ( ) - separated by /, none of them . or ..</translation>
         </message>
     </context>
     <context>
         <name>PublicationSettingsDatabase</name>
         <message>
-            <source>The database of this web space cannot be edited in this version yet.</source>
-            <translation>The database of this web space cannot be edited in this version yet.</translation>
+            <source>Manage your Web space database.</source>
+            <translation>Manage your web space's database.</translation>
+        </message>
+        <message>
+            <source>The database aviability on some providers allow to benefits advanced services (Blogs, etc.)</source>
+            <translation>A database offered by your provider lets your site use advanced services (blogs, etc.).</translation>
+        </message>
+        <message>
+            <source>SQL Driver :</source>
+            <translation>SQL driver:</translation>
+        </message>
+        <message>
+            <source>SQL Host :</source>
+            <translation>SQL host:</translation>
+        </message>
+        <message>
+            <source>Port</source>
+            <translation>Port</translation>
+        </message>
+        <message>
+            <source>SQL Database :</source>
+            <translation>SQL database:</translation>
+        </message>
+        <message>
+            <source>SQL Login :</source>
+            <translation>SQL login:</translation>
+        </message>
+        <message>
+            <source>SQL Password :</source>
+            <translation>SQL password:</translation>
         </message>
     </context>
     <context>
         <name>PublicationSettingsEmail</name>
         <message>
-            <source>The e-mail settings of the published forms cannot be edited in this version yet.</source>
-            <translation>The e-mail settings of the published forms cannot be edited in this version yet.</translation>
+            <source>Manage your Web mail properties.</source>
+            <translation>Manage your web mail properties.</translation>
+        </message>
+        <message>
+            <source>The mail function on your hoster may have some restriction.
+You can customize php "header" of the mail function by adding some headers variables</source>
+            <translation>The mail function of your hosting provider may have some restrictions.
+You can customize the PHP "header" of the mail function by adding header variables.</translation>
+        </message>
+        <message>
+            <source>Default email adress</source>
+            <translation>Default e-mail address</translation>
+        </message>
+        <message>
+            <source>Add a new variable</source>
+            <translation>Add a new variable</translation>
+        </message>
+        <message>
+            <source>Remove the variable</source>
+            <translation>Remove the variable</translation>
+        </message>
+        <message>
+            <source>Additional mail header</source>
+            <translation>Additional mail header</translation>
+        </message>
+        <message>
+            <source>Set default mail parameters</source>
+            <translation>Set default mail parameters</translation>
+        </message>
+        <message>
+            <source>Disable php mail warning</source>
+            <translation>Disable the PHP mail warning</translation>
+        </message>
+        <message>
+            <source>New_variable_%1</source>
+            <translation>New_variable_%1</translation>
+        </message>
+        <message>
+            <source>The default email address is not valid.</source>
+            <translation>The default e-mail address is not valid.</translation>
+        </message>
+        <message>
+            <source>Are you sure you want set defaut email parameters ?</source>
+            <translation>Are you sure you want to set the default e-mail parameters?</translation>
         </message>
     </context>
     <context>
@@ -239,8 +331,48 @@
             <translation>Advanced</translation>
         </message>
         <message>
-            <source>Publishing into a local folder cannot be set up in this version yet.</source>
-            <translation>Publishing into a local folder cannot be set up in this version yet.</translation>
+            <source>Local Publication</source>
+            <translation>Local Publication</translation>
+        </message>
+        <message>
+            <source>If you have security problem, you can choose to publish locally and then upload the files yourself. For so choose a target path.</source>
+            <translation>If you have security problems, you can publish locally and then upload the files yourself. To do so, choose a target folder.</translation>
+        </message>
+        <message>
+            <source>Publish Locally</source>
+            <translation>Publish Locally</translation>
+        </message>
+        <message>
+            <source>Local Path :</source>
+            <translation>Local folder:</translation>
+        </message>
+        <message>
+            <source>Choose a path to put your web site</source>
+            <translation>Choose a folder to put your web site in</translation>
+        </message>
+        <message>
+            <source>This path doesn't exists</source>
+            <translation>This folder doesn't exist</translation>
+        </message>
+        <message>
+            <source>Please correct the path and retry.</source>
+            <translation>Please correct the folder and retry.</translation>
+        </message>
+        <message>
+            <source>This path is not valid</source>
+            <translation>This folder is not valid</translation>
+        </message>
+        <message>
+            <source>Please choose another one and retry.</source>
+            <translation>Please choose another one and retry.</translation>
+        </message>
+        <message>
+            <source>This path is not writable</source>
+            <translation>This folder is not writable</translation>
+        </message>
+        <message>
+            <source>Please check your permissions.</source>
+            <translation>Please check your permissions.</translation>
         </message>
     </context>
 </TS>

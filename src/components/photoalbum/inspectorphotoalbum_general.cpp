@@ -4,6 +4,7 @@
 #include "app/shell/widgetlayouthelpers.h"
 #include "components/photoalbum/photoalbumimagesview.h"
 #include "components/photoalbum/photoalbumimagesviewitem.h"
+#include "components/photoalbum/photoalbumthumbnailpropertiesdlg.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "components/photoalbum/trelmmodulephotoalbum.h"
@@ -249,8 +250,21 @@ void InspectorPhotoAlbum_general::downCurrentImage()
 
 void InspectorPhotoAlbum_general::editCurrentPhotoProperties()
 {
-    // The dialog that edits one photo is not part of the editor yet: the
-    // button and the double click open nothing.
+    PhotoAlbumImagesView *list = ui->treeview_images;
+    if (!mAlbum || !list->currentItem())
+        return;
+    PhotoAlbumThumbnailPropertiesDlg dialog(view(), mCurrentLanguage, list);
+    if (dialog.exec() == QDialog::Accepted) {
+        commitImageList(true);
+        return;
+    }
+    // Previous and Next have already written their pictures into the rows:
+    // the rows go back to the album, so that no later commit of the list
+    // (a move, a removal) stores what the user cancelled.
+    const int current = list->currentRow();
+    reloadImageList();
+    if (current >= 0 && current < list->count())
+        list->setCurrentRow(current);
 }
 
 void InspectorPhotoAlbum_general::on_treeview_images_itemSelectionChanged()

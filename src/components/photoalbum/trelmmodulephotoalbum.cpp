@@ -5,6 +5,7 @@
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/foundation/imageloadrequest.h"
+#include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "generation/librariesresource.h"
 #include "generation/photoalbumgridmetrics.h"
@@ -52,6 +53,20 @@ TrelmModulePhotoAlbum::TrelmModulePhotoAlbum()
 }
 
 TrelmModulePhotoAlbum::~TrelmModulePhotoAlbum() = default;
+
+void TrelmModulePhotoAlbum::refreshDefinitionFiles(WysiwygPropertiesManager *manager)
+{
+    if (!manager)
+        return;
+    const QList<WysiwygModuleGeneric *> edited = manager->modules();
+    for (WysiwygModuleGeneric *module : edited) {
+        if (!qobject_cast<TrelmModulePhotoAlbum *>(module))
+            continue;
+        if (auto *album = dynamic_cast<TrelmDataPhotoAlbum *>(module->referenceData()))
+            album->refreshDefinitionFile();
+    }
+    manager->notifyPropertyChanged();
+}
 
 TrelmDataPhotoAlbum *TrelmModulePhotoAlbum::album() const
 {

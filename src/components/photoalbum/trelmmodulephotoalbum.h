@@ -8,6 +8,7 @@
 
 class AsyncImageLoader;
 class TrelmDataPhotoAlbum;
+class WysiwygPropertiesManager;
 
 // The editor object of a photo album. Over the rendering of the album's
 // HTML it draws, for an album of the site's own pictures, the thumbnails of
@@ -44,6 +45,12 @@ public:
     // The prepared preview of key (a picture's name, or "$first_image");
     // the empty values when none is held.
     PhotoAlbumPreviewImage previewImage(const QString &key) const;
+
+    // Renews the definition file reference of the edited copy of every
+    // album the manager edits, then records the change: an inspector widget
+    // bound to several selected albums changed all of them, and each one's
+    // gallery must be published again.
+    static void refreshDefinitionFiles(WysiwygPropertiesManager *manager);
 
 public slots:
     void onFinishImagesLoading();

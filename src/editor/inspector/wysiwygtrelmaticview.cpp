@@ -31,10 +31,14 @@
 #include "components/media/inspectorflash_variables.h"
 #include "components/media/inspectorsound_design.h"
 #include "components/media/inspectorsound_general.h"
+#include "components/media/inspectorvideo_general.h"
 #include "components/media/inspectorvideo_generalv3.h"
 #include "components/menu/inspectordynmenu_design.h"
 #include "components/menu/inspectordynmenu_general.h"
+#include "components/photoalbum/inspectorphotoalbum_comments.h"
+#include "components/photoalbum/inspectorphotoalbum_diaporama.h"
 #include "components/photoalbum/inspectorphotoalbum_general.h"
+#include "components/photoalbum/inspectorphotoalbum_settings1.h"
 #include "components/text/inspectorrichtext.h"
 #include "components/text/inspectortext_general.h"
 #include "editor/scene/inspectorbackground.h"
@@ -292,12 +296,16 @@ void WysiwygTrelmaticView::createInspectorSheets()
     registerSheet<InspectorButton_general>(pageInspector);
     registerSheet<InspectorButton_text>(pageInspector);
     registerSheet<InspectorPhotoAlbum_general>(pageInspector);
+    registerSheet<InspectorPhotoAlbum_settings1>(pageInspector);
+    registerSheet<InspectorPhotoAlbum_diaporama>(pageInspector);
+    registerSheet<InspectorPhotoAlbum_comments>(pageInspector);
     registerSheet<InspectorText_general>(pageInspector);
     registerSheet<InspectorRichText>(pageInspector);
     registerSheet<InspectorFlash_general>(pageInspector);
     registerSheet<InspectorFlash_variables>(pageInspector);
     registerSheet<InspectorSound_general>(pageInspector);
     registerSheet<InspectorSound_design>(pageInspector);
+    registerSheet<InspectorVideo_general>(pageInspector);
     registerSheet<InspectorVideo_generalV3>(pageInspector);
     registerSheet<InspectorFrame_general>(pageInspector);
     registerSheet<InspectorHtml_general>(pageInspector);

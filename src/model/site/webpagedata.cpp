@@ -567,7 +567,8 @@ bool isLegacyComponentClass(const QString &className)
                        "WebCompFormDataV3,WebCompAnchorData,WebCompFlashData,"
                        "WebCompFlashVideoData,WebCompFlashSoundData,WebCompAdvButtonData,"
                        "WebCompRichTextData,WebCompSoundData,WebCompVideoData,"
-                       "WebCompSlideshowData,WebCompGalleryData,WebCompButtonData")
+                       "WebCompSlideshowData,WebCompGalleryData,WebCompButtonData,"
+                       "WebCompVideoDataV3")
             .split(QLatin1Char(','));
     return classes.contains(className);
 }

@@ -2,11 +2,13 @@
 
 #include "publishing/settings/publicationsettingspage.h"
 
-// The Multisite Management page: the sub-folder under which each site of the
-// web space is published.
-//
-// This version doesn't edit them yet: the page says so, and the record
-// keeps what it holds.
+namespace Ui {
+class PublicationSettingsFolder;
+}
+
+// The Multisite Management page: whether the web space holds several sites,
+// how many (1 to 10), and the sub-folder each is published into, in which
+// "(x)" stands for the site's number.
 class PublicationSettingsFolder : public PublicationSettingsPage
 {
     Q_OBJECT
@@ -17,7 +19,22 @@ public:
 
     bool loadSettings(CustomConnexionSettings *settings) override;
     bool validateSettings(CustomConnexionSettings *settings, bool silent) override;
-    // "enabled" and "path": whether the sites have sub-folders, and their
-    // pattern.
+    // "enabled", "count" and "path", as validation would store them.
     QVariantMap pageValues(bool silent) override;
+
+    // Whether name is a sub-folder the sites may be published into: folder
+    // names joined by "/", none of them "." or "..", not starting with "/".
+    static bool isValidSubFolder(const QString &name);
+
+public slots:
+    virtual void retranslateUi();
+
+protected:
+    void changeEvent(QEvent *event) override;
+
+private slots:
+    void on_cbMultisiteCount_activated(int index);
+
+private:
+    Ui::PublicationSettingsFolder *ui = nullptr;
 };

@@ -19,6 +19,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include "support/hostchooserclicks.h"
 #include "support/modaldialogwatcher.h"
 #include "support/webspacepropertiesfiller.h"
 #include "support/testfiles.h"
@@ -320,6 +321,8 @@ void TestUsersChoiceDlg::editingPublicationSettings()
     ModalDialogWatcher watcher;
     watcher.setHandler([](QWidget *dialog, const QString &) {
         // The host chosen, then the connection typed.
+        if (dialog->inherits("UIChooseHost"))
+            return HostChooserClicks::acceptManual(dialog);
         WebSpacePropertiesFiller::typeConnection(dialog, "ftp.example", "joe");
         return ModalDialogWatcher::clickButton(dialog, "OK");
     });

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/hostchooserclicks.h"
 #include "support/modaldialogwatcher.h"
 #include "support/webspacepropertiesfiller.h"
 #include "support/testfiles.h"
@@ -110,7 +111,7 @@ void TestEditPublicationSettings::providerChoice()
     ModalDialogWatcher watcher;
     watcher.setHandler([&](QWidget *dialog, const QString &) {
         if (qobject_cast<UIChooseHost *>(dialog))
-            return chooserAccepted && ModalDialogWatcher::clickButton(dialog, "OK");
+            return chooserAccepted && HostChooserClicks::acceptManual(dialog);
         if (auto *properties = qobject_cast<UIWebSiteProperties *>(dialog)) {
             shownTab = properties->property("tabIndex").toInt();
             return WebSpacePropertiesFiller::typeConnection(dialog, "ftp.example", "joe")
@@ -136,7 +137,7 @@ void TestEditPublicationSettings::cancellingTheDialogStoresNothing()
     ModalDialogWatcher watcher;
     watcher.setHandler([](QWidget *dialog, const QString &) {
         // The provider is chosen, then the properties dialog cancelled.
-        return qobject_cast<UIChooseHost *>(dialog) && ModalDialogWatcher::clickButton(dialog, "OK");
+        return qobject_cast<UIChooseHost *>(dialog) && HostChooserClicks::acceptManual(dialog);
     });
     QVERIFY(!user.editPublicationSettings(nullptr, QString()));
     QCOMPARE(watcher.seen().size(), 2);
@@ -186,6 +187,8 @@ void TestEditPublicationSettings::touchedFiles()
     CustomConnexionSettings stored;
     stored.setHostCode("custom");
     stored.setInternetAdress("http://example.org");
+    // As the dialog stores it: its Database page always turns the database on.
+    stored.sqlSettings.enabled = true;
     user.setPublicationSettings(stored);
     ModalDialogWatcher watcher;
     watcher.setHandler([&](QWidget *dialog, const QString &) {
@@ -197,7 +200,7 @@ void TestEditPublicationSettings::touchedFiles()
             WebSpacePropertiesFiller::typeInto(dialog, "leGeneralManualImposedUrl",
                                                "http://example.net/");
         else if (change == "email")
-            properties->publicationSettings().setDefaultEmail("new@example.org");
+            WebSpacePropertiesFiller::typeInto(dialog, "leDefaultEmail", "new@example.org");
         return ModalDialogWatcher::clickButton(dialog, "OK");
     });
     QVERIFY(user.editPublicationSettings(nullptr, QString()));

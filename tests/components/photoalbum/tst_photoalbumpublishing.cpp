@@ -2,6 +2,8 @@
 #include "generation/sitefolderfixture.h"
 
 #include "components/photoalbum/inspectorphotoalbum_general.h"
+#include "components/photoalbum/inspectorphotoalbum_settings1.h"
+#include "components/photoalbum/photoalbumthumbnailpropertiesdlg.h"
 #include "components/photoalbum/photoalbumimagesview.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "editor/inspector/wysiwygview.h"
@@ -16,6 +18,7 @@
 #include "publishing/publisher/websitesynchronizationstatus.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
+#include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
 
@@ -24,7 +27,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QRegularExpression>
+#include <QToolButton>
 #include <QtTest>
 
 // A classic album of three pictures placed on a page of a two-language
@@ -38,6 +44,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void placedSavedPublishedAndShown();
+    void turnedSlideShowPublished();
 
 private:
     QString m_previousFolder;
@@ -55,12 +62,15 @@ public:
     QString currentLanguage() const override { return QStringLiteral("en"); }
 
     InspectorPhotoAlbum_general *general = nullptr;
+    InspectorPhotoAlbum_settings1 *settings = nullptr;
 
 protected:
     void createInspectorSheets() override
     {
         general = new InspectorPhotoAlbum_general(inspector());
         inspector()->addSheet(general);
+        settings = new InspectorPhotoAlbum_settings1(inspector());
+        inspector()->addSheet(settings);
     }
 };
 
@@ -263,6 +273,135 @@ void TestPhotoAlbumPublishing::placedSavedPublishedAndShown()
     const QRegularExpression box(QStringLiteral("gallery (-?[\\d.]+) (-?[\\d.]+) 400 320\\n"));
     QVERIFY2(box.match(dom).hasMatch(), qPrintable(report));
     QVERIFY2(dom.contains(QLatin1String("images 3 en: plain.gif 4")), qPrintable(report));
+    WebProject::setCurrent(nullptr);
+}
+
+// A slide-show album whose second picture the user turned through the
+// photo properties dialog: saved, read again, published and shown.
+void TestPhotoAlbumPublishing::turnedSlideShowPublished()
+{
+    SiteFolder site({QStringLiteral("fr"), QStringLiteral("en")});
+    site.project.staticFiles()->rebuild();
+    WebProject::setCurrent(&site.project);
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    const QString images = site.project.projectContext().imagesFolder();
+    QVERIFY(QDir().mkpath(images));
+    const QStringList pictures{"one.jpg", "two.jpg", "three.jpg"};
+    for (const QString &name : pictures)
+        QVERIFY(TestFiles::gradientImage(QSize(1200, 900)).save(images + name));
+
+    QWidget window;
+    auto *view = new PageView(&window);
+    view->setInspectorParent(&window);
+    view->attachScene(new WysiwygScene(view));
+    WysiwygScene &scene = *view->scene();
+    scene.setSceneRect(0, 0, 1000, 1000);
+    view->resetEditor();
+    window.show();
+    WysiwygComponent *item = scene.componentById(scene.createComponent(
+        QStringLiteral("TrelmDataPhotoAlbum"), TrelmDataPhotoAlbum().toXmlString("dump", true), true,
+        QString(), true));
+    QVERIFY(item);
+    item->setSelected(true);
+    auto *placed = dynamic_cast<TrelmDataPhotoAlbum *>(item->componentData());
+    QVERIFY(placed);
+    view->general->setImageChooser([&pictures](QWidget *) { return pictures; });
+    QMetaObject::invokeMethod(view->general, "addImage");
+    QCOMPARE(placed->img_collection.imageNames(), pictures);
+
+    // The slide-show type chosen on the gallery page.
+    auto *types = view->settings->findChild<QComboBox *>(QStringLiteral("cb_gallery_type"));
+    QVERIFY(types);
+    types->setCurrentIndex(2);
+    emit types->activated(2);
+    QCOMPARE(placed->design.gallery_type, int(PhotoAlbumDesign::DiaporamaAuto));
+    // Pictures keep their proportions instead of filling the album's box.
+    auto *fit = view->settings->findChild<QCheckBox *>(QStringLiteral("cb_crop_slideshow_image"));
+    QVERIFY(fit && fit->isChecked());
+    fit->click();
+    QVERIFY(!placed->design.fit_image_to_slideshow);
+
+    // The second picture turned clockwise in the photo properties dialog.
+    PhotoAlbumImagesView *list = view->general->imagesView();
+    list->setCurrentRow(1);
+    ModalDialogWatcher watcher;
+    bool turned = false;
+    watcher.setHandler([&turned](QWidget *dialog, const QString &) {
+        if (!qobject_cast<PhotoAlbumThumbnailPropertiesDlg *>(dialog) || turned)
+            return false;
+        turned = true;
+        for (QToolButton *button : dialog->findChildren<QToolButton *>()) {
+            if (button->toolTip() == QLatin1String("Rotate clockwise"))
+                button->click();
+        }
+        return QMetaObject::invokeMethod(dialog, "accept");
+    });
+    view->general->editCurrentPhotoProperties();
+    QVERIFY(turned);
+    placed = dynamic_cast<TrelmDataPhotoAlbum *>(item->componentData());
+    QCOMPARE(placed->img_collection.at(1).thumbnailRotation(), 90);
+    QCOMPARE(placed->img_collection.at(1).sl_img.transformation().rotation(), 90);
+    home->components().append(placed->clone());
+
+    // Saved and read again: the type and the turn are kept.
+    QString error;
+    QVERIFY2(home->save(&error), qPrintable(error));
+    site.project.pageCache()->clear();
+    auto *reread = new WebPageData(&site.project, QStringLiteral("index.wpml"));
+    QVERIFY2(reread->load(QString(), &error), qPrintable(error));
+    site.project.pageCache()->insert(QStringLiteral("index.wpml"), reread);
+    auto *album = reread->components().isEmpty() ? nullptr : dynamic_cast<TrelmDataPhotoAlbum *>(reread->components().at(0));
+    QVERIFY(album);
+    QCOMPARE(album->design.gallery_type, int(PhotoAlbumDesign::DiaporamaAuto));
+    QCOMPARE(album->img_collection.at(1).sl_img.transformation().rotation(), 90);
+    QCOMPARE(album->img_collection.at(0).sl_img.transformation().rotation(), 0);
+
+    // Published: a slide show needs its slide-show images only.
+    WebSiteSynchronizationStatus status;
+    PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), true);
+    {
+        ProjectGeneration run(nullptr, &info, &status);
+        run.generate_1();
+        QVERIFY(run.generate_2());
+        QVERIFY(run.failedFiles().isEmpty());
+    }
+    const QString out = site.preview() + album->imageFolder();
+    const QStringList published =
+        QDir(out).entryList({"*.jpg", "*.jpeg", "*.png", "*.gif"}, QDir::Files, QDir::Name);
+    QCOMPARE(published, QStringList({"sl_one.jpg", "sl_three.jpg", "sl_two.jpg"}));
+    const QSize upright = decodedSize(out + "sl_one.jpg");
+    const QSize turnedSize = decodedSize(out + "sl_two.jpg");
+    QVERIFY(upright.isValid() && turnedSize.isValid() && decodedSize(out + "sl_three.jpg").isValid());
+    const auto text = [](const QSize &size) {
+        return QStringLiteral("%1 x %2").arg(size.width()).arg(size.height());
+    };
+    QVERIFY2(upright.width() > upright.height(), qPrintable(text(upright)));
+    QVERIFY2(turnedSize.height() > turnedSize.width(), qPrintable(text(turnedSize)));
+
+    // Shown by a browser without a script error.
+    const QString pageFile = site.project.pageHtmlFileName(reread, QStringLiteral("en"), true);
+    QString page = QString::fromUtf8(TestFiles::readText(site.preview() + pageFile));
+    QVERIFY2(page.contains(QLatin1String("zu-gallery")), qPrintable(pageFile));
+    page.replace(QLatin1String("<head>"),
+                 QLatin1String("<head><script>window.zuErrors = [];"
+                               "window.onerror = function (m) { window.zuErrors.push(m); };"
+                               "</script>"));
+    page.replace(QLatin1String("</body>"),
+                 QLatin1String("<pre id=\"report\"></pre><script>\n"
+                               "window.addEventListener('load', function () {\n"
+                               "  document.getElementById('report').textContent = 'errors '\n"
+                               "    + window.zuErrors.length + ' ' + window.zuErrors.join('|');\n"
+                               "});\n"
+                               "</script></body>"));
+    QVERIFY(TestFiles::writeText(site.preview() + "zz_slides.html", page.toUtf8()));
+    MiniHttpServer server;
+    QVERIFY(server.serve(site.preview() + "zz_slides.html"));
+    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
+        QStringLiteral("http://127.0.0.1:%1/zz_slides.html").arg(server.port()),
+        {"--virtual-time-budget=10000"});
+    QVERIFY2(browser.finished, "chromium is needed for this test");
+    const QString report = browser.dom.mid(browser.dom.indexOf(QLatin1String("id=\"report\"")), 300);
+    QVERIFY2(browser.dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
     WebProject::setCurrent(nullptr);
 }
 

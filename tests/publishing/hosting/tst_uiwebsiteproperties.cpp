@@ -28,6 +28,7 @@
 #include "support/helpcollectionfixture.h"
 #include "support/interfacetexts.h"
 #include "support/messageboxanswerer.h"
+#include "support/hostchooserclicks.h"
 #include "support/modaldialogwatcher.h"
 #include "support/webspacepropertiesfiller.h"
 #include "testpaths.h"
@@ -213,8 +214,10 @@ void TestUIWebSiteProperties::offeredTabs_data()
                                         << "wPrestaShop";
     QTest::newRow("shop page, shop off: last tab") << "custom" << false << "wPrestaShop"
                                                    << noShop << "wMail";
-    QTest::newRow("shop page under a provider") << "alpha" << true << "wPrestaShop" << noShop
-                                                << "wMail";
+    // The provider leaves none of the database values to the user.
+    QTest::newRow("shop page under a provider")
+        << "alpha" << true << "wPrestaShop" << QStringList{"wGeneral", "wFolder", "wMail"}
+        << "wMail";
     QTest::newRow("mail page") << "custom" << true << "wMail" << all << "wMail";
     QTest::newRow("no page") << "custom" << true << QString() << all << "wGeneral";
     QTest::newRow("unknown page") << "custom" << true << "wNothing" << all << "wGeneral";
@@ -569,9 +572,7 @@ void TestUIWebSiteProperties::changeOfHost()
         if (qobject_cast<UIChooseHost *>(dialog)) {
             if (chosen.isEmpty())
                 return false;
-            auto *hosts = dialog->findChild<QComboBox *>("cbHosts");
-            hosts->setCurrentIndex(hosts->findText(chosen));
-            return ModalDialogWatcher::clickButton(dialog, "OK");
+            return HostChooserClicks::acceptProvider(dialog, "Display all hosts", chosen);
         }
         return ModalDialogWatcher::clickButton(dialog, answer);
     });

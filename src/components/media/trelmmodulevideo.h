@@ -1,0 +1,26 @@
+#pragma once
+
+#include "editor/scene/trelmmodulegeneric.h"
+
+// The editor object of the embed-code video. The video never plays in the
+// editor: the component is drawn as its icon.
+class TrelmModuleVideo : public TrelmModuleGeneric
+{
+    Q_OBJECT
+
+public:
+    TrelmModuleVideo();
+    ~TrelmModuleVideo() override;
+
+    // A component the user has just placed is 260 × 220.
+    void initComponent(bool isNew) override;
+    // Never smaller than 100 × 100.
+    void geometryChanged(const QString &reason) override;
+    // No property change moves or resizes the component.
+    bool onPropertyChanged(QObject *sender, WysiwygDataGeneric *data,
+                           WysiwygDataGeneric *referenceData) override;
+    void paintComponent(QPainter *painter) override;
+    void sizeChanged() override;
+    QStringList inspectorSheetNames() const override;
+    QString inspectorTitle() const override;
+};

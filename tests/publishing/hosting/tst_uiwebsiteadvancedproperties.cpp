@@ -1,0 +1,150 @@
+#include "publishing/hosting/uiwebsiteadvancedproperties.h"
+
+#include "app/settings/applicationsettings.h"
+
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include "support/messageboxanswerer.h"
+
+class TestUIWebSiteAdvancedProperties : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void startsFromTheGivenValues();
+    void folderChecks_data();
+    void folderChecks();
+    void unwritableFolder();
+    void notResizable();
+
+private:
+    // Runs the dialog's OK on a path; the warnings it showed.
+    QStringList pressOk(UIWebSiteAdvancedProperties &dialog, const QString &path);
+
+    QTemporaryDir m_config;
+    QTemporaryDir m_dir;
+    std::unique_ptr<QTemporaryDir> m_insideProgram;
+};
+
+void TestUIWebSiteAdvancedProperties::initTestCase()
+{
+    QVERIFY(m_config.isValid());
+    qputenv("XDG_CONFIG_HOME", m_config.path().toLocal8Bit());
+    QVERIFY(m_dir.isValid());
+    QDir root(m_dir.path());
+    QVERIFY(root.mkpath("data/Shop"));
+    QVERIFY(root.mkpath("site"));
+    QVERIFY(root.mkpath("datasibling"));
+    QVERIFY(QFile::link(root.filePath("data/Shop"), root.filePath("link-into-data")));
+    ApplicationSettings::instance().setCustomDataFolder(root.filePath("data"));
+    m_insideProgram = std::make_unique<QTemporaryDir>(QCoreApplication::applicationDirPath()
+                                                      + "/advanced-XXXXXX");
+    QVERIFY(m_insideProgram->isValid());
+}
+
+QStringList TestUIWebSiteAdvancedProperties::pressOk(UIWebSiteAdvancedProperties &dialog,
+                                                     const QString &path)
+{
+    dialog.findChild<QLineEdit *>("leLocalPath")->setText(path);
+    MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
+    dialog.findChild<QDialogButtonBox *>("dbbButtons")->button(QDialogButtonBox::Ok)->click();
+    return answerer.boxes();
+}
+
+void TestUIWebSiteAdvancedProperties::startsFromTheGivenValues()
+{
+    UIWebSiteAdvancedProperties local(nullptr, 1, "/some/where");
+    QVERIFY(local.publishLocally());
+    QCOMPARE(local.localPath(), QStringLiteral("/some/where"));
+    QCOMPARE(local.findChild<QWidget *>("tbBrowse")->property("text").toString(),
+             QStringLiteral("..."));
+    UIWebSiteAdvancedProperties remote(nullptr, 2, QString());
+    QVERIFY(!remote.publishLocally());
+}
+
+void TestUIWebSiteAdvancedProperties::folderChecks_data()
+{
+    QTest::addColumn<bool>("local");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("kept");
+
+    const QString base = m_dir.path();
+    const QString invalid = "|This path is not valid|Please choose another one and retry.";
+    QTest::newRow("not local: anything") << false << " nowhere\\at\\all " << ""
+                                         << "nowhere/at/all/";
+    QTest::newRow("writable folder, backslashes and blanks")
+        << true << "  " + QString(base).replace('/', '\\') + "\\site\\..\\site " << ""
+        << base + "/site/";
+    QTest::newRow("sibling of the data folder") << true << base + "/datasibling" << ""
+                                                << base + "/datasibling/";
+    QTest::newRow("missing") << true << base + "/missing"
+                             << "|This path doesn't exists|Please correct the path and retry."
+                             << base + "/missing";
+    QTest::newRow("empty") << true << "  "
+                           << "|This path doesn't exists|Please correct the path and retry."
+                           << "  ";
+    QTest::newRow("root") << true << "/" << invalid << "/";
+    QTest::newRow("inside the program's folder") << true << m_insideProgram->path() << invalid
+                                                 << m_insideProgram->path();
+    QTest::newRow("the data folder") << true << base + "/data" << invalid << base + "/data";
+    QTest::newRow("inside the data folder") << true << base + "/data/Shop/" << invalid
+                                            << base + "/data/Shop/";
+    QTest::newRow("link into the data folder") << true << base + "/link-into-data" << invalid
+                                               << base + "/link-into-data";
+}
+
+void TestUIWebSiteAdvancedProperties::folderChecks()
+{
+    QFETCH(bool, local);
+    QFETCH(QString, typed);
+    QFETCH(QString, warning);
+    QFETCH(QString, kept);
+
+    UIWebSiteAdvancedProperties dialog(nullptr, local ? 1 : 0, QString());
+    dialog.show();
+    const QStringList boxes = pressOk(dialog, typed);
+    QCOMPARE(boxes, warning.isEmpty() ? QStringList() : QStringList(warning));
+    QCOMPARE(dialog.result(), int(warning.isEmpty() ? QDialog::Accepted : QDialog::Rejected));
+    QCOMPARE(dialog.isVisible(), !warning.isEmpty());
+    QCOMPARE(dialog.localPath(), kept);
+    QCOMPARE(dialog.publishLocally(), local);
+}
+
+void TestUIWebSiteAdvancedProperties::unwritableFolder()
+{
+    if (geteuid() == 0)
+        QSKIP("Every folder is writable for root.");
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir("locked"));
+    const QString locked = dir.filePath("locked");
+    QVERIFY(QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner));
+    UIWebSiteAdvancedProperties dialog(nullptr, 1, QString());
+    dialog.show();
+    QCOMPARE(pressOk(dialog, locked),
+             QStringList("|This path is not writable|Please check your permissions."));
+    QVERIFY(dialog.isVisible());
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestUIWebSiteAdvancedProperties::notResizable()
+{
+    UIWebSiteAdvancedProperties dialog(nullptr, 1, QString());
+    QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
+    QCOMPARE(dialog.findChild<QGroupBox *>("gbPublishLocally")->font().pixelSize(), 11);
+    QVERIFY(dialog.findChild<QGroupBox *>("gbPublishLocally")->font().bold());
+}
+
+QTEST_MAIN(TestUIWebSiteAdvancedProperties)
+#include "tst_uiwebsiteadvancedproperties.moc"

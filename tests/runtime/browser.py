@@ -1,0 +1,280 @@
+"""The browser bench of the generated sites' scripts.
+
+A test module holds one or more BrowserTestCase classes, each naming the
+fixture site it needs (built by runtime_site with the real components and
+generation, see runtime_site.cpp) and served by the preview server. One
+headless Chromium, driven through chromedriver, serves the whole module.
+It resolves no host but 127.0.0.1, and every SEVERE entry of its console
+log fails the test that was running.
+
+    class TestSomething(browser.BrowserTestCase):
+        fixture = 'links'
+
+        def test_it(self):
+            self.open('index.html')
+            self.assertEqual(self.js('return Translator.m_lang'), 'fr')
+"""
+
+import atexit
+import os
+import shutil
+import struct
+import subprocess
+import tempfile
+import time
+import unittest
+import zlib
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.actions.action_builder import ActionBuilder
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+CHROMEDRIVER = '/usr/bin/chromedriver'
+WINDOW_WIDTH = 1200
+WINDOW_HEIGHT = 900
+LOAD_TIMEOUT = 15
+
+
+def runtime_site_tool():
+    tool = os.environ.get('QUILLORA_RUNTIME_SITE')
+    if tool:
+        return tool
+    return os.path.join(HERE, '..', '..', 'build', 'tests', 'runtime', 'runtime_site')
+
+
+class Site:
+    """A fixture site generated into a folder of its own and served."""
+
+    def __init__(self, fixture, publish=False):
+        self.folder = tempfile.mkdtemp(prefix='quillora-runtime-')
+        self.server = None
+        command = [runtime_site_tool(), 'build', fixture, self.folder]
+        if publish:
+            command.append('--publish')
+        done = subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              universal_newlines=True, timeout=120)
+        if done.returncode != 0:
+            self.close()
+            raise RuntimeError('building %s failed: %s' % (fixture, done.stderr))
+        self.output = done.stdout.strip().splitlines()[-1]
+
+    def serve(self):
+        """Starts the preview server over the generated folder; its address."""
+        self.server = subprocess.Popen([runtime_site_tool(), 'serve', self.output],
+                                       stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                       universal_newlines=True)
+        address = self.server.stdout.readline().strip()
+        if not address.startswith('http://127.0.0.1:'):
+            self.close()
+            raise RuntimeError('the preview server did not start')
+        return address
+
+    def close(self):
+        if self.server is not None:
+            # The server ends when its input closes.
+            self.server.stdin.close()
+            try:
+                self.server.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                self.server.kill()
+                self.server.wait()
+            self.server.stdout.close()
+            self.server = None
+        shutil.rmtree(self.folder, ignore_errors=True)
+
+
+_driver = None
+_profile = None
+
+
+def _close_browser():
+    global _driver
+    if _driver is not None:
+        _driver.quit()
+        _driver = None
+    shutil.rmtree(_profile, ignore_errors=True)
+
+
+def browser():
+    """The module's headless Chromium, started on first use."""
+    global _driver, _profile
+    if _driver is not None:
+        return _driver
+    _profile = tempfile.mkdtemp(prefix='quillora-chromium-')
+    options = webdriver.ChromeOptions()
+    for argument in ('--headless=new', '--no-sandbox', '--disable-gpu',
+                     '--disable-dev-shm-usage', '--no-first-run',
+                     '--disable-extensions', '--disable-background-networking',
+                     '--disable-component-update', '--disable-sync',
+                     '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
+                     '--window-size=%d,%d' % (WINDOW_WIDTH, WINDOW_HEIGHT),
+                     '--user-data-dir=' + _profile):
+        options.add_argument(argument)
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    _driver = webdriver.Chrome(service=Service(CHROMEDRIVER), options=options)
+    atexit.register(_close_browser)
+    _driver.set_page_load_timeout(LOAD_TIMEOUT)
+    _driver.set_script_timeout(LOAD_TIMEOUT)
+    _fix_viewport(_driver)
+    # Sites of one module follow each other on the same address.
+    _driver.execute_cdp_cmd('Network.enable', {})
+    _driver.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+    return _driver
+
+
+def _fix_viewport(driver):
+    # The page's own width, whatever room the window decorations take.
+    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+        'width': WINDOW_WIDTH, 'height': WINDOW_HEIGHT,
+        'deviceScaleFactor': 1, 'mobile': False})
+
+
+def png_pixels(data):
+    """(width, height, pixel(x, y) -> (r, g, b)) of an 8-bit RGB or RGBA PNG
+    such as Chromium's screenshots."""
+    if data[:8] != b'\x89PNG\r\n\x1a\n':
+        raise ValueError('not a PNG')
+    at = 8
+    chunks = b''
+    width = height = channels = 0
+    while at < len(data):
+        length, kind = struct.unpack('>I4s', data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        at += 12 + length
+        if kind == b'IHDR':
+            width, height, depth, colour, _, _, interlace = struct.unpack('>IIBBBBB', body)
+            if depth != 8 or colour not in (2, 6) or interlace:
+                raise ValueError('unsupported PNG')
+            channels = 3 if colour == 2 else 4
+        elif kind == b'IDAT':
+            chunks += body
+    raw = zlib.decompress(chunks)
+    stride = width * channels
+    rows = []
+    previous = bytearray(stride)
+    at = 0
+    for _ in range(height):
+        kind = raw[at]
+        line = bytearray(raw[at + 1:at + 1 + stride])
+        at += 1 + stride
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            upper_left = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xff
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xff
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xff
+            elif kind == 4:
+                p = left + up - upper_left
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - upper_left)
+                predictor = left if pa <= pb and pa <= pc else (up if pb <= pc else upper_left)
+                line[i] = (line[i] + predictor) & 0xff
+        rows.append(line)
+        previous = line
+
+    def pixel(x, y):
+        start = x * channels
+        return tuple(rows[y][start:start + 3])
+
+    return width, height, pixel
+
+
+class BrowserTestCase(unittest.TestCase):
+    """Tests over one fixture site; see the module's text."""
+
+    fixture = None
+    publish = False
+
+    @classmethod
+    def setUpClass(cls):
+        cls.site = Site(cls.fixture, cls.publish)
+        try:
+            cls.base = cls.site.serve()
+            cls.driver = browser()
+        except Exception:
+            cls.site.close()
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.close()
+
+    def setUp(self):
+        self.log = []
+        self.driver.get_log('browser')  # what earlier tests left
+
+    def tearDown(self):
+        self.assertNoSevere()
+
+    # --- pages -----------------------------------------------------------
+
+    def url(self, page):
+        return self.base + page
+
+    def open(self, page):
+        """Loads a page of the site and waits until its load work is done."""
+        self.driver.get(self.url(page))
+        self.wait_for('return document.readyState === "complete"'
+                      ' && typeof OV_onload_ZU === "function" && OV_onload_ZU.runs > 0')
+
+    def js(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
+
+    def wait_for(self, script, timeout=LOAD_TIMEOUT, *arguments):
+        end = time.time() + timeout
+        while True:
+            try:
+                if self.js(script, *arguments):
+                    return
+            except Exception:
+                if time.time() > end:
+                    raise
+            if time.time() > end:
+                self.fail('still false after %ss: %s' % (timeout, script))
+            time.sleep(0.05)
+
+    def element(self, selector):
+        return self.driver.find_element('css selector', selector)
+
+    def hover(self, element):
+        ActionChains(self.driver).move_to_element(element).perform()
+
+    def leave(self):
+        """Moves the pointer to the page's far corner, over no component."""
+        actions = ActionBuilder(self.driver)
+        actions.pointer_action.move_to_location(WINDOW_WIDTH - 5, WINDOW_HEIGHT - 5)
+        actions.perform()
+
+    def computed(self, element, name):
+        return self.js('return getComputedStyle(arguments[0]).getPropertyValue(arguments[1])',
+                       element, name)
+
+    # --- the console -------------------------------------------------------
+
+    def take_log(self):
+        """The console entries since the last look, kept for the final check."""
+        self.log.extend(self.driver.get_log('browser'))
+        return self.log
+
+    def severe_entries(self):
+        # The browser asks for /favicon.ico by itself; a site without one is
+        # no fault of its pages.
+        own = self.base + 'favicon.ico '
+        return [entry for entry in self.take_log() if entry.get('level') == 'SEVERE'
+                and not entry.get('message', '').startswith(own)]
+
+    def forget_entries(self, text):
+        """Drops the entries that mention text: errors a test caused on purpose."""
+        self.take_log()
+        self.log = [entry for entry in self.log if text not in entry.get('message', '')]
+
+    def assertNoSevere(self):
+        severe = self.severe_entries()
+        if severe:
+            self.fail('SEVERE console entries:\n' + '\n'.join(
+                entry.get('message', '') for entry in severe))
