@@ -66,6 +66,7 @@
 #include "shop/components/backofficeloginpage.h"
 #include "shop/components/customwebpage.h"
 #include "shop/components/prestashopjson.h"
+#include "shop/components/prestashopnetworkmanager.h"
 #include "shop/installer/prestashopresources.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/look/pscustomizationdialog.h"
@@ -139,7 +140,7 @@ MainWindow::MainWindow(QWidget *parent)
     , ui(std::make_unique<Ui_MainWindowClass>())
 {
     DebugWidget::instance(this);
-    CustomWebPage::setJavaScriptMessagesShown(false);
+    CustomWebPage::setJavaScriptLogEnabled(false);
 
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("[*]") + windowTitle());
@@ -2092,7 +2093,9 @@ void MainWindow::on_aEmarketBackOfficeManagement_triggered()
     PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
     if (!synchronizer)
         return;
-    QNetworkReply *reply = synchronizer->networkManager()->get(
+    // Read here, not by the shop client: sent past its bookkeeping.
+    QNetworkAccessManager *manager = synchronizer->networkManager();
+    QNetworkReply *reply = manager->get(
         QNetworkRequest(QUrl(synchronizer->adminFolderRequestUrl())));
     mBackOfficeReply = reply;
     reply->setProperty(ActionKindProperty, BackOfficeAction);
@@ -2125,7 +2128,9 @@ void MainWindow::editPrestaShopStyleSheets(int source)
     PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
     if (mStyleSheetsReply || !synchronizer)
         return;
-    QNetworkReply *reply = synchronizer->networkManager()->get(
+    // Read here, not by the shop client: sent past its bookkeeping.
+    QNetworkAccessManager *manager = synchronizer->networkManager();
+    QNetworkReply *reply = manager->get(
         QNetworkRequest(QUrl(synchronizer->adminFolderRequestUrl())));
     mStyleSheetsReply = reply;
     ComponentLayoutPair pair;

@@ -14,6 +14,7 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "shop/components/customwebpage.h"
+#include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 
 #include <QAction>

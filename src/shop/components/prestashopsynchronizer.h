@@ -1,63 +1,187 @@
 #pragma once
 
-#include <QJsonObject>
+#include "shop/components/prestashopproductmodel.h"
+
+#include <QHash>
 #include <QObject>
+#include <QPair>
+#include <QPixmap>
 #include <QString>
+#include <QStringList>
+#include <QUrl>
 #include <QVariantMap>
 
-class QNetworkAccessManager;
+class PrestaShopNetworkManager;
+class QNetworkReply;
 class WebProject;
 
-// The open site's connection to its shop: the shop's address and the disk
-// cache of what was last fetched from it ("prestashop.cache.json" in the
-// site's "$cache/" folder).
+// The editor's client of the shop's API module ("zu/" on the shop). It asks
+// the shop for its categories, brands, products, tags, product layouts and
+// install state, holds the answers per shop language, fetches and files
+// product pictures, builds the addresses the shop components render from,
+// and announces every arrival by signal. Nothing here waits for a reply.
+// What is held survives a restart in "prestashop.cache.json" in the site's
+// "$cache/" folder.
 class PrestaShopSynchronizer : public QObject
 {
     Q_OBJECT
 
 public:
-    // The cache lies in the folder of the site open in parent when parent is
-    // a project.
-    explicit PrestaShopSynchronizer(QObject *parent = nullptr);
+    enum ReplyKind {
+        OtherReply = -1,
+        CategoriesReply = 0,
+        BrandsReply = 1,
+        ProductsReply = 2,
+        TagsReply = 3,
+        InstallStateReply = 4,
+        LayoutsReply = 5
+    };
 
-    // The synchroniser of the site open in the current project; null when
-    // no site is open.
+    enum ProductFilter { ListFilter = 0, CategoryFilter = 1, BrandFilter = 2, TagFilter = 3 };
+
+    // Names carry two spaces of indentation per tree level.
+    struct Category
+    {
+        int id = -1;
+        QString name;
+    };
+    struct Brand
+    {
+        int id = -1;
+        QString name;
+    };
+    struct Tag
+    {
+        QString name;
+        int times = 0;
+    };
+
+    class ProductInfo : public PrestaShopProductModel::Product
+    {
+    public:
+        ProductInfo() = default;
+        ProductInfo(int id, const QString &name, const QString &url);
+        ~ProductInfo() override;
+
+        virtual QVariant toVariant() const;
+        // Ignores anything but a map.
+        virtual void fromVariant(const QVariant &value);
+
+        QString name;
+        QString url; // of the product's picture
+    };
+
+    explicit PrestaShopSynchronizer(QObject *parent = nullptr);
+    ~PrestaShopSynchronizer() override;
+
+    // The synchroniser of the current project; null when no site is open.
     static PrestaShopSynchronizer *current();
 
-    // The access manager through which the shop's pages and data are
-    // fetched; owned by the synchroniser.
-    QNetworkAccessManager *networkManager();
+    PrestaShopNetworkManager *networkManager() const { return mNetworkManager; }
 
-    QString shopUrl() const { return m_shopUrl; }
-    // Does nothing when the address is unchanged.
+    QString shopUrl() const { return mShopUrl; }
+    // Does nothing when the address is unchanged; clears nothing.
     void setShopUrl(const QString &url);
 
-    // Failures only leave a diagnostic.
-    void loadCacheFromDisk();
-    void saveCacheToDisk();
-
-    QJsonObject cache() const { return m_cache; }
-
-    // The shop API request that answers with the name of the back-office
-    // folder, signed with the digest of the open site's shop token; empty
-    // when no site is open.
+    void requestCategories(const QString &lang);
+    void requestBrands(const QString &lang);
+    void requestTags(const QString &lang);
+    void requestLayouts();
+    void requestProducts(const QString &lang, const QStringList &productIds, int pageNumber,
+                         int pageSize);
+    void searchProducts(const QString &lang, const QString &expression, int pageNumber,
+                        int pageSize);
+    QString installStateUrl() const;
+    void requestInstallState();
+    // Empty, with a warning, when no site is open.
     QString adminFolderRequestUrl() const;
+    QString productRendererUrl(const QString &lang, int filterType, const QString &query,
+                               int pageNumber, int pageSize, const QString &layout) const;
+    QString accountRendererUrl(const QString &lang) const;
+    QString cartRendererUrl(const QString &lang) const;
+    QString currencyRendererUrl(const QString &lang) const;
     // The back office's login address for the folder. The credentials are
     // never part of it: the login form posts them (BackOfficeLoginPage).
     QString backOfficeLoginUrl(const QString &adminFolder) const;
-    QString installStateUrl() const;
-    // Asks the shop for its PrestaShop and API module versions; the decoded
-    // answer comes with installStateReceived().
-    void requestInstallState();
+
+    int lastPageNumber() const { return mLastPageNumber; }
+    int lastPageSize() const { return mLastPageSize; }
+
+    // Categories, brands, the given products (one page), layouts and tags of
+    // the language; for an empty language, of every language held.
+    void requestContent(const QStringList &productIds, const QString &lang);
+    // Announces again what is held, for every held language and this one.
+    void emitCachedContent(const QString &language);
+
+    // A language never received gives one placeholder entry (id -1).
+    QList<Category> categories(const QString &lang) const;
+    QList<Brand> brands(const QString &lang) const;
+    QHash<int, ProductInfo> products(const QString &lang) const;
+    // An unknown product gives a record of that id with empty texts.
+    ProductInfo product(const QString &lang, int productId) const;
+    QList<Tag> tags(const QString &lang) const;
+    QStringList layouts() const { return mLayouts; }
+
+    // From memory, from the cache folder, or else the not-available picture
+    // while the product's picture is fetched.
+    QPixmap image(const QString &lang, int productId);
+    static QString imageCacheKey(const QString &lang, int productId);
+    static QString imageCachePath(const QString &lang, int productId);
+    // The "$cache/" folder of the open site, created when missing; empty
+    // when no site is open or it cannot be made.
+    static QString cacheFolder();
+    void requestImage(const QString &lang, int productId);
+
+    // Both return false when there is no cache folder; a load then keeps
+    // what is held, otherwise it starts by emptying it.
+    bool loadCacheFromDisk();
+    bool saveCacheToDisk();
+
+    static ReplyKind replyKind(const QUrl &url);
+    static QString replyLanguage(const QUrl &url);
 
 signals:
-    void shopUrlChanged(const QString &url);
+    void error(int kind, int messageId, const QString &message);
+    void categoriesReceived(const QString &lang);
+    void brandsReceived(const QString &lang);
+    void productsReceived(const QString &lang);
+    // The ids in the reply, then those asked for but missing from it.
+    void productsReceived(const QString &lang, const PrestaShopProductModel::Product::List &list);
+    void tagsReceived(const QString &lang);
+    void imageReceived(const QString &lang);
+    void imageReceived(const QString &lang, int productId, const QPixmap &picture);
+    void layoutsReceived();
     void installStateReceived(const QVariantMap &state);
 
-private:
-    QString cacheFilePath() const;
+public slots:
+    // Asks the shop again for everything held, then has the shop
+    // components reload.
+    void updateCachedContent();
+    void replyFinished(QNetworkReply *reply);
+    void jsonFinished(QNetworkReply *reply, const QVariantMap &map);
+    void imageFinished(QNetworkReply *reply, const QPixmap &picture, const QByteArray &bytes);
 
-    QString m_shopUrl;
-    QNetworkAccessManager *m_networkManager = nullptr;
-    QJsonObject m_cache;
+private:
+    static QString siteCacheFolder(const WebProject *project);
+    QString dataCacheFolder() const;
+    void sendGet(const QString &address);
+    QString serviceUrl(const QString &query) const;
+    static QList<Category> parseCategoryTree(const QVariantList &list, int depth);
+    static QList<Brand> parseBrandTree(const QVariantList &list, int depth);
+    static QList<Tag> parseTags(const QVariantList &list);
+    PrestaShopProductModel::Product::List storeProducts(const QString &lang,
+                                                        const QVariantList &data,
+                                                        const QUrl &request);
+    QStringList heldLanguages() const;
+
+    PrestaShopNetworkManager *mNetworkManager = nullptr;
+    QString mShopUrl;
+    int mLastPageNumber = -1;
+    int mLastPageSize = -1;
+    QHash<QString, QList<Category>> mCategories;
+    QHash<QString, QList<Brand>> mBrands;
+    QHash<QString, QHash<int, ProductInfo>> mProducts;
+    QHash<QString, QList<Tag>> mTags;
+    QHash<QUrl, QPair<QString, int>> mImageRequests;
+    QStringList mLayouts;
 };

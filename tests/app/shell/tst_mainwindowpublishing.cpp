@@ -4,6 +4,10 @@
 #include "app/themes/webthemeeditor.h"
 #include "app/dialogs/websitepropertiesdlg.h"
 #include "editor/inspector/wysiwygtrelmaticview.h"
+#include "editor/scene/trelmdatageneric.h"
+#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwygscene.h"
 #include "generation/searchindexresource.h"
 #include "generation/sitemapresource.h"
 #include "components/marketplace/marketitem.h"
@@ -21,8 +25,10 @@
 #include "publishing/publisher/publisherthread.h"
 #include "publishing/publisher/uipublisher.h"
 #include "shop/installer/prestashopresources.h"
+#include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/look/pscustomizationdialog.h"
+#include "editor/rendermodule.h"
 #include "support/standinprogram.h"
 #include "support/testfiles.h"
 #include "widgets/styled/stylizedmessagebox.h"
@@ -41,6 +47,7 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUrlQuery>
+#include <QWebPage>
 #include <QtTest>
 
 #include <quazip/quazip.h>
@@ -48,6 +55,24 @@
 
 #include <functional>
 #include <vector>
+
+// A box that is no shop component, and one that is: its class name says so.
+class TestDataBox : public TrelmDataGeneric
+{
+    QUILLORA_XML_CLASS
+
+public:
+    QString generateHtml(HTMLElementTemplateContext *) override { return QStringLiteral("<div>box</div>"); }
+    WysiwygModuleGeneric *createModule() override { return new RenderModule; }
+};
+
+class TestDataPrestaShopBox : public TestDataBox
+{
+    QUILLORA_XML_CLASS
+};
+
+QUILLORA_REGISTER_XML_CLASS(TestDataBox);
+QUILLORA_REGISTER_XML_CLASS(TestDataPrestaShopBox);
 
 namespace {
 
@@ -258,6 +283,7 @@ private slots:
     void visitedSiteOpensInTheBrowser();
 
     void shopUpdateIsOfferedOncePerSiteAndRun();
+    void shopRefreshWithNothingHeldOnlyReloadsTheShopComponents();
     void backOfficeLoginKeepsThePasswordOutOfAddresses();
     void styleSheetsWithoutComponentOpenTheProductPage();
 
@@ -582,6 +608,53 @@ void tst_MainWindowPublishing::shopUpdateIsOfferedOncePerSiteAndRun()
     QTest::qWait(300);
     QCOMPARE(installStateRequests, 1);
     QCOMPARE(driver.boxes.size(), 1);
+}
+
+// The cache update with nothing held asks the shop nothing; the shop
+// components on the open page render again, the others stay as they are.
+void tst_MainWindowPublishing::shopRefreshWithNothingHeldOnlyReloadsTheShopComponents()
+{
+    useWebSpace(Host::Custom);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    QVERIFY(window.view());
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    QVERIFY(synchronizer);
+    synchronizer->setShopUrl(m_shopUrl);
+    int shopRequests = 0;
+    connect(synchronizer->networkManager(), &QNetworkAccessManager::finished, this,
+            [&shopRequests](QNetworkReply *reply) {
+                if (QUrlQuery(reply->url()).hasQueryItem("service"))
+                    ++shopRequests;
+            });
+    // The window's own shop version check may answer with a message box.
+    DialogDriver driver;
+
+    const auto place = [&window](const QString &className) -> RenderModule * {
+        TestDataBox data;
+        data.geometry.pos = QPoint(10, 10);
+        data.geometry.size = QSize(60, 30);
+        WysiwygScene *scene = window.view()->scene();
+        const QString id = scene->createComponent(className, data.toXmlString("dump", true), true,
+                                                  QString(), false);
+        WysiwygComponent *item = scene->componentById(id);
+        auto *module = item ? dynamic_cast<RenderModule *>(item->module()) : nullptr;
+        // Placing asked for a load of its own; only the refresh's counts.
+        if (module)
+            module->mReloadTimer.stop();
+        return module;
+    };
+    RenderModule *shopBox = place("TestDataPrestaShopBox");
+    RenderModule *otherBox = place("TestDataBox");
+    QVERIFY(shopBox && otherBox);
+    QSignalSpy shopLoads(shopBox->renderer(), &QWebPage::loadStarted);
+    QSignalSpy otherLoads(otherBox->renderer(), &QWebPage::loadStarted);
+
+    synchronizer->updateCachedContent();
+    QTRY_VERIFY_WITH_TIMEOUT(!shopLoads.isEmpty(), 10000);
+    QTest::qWait(300);
+    QCOMPARE(otherLoads.count(), 0);
+    QCOMPARE(shopRequests, 0);
 }
 
 void tst_MainWindowPublishing::backOfficeLoginKeepsThePasswordOutOfAddresses()

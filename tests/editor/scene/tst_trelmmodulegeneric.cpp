@@ -1,4 +1,5 @@
 #include "support/imageprobe.h"
+#include "editor/rendermodule.h"
 #include "testpaths.h"
 
 #include "editor/scene/trelmdatageneric.h"
@@ -11,6 +12,7 @@
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 #include "shop/components/customwebpage.h"
+#include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 
 #include <QAction>
@@ -23,29 +25,6 @@
 #include <QWebFrame>
 #include <QWebPage>
 #include <QtTest>
-
-// The editor object of the test component; it opens its protected state
-// to the tests.
-class RenderModule : public TrelmModuleGeneric
-{
-    Q_OBJECT
-
-public:
-    void initComponent(bool isNew) override
-    {
-        TrelmModuleGeneric::initComponent(isNew);
-        initializingWebKitRenderer();
-    }
-    void paintComponent(QPainter *painter) override { paintWebKitRendering(painter); }
-    QStringList inspectorSheetNames() const override { return {}; }
-    QString inspectorTitle() const override { return QStringLiteral("Render"); }
-
-    QWebPage *renderer() const { return mWebKitRenderer; }
-    using TrelmModuleGeneric::mReloadTimer;
-    using TrelmModuleGeneric::mRenderCache;
-    using TrelmModuleGeneric::mRendererLoading;
-    using TrelmModuleGeneric::mRenderTimer;
-};
 
 // A component that publishes a blue box of its size and a probe of the
 // placeholders the editor fills in.
@@ -137,7 +116,7 @@ private:
                                                     renderDump(size, pos, border, hidden), true,
                                                     QString(), false);
         WysiwygComponent *item = m_scene->componentById(id);
-        auto *module = item ? qobject_cast<RenderModule *>(item->module()) : nullptr;
+        auto *module = item ? dynamic_cast<RenderModule *>(item->module()) : nullptr;
         // Placing the new item asked for a reload; the tests load themselves.
         if (module)
             module->mReloadTimer.stop();
@@ -254,7 +233,7 @@ private slots:
         }
         const QString id = m_scene->createComponent(className, renderDump({100, 50}), true,
                                                     QString(), false);
-        auto *module = qobject_cast<RenderModule *>(m_scene->componentById(id)->module());
+        auto *module = dynamic_cast<RenderModule *>(m_scene->componentById(id)->module());
         module->mReloadTimer.stop();
         WebProject::setCurrent(m_project.get());
         PrestaShopSynchronizer *shop = PrestaShopSynchronizer::current();
@@ -370,7 +349,7 @@ private slots:
         const QString id = m_scene->createComponent(
             QStringLiteral("PlacedRenderData"), placed.toXmlString(QStringLiteral("dump"), true),
             true, QString(), false);
-        auto *module = qobject_cast<RenderModule *>(m_scene->componentById(id)->module());
+        auto *module = dynamic_cast<RenderModule *>(m_scene->componentById(id)->module());
         QVERIFY(module);
         module->mReloadTimer.stop();
         QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);

@@ -1,0 +1,273 @@
+#include "shop/components/prestashopjson.h"
+#include "shop/components/prestashopnetworkmanager.h"
+#include "support/localhttpserver.h"
+#include "support/shopstubserver.h"
+
+#include <QNetworkCookieJar>
+#include <QNetworkReply>
+#include <QPixmap>
+#include <QSignalSpy>
+#include <QtTest>
+
+using JsonSpy = QSignalSpy;
+
+class tst_PrestaShopNetworkManager : public QObject
+{
+    Q_OBJECT
+
+private:
+    ShopStubServer mShop;
+
+    static QVariantMap waitForJson(JsonSpy &spy, int count = 1)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (spy.count() < count && waited.elapsed() < 10000)
+            spy.wait(100);
+        // A reply that never came leaves a map no test expects.
+        return spy.count() >= count ? spy.at(count - 1).at(1).toMap()
+                                    : QVariantMap{{QStringLiteral("timedOut"), true}};
+    }
+
+    // What the stub received at path. Requests of earlier tests that the
+    // client gave up on (the slow address) may reach the stub late.
+    QList<QJsonObject> requestsTo(const QString &path) const
+    {
+        QList<QJsonObject> found;
+        for (const QJsonObject &request : mShop.requests())
+            if (request.value("path").toString() == path)
+                found.append(request);
+        return found;
+    }
+
+    static JsonSpy *jsonSpy(PrestaShopNetworkManager *manager)
+    {
+        return new JsonSpy(manager, QOverload<QNetworkReply *, const QVariantMap &, const QByteArray &>::of(
+                                        &PrestaShopNetworkManager::jsonFinished));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(mShop.start(), qPrintable(mShop.errorString()));
+    }
+
+    void jsonValues()
+    {
+        bool ok = false;
+        const QVariantMap value{{QStringLiteral("b"), 1}, {QStringLiteral("a"), QVariantList{1, QStringLiteral("x")}}};
+        const QByteArray text = serializeJson(value, &ok);
+        QVERIFY(ok);
+        QVERIFY(text.indexOf("\"a\"") < text.indexOf("\"b\""));
+        QCOMPARE(parseJson(text, &ok).toMap(), value);
+        QVERIFY(ok);
+        QVERIFY(!parseJson("{broken", &ok).isValid());
+        QVERIFY(!ok);
+    }
+
+    void bodiesThatAreNoObject_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("empty body") << "/raw/empty" << "Empty data.";
+        QTest::newRow("empty object") << "/raw/emptyobject" << "Invalid data.";
+        QTest::newRow("number") << "/raw/number" << "Invalid data.";
+        QTest::newRow("array") << "/raw/array" << "Invalid data.";
+        QTest::newRow("text") << "/raw/text" << "Invalid data.";
+    }
+    void bodiesThatAreNoObject()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, message);
+        PrestaShopNetworkManager manager;
+        QScopedPointer<JsonSpy> spy(jsonSpy(&manager));
+        QVERIFY(manager.get(QNetworkRequest(mShop.url(path))));
+        const QVariantMap map = waitForJson(*spy);
+        QCOMPARE(map.value("success"), QVariant(false));
+        QCOMPARE(map.value("message").toString(), message);
+        QCOMPARE(map.value("content").toByteArray(), spy->first().at(2).toByteArray());
+    }
+
+    void serverObjectPassesUnchanged()
+    {
+        PrestaShopNetworkManager manager;
+        QCOMPARE(manager.objectName(), QStringLiteral("networkManager"));
+        QScopedPointer<JsonSpy> spy(jsonSpy(&manager));
+        manager.get(QNetworkRequest(mShop.url("/shop/zu/?service=bogus")));
+        const QVariantMap map = waitForJson(*spy);
+        QCOMPARE(map.value("success"), QVariant(false));
+        QCOMPARE(map.value("message").toString(), QStringLiteral("Unknown service"));
+        QCOMPARE(map.value("messageId").toInt(), 3);
+        QVERIFY(map.value("content").toByteArray().contains("Unknown service"));
+    }
+
+    void refusedConnectionAndHttpErrors_data()
+    {
+        QTest::addColumn<QUrl>("url");
+        QTest::newRow("refused") << QUrl(QStringLiteral("http://127.0.0.1:%1/zu/").arg(DaemonProcess::freePort()));
+        QTest::newRow("404") << mShop.url("/missing");
+    }
+    void refusedConnectionAndHttpErrors()
+    {
+        QFETCH(QUrl, url);
+        PrestaShopNetworkManager manager;
+        QScopedPointer<JsonSpy> spy(jsonSpy(&manager));
+        QNetworkReply *reply = manager.get(QNetworkRequest(url));
+        QVERIFY(reply);
+        const QVariantMap map = waitForJson(*spy);
+        QCOMPARE(map.value("success"), QVariant(false));
+        QVERIFY(!map.value("message").toString().isEmpty());
+        QCOMPARE(map.value("message").toString(), reply->errorString());
+    }
+
+    // A pending address refuses a second request of its kind until it
+    // finishes; a dead shop is given up after the transfer timeout.
+    void slowAddressTimesOutAndCanBeAskedAgain()
+    {
+        PrestaShopNetworkManager manager;
+        manager.setTransferTimeouts(300, 300);
+        QScopedPointer<JsonSpy> spy(jsonSpy(&manager));
+        const QNetworkRequest request(mShop.url("/slow"));
+        QVERIFY(manager.get(request));
+        QVERIFY(!manager.get(request));
+        const QVariantMap map = waitForJson(*spy);
+        QCOMPARE(map.value("success"), QVariant(false));
+        QVERIFY(!map.value("message").toString().isEmpty());
+        QVERIFY(manager.get(request));
+        waitForJson(*spy, 2);
+        QCOMPARE(spy->count(), 2);
+    }
+
+    void requestsBypassCachesAndRedirectSafely()
+    {
+        QNetworkAccessManager manager;
+        const QNetworkRequest prepared =
+            prepareNoCacheRequest(&manager, QNetworkRequest(mShop.url("/x?a=1")));
+        QCOMPARE(prepared.rawHeader("Cache-Control"), QByteArray("no-cache"));
+        QCOMPARE(prepared.rawHeader("Pragma"), QByteArray("no-cache"));
+        QCOMPARE(prepared.attribute(QNetworkRequest::CacheLoadControlAttribute).toInt(),
+                 int(QNetworkRequest::AlwaysNetwork));
+        QCOMPARE(prepared.attribute(QNetworkRequest::RedirectPolicyAttribute).toInt(),
+                 int(QNetworkRequest::NoLessSafeRedirectPolicy));
+        QCOMPARE(prepared.url(), mShop.url("/x?a=1"));
+    }
+
+    void autotestsStartWithEmptyCookieJar()
+    {
+        PrestaShopNetworkManager manager;
+        QScopedPointer<JsonSpy> spy(jsonSpy(&manager));
+        manager.get(QNetworkRequest(mShop.url("/cookie")));
+        waitForJson(*spy);
+        QCOMPARE(manager.cookieJar()->cookiesForUrl(mShop.url("/")).size(), 1);
+        QNetworkCookieJar *before = manager.cookieJar();
+        mShop.clearRequests();
+        manager.get(QNetworkRequest(mShop.url("/shop/zu/?service=info&q=execute_autotests")));
+        waitForJson(*spy, 2);
+        QVERIFY(manager.cookieJar() != before);
+        QVERIFY(manager.cookieJar()->cookiesForUrl(mShop.url("/")).isEmpty());
+        QCOMPARE(spy->count(), 2);
+        // The HTTP layer may send a request again on a fresh connection when
+        // the stub closes one early: every copy the stub saw counts.
+        const QList<QJsonObject> requests = requestsTo("/shop/zu/");
+        QVERIFY(!requests.isEmpty());
+        for (const QJsonObject &request : requests)
+            QCOMPARE(request.value("cookie").toString(), QString());
+    }
+
+    void postSendsQueryAsBodyAndSharesOneSlot()
+    {
+        PrestaShopNetworkManager manager;
+        QScopedPointer<JsonSpy> spy(jsonSpy(&manager));
+        mShop.clearRequests();
+        QVERIFY(manager.post(QNetworkRequest(mShop.url("/echo?step=1&name=a%26b"))));
+        QVERIFY(!manager.post(QNetworkRequest(mShop.url("/echo?step=2"))));
+        const QVariantMap map = waitForJson(*spy);
+        QCOMPARE(map.value("data").toString(), QStringLiteral("step=1&name=a%26b"));
+        QTest::qWait(100);
+        QCOMPARE(spy->count(), 1);
+        // Only the first post reached the stub (maybe twice: the HTTP layer
+        // may send it again on a fresh connection), with its query as body.
+        const QList<QJsonObject> requests = requestsTo("/echo");
+        QVERIFY(!requests.isEmpty());
+        for (const QJsonObject &request : requests) {
+            QCOMPARE(request.value("method").toString(), QStringLiteral("POST"));
+            QCOMPARE(request.value("query").toString(), QString());
+            QCOMPARE(request.value("body").toString(), QStringLiteral("step=1&name=a%26b"));
+        }
+    }
+
+    // Replies are told apart by identity: a postQuery beside a pending post
+    // of the same script is not taken for it.
+    void postQueryBesidePendingPostKeepsItsOwnPath()
+    {
+        LocalHttpServer script;
+        QVERIFY(script.isListening());
+        int calls = 0;
+        script.route("/script.php", [&](const LocalHttpServer::Request &) {
+            LocalHttpServer::Response response;
+            response.hold = ++calls == 1; // the tracked post stays pending
+            response.body = "{\"success\":true,\"data\":\"own\"}";
+            return response;
+        });
+        PrestaShopNetworkManager manager;
+        QScopedPointer<JsonSpy> spy(jsonSpy(&manager));
+        QNetworkReply *tracked = manager.post(QNetworkRequest(script.url("/script.php?a=1")));
+        QVERIFY(tracked);
+        QNetworkReply *own = postQuery(&manager, QNetworkRequest(script.url("/script.php?b=2")));
+        QVERIFY(own);
+        QByteArray ownBody;
+        connect(own, &QNetworkReply::readyRead, this, [&] { ownBody += own->peek(own->bytesAvailable()); });
+        QSignalSpy ownDone(own, &QNetworkReply::finished);
+        QVERIFY(ownDone.wait(5000));
+        QVERIFY(ownBody.contains("own"));
+        QTest::qWait(50);
+        QCOMPARE(spy->count(), 0);
+        // Still pending: the slot of the script stays taken.
+        QVERIFY(!manager.post(QNetworkRequest(script.url("/script.php?c=3"))));
+        tracked->abort();
+        QCOMPARE(waitForJson(*spy).value("success"), QVariant(false));
+        QVERIFY(manager.post(QNetworkRequest(script.url("/script.php?c=3"))));
+    }
+
+    void getAndGetImageOfOneAddressEachKeepTheirPath()
+    {
+        PrestaShopNetworkManager manager;
+        QScopedPointer<JsonSpy> json(jsonSpy(&manager));
+        QList<QNetworkReply *> jsonReplies;
+        QList<QNetworkReply *> imageReplies;
+        QSize pictureSize;
+        connect(&manager, QOverload<QNetworkReply *, const QVariantMap &>::of(&PrestaShopNetworkManager::jsonFinished),
+                this, [&](QNetworkReply *reply) { jsonReplies << reply; });
+        connect(&manager, QOverload<QNetworkReply *, const QPixmap &>::of(&PrestaShopNetworkManager::imageFinished),
+                this, [&](QNetworkReply *reply, const QPixmap &picture) {
+                    imageReplies << reply;
+                    pictureSize = picture.size();
+                });
+        const QNetworkRequest request(mShop.url("/pictures/3.png"));
+        QNetworkReply *asJson = manager.get(request);
+        QNetworkReply *asImage = manager.getImage(request);
+        QVERIFY(asJson && asImage);
+        QVERIFY(!manager.getImage(request));
+        waitForJson(*json);
+        QTRY_COMPARE(imageReplies.size(), 1);
+        QCOMPARE(jsonReplies, QList<QNetworkReply *>{asJson});
+        QCOMPARE(imageReplies, QList<QNetworkReply *>{asImage});
+        QCOMPARE(pictureSize, QSize(20, 10));
+    }
+
+    void untrackedRepliesEmitNothing()
+    {
+        PrestaShopNetworkManager manager;
+        QScopedPointer<JsonSpy> spy(jsonSpy(&manager));
+        QNetworkAccessManager &base = manager;
+        QNetworkReply *reply = base.get(QNetworkRequest(mShop.url("/page.html")));
+        QPointer<QNetworkReply> watched(reply);
+        QSignalSpy done(reply, &QNetworkReply::finished);
+        QVERIFY(done.wait(5000));
+        QTRY_VERIFY(watched.isNull());
+        QCOMPARE(spy->count(), 0);
+    }
+};
+
+QTEST_MAIN(tst_PrestaShopNetworkManager)
+#include "tst_prestashopnetworkmanager.moc"

@@ -1,0 +1,87 @@
+<?php
+// A stand-in for a shop with its API module, for the shop client's tests.
+// "zu/" answers from the canned files next to this script; every request is
+// logged, one JSON line each, to the file named by SHOP_STUB_LOG.
+$path = parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH);
+$log = getenv('SHOP_STUB_LOG');
+if ($log) {
+    file_put_contents($log, json_encode(array(
+        'method' => $_SERVER['REQUEST_METHOD'],
+        'path' => $path,
+        'query' => isset($_SERVER['QUERY_STRING']) ? $_SERVER['QUERY_STRING'] : '',
+        'get' => $_GET,
+        'body' => file_get_contents('php://input'),
+        'cookie' => isset($_SERVER['HTTP_COOKIE']) ? $_SERVER['HTTP_COOKIE'] : '',
+    )) . "\n", FILE_APPEND | LOCK_EX);
+}
+
+function canned($name)
+{
+    header('Content-Type: application/json');
+    readfile(__DIR__ . '/zu/' . $name . '.json');
+    exit;
+}
+
+if ($path === '/slow') {
+    sleep(3);
+    echo '{"success":true}';
+    exit;
+}
+if ($path === '/cookie') {
+    setcookie('visit', 'yes');
+    echo '{"success":true,"data":"cookie set"}';
+    exit;
+}
+if ($path === '/missing') {
+    http_response_code(404);
+    echo 'Not here';
+    exit;
+}
+if ($path === '/echo') {
+    header('Content-Type: application/json');
+    echo json_encode(array('success' => true, 'data' => file_get_contents('php://input')));
+    exit;
+}
+if (preg_match('#^/raw/(empty|emptyobject|number|array|text)$#', $path, $m)) {
+    $bodies = array('empty' => '', 'emptyobject' => '{}', 'number' => '42',
+                    'array' => '[1,2]', 'text' => 'not json');
+    echo $bodies[$m[1]];
+    exit;
+}
+if ($path === '/shop/zu/' || $path === '/shop/zu/index.php') {
+    $service = strtolower(isset($_GET['service']) ? $_GET['service'] : '');
+    $q = strtolower(isset($_GET['q']) ? $_GET['q'] : '');
+    if ($service !== 'info') {
+        echo json_encode(array('success' => false, 'messageId' => 3, 'message' => 'Unknown service'));
+        exit;
+    }
+    if ($q === 'products') {
+        $catalogue = json_decode(file_get_contents(__DIR__ . '/zu/products.json'), true);
+        $exp = isset($_GET['exp']) ? trim($_GET['exp']) : '';
+        $data = array();
+        if (strlen($exp) > 0 && $exp[0] === '$') {
+            $ids = explode(',', str_replace('$', '', $exp));
+            foreach ($catalogue as $product)
+                if ($ids === array('all') || in_array((string)$product['id'], $ids, true))
+                    $data[] = $product;
+        } else {
+            foreach ($catalogue as $product)
+                if (stripos($product['name'], $exp) !== false)
+                    $data[] = $product;
+        }
+        foreach ($data as &$product)
+            $product['imgURL'] = str_replace('PICTURES', 'http://' . $_SERVER['HTTP_HOST'] . '/pictures',
+                                             $product['imgURL']);
+        unset($product);
+        header('Content-Type: application/json');
+        echo json_encode(array('success' => true, 'messageId' => 0, 'message' => '', 'data' => $data));
+        exit;
+    }
+    $files = array('categories' => 'categories', 'brands' => 'brands', 'tags' => 'tags',
+                   'layouts' => 'layouts', 'installstate' => 'installstate');
+    if (isset($files[$q]))
+        canned($files[$q]);
+    echo json_encode(array('success' => false, 'messageId' => 7, 'message' => 'Unknown query'));
+    exit;
+}
+return false; // pictures and pages: served as files

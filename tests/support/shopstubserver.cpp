@@ -1,0 +1,60 @@
+#include "shopstubserver.h"
+
+#include "testpaths.h"
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcessEnvironment>
+
+namespace {
+
+QString stubFolder()
+{
+    return QString::fromUtf8(TestPaths::SourceDir) + QStringLiteral("/tests/shop/shopstub");
+}
+
+} // namespace
+
+ShopStubServer::ShopStubServer() = default;
+
+bool ShopStubServer::start()
+{
+    if (!m_port)
+        m_port = DaemonProcess::freePort();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("SHOP_STUB_LOG"), m_work.filePath(QStringLiteral("requests.log")));
+    // Several workers, so that the slow address does not hold up the rest.
+    environment.insert(QStringLiteral("PHP_CLI_SERVER_WORKERS"), QStringLiteral("4"));
+    return m_daemon.start(QStringLiteral("php"),
+                          {QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(m_port),
+                           QStringLiteral("-t"), stubFolder(),
+                           stubFolder() + QStringLiteral("/router.php")},
+                          m_port, environment);
+}
+
+void ShopStubServer::stop()
+{
+    m_daemon.stop();
+}
+
+QUrl ShopStubServer::url(const QString &path) const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path));
+}
+
+QList<QJsonObject> ShopStubServer::requests() const
+{
+    QList<QJsonObject> requests;
+    QFile log(m_work.filePath(QStringLiteral("requests.log")));
+    if (!log.open(QIODevice::ReadOnly))
+        return requests;
+    for (const QByteArray &line : log.readAll().split('\n'))
+        if (!line.isEmpty())
+            requests.append(QJsonDocument::fromJson(line).object());
+    return requests;
+}
+
+void ShopStubServer::clearRequests()
+{
+    QFile::remove(m_work.filePath(QStringLiteral("requests.log")));
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "daemonprocess.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QTemporaryDir>
+#include <QUrl>
+
+// A stand-in shop under `php -S` on 127.0.0.1: its "shop/zu/" answers the
+// API module's queries from canned files (tests/shop/shopstub), and it also
+// serves pictures, a slow address, a 404, raw bodies and an HTML page.
+// Every request it received can be read back.
+class ShopStubServer
+{
+public:
+    ShopStubServer();
+
+    bool start();
+    void stop();
+    QString errorString() const { return m_daemon.errorString(); }
+
+    // "http://127.0.0.1:<port><path>".
+    QUrl url(const QString &path) const;
+    // The shop's base address, as a site's web space names it.
+    QString shopUrl() const { return url(QStringLiteral("/shop")).toString(); }
+
+    // Each received request: "method", "path", "query" (as sent), "get"
+    // (the decoded query items), "body" and "cookie".
+    QList<QJsonObject> requests() const;
+    void clearRequests();
+
+private:
+    DaemonProcess m_daemon;
+    QTemporaryDir m_work;
+    quint16 m_port = 0;
+};
