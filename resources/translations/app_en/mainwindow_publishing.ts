@@ -87,33 +87,6 @@
         </message>
     </context>
     <context>
-        <name>WebSitePropertiesDlg</name>
-        <message>
-            <source>Web site properties</source>
-            <translation>Site properties</translation>
-        </message>
-        <message>
-            <source>Multilingual site</source>
-            <translation>Multilingual site</translation>
-        </message>
-        <message>
-            <source>Access password:</source>
-            <translation>Access password:</translation>
-        </message>
-        <message>
-            <source>Language of the messages:</source>
-            <translation>Language of the messages:</translation>
-        </message>
-        <message>
-            <source>Favicon:</source>
-            <translation>Favicon:</translation>
-        </message>
-        <message>
-            <source>Languages:</source>
-            <translation>Languages:</translation>
-        </message>
-    </context>
-    <context>
         <name>MarketStockDialog</name>
         <message>
             <source>Stock Manager</source>
