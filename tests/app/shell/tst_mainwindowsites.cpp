@@ -767,10 +767,11 @@ void tst_MainWindowSites::accessFileEditSurvivesCancel()
         MainWindow window;
         root = openSite(window);
         QVERIFY(!root.isEmpty());
+        window.show();
         QVERIFY(window.isProjectSaved());
-        ModalDialogWatcher watcher;
+        auto watcher = std::make_unique<ModalDialogWatcher>();
         int siteDialogs = 0;
-        watcher.setHandler([&siteDialogs](QWidget *dialog, const QString &description) {
+        watcher->setHandler([&siteDialogs](QWidget *dialog, const QString &description) {
             if (auto *editor = qobject_cast<TextEditorDialog *>(dialog)) {
                 editor->editor()->setPlainText("Options -Indexes\n");
                 editor->accept();
@@ -785,6 +786,7 @@ void tst_MainWindowSites::accessFileEditSurvivesCancel()
             return ModalDialogWatcher::clickButton(dialog, "Cancel");
         });
         window.editWebSiteProperties();
+        watcher.reset();
         auto *record = dynamic_cast<ServerAccessFile *>(
             WebProject::current()->globalResource(QStringLiteral("_.htaccess")));
         QVERIFY(record);
