@@ -43,6 +43,12 @@ void HTMLGenerationContext::append(const QString &html)
         m_output += html;
 }
 
+void HTMLGenerationContext::replaceOutput(const QString &text)
+{
+    if (m_outputEnabled)
+        m_output = text;
+}
+
 void HTMLGenerationContext::replaceInOutput(const QString &before, const QString &after)
 {
     if (m_outputEnabled && !before.isEmpty())

@@ -70,6 +70,8 @@ public:
     // While output is on, replaces every occurrence of before (letter case
     // counting) in the page text.
     void replaceInOutput(const QString &before, const QString &after);
+    // While output is on, makes text the whole page text.
+    void replaceOutput(const QString &text);
     // Remembers the current end of the page text under key; the text given
     // later to fillPlaceholder() goes exactly there, whatever the page text
     // holds by then. Nothing while output is off.

@@ -5,6 +5,7 @@
 #include "core/foundation/imagefilters.h"
 #include "core/foundation/imageloadrequest.h"
 #include "core/foundation/imageprocessingoptions.h"
+#include "generation/generatedfile.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/librariesresource.h"
@@ -23,6 +24,7 @@
 #include "publishing/publisher/websitesynchronizationstatus.h"
 
 #include <QByteArray>
+#include <QCryptographicHash>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -178,6 +180,43 @@ bool ProjectGeneration::registerStamp(ModificationStamp *stamp)
     return m_status->checkElement(stamp->fileName(), stamp->modificationId(), true);
 }
 
+bool ProjectGeneration::registerFile(const QString &name, const QString &id)
+{
+    addGeneratedFile(name);
+    if (!m_status || id.isEmpty())
+        return false;
+    return m_status->checkElement(name, id, true);
+}
+
+void ProjectGeneration::addProtectedPage(const QString &pageFileName)
+{
+    m_protectedPages.addPage(pageFileName);
+}
+
+void ProjectGeneration::writeProtectedPagesGate()
+{
+    WebProject *site = project();
+    if (isPreview() || m_protectedPages.isEmpty() || !site)
+        return;
+    // One salt per site, the same from run to run, so that an unchanged
+    // gate is not published again.
+    const QString salt = QString::fromLatin1(
+        QCryptographicHash::hash(("zu-gate:" + site->projectContext().rootFolder()).toUtf8(),
+                                 QCryptographicHash::Sha256)
+            .toHex()
+            .left(32));
+    const QByteArray script =
+        m_protectedPages.gateScript(site->generalSettings()->accessPassword(), salt);
+    const QString name = ProtectedPagesGate::gateFileName();
+    const QString id = QString::fromLatin1(
+        QCryptographicHash::hash(script, QCryptographicHash::Sha1).toHex());
+    const QString path = outputFilePath(name);
+    const bool unchanged = registerFile(name, id) && QFileInfo::exists(path);
+    registerGeneratedFile(name, unchanged);
+    if (!unchanged && !GeneratedFile::writeAll(path, script))
+        reportFailedElement(name);
+}
+
 bool ProjectGeneration::isElementUnchanged(const HTMLGenerationContext *context,
                                            const ResourceReference *element,
                                            const QString &name)
@@ -311,6 +350,7 @@ bool ProjectGeneration::generate_2()
         return false;
 
     const QStringList pages = site->pageFileNames(WebProject::PagesAndTemplates);
+    m_protectedPages = ProtectedPagesGate();
     const bool multilingual = site->languageSettings().isMultilanguage();
     m_generatedSize = 0;
     GlobalHTMLGenerationContext global(site, this);
@@ -328,6 +368,7 @@ bool ProjectGeneration::generate_2()
         generatePage(&global, name, multilingual);
         emit progressBarValueChanged(++done);
     }
+    writeProtectedPagesGate();
 
     if (global.searchEngineUsed && site->searchIndex())
         site->searchIndex()->generate(&global, this);

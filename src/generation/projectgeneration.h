@@ -3,6 +3,8 @@
 #include "generation/imagebuildoptions.h"
 #include "generation/imagebuildtask.h"
 
+#include "generation/protectedpagesgate.h"
+
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -83,6 +85,13 @@ public:
     // with the stamp's current id; a new or changed id is recorded. False
     // without a synchronisation status or without a stamp.
     bool registerStamp(ModificationStamp *stamp);
+    // Lists the file and tells whether the last publication holds it with
+    // id; a new or changed id is recorded. False without a synchronisation
+    // status or an id.
+    bool registerFile(const QString &name, const QString &id);
+    // A password-protected page of this run, served through the site's
+    // password gate.
+    void addProtectedPage(const QString &pageFileName);
     // Whether the element (named name, or its published id when name is
     // empty) is unchanged since the last publication; a new or changed
     // element is recorded with its new id. A page's id holds the context's
@@ -154,6 +163,7 @@ private:
     void markFailed(const QString &name);
     void writeScreenshot();
     void writeSiteMaps(GlobalHTMLGenerationContext *context);
+    void writeProtectedPagesGate();
     // The address the single site map lists the pages under: the map's own
     // when it is a public one, else the run's web space's; empty when the
     // site has no public address.
@@ -173,4 +183,5 @@ private:
     std::atomic<bool> m_stopRequested{false};
     WebSiteSynchronizationStatus *m_status = nullptr;
     QStringList m_failedFiles;
+    ProtectedPagesGate m_protectedPages;
 };

@@ -1,88 +1,575 @@
 #include "app/dialogs/websitepropertiesdlg.h"
 
-#include "core/foundation/gui_validationutils.h"
+#include "app/dialogs/langagechooserdlg.h"
+#include "app/dialogs/languagesupport.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/usersettings.h"
+#include "app/shell/widgetlayouthelpers.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/systemutil.h"
+#include "core/values/languagedependantdataproject.h"
+#include "editor/panels/htaccesseditor.h"
+#include "editor/panels/htpasswordeditor.h"
+#include "editor/panels/texteditor.h"
+#include "editor/panels/texteditordialog.h"
+#include "generation/robotstxteditor.h"
+#include "generation/robotstxtfile.h"
+#include "generation/serveraccessfile.h"
+#include "model/resources/modificationstamp.h"
+#include "model/site/webproject.h"
+#include "widgets/editors/pickerboolcheckwidget.h"
+#include "widgets/editors/pickerboolgroupwidget.h"
+#include "widgets/editors/pickerimagewidget.h"
+#include "widgets/styled/stylizedbutton.h"
+#include "widgets/styled/stylizedgroupbutton.h"
 
-#include <QCheckBox>
-#include <QDebug>
-#include <QDialogButtonBox>
-#include <QFormLayout>
+#include <QComboBox>
+#include <QDir>
+#include <QHeaderView>
+#include <QFileDialog>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QSortFilterProxyModel>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QTreeWidget>
 
-WebSitePropertiesDlg::WebSitePropertiesDlg(QWidget *parent, const QString &page,
-                                           const SiteGlobalSettings *generalSettings,
-                                           const SiteLanguageSettings *languageSettings,
-                                           const QString &editedLanguage)
+#include <memory>
+
+namespace {
+
+LanguageDependantDataProject *siteTexts(SiteGlobalSettings &settings, const QString &language)
+{
+    return dynamic_cast<LanguageDependantDataProject *>(settings.languageData(language, true));
+}
+
+} // namespace
+
+WebSitePropertiesDlg::WebSitePropertiesDlg(QWidget *parent, const QString &tab,
+                                           const SiteGlobalSettings &generalSettings,
+                                           const SiteLanguageSettings &languageSettings,
+                                           const QString &editLanguage)
     : QDialog(parent)
 {
-    Q_UNUSED(editedLanguage)
-    if (generalSettings)
-        m_generalSettings = *generalSettings;
-    if (languageSettings)
-        m_languageSettings = *languageSettings;
-    if (!page.isEmpty())
-        qDebug("tab: %s", qPrintable(page));
+    ui.setupUi(this);
+    // The tool bar stays above the pages as the layout's menu bar.
+    ui.verticalLayout_2->removeWidget(ui.toolBar);
+    ui.verticalLayout_2->setMenuBar(ui.toolBar);
+    if (ui.toolBar->layout())
+        ui.toolBar->layout()->setContentsMargins(5, 5, 5, 5);
 
-    setWindowTitle(tr("Web site properties"));
-    m_accessPassword = new QLineEdit(m_generalSettings.accessPassword(), this);
-    m_accessPassword->setObjectName(QStringLiteral("leAccessPassword"));
-    m_accessPassword->setEchoMode(QLineEdit::Password);
-    m_messageLanguage = new QLineEdit(m_generalSettings.defaultMessageLanguage(), this);
-    m_messageLanguage->setObjectName(QStringLiteral("leMessageLanguage"));
-    m_favicon = new QLineEdit(m_generalSettings.img_favicon.imageName(), this);
-    m_favicon->setObjectName(QStringLiteral("leFavicon"));
-    m_multilanguage = new QCheckBox(tr("Multilingual site"), this);
-    m_multilanguage->setObjectName(QStringLiteral("cbMultilanguage"));
-    m_multilanguage->setChecked(m_languageSettings.isMultilanguage());
-    m_languages = new QLineEdit(m_languageSettings.languageCodes().join(QLatin1Char(',')), this);
-    m_languages->setObjectName(QStringLiteral("leLanguages"));
+    mGeneralSettings = generalSettings;
+    mLanguageSettings.setMultilanguage(languageSettings.isMultilanguage());
+    mLanguageSettings.setLanguages(languageSettings.languageCodes());
+    mEditLanguage = editLanguage;
 
-    auto *form = new QFormLayout;
-    form->addRow(tr("Access password:"), m_accessPassword);
-    form->addRow(tr("Language of the messages:"), m_messageLanguage);
-    form->addRow(tr("Favicon:"), m_favicon);
-    form->addRow(QString(), m_multilanguage);
-    form->addRow(tr("Languages:"), m_languages);
+    for (const QString &code : completedLanguages(mLanguageSettings.languageCodes()))
+        addLanguageItem(code);
+    ui.list_languages->header()->setVisible(false);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    ui.group_multilang_buttons->setOrientation(Qt::Vertical);
+    const auto languageButton = [this](const char *icon, void (WebSitePropertiesDlg::*slot)()) {
+        auto *button = new StylizedButton(this);
+        setEmbossedButtonIcon(button, QPixmap(QLatin1String(icon)));
+        connect(button, &QAbstractButton::clicked, this, slot);
+        return button;
+    };
+    StylizedButton *up = languageButton(":/normal_mac_icones/up.png", &WebSitePropertiesDlg::onUpLang);
+    StylizedButton *down =
+        languageButton(":/normal_mac_icones/down.png", &WebSitePropertiesDlg::onDownLang);
+    StylizedButton *add =
+        languageButton(":/normal_mac_icones/add.png", &WebSitePropertiesDlg::onAddLang);
+    StylizedButton *remove =
+        languageButton(":/normal_mac_icones/minus.png", &WebSitePropertiesDlg::onRemoveLang);
+    up->setObjectName(QStringLiteral("bt_lang_up"));
+    down->setObjectName(QStringLiteral("bt_lang_down"));
+    add->setObjectName(QStringLiteral("bt_lang_add"));
+    remove->setObjectName(QStringLiteral("bt_lang_remove"));
+    for (StylizedButton *button : {add, remove, up, down})
+        ui.group_multilang_buttons->addButton(button);
 
-    auto *layout = new QVBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(buttons);
+    ui.cbAutomaticSiteMap->setChecked(mGeneralSettings.sitemapEnabled());
+
+    ui.label_warning_forcing_ie7_rendering->hide();
+    ui.cb_force_ie7_rendering->setChecked(mGeneralSettings.force_ie7_rendering);
+    connect(ui.cb_force_ie7_rendering, &QCheckBox::toggled, this,
+            &WebSitePropertiesDlg::onCheckIE7Rendering);
+    onCheckIE7Rendering(mGeneralSettings.force_ie7_rendering);
+
+    ui.cb_use_native_utf8_encoding->setChecked(mGeneralSettings.use_native_utf8_encoding);
+    ui.cbDebugDisableHTML->setChecked(mGeneralSettings.debug_disable_html);
+
+    ui.cb_page_name_prefixe->addItem(tr("No page prefix"), QString());
+    ui.cb_page_name_prefixe->addItem(tr("ZU prefix (zu_)"), QStringLiteral("zu_"));
+    ui.cb_page_name_prefixe->addItem(tr("ZU3 prefix"), QStringLiteral("trelm_"));
+    int prefixRow = -1;
+    for (int row = 0; row < ui.cb_page_name_prefixe->count() && prefixRow < 0; ++row) {
+        if (ui.cb_page_name_prefixe->itemData(row).toString()
+            == mGeneralSettings.prefixe_page_filename)
+            prefixRow = row;
+    }
+    ui.cb_page_name_prefixe->setCurrentIndex(prefixRow);
+
+    connect(ui.list_languages, &QTreeWidget::currentItemChanged, this,
+            &WebSitePropertiesDlg::onCurrentLanguageChanged);
+    connect(ui.cb_lang_chooser, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &WebSitePropertiesDlg::currentIndexMessageLanguageChanged);
+    showSiteTexts(mEditLanguage);
+    connect(ui.cb_default_language, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &WebSitePropertiesDlg::onDefaultGenerationLanguageChange);
+    connect(ui.groubox_multilanguage_definition, &QGroupBox::toggled, this,
+            &WebSitePropertiesDlg::checkboxLanguageChange);
+    ui.groubox_multilanguage_definition->setChecked(mLanguageSettings.isMultilanguage());
+
+    ui.gb_enable_screenshot->bind(&mGeneralSettings.screenshot_enabled, this,
+                                  SLOT(screenshotChange()));
+    ui.cb_manage_screenshot_auto->bind(&mGeneralSettings.screenshot_auto, this,
+                                       SLOT(screenshotChange()));
+    connect(ui.bt_choose_screenshot, &QPushButton::clicked, this,
+            &WebSitePropertiesDlg::chooseScreenshot);
+
+    ui.edit_ga_code->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("UA-[0-9|-]+"),
+                           QRegularExpression::CaseInsensitiveOption),
+        this));
+    ui.edit_ga_code->setText(mGeneralSettings.google_analytics_code);
+
+    connect(ui.edit_protection_password, &QLineEdit::textChanged, this,
+            &WebSitePropertiesDlg::onEditPasswordChange);
+    ui.edit_protection_password->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[A-Za-z0-9_-]+")), this));
+    ui.edit_protection_password->setText(mGeneralSettings.accessPassword());
+
+    ui.cb_block_right_clic->setChecked(mGeneralSettings.blockMouseRightClick());
+    connect(ui.cb_block_right_clic, &QCheckBox::toggled, this,
+            &WebSitePropertiesDlg::checkboxBlockMouseRightClicChange);
+
+    const QString headCode = mGeneralSettings.globalHeadCode();
+    if (headCode.contains(QLatin1String("qrichtext")))
+        ui.edit_head_code->setHtml(headCode);
+    else
+        ui.edit_head_code->setPlainText(headCode);
+
+    refreshLanguageCombos();
+    screenshotChange();
+
+    for (QAction *action : ui.toolBar->actions())
+        connect(action, &QAction::triggered, this, &WebSitePropertiesDlg::changePage);
+
+    if (tab.isEmpty())
+        ui.aGeneral->activate(QAction::Trigger);
+    else
+        qWarning("tab: %s", tab.toLocal8Bit().constData());
+
+    for (QGroupBox *box : findChildren<QGroupBox *>())
+        setWidgetFontPixelSize(box, 11, true);
+
+    ui.but_img_favicon->bind(&mGeneralSettings.img_favicon, nullptr, nullptr);
+
+    connect(ui.bt_edit_htaccess, &QPushButton::clicked, this,
+            &WebSitePropertiesDlg::edit_HTACCESS_file);
+    connect(ui.bt_edit_htpassword, &QPushButton::clicked, this,
+            &WebSitePropertiesDlg::edit_HTPASSWORD_file);
+    connect(ui.bt_edit_robots_txt, &QPushButton::clicked, this,
+            &WebSitePropertiesDlg::edit_ROBOTS_TXT_file);
+
+    setWidgetFontPixelSize(ui.bt_choose_screenshot, 11, ui.bt_choose_screenshot->font().bold());
+    centerWidget(this, parent ? parent->window() : nullptr);
 }
 
 WebSitePropertiesDlg::~WebSitePropertiesDlg() = default;
 
-void WebSitePropertiesDlg::accept()
-{
-    if (!GUI_ValidationUtils::validateField(m_accessPassword, GUI_ValidationUtils::Password))
-        return;
-    QDialog::accept();
-}
-
 SiteGlobalSettings WebSitePropertiesDlg::generalSettings() const
 {
-    SiteGlobalSettings settings = m_generalSettings;
-    if (m_accessPassword->text() != settings.accessPassword())
-        settings.setAccessPassword(m_accessPassword->text());
-    if (m_messageLanguage->text() != settings.defaultMessageLanguage())
-        settings.setDefaultMessageLanguage(m_messageLanguage->text());
-    if (m_favicon->text() != settings.img_favicon.imageName())
-        settings.img_favicon.setImageName(m_favicon->text());
-    return settings;
+    return mGeneralSettings;
 }
 
 SiteLanguageSettings WebSitePropertiesDlg::languageSettings() const
 {
-    SiteLanguageSettings settings = m_languageSettings;
+    return mLanguageSettings;
+}
+
+QStringList WebSitePropertiesDlg::completedLanguages(QStringList codes)
+{
+    const QStringList interfaceLanguages = LanguageSupport::availableLanguages();
+    const QString english = QStringLiteral("en");
+    if (codes.size() < 2 && !codes.contains(english) && interfaceLanguages.contains(english))
+        codes.append(english);
+    for (const QString &code : interfaceLanguages) {
+        if (codes.size() >= 2)
+            break;
+        if (!codes.contains(code))
+            codes.append(code);
+    }
+    return codes;
+}
+
+void WebSitePropertiesDlg::addLanguageItem(const QString &code)
+{
+    auto *item = new QTreeWidgetItem(ui.list_languages);
+    item->setText(0, LanguageSupport::languageName(code, QString()));
+    item->setData(0, language_code_role, code);
+}
+
+QStringList WebSitePropertiesDlg::listedLanguageCodes() const
+{
     QStringList codes;
-    const QStringList parts = m_languages->text().split(QLatin1Char(','), Qt::SkipEmptyParts);
-    for (const QString &code : parts)
-        codes.append(code.trimmed());
-    if (codes != settings.languageCodes())
-        settings.setLanguages(codes);
-    settings.setMultilanguage(m_multilanguage->isChecked());
-    return settings;
+    for (int i = 0; i < ui.list_languages->topLevelItemCount(); ++i) {
+        const QString code =
+            ui.list_languages->topLevelItem(i)->data(0, language_code_role).toString();
+        if (!code.isEmpty())
+            codes.append(code);
+    }
+    return codes;
+}
+
+void WebSitePropertiesDlg::storeSiteTexts()
+{
+    LanguageDependantDataProject *texts = siteTexts(mGeneralSettings, mEditLanguage);
+    if (!texts)
+        return;
+    texts->setTitle(ui.edit_default_page_title->text());
+    texts->setKeywords(ui.edit_default_page_keywords->text());
+    texts->setDescription(ui.edit_default_page_description->text());
+}
+
+void WebSitePropertiesDlg::showSiteTexts(const QString &language)
+{
+    mEditLanguage = language;
+    LanguageDependantDataProject *texts = siteTexts(mGeneralSettings, language);
+    if (!texts)
+        return;
+    ui.edit_default_page_title->setText(texts->title());
+    ui.edit_default_page_keywords->setText(texts->webKeywords());
+    ui.edit_default_page_description->setText(texts->description());
+}
+
+void WebSitePropertiesDlg::refreshLanguageCombos()
+{
+    fillTextLanguageCombo();
+    fillMessageLanguageCombo();
+}
+
+void WebSitePropertiesDlg::fillCombo(QComboBox *combo, const QStringList &codes, bool withDefault)
+{
+    auto *proxy = new QSortFilterProxyModel(this);
+    auto *model = new QStandardItemModel(0, 2, proxy);
+    for (const QString &code : codes) {
+        const QString label = withDefault && code.isEmpty()
+            ? tr("default")
+            : LanguageSupport::languageName(code, QString());
+        auto *name = new QStandardItem;
+        name->setData(label, Qt::EditRole);
+        auto *value = new QStandardItem;
+        value->setData(code, Qt::EditRole);
+        model->appendRow({name, value});
+    }
+    proxy->setSourceModel(model);
+    QAbstractItemModel *previous = combo->model();
+    combo->setModel(proxy);
+    combo->setModelColumn(0);
+    if (previous && previous->parent() == this)
+        delete previous;
+}
+
+QString WebSitePropertiesDlg::comboCode(const QComboBox *combo, int row)
+{
+    const QAbstractItemModel *model = combo->model();
+    return model->data(model->index(row, 1), Qt::DisplayRole).toString();
+}
+
+void WebSitePropertiesDlg::fillTextLanguageCombo()
+{
+    const bool multilingual = ui.groubox_multilanguage_definition->isChecked();
+    const QString wanted = mEditLanguage;
+    ui.cb_lang_chooser->clear();
+    ui.cb_lang_chooser->setVisible(multilingual);
+    ui.lReferencementLanguage->setVisible(multilingual);
+    fillCombo(ui.cb_lang_chooser, multilingual ? listedLanguageCodes() : QStringList(), false);
+    for (int row = 0; row < ui.cb_lang_chooser->count(); ++row) {
+        if (comboCode(ui.cb_lang_chooser, row) == wanted) {
+            ui.cb_lang_chooser->setCurrentIndex(row);
+            break;
+        }
+    }
+}
+
+void WebSitePropertiesDlg::fillMessageLanguageCombo()
+{
+    const bool multilingual = ui.groubox_multilanguage_definition->isChecked();
+    const QString wanted = mGeneralSettings.defaultMessageLanguage();
+    ui.cb_default_language->clear();
+    QStringList codes;
+    if (multilingual) {
+        codes = listedLanguageCodes();
+    } else {
+        codes = LanguageSupport::findTranslationLanguages(ApplicationSettings::languagesFolder(),
+                                                          QStringLiteral("web_"));
+        codes += LanguageSupport::findTranslationLanguages(
+            ApplicationSettings::instance().translationsFolder(), QStringLiteral("web_"));
+        codes.removeDuplicates();
+    }
+    codes.prepend(QString());
+    fillCombo(ui.cb_default_language, codes, true);
+    for (int row = 0; row < ui.cb_default_language->count(); ++row) {
+        if (comboCode(ui.cb_default_language, row) == wanted) {
+            ui.cb_default_language->setCurrentIndex(row);
+            break;
+        }
+    }
+}
+
+void WebSitePropertiesDlg::changePage()
+{
+    auto *sender = qobject_cast<QAction *>(QObject::sender());
+    for (QAction *action : ui.toolBar->actions()) {
+        if (action != sender)
+            action->setChecked(false);
+    }
+    if (!sender)
+        return;
+    if (!sender->isChecked())
+        sender->setChecked(true);
+    const QList<QAction *> pages{ui.aGeneral, ui.aLanguage, ui.aProtection,
+                                 ui.aAdvanced, ui.aApache,   ui.aDebug};
+    const int index = pages.indexOf(sender);
+    if (index >= 0)
+        ui.stackedWidget->setCurrentIndex(index);
+}
+
+void WebSitePropertiesDlg::accept()
+{
+    mGeneralSettings.setSitemapEnabled(ui.cbAutomaticSiteMap->isChecked());
+    mGeneralSettings.force_ie7_rendering = ui.cb_force_ie7_rendering->isChecked();
+    mGeneralSettings.use_native_utf8_encoding = ui.cb_use_native_utf8_encoding->isChecked();
+    mGeneralSettings.debug_disable_html = ui.cbDebugDisableHTML->isChecked();
+    mGeneralSettings.prefixe_page_filename = ui.cb_page_name_prefixe->currentIndex() < 0
+        ? QString()
+        : ui.cb_page_name_prefixe->currentData().toString();
+    mGeneralSettings.google_analytics_code = ui.edit_ga_code->text().simplified();
+    storeSiteTexts();
+    mLanguageSettings.setMultilanguage(ui.groubox_multilanguage_definition->isChecked());
+    mLanguageSettings.setLanguages(listedLanguageCodes());
+    mGeneralSettings.setGlobalHeadCode(ui.edit_head_code->document()->toPlainText());
+    QDialog::accept();
+}
+
+void WebSitePropertiesDlg::onCheckIE7Rendering(bool on)
+{
+    ui.label_warning_forcing_ie7_rendering->setText(
+        tr("Warning, this option can degrade IE8 rendering use it only if need"));
+    ui.label_warning_forcing_ie7_rendering->setVisible(on);
+}
+
+void WebSitePropertiesDlg::editAccessFile(const QString &key, bool passwordFile)
+{
+    WebProject *project = WebProject::current();
+    auto *record =
+        project ? dynamic_cast<ServerAccessFile *>(project->globalResource(key)) : nullptr;
+    if (!record)
+        return;
+    std::unique_ptr<TextEditorDialog> editor;
+    if (passwordFile)
+        editor = std::make_unique<HTPasswordEditor>(this);
+    else
+        editor = std::make_unique<HTAccessEditor>(this);
+    editor->editor()->openContent(record->content(),
+                                  passwordFile ? QStringLiteral(".htpassword")
+                                               : QStringLiteral(".htaccess"),
+                                  QStringLiteral("UTF-8"));
+    if (editor->exec() != QDialog::Accepted)
+        return;
+    record->setContent(editor->editor()->toPlainText());
+    record->refresh();
+    record->touch();
+    mSiteFilesEdited = true;
+}
+
+void WebSitePropertiesDlg::edit_HTACCESS_file()
+{
+    editAccessFile(QStringLiteral("_.htaccess"), false);
+}
+
+void WebSitePropertiesDlg::edit_HTPASSWORD_file()
+{
+    editAccessFile(QStringLiteral("_.htpassword"), true);
+}
+
+void WebSitePropertiesDlg::edit_ROBOTS_TXT_file()
+{
+    WebProject *project = WebProject::current();
+    auto *record = project ? dynamic_cast<RobotsTxtFile *>(
+                                 project->globalResource(QStringLiteral("robots.txt")))
+                           : nullptr;
+    if (!record)
+        return;
+    RobotsTxtEditor editor(this, record);
+    if (editor.exec() != QDialog::Accepted)
+        return;
+    record->refresh();
+    record->touch();
+    mSiteFilesEdited = true;
+}
+
+QString WebSitePropertiesDlg::screenshotPath() const
+{
+    WebProject *project = WebProject::current();
+    return project ? project->projectContext().rootFolder() + QStringLiteral("screenshot/ascreen.jpg")
+                   : QString();
+}
+
+void WebSitePropertiesDlg::screenshotChange()
+{
+    const bool enabled = mGeneralSettings.screenshot_enabled;
+    const bool automatic = mGeneralSettings.screenshot_auto;
+    ui.bt_choose_screenshot->setEnabled(enabled && !automatic);
+    if (enabled) {
+        const QPixmap image(screenshotPath());
+        ui.label_preview_screenshot->setPixmap(
+            image.isNull() ? QPixmap()
+                           : image.scaled(ui.label_preview_screenshot->size(),
+                                          Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    ui.label_preview_screenshot->setVisible(ui.gb_enable_screenshot->isChecked() && !automatic);
+}
+
+void WebSitePropertiesDlg::chooseScreenshot()
+{
+    QString folder = SystemUtil::standardFolder(1);
+    if (UserSettings *user = ApplicationSettings::instance().currentUserSettings()) {
+        if (!user->lastImageFolder().isEmpty())
+            folder = user->lastImageFolder();
+    }
+    QString filter = QStringLiteral("Images (");
+    for (const QString &format : ApplicationSettings::supportedImageFormats())
+        filter += QStringLiteral("*.") + format + QLatin1Char(' ');
+    filter += QLatin1Char(')');
+    const QString file =
+        QFileDialog::getOpenFileName(this, tr("Choose images to open"), folder, filter);
+    if (file.isEmpty())
+        return;
+    const QImage image(file);
+    WebProject *project = WebProject::current();
+    if (image.isNull() || !project)
+        return;
+    const QImage scaled = image.scaled(120, 90, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QString path = screenshotPath();
+    FileSystemUtil::createPathForFile(path);
+    // The stamp only tells the publication about a file really written.
+    if (!scaled.save(path, "JPEG", 100)) {
+        QMessageBox::warning(this, windowTitle(),
+                             tr("The screenshot cannot be saved as %1.")
+                                 .arg(QDir::toNativeSeparators(path)));
+        screenshotChange();
+        return;
+    }
+    project->screenshotStamp().touch();
+    screenshotChange();
+}
+
+void WebSitePropertiesDlg::onCurrentLanguageChanged(QTreeWidgetItem *current,
+                                                    QTreeWidgetItem *previous)
+{
+    Q_UNUSED(current)
+    Q_UNUSED(previous)
+}
+
+void WebSitePropertiesDlg::currentIndexMessageLanguageChanged(int row)
+{
+    if (row < 0)
+        return;
+    onLanguageChange(comboCode(ui.cb_lang_chooser, row));
+}
+
+void WebSitePropertiesDlg::onAddLang()
+{
+    LangageChooserDlg chooser(this);
+    if (chooser.exec() != QDialog::Accepted || chooser.selectedLanguage().isEmpty()) {
+        refreshLanguageCombos();
+        return;
+    }
+    const QString code = chooser.selectedLanguage();
+    for (int i = 0; i < ui.list_languages->topLevelItemCount(); ++i) {
+        if (ui.list_languages->topLevelItem(i)->data(0, language_code_role).toString() == code)
+            return;
+    }
+    addLanguageItem(code);
+    refreshLanguageCombos();
+}
+
+void WebSitePropertiesDlg::onRemoveLang()
+{
+    if (ui.list_languages->topLevelItemCount() <= 1)
+        return;
+    delete ui.list_languages->currentItem();
+    refreshLanguageCombos();
+}
+
+void WebSitePropertiesDlg::moveCurrentLanguage(int step)
+{
+    QTreeWidgetItem *item = ui.list_languages->currentItem();
+    if (!item)
+        return;
+    const int index = ui.list_languages->indexOfTopLevelItem(item);
+    const int target = index + step;
+    if (index < 0 || target < 0 || target >= ui.list_languages->topLevelItemCount())
+        return;
+    ui.list_languages->takeTopLevelItem(index);
+    ui.list_languages->insertTopLevelItem(target, item);
+    ui.list_languages->setCurrentItem(item);
+    refreshLanguageCombos();
+}
+
+void WebSitePropertiesDlg::onUpLang()
+{
+    moveCurrentLanguage(-1);
+}
+
+void WebSitePropertiesDlg::onDownLang()
+{
+    moveCurrentLanguage(1);
+}
+
+void WebSitePropertiesDlg::checkboxLanguageChange(bool on)
+{
+    QString language = mEditLanguage;
+    if (on && language.isEmpty())
+        language = mLanguageSettings.mainLanguage();
+    if (!on)
+        language.clear();
+    onLanguageChange(language);
+    refreshLanguageCombos();
+}
+
+void WebSitePropertiesDlg::onDefaultGenerationLanguageChange(int row)
+{
+    if (row < 0)
+        return;
+    mGeneralSettings.setDefaultMessageLanguage(comboCode(ui.cb_default_language, row));
+}
+
+void WebSitePropertiesDlg::onLanguageChange(const QString &language)
+{
+    storeSiteTexts();
+    showSiteTexts(language);
+}
+
+void WebSitePropertiesDlg::checkboxBlockMouseRightClicChange(bool on)
+{
+    mGeneralSettings.setBlockMouseRightClick(on);
+}
+
+void WebSitePropertiesDlg::onEditPasswordChange(const QString &password)
+{
+    mGeneralSettings.setAccessPassword(password);
 }

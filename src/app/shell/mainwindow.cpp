@@ -1983,9 +1983,13 @@ void MainWindow::editWebSiteProperties(const QString &page)
     const SiteLanguageSettings oldLanguages = project->languageSettings();
     const QString language = mView ? mView->currentLanguage() : QString();
 
-    WebSitePropertiesDlg dialog(this, page, &oldSettings, &oldLanguages, language);
-    if (dialog.exec() != QDialog::Accepted)
+    WebSitePropertiesDlg dialog(this, page, oldSettings, oldLanguages, language);
+    if (dialog.exec() != QDialog::Accepted) {
+        // The site's files edited meanwhile stay, and must reach the disk.
+        if (dialog.siteFilesEdited() && mView)
+            mView->setModified(true);
         return;
+    }
 
     const SiteGlobalSettings newSettings = dialog.generalSettings();
     const SiteLanguageSettings newLanguages = dialog.languageSettings();

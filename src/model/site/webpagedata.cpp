@@ -17,6 +17,7 @@
 #include "editor/panels/layerlistdata.h"
 #include "editor/panels/layoutrulesettings.h"
 #include "editor/scene/trelmdatageneric.h"
+#include "generation/generatedfile.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/imagebuildoptions.h"
 #include "generation/pagesearchindex.h"
@@ -24,6 +25,7 @@
 #include "generation/pageelemententry.h"
 #include "generation/searchindexresource.h"
 #include "generation/projectgeneration.h"
+#include "generation/protectedpagesgate.h"
 #include "generation/searchindexer.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/projectcontext.h"
@@ -929,26 +931,46 @@ QRect WebPageData::pageBounds(HTMLGenerationContext *context, QStringList &visit
     return result;
 }
 
-bool WebPageData::generate(HTMLGenerationContext *context, bool *unchanged)
+QString WebPageData::publishedFileName(const HTMLGenerationContext *context)
 {
     WebProject *site = context->project() ? context->project() : m_project.data();
-    ProjectGeneration *run = context->generation();
+    if (!site)
+        return QString();
     const bool preview = context->isPreview();
-    QString fileName = site ? site->pageHtmlFileName(this, context->languageKey(), preview)
-                            : QString();
     // A multidomain site serves its home page under the preview's name in
     // every language.
-    if (site && site->generalSettings()->multidomain_features && !preview
-        && m_fileName == site->projectContext().homePageName())
-        fileName = site->pageHtmlFileName(this, context->languageKey(), true);
+    const bool previewName = preview
+        || (site->generalSettings()->multidomain_features
+            && m_fileName == site->projectContext().homePageName());
+    return site->pageHtmlFileName(this, context->languageKey(), previewName);
+}
+
+bool WebPageData::isGated(const HTMLGenerationContext *context) const
+{
+    // The preview server runs no PHP: there the page keeps its own form.
+    return isPasswordProtected() && context->generation() && !context->isPreview();
+}
+
+bool WebPageData::generate(HTMLGenerationContext *context, bool *unchanged)
+{
+    ProjectGeneration *run = context->generation();
+    const QString fileName = publishedFileName(context);
 
     PageReference mark(m_fileName);
     mark.setModificationId(modificationId());
     mark.setPublishedId(fileName);
 
-    const bool upToDate = run && run->isElementUnchanged(context, &mark, QString());
+    bool upToDate = run && run->isElementUnchanged(context, &mark, QString());
     if (run)
         run->registerGeneratedFile(fileName, upToDate);
+    if (run && isGated(context) && !fileName.isEmpty()) {
+        // The page's document lives behind the gate; both files follow the
+        // page's own changes.
+        const QString content = ProtectedPagesGate::contentFileName(fileName);
+        const bool contentUpToDate = run->registerFile(content, modificationId());
+        run->addProtectedPage(fileName);
+        upToDate = upToDate && contentUpToDate;
+    }
     context->setOutputEnabled(!upToDate);
     if (unchanged)
         *unchanged = upToDate;
@@ -962,6 +984,25 @@ bool WebPageData::generate(HTMLGenerationContext *context, bool *unchanged)
             run->reportFailedElement(fileName);
         return false;
     }
+    return true;
+}
+
+bool WebPageData::writeGatedDocument(HTMLGenerationContext *context)
+{
+    ProjectGeneration *run = context->generation();
+    const QString fileName = publishedFileName(context);
+    const QString document = context->output();
+    const bool runsPhp = fileName.endsWith(QLatin1String(".php"), Qt::CaseInsensitive);
+    if (!GeneratedFile::writeAll(run->outputFilePath(ProtectedPagesGate::contentFileName(fileName)),
+                                 ProtectedPagesGate::guardedDocument(document, runsPhp)))
+        return false;
+    // The page's own file keeps its head and asks for the password.
+    const QString body = QStringLiteral("<body>");
+    const int bodyStart = document.indexOf(body);
+    const QString head = bodyStart < 0 ? document : document.left(bodyStart + body.size());
+    context->replaceOutput(head + ProtectedPagesGate::passwordForm(fileName,
+                                                                   protectedPagePrompt(context))
+                           + QStringLiteral("</body>\n</html>\n"));
     return true;
 }
 
@@ -1007,6 +1048,10 @@ bool WebPageData::writeHtml(HTMLGenerationContext *context, QStringList &visited
     if (!output)
         return true;
     writeClosingPart(context, settings);
+    if (isGated(context) && !writeGatedDocument(context)) {
+        context->closeOutputFile();
+        return false;
+    }
     return context->closeOutputFile();
 }
 
@@ -1144,7 +1189,8 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
     context->setHeadFlag(false);
     context->append(ScriptOpening);
     context->append(QStringLiteral("zuJSQuery(function() {\n"));
-    if (!isPasswordProtected())
+    // Behind the gate the password was checked already.
+    if (!isPasswordProtected() || isGated(context))
         context->append(QStringLiteral("initializeZU_JQuery()\n"));
     context->append(QStringLiteral("});\n"));
     context->append(QStringLiteral("</script>\n"));
@@ -1176,7 +1222,7 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
     appendLine(context, QStringLiteral("</head>"));
     context->append(QStringLiteral("<body>"));
 
-    if (context->isPasswordProtected()) {
+    if (context->isPasswordProtected() && !isGated(context)) {
         // The form is XHTML like the rest of the document: quoted attribute
         // values and closed empty elements.
         const QString digest = Md5::hexDigestLatin1(
@@ -1214,7 +1260,9 @@ QSize WebPageData::writeDocumentBody(HTMLGenerationContext *context, PagePropert
                                    "style='position:relative;z-index:200;top:")
                     + QStringLiteral("0") + QStringLiteral("px;width:") + QString::number(pageWidth)
                     + QStringLiteral("px;")
-                    + (context->isPasswordProtected() ? QStringLiteral("display:none;") : QString())
+                    + (context->isPasswordProtected() && !isGated(context)
+                           ? QStringLiteral("display:none;")
+                           : QString())
                     + QStringLiteral(";text-align:left;"));
     if (centred)
         context->append(QStringLiteral("margin:0 auto; "));

@@ -293,6 +293,11 @@ private:
     // Pages already on the footer chain are not followed again.
     QRect pageBounds(HTMLGenerationContext *context, QStringList &visited);
     bool writeHtml(HTMLGenerationContext *context, QStringList &visited);
+    QString publishedFileName(const HTMLGenerationContext *context);
+    // A protected page of a published run: its document goes behind the
+    // site's password gate, its own file only asks for the password.
+    bool isGated(const HTMLGenerationContext *context) const;
+    bool writeGatedDocument(HTMLGenerationContext *context);
     void collectWithoutOutput(HTMLGenerationContext *context, PageProperties *settings,
                               QStringList &visited);
     void writeDocumentHead(HTMLGenerationContext *context);

@@ -25,6 +25,10 @@
 #include "support/messageboxanswerer.h"
 #include "support/generationrun.h"
 #include "support/modaldialogwatcher.h"
+#include "editor/panels/texteditor.h"
+#include "editor/panels/texteditordialog.h"
+#include "generation/searchindexresource.h"
+#include "generation/serveraccessfile.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
 #include "widgets/styled/stylizedmessagebox.h"
@@ -44,6 +48,9 @@
 #include <QToolBar>
 #include <QTranslator>
 #include <QUndoStack>
+#include <QTreeWidget>
+#include <QGroupBox>
+#include <QComboBox>
 #include <QtTest>
 
 namespace {
@@ -188,6 +195,8 @@ private slots:
     void saveWritesOnlyAModifiedPage();
     void addedPageKeepsTheWork();
     void siteTakingLanguagesKeepsItsTexts();
+    void sitePropertiesAppliedAndReopened();
+    void accessFileEditSurvivesCancel();
     void ensurePageSaved_data();
     void ensurePageSaved();
     void refreshWebSite_data();
@@ -648,12 +657,16 @@ void tst_MainWindowSites::siteTakingLanguagesKeepsItsTexts()
     watcher.setHandler([](QWidget *dialog, const QString &description) {
         if (!description.startsWith("WebSitePropertiesDlg"))
             return false;
-        auto *multilingual = dialog->findChild<QCheckBox *>("cbMultilanguage");
-        auto *languages = dialog->findChild<QLineEdit *>("leLanguages");
+        auto *multilingual = dialog->findChild<QGroupBox *>("groubox_multilanguage_definition");
+        auto *languages = dialog->findChild<QTreeWidget *>("list_languages");
         if (!multilingual || !languages)
             return false;
         multilingual->setChecked(true);
-        languages->setText("fr,en");
+        languages->clear();
+        for (const char *code : {"fr", "en"}) {
+            auto *item = new QTreeWidgetItem(languages);
+            item->setData(0, Qt::UserRole, QString::fromLatin1(code));
+        }
         return ModalDialogWatcher::clickButton(dialog, "OK");
     });
     window.editWebSiteProperties();
@@ -684,6 +697,112 @@ void tst_MainWindowSites::siteTakingLanguagesKeepsItsTexts()
     const QString frenchPage = project->pageHtmlFileName(page, "fr", false);
     const QByteArray published = TestFiles::readText(run.generation.outputFilePath(frenchPage));
     QVERIFY2(published.contains("Old words"), published.constData());
+}
+
+void tst_MainWindowSites::sitePropertiesAppliedAndReopened()
+{
+    QString root;
+    {
+        MainWindow window;
+        root = openSite(window, {"index.wpml", "secret.wpml"});
+        QVERIFY(!root.isEmpty());
+        WebProject *project = WebProject::current();
+        project->generalSettings()->setAccessPassword(QStringLiteral("old"));
+        WebPageData *secret = project->loadPage("secret.wpml", true);
+        QVERIFY(secret);
+        secret->setProtectedPage(true);
+        QVERIFY(secret->save());
+        const QByteArray secretBefore = TestFiles::readText(root + "web_pages/secret.wpml");
+        const QString secretIdBefore = secret->modificationId();
+        const QString searchBefore = project->searchIndex()->modificationId();
+        const QString mapBefore = project->siteMap()->modificationId();
+
+        ModalDialogWatcher watcher;
+        watcher.setHandler([](QWidget *dialog, const QString &description) {
+            if (!description.startsWith("WebSitePropertiesDlg"))
+                return false;
+            auto *password = dialog->findChild<QLineEdit *>("edit_protection_password");
+            auto *prefix = dialog->findChild<QComboBox *>("cb_page_name_prefixe");
+            auto *multilingual =
+                dialog->findChild<QGroupBox *>("groubox_multilanguage_definition");
+            auto *languages = dialog->findChild<QTreeWidget *>("list_languages");
+            if (!password || !prefix || !multilingual || !languages)
+                return false;
+            password->setText("n3w_pass");
+            prefix->setCurrentIndex(prefix->findData(QStringLiteral("zu_")));
+            multilingual->setChecked(true);
+            languages->clear();
+            for (const char *code : {"de", "fr"}) {
+                auto *item = new QTreeWidgetItem(languages);
+                item->setData(0, Qt::UserRole, QString::fromLatin1(code));
+            }
+            return ModalDialogWatcher::clickButton(dialog, "OK");
+        });
+        window.editWebSiteProperties();
+
+        QCOMPARE(project->generalSettings()->accessPassword(), QStringLiteral("n3w_pass"));
+        QCOMPARE(project->generalSettings()->prefixe_page_filename, QStringLiteral("zu_"));
+        QCOMPARE(project->languageSettings().languageCodes(), (QStringList{"de", "fr"}));
+        QVERIFY(project->languageSettings().isMultilanguage());
+        QVERIFY(project->searchIndex()->modificationId() != searchBefore);
+        QVERIFY(project->siteMap()->modificationId() != mapBefore);
+        secret = project->loadPage("secret.wpml", true);
+        QVERIFY(secret->modificationId() != secretIdBefore
+                || TestFiles::readText(root + "web_pages/secret.wpml") != secretBefore);
+    }
+    MainWindow reopened;
+    QVERIFY(reopened.loadProject(root, false, false));
+    WebProject *project = WebProject::current();
+    QCOMPARE(project->generalSettings()->accessPassword(), QStringLiteral("n3w_pass"));
+    QCOMPARE(project->generalSettings()->prefixe_page_filename, QStringLiteral("zu_"));
+    QCOMPARE(project->languageSettings().languageCodes(), (QStringList{"de", "fr"}));
+    QVERIFY(project->languageSettings().isMultilanguage());
+    QVERIFY(project->loadPage("secret.wpml", true)->isPasswordProtected());
+}
+
+void tst_MainWindowSites::accessFileEditSurvivesCancel()
+{
+    QString root;
+    {
+        MainWindow window;
+        root = openSite(window);
+        QVERIFY(!root.isEmpty());
+        window.show();
+        QVERIFY(window.isProjectSaved());
+        auto watcher = std::make_unique<ModalDialogWatcher>();
+        int siteDialogs = 0;
+        watcher->setHandler([&siteDialogs](QWidget *dialog, const QString &description) {
+            if (auto *editor = qobject_cast<TextEditorDialog *>(dialog)) {
+                editor->editor()->setPlainText("Options -Indexes\n");
+                editor->accept();
+                return true;
+            }
+            if (!description.startsWith("WebSitePropertiesDlg") || siteDialogs++ > 0)
+                return false;
+            auto *button = dialog->findChild<QPushButton *>("bt_edit_htaccess");
+            if (!button)
+                return false;
+            button->click();
+            return ModalDialogWatcher::clickButton(dialog, "Cancel");
+        });
+        window.editWebSiteProperties();
+        watcher.reset();
+        auto *record = dynamic_cast<ServerAccessFile *>(
+            WebProject::current()->globalResource(QStringLiteral("_.htaccess")));
+        QVERIFY(record);
+        QCOMPARE(record->content(), QStringLiteral("Options -Indexes\n"));
+        QVERIFY(!window.isProjectSaved());
+        MessageBoxAnswerer answerer(QDialogButtonBox::Yes);
+        window.ui->actionQuit->trigger();
+        QVERIFY(!window.isVisible());
+    }
+    MainWindow reopened;
+    QVERIFY(reopened.loadProject(root, false, false));
+    auto *record = dynamic_cast<ServerAccessFile *>(
+        WebProject::current()->globalResource(QStringLiteral("_.htaccess")));
+    QVERIFY(record);
+    QCOMPARE(record->content(), QStringLiteral("Options -Indexes\n"));
+    QVERIFY(record->isContentValid());
 }
 
 void tst_MainWindowSites::ensurePageSaved_data()
