@@ -159,6 +159,7 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Post message successfully"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Operation not allowed in preview mode"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "you have to configure SQL settings"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Wrong password"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,

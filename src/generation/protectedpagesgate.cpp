@@ -43,14 +43,14 @@ QString ProtectedPagesGate::passwordForm(const QString &pageFileName, const QStr
 {
     const QString action = gateFileName() + QStringLiteral("?page=")
         + QString::fromLatin1(QUrl::toPercentEncoding(pageFileName));
-    return QStringLiteral("<div id='zu-protected-form' style='position:relative;z-index:100;"
+    return QStringLiteral("<div id='ov-password-form-layer' style='position:relative;z-index:100;"
                           "margin:auto;text-align:center;'>\n")
         + QStringLiteral("<form method='post' action='") + action.toHtmlEscaped()
         + QStringLiteral("'><br />")
         + QStringLiteral("<div style='font-size:16px;border:1px solid black;padding:5px;"
                          "width:400px;margin:auto;background-color:#FFFFE0;'>")
         + prompt + QStringLiteral("</div><br />")
-        + QStringLiteral("<input type='password' name='zu_password' /><br />")
+        + QStringLiteral("<input type='password' class='zuInputPassword' name='zu_password' /><br />")
         + QStringLiteral("<input type='submit' style='width:50px' value='Ok' /></form>")
         + QStringLiteral("</div>\n");
 }
@@ -95,8 +95,10 @@ QByteArray ProtectedPagesGate::gateScript(const QString &password, const QString
         "    }\n"
         "}\n"
         "if (!$zuAdmitted) {\n"
-        // Back to the page's form.
-        "    header('Location: ' . rawurlencode($zuPage), true, 303);\n"
+        // Back to the page's form; after a wrong password the page's own
+        // script tells the visitor so.
+        "    $zuRefused = isset($_POST['zu_password']) ? '?zu_refused=1' : '';\n"
+        "    header('Location: ' . rawurlencode($zuPage) . $zuRefused, true, 303);\n"
         "    exit;\n"
         "}\n"
         "header('Content-Type: text/html; charset=utf-8');\n"

@@ -20,7 +20,8 @@ public:
     // so that nothing of the document runs as PHP code.
     static QByteArray guardedDocument(const QString &document, bool runsPhp);
     // What the page's own file shows: a form posting the password to the
-    // gate.
+    // gate. A wrong password comes back to the page with "zu_refused=1" in
+    // its query, which the page's runtime shows as a refusal.
     static QString passwordForm(const QString &pageFileName, const QString &prompt);
 
     void addPage(const QString &pageFileName);

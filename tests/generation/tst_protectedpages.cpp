@@ -175,7 +175,8 @@ void TestProtectedPages::wrongPasswordGivesNoContent()
                              QStringLiteral("zu_password=") + password});
     QVERIFY(!reply.body.contains(Secret));
     QCOMPARE(reply.status, 303);
-    QVERIFY(reply.headers.contains("Location: trelm_secret.html"));
+    // Back to the page's form, marked so that the page shows the refusal.
+    QVERIFY(reply.headers.contains("Location: trelm_secret.html?zu_refused=1\r\n"));
     QVERIFY(!reply.headers.contains("Set-Cookie"));
 }
 
@@ -206,6 +207,8 @@ void TestProtectedPages::rightPasswordThenCookieAlone()
                              {QStringLiteral("-b"), QStringLiteral("zu_protected_access=1")});
     QCOMPARE(forged.status, 303);
     QVERIFY(!forged.body.contains(Secret));
+    // No password was sent: nothing to refuse.
+    QVERIFY(forged.headers.contains("Location: trelm_secret.html\r\n"));
 }
 
 void TestProtectedPages::gateServesOnlyItsPages_data()

@@ -1,7 +1,9 @@
 """The dialog box, the password form of a protected page and the notice of
 a page under construction."""
 
+import http.client
 import unittest
+import urllib.parse
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
@@ -297,6 +299,97 @@ class TestProtectedPage(DialogCase):
         self.assertEqual(self.dialogs(), [])
         self.assertTrue(self.js('return document.activeElement === arguments[0]', field))
         self.assertFalse(self.element('#ov-global-layer').is_displayed())
+
+
+class TestPublishedProtectedPage(DialogCase):
+    """The published page asks for the password, and the site's PHP gate
+    checks it."""
+    fixture = 'protected'
+    publish = True
+    server = 'php'
+
+    def setUp(self):
+        super().setUp()
+        self.fresh_session()
+        self.driver.delete_all_cookies()
+
+    def submit(self, password):
+        self.element('input.zuInputPassword').send_keys(password + Keys.ENTER)
+
+    def wait_for_page(self):
+        self.wait_for('return document.readyState === "complete"'
+                      ' && typeof OV_onload_ZU === "function" && OV_onload_ZU.runs > 0')
+
+    def status(self, path, headers=None):
+        connection = http.client.HTTPConnection('127.0.0.1', urllib.parse.urlsplit(self.base).port,
+                                                timeout=10)
+        try:
+            connection.request('GET', urllib.parse.urlsplit(self.url(path)).path
+                               + ('?' + path.split('?', 1)[1] if '?' in path else ''),
+                               headers=headers or {})
+            reply = connection.getresponse()
+            return reply.status, reply.read()
+        finally:
+            connection.close()
+
+    def test_wrong_then_right_password(self):
+        self.open('index.html')
+        self.assertTrue(self.element('#ov-password-form-layer').is_displayed())
+        self.assertNotIn('Members only', self.element('body').text)
+
+        self.submit('wrong')
+        self.wait_for('return document.getElementById("zu-dialog-content") !== null')
+        self.wait_for_page()
+        self.assertEqual(self.element('#zu-dialog-content').text, self.message('Wrong password'))
+        self.assertNotIn('Members only', self.element('body').text)
+        self.assertIsNone(self.js('return document.zuStarts'))
+        field = self.element('input.zuInputPassword')
+        self.assertIn('zu-password-wrong', field.get_attribute('class'))
+        # The marker leaves the address: a reload asks without a refusal.
+        self.assertEqual(self.driver.current_url, self.url('index.html'))
+        self.press(Keys.ESCAPE)
+        self.assertEqual(self.dialogs(), [])
+        self.assertTrue(self.js('return document.activeElement === arguments[0]', field))
+        self.driver.refresh()
+        self.wait_for_page()
+        self.assertEqual(self.dialogs(), [])
+
+        self.submit('secret')
+        self.wait_for('return document.zuStarts === 1')
+        self.wait_for_page()
+        self.assertEqual(self.driver.find_elements('css selector', '#ov-password-form-layer'), [])
+        page = self.element('#ov-global-layer')
+        self.assertTrue(page.is_displayed())
+        self.assertIn('Members only', page.text)
+        self.element('#ov-global-layer a[onclick*="zuScriptRuns"] span').click()
+        self.assertEqual(self.js('return document.zuScriptRuns'), 1)
+
+        # The cookie keeps the visitor admitted; the page's own file still
+        # holds only the form.
+        self.driver.get(self.url('zu_protected.php?page=index.html'))
+        self.wait_for('return document.zuStarts === 1')
+        self.assertIn('Members only', self.element('#ov-global-layer').text)
+
+    def test_open_page_has_no_form(self):
+        self.open('trelm_open.html')
+        self.assertEqual(self.driver.find_elements('css selector', '#ov-password-form-layer'), [])
+        self.assertTrue(self.element('#ov-global-layer').is_displayed())
+        self.assertEqual(self.js('return document.zuStarts'), None)
+
+    def test_no_content_without_the_cookie(self):
+        status, body = self.status('zu_protected/index.html.php')
+        self.assertEqual(status, 403)
+        self.assertNotIn(b'Members only', body)
+        status, body = self.status('zu_protected.php?page=index.html')
+        self.assertEqual(status, 303)
+        self.assertNotIn(b'Members only', body)
+        status, body = self.status('zu_protected.php?page=index.html',
+                                   {'Cookie': 'zu_protected_access=forged'})
+        self.assertEqual(status, 303)
+        self.assertNotIn(b'Members only', body)
+        status, body = self.status('index.html')
+        self.assertEqual(status, 200)
+        self.assertNotIn(b'Members only', body)
 
 
 class TestUnderConstruction(DialogCase):

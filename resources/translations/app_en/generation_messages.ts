@@ -244,6 +244,10 @@
         <translation>Close</translation>
     </message>
     <message>
+        <source>Wrong password</source>
+        <translation>Wrong password: the page stays closed. Type the password again.</translation>
+    </message>
+    <message>
         <source>Continue</source>
         <translation>Continue</translation>
     </message>

@@ -251,8 +251,8 @@ var ZU_dialogs = {
    server code), the page checks it itself: a match shows the page and
    starts it, and the page stays open for the rest of the browser session.
    A form without a digest is sent to the server, which decides; a refusal
-   it writes into the form layer's "data-zu-refusal" attribute is shown in
-   the dialog box. */
+   it writes into the form layer's "data-zu-refusal" attribute, or marks in
+   the page's address, is shown in the dialog box. */
 var ZU_password = {
     layer: function () {
         return document.getElementById('ov-password-form-layer');
@@ -329,6 +329,23 @@ var ZU_password = {
         ZU_dialogs.opener = input;
     },
 
+    /* The server sends a wrong password back to the page with
+       "zu_refused=1" in its query. The marker is taken out of the address
+       so that reloading the page does not repeat the refusal. */
+    refusalOfServer: function () {
+        var search = window.location.search;
+        if (!/[?&]zu_refused=1(&|$)/.test(search))
+            return '';
+        try {
+            var rest = search.replace(/([?&])zu_refused=1(&|$)/, '$1').replace(/[?&]$/, '');
+            window.history.replaceState(window.history.state, '',
+                                        window.location.pathname + rest + window.location.hash);
+        } catch (e) {
+            // The address keeps its marker.
+        }
+        return typeof Translator !== 'undefined' ? Translator.tr('Wrong password') : '';
+    },
+
     markWrong: function (input, wrong) {
         if (wrong) {
             if (!/(^|\s)zu-password-wrong(\s|$)/.test(input.className))
@@ -365,7 +382,7 @@ var ZU_password = {
         var digest = this.digest();
         if (!digest) {
             this.showForm();
-            var refusal = layer.getAttribute('data-zu-refusal');
+            var refusal = layer.getAttribute('data-zu-refusal') || this.refusalOfServer();
             if (refusal)
                 this.refuse(refusal);
             return;
