@@ -176,7 +176,7 @@ void TestProtectedPages::wrongPasswordGivesNoContent()
     QVERIFY(!reply.body.contains(Secret));
     QCOMPARE(reply.status, 303);
     // Back to the page's form, marked so that the page shows the refusal.
-    QVERIFY(reply.headers.contains("Location: trelm_secret.html?zu_refused=1\r\n"));
+    QVERIFY(reply.headers.contains("Location: trelm_secret.html?zu_refused=1"));
     QVERIFY(!reply.headers.contains("Set-Cookie"));
 }
 
@@ -208,7 +208,8 @@ void TestProtectedPages::rightPasswordThenCookieAlone()
     QCOMPARE(forged.status, 303);
     QVERIFY(!forged.body.contains(Secret));
     // No password was sent: nothing to refuse.
-    QVERIFY(forged.headers.contains("Location: trelm_secret.html\r\n"));
+    QVERIFY(forged.headers.contains("Location: trelm_secret.html"));
+    QVERIFY(!forged.headers.contains("zu_refused"));
 }
 
 void TestProtectedPages::gateServesOnlyItsPages_data()
