@@ -191,7 +191,7 @@ CommonMessagesScript::~CommonMessagesScript() = default;
 
 int CommonMessagesScript::contentVersion() const
 {
-    return 40;
+    return 41;
 }
 
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,

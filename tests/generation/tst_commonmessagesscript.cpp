@@ -169,16 +169,18 @@ void TestCommonMessagesScript::scriptForm()
     QVERIFY(lines.at(1).startsWith(QStringLiteral("\"labels\":['Andorre','Emirats arabes unis',")));
     QCOMPARE(lines.at(2), QStringLiteral("}"));
     QCOMPARE(lines.at(3), QStringLiteral("var CONST_ZU_TR = ["));
-    // 140 rows, each ending with a comma, the last one directly followed by "]".
-    QCOMPARE(lines.size(), 4 + 140 + 2);
-    for (int row = 4; row < 4 + 140; ++row) {
+    // 141 rows, each ending with a comma, the last one directly followed by "]".
+    QCOMPARE(lines.size(), 4 + 141 + 2);
+    for (int row = 4; row < 4 + 141; ++row) {
         const QString &line = lines.at(row);
         QVERIFY2(line.startsWith(QStringLiteral("[\"")) && line.endsWith(QStringLiteral("\"],")),
                  qPrintable(line));
     }
     QCOMPARE(lines.at(4), QStringLiteral("[\"Pick up up in store\",\"Pick up in store\"],"));
     QVERIFY(script.endsWith(QStringLiteral("[\"you have to configure SQL settings\",\"The database "
-                                           "settings must be configured\"],\n]\n")));
+                                           "settings must be configured\"],\n[\"Wrong password\",\"Wrong "
+                                           "password: the page stays closed. Type the password "
+                                           "again.\"],\n]\n")));
     // Row 80: the key joins its two lines with a space, the text keeps its line feed.
     QCOMPARE(lines.at(4 + 79), QStringLiteral("[\"This kind of payment is unavailable (Php is not "
                                               "supported by this host)\",\"This kind of payment is "
@@ -225,7 +227,7 @@ void TestCommonMessagesScript::scriptRuns()
     QCOMPARE(labels.at(codes.indexOf("FR_corsica")), QStringLiteral("Corse (France)"));
 
     const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
-    QCOMPARE(table.property("length").toInt32(), 140);
+    QCOMPARE(table.property("length").toInt32(), 141);
     QCOMPARE(rowText(table, QStringLiteral("Close")), close);
     // Without a French text: the English one.
     QCOMPARE(rowText(table, QStringLiteral("PRINT_FORM_MAIN_TITLE")), QStringLiteral("Order form"));

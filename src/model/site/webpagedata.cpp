@@ -999,10 +999,15 @@ bool WebPageData::writeGatedDocument(HTMLGenerationContext *context)
     // The page's own file keeps its head and asks for the password.
     const QString body = QStringLiteral("<body>");
     const int bodyStart = document.indexOf(body);
-    const QString head = bodyStart < 0 ? document : document.left(bodyStart + body.size());
+    QString head = bodyStart < 0 ? document : document.left(bodyStart + body.size());
+    // The page starts behind the gate only: the form's own file runs no
+    // start hooks of a page it does not show.
+    head.replace(QLatin1String("zuJSQuery(function() {\ninitializeZU_JQuery()\n});"),
+                 QLatin1String("zuJSQuery(function() {\n});"));
+    // The form shows its refusal in the page's language.
     context->replaceOutput(head + ProtectedPagesGate::passwordForm(fileName,
                                                                    protectedPagePrompt(context))
-                           + QStringLiteral("</body>\n</html>\n"));
+                           + messagesScript(context) + QStringLiteral("</body>\n</html>\n"));
     return true;
 }
 
@@ -1373,6 +1378,20 @@ void WebPageData::writePageScript(HTMLGenerationContext *context, PageProperties
     appendLine(context, QStringLiteral("</script>"));
 }
 
+QString WebPageData::messagesScript(const HTMLGenerationContext *context) const
+{
+    const WebProject *site = context->project() ? context->project() : m_project.data();
+    const QString languageText =
+        context->language().isEmpty() && site ? site->messageLanguage() : context->language();
+    const GenerationResource *messages =
+        site ? site->globalResource(QStringLiteral("zu_common_messages.js")) : nullptr;
+    const QString messagesId = messages ? messages->modificationId() : QString();
+    return QStringLiteral("<script type=\"text/javascript\" src='zu_common_messages_")
+        + languageText + QStringLiteral(".js") + QStringLiteral("?v=") + messagesId
+        + QStringLiteral("'></script>\n") + ScriptOpening
+        + QStringLiteral("<!--\nZU_loadMessages();\n-->\n</script>\n");
+}
+
 void WebPageData::writeClosingPart(HTMLGenerationContext *context, PageProperties *settings)
 {
     WebProject *site = context->project() ? context->project() : m_project.data();
@@ -1381,17 +1400,7 @@ void WebPageData::writeClosingPart(HTMLGenerationContext *context, PagePropertie
         context->language().isEmpty() && site ? site->messageLanguage() : context->language();
     const int searchSuffix = context->isPreview() ? 0 : 5;
 
-    const GenerationResource *messages =
-        site ? site->globalResource(QStringLiteral("zu_common_messages.js")) : nullptr;
-    const QString messagesId = messages ? messages->modificationId() : QString();
-    context->append(QStringLiteral("<script type=\"text/javascript\" src='zu_common_messages_")
-                    + languageText + QStringLiteral(".js") + QStringLiteral("?v=") + messagesId
-                    + QStringLiteral("'></script>\n"));
-    context->append(ScriptOpening);
-    context->append(QStringLiteral("<!--\n"));
-    context->append(QStringLiteral("ZU_loadMessages();\n"));
-    context->append(QStringLiteral("-->\n"));
-    context->append(QStringLiteral("</script>\n"));
+    context->append(messagesScript(context));
     context->append(ScriptOpening);
     context->append(QStringLiteral("<!--\n"));
     if (groups[Search]) {

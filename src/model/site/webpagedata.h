@@ -306,6 +306,8 @@ private:
     void writePageScript(HTMLGenerationContext *context, PageProperties *settings,
                          const QSize &pageSize);
     void writeClosingPart(HTMLGenerationContext *context, PageProperties *settings);
+    // The page language's messages script and the call that loads it.
+    QString messagesScript(const HTMLGenerationContext *context) const;
     QString libraryIncludeTag(const HTMLGenerationContext *context, const QString &fileName) const;
 };
 

@@ -357,7 +357,8 @@ void TestPageDocument::protectedPage()
     DocumentSite site;
     site.project.generalSettings()->setAccessPassword(password);
     site.contact->setProtectedPage(true);
-    const QString document = site.document(site.contact, Fr);
+    // The local preview keeps the page behind its own form.
+    const QString document = site.document(site.contact, Fr, true);
 
     QCOMPARE(document.contains(QLatin1String("<meta name=\"robots\" content=\"noindex\"/>")),
              isProtected);
