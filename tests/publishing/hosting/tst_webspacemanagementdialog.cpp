@@ -169,6 +169,10 @@ bool TestWebSpaceManagementDialog::select(const WebSpaceManagementDialog &dialog
     for (int i = 0; i < view->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = view->topLevelItem(i);
         if (labels.contains(item->text(1))) {
+            // As a click does: the first chosen row also becomes the current
+            // one, which is what opening a folder acts on.
+            if (found == 0)
+                view->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
             item->setSelected(true);
             ++found;
         }
