@@ -263,14 +263,24 @@ void TestWebSpaceManagementDialog::deleteWhileBusyRemovesNothing()
     const auto dialog = openedDialog();
     QVERIFY(dialog);
     const QStringList before = webEntries();
-    QVERIFY(select(*dialog, {"b.txt"}));
-    // A stopped server keeps the refresh of the folder running.
-    m_ftp.setSuspended(true);
+    // The server stops as the listing of the folder begins, in the worker's
+    // own thread before it asks the server anything: that listing then keeps
+    // running. Stopped earlier, the worker's idle check of the connection
+    // would hang first and the listing would never begin; later, the
+    // listing could be over.
+    auto *worker = dialog->findChild<AsyncVFS *>();
+    const QMetaObject::Connection stopper = connect(
+        worker, &AsyncVFS::commandBegin, worker,
+        [this](const QString &verb) {
+            if (verb == QLatin1String("list"))
+                m_ftp.setSuspended(true);
+        },
+        Qt::DirectConnection);
     const auto resume = qScopeGuard([this] { m_ftp.setSuspended(false); });
-    dialog->findChild<QPushButton *>(QStringLiteral("but_open_dir"))->click();
     QVERIFY(select(*dialog, {"zu_files"}));
     QTest::keyClick(list(*dialog), Qt::Key_Return);
     QTRY_VERIFY(dialog->isBusy());
+    disconnect(stopper);
     MessageBoxAnswerer answerer(QDialogButtonBox::Yes);
     QMetaObject::invokeMethod(dialog.get(), "onRemoveItem");
     QCOMPARE(answerer.boxes().size(), 0);
