@@ -169,10 +169,6 @@ bool TestWebSpaceManagementDialog::select(const WebSpaceManagementDialog &dialog
     for (int i = 0; i < view->topLevelItemCount(); ++i) {
         QTreeWidgetItem *item = view->topLevelItem(i);
         if (labels.contains(item->text(1))) {
-            // As a click does: the first chosen row also becomes the current
-            // one, which is what opening a folder acts on.
-            if (found == 0)
-                view->setCurrentItem(item, 0, QItemSelectionModel::NoUpdate);
             item->setSelected(true);
             ++found;
         }
@@ -263,24 +259,14 @@ void TestWebSpaceManagementDialog::deleteWhileBusyRemovesNothing()
     const auto dialog = openedDialog();
     QVERIFY(dialog);
     const QStringList before = webEntries();
-    // The server stops as the listing of the folder begins, in the worker's
-    // own thread before it asks the server anything: that listing then keeps
-    // running. Stopped earlier, the worker's idle check of the connection
-    // would hang first and the listing would never begin; later, the
-    // listing could be over.
-    auto *worker = dialog->findChild<AsyncVFS *>();
-    const QMetaObject::Connection stopper = connect(
-        worker, &AsyncVFS::commandBegin, worker,
-        [this](const QString &verb) {
-            if (verb == QLatin1String("list"))
-                m_ftp.setSuspended(true);
-        },
-        Qt::DirectConnection);
+    QVERIFY(select(*dialog, {"b.txt"}));
+    // A stopped server keeps the refresh of the folder running.
+    m_ftp.setSuspended(true);
     const auto resume = qScopeGuard([this] { m_ftp.setSuspended(false); });
+    dialog->findChild<QPushButton *>(QStringLiteral("but_open_dir"))->click();
     QVERIFY(select(*dialog, {"zu_files"}));
     QTest::keyClick(list(*dialog), Qt::Key_Return);
     QTRY_VERIFY(dialog->isBusy());
-    disconnect(stopper);
     MessageBoxAnswerer answerer(QDialogButtonBox::Yes);
     QMetaObject::invokeMethod(dialog.get(), "onRemoveItem");
     QCOMPARE(answerer.boxes().size(), 0);
