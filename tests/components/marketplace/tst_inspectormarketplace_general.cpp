@@ -14,9 +14,12 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
+
+#include "testpaths.h"
 
 namespace {
 
@@ -56,6 +59,7 @@ private slots:
     void itemEditorCancelled();
     void itemEditorNewTitle();
     void itemEditorStockChange();
+    void englishTexts();
 
 private:
     // A market place of the given products, titled in every language as
@@ -462,6 +466,28 @@ void tst_InspectorMarketPlace_general::itemEditorStockChange()
     QVERIFY(!stored()->market_items.items.at(0).m_option_0_stockable);
     QVERIFY(stockId() != stock);
     QCOMPARE(m_page->scene->undoStack.count(), 1);
+}
+
+void tst_InspectorMarketPlace_general::englishTexts()
+{
+    QTranslator english;
+    QVERIFY(english.load(QString::fromUtf8(TestPaths::DatasDir)
+                         + QStringLiteral("/languages/app_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    InspectorMarketPlace_general page;
+    const QString title = TrelmModuleMarketPlace().inspectorTitle();
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(page.windowTitle(), QStringLiteral("Products"));
+    QCOMPARE(title, QStringLiteral("Market place properties"));
+    QStringList tips;
+    for (QToolButton *button : page.findChildren<QToolButton *>())
+        tips << button->toolTip();
+    // In the bar's order, top to bottom.
+    QCOMPARE(tips, QStringList({"Add a product", "Remove the selected products", "Product properties",
+                                "Duplicate the selected products", "Move the selected products up",
+                                "Move the selected products down"}));
+    QCOMPARE(page.findChild<QPushButton *>("pbSettings")->text(), QStringLiteral("Shop settings"));
+    QCOMPARE(page.itemsView()->headerItem()->text(0), QStringLiteral("Products"));
 }
 
 QTEST_MAIN(tst_InspectorMarketPlace_general)
