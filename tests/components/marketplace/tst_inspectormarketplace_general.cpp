@@ -1,13 +1,20 @@
 #include "marketpagefixture.h"
 
+#include "components/marketitems/marketitemeditdlg.h"
 #include "components/marketitems/marketlistview.h"
 #include "components/marketitems/marketlistviewitem.h"
 #include "components/marketplace/trelmmodulemarketplace.h"
+#include "market/options/marketoptions.h"
+#include "market/options/uimarketoptions.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFileInfo>
+#include <QPlainTextEdit>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHeaderView>
@@ -59,6 +66,11 @@ private slots:
     void itemEditorCancelled();
     void itemEditorNewTitle();
     void itemEditorStockChange();
+    void itemEditorSteps_data();
+    void itemEditorSteps();
+    void itemEditorReadsFieldsBack();
+    void shopSettings_data();
+    void shopSettings();
     void englishTexts();
 
 private:
@@ -72,8 +84,10 @@ private:
     void selectRows(const QList<int> &rows);
     QStringList rowTitles() const;
     QString stockId() const { return m_page->site->stockScriptId(); }
-    // Runs the item editor on the selection and lets answer handle it.
-    void editWith(const std::function<void(QDialog *)> &answer);
+    // Runs the item editor on the selection and lets answer handle it;
+    // boxes the editor shows go to boxAnswer, or are rejected.
+    void editWith(const std::function<void(QDialog *)> &answer,
+                  const ModalDialogWatcher::Handler &boxAnswer = nullptr);
 
     std::unique_ptr<MarketPageFixture> m_page;
     WysiwygComponent *m_item = nullptr;
@@ -134,13 +148,16 @@ QStringList tst_InspectorMarketPlace_general::rowTitles() const
     return result;
 }
 
-void tst_InspectorMarketPlace_general::editWith(const std::function<void(QDialog *)> &answer)
+void tst_InspectorMarketPlace_general::editWith(const std::function<void(QDialog *)> &answer,
+                                                const ModalDialogWatcher::Handler &boxAnswer)
 {
     ModalDialogWatcher watcher;
-    watcher.setHandler([&answer](QWidget *dialog, const QString &) {
-        if (auto *editor = qobject_cast<QDialog *>(dialog))
+    watcher.setHandler([&](QWidget *dialog, const QString &description) {
+        if (auto *editor = qobject_cast<MarketItemEditDlg *>(dialog)) {
             answer(editor);
-        return true;
+            return true;
+        }
+        return boxAnswer ? boxAnswer(dialog, description) : false;
     });
     page()->editCurrentMarketItemProperties();
 }
@@ -158,6 +175,10 @@ void tst_InspectorMarketPlace_general::freshPage()
     fresh.editCurrentMarketItemProperties();
     fresh.addMarketItem();
     QCOMPARE(fresh.itemsView()->topLevelItemCount(), 0);
+    // Without a main window the stock button opens nothing.
+    ModalDialogWatcher watcher;
+    fresh.findChild<QPushButton *>("pbStock")->click();
+    QCOMPARE(watcher.seen(), QStringList());
     QCOMPARE(fresh.itemsView()->headerItem()->text(0), QStringLiteral("Articles"));
     QCOMPARE(fresh.itemsView()->headerItem()->text(1), QStringLiteral("Prices"));
     QCOMPARE(fresh.windowTitle(), QStringLiteral("inspect_marketplace_generalClass"));
@@ -466,6 +487,139 @@ void tst_InspectorMarketPlace_general::itemEditorStockChange()
     QVERIFY(!stored()->market_items.items.at(0).m_option_0_stockable);
     QVERIFY(stockId() != stock);
     QCOMPARE(m_page->scene->undoStack.count(), 1);
+}
+
+void tst_InspectorMarketPlace_general::itemEditorSteps_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("titles");
+    QTest::newRow("yes") << "Yes" << QStringList({"changed", "fr:b", "fr:c"});
+    QTest::newRow("no") << "No" << QStringList({"fr:a", "fr:b", "fr:c"});
+}
+
+void tst_InspectorMarketPlace_general::itemEditorSteps()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, titles);
+    select({"a", "b", "c"});
+    // Several rows selected: the editor starts on the first reported one.
+    list()->clearSelection();
+    list()->topLevelItem(0)->setSelected(true);
+    list()->topLevelItem(2)->setSelected(true);
+    QStringList shown;
+    QStringList asked;
+    editWith([&](QDialog *dialog) {
+        auto *title = dialog->findChild<QLineEdit *>("edit_title");
+        auto *previous = dialog->findChild<QPushButton *>("bt_previous");
+        auto *next = dialog->findChild<QPushButton *>("bt_next");
+        shown << title->text();
+        QVERIFY(!previous->isEnabled());
+        QVERIFY(next->isEnabled());
+        title->setText(QStringLiteral("changed"));
+        next->click();
+        shown << title->text();
+        // The step wrote at once, whatever happens to the dialog later.
+        next->click();
+        shown << title->text();
+        QVERIFY(previous->isEnabled());
+        QVERIFY(!next->isEnabled());
+        dialog->reject();
+    }, [&](QWidget *box, const QString &description) {
+        asked << description;
+        return ModalDialogWatcher::clickButton(box, answer);
+    });
+    QCOMPARE(shown, QStringList({"fr:a", "fr:b", "fr:c"}));
+    // Only the step that left edits asked.
+    QCOMPARE(asked.size(), 1);
+    QVERIFY2(asked.first().contains("Datas have changed, do you want to save them ?"),
+             qPrintable(asked.first()));
+    QCOMPARE(MarketPageFixture::titles(stored(), "fr"), titles);
+    QCOMPARE(rowTitles(), titles);
+}
+
+void tst_InspectorMarketPlace_general::itemEditorReadsFieldsBack()
+{
+    m_page.reset();
+    m_page = std::make_unique<MarketPageFixture>(QStringList{"fr"});
+    TrelmDataMarketPlace base;
+    MarketItem item;
+    item.ind_def_img = 2;
+    item.code_product = QStringLiteral("X1");
+    base.market_items.append(item);
+    base.languageData("fr")->items.append(productTexts("fr:a"));
+    m_item = m_page->place(base);
+    m_item->setSelected(true);
+    selectRows({0});
+    editWith([](QDialog *dialog) {
+        dialog->findChild<QPlainTextEdit *>("pteDescription")
+            ->setPlainText(QStringLiteral("  two  blanks\n\tand a tab "));
+        dialog->findChild<QLineEdit *>("edit_code_product")->setText(QStringLiteral("   "));
+        dialog->findChild<QDoubleSpinBox *>("edit_price")->setValue(12.5);
+        dialog->findChild<QDoubleSpinBox *>("leWeight")->setValue(0.25);
+        dialog->accept();
+    });
+    const MarketItem &saved = stored()->market_items.items.at(0);
+    QCOMPARE(saved.code_product, QString());
+    QCOMPARE(saved.ind_def_img, -1);
+    QCOMPARE(saved.price, 12.5);
+    QCOMPARE(saved.weight, 0.25);
+    QCOMPARE(stored()->existingLanguageData("fr")->productTexts(0).description,
+             QStringLiteral("  two  blanks\n\tand a tab "));
+    // No code and the same title: the row shows the title.
+    QCOMPARE(rowTitles(), QStringList({"fr:a"}));
+}
+
+void tst_InspectorMarketPlace_general::shopSettings_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<bool>("printForm");
+    QTest::newRow("accepted") << true << true;
+    QTest::newRow("cancelled") << false << true;
+    QTest::newRow("accepted without print form") << true << false;
+}
+
+void tst_InspectorMarketPlace_general::shopSettings()
+{
+    QFETCH(bool, accept);
+    QFETCH(bool, printForm);
+    select({"a"});
+    WebProject &project = m_page->site->project;
+    if (!printForm) {
+        project.deleteGlobalResources();
+        project.createGlobalResources();
+        project.registerGlobalResource(new MarketStockScript);
+    }
+    GenerationResource *settings = project.globalSettingsContainer();
+    QVERIFY(settings);
+    const QString settingsId = settings->modificationId();
+    const GenerationResource *form = project.globalResource(QStringLiteral("zu_market_print_form.php"));
+    const QString formId = form ? form->modificationId() : QString();
+    QStringList seen;
+    ModalDialogWatcher watcher;
+    watcher.setHandler([&](QWidget *dialog, const QString &description) {
+        seen << description;
+        if (auto *options = qobject_cast<UIMarketOptions *>(dialog)) {
+            auto *currency = options->findChild<QComboBox *>("cbCurrency");
+            currency->setCurrentIndex(currency->findData(QStringLiteral("GBP")));
+            if (accept)
+                options->accept();
+            else
+                options->reject();
+            return true;
+        }
+        return ModalDialogWatcher::clickButton(dialog, QStringLiteral("OK"));
+    });
+    page()->findChild<QPushButton *>("pbSettings")->click();
+    QCOMPARE(seen.size(), accept && !printForm ? 2 : 1);
+    QCOMPARE(settings->modificationId() != settingsId, accept);
+    if (form)
+        QCOMPARE(form->modificationId() != formId, accept);
+    else
+        QVERIFY2(seen.last().contains("dev error on_pbSettings_clicked"), qPrintable(seen.last()));
+    QCOMPARE(MarketOptions::options(nullptr)->currencyCode() == QLatin1String("GBP"), accept);
+    // The site was saved with its settings.
+    QCOMPARE(QFileInfo::exists(MarketOptions::settingsFilePath(&project)), accept);
+    MarketOptions::options(nullptr)->setCurrencyCode(QString());
 }
 
 void tst_InspectorMarketPlace_general::englishTexts()
