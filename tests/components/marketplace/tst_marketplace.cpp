@@ -200,6 +200,46 @@ private slots:
         QVERIFY(operation.searchIndex->entries(QStringLiteral("all")).join(' ').contains("sandal"));
     }
 
+    // The code is indexed as any text at the product's place: page,
+    // component and index.
+    void productCodeLocation()
+    {
+        auto data = marketPlace(m_site->addPage("index.wpml"), 2);
+        data->market_items.items[1].code_product = QStringLiteral("AB-12 Sandal");
+        ResourceReferenceOperation operation;
+        operation.initSearchIndexing();
+        operation.setOwnerName(QStringLiteral("index.wpml"));
+        data->applyOperation(&operation);
+        SearchIndexer expected;
+        expected.indexText(QStringLiteral("all"), QStringLiteral("AB-12 Sandal"),
+                           QStringLiteral("index.wpml/k2-1"), 1);
+        QCOMPARE(operation.searchIndex->entries(QStringLiteral("all")),
+                 expected.entries(QStringLiteral("all")));
+        QVERIFY(!operation.searchIndex->entries(QStringLiteral("all")).isEmpty());
+    }
+
+    void bigImageBox_data()
+    {
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<int>("side");
+        QTest::newRow("below the range") << 100 << 200;
+        QTest::newRow("inside") << 800 << 800;
+        QTest::newRow("above the range") << 5000 << 2000;
+    }
+    void bigImageBox()
+    {
+        QFETCH(int, resolution);
+        QFETCH(int, side);
+        auto data = marketPlace(m_site->addPage("index.wpml"), 0);
+        data->market_items.append(product(5, QStringLiteral("shoe.jpg")));
+        data->img_max_resolution = resolution;
+        ResourceReferenceOperation ids(ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL);
+        data->applyOperation(&ids);
+        const ImageCropSettings big = data->market_items.items.at(0).big_img.transformation();
+        QCOMPARE(big.size(), QSize(side, side));
+        QCOMPARE(big.aspectRatioMode(), int(Qt::KeepAspectRatio));
+    }
+
     void truncateTexts_data()
     {
         QTest::addColumn<int>("count");
