@@ -1,7 +1,12 @@
 <?php
-// Order print form of the shop. The shop's scripts post the order here;
-// every value taken from the request is printed as text, and the order
-// number is accepted only as a prefix followed by digits.
+// Order print form of the shop. The shop's scripts post the order here:
+// "prefix" and "id_order" (the order number: a prefix of 3 to 10 of
+// a-z, 0-9, "-", "_", then digits), "main_title", "card_title",
+// "label_type_payment", "type_payment", "message_check", "message_wire",
+// "label_print", "seller_address", "bank_informations", "buyer_shipping",
+// "buyer_billing", "total", and "cart", a JSON list of lines with "title",
+// "quantity" and "price". Every value taken from the request is printed as
+// text; an order number of another form gives an error page.
 header('Content-Type: text/html; charset=utf-8');
 header('X-Content-Type-Options: nosniff');
 
