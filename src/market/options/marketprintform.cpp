@@ -169,6 +169,13 @@ bool MarketPrintForm::buildFile(const GlobalHTMLGenerationContext *context, cons
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(pageText(options, pageTemplate, formTemplate).toUtf8());
+    const QByteArray data = pageText(options, pageTemplate, formTemplate).toUtf8();
+    // A short write (a full disk) must not be taken for the whole file.
+    if (file.write(data) != data.size())
+        return false;
+    while (file.bytesToWrite() > 0) {
+        if (!file.flush())
+            return false;
+    }
     return file.commit();
 }

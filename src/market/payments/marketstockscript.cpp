@@ -126,6 +126,13 @@ bool MarketStockScript::buildFile(const GlobalHTMLGenerationContext *context, co
         for (const auto &entry : *listing.marketEntries)
             rows.push_back(entry.get());
     }
-    file.write(stockText(rows).toUtf8());
+    const QByteArray data = stockText(rows).toUtf8();
+    // A short write (a full disk) must not be taken for the whole file.
+    if (file.write(data) != data.size())
+        return false;
+    while (file.bytesToWrite() > 0) {
+        if (!file.flush())
+            return false;
+    }
     return file.commit();
 }

@@ -247,6 +247,15 @@ bool ProductCsvExporter::exportToFile(const QVector<MarketStockEntry> &rows,
             return false;
         }
     }
+    // The last buffered lines are written here: a failure there is not
+    // seen by commit(), which would then put a cut file in place.
+    while (file.bytesToWrite() > 0) {
+        if (!file.flush()) {
+            mError = file.errorString();
+            file.cancelWriting();
+            return false;
+        }
+    }
     if (!file.commit()) {
         mError = file.errorString();
         return false;

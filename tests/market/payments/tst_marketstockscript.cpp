@@ -12,6 +12,8 @@
 #include <QJsonObject>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
 #include <vector>
 
 // The shop's stock file: its groups per component, its records per product
@@ -206,6 +208,34 @@ void TestMarketStockScript::unwritableFileIsAFailure()
     GenerationRun run(&site.project, site.preview());
     MarketStockScript script;
     QVERIFY(!script.buildFile(&run.global, site.root() + QStringLiteral("missing/folder/x.js")));
+
+    // The disk fills half-way (a file size limit of this process): the
+    // published file stays as it was.
+    WebPageData *index = site.addPage(QStringLiteral("index.wpml"));
+    auto market = std::make_unique<TrelmDataMarketPlace>();
+    market->setPageFileName(index);
+    for (int i = 0; i < 300; ++i) {
+        MarketItem item;
+        item.unid = QStringLiteral("product%1").arg(i);
+        item.info_quantity = QStringLiteral("0/0/-1=%1|1/0/-1=2").arg(i);
+        market->market_items.append(item);
+    }
+    index->components().append(std::move(market));
+    const QString path = site.root() + QStringLiteral("stock.js");
+    QVERIFY(TestFiles::writeText(path, "earlier"));
+    struct rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool built = script.buildFile(&run.global, path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+    QVERIFY(!built);
+    QCOMPARE(TestFiles::readText(path), QByteArray("earlier"));
+    QVERIFY(script.buildFile(&run.global, path));
+    QVERIFY(TestFiles::readText(path).size() > 4096);
 }
 
 QTEST_MAIN(TestMarketStockScript)

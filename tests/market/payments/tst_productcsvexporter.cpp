@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+
 #include <memory>
 #include <vector>
 
@@ -234,8 +237,29 @@ void TestProductCsvExporter::fileFailures()
     QVERIFY(!exporter.errorString().isEmpty());
     QVERIFY(!QFileInfo::exists(missing));
 
-    QVERIFY(exporter.exportToFile({entry}, true, QString(), path));
+    // The disk fills half-way (a file size limit of this process): the
+    // earlier file stays, nothing else is left, and the system says why.
+    QVector<MarketStockEntry> many;
+    for (int i = 0; i < 200; ++i)
+        many.append(entry);
+    struct rlimit saved;
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const sighandler_t previous = signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool written = exporter.exportToFile(many, true, QString(), path);
+    setrlimit(RLIMIT_FSIZE, &saved);
+    signal(SIGXFSZ, previous);
+    QVERIFY(!written);
+    QVERIFY(!exporter.errorString().isEmpty());
+    QCOMPARE(TestFiles::readText(path), QByteArray("earlier"));
+    QCOMPARE(QDir(m_dir.path()).entryList({"kept*"}, QDir::Files | QDir::Hidden),
+             (QStringList{"kept.csv"}));
+
+    QVERIFY(exporter.exportToFile(many, true, QString(), path));
     QVERIFY(exporter.errorString().isEmpty());
+    QCOMPARE(TestFiles::readText(path).count('\n'), 201);
 }
 
 QTEST_GUILESS_MAIN(TestProductCsvExporter)
