@@ -2048,14 +2048,14 @@ void MainWindow::editMarketStock()
     WebProject *project = WebProject::currentIfOpen();
     if (!project || !ensurePageSaved())
         return;
-    MarketStockDialog dialog(this, &mEditedLanguage);
+    MarketStockDialog dialog(this, mEditedLanguage);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The dialog has written the new stock into the items; their pages
+    // are saved once each.
     QSet<QString> savedPages;
-    QVector<MarketStockEntry> entries = dialog.modifiedEntries();
-    for (MarketStockEntry &entry : entries)
-        entry.applyChanges();
-    for (const MarketStockEntry &entry : qAsConst(entries)) {
+    const MarketStockEntryList entries = dialog.modifiedEntries();
+    for (const MarketStockEntry &entry : entries) {
         QString page = entry.pageFileName();
         // An empty name would save the page being edited instead.
         if (page.isEmpty() || savedPages.contains(page))
@@ -2063,7 +2063,8 @@ void MainWindow::editMarketStock()
         savedPages.insert(page);
         project->savePage(page);
     }
-    project->touchGlobalResource(MarketStockScript::generatedFileName());
+    if (!project->touchGlobalResource(MarketStockScript::generatedFileName()))
+        QMessageBox::warning(nullptr, QString(), tr("dev error on_pbStock_clicked"));
     project->save();
     reloadCurrentPage();
 }
@@ -2075,7 +2076,7 @@ void MainWindow::on_actionZUMarketProductExporter_triggered()
 {
     if (!WebProject::currentIfOpen() || !ensurePageSaved())
         return;
-    ProductExportDialog dialog(this, &mEditedLanguage);
+    ProductExportDialog dialog(this, mEditedLanguage);
     dialog.exec();
 }
 void MainWindow::managementCommentsOfBlogsComponents()

@@ -3,32 +3,44 @@
 #include "market/payments/marketstockentry.h"
 
 #include <QDialog>
-#include <QVector>
 
-class QTableWidget;
+class MarketStockModel;
+class QModelIndex;
+class QTreeView;
+class SearchEdit;
+class StylizedButton;
+class WebProject;
 
-// The stock of every market item of the open site, one row per item, with
-// the page that holds it. Once the dialog is accepted, the caller applies
-// the changed entries to their items and saves the pages that hold them.
+// The stock manager: every market item of the open site in one filterable
+// table, whose stock is edited row by row in a stock editor. OK writes the
+// edited values into the items; the caller then saves the pages named by
+// modifiedEntries(). Cancel drops every change.
 class MarketStockDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // editedLanguage is the language the items are listed in; not owned.
-    MarketStockDialog(QWidget *parent, const QString *editedLanguage);
+    // languageCode selects the language of the product texts shown; empty
+    // for a site with one language. A site must be open.
+    MarketStockDialog(QWidget *parent, const QString &languageCode);
     ~MarketStockDialog() override;
 
-    // Replaces the rows; none is modified afterwards.
-    void setEntries(const QVector<MarketStockEntry> &entries);
-    // The entries, each holding the stock text of its row as a pending
-    // value.
-    QVector<MarketStockEntry> entries() const;
-    // The entries whose stock differs from the listed one, in row order.
-    QVector<MarketStockEntry> modifiedEntries() const;
-    void setStock(int row, const QString &stock);
+    MarketStockEntryList modifiedEntries() const;
+
+public slots:
+    void accept() override;
+
+private slots:
+    void tvItems_selectionModel_selectionChanged();
+    void on_tvItems_doubleClicked(const QModelIndex &index);
+    void on_tbEdit_clicked();
 
 private:
-    QTableWidget *m_table = nullptr;
-    QVector<MarketStockEntry> m_listed;
+    void setUpForm();
+
+    WebProject *mProject = nullptr;
+    MarketStockModel *mModel = nullptr;
+    SearchEdit *leFilter = nullptr;
+    QTreeView *tvItems = nullptr;
+    StylizedButton *tbEdit = nullptr;
 };

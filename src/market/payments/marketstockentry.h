@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QVector>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -82,3 +83,5 @@ public:
     MarketProductTexts mTexts;
     QHash<int, QVariant> mChanges;
 };
+
+using MarketStockEntryList = QVector<MarketStockEntry>;

@@ -1,22 +1,46 @@
 #pragma once
 
+#include "market/payments/marketstockentry.h"
+
 #include <QDialog>
 
-// Export of the site's market products as a CSV file for the shop's
-// import.
-//
-// The export itself comes with the market product exporter; so far the
-// dialog only opens and closes.
+class MarketStockModel;
+class QCheckBox;
+class QLineEdit;
+class QTreeView;
+class SearchEdit;
+class WebProject;
+
+// Export of the checked market products of the open site into a CSV file
+// for the shop's product import. Nothing is written back to the site.
 class ProductExportDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    // editedLanguage is the language the products are exported in; not
-    // owned.
-    ProductExportDialog(QWidget *parent, const QString *editedLanguage);
+    // languageCode selects the language of the product texts. A site must
+    // be open.
+    ProductExportDialog(QWidget *parent, const QString &languageCode);
     ~ProductExportDialog() override;
 
+public slots:
+    // Exports; closes the dialog only when the export succeeded.
+    void accept() override;
+    void selectAll(bool checked);
+    // Checks the rows the filter shows, after unchecking every row.
+    void selectAll();
+    // Unchecks every row, filtered out or not.
+    void unselectAll();
+
 private:
-    const QString *m_editedLanguage = nullptr;
+    void setUpForm();
+    // The checked rows the filter shows, in view order.
+    MarketStockEntryList checkedEntries() const;
+
+    WebProject *mProject = nullptr;
+    MarketStockModel *mModel = nullptr;
+    SearchEdit *leFilter = nullptr;
+    QTreeView *tvItems = nullptr;
+    QLineEdit *leCategory = nullptr;
+    QCheckBox *cbExportDeclinations = nullptr;
 };

@@ -1,0 +1,8 @@
+#include "market/payments/abstractmarketstockitemeditor.h"
+
+AbstractMarketStockItemEditor::AbstractMarketStockItemEditor(MarketStockEntry *entry,
+                                                             QWidget *parent)
+    : QDialog(parent)
+    , mEntry(entry)
+{
+}
