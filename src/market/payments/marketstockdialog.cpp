@@ -21,7 +21,7 @@
 
 MarketStockDialog::MarketStockDialog(QWidget *parent, const QString &languageCode)
     : QDialog(parent)
-    , mProject(WebProject::currentIfOpen())
+    , mProject(WebProject::current())
     , mModel(new MarketStockModel(this))
 {
     if (mProject) {
