@@ -4,6 +4,10 @@
     <context>
         <name>MainWindow</name>
         <message>
+            <source>dev error on_pbStock_clicked</source>
+            <translation>dev error on_pbStock_clicked</translation>
+        </message>
+        <message>
             <source>Can't do this operation,Host is not set</source>
             <translation>This operation needs a host: none is set for this web space.</translation>
         </message>
@@ -173,25 +177,6 @@
         <message>
             <source>Languages:</source>
             <translation>Languages:</translation>
-        </message>
-    </context>
-    <context>
-        <name>MarketStockDialog</name>
-        <message>
-            <source>Stock Manager</source>
-            <translation>Stock manager</translation>
-        </message>
-        <message>
-            <source>Item</source>
-            <translation>Item</translation>
-        </message>
-        <message>
-            <source>Page</source>
-            <translation>Page</translation>
-        </message>
-        <message>
-            <source>Stock</source>
-            <translation>Stock</translation>
         </message>
     </context>
     <context>
