@@ -15,7 +15,9 @@ MarketStockHeaderView::MarketStockHeaderView(QWidget *parent)
     connect(this, &QHeaderView::geometriesChanged, this, &MarketStockHeaderView::_q_changed);
     connect(this, &QHeaderView::sectionCountChanged, this, &MarketStockHeaderView::_q_changed);
     connect(this, &QHeaderView::sectionMoved, this, &MarketStockHeaderView::_q_changed);
-    connect(this, &QHeaderView::sectionResized, this, &MarketStockHeaderView::_q_changed);
+    // A section being hidden is resized before it counts as hidden.
+    connect(this, &QHeaderView::sectionResized, this, &MarketStockHeaderView::_q_changed,
+            Qt::QueuedConnection);
 }
 
 void MarketStockHeaderView::_q_changed()
