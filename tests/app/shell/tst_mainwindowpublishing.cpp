@@ -12,6 +12,8 @@
 #include "generation/sitemapresource.h"
 #include "components/marketplace/marketitem.h"
 #include "market/payments/marketstockdialog.h"
+#include "market/payments/simplemarketstockitemeditor.h"
+#include "widgets/styled/stylizedbutton.h"
 #include "model/resources/currentwebspace.h"
 #include "model/resources/generationresource.h"
 #include "model/site/projectcontext.h"
@@ -37,6 +39,10 @@
 #include "ui_mainwindow.h"
 
 #include <QDesktopServices>
+#include <QScopeGuard>
+#include <QGroupBox>
+#include <QSpinBox>
+#include <QTreeView>
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -291,6 +297,7 @@ private slots:
     void siteProperties_data();
     void siteProperties();
     void stockSavesEachChangedPageOnce();
+    void stockEditsReachTheSavedPages();
     void themeEditor_data();
     void themeEditor();
     void blogCommentsWithoutSiteRunsTheHostCheck_data();
@@ -819,6 +826,72 @@ void tst_MainWindowPublishing::stockSavesEachChangedPageOnce()
     window.editMarketStock();
     QCOMPARE(saved.count(), 0);
     QVERIFY(stockScript->modificationId() != stockId);
+}
+
+void tst_MainWindowPublishing::stockEditsReachTheSavedPages()
+{
+    // The shop fixture's pages join the site: three products on a.wpml
+    // (the second with stock per option), two on the template b.wtml.
+    for (const QString &page : {QStringLiteral("a.wpml"), QStringLiteral("b.wtml")}) {
+        QFile::remove(siteRoot() + "web_pages/" + page);
+        QVERIFY(QFile::copy(QFINDTESTDATA("../../market/data/shopsite/web_pages/" + page),
+                            siteRoot() + "web_pages/" + page));
+    }
+    // The other cases keep their two-page site.
+    const auto removeShopPages = qScopeGuard([this] {
+        QFile::remove(siteRoot() + "web_pages/a.wpml");
+        QFile::remove(siteRoot() + "web_pages/b.wtml");
+    });
+    useWebSpace(Host::Custom);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    WebProject *project = WebProject::current();
+    const GenerationResource *stockScript = project->globalResource("zu_global_market_stock.js");
+    QVERIFY(stockScript);
+    const QString stockId = stockScript->modificationId();
+    QSignalSpy saved(project, &WebProject::sig_page_saved);
+
+    // Every product with a plain quantity gets 6 in stock.
+    int edited = 0;
+    // The driver's own timer does not fire again while it runs the stock
+    // manager, so each stock editor is answered by a timer of its own.
+    const auto answerEditor = [&edited] {
+        auto *editor = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        QVERIFY(editor);
+        if (auto *simple = qobject_cast<SimpleMarketStockItemEditor *>(editor)) {
+            simple->findChild<QGroupBox *>("gbEnableStock")->setChecked(true);
+            simple->findChild<QSpinBox *>("sbStock")->setValue(6);
+            ++edited;
+            simple->accept();
+        } else {
+            editor->reject();
+        }
+    };
+    DialogDriver driver;
+    driver.handler = [&answerEditor](QDialog *dialog) {
+        auto *stock = qobject_cast<MarketStockDialog *>(dialog);
+        if (!stock)
+            return false;
+        auto *view = stock->findChild<QTreeView *>("tvItems");
+        for (int row = 0; row < view->model()->rowCount(); ++row) {
+            view->setCurrentIndex(view->model()->index(row, 2));
+            QTimer::singleShot(0, answerEditor);
+            stock->findChild<StylizedButton *>("tbEdit")->click();
+        }
+        stock->accept();
+        return true;
+    };
+    window.editMarketStock();
+    QCOMPARE(edited, 4);
+    QCOMPARE(saved.count(), 2);
+    QStringList pages{saved.at(0).at(0).toString(), saved.at(1).at(0).toString()};
+    pages.sort();
+    QCOMPARE(pages, (QStringList{"a.wpml", "b.wtml"}));
+    QVERIFY(stockScript->modificationId() != stockId);
+    for (const QString &page : {QStringLiteral("a.wpml"), QStringLiteral("b.wtml")}) {
+        const QString text = QString::fromUtf8(TestFiles::readText(siteRoot() + "web_pages/" + page));
+        QCOMPARE(text.count(QStringLiteral("<info_quantity val=\"6\"/>")), 2);
+    }
 }
 
 void tst_MainWindowPublishing::themeEditor_data()
