@@ -16,6 +16,13 @@
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmdatacolorzone.h"
 #include "components/button/trelmlanguagedatabutton.h"
+#include "components/embedded/trelmdatasearchengine.h"
+#include "components/embedded/trelmlanguagedatasearchengine.h"
+#include "components/marketitems/marketproducttexts.h"
+#include "components/marketplace/marketitem.h"
+#include "components/marketplace/trelmdatamarketplace.h"
+#include "components/marketplace/trelmlanguagedatamarketplace.h"
+#include "core/values/languagedependantdatapage.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmdatacontactform5.h"
 #include "components/forms/trelmdataform.h"
@@ -628,6 +635,70 @@ void buildMenus(SiteFolder &site)
     addMenu(plain, QRect(20, 200, 160, 120), true, flat, sameLabels({"Home", "Contact"}));
 }
 
+// Site search: the box on every page; pages "tea" and "coffee", a product
+// "Tea pot" on "shop", an album picture "Tea garden" on "photos" (pictures
+// indexed), and "mugs", whose titles hold markup characters.
+void setPageTexts(WebPageData *page, const QMap<QString, QString> &titles)
+{
+    for (auto it = titles.cbegin(); it != titles.cend(); ++it) {
+        auto *texts = dynamic_cast<LanguageDependantDataPage *>(page->languageData(it.key(), true));
+        texts->setWebTitle(it.value());
+        texts->setWebDescription(QStringLiteral("About ") + page->fileName());
+    }
+}
+
+void addSearchBox(WebPageData *page)
+{
+    auto *box = SiteFolder::addComponent<TrelmDataSearchEngine>(page, QRect(20, 20, 260, 20));
+    box->button_width = 70;
+    box->languageData(QStringLiteral("fr"))->label = QStringLiteral("Chercher");
+    box->languageData(QStringLiteral("en"))->label = QStringLiteral("Search");
+    ButtonGraphicProperties &look = box->button_graphics;
+    look.state_normal.bg.color = TrelmColor(QColor(0x3d, 0x3d, 0x3d));
+    look.state_normal.font_color = TrelmColor(QColor(0xa1, 0xa1, 0xa1));
+}
+
+void buildSearch(SiteFolder &site)
+{
+    site.project.generalSettings()->search_indexation_settings.enable_image_indexation = true;
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    setPageTexts(home, {{"fr", "Accueil"}, {"en", "Home"}});
+    WebPageData *tea = site.addPage(QStringLiteral("tea.wpml"));
+    setPageTexts(tea, {{"fr", "Th\u00e9 vert et th\u00e9 noir"}, {"en", "Green tea and black tea"}});
+    WebPageData *coffee = site.addPage(QStringLiteral("coffee.wpml"));
+    setPageTexts(coffee, {{"fr", "Caf\u00e9 et moka"}, {"en", "Caf\u00e9 and coffee"}});
+    WebPageData *shop = site.addPage(QStringLiteral("shop.wpml"));
+    setPageTexts(shop, {{"fr", "Boutique"}, {"en", "Shop"}});
+    WebPageData *photos = site.addPage(QStringLiteral("photos.wpml"));
+    setPageTexts(photos, {{"fr", "Images"}, {"en", "Photos"}});
+    WebPageData *mugs = site.addPage(QStringLiteral("mugs.wpml"));
+    setPageTexts(mugs, {{"fr", "Mugs 'n' \"jugs\" <b>bold</b>"},
+                        {"en", "Mugs 'n' \"jugs\" <b>bold</b>"}});
+    for (WebPageData *page : {home, tea, coffee, shop, photos, mugs})
+        addSearchBox(page);
+
+    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(shop, QRect(20, 80, 400, 300));
+    market->setPageFileName(shop);
+    MarketItem pot;
+    pot.price = 12;
+    pot.renewId();
+    market->market_items.append(pot);
+    MarketProductTexts english;
+    english.title = QStringLiteral("Tea pot");
+    market->languageData(QStringLiteral("en"))->items.append(english);
+    MarketProductTexts french;
+    french.title = QStringLiteral("Th\u00e9i\u00e8re");
+    market->languageData(QStringLiteral("fr"))->items.append(french);
+    market->crit_id_modif = QStringLiteral("c1");
+
+    addPicture(site, QStringLiteral("garden.png"), QSize(300, 200), Qt::darkGreen);
+    addAlbum(photos, QRect(20, 80, 260, 250), {QStringLiteral("garden.png")}, PhotoAlbumDesign::Classic,
+             {{1, QStringLiteral("Tea garden")}});
+
+    for (WebPageData *page : {home, tea, coffee, shop, photos, mugs})
+        page->buildSearchIndex();
+}
+
 // The pages' messages as a user's site has them: the installed English
 // texts, and French ones from the bench's own small translation.
 bool loadTranslations(const QTemporaryDir &folder)
@@ -662,6 +733,7 @@ const Fixture Fixtures[] = {
     {"lightbox", buildLightbox},
     {"forms", buildForms},
     {"gallery", buildGallery},
+    {"search", buildSearch},
 };
 
 int build(const QString &name, const QString &folder, bool publish)
