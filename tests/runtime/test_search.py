@@ -117,6 +117,29 @@ class TestSearchEnglish(SearchCase):
             with self.subTest(query=query):
                 self.assertMessage(self.search(query), 'No results')
 
+    def test_query_words_as_the_index_writes_them(self):
+        # The generator's accent table only; other letters keep theirs.
+        rows = [
+            ('\u00c9T\u00c9 caf\u00e9', ['ete', 'cafe']),
+            ('\u00e0\u00e1\u00e2\u00e3\u00e4\u00e5 \u00f9\u00fa\u00fb\u00fc \u00ec\u00ed\u00ef\u00e7',
+             ['aaaaaa', 'uuuu', 'iiic']),
+            ('\u00f0\u00f2\u00f3\u00f4\u00f5\u00f6\u00f8', ['noooooo']),
+            ('\u00eele \u00f1and\u00fa y\u00fdy \u00e6on \u0153uvre stra\u00dfe',
+             ['\u00eele', '\u00f1andu', 'y\u00fdy', '\u00e6on', '\u0153uvre', 'stra\u00dfe']),
+            # The 17 separators part words; hyphen, underscore, "@", "#" and
+            # "&" do not.
+            ('one,two;six+ten(abc)def\'ghi|jkl"mno\\pqr<stu>vwx:yza?bcd!efg/hij.klm',
+             ['one', 'two', 'six', 'ten', 'abc', 'def', 'ghi', 'jkl', 'mno', 'pqr', 'stu',
+              'vwx', 'yza', 'bcd', 'efg', 'hij', 'klm']),
+            ('e-mail arc_en_ciel a@b c#d r&d', ['e-mail', 'arc_en_ciel', 'a@b', 'c#d', 'r&d']),
+            # Too short: words under 3, numbers under 4.
+            ("l'\u00e9t\u00e9 of 42 123 1234 12a", ['ete', '1234', '12a']),
+            ('a\tb\u00a0\u00a0c', ['a b c']),
+        ]
+        for query, tokens in rows:
+            with self.subTest(query=query):
+                self.assertEqual(self.js('return ZU_search.tokens(arguments[0])', query), tokens)
+
     def test_tab_with_nothing_says_so(self):
         shown = self.search('coffee')
         self.assertEqual(self.tabs(shown)['1'], [])
