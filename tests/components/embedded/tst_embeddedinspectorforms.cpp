@@ -2,6 +2,7 @@
 #include "components/embedded/inspectorgooglemap_general.h"
 #include "components/embedded/inspectorsearchengine_general.h"
 #include "components/embedded/inspectortemplateframe_general.h"
+#include "editor/inspector/wysiwyginspectorsheet.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -71,6 +72,8 @@ private slots:
 
     void hosts_data();
     void hosts();
+    void pageMembers_data();
+    void pageMembers();
     void layouts_data();
     void layouts();
     void texts_data();
@@ -140,6 +143,31 @@ void tst_EmbeddedInspectorForms::hosts()
     QCOMPARE(host->size(), size);
     QCOMPARE(host->maximumSize(), maximum);
     QCOMPARE(host->styleSheet(), styleSheet);
+}
+
+void tst_EmbeddedInspectorForms::pageMembers_data()
+{
+    QTest::addColumn<int>("form");
+    QTest::addColumn<int>("minimumHeight");
+    QTest::addColumn<QString>("icon");
+
+    // The map page keeps the inspector's own minimum height.
+    QTest::newRow("search") << int(SearchForm) << 0 << "inspect_search_engine_general.png";
+    QTest::newRow("map") << int(MapForm) << 380 << "inspect_googlemap.png";
+    QTest::newRow("template") << int(TemplateForm) << 0 << "inspect_template.png";
+}
+
+void tst_EmbeddedInspectorForms::pageMembers()
+{
+    QFETCH(int, form);
+    QFETCH(int, minimumHeight);
+    QFETCH(QString, icon);
+
+    auto *sheet = qobject_cast<WysiwygInspectorSheet *>(page(form));
+    QVERIFY(sheet);
+    QCOMPARE(sheet->minimumSheetHeight(), minimumHeight);
+    QCOMPARE(sheet->iconName(), icon);
+    QVERIFY(sheet->acceptsMultipleSelection());
 }
 
 void tst_EmbeddedInspectorForms::layouts_data()
