@@ -699,6 +699,19 @@ void buildSearch(SiteFolder &site)
         page->buildSearchIndex();
 }
 
+// Site search over pages only: no products, no album pictures.
+void buildSearchPages(SiteFolder &site)
+{
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    setPageTexts(home, {{"fr", "Accueil"}, {"en", "Home"}});
+    WebPageData *tea = site.addPage(QStringLiteral("tea.wpml"));
+    setPageTexts(tea, {{"fr", "Th\u00e9 vert"}, {"en", "Green tea"}});
+    for (WebPageData *page : {home, tea}) {
+        addSearchBox(page);
+        page->buildSearchIndex();
+    }
+}
+
 // The pages' messages as a user's site has them: the installed English
 // texts, and French ones from the bench's own small translation.
 bool loadTranslations(const QTemporaryDir &folder)
@@ -734,6 +747,7 @@ const Fixture Fixtures[] = {
     {"forms", buildForms},
     {"gallery", buildGallery},
     {"search", buildSearch},
+    {"search_pages", buildSearchPages},
 };
 
 int build(const QString &name, const QString &folder, bool publish)

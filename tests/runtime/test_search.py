@@ -244,6 +244,18 @@ class TestSearchFrench(SearchCase):
         self.assertEqual(self.tabs(shown)['1'], [fr['shop']])
 
 
+class TestSearchPagesOnly(SearchCase):
+    fixture = 'search_pages'
+
+    def test_only_the_kinds_the_site_has(self):
+        self.open('index_en.html')
+        shown = self.search('green')
+        self.assertEqual([(typ, label) for typ, label, _ in shown['tabs']],
+                         [('all', self.message('All results')),
+                          ('0', self.message('Pages results'))])
+        self.assertEqual(self.tabs(shown), {'all': ['Green tea'], '0': ['Green tea']})
+
+
 class TestSearchRequests(SearchCase):
     # php's web server keeps a log of the requests.
     server = 'php'
