@@ -13,6 +13,8 @@
 #include "generation/sitefolderfixture.h"
 
 #include "app/dialogs/languagesupport.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/usersettings.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmdatacolorzone.h"
 #include "components/button/trelmlanguagedatabutton.h"
@@ -39,8 +41,10 @@
 #include "generation/librariesresource.h"
 #include "generation/projectgeneration.h"
 #include "generation/siteglobalsettingsresource.h"
+#include "model/resources/webspacedescriptor.h"
 #include "model/site/siteglobalsettings.h"
 #include "http_server/minihttpserver.h"
+#include "publishing/publisher/customconnexionsettings.h"
 #include "support/generationrun.h"
 #include "support/translationfixture.h"
 #include "testpaths.h"
@@ -728,10 +732,41 @@ bool loadTranslations(const QTemporaryDir &folder)
                                             {installed});
 }
 
+// --- blog -----------------------------------------------------------------
+
+// Buttons leading to the blogs "news" and "other".
+void buildBlogButtons(SiteFolder &site)
+{
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    TrelmDataButton *news = addButton(home, QRect(20, 20, 140, 40), QStringLiteral("News"));
+    news->graphic_props.link.setTypeValue(HyperLink::BlogLink);
+    news->graphic_props.link.setUrl(QStringLiteral(" news "));
+    TrelmDataButton *other = addButton(home, QRect(180, 20, 140, 40), QStringLiteral("Other"));
+    other->graphic_props.link.setTypeValue(HyperLink::BlogLink);
+    other->graphic_props.link.setUrl(QStringLiteral("other"));
+}
+
+// The blog's comments kept by SQLite; new comments mailed to the owner.
+void blogWebSpace(CustomConnexionSettings &publication)
+{
+    publication.sqlSettings.enabled = true;
+    publication.sqlSettings.sqlDriver = 1;
+    publication.setDefaultEmail(QStringLiteral("owner@example.org"));
+}
+
+// No database set for the web space.
+void blogWebSpaceWithoutSql(CustomConnexionSettings &publication)
+{
+    publication.sqlSettings.enabled = false;
+    publication.setDefaultEmail(QStringLiteral("owner@example.org"));
+}
+
 struct Fixture
 {
     const char *name;
     std::function<void(SiteFolder &)> build;
+    // The web space the site is generated for, when its settings matter.
+    std::function<void(CustomConnexionSettings &)> webSpace;
 };
 
 const Fixture Fixtures[] = {
@@ -748,6 +783,8 @@ const Fixture Fixtures[] = {
     {"gallery", buildGallery},
     {"search", buildSearch},
     {"search_pages", buildSearchPages},
+    {"blog", buildBlogButtons, blogWebSpace},
+    {"blog_nosql", buildBlogButtons, blogWebSpaceWithoutSql},
 };
 
 int build(const QString &name, const QString &folder, bool publish)
@@ -792,6 +829,17 @@ int build(const QString &name, const QString &folder, bool publish)
     bool generated = false;
     {
         GenerationRun run(&site.project, output, !publish);
+        if (fixture->webSpace) {
+            CustomConnexionSettings publication;
+            publication.setHostCode(QStringLiteral("custom"));
+            fixture->webSpace(publication);
+            // The site's PHP mails to the address of the user's web space.
+            ApplicationSettings &settings = ApplicationSettings::instance();
+            settings.userSettings(QStringLiteral("runtime"), true)
+                ->setPublicationSettings(publication);
+            settings.setRecentUser(QStringLiteral("runtime"));
+            run.info.mWebSpace.load(QStringLiteral("runtime"), publication);
+        }
         run.generation.generate_1();
         generated = run.generation.generate_2();
     }
