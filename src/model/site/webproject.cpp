@@ -21,6 +21,8 @@
 #include "generation/siteglobalsettingsresource.h"
 #include "generation/sitemapresource.h"
 #include "market/options/marketoptions.h"
+#include "market/options/marketprintform.h"
+#include "market/payments/marketstockscript.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/globalresourcemap.h"
 #include "model/site/pagecache.h"
@@ -622,8 +624,9 @@ void WebProject::createGlobalResources()
     registerGlobalResource(new RobotsTxtFile);
     registerGlobalResource(new GlobalFunctionFile);
     registerGlobalResource(new CommonPhpLibrary);
-    // The shop's print form and stock script belong to a site with a market
-    // place only; the shop registers them when it comes with one.
+    // Built only for a site whose pages use the shop.
+    registerGlobalResource(new MarketPrintForm);
+    registerGlobalResource(new MarketStockScript);
     if (developmentDataFolder()) {
         registerGlobalResource(new PSStyleSynchronizedContainer);
         registerGlobalResource(new PSZUConfigSynchronizedContainer);

@@ -36,7 +36,8 @@ void tst_GlobalResources::keysInCodeUnitOrder()
         QStringLiteral("_.htZuGlobalFunction.php"), QStringLiteral("_.htaccess"),
         QStringLiteral("_.htpassword"),             QStringLiteral("robots.txt"),
         QStringLiteral("zuCommonFunction.php"),     QStringLiteral("zu_common_messages.js"),
-        QStringLiteral("zu_global_style.css"),      QStringLiteral("zu_site_global_settings.js"),
+        QStringLiteral("zu_global_market_stock.js"), QStringLiteral("zu_global_style.css"),
+        QStringLiteral("zu_market_print_form.php"), QStringLiteral("zu_site_global_settings.js"),
     };
     QCOMPARE(project.globalResourceKeys(), expected);
 }
@@ -164,7 +165,7 @@ void tst_GlobalResources::registeringAnExistingKeyReplacesIt()
     project.createGlobalResources();
     auto *replacement = new NamedResource(QStringLiteral("robots.txt"));
     project.registerGlobalResource(replacement);
-    QCOMPARE(project.globalResourceKeys().size(), 8);
+    QCOMPARE(project.globalResourceKeys().size(), 10);
     QCOMPARE(project.globalResource(QStringLiteral("robots.txt")), replacement);
 
     // Registering with no map to hold it does not leak or crash.

@@ -74,8 +74,8 @@ void tst_ProjectFile::elementsInOrder()
     const QStringList expected = {
         "multilanguage", "general_settings", "project_context", "static_files", "search_index",
         "sitemap_index", "_.htZuGlobalFunction.php", "_.htaccess", "_.htpassword", "robots.txt",
-        "zuCommonFunction.php", "zu_common_messages.js", "zu_global_style.css",
-        "site_global_settings_container",
+        "zuCommonFunction.php", "zu_common_messages.js", "zu_global_market_stock.js",
+        "zu_global_style.css", "zu_market_print_form.php", "site_global_settings_container",
         "synchro_screenshot_ascreen", "id_modification", "version_global_webpage",
         "version_application_used", "version_web_engine", "prestashop_current_install",
         "prestashop_security_tokens", "cart_style_properties", "account_style_properties",
@@ -263,7 +263,7 @@ void tst_ProjectFile::absentResourceElementsKeepFreshRecords()
     // A resource the file does not hold stays as created.
     QCOMPARE(project.globalResource("robots.txt")->version(), 0);
     QVERIFY(!project.globalResource("robots.txt")->isContentValid());
-    QCOMPARE(project.globalResourceKeys().size(), 8);
+    QCOMPARE(project.globalResourceKeys().size(), 10);
     // Without version elements both versions stay at 0, so the upgrade runs.
     QCOMPARE(project.pageFormatVersion(), 0.0);
     QCOMPARE(project.generatorVersion(), 0);
