@@ -164,6 +164,21 @@ private slots:
         QCOMPARE(form.page->text(), QStringLiteral("Page #1"));
     }
 
+    // A change of interface language sets the form's texts again.
+    void languageChangeRetranslates()
+    {
+        PrestaShopProductModel target;
+        PrestaShopSearchDialog dialog(&target);
+        const Form form(&dialog);
+        dialog.setWindowTitle(QStringLiteral("x"));
+        form.next->setToolTip(QString());
+        QEvent change(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&dialog, &change);
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("PrestaShop products search"));
+        QCOMPARE(form.next->toolTip(), QStringLiteral("Go to next page"));
+        QVERIFY(form.message->text().isEmpty());
+    }
+
     // Typing within the delay sends one search, of the trimmed text.
     void typingSendsOneSearch_data()
     {
