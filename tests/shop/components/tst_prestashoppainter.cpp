@@ -65,6 +65,32 @@ private:
     }
 
 private slots:
+    // The drawing's layout rests on these sizes.
+    void imageSizes_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("account") << ":/prestashop/my-account.gif" << QSize(26, 26);
+        QTest::newRow("cart") << ":/prestashop/cart.gif" << QSize(24, 23);
+        QTest::newRow("currency") << ":/prestashop/block_languages_top_p_bg.png" << QSize(9, 9);
+        QTest::newRow("loading") << ":/prestashop/loading-pattern.jpg" << QSize(168, 168);
+        QTest::newRow("product") << ":/prestashop/rendering/product-image.jpg" << QSize(126, 126);
+        QTest::newRow("button left") << ":/prestashop/rendering/button-left.png" << QSize(3, 20);
+        QTest::newRow("button middle") << ":/prestashop/rendering/button-middle.png" << QSize(1, 20);
+        QTest::newRow("button right") << ":/prestashop/rendering/button-right.png" << QSize(3, 20);
+        QTest::newRow("warning") << ":/prestashop/rendering/warning.png" << QSize(34, 31);
+        QTest::newRow("shadow") << ":/prestashop/rendering/gradient-bottom.png" << QSize(1, 5);
+        QTest::newRow("no thumbnail") << ":/prestashop/thumbnail-not-available.png" << QSize(45, 45);
+        QTest::newRow("search icon") << ":/market/market-export.png" << QSize(16, 16);
+    }
+
+    void imageSizes()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QCOMPARE(QImage(path).size(), size);
+    }
+
     void painterStateIsKept_data()
     {
         QTest::addColumn<int>("kind");
