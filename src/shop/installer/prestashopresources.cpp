@@ -162,16 +162,18 @@ QString PrestaShopResources::getLocalApiVersion(const QString &prestaShopVersion
     info.close();
     zip.close();
 
+    // The module writes its versions in double quotes; single quotes, as
+    // older modules wrote them, are read too.
     static const QRegularExpression apiLine(
-        QStringLiteral(R"re(public\s+static\s+\$apiVersion\s+=\s+"([0-9.]+)";)re"));
+        QStringLiteral(R"re(public\s+static\s+\$apiVersion\s*=\s*(["'])([0-9.]+)\1\s*;)re"));
     static const QRegularExpression prestaLine(
-        QStringLiteral(R"re(public\s+static\s+\$forPrestaVersion\s+=\s+"([0-9.]+)";)re"));
+        QStringLiteral(R"re(public\s+static\s+\$forPrestaVersion\s*=\s*(["'])([0-9.]+)\1\s*;)re"));
     const QRegularExpressionMatch api = apiLine.match(script);
     if (!api.hasMatch())
         qWarning("%s: Can't find api variable", signature);
     if (!prestaLine.match(script).hasMatch())
         qWarning("%s: Can't find forPrestaShop variable", signature);
-    return api.captured(1);
+    return api.captured(2);
 }
 
 int PrestaShopResources::compareVersions(const QString &a, const QString &b)

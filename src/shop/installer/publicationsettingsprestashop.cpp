@@ -51,7 +51,7 @@ void PublicationSettingsPrestaShop::checkInstallation()
 
 PrestaShopNetworkManager *PublicationSettingsPrestaShop::networkManager() const
 {
-    WebProject *project = WebProject::currentIfOpen();
+    WebProject *project = WebProject::current();
     return project ? project->shopSynchronizer()->networkManager() : nullptr;
 }
 

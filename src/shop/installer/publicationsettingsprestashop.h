@@ -32,8 +32,8 @@ public:
     // name; empty without an open site or an address.
     QString shopUrl() const;
 
-    // The network manager of the open site's shop client; null without an
-    // open site. The installer's step pages send their requests through it.
+    // The network manager of the current site's shop client; null without
+    // a site. The installer's step pages send their requests through it.
     PrestaShopNetworkManager *networkManager() const;
     // The step of the installation in progress.
     PrestaShopStepPage::Step currentStep() const { return mStep; }

@@ -75,7 +75,7 @@ void RemoteFileHandler::run()
     // Made, used and deleted on this pool thread.
     auto vfs = std::make_unique<VFSCurl>();
     int total = 0;
-    const VFSConnectionInfo connection = [this, &vfs, &total] {
+    VFSConnectionInfo connection = [this, &vfs, &total] {
         QMutexLocker locker(&m_mutex);
         m_vfs = vfs.get();
         m_running = true;
@@ -83,6 +83,10 @@ void RemoteFileHandler::run()
         total = m_state.entries().size();
         return m_state.connectionInfo();
     }();
+    // The installer always goes through libcurl: a web space published by
+    // the application's own FTP client is reached by libcurl's FTP.
+    if (connection.protocol == -1)
+        connection.setProtocol(0);
     // Outside the lock, so that a cancel can abort a connection that hangs.
     if (!vfs->connectTo(connection)) {
         success = false;

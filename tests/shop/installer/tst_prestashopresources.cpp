@@ -54,6 +54,11 @@ void tst_PrestaShopResources::initTestCase()
     // Keeps the data-folder setting of this run away from the user's own.
     qputenv("XDG_CONFIG_HOME", m_dir.filePath("config").toLocal8Bit());
     ApplicationSettings::instance().setCustomDataFolder(m_dir.filePath("data"));
+    // A temporary folder of this run's own, so that what other programs
+    // leave in the system's one does not count.
+    QVERIFY(QDir().mkpath(m_dir.filePath("tmp")));
+    qputenv("TMPDIR", m_dir.filePath("tmp").toLocal8Bit());
+    QCOMPARE(QDir::tempPath(), m_dir.filePath("tmp"));
 }
 
 void tst_PrestaShopResources::compareVersions_data()
@@ -92,6 +97,12 @@ void tst_PrestaShopResources::localApiVersion_data()
     QTest::newRow("carried") << "zu/ZInfo.php" << script << "1.7.8.1" << "2.0.3";
     QTest::newRow("other PrestaShop version") << "zu/ZInfo.php" << script << "1.6.0.0" << "";
     QTest::newRow("no information file") << "zu/Other.php" << script << "1.7.8.1" << "";
+    QTest::newRow("single quotes") << "zu/ZInfo.php"
+                                   << QByteArray("<?php\n  public static $apiVersion='1.0.1';\n")
+                                   << "1.7.8.1" << "1.0.1";
+    QTest::newRow("not a version") << "zu/ZInfo.php"
+                                   << QByteArray("<?php\n  public static $apiVersion = \"x\";\n")
+                                   << "1.7.8.1" << "";
     QTest::newRow("no version in it") << "zu/ZInfo.php" << QByteArray("<?php\n") << "1.7.8.1"
                                       << "";
     QTest::newRow("path in the version") << "zu/ZInfo.php" << script << "../1.7.8.1" << "";

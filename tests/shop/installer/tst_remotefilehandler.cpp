@@ -53,7 +53,9 @@ private slots:
     void cancelBetweenEntries_data();
     void cancelBetweenEntries();
     void secondStartIsRefused();
-    void refusedConnection();
+    void failures_data();
+    void failures();
+    void ftpWithoutLibcurlCodeUsesLibcurl();
 
 private:
     void addProtocols();
@@ -270,22 +272,57 @@ void tst_RemoteFileHandler::secondStartIsRefused()
     QVERIFY(!QFile::exists(sitePath("www/zu-tools.php")));
 }
 
-void tst_RemoteFileHandler::refusedConnection()
+void tst_RemoteFileHandler::failures_data()
 {
-    RemoteFileState state = stateFor(Ftp, {entry(RemoteFileEntry::Upload,
-                                                 m_local.filePath("inst/index.php"))});
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<bool>("wrongPassword");
+    QTest::addColumn<bool>("knownHosts");
+    QTest::addColumn<QList<QVariantList>>("progress");
+    // The connection is refused before anything is sent: no entry is tried.
+    QTest::newRow("sftp without host keys") << Sftp << false << false
+                                            << QList<QVariantList>{{0, 0}, {0, 0}};
+    // The login is refused at the first entry, which stops the run.
+    QTest::newRow("ftp with a wrong password") << Ftp << true << true
+                                               << QList<QVariantList>{{0, 0}, {2, 2}};
+}
+
+void tst_RemoteFileHandler::failures()
+{
+    QFETCH(int, protocol);
+    QFETCH(bool, wrongPassword);
+    QFETCH(bool, knownHosts);
+    QFETCH(QList<QVariantList>, progress);
+    RemoteFileState state = stateFor(protocol, {
+        entry(RemoteFileEntry::Upload, m_local.filePath("inst/index.php")),
+        entry(RemoteFileEntry::Upload, m_local.filePath("inst/zu-tools.php"))});
     VFSConnectionInfo info = state.connectionInfo();
-    info.setPassword(m_account.password() + "-wrong");
+    if (wrongPassword)
+        info.setPassword(m_account.password() + "-wrong");
+    if (!knownHosts)
+        info.setKnownHostsFile(QString());
     state.setConnectionInfo(info);
     RemoteFileHandler handler;
-    QList<QVariantList> progress;
-    const QVariantList end = run(handler, state, &progress);
+    QList<QVariantList> steps;
+    const QVariantList end = run(handler, state, &steps);
     QCOMPARE(end.size(), 3);
     QCOMPARE(end.at(0).toBool(), false);
     QCOMPARE(end.at(1).toBool(), false);
     QVERIFY(!end.at(2).toString().isEmpty());
-    QCOMPARE(progress, QList<QVariantList>({{0, 0}, {0, 0}}));
+    QCOMPARE(steps, progress);
     QVERIFY(!QFile::exists(sitePath("www/index.php")));
+    QVERIFY(!QFile::exists(sitePath("www/zu-tools.php")));
+}
+
+void tst_RemoteFileHandler::ftpWithoutLibcurlCodeUsesLibcurl()
+{
+    RemoteFileState state = stateFor(Ftp, {entry(RemoteFileEntry::Upload,
+                                                 m_local.filePath("inst/index.php"))});
+    VFSConnectionInfo info = state.connectionInfo();
+    info.setProtocol(-1);
+    state.setConnectionInfo(info);
+    RemoteFileHandler handler;
+    QCOMPARE(run(handler, state), QVariantList({true, false, QString()}));
+    QVERIFY(QFile::exists(sitePath("www/index.php")));
 }
 
 QTEST_GUILESS_MAIN(tst_RemoteFileHandler)
