@@ -53,6 +53,7 @@ private slots:
     void cancelBetweenEntries_data();
     void cancelBetweenEntries();
     void secondStartIsRefused();
+    void destroyedDuringRun();
     void failures_data();
     void failures();
     void ftpWithoutLibcurlCodeUsesLibcurl();
@@ -267,6 +268,33 @@ void tst_RemoteFileHandler::secondStartIsRefused()
     QCOMPARE(finished.takeFirst(), QVariantList({true, false, QString()}));
     QVERIFY(QTest::qWaitFor([&] { return !handler.isRunning(); }, 5000));
     QTest::qWait(50);
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(QFile::exists(sitePath("www/index.php")));
+    QVERIFY(!QFile::exists(sitePath("www/zu-tools.php")));
+}
+
+void tst_RemoteFileHandler::destroyedDuringRun()
+{
+    auto *handler = new RemoteFileHandler;
+    QSemaphore firstDone;
+    // The run waits after its first entry until the destruction has cancelled it.
+    connect(handler, &RemoteFileHandler::progress, handler, [&firstDone, handler](int current, int) {
+        if (current != 1)
+            return;
+        firstDone.release();
+        QElapsedTimer waited;
+        waited.start();
+        while (!handler->isCancelled() && waited.elapsed() < 5000)
+            QThread::msleep(5);
+    }, Qt::DirectConnection);
+    QSignalSpy finished(handler, &RemoteFileHandler::finished);
+    const int upload = RemoteFileEntry::Upload;
+    handler->start(stateFor(Ftp, {entry(upload, m_local.filePath("inst/index.php")),
+                                  entry(upload, m_local.filePath("inst/zu-tools.php"))}));
+    QVERIFY(firstDone.tryAcquire(1, 30000));
+    QVERIFY(handler->isRunning());
+    // Cancels the run and returns once it has ended: the receivers are gone by then.
+    delete handler;
     QCOMPARE(finished.count(), 0);
     QVERIFY(QFile::exists(sitePath("www/index.php")));
     QVERIFY(!QFile::exists(sitePath("www/zu-tools.php")));
