@@ -82,18 +82,14 @@ QString PrestaShopStepConfiguration::value(Field field) const
     case FieldLanguage:
     case FieldCountry:
     case FieldTimeZone:
-        return fieldWidget<QComboBox *>(const_cast<PrestaShopStepConfiguration *>(this), field)
-            ->currentData(Qt::UserRole)
-            .toString();
+        return findChild<QComboBox *>(fieldWidgetName(field))->currentData(Qt::UserRole).toString();
     case FieldDbTablePrefix:
     case FieldShopName:
     case FieldShopActivity:
     case FieldFirstName:
     case FieldLastName:
     case FieldEmail:
-        return fieldWidget<QLineEdit *>(const_cast<PrestaShopStepConfiguration *>(this), field)
-            ->text()
-            .trimmed();
+        return findChild<QLineEdit *>(fieldWidgetName(field))->text().trimmed();
     }
     return QString();
 }
