@@ -4,6 +4,7 @@
 #include "publishing/hosting/uiwebsiteproperties.h"
 #include "publishing/publisher/customconnexionsettings.h"
 #include "publishing/settings/missingsettingslabel.h"
+#include "shop/components/prestashopsynchronizer.h"
 
 PublicationSettingsPrestaShop::PublicationSettingsPrestaShop(QWidget *parent)
     : PublicationSettingsPage(parent)
@@ -46,4 +47,30 @@ QString PublicationSettingsPrestaShop::shopUrl() const
 void PublicationSettingsPrestaShop::checkInstallation()
 {
     mState->setText(tr("The shop installation cannot be checked in this version yet."));
+}
+
+PrestaShopNetworkManager *PublicationSettingsPrestaShop::networkManager() const
+{
+    WebProject *project = WebProject::current();
+    return project ? project->shopSynchronizer()->networkManager() : nullptr;
+}
+
+void PublicationSettingsPrestaShop::handleCheckInstallation(const QVariantMap &)
+{
+    mState->setText(tr("A shop answers on the web space."));
+}
+
+bool PublicationSettingsPrestaShop::validateShopSettings(bool silent)
+{
+    if (!silent)
+        mState->setText(tr("The shop installation cannot be set up in this version yet."));
+    return false;
+}
+
+void PublicationSettingsPrestaShop::uploadInstaller()
+{
+}
+
+void PublicationSettingsPrestaShop::uploadAutotests()
+{
 }
