@@ -18,8 +18,8 @@ public:
     ButtonStyleProperties &operator=(const ButtonStyleProperties &) = default;
     ~ButtonStyleProperties() override;
 
-    // "text_style", "color_bg", "over_style", "active_style", then
-    // "opacity", written only below 100.
+    // "text_style", "color_bg" (written only when valid), "over_style",
+    // "active_style", then "opacity", written only below 100.
     void xmlSerialize(XmlMappingContext *ctx) override;
 
     const RichTextStyle &textStyle() const { return text_style; }
