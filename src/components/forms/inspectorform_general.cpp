@@ -1,43 +1,20 @@
 #include "components/forms/inspectorform_general.h"
 
+#include "components/forms/formfieldlistedit.h"
+
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "components/forms/trelmmoduleform.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "ui_inspect_form_general.h"
 
-#include <QKeyEvent>
 #include <QRegExp>
+
+using namespace FormFieldListEdit;
 
 namespace {
 
 constexpr int MaximumFieldCount = 50;
-
-// The list extended with empty texts to count entries.
-void pad(QStringList &list, int count)
-{
-    while (list.size() < count)
-        list.append(QString());
-}
-
-// Entry index of list, moved to target (both within count).
-void moveEntry(QStringList &list, int index, int target, int count)
-{
-    pad(list, qMax(count, qMax(index, target) + 1));
-    list.move(index, target);
-}
-
-void insertEntry(QStringList &list, int index, int count)
-{
-    pad(list, qMax(count, index));
-    list.insert(index, QString());
-}
-
-void removeEntry(QStringList &list, int index)
-{
-    if (index >= 0 && index < list.size())
-        list.removeAt(index);
-}
 
 } // namespace
 
@@ -156,9 +133,7 @@ void InspectorForm_general::initMapProperties(WysiwygDataGeneric *data,
         form->form_items.append(ContactFormFieldRecord());
     for (const QString &code : form->languages()) {
         TrelmLanguageDataContactForm *texts = form->languageData(code);
-        pad(texts->labelList(), count);
-        pad(texts->defaultValList(), count);
-        pad(texts->valList(), count);
+        padTexts(texts, count);
     }
     setCurrentField(0);
 
@@ -195,13 +170,6 @@ void InspectorForm_general::setCurrentField(int index)
         return;
     mCurrentIndex = index;
     showCurrentField(-1);
-}
-
-void InspectorForm_general::setPropertyIfChanged(QObject *widget, const char *name,
-                                                 const QVariant &value)
-{
-    if (widget->property(name) != value)
-        widget->setProperty(name, value);
 }
 
 void InspectorForm_general::showCurrentField(int kind)
@@ -406,9 +374,7 @@ void InspectorForm_general::on_tbAdd_clicked()
     mFormData->form_items.insert(position, ContactFormFieldRecord());
     for (const QString &code : mFormData->languages()) {
         TrelmLanguageDataContactForm *texts = mFormData->languageData(code);
-        insertEntry(texts->labelList(), position, count);
-        insertEntry(texts->defaultValList(), position, count);
-        insertEntry(texts->valList(), position, count);
+        insertTexts(texts, position, count);
     }
     mFormData->nb_form_fields = count + 1;
     setCurrentField(position);
@@ -423,9 +389,7 @@ void InspectorForm_general::on_tbRemove_clicked()
     mFormData->form_items.removeAt(index);
     for (const QString &code : mFormData->languages()) {
         TrelmLanguageDataContactForm *texts = mFormData->languageData(code);
-        removeEntry(texts->labelList(), index);
-        removeEntry(texts->defaultValList(), index);
-        removeEntry(texts->valList(), index);
+        removeTexts(texts, index);
     }
     mFormData->nb_form_fields = fieldCount() - 1;
     // The field now at the removed one's place is another field: show it
@@ -445,9 +409,7 @@ void InspectorForm_general::moveCurrentField(int target)
     const int count = fieldCount();
     for (const QString &code : mFormData->languages()) {
         TrelmLanguageDataContactForm *texts = mFormData->languageData(code);
-        moveEntry(texts->labelList(), index, target, count);
-        moveEntry(texts->defaultValList(), index, target, count);
-        moveEntry(texts->valList(), index, target, count);
+        moveTexts(texts, index, target, count);
     }
     setCurrentField(target);
     notify();
@@ -465,14 +427,8 @@ void InspectorForm_general::on_tbDown_clicked()
 
 bool InspectorForm_general::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->text() == QLatin1String(";")) {
-            key->accept();
-            QKeyEvent comma(key->type(), Qt::Key_Comma, key->modifiers(), QStringLiteral(","),
-                            key->isAutoRepeat(), ushort(key->count()));
-            return QCoreApplication::sendEvent(watched, &comma);
-        }
-    }
+    bool result = false;
+    if (replaceSemicolonKey(watched, event, &result))
+        return result;
     return WysiwygInspectorSheet::eventFilter(watched, event);
 }
