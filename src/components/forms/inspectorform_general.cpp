@@ -1,34 +1,20 @@
 #include "components/forms/inspectorform_general.h"
 
 #include "components/forms/formfieldlistedit.h"
-
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "components/forms/trelmmoduleform.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "ui_inspect_form_general.h"
 
-#include <QRegExp>
-
 using namespace FormFieldListEdit;
-
-namespace {
-
-constexpr int MaximumFieldCount = 50;
-
-} // namespace
 
 InspectorForm_general::InspectorForm_general(QWidget *parent)
     : WysiwygInspectorSheet(parent)
     , ui(std::make_unique<Ui_inspect_form_generalClass>())
 {
     ui->setupUi(this);
-    for (StylizedButtonV2 *button : {ui->tbAdd, ui->tbRemove, ui->tbUp, ui->tbDown}) {
-        button->setThemePath(QStringLiteral(":/button-themes/gray"));
-        button->setUseIconSize(true);
-    }
-    for (StylizedButtonV2 *button : {ui->tbAdd, ui->tbRemove, ui->tbUp, ui->tbDown})
-        ui->sgbButtons->addButton(button);
+    setUpListButtons(ui->sgbButtons, {ui->tbAdd, ui->tbRemove, ui->tbUp, ui->tbDown});
 
     const struct {
         const char *text;
@@ -42,36 +28,8 @@ InspectorForm_general::InspectorForm_general(QWidget *parent)
     for (const auto &kind : kinds)
         ui->cb_current_field_type->addItem(tr(kind.text), kind.kind);
 
-    const QRegExp maxPattern(QStringLiteral("*_sbMax"), Qt::CaseInsensitive, QRegExp::Wildcard);
-    for (QSpinBox *spin : ui->swPages->findChildren<QSpinBox *>()) {
-        if (maxPattern.exactMatch(spin->objectName()))
-            spin->setRange(0, 5000);
-    }
-    for (int height = 10; height <= 250; height += 5)
-        ui->wTextEditableWide_cbHeight->addItem(QStringLiteral("%1px").arg(height), height);
     ui->hlwReplyTo->setAlignment(ui->cbOverrideReplyTo, Qt::AlignTop);
-
-    for (QTextEdit *edit : ui->swPages->findChildren<QTextEdit *>())
-        connect(edit, &QTextEdit::textChanged, this, &InspectorForm_general::editorChanged);
-    for (QComboBox *combo : ui->swPages->findChildren<QComboBox *>())
-        connect(combo, QOverload<int>::of(&QComboBox::activated), this,
-                &InspectorForm_general::editorChanged);
-    for (GroupTextAlignmentButtonWidget *align :
-         ui->swPages->findChildren<GroupTextAlignmentButtonWidget *>())
-        connect(align, QOverload<>::of(&GroupTextAlignmentButtonWidget::valueChanged), this,
-                &InspectorForm_general::editorChanged);
-    for (QLineEdit *edit : ui->swPages->findChildren<QLineEdit *>()) {
-        // Spin boxes hold line edits of their own: only the editors count.
-        if (qobject_cast<QSpinBox *>(edit->parentWidget()))
-            continue;
-        edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textChanged, this, &InspectorForm_general::editorChanged);
-    }
-    for (QSpinBox *spin : ui->swPages->findChildren<QSpinBox *>())
-        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-                &InspectorForm_general::editorChanged);
-    for (QCheckBox *check : ui->swPages->findChildren<QCheckBox *>())
-        connect(check, &QCheckBox::stateChanged, this, &InspectorForm_general::editorChanged);
+    setUpEditors(ui->swPages, this, [this] { editorChanged(); });
 }
 
 InspectorForm_general::~InspectorForm_general() = default;
@@ -128,13 +86,7 @@ void InspectorForm_general::initMapProperties(WysiwygDataGeneric *data,
     mFormData = form;
     mLangCode = editor->getCurrentLangCode();
 
-    const int count = form->nb_form_fields;
-    while (form->form_items.size() < count)
-        form->form_items.append(ContactFormFieldRecord());
-    for (const QString &code : form->languages()) {
-        TrelmLanguageDataContactForm *texts = form->languageData(code);
-        padTexts(texts, count);
-    }
+    padFields<ContactFormFieldRecord>(*form);
     setCurrentField(0);
 
     WysiwygPropertiesManager *manager = propertiesManager();
@@ -148,20 +100,7 @@ void InspectorForm_general::refreshUiState()
     const int count = fieldCount();
     mCurrentIndex = qMax(0, qMin(mCurrentIndex, count - 1));
 
-    const bool wasBlocked = ui->cb_index_current_field->blockSignals(true);
-    ui->cb_index_current_field->clear();
-    for (int i = 0; i < count; ++i)
-        ui->cb_index_current_field->addItem(tr("Field n° %1").arg(i + 1), i);
-    ui->cb_index_current_field->setCurrentIndex(mCurrentIndex);
-    ui->cb_index_current_field->blockSignals(wasBlocked);
-
-    ui->tbAdd->setEnabled(count < MaximumFieldCount);
-    ui->tbRemove->setEnabled(count > 1);
-    ui->tbUp->setEnabled(count > 1 && mCurrentIndex > 0);
-    ui->tbDown->setEnabled(count > 1 && mCurrentIndex < count - 1);
-    ui->cb_index_current_field->setEnabled(count > 0);
-    ui->cb_current_field_type->setEnabled(count > 0);
-    ui->swPages->setEnabled(count > 0);
+    refreshListState(*ui, tr("Field n° %1"), count, mCurrentIndex);
 }
 
 void InspectorForm_general::setCurrentField(int index)
@@ -369,15 +308,7 @@ void InspectorForm_general::on_tbAdd_clicked()
 {
     if (!mFormData)
         return;
-    const int count = fieldCount();
-    const int position = count > 0 ? qMin(mCurrentIndex + 1, count) : 0;
-    mFormData->form_items.insert(position, ContactFormFieldRecord());
-    for (const QString &code : mFormData->languages()) {
-        TrelmLanguageDataContactForm *texts = mFormData->languageData(code);
-        insertTexts(texts, position, count);
-    }
-    mFormData->nb_form_fields = count + 1;
-    setCurrentField(position);
+    setCurrentField(insertField<ContactFormFieldRecord>(*mFormData, mCurrentIndex));
     notify();
 }
 
@@ -386,12 +317,7 @@ void InspectorForm_general::on_tbRemove_clicked()
     if (!mFormData || !currentField())
         return;
     const int index = mCurrentIndex;
-    mFormData->form_items.removeAt(index);
-    for (const QString &code : mFormData->languages()) {
-        TrelmLanguageDataContactForm *texts = mFormData->languageData(code);
-        removeTexts(texts, index);
-    }
-    mFormData->nb_form_fields = fieldCount() - 1;
+    removeField(*mFormData, index);
     // The field now at the removed one's place is another field: show it
     // whatever index becomes current.
     mCurrentIndex = -1;
@@ -404,13 +330,7 @@ void InspectorForm_general::moveCurrentField(int target)
     if (!mFormData || !currentField() || target < 0 || target >= fieldCount()
         || target >= mFormData->form_items.size())
         return;
-    const int index = mCurrentIndex;
-    std::swap(mFormData->form_items[index], mFormData->form_items[target]);
-    const int count = fieldCount();
-    for (const QString &code : mFormData->languages()) {
-        TrelmLanguageDataContactForm *texts = mFormData->languageData(code);
-        moveTexts(texts, index, target, count);
-    }
+    swapFields(*mFormData, mCurrentIndex, target);
     setCurrentField(target);
     notify();
 }

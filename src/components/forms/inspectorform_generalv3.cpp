@@ -7,13 +7,9 @@
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "ui_inspect_form_generalv3.h"
 
-#include <QRegExp>
-
 using namespace FormFieldListEdit;
 
 namespace {
-
-constexpr int MaximumFieldCount = 50;
 
 // The editors of one field type on its page; null where the page does not
 // show the value.
@@ -62,12 +58,7 @@ InspectorForm_generalV3::InspectorForm_generalV3(QWidget *parent)
     , ui(std::make_unique<Ui_inspect_form_generalClassV3>())
 {
     ui->setupUi(this);
-    for (StylizedButtonV2 *button : {ui->tbAdd, ui->tbRemove, ui->tbUp, ui->tbDown}) {
-        button->setThemePath(QStringLiteral(":/button-themes/gray"));
-        button->setUseIconSize(true);
-    }
-    for (StylizedButtonV2 *button : {ui->tbAdd, ui->tbRemove, ui->tbUp, ui->tbDown})
-        ui->sgbButtons->addButton(button);
+    setUpListButtons(ui->sgbButtons, {ui->tbAdd, ui->tbRemove, ui->tbUp, ui->tbDown});
 
     const struct {
         const char *text;
@@ -80,41 +71,7 @@ InspectorForm_generalV3::InspectorForm_generalV3(QWidget *parent)
     for (const auto &type : types)
         ui->cb_current_field_type->addItem(tr(type.text), type.type);
 
-    const QRegExp heightPattern(QStringLiteral("*_cbHeight"), Qt::CaseInsensitive,
-                                QRegExp::Wildcard);
-    for (QComboBox *combo : ui->swPages->findChildren<QComboBox *>()) {
-        if (!heightPattern.exactMatch(combo->objectName()))
-            continue;
-        for (int height = 10; height <= 250; height += 5)
-            combo->addItem(QStringLiteral("%1px").arg(height), height);
-    }
-    const QRegExp maxPattern(QStringLiteral("*_sbMax"), Qt::CaseInsensitive, QRegExp::Wildcard);
-    for (QSpinBox *spin : ui->swPages->findChildren<QSpinBox *>()) {
-        if (maxPattern.exactMatch(spin->objectName()))
-            spin->setRange(0, 5000);
-    }
-
-    for (QTextEdit *edit : ui->swPages->findChildren<QTextEdit *>())
-        connect(edit, &QTextEdit::textChanged, this, &InspectorForm_generalV3::editorChanged);
-    for (QComboBox *combo : ui->swPages->findChildren<QComboBox *>())
-        connect(combo, QOverload<int>::of(&QComboBox::activated), this,
-                &InspectorForm_generalV3::editorChanged);
-    for (GroupTextAlignmentButtonWidget *align :
-         ui->swPages->findChildren<GroupTextAlignmentButtonWidget *>())
-        connect(align, QOverload<>::of(&GroupTextAlignmentButtonWidget::valueChanged), this,
-                &InspectorForm_generalV3::editorChanged);
-    for (QLineEdit *edit : ui->swPages->findChildren<QLineEdit *>()) {
-        // Spin boxes hold line edits of their own: only the editors count.
-        if (qobject_cast<QSpinBox *>(edit->parentWidget()))
-            continue;
-        edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textChanged, this, &InspectorForm_generalV3::editorChanged);
-    }
-    for (QSpinBox *spin : ui->swPages->findChildren<QSpinBox *>())
-        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-                &InspectorForm_generalV3::editorChanged);
-    for (QCheckBox *check : ui->swPages->findChildren<QCheckBox *>())
-        connect(check, &QCheckBox::stateChanged, this, &InspectorForm_generalV3::editorChanged);
+    setUpEditors(ui->swPages, this, [this] { editorChanged(); });
 }
 
 InspectorForm_generalV3::~InspectorForm_generalV3() = default;
@@ -185,11 +142,7 @@ void InspectorForm_generalV3::initMapProperties(WysiwygDataGeneric *data,
     mFormData = form;
     mLangCode = editor->getCurrentLangCode();
 
-    const int count = form->nb_form_fields;
-    while (form->form_items.size() < count)
-        form->form_items.append(FormFieldRecord());
-    for (const QString &code : form->languages())
-        padTexts(form->languageData(code, true), count);
+    padFields<FormFieldRecord>(*form);
     setCurrentField(0);
 
     WysiwygPropertiesManager *manager = propertiesManager();
@@ -202,20 +155,7 @@ void InspectorForm_generalV3::refreshUiState()
     const int count = fieldCount();
     mCurrentIndex = qMax(qMin(count - 1, mCurrentIndex), 0);
 
-    const bool wasBlocked = ui->cb_index_current_field->blockSignals(true);
-    ui->cb_index_current_field->clear();
-    for (int i = 0; i < count; ++i)
-        ui->cb_index_current_field->addItem(tr("Field n° %1").arg(i + 1), i);
-    ui->cb_index_current_field->setCurrentIndex(count > 0 ? mCurrentIndex : -1);
-    ui->cb_index_current_field->blockSignals(wasBlocked);
-
-    ui->tbAdd->setEnabled(count < MaximumFieldCount);
-    ui->tbRemove->setEnabled(count > 1);
-    ui->tbUp->setEnabled(count > 1 && mCurrentIndex > 0);
-    ui->tbDown->setEnabled(count > 1 && mCurrentIndex < count - 1);
-    ui->cb_index_current_field->setEnabled(count > 0);
-    ui->cb_current_field_type->setEnabled(count > 0);
-    ui->swPages->setEnabled(count > 0);
+    refreshListState(*ui, tr("Field n° %1"), count, mCurrentIndex);
 }
 
 void InspectorForm_generalV3::setCurrentField(int index)
@@ -392,13 +332,7 @@ void InspectorForm_generalV3::on_tbAdd_clicked()
 {
     if (!mFormData)
         return;
-    const int count = fieldCount();
-    const int position = qMin(mCurrentIndex + 1, mFormData->form_items.size());
-    mFormData->form_items.insert(qMax(position, 0), FormFieldRecord());
-    for (const QString &code : mFormData->languages())
-        insertTexts(mFormData->languageData(code, true), qMax(position, 0), count);
-    mFormData->nb_form_fields = count + 1;
-    setCurrentField(qMax(position, 0));
+    setCurrentField(insertField<FormFieldRecord>(*mFormData, mCurrentIndex));
     notify();
 }
 
@@ -407,10 +341,7 @@ void InspectorForm_generalV3::on_tbRemove_clicked()
     if (!mFormData || !currentField())
         return;
     const int index = mCurrentIndex;
-    mFormData->form_items.removeAt(index);
-    for (const QString &code : mFormData->languages())
-        removeTexts(mFormData->languageData(code, true), index);
-    mFormData->nb_form_fields = fieldCount() - 1;
+    removeField(*mFormData, index);
     // The field now at the removed one's place is another field: show it
     // whatever index becomes current.
     mCurrentIndex = -1;
@@ -423,11 +354,7 @@ void InspectorForm_generalV3::moveCurrentField(int target)
     if (!mFormData || !currentField() || target < 0 || target >= fieldCount()
         || target >= mFormData->form_items.size())
         return;
-    const int index = mCurrentIndex;
-    std::swap(mFormData->form_items[index], mFormData->form_items[target]);
-    const int count = fieldCount();
-    for (const QString &code : mFormData->languages())
-        moveTexts(mFormData->languageData(code, true), index, target, count);
+    swapFields(*mFormData, mCurrentIndex, target);
     setCurrentField(target);
     notify();
 }
