@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTextEdit>
+#include <QTranslator>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -95,18 +96,21 @@ private slots:
     void labelRetypedAsList();
     void unlistedHeightIsKept();
     void unlistedDefaultIsKept();
+    void unknownTypeIsKept();
     void semicolonTypesAComma();
     void textAreaHasNoLabelEditor();
     void mailTitleIsOneStepAndLeavesTheFields();
 
     void resetBoxOfTwoFormsInOneStep();
     void unlistedTextSizeIsKept();
+    void differingSizesOfTwoForms();
 
     void undoRenewsTheScriptOnlyForMailOrFields_data();
     void undoRenewsTheScriptOnlyForMailOrFields();
     void resizingRenewsNothing();
 
     void placedEditedSavedAndPublished();
+    void englishTexts();
 
 private:
     void openEditor(const QStringList &languages, const QString &page);
@@ -524,6 +528,26 @@ void tst_FormInspectorPages::unlistedDefaultIsKept()
     QCOMPARE(texts(item, "fr")->defaultVals().at(1), QStringLiteral("green"));
 }
 
+void tst_FormInspectorPages::unknownTypeIsKept()
+{
+    WysiwygComponent *item = placeThreeFields();
+    QVERIFY(item);
+    stored(item)->form_items[1].type = 7;
+    rebind(item);
+    showField(0);
+    showField(1);
+    QCOMPARE(fields().cb_current_field_type->currentIndex(), -1);
+    // The page still shown belongs to the field before: nothing of it is
+    // written into a field of another type.
+    QTest::keyClicks(fields().wTextEditable_leContent, QStringLiteral("x"));
+    QCOMPARE(stored(item)->form_items.at(1).type, 7);
+    QCOMPARE(texts(item, "fr")->labels().at(1), QStringLiteral("size fr"));
+    QCOMPARE(texts(item, "fr")->vals().at(1), QStringLiteral("S,M,L"));
+    // A type the user picks is stored.
+    choose(fields().cb_current_field_type, FormFieldRecord::List);
+    QCOMPARE(stored(item)->form_items.at(1).type, int(FormFieldRecord::List));
+}
+
 void tst_FormInspectorPages::semicolonTypesAComma()
 {
     WysiwygComponent *item = placeThreeFields();
@@ -611,6 +635,27 @@ void tst_FormInspectorPages::unlistedTextSizeIsKept()
     choose(design().comboSize_1, 16);
     QCOMPARE(stored(item)->field_text_style.fontSize(), 16.0);
     QCOMPARE(stored(item)->form_button_props.textStyle().fontSize(), 36.0);
+}
+
+void tst_FormInspectorPages::differingSizesOfTwoForms()
+{
+    WysiwygComponent *first = place();
+    WysiwygComponent *second = place();
+    QVERIFY(first && second);
+    stored(first)->field_text_style.setFontSize(12);
+    stored(second)->field_text_style.setFontSize(14);
+    selectOnly({first, second});
+    QCOMPARE(design().comboSize_1->currentIndex(), -1);
+    const int before = undoStack().count();
+    choose(design().comboSize_1, 16);
+    QCOMPARE(stored(first)->field_text_style.fontSize(), 16.0);
+    QCOMPARE(stored(second)->field_text_style.fontSize(), 16.0);
+    QCOMPARE(undoStack().count(), before + 1);
+    // A new form: reset button shown, field texts aligned left.
+    selectOnly({first});
+    QCOMPARE(design().cb_display_reset_button->checkState(), Qt::Checked);
+    QCOMPARE(stored(first)->field_text_style.alignment() & Qt::AlignHorizontal_Mask,
+             Qt::Alignment(Qt::AlignLeft));
 }
 
 void tst_FormInspectorPages::undoRenewsTheScriptOnlyForMailOrFields_data()
@@ -734,6 +779,28 @@ void tst_FormInspectorPages::placedEditedSavedAndPublished()
     QVERIFY2(shown.dom.contains(QLatin1String("blocks 7 ")), qPrintable(PageScriptProbe::report(shown)));
     QVERIFY2(shown.dom.contains(QLatin1String("Your city")), qPrintable(PageScriptProbe::report(shown)));
     WebProject::setCurrent(nullptr);
+}
+
+void tst_FormInspectorPages::englishTexts()
+{
+    QTranslator translator;
+    QVERIFY(translator.load(QString::fromUtf8(TestPaths::DatasDir)
+                            + QStringLiteral("/languages/app_en.qm")));
+    const auto english = [&](const char *context, const char *key) {
+        return translator.translate(context, key);
+    };
+    QCOMPARE(english("inspect_form_generalClassV3", "inspect_form_generalClass"),
+             QStringLiteral("Fields"));
+    QCOMPARE(english("inspect_form_text_designClassV3", "inspect_form_text_designClass"),
+             QStringLiteral("Text and design"));
+    QCOMPARE(english("InspectorForm_generalV3", "Type edit text"), QStringLiteral("Text field"));
+    for (const char *key : {"Fields managment", "Element Height", "Default selected item",
+                            "Mail title", "Email address"})
+        QVERIFY2(!english("inspect_form_generalClassV3", key).isEmpty(), key);
+    for (const char *key : {"Form fields", "Button Font / layout", "Display reset button"})
+        QVERIFY2(!english("inspect_form_text_designClassV3", key).isEmpty(), key);
+    for (const char *key : {"Form properties", "Sample field %1", "Sample mail title"})
+        QVERIFY2(!english("TrelmModuleFormV3", key).isEmpty(), key);
 }
 
 QTEST_MAIN(tst_FormInspectorPages)
