@@ -1,4 +1,4 @@
-#include "editor/editorsitefixture.h"
+#include "components/formeditorfixture.h"
 
 #include "components/forms/inspectorform_generalv3.h"
 #include "components/forms/inspectorform_text_designv3.h"
@@ -6,12 +6,6 @@
 #include "components/forms/trelmlanguagedataform.h"
 #include "components/forms/trelmmoduleformv3.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/inspector/wysiwygtoolbar.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
-#include "editor/scene/wysiwygscene.h"
-#include "generation/librariesresource.h"
 #include "generation/projectgeneration.h"
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
@@ -21,34 +15,12 @@
 #include "ui_inspect_form_text_designv3.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTextEdit>
 #include <QTranslator>
-#include <QUndoStack>
-#include <QtTest>
-
-#include <memory>
 
 namespace {
-
-// The user's choice of an entry: shown, then reported as activated.
-void choose(QComboBox *combo, int value)
-{
-    const int index = combo->findData(value);
-    QVERIFY2(index >= 0, qPrintable(combo->objectName()));
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-QStringList entries(const QComboBox *combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
-}
 
 QStringList sampleLabels()
 {
@@ -60,22 +32,17 @@ QStringList sampleLabels()
 
 } // namespace
 
-// Takes the project's messages meant for the main window.
-class FormV3MainWindowStandIn : public QObject
+// The mail form in the page editor: what a new form holds, its pages in the
+// inspector, the field list and the look edited through them with undo,
+// and a form edited, saved, reopened and published.
+class tst_FormInspectorPages : public QObject, private FormEditorFixture
 {
     Q_OBJECT
 
 public slots:
+    // The project's messages meant for the main window.
     void onPageSaved(QString) {}
     void displayWarning(QString, QString) {}
-};
-
-// The mail form in the page editor: what a new form holds, its pages in the
-// inspector, the field list and the look edited through them with undo,
-// and a form edited, saved, reopened and published.
-class tst_FormInspectorPages : public QObject
-{
-    Q_OBJECT
 
 private slots:
     void initTestCase();
@@ -113,9 +80,7 @@ private slots:
     void englishTexts();
 
 private:
-    void openEditor(const QStringList &languages, const QString &page);
-    WysiwygComponent *place();
-    void selectOnly(const QList<WysiwygComponent *> &items);
+    WysiwygComponent *place() { return FormEditorFixture::place(QStringLiteral("TrelmDataForm")); }
     void rebind(WysiwygComponent *item)
     {
         selectOnly({});
@@ -139,25 +104,14 @@ private:
     {
         return stored(item)->php_file_form_post.reference().modificationId();
     }
-    WysiwygInspector *inspector() const { return view->inspector(); }
-    QStringList offered() const
-    {
-        QStringList names;
-        for (QWidget *page : inspector()->toolBar()->offeredWidgets())
-            names << QLatin1String(page->metaObject()->className());
-        return names;
-    }
     InspectorForm_generalV3 *fieldsPage() const
     {
-        return qobject_cast<InspectorForm_generalV3 *>(
-            inspector()->sheetByClassName(QStringLiteral("InspectorForm_generalV3")));
+        return sheet<InspectorForm_generalV3>("InspectorForm_generalV3");
     }
     const Ui_inspect_form_generalClassV3 &fields() const { return fieldsPage()->form(); }
     const Ui_inspect_form_text_designClassV3 &design() const
     {
-        return qobject_cast<InspectorForm_text_designV3 *>(
-                   inspector()->sheetByClassName(QStringLiteral("InspectorForm_text_designV3")))
-            ->form();
+        return sheet<InspectorForm_text_designV3>("InspectorForm_text_designV3")->form();
     }
     void showField(int index)
     {
@@ -165,13 +119,6 @@ private:
         chooser->setCurrentIndex(index);
         emit chooser->activated(index);
     }
-    QUndoStack &undoStack() const { return view->scene()->undoStack; }
-
-    std::unique_ptr<EditorSite> site;
-    std::unique_ptr<QWidget> window;
-    WysiwygTrelmaticView *view = nullptr;
-    FormV3MainWindowStandIn mainWindowStandIn;
-    QString toolBarLanguage = QStringLiteral("fr");
     QString m_workingFolder;
 };
 
@@ -188,54 +135,13 @@ void tst_FormInspectorPages::cleanupTestCase()
 
 void tst_FormInspectorPages::init()
 {
-    openEditor({QStringLiteral("fr"), QStringLiteral("en")}, QStringLiteral("index.wpml"));
+    toolBarLanguage = QStringLiteral("fr");
+    openEditor(this, {QStringLiteral("fr"), QStringLiteral("en")}, QStringLiteral("index.wpml"));
 }
 
 void tst_FormInspectorPages::cleanup()
 {
-    window.reset();
-    site.reset();
-}
-
-void tst_FormInspectorPages::openEditor(const QStringList &languages, const QString &page)
-{
-    window.reset();
-    site = std::make_unique<EditorSite>(languages);
-    QVERIFY(site->opened);
-    site->project.staticFiles()->rebuild();
-    if (page != QLatin1String("index.wpml")) {
-        WebPageData blank(&site->project, page);
-        blank.backgroundProperties()->workspace().setSize(QSize(800, 600));
-        blank.markModified();
-        QVERIFY(blank.save());
-    }
-    window = std::make_unique<QWidget>();
-    window->resize(1000, 800);
-    view = new WysiwygTrelmaticView(window.get());
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(window.get());
-    view->setLanguageSource(&toolBarLanguage);
-    site->project.connectView(&mainWindowStandIn, view);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QVERIFY(site->project.openPage(page, true));
-}
-
-WysiwygComponent *tst_FormInspectorPages::place()
-{
-    // As the insertion menu does: the new component is selected.
-    WysiwygDataGeneric *data = view->insertComponent(QStringLiteral("TrelmDataForm"), QString());
-    for (WysiwygComponent *item : view->scene()->selectedComponents()) {
-        if (item->componentData() == data)
-            return item;
-    }
-    return nullptr;
-}
-
-void tst_FormInspectorPages::selectOnly(const QList<WysiwygComponent *> &items)
-{
-    view->scene()->clearSelection();
-    view->scene()->selectComponents(items);
+    closeEditor();
 }
 
 WysiwygComponent *tst_FormInspectorPages::placeThreeFields()
@@ -715,8 +621,8 @@ void tst_FormInspectorPages::resizingRenewsNothing()
 
 void tst_FormInspectorPages::placedEditedSavedAndPublished()
 {
-    openEditor({QStringLiteral("en")}, QStringLiteral("contact.wpml"));
     toolBarLanguage = QStringLiteral("en");
+    openEditor(this, {QStringLiteral("en")}, QStringLiteral("contact.wpml"));
     WysiwygComponent *item = place();
     QVERIFY(item);
     const QString unid = stored(item)->unid;
