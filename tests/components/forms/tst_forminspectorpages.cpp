@@ -1,5 +1,6 @@
 #include "components/formeditorfixture.h"
 
+#include "components/button/inspectorbutton_general.h"
 #include "components/forms/inspectorform_generalv3.h"
 #include "components/forms/inspectorform_text_designv3.h"
 #include "components/forms/trelmdataform.h"
@@ -256,6 +257,11 @@ void tst_FormInspectorPages::formGetsItsPagesUnderItsTitle()
                                      "InspectorButton_general", "InspectorBackground",
                                      "InspectorGeometry"}));
     QCOMPARE(inspector()->windowTitle(), QStringLiteral("Form properties"));
+    // The styled buttons' page edits the look of the form's buttons.
+    const int before = undoStack().count();
+    sheet<InspectorButton_general>("InspectorButton_general")->applyChainColors(0, Qt::red);
+    QCOMPARE(stored(item)->form_button_props.state_normal.bg.color.color(), QColor(Qt::red));
+    QCOMPARE(undoStack().count(), before + 1);
     WysiwygComponent *second = place();
     selectOnly({item, second});
     // The field list edits one form at a time, the look several.
