@@ -42,7 +42,8 @@ class TestSoundBar(MediaTestCase):
         x = left + 150
         self.assertColour(pixel(x, top), (0x33, 0x33, 0x33))
         self.assertColour(pixel(x, top + 1), (0xcc, 0xcc, 0xcc), 16)
-        for y in (top + 16, top + 22, top + 27):
+        # (Below the progress bar, which runs across the middle.)
+        for y in (top + 20, top + 24, top + 27):
             self.assertColour(pixel(x, y), (0, 0, 0))
 
     def assertColour(self, actual, expected, tolerance=8):
@@ -128,7 +129,7 @@ class TestVideos(MediaTestCase):
         self.wait_for('var v = document.querySelector("#flash-comp-webm video");'
                       'return !!v && v.duration > 0')
         video = self.element('#flash-comp-webm video')
-        self.assertEqual(self.js('return arguments[0].src', video), self.url('zu_files/clip.webm'))
+        self.assertEqual(self.js('return arguments[0].src', video), self.url('resources/trelmatic_files/clip.webm'))
         self.assertAlmostEqual(self.js('return arguments[0].volume', video), 0.5)
         self.assertTrue(self.js('return arguments[0].controls', video))
         self.assertFalse(self.js('return arguments[0].loop || arguments[0].autoplay', video))
@@ -143,9 +144,11 @@ class TestVideos(MediaTestCase):
         self.wait_for('return !!document.querySelector("#flash-comp-flv a")')
         self.assertEqual(self.driver.find_elements('css selector', '#flash-comp-flv video'), [])
         link = self.element('#flash-comp-flv a')
-        self.assertEqual(link.get_attribute('href'), self.url('zu_files/clip.flv'))
+        self.assertEqual(link.get_attribute('href'), self.url('resources/trelmatic_files/clip.flv'))
+        # The site's message, in the page's language.
         self.assertEqual(link.text, self.js('return Translator.tr("Open url in your browser")'))
-        self.assertEqual(link.text, 'Open url in your browser')
+        self.assertTrue(self.js('return Translator.m_messages.hasOwnProperty('
+                                '"Open url in your browser")'))
 
     def test_online_video_becomes_the_service_player(self):
         self.open('trelm_videos.html')
