@@ -681,8 +681,8 @@ TrelmDataVideo *addPlayerVideo(WebPageData *page, const QRect &box, const QStrin
 }
 
 // Sounds and videos: a sound of the default design on the home page, one
-// sound per setting on "settings", player videos (a WebM file and an FLV
-// file) and an online video on "videos", a Flash movie on "flash". The
+// sound per setting on "settings", player videos (a WebM file, the same
+// with its options on, an FLV file) and an online video on "videos", a Flash movie on "flash". The
 // element ids are "flash-comp-" and the ids given here.
 void buildMedia(SiteFolder &site)
 {
@@ -720,6 +720,12 @@ void buildMedia(SiteFolder &site)
         ->data.default_volume = 50;
     addPlayerVideo(videos, QRect(360, 20, 320, 240), QStringLiteral("flv"),
                    QStringLiteral("clip.flv"));
+    TrelmDataVideo *options = addPlayerVideo(videos, QRect(360, 300, 320, 240),
+                                             QStringLiteral("options"), QStringLiteral("clip.webm"));
+    options->data.option_autoplay = true;
+    options->data.option_loop = true;
+    options->data.default_volume = 80;
+    options->use_fullscreen = true;
     auto *online = SiteFolder::addComponent<TrelmDataVideo>(videos, QRect(20, 300, 320, 240));
     online->data.online_code = QStringLiteral("https://www.youtube.com/watch?v=aB3_x-9Yz");
 

@@ -139,6 +139,16 @@ class TestVideos(MediaTestCase):
                       video)
         self.assertEqual(box, [321, 241])
 
+    def test_player_video_options(self):
+        self.open('trelm_videos.html')
+        self.wait_for('var v = document.querySelector("#flash-comp-options video");'
+                      'return !!v && !v.paused && v.currentTime > 0')
+        video = self.element('#flash-comp-options video')
+        self.assertTrue(self.js('return arguments[0].loop', video))
+        # Twice the percent reaches the player, which takes 200 as full.
+        self.assertAlmostEqual(self.js('return arguments[0].volume', video), 0.8)
+        self.assertFalse(video.get_attribute('controlsList'))
+
     def test_unplayable_file_offers_a_link(self):
         self.open('trelm_videos.html')
         self.wait_for('return !!document.querySelector("#flash-comp-flv a")')
