@@ -343,6 +343,9 @@ var QuilloraMedia = (function () {
         } catch (e) {
             // An address the browser cannot read stays as written.
         }
+        // A file to play or to open, never a script to run.
+        if (/^\s*(javascript|data|vbscript):/i.test(address))
+            return;
         var fullScreen = false;
         for (var key in params) {
             if (Object.prototype.hasOwnProperty.call(params, key)
