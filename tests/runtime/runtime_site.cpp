@@ -32,6 +32,9 @@
 #include "components/forms/trelmlanguagedataform.h"
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmlanguagedataimage.h"
+#include "components/media/trelmdataflash.h"
+#include "components/media/trelmdatasound.h"
+#include "components/media/trelmdatavideo.h"
 #include "components/menu/trelmdatadynmenu.h"
 #include "components/menu/trelmlanguagedatadynmenu.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
@@ -51,8 +54,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMap>
+#include <QProcess>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -718,6 +723,112 @@ void buildSearchPages(SiteFolder &site)
 
 // The pages' messages as a user's site has them: the installed English
 // texts, and French ones from the bench's own small translation.
+
+// A site file made by ffmpeg from one of its own test sources.
+bool addMedia(SiteFolder &site, const QString &name, const QStringList &arguments)
+{
+    const QString folder = site.project.projectContext().trelmaticFilesFolder();
+    QDir().mkpath(folder);
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 QStringList{QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+                             QStringLiteral("error"), QStringLiteral("-y")}
+                     + arguments + QStringList{folder + name});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0) {
+        writeError(QStringLiteral("ffmpeg could not make %1").arg(name));
+        return false;
+    }
+    return true;
+}
+
+HyperLink siteFileLink(const QString &name)
+{
+    HyperLink link;
+    link.setTypeValue(HyperLink::FileLink);
+    link.setUrl(name);
+    return link;
+}
+
+TrelmDataSound *addSound(WebPageData *page, const QRect &box, const QString &id)
+{
+    auto *sound = SiteFolder::addComponent<TrelmDataSound>(page, box);
+    sound->unid = id;
+    sound->data.file = siteFileLink(QStringLiteral("tone.mp3"));
+    return sound;
+}
+
+TrelmDataVideo *addPlayerVideo(WebPageData *page, const QRect &box, const QString &id,
+                               const QString &file)
+{
+    auto *video = SiteFolder::addComponent<TrelmDataVideo>(page, box);
+    video->unid = id;
+    video->data.type = VideoPlayerOptions::FlashVideo;
+    video->data.file = siteFileLink(file);
+    return video;
+}
+
+// Sounds and videos: a sound of the default design on the home page, one
+// sound per setting on "settings", player videos (a WebM file, the same
+// with its options on, an FLV file) and an online video on "videos", a Flash movie on "flash". The
+// element ids are "flash-comp-" and the ids given here.
+void buildMedia(SiteFolder &site)
+{
+    const QString lavfi = QStringLiteral("lavfi");
+    addMedia(site, QStringLiteral("tone.mp3"),
+             {QStringLiteral("-f"), lavfi, QStringLiteral("-i"),
+              QStringLiteral("sine=frequency=440:duration=3"), QStringLiteral("-c:a"),
+              QStringLiteral("libmp3lame")});
+    addMedia(site, QStringLiteral("clip.webm"),
+             {QStringLiteral("-f"), lavfi, QStringLiteral("-i"),
+              QStringLiteral("color=c=blue:s=160x120:d=2:r=10"), QStringLiteral("-c:v"),
+              QStringLiteral("libvpx")});
+    addMedia(site, QStringLiteral("clip.flv"),
+             {QStringLiteral("-f"), lavfi, QStringLiteral("-i"),
+              QStringLiteral("color=c=red:s=160x120:d=1:r=10"), QStringLiteral("-c:v"),
+              QStringLiteral("flv")});
+
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    addSound(home, QRect(20, 20, 300, 30), QStringLiteral("sound"));
+
+    WebPageData *settings = site.addPage(QStringLiteral("settings.wpml"));
+    addSound(settings, QRect(20, 20, 300, 30), QStringLiteral("volume"))->data.default_volume = 40;
+    TrelmDataSound *looping = addSound(settings, QRect(20, 80, 300, 30), QStringLiteral("loop"));
+    looping->data.option_loop = true;
+    looping->data.option_autoplay = true;
+    addSound(settings, QRect(20, 140, 300, 30), QStringLiteral("novolume"))
+        ->data.navbar_graphic.nav_display_vol_control = false;
+    TrelmDataSound *hidden = addSound(settings, QRect(20, 200, 300, 30), QStringLiteral("hidden"));
+    hidden->data.navbar_graphic.is_visible = false;
+    hidden->data.option_autoplay = true;
+
+    WebPageData *videos = site.addPage(QStringLiteral("videos.wpml"));
+    addPlayerVideo(videos, QRect(20, 20, 320, 240), QStringLiteral("webm"),
+                   QStringLiteral("clip.webm"))
+        ->data.default_volume = 50;
+    addPlayerVideo(videos, QRect(360, 20, 320, 240), QStringLiteral("flv"),
+                   QStringLiteral("clip.flv"));
+    TrelmDataVideo *options = addPlayerVideo(videos, QRect(360, 300, 320, 240),
+                                             QStringLiteral("options"), QStringLiteral("clip.webm"));
+    options->data.option_autoplay = true;
+    options->data.option_loop = true;
+    options->data.default_volume = 80;
+    options->use_fullscreen = true;
+    auto *online = SiteFolder::addComponent<TrelmDataVideo>(videos, QRect(20, 300, 320, 240));
+    online->data.online_code = QStringLiteral("https://www.youtube.com/watch?v=aB3_x-9Yz");
+
+    WebPageData *flash = site.addPage(QStringLiteral("flash.wpml"));
+    QDir().mkpath(site.project.projectContext().trelmaticFilesFolder());
+    QFile movie(site.project.projectContext().trelmaticFilesFolder()
+                + QStringLiteral("movie.swf"));
+    if (movie.open(QIODevice::WriteOnly))
+        movie.write("FWS\x09");
+    auto *box = SiteFolder::addComponent<TrelmDataFlash>(flash, QRect(20, 20, 200, 150));
+    box->unid = QStringLiteral("movie");
+    box->file = siteFileLink(QStringLiteral("movie.swf"));
+    addSound(flash, QRect(20, 200, 300, 30), QStringLiteral("sound"));
+}
+
 bool loadTranslations(const QTemporaryDir &folder)
 {
     const QString french = folder.filePath(QStringLiteral("web_fr.qm"));
@@ -785,6 +896,7 @@ const Fixture Fixtures[] = {
     {"search_pages", buildSearchPages},
     {"blog", buildBlogButtons, blogWebSpace},
     {"blog_nosql", buildBlogButtons, blogWebSpaceWithoutSql},
+    {"media", buildMedia},
 };
 
 int build(const QString &name, const QString &folder, bool publish)
