@@ -101,7 +101,8 @@ public:
     static QString imageFilePath(int component, const PSExposableProperty &property,
                                  bool absolute);
     // The image value made safe for use as a path below the images folder:
-    // empty when it is absolute or climbs out with "..".
+    // empty when it is absolute (a drive or a back-slash included) or climbs
+    // out with "..".
     static QString imageValueText(const PSExposableProperty &property);
     static QStringList webSafeFontFamilies();
 

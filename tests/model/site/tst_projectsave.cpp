@@ -316,10 +316,12 @@ void tst_ProjectSave::upgrade()
     QTemporaryDir space;
     // The site-wide files are recorded in their current form.
     const QString resources = QStringLiteral(
+        "  <_.config.php><version val=\"1\"/></_.config.php>\n"
         "  <_.htZuGlobalFunction.php><version val=\"13\"/></_.htZuGlobalFunction.php>\n"
         "  <_.htaccess><version val=\"1\"/></_.htaccess>\n"
         "  <_.htpassword><version val=\"1\"/></_.htpassword>\n"
         "  <robots.txt><version val=\"1\"/></robots.txt>\n"
+        "  <zu-ps-style-customization.js><version val=\"1\"/></zu-ps-style-customization.js>\n"
         "  <zuCommonFunction.php><version val=\"1\"/></zuCommonFunction.php>\n");
     const QString root =
         makeSite(space.path(), 1, projectText(application, engine, format, resources));

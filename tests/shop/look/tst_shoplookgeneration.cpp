@@ -134,12 +134,13 @@ void tst_ShopLookGeneration::siteWithShopPublishesItsLook()
     QVERIFY(listed.contains(CartImageName));
 
     // Nothing changed: neither the script nor its picture is made again.
-    for (const QString &name : {ScriptName, CartImageName})
+    for (const QString &name : {ScriptName, CartImageName, ConfigName})
         QVERIFY(TestFiles::writeText(site.preview() + name, "as published"));
     Run second(site, &status);
     QVERIFY(second.run());
     QCOMPARE(TestFiles::readText(site.preview() + ScriptName), QByteArray("as published"));
     QCOMPARE(TestFiles::readText(site.preview() + CartImageName), QByteArray("as published"));
+    QCOMPARE(TestFiles::readText(site.preview() + ConfigName), QByteArray("as published"));
     QVERIFY(second.generation.generatedFiles().contains(CartImageName));
     QVERIFY(second.generation.imageTasks().isEmpty());
 
@@ -149,6 +150,7 @@ void tst_ShopLookGeneration::siteWithShopPublishesItsLook()
     QVERIFY(third.run());
     QCOMPARE(QString::fromUtf8(TestFiles::readText(site.preview() + ScriptName)), script);
     QCOMPARE(QImage(site.preview() + CartImageName).size(), QSize(26, 26));
+    QCOMPARE(TestFiles::readText(site.preview() + ConfigName), QByteArray("as published"));
 
     // The script loads in a page beside a stand-in of the shop's handler,
     // which reads the arrays and reports what it found.
