@@ -2,6 +2,7 @@
 
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/unprivilegedfolders.h"
 #include "support/unprivilegedprocess.h"
 
 #include "app/themes/globaluipalette.h"
@@ -348,17 +349,12 @@ void tst_PSStyleSynchronizedContainer::buildFileReplacesTheOldFile()
 
 void tst_PSStyleSynchronizedContainer::readOnlyFolderKeepsTheOldFile()
 {
-    QTemporaryDir dir;
-    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                  | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                  | QFileDevice::ExeOther));
-    const QString readOnly = dir.path() + QStringLiteral("/read-only/");
-    const QString writable = dir.path() + QStringLiteral("/writable/");
-    QVERIFY(QDir().mkpath(readOnly));
-    QVERIFY(QDir().mkpath(writable));
+    UnprivilegedFolders folders;
+    QVERIFY(folders.prepare());
+    const QString readOnly = folders.readOnly();
+    const QString writable = folders.writable();
     const QByteArray old("var old = 1;");
     QVERIFY(TestFiles::writeText(readOnly + Container::fileName(), old));
-    QVERIFY(UnprivilegedProcess::handOver(writable));
 
     UnprivilegedProcess child;
     QVERIFY(child.run(QCoreApplication::applicationFilePath(),

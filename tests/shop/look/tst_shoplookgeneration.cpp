@@ -1,5 +1,5 @@
 #include "support/testcomponentdata.h"
-#include "generation/sitefolderfixture.h"
+#include "generation/siterunfixture.h"
 
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
@@ -24,35 +24,6 @@ const QString ScriptName = QStringLiteral("zu-ps-style-customization.js");
 const QString ConfigName = QStringLiteral("_.config.php");
 const QString CartImageName = QStringLiteral("ps-images/26x26-shop_cart.png");
 
-// One generation run of the site into its "$preview" folder.
-struct Run
-{
-    Run(SiteFolder &site, WebSiteSynchronizationStatus *status)
-        : info(GenerationRun::makeInfo(&site.project, site.preview(), true))
-        , generation(nullptr, &info, status)
-        , console(&generation, &ProjectGeneration::consoleInformations)
-    {
-    }
-
-    bool run()
-    {
-        generation.generate_1();
-        return generation.generate_2();
-    }
-
-    QStringList lines() const
-    {
-        QStringList result;
-        for (const QList<QVariant> &arguments : console)
-            result << arguments.at(0).toString();
-        return result;
-    }
-
-    PublisherInformations info;
-    ProjectGeneration generation;
-    QSignalSpy console;
-};
-
 QStringList filesBelow(const QString &folder)
 {
     QStringList files;
@@ -70,7 +41,6 @@ class tst_ShopLookGeneration : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void siteWithShopPublishesItsLook();
     void siteWithoutShopPublishesNoLook();
     void siteWithoutTheContainers();
@@ -78,23 +48,12 @@ private slots:
     void unsafeImageValuesWriteNothingOutside();
 
 private:
-    QTemporaryDir m_installation;
-    QString m_previousFolder;
+    InstalledLibraries m_installation;
 };
 
 void tst_ShopLookGeneration::initTestCase()
 {
-    const QString libraries =
-        m_installation.path() + QStringLiteral("/datas/resources_project/file_resources/");
-    QVERIFY(TestFiles::writeText(libraries + QStringLiteral("jquery.js"), "var jQuery;"));
-    QVERIFY(TestFiles::writeText(libraries + QStringLiteral("quillora_core.js"), "var core;"));
-    m_previousFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_installation.path()));
-}
-
-void tst_ShopLookGeneration::cleanupTestCase()
-{
-    QDir::setCurrent(m_previousFolder);
+    QVERIFY(m_installation.install());
 }
 
 void tst_ShopLookGeneration::siteWithShopPublishesItsLook()
@@ -113,7 +72,7 @@ void tst_ShopLookGeneration::siteWithShopPublishesItsLook()
     QVERIFY(cart.save(images + QStringLiteral("shop/cart.png")));
     WebSiteSynchronizationStatus status;
 
-    Run first(site, &status);
+    SiteRun first(site, &status);
     QVERIFY(first.run());
     QVERIFY2(first.generation.failedFiles().isEmpty(),
              qPrintable(first.lines().join(QLatin1Char('\n'))));
@@ -136,7 +95,7 @@ void tst_ShopLookGeneration::siteWithShopPublishesItsLook()
     // Nothing changed: neither the script nor its picture is made again.
     for (const QString &name : {ScriptName, CartImageName, ConfigName})
         QVERIFY(TestFiles::writeText(site.preview() + name, "as published"));
-    Run second(site, &status);
+    SiteRun second(site, &status);
     QVERIFY(second.run());
     QCOMPARE(TestFiles::readText(site.preview() + ScriptName), QByteArray("as published"));
     QCOMPARE(TestFiles::readText(site.preview() + CartImageName), QByteArray("as published"));
@@ -146,7 +105,7 @@ void tst_ShopLookGeneration::siteWithShopPublishesItsLook()
 
     // The look touched: both come again.
     QVERIFY(site.project.touchGlobalResource(ScriptName));
-    Run third(site, &status);
+    SiteRun third(site, &status);
     QVERIFY(third.run());
     QCOMPARE(QString::fromUtf8(TestFiles::readText(site.preview() + ScriptName)), script);
     QCOMPARE(QImage(site.preview() + CartImageName).size(), QSize(26, 26));
@@ -194,7 +153,7 @@ void tst_ShopLookGeneration::siteWithoutShopPublishesNoLook()
     // the script goes.
     QVERIFY(TestFiles::writeText(site.preview() + ConfigName, "<?php\n"));
     QVERIFY(TestFiles::writeText(site.preview() + ScriptName, "var old;"));
-    Run run(site, nullptr);
+    SiteRun run(site);
     QVERIFY(run.run());
     QVERIFY(!QFile::exists(site.preview() + ScriptName));
     QVERIFY(QFile::exists(site.preview() + ConfigName));
@@ -212,7 +171,7 @@ void tst_ShopLookGeneration::siteWithoutTheContainers()
         ->find("general")
         ->find(QStringLiteral("cartImage"))
         ->setValue(QStringLiteral("cart.png"));
-    Run run(site, nullptr);
+    SiteRun run(site);
     QVERIFY(run.run());
     QVERIFY(run.generation.imageTasks().isEmpty());
     QVERIFY(!QFile::exists(site.preview() + ScriptName));
@@ -249,7 +208,7 @@ void tst_ShopLookGeneration::unsafeImageValuesWriteNothingOutside()
         ->setValue(value.startsWith(QLatin1Char('/')) ? target : value);
     const QStringList before = filesBelow(outer.path());
 
-    Run run(site, nullptr);
+    SiteRun run(site);
     QVERIFY(run.run());
     QVERIFY(run.generation.imageTasks().isEmpty());
     QVERIFY(!TestFiles::readText(site.preview() + ScriptName).contains("cartImage"));
