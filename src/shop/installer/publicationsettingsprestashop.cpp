@@ -13,6 +13,7 @@
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/installer/prestashopresources.h"
 #include "shop/installer/remotefileentry.h"
+#include "widgets/styled/stylizedmessagebox.h"
 
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -21,7 +22,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QNetworkReply>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -660,7 +660,8 @@ void PublicationSettingsPrestaShop::handleCheckInstallation(const QVariantMap &m
 void PublicationSettingsPrestaShop::warn(const QString &text)
 {
     QWidget *top = window();
-    QMessageBox::warning(top, top->windowTitle(), text, QMessageBox::Ok, QMessageBox::NoButton);
+    StylizedMessageBox::warning(top, top->windowTitle(), text, QString(), QString(),
+                                QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
 }
 
 bool PublicationSettingsPrestaShop::validateInstallSettings(bool silent)
