@@ -49,6 +49,7 @@ bool writeModuleArchive(const QString &folder)
     if (!file.open(QIODevice::WriteOnly, QuaZipNewInfo(QStringLiteral("zu/ZInfo.php"))))
         return false;
     file.write("<?php\nclass ZInfo {\n    public static $apiVersion = \"" + packagedApiVersion.toLatin1()
+               + "\";\n    public static $forPrestaVersion = \"" + targetVersion.toLatin1()
                + "\";\n}\n");
     file.close();
     zip.close();
@@ -105,6 +106,7 @@ private:
         return m_page->findChild<T *>(name);
     }
 
+    QTemporaryDir m_dataDir;
     QTemporaryDir m_payload;
     QTemporaryDir m_stubDir;
     QTemporaryDir m_siteDir;
@@ -141,6 +143,8 @@ else
                          m_port),
              qPrintable(m_php.errorString()));
     QVERIFY(DebugWidget::instance());
+    // Downloaded archives go below the data folder.
+    ApplicationSettings::instance().setCustomDataFolder(m_dataDir.path() + QLatin1Char('/'));
     QVERIFY(writeModuleArchive(m_payload.path()));
     PrestaShopResources::setInstallerPath(m_payload.path());
     QCOMPARE(PrestaShopResources::supportedPrestaShopVersion(), targetVersion);
@@ -393,25 +397,29 @@ void tst_PublicationSettingsPrestaShop::replies_data()
     QTest::addColumn<int>("stepAfter");
     QTest::addColumn<QString>("message");
     QTest::addColumn<int>("removals");
+    QTest::addColumn<bool>("localArchive");
 
     const int uploader = PrestaShopStepPage::PageUploader;
     const int message = PrestaShopStepPage::PageMessage;
     QTest::newRow("success while uploading changes nothing")
-        << 5 << QByteArray(R"({"success":true})") << uploader << 5 << QString() << 0;
+        << 5 << QByteArray(R"({"success":true})") << uploader << 5 << QString() << 0 << false;
     QTest::newRow("no success: failure")
-        << 3 << QByteArray(R"({"message":"Broken"})") << message << 0 << "Broken" << 1;
+        << 3 << QByteArray(R"({"message":"Broken"})") << message << 0 << "Broken" << 1 << false;
     QTest::newRow("required test failed: report, folder kept")
         << 3
         << QByteArray(R"({"success":true,"failRequired":true,"testsRequired":{"php_test":"fail"},)"
                       R"("testsOptional":{"curl_test":"ok"}})")
-        << message << 0 << "Required" << 0;
+        << message << 0 << "Required" << 0 << false;
     QTest::newRow("curl ok: installer upload")
         << 3 << QByteArray(R"({"success":true,"testsOptional":{"curl_test":"OK"}})") << uploader
-        << 5 << QString() << 0;
+        << 5 << QString() << 0 << false;
     // The archive is fetched first; this build's downloader gives up at once.
     QTest::newRow("curl fail without archive: download")
         << 3 << QByteArray(R"({"success":true,"testsOptional":{"curl_test":"fail"}})") << message
-        << 0 << "downloaded" << 1;
+        << 0 << "downloaded" << 1 << false;
+    QTest::newRow("curl fail with a local archive: installer upload")
+        << 3 << QByteArray(R"({"success":true,"testsOptional":{"curl_test":"fail"}})") << uploader
+        << 5 << QString() << 0 << true;
 }
 
 void tst_PublicationSettingsPrestaShop::replies()
@@ -422,9 +430,13 @@ void tst_PublicationSettingsPrestaShop::replies()
     QFETCH(int, stepAfter);
     QFETCH(QString, message);
     QFETCH(int, removals);
-    QVERIFY(!PrestaShopResources::localPrestaShopArchive(
-                 PrestaShopResources::supportedPrestaShopVersion())
-                 .exists());
+    QFETCH(bool, localArchive);
+    QFile archive(PrestaShopResources::localPrestaShopArchivePath() + QStringLiteral("prestashop_")
+                  + targetVersion + QStringLiteral(".zip"));
+    if (localArchive)
+        QVERIFY(archive.open(QIODevice::WriteOnly));
+    const auto removeArchive = qScopeGuard([&] { archive.remove(); });
+    QCOMPARE(PrestaShopResources::localPrestaShopArchive(targetVersion).exists(), localArchive);
     openDialog(record());
     m_page->setStep(PrestaShopStepPage::PageUploader, Step(step), QStringLiteral("before"));
     setAnswer(QStringLiteral("execute_autotests"), answer);
