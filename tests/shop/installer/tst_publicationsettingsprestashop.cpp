@@ -82,6 +82,9 @@ private slots:
     void installState_data();
     void installState();
     void sqliteRefused();
+    void validationRules_data();
+    void validationRules();
+    void loadKeepsDefaultsInTheForm();
     void emailBeforeShopName();
     void checkSendsNothing_data();
     void checkSendsNothing();
@@ -539,6 +542,72 @@ void tst_PublicationSettingsPrestaShop::sqliteRefused()
     auto *driver = m_dialog->findChild<QComboBox *>("cbDBDriver");
     QCOMPARE(driver->currentData().toInt(), 0);
     QCOMPARE(m_dialog->tabWidget()->currentWidget()->objectName(), QStringLiteral("wDB"));
+}
+
+void tst_PublicationSettingsPrestaShop::validationRules_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<int>("typePublication");
+    QTest::addColumn<QString>("warning");
+    QTest::addColumn<QString>("focused");
+    QTest::addColumn<QString>("tab");
+    QTest::newRow("password of 8") << "12345678" << 0 << QString() << QString() << QString();
+    QTest::newRow("password of 7") << "1234567" << 0 << "'Administrator' fields"
+                                   << "lePrestaAdminPassword" << QString();
+    // SQLite too, but the local publication is told first and alone.
+    QTest::newRow("local publication") << "12345678" << 1 << "local publication" << QString()
+                                       << "wGeneral";
+}
+
+void tst_PublicationSettingsPrestaShop::validationRules()
+{
+    QFETCH(QString, password);
+    QFETCH(int, typePublication);
+    QFETCH(QString, warning);
+    QFETCH(QString, focused);
+    QFETCH(QString, tab);
+    CustomConnexionSettings settings = record(typePublication, typePublication == 1 ? 1 : 0);
+    settings.shopInstallSettings.adminPassword.setText(password);
+    openDialog(settings);
+    m_dialog->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_dialog.get()));
+    if (typePublication != 1) {
+        // As the user meets it: the shop tab, where no shop answers.
+        m_dialog->tabWidget()->setCurrentWidget(m_page);
+        QTRY_COMPARE(m_page->currentPage(), int(PrestaShopStepPage::PageConfiguration));
+    }
+    MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
+    QCOMPARE(m_page->validateInstallSettings(false), warning.isNull());
+    QCOMPARE(answerer.boxes().size(), warning.isNull() ? 0 : 1);
+    if (!warning.isNull())
+        QVERIFY2(answerer.boxes().first().contains(warning), qPrintable(answerer.boxes().first()));
+    if (!focused.isNull())
+        QCOMPARE(m_dialog->focusWidget() ? m_dialog->focusWidget()->objectName() : QString(),
+                 focused);
+    if (!tab.isNull())
+        QCOMPARE(m_dialog->tabWidget()->currentWidget()->objectName(), tab);
+}
+
+void tst_PublicationSettingsPrestaShop::loadKeepsDefaultsInTheForm()
+{
+    CustomConnexionSettings settings = record();
+    settings.shopInstallSettings.languageCode.clear();
+    settings.shopInstallSettings.dbTablePrefix.clear();
+    openDialog(settings);
+    auto *configuration = child<PrestaShopStepConfiguration>("wConfiguration");
+    QVERIFY(!configuration->value(PrestaShopStepConfiguration::FieldLanguage).isEmpty());
+    QCOMPARE(configuration->value(PrestaShopStepConfiguration::FieldDbTablePrefix),
+             QStringLiteral("zu_ps_1_6_1_24_"));
+    QVERIFY(m_page->publicationSettings()->shopInstallSettings.languageCode.isEmpty());
+    QVERIFY(m_page->publicationSettings()->shopInstallSettings.dbTablePrefix.isEmpty());
+
+    // Read back, the password stays an encrypted value with the new text.
+    configuration->setValue(PrestaShopStepConfiguration::FieldAdminPassword, trickyValue);
+    CustomConnexionSettings written;
+    QVERIFY(m_page->validateSettings(&written, true));
+    QCOMPARE(written.shopInstallSettings.adminPassword.text(), trickyValue);
+    QCOMPARE(written.shopInstallSettings.dbTablePrefix, QStringLiteral("zu_ps_1_6_1_24_"));
+    QCOMPARE(written.shopInstallSettings.shopName, QStringLiteral("Corner shop"));
 }
 
 void tst_PublicationSettingsPrestaShop::emailBeforeShopName()
