@@ -292,29 +292,6 @@ You can customize the PHP "header" of the mail function by adding header variabl
         </message>
     </context>
     <context>
-        <name>PublicationSettingsPrestaShop</name>
-        <message>
-            <source>The shop installation cannot be set up in this version yet.</source>
-            <translation>The shop installation cannot be set up in this version yet.</translation>
-        </message>
-        <message>
-            <source>The shop installation cannot be checked in this version yet.</source>
-            <translation>The shop installation cannot be checked in this version yet.</translation>
-        </message>
-        <message>
-            <source>A shop answers on the web space.</source>
-            <translation>A shop answers on the web space.</translation>
-        </message>
-        <message>
-            <source>Required (%2 - %3): %1</source>
-            <translation>Required (%2 - %3): %1</translation>
-        </message>
-        <message>
-            <source>Optional (%2 - %3): %1</source>
-            <translation>Optional (%2 - %3): %1</translation>
-        </message>
-    </context>
-    <context>
         <name>AsyncConnectionTest</name>
         <message>
             <source>Stop Test</source>

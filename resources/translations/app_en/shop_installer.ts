@@ -229,4 +229,195 @@
             <translation>Aborted by user.</translation>
         </message>
     </context>
+    <context>
+        <name>PublicationSettingsPrestaShop</name>
+        <message>
+            <source>Manage your shop.</source>
+            <translation>Manage your shop.</translation>
+        </message>
+        <message>
+            <source>Check if your hosting is supporting Prestashop and install it from one click.</source>
+            <translation>Check if your hosting is supporting Prestashop and install it from one click.</translation>
+        </message>
+        <message>
+            <source>Reinstall the Quillora PrestaShop module</source>
+            <translation>Reinstall the Quillora PrestaShop module</translation>
+        </message>
+        <message>
+            <source>If you break the PrestaShop Quillora module, you cna reinstall it by clicking this action</source>
+            <translation>If you break the PrestaShop Quillora module, you cna reinstall it by clicking this action</translation>
+        </message>
+        <message>
+            <source>Repair PrestaShop</source>
+            <translation>Repair PrestaShop</translation>
+        </message>
+        <message>
+            <source>If you break your PrestaShop installation, you can force a reinstallation. Note that all database content will be dropped.</source>
+            <translation>If you break your PrestaShop installation, you can force a reinstallation. Note that all database content will be dropped.</translation>
+        </message>
+        <message>
+            <source>IDLE</source>
+            <translation>IDLE</translation>
+        </message>
+        <message>
+            <source>Checking Installation</source>
+            <translation>Checking Installation</translation>
+        </message>
+        <message>
+            <source>Uploading Autotests</source>
+            <translation>Uploading Autotests</translation>
+        </message>
+        <message>
+            <source>Executing Autotests</source>
+            <translation>Executing Autotests</translation>
+        </message>
+        <message>
+            <source>Downloading PrestaShop</source>
+            <translation>Downloading PrestaShop</translation>
+        </message>
+        <message>
+            <source>Uploading Installer</source>
+            <translation>Uploading Installer</translation>
+        </message>
+        <message>
+            <source>Uncompressing PrestaShop</source>
+            <translation>Uncompressing PrestaShop</translation>
+        </message>
+        <message>
+            <source>Executing Installer</source>
+            <translation>Executing Installer</translation>
+        </message>
+        <message>
+            <source>Installing Extensions</source>
+            <translation>Installing Extensions</translation>
+        </message>
+        <message>
+            <source>Cleaning Up</source>
+            <translation>Cleaning Up</translation>
+        </message>
+        <message>
+            <source>Step %1 / %2 ( %3 )</source>
+            <translation>Step %1 / %2 ( %3 )</translation>
+        </message>
+        <message>
+            <source>Uploading autotests...</source>
+            <translation>Uploading autotests...</translation>
+        </message>
+        <message>
+            <source>Uploading installer...</source>
+            <translation>Uploading installer...</translation>
+        </message>
+        <message>
+            <source>Executing autotests...</source>
+            <translation>Executing autotests...</translation>
+        </message>
+        <message>
+            <source>Uncompressing PrestaShop...</source>
+            <translation>Uncompressing PrestaShop...</translation>
+        </message>
+        <message>
+            <source>Installing PrestaShop...</source>
+            <translation>Installing PrestaShop...</translation>
+        </message>
+        <message>
+            <source>Installing extensions...</source>
+            <translation>Installing extensions...</translation>
+        </message>
+        <message>
+            <source>Executing cleanup...</source>
+            <translation>Executing cleanup...</translation>
+        </message>
+        <message>
+            <source>Can&apos;t create PrestaShop folder.</source>
+            <translation>Can&apos;t create PrestaShop folder.</translation>
+        </message>
+        <message>
+            <source>Can&apos;t remove PrestaShop file.</source>
+            <translation>Can&apos;t remove PrestaShop file.</translation>
+        </message>
+        <message>
+            <source>Downloading PrestaShop...</source>
+            <translation>Downloading PrestaShop...</translation>
+        </message>
+        <message>
+            <source>The installer did not name the installed shop.</source>
+            <translation>The installer did not name the installed shop.</translation>
+        </message>
+        <message>
+            <source>A PrestaShop update (%1) is available, click here to install it.</source>
+            <translation>A PrestaShop update (%1) is available, click here to install it.</translation>
+        </message>
+        <message>
+            <source>An api update (%1) is available for your shop (%2), click here to install it.</source>
+            <translation>An api update (%1) is available for your shop (%2), click here to install it.</translation>
+        </message>
+        <message>
+            <source>You can not use local publication for installing the emarket, please deactivate the local publication and retry.</source>
+            <translation>You can not use local publication for installing the emarket, please deactivate the local publication and retry.</translation>
+        </message>
+        <message>
+            <source>Your SQL settings are not valid, you must use a correctly configured MySQL connector for installing the emarket, please change the connector to MySQL and set correct properties then retry.</source>
+            <translation>Your SQL settings are not valid, you must use a correctly configured MySQL connector for installing the emarket, please change the connector to MySQL and set correct properties then retry.</translation>
+        </message>
+        <message>
+            <source>Your default email is set and is required as it will be your shop admin email.</source>
+            <translation>Your default email is set and is required as it will be your shop admin email.</translation>
+        </message>
+        <message>
+            <source>Please fill all the &apos;Administrator&apos; fields (password need 8 characters minimum).</source>
+            <translation>Please fill all the &apos;Administrator&apos; fields (password need 8 characters minimum).</translation>
+        </message>
+        <message>
+            <source>The name of your shop is mandatory, please fill it.</source>
+            <translation>The name of your shop is mandatory, please fill it.</translation>
+        </message>
+        <message>
+            <source>The activity of your shop is mandatory, please fill it.</source>
+            <translation>The activity of your shop is mandatory, please fill it.</translation>
+        </message>
+        <message>
+            <source>Please fill correctly the general properties first.</source>
+            <translation>Please fill correctly the general properties first.</translation>
+        </message>
+        <message>
+            <source>Disable local publication for the checking tool to work.</source>
+            <translation>Disable local publication for the checking tool to work.</translation>
+        </message>
+        <message>
+            <source>Import PrestaShop %1 installation (%2)</source>
+            <translation>Import PrestaShop %1 installation (%2)</translation>
+        </message>
+        <message>
+            <source>Importable versions list has been updated</source>
+            <translation>Importable versions list has been updated</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrestaShopStepInstalled</name>
+        <message>
+            <source>PrestaShop %1 with the Quillora module %2 is installed.</source>
+            <translation>PrestaShop %1 with the Quillora module %2 is installed.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrestaShopStepUploader</name>
+        <message>
+            <source>The installer&apos;s files cannot be sent in this version yet.</source>
+            <translation>The installer&apos;s files cannot be sent in this version yet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrestaShopStepDownloader</name>
+        <message>
+            <source>PrestaShop cannot be downloaded in this version yet.</source>
+            <translation>PrestaShop cannot be downloaded in this version yet.</translation>
+        </message>
+    </context>
+    <context>
+        <name>PrestaShopStepInstaller</name>
+        <message>
+            <source>PrestaShop&apos;s installation page cannot be shown in this version yet.</source>
+            <translation>PrestaShop&apos;s installation page cannot be shown in this version yet.</translation>
+        </message>
+    </context>
 </TS>

@@ -173,9 +173,9 @@ void PrestaShopStepConfiguration::on_cbPrestaShopTimeZone_currentIndexChanged(in
 void PrestaShopStepConfiguration::on_pbInstall_clicked()
 {
     PublicationSettingsPrestaShop *page = settingsPage();
-    if (!page || !page->validateShopSettings(false))
+    if (!page || !page->validateInstallSettings(false))
         return;
-    if (page->isApiUpdate())
+    if (page->isUpdatingApi())
         page->uploadInstaller();
     else
         page->uploadAutotests();

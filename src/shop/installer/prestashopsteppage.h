@@ -52,8 +52,8 @@ public:
     PublicationSettingsPrestaShop *settingsPage() const;
     // The settings page's current step; StepIdle outside a settings page.
     Step currentStep() const;
-    // The shop client's network manager of the open site; null outside a
-    // settings page.
+    // The network manager of the settings page's own shop client, which
+    // carries the installer's requests; null outside a settings page.
     PrestaShopNetworkManager *networkManager() const;
     static QString cancelByUserMessage();
 
