@@ -166,7 +166,7 @@ void tst_GlobalResources::registeringAnExistingKeyReplacesIt()
     project.createGlobalResources();
     auto *replacement = new NamedResource(QStringLiteral("robots.txt"));
     project.registerGlobalResource(replacement);
-    QCOMPARE(project.globalResourceKeys().size(), 10);
+    QCOMPARE(project.globalResourceKeys().size(), 12);
     QCOMPARE(project.globalResource(QStringLiteral("robots.txt")), replacement);
 
     // Registering with no map to hold it does not leak or crash.

@@ -264,7 +264,7 @@ void tst_ProjectFile::absentResourceElementsKeepFreshRecords()
     // A resource the file does not hold stays as created.
     QCOMPARE(project.globalResource("robots.txt")->version(), 0);
     QVERIFY(!project.globalResource("robots.txt")->isContentValid());
-    QCOMPARE(project.globalResourceKeys().size(), 10);
+    QCOMPARE(project.globalResourceKeys().size(), 12);
     // Without version elements both versions stay at 0, so the upgrade runs.
     QCOMPARE(project.pageFormatVersion(), 0.0);
     QCOMPARE(project.generatorVersion(), 0);
