@@ -50,6 +50,13 @@ std::unique_ptr<XmlMapping> WebCompFormData::migrateComponent(double version)
     form->form_button_props = form_button_props;
     form->has_reset_field = has_reset_field;
     migrateLanguageData(form, TrelmLanguageDataContactForm::registeredName);
+    // The old records hold labels only; a stored form without the value
+    // lists would read as one empty value each.
+    for (const LanguageDependantData *variant : data_depend_lang.items()) {
+        TrelmLanguageDataContactForm *labels = form->languageData(variant->language());
+        labels->setDefaultVals(QStringList());
+        labels->setVals(QStringList());
+    }
     return created;
 }
 
