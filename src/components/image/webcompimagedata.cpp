@@ -6,17 +6,17 @@
 #include "model/resources/languagedependantdataimage.h"
 #include "model/site/projectcontext.h"
 #include "model/site/resourcereferenceoperation.h"
+#include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
 QUILLORA_REGISTER_XML_CLASS(WebCompImageData);
 
 namespace {
 
-// The pixel size of the open site's picture imageName; invalid when there
-// is no site or no name, empty when the file cannot be read.
-QSize sitePictureSize(const QString &imageName)
+// The pixel size of the site's picture imageName; invalid when there is no
+// site or no name, empty when the file cannot be read.
+QSize sitePictureSize(WebProject *project, const QString &imageName)
 {
-    WebProject *project = WebProject::current();
     if (!project || imageName.isEmpty())
         return QSize();
     ImageLoadRequest request(project->projectContext().imagesFolder() + imageName);
@@ -61,7 +61,9 @@ std::unique_ptr<XmlMapping> WebCompImageData::migrateComponent(double version)
 
     // A file that cannot be decoded reports no pixels: the size from the
     // rectangle stays.
-    const QSize pictureSize = sitePictureSize(roll_over.image().imageName());
+    // The page's own site: a site being loaded is not the current one yet.
+    WebProject *project = page() && page()->project() ? page()->project() : WebProject::current();
+    const QSize pictureSize = sitePictureSize(project, roll_over.image().imageName());
     if (!pictureSize.isEmpty())
         image->geometry.size_kp_ratio = pictureSize;
 
