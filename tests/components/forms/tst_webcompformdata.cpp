@@ -1,6 +1,7 @@
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "components/forms/webcompformdata.h"
+#include "model/site/resourcereferenceoperation.h"
 
 #include <QtTest>
 
@@ -48,6 +49,7 @@ private slots:
     void otherVersionsConvertIntoNothing_data();
     void otherVersionsConvertIntoNothing();
     void copyAndStoredForm();
+    void operationsReachThePostFile();
 };
 
 void TestWebCompFormData::baseFieldsOnly()
@@ -84,7 +86,7 @@ void TestWebCompFormData::fieldsColoursAndTexts()
                          "<max_char val=\"80\"/></OBJECT>\n"
                          "<OBJECT><type val=\"0\"/><align val=\"1\"/></OBJECT>\n"
                          "</form_items>\n"
-                         "<file_form_post><url val=\"post.php\"/></file_form_post>\n"
+                         "<file_form_post><ref val=\"post.php\"/></file_form_post>\n"
                          "<field_bg_color val=\"ff0000\" alpha=\"128\"/>\n"
                          "<field_border_color val=\"00ff00\"/>\n"
                          "<form_email_title val=\"Hello\"/>\n<form_email val=\"me@example.org\"/>\n"
@@ -178,6 +180,21 @@ void TestWebCompFormData::copyAndStoredForm()
     QCOMPARE(again->form_items.at(0).height(), 40);
     QCOMPARE(again->field_bg_color, QColor(0, 0, 255, 10));
     QCOMPARE(again->form_email, QStringLiteral("a@b.c"));
+}
+
+void TestWebCompFormData::operationsReachThePostFile()
+{
+    const auto record = readForm(BaseFields
+                                 + QStringLiteral("<file_form_post><ref val=\"post.php\"/></file_form_post>"));
+    QVERIFY(record);
+    QCOMPARE(record->file_form_post.name(), QStringLiteral("post.php"));
+    FileReference target(QStringLiteral("post.php"));
+    FileReference replacement(QStringLiteral("send.php"));
+    ResourceReferenceOperation replace(ResourceReferenceOperation::REPLACE_RESOURCE_REFERENCE);
+    replace.setTarget(&target);
+    replace.setReplacement(&replacement);
+    static_cast<ResourceReferenceTarget *>(record.get())->applyOperation(&replace);
+    QCOMPARE(record->file_form_post.name(), QStringLiteral("send.php"));
 }
 
 QTEST_MAIN(TestWebCompFormData)

@@ -2,6 +2,7 @@
 #include "components/image/trelmlanguagedataimage.h"
 #include "components/image/webcompimagedata.h"
 #include "model/site/projectcontext.h"
+#include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
 
 #include <QImage>
@@ -69,6 +70,7 @@ private slots:
     void tooltipsCarryOverWithLineFeeds();
     void copyFromNullChangesNothing();
     void storedFormRoundTrip();
+    void operationsReachPicturesAndLink();
 
 private:
     QTemporaryDir m_dir;
@@ -246,6 +248,22 @@ void TestWebCompImageData::storedFormRoundTrip()
     QCOMPARE(again->rect, record->rect);
     QCOMPARE(again->roll_over.image().imageName(), QStringLiteral("photo.jpg"));
     QCOMPARE(again->link.trimmedUrl(), QStringLiteral("http://example.org/"));
+}
+
+void TestWebCompImageData::operationsReachPicturesAndLink()
+{
+    auto record = readImage(imageItem(Rect, 0, QStringLiteral("photo.jpg")));
+    QVERIFY(record);
+    record->roll_over.setRolloverImage(QStringLiteral("over.jpg"));
+    ResourceReferenceOperation images(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
+    static_cast<ResourceReferenceTarget *>(record.get())->applyOperation(&images);
+    QCOMPARE(images.extraResults(), (QStringList{QStringLiteral("photo.jpg"), QStringLiteral("over.jpg")}));
+
+    record->link.setTypeValue(HyperLink::FileLink);
+    record->link.setUrl(QStringLiteral("doc.pdf"));
+    ResourceReferenceOperation files(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+    static_cast<ResourceReferenceTarget *>(record.get())->applyOperation(&files);
+    QCOMPARE(files.results(), QStringList{QStringLiteral("doc.pdf")});
 }
 
 QTEST_MAIN(TestWebCompImageData)

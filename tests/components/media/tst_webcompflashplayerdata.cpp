@@ -2,6 +2,7 @@
 #include "components/media/trelmdatavideo.h"
 #include "components/media/webcompflashsounddata.h"
 #include "components/media/webcompflashvideodata.h"
+#include "model/site/resourcereferenceoperation.h"
 
 #include <QtTest>
 
@@ -149,6 +150,11 @@ void checkVersionsAndCopy()
     copy.copyFrom(read.get());
     QCOMPARE(copy.toXmlString(QStringLiteral("OBJECT"), false), stored);
     QVERIFY(!stored.contains(QLatin1String("data_depend_lang")));
+
+    // The played file is a reference of the record.
+    ResourceReferenceOperation files(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+    static_cast<ResourceReferenceTarget *>(read.get())->applyOperation(&files);
+    QCOMPARE(files.results(), QStringList{QStringLiteral("song.mp3")});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "components/embedded/trelmdatahtml.h"
 #include "components/media/webcompsounddata.h"
 #include "components/media/webcompvideodata.h"
+#include "model/site/resourcereferenceoperation.h"
 
 #include <QtTest>
 
@@ -56,6 +57,7 @@ private slots:
     void soundMarkup();
     void noLinkGivesEmptyCode();
     void blockKeepsPlaceNotBoxStyle();
+    void operationsLeaveTheLink();
 };
 
 void TestWebCompMediaData::videoOnSiteFile_data()
@@ -164,6 +166,21 @@ void TestWebCompMediaData::blockKeepsPlaceNotBoxStyle()
     QCOMPARE(block->geometry.pos, QPoint(3, 4));
     QCOMPARE(block->geometry.size, QSize(320, 240));
     QCOMPARE(block->background.border_size, TrelmDataHtml().background.border_size);
+}
+
+void TestWebCompMediaData::operationsLeaveTheLink()
+{
+    WebCompVideoData video;
+    video.html_data.link.setTypeValue(HyperLink::FileLink);
+    video.html_data.link.setUrl(QStringLiteral("clip.mpg"));
+    WebCompSoundData sound;
+    sound.html_data.link = video.html_data.link;
+    for (ResourceReferenceTarget *record : {static_cast<ResourceReferenceTarget *>(&video),
+                                            static_cast<ResourceReferenceTarget *>(&sound)}) {
+        ResourceReferenceOperation files(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+        record->applyOperation(&files);
+        QVERIFY(files.results().isEmpty());
+    }
 }
 
 QTEST_MAIN(TestWebCompMediaData)
