@@ -2,6 +2,9 @@
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "components/photoalbum/webcompgallerydata.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
 
 #include <QtTest>
 
@@ -33,7 +36,8 @@ QString variant(const QString &code, const QString &comments)
 }
 
 std::unique_ptr<TrelmDataPhotoAlbum> convertGallery(const QString &images, const QString &variants,
-                                                    double version = 2.5)
+                                                    double version = 2.5,
+                                                    WebPageData *page = nullptr)
 {
     WebCompGalleryData record;
     const QString item = QStringLiteral("<OBJECT type=\"WebCompGalleryData\">"
@@ -46,6 +50,7 @@ std::unique_ptr<TrelmDataPhotoAlbum> convertGallery(const QString &images, const
                          + QStringLiteral("</images></OBJECT>");
     if (!record.fromXmlString(item, QStringLiteral("OBJECT")))
         return nullptr;
+    record.setPage(page);
     std::unique_ptr<XmlMapping> converted = record.migrateComponent(version);
     auto *album = dynamic_cast<TrelmDataPhotoAlbum *>(converted.get());
     if (!album)
@@ -78,6 +83,7 @@ private slots:
     void commentTexts_data();
     void commentTexts();
     void monolingualPageKeepsLastVariant();
+    void multilingualPageKeepsEachLanguage();
     void noVariantsNoTexts();
     void itemAtGrowsTheList();
 };
@@ -151,6 +157,29 @@ void TestWebCompGalleryData::monolingualPageKeepsLastVariant()
     QVERIFY(album);
     QCOMPARE(album->lang_datas.count(), 1);
     QCOMPARE(texts(*album, QString()), (QStringList{QStringLiteral("un"), QStringLiteral("deux")}));
+}
+
+void TestWebCompGalleryData::multilingualPageKeepsEachLanguage()
+{
+    WebProject project;
+    SiteLanguageSettings languages;
+    languages.setMultilanguage(true);
+    languages.setLanguages({QStringLiteral("en"), QStringLiteral("fr")});
+    project.setLanguageSettings(languages);
+    WebPageData page(&project, QStringLiteral("index.wpml"));
+    page.multilanguageSupport().setEnabled(true);
+    QVERIFY(page.isMultilanguage());
+
+    const auto album = convertGallery(
+        galleryItem(QStringLiteral("a.jpg")) + galleryItem(QStringLiteral("a.jpg")),
+        variant(QStringLiteral("en"), comment(QStringLiteral("one"), QString())
+                                          + comment(QStringLiteral("one again"), QString()))
+            + variant(QStringLiteral("fr"), comment(QString(), QStringLiteral("un"))),
+        2.5, &page);
+    QVERIFY(album);
+    QCOMPARE(album->lang_datas.count(), 2);
+    QCOMPARE(texts(*album, QStringLiteral("en")), QStringList{QStringLiteral("one")});
+    QCOMPARE(texts(*album, QStringLiteral("fr")), QStringList{QStringLiteral("un")});
 }
 
 void TestWebCompGalleryData::noVariantsNoTexts()
