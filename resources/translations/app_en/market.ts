@@ -195,4 +195,34 @@ Remove it first.</translation>
             <translation>Custom Script %1</translation>
         </message>
     </context>
+    <context>
+        <name>UIMarketPaymentFormEditor</name>
+        <message>
+            <source>You can define a custom payment form</source>
+            <translation>You can define a custom payment form</translation>
+        </message>
+        <message>
+            <source>You can add resource files to include in your payment form (images ...)</source>
+            <translation>You can add resource files to include in your payment form (images ...)</translation>
+        </message>
+        <message>
+            <source>Edit payment form</source>
+            <translation>Edit payment form</translation>
+        </message>
+        <message>
+            <source>The script can't be empty.</source>
+            <translation>The script can't be empty.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UIMarketPaymentFormScriptEditor</name>
+        <message>
+            <source>Reset form code</source>
+            <translation>Reset form code</translation>
+        </message>
+        <message>
+            <source>Do you confirm reset form code ?</source>
+            <translation>Replace the form code by the standard order form?</translation>
+        </message>
+    </context>
 </TS>

@@ -4,12 +4,14 @@
 #include "market/payments/typepayment_script_dialogform.h"
 #include "market/payments/typepayment_scripteditor_dialog.h"
 #include "support/messageboxanswerer.h"
+#include "testpaths.h"
 #include "widgets/styled/plaintexthighlighter.h"
 #include "widgets/styled/stylizedbutton.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -46,6 +48,7 @@ private slots:
     void helpText_data();
     void helpText();
     void editorStoresTrimmedScript();
+    void pasteSample();
 };
 
 void TestTypePaymentScriptDialog::unknownLabelTypeOpensCreditCard_data()
@@ -192,6 +195,35 @@ void TestTypePaymentScriptDialog::editorStoresTrimmedScript()
     editor.ui.pteScript->setPlainText(QStringLiteral("\n  <?php pay(); ?>  \n\n"));
     QTest::mouseClick(editor.ui.dbbButtons->button(QDialogButtonBox::Ok), Qt::LeftButton);
     QCOMPARE(record.payment_script, QStringLiteral("<?php pay(); ?>"));
+}
+
+void TestTypePaymentScriptDialog::pasteSample()
+{
+    const QString previous = QDir::currentPath();
+    // The installation data of this build.
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    MarketPaymentType record;
+    const QStringList paths;
+    TypePayment_ScriptEditor_Dialog editor(&record, &paths);
+    editor.ui.pteScript->setPlainText(QStringLiteral("  \n\n "));
+    editor.ui.bt_paste_sample_code->click();
+    const QString sample = editor.script();
+    QVERIFY(sample.contains(QStringLiteral("paypal.com")));
+
+    // Existing code is never replaced.
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, &editor, [&answer] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            answer.stop();
+            box->accept();
+        }
+    });
+    answer.start(10);
+    editor.ui.pteScript->setPlainText(QStringLiteral("<?php mine(); ?>"));
+    editor.ui.bt_paste_sample_code->click();
+    QVERIFY(!answer.isActive());
+    QCOMPARE(editor.script(), QStringLiteral("<?php mine(); ?>"));
+    QDir::setCurrent(previous);
 }
 
 QTEST_MAIN(TestTypePaymentScriptDialog)
