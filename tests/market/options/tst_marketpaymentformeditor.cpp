@@ -10,6 +10,7 @@
 #include "support/testfiles.h"
 #include "testpaths.h"
 #include "widgets/styled/plaintexthighlighter.h"
+#include "widgets/editors/trelmlinkdialog.h"
 #include "widgets/styled/stylizedbutton.h"
 
 #include <QDialogButtonBox>
@@ -66,6 +67,7 @@ private slots:
     void cleanupTestCase();
     void linkCountControlsAdd_data();
     void linkCountControlsAdd();
+    void addingFifthLinkDisablesAdd();
     void blankScriptIsRefused_data();
     void blankScriptIsRefused();
     void linksComeBackInListOrder();
@@ -115,6 +117,23 @@ void TestMarketPaymentFormEditor::linkCountControlsAdd()
     editor.sbRemovePaymentFormScriptLink->click();
     QCOMPARE(editor.lwPaymentFormScriptLinks->count(), links - 1);
     QVERIFY(editor.sbAddPaymentFormScriptLink->isEnabled());
+}
+
+void TestMarketPaymentFormEditor::addingFifthLinkDisablesAdd()
+{
+    const QMap<int, QVariant> values = valuesWithLinks(4, QStringLiteral("<form></form>"));
+    UIMarketPaymentFormEditor editor(QStringLiteral("Payment form"), &values, nullptr);
+    editor.show();
+    // A cancelled link dialog adds nothing.
+    whenModal<TrelmLinkDialog>(this, [](TrelmLinkDialog *dialog) { dialog->reject(); });
+    QTest::mouseClick(editor.sbAddPaymentFormScriptLink, Qt::LeftButton);
+    QCOMPARE(editor.lwPaymentFormScriptLinks->count(), 4);
+    QVERIFY(editor.sbAddPaymentFormScriptLink->isEnabled());
+    whenModal<TrelmLinkDialog>(this, [](TrelmLinkDialog *dialog) { dialog->accept(); });
+    QTest::mouseClick(editor.sbAddPaymentFormScriptLink, Qt::LeftButton);
+    QCOMPARE(editor.lwPaymentFormScriptLinks->count(), 5);
+    QCOMPARE(editor.lwPaymentFormScriptLinks->currentRow(), 4);
+    QVERIFY(!editor.sbAddPaymentFormScriptLink->isEnabled());
 }
 
 void TestMarketPaymentFormEditor::blankScriptIsRefused_data()

@@ -1,7 +1,10 @@
+#include "market/options/marketoptions.h"
+#include "market/payments/typepayment_generic_dialog.h"
 #include "market/payments/typepaymentlistwidget.h"
 #include "market/payments/typepaymentlistwidgetform.h"
 #include "widgets/styled/stylizedbutton.h"
 
+#include <QDialog>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QtTest>
@@ -49,6 +52,8 @@ private slots:
     void moveSelectedRowsUp();
     void buttonStates_data();
     void buttonStates();
+    void openingRowsAndCancelling_data();
+    void openingRowsAndCancelling();
 };
 
 void TestTypePaymentListWidget::freshOrder()
@@ -188,6 +193,55 @@ void TestTypePaymentListWidget::buttonStates()
     QCOMPARE(list.button(0)->isEnabled(), edit);
     QCOMPARE(list.button(1)->isEnabled(), up);
     QCOMPARE(list.button(2)->isEnabled(), down);
+}
+
+void TestTypePaymentListWidget::openingRowsAndCancelling_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("dialogClass");
+    QTest::newRow("cheque") << 0 << "TypePayment_Check_Dialog";
+    QTest::newRow("wire") << 1 << "TypePayment_Wire_Dialog";
+    QTest::newRow("paypal") << 2 << "TypePayment_Paypal_Dialog";
+    QTest::newRow("pagseguro") << 3 << "TypePayment_Pagseguro_Dialog";
+    QTest::newRow("custom script 3") << 6 << "TypePayment_Script_Dialog";
+}
+
+void TestTypePaymentListWidget::openingRowsAndCancelling()
+{
+    QFETCH(int, row);
+    QFETCH(QString, dialogClass);
+    MarketOptions options;
+    options.custom_scripts[2].payment_script = QStringLiteral("<?php ?>");
+    QMap<int, QVariant> parameters{{TypePayment_generic_Dialog::SellerAddressKey, QStringLiteral("Jo")}};
+    const QMap<int, QVariant> before = parameters;
+    TypePaymentListWidget list;
+    list.setMarketOptions(&options, &parameters);
+    list.setAccepted(QStringLiteral("wire"), true);
+    list.show();
+    QListWidgetItem *item = list.ui->lwAcceptedPayment->item(row);
+    item->setSelected(true);
+    QSignalSpy changed(&list, &TypePaymentListWidget::paymentChanged);
+
+    QString opened;
+    QString title;
+    QTimer cancel;
+    connect(&cancel, &QTimer::timeout, &list, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            cancel.stop();
+            opened = QString::fromLatin1(dialog->metaObject()->className());
+            title = dialog->windowTitle();
+            dialog->reject();
+        }
+    });
+    cancel.start(10);
+    QTest::mouseClick(list.ui->sbPaymentListEdit, Qt::LeftButton);
+    QCOMPARE(opened, dialogClass);
+    QCOMPARE(title, item->text());
+    QCOMPARE(parameters, before);
+    QCOMPARE(options.custom_scripts[2].payment_script, QStringLiteral("<?php ?>"));
+    QCOMPARE(list.acceptedPayments(), QStringList{"wire"});
+    QCOMPARE(list.ui->lwAcceptedPayment->item(row), item);
+    QVERIFY(changed.isEmpty());
 }
 
 QTEST_MAIN(TestTypePaymentListWidget)
