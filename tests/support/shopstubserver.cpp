@@ -23,6 +23,7 @@ bool ShopStubServer::start()
         m_port = DaemonProcess::freePort();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("SHOP_STUB_LOG"), m_work.filePath(QStringLiteral("requests.log")));
+    environment.insert(QStringLiteral("SHOP_STUB_FAIL"), m_work.filePath(QStringLiteral("failing")));
     // Several workers, so that the slow address does not hold up the rest.
     environment.insert(QStringLiteral("PHP_CLI_SERVER_WORKERS"), QStringLiteral("4"));
     return m_daemon.start(QStringLiteral("php"),
@@ -57,4 +58,13 @@ QList<QJsonObject> ShopStubServer::requests() const
 void ShopStubServer::clearRequests()
 {
     QFile::remove(m_work.filePath(QStringLiteral("requests.log")));
+}
+
+void ShopStubServer::setFailing(bool failing)
+{
+    QFile flag(m_work.filePath(QStringLiteral("failing")));
+    if (failing)
+        flag.open(QIODevice::WriteOnly);
+    else
+        flag.remove();
 }

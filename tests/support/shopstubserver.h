@@ -11,6 +11,8 @@
 // A stand-in shop under `php -S` on 127.0.0.1: its "shop/zu/" answers the
 // API module's queries from canned files (tests/shop/shopstub), and it also
 // serves pictures, a slow address, a 404, raw bodies and an HTML page.
+// The language "big" has 25 products ("Item 1" ... with ids 101 ...) sent
+// page by page.
 // Every request it received can be read back.
 class ShopStubServer
 {
@@ -30,6 +32,9 @@ public:
     // (the decoded query items), "body" and "cookie".
     QList<QJsonObject> requests() const;
     void clearRequests();
+
+    // While failing, every "zu/" query is answered with an error.
+    void setFailing(bool failing);
 
 private:
     DaemonProcess m_daemon;

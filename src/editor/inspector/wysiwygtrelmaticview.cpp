@@ -28,7 +28,9 @@
 #include "components/embedded/inspectortemplateframe_general.h"
 #include "components/forms/inspectorform5_general.h"
 #include "components/forms/inspectorform_general.h"
+#include "components/forms/inspectorform_generalv3.h"
 #include "components/forms/inspectorform_text_design.h"
+#include "components/forms/inspectorform_text_designv3.h"
 #include "components/frame/inspectorframe_general.h"
 #include "components/image/inspectorimage_cropping.h"
 #include "components/image/inspectorimage_fancybox.h"
@@ -295,6 +297,8 @@ void WysiwygTrelmaticView::createInspectorSheets()
     // developmentDataFolder().
     registerSheet<InspectorForm_general>(pageInspector);
     registerSheet<InspectorForm_text_design>(pageInspector);
+    registerSheet<InspectorForm_generalV3>(pageInspector);
+    registerSheet<InspectorForm_text_designV3>(pageInspector);
     if (developmentDataFolder())
         registerSheet<InspectorForm5_general>(pageInspector);
     registerSheet<InspectorDynMenu_general>(pageInspector);

@@ -36,10 +36,8 @@ QList<Entry> parseTree(const QVariantList &list, int depth, const QString &idKey
     QList<Entry> entries;
     for (const QVariant &element : list) {
         const QVariantMap map = element.toMap();
-        Entry entry;
-        entry.id = int(map.value(idKey).toLongLong());
-        entry.name = QString(2 * depth, QLatin1Char(' ')) + map.value(QStringLiteral("name")).toString();
-        entries.append(entry);
+        entries.append(Entry(int(map.value(idKey).toLongLong()),
+                             map.value(QStringLiteral("name")).toString(), depth));
         const QVariantList children = map.value(QStringLiteral("child")).toList();
         if (!children.isEmpty())
             entries += parseTree<Entry>(children, depth + 1, idKey);
@@ -83,32 +81,6 @@ QHash<QString, QList<Entry>> treeFromVariant(const QVariantMap &languages)
 const char NotAvailablePicture[] = ":/prestashop/thumbnail-not-available.png";
 
 } // namespace
-
-PrestaShopSynchronizer::ProductInfo::ProductInfo(int id, const QString &name, const QString &url)
-    : PrestaShopProductModel::Product(id)
-    , name(name)
-    , url(url)
-{
-}
-
-PrestaShopSynchronizer::ProductInfo::~ProductInfo() = default;
-
-QVariant PrestaShopSynchronizer::ProductInfo::toVariant() const
-{
-    return QVariantMap{{QStringLiteral("id"), id()},
-                       {QStringLiteral("name"), name},
-                       {QStringLiteral("url"), url}};
-}
-
-void PrestaShopSynchronizer::ProductInfo::fromVariant(const QVariant &value)
-{
-    if (value.type() != QVariant::Map)
-        return;
-    const QVariantMap map = value.toMap();
-    mId = map.value(QStringLiteral("id")).toInt();
-    name = map.value(QStringLiteral("name")).toString();
-    url = map.value(QStringLiteral("url")).toString();
-}
 
 PrestaShopSynchronizer::PrestaShopSynchronizer(QObject *parent)
     : QObject(parent)

@@ -39,15 +39,28 @@ public:
 
     enum ProductFilter { ListFilter = 0, CategoryFilter = 1, BrandFilter = 2, TagFilter = 3 };
 
-    // Names carry two spaces of indentation per tree level.
+    // Names carry two spaces of indentation per tree level; id -1 marks
+    // the placeholder of a language with none.
     struct Category
     {
-        int id = -1;
+        using List = QList<Category>;
+        explicit Category(int id = -1, const QString &name = QString(), int depth = 0)
+            : id(id)
+            , name(QString(2 * depth, QLatin1Char(' ')) + name)
+        {
+        }
+        int id;
         QString name;
     };
     struct Brand
     {
-        int id = -1;
+        using List = QList<Brand>;
+        explicit Brand(int id = -1, const QString &name = QString(), int depth = 0)
+            : id(id)
+            , name(QString(2 * depth, QLatin1Char(' ')) + name)
+        {
+        }
+        int id;
         QString name;
     };
     struct Tag
@@ -56,20 +69,7 @@ public:
         int times = 0;
     };
 
-    class ProductInfo : public PrestaShopProductModel::Product
-    {
-    public:
-        ProductInfo() = default;
-        ProductInfo(int id, const QString &name, const QString &url);
-        ~ProductInfo() override;
-
-        virtual QVariant toVariant() const;
-        // Ignores anything but a map.
-        virtual void fromVariant(const QVariant &value);
-
-        QString name;
-        QString url; // of the product's picture
-    };
+    using ProductInfo = PrestaShopProductModel::ProductDetails;
 
     explicit PrestaShopSynchronizer(QObject *parent = nullptr);
     ~PrestaShopSynchronizer() override;

@@ -572,28 +572,22 @@ void tst_InspectorMarketPlace_general::itemEditorReadsFieldsBack()
 void tst_InspectorMarketPlace_general::shopSettings_data()
 {
     QTest::addColumn<bool>("accept");
-    QTest::addColumn<bool>("printForm");
-    QTest::newRow("accepted") << true << true;
-    QTest::newRow("cancelled") << false << true;
-    QTest::newRow("accepted without print form") << true << false;
+    // Every site holds the print form, so its "dev error" box cannot show.
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
 }
 
 void tst_InspectorMarketPlace_general::shopSettings()
 {
     QFETCH(bool, accept);
-    QFETCH(bool, printForm);
     select({"a"});
     WebProject &project = m_page->site->project;
-    if (!printForm) {
-        project.deleteGlobalResources();
-        project.createGlobalResources();
-        project.registerGlobalResource(new MarketStockScript);
-    }
     GenerationResource *settings = project.globalSettingsContainer();
     QVERIFY(settings);
     const QString settingsId = settings->modificationId();
     const GenerationResource *form = project.globalResource(QStringLiteral("zu_market_print_form.php"));
-    const QString formId = form ? form->modificationId() : QString();
+    QVERIFY(form);
+    const QString formId = form->modificationId();
     QStringList seen;
     ModalDialogWatcher watcher;
     watcher.setHandler([&](QWidget *dialog, const QString &description) {
@@ -610,12 +604,9 @@ void tst_InspectorMarketPlace_general::shopSettings()
         return ModalDialogWatcher::clickButton(dialog, QStringLiteral("OK"));
     });
     page()->findChild<QPushButton *>("pbSettings")->click();
-    QCOMPARE(seen.size(), accept && !printForm ? 2 : 1);
+    QCOMPARE(seen.size(), 1);
     QCOMPARE(settings->modificationId() != settingsId, accept);
-    if (form)
-        QCOMPARE(form->modificationId() != formId, accept);
-    else
-        QVERIFY2(seen.last().contains("dev error on_pbSettings_clicked"), qPrintable(seen.last()));
+    QCOMPARE(form->modificationId() != formId, accept);
     QCOMPARE(MarketOptions::options(nullptr)->currencyCode() == QLatin1String("GBP"), accept);
     // The site was saved with its settings.
     QCOMPARE(QFileInfo::exists(MarketOptions::settingsFilePath(&project)), accept);

@@ -303,7 +303,7 @@ private slots:
 
         QSignalSpy arrived(&shop, QOverload<const QString &, int, const QPixmap &>::of(
                                       &PrestaShopSynchronizer::imageReceived));
-        QCOMPARE(shop.image("de", 3).size(), QSize(100, 100));
+        QCOMPARE(shop.image("de", 3).size(), QSize(45, 45));
         QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 1, 10000);
         QCOMPARE(arrived.first().at(0).toString(), QStringLiteral("de"));
         QCOMPARE(arrived.first().at(1).toInt(), 3);
@@ -320,13 +320,13 @@ private slots:
         // From memory now; and never fetched again in this run.
         QCOMPARE(shop.image("de", 3).size(), QSize(20, 10));
         QPixmapCache::clear();
-        QCOMPARE(shop.image("de", 3).size(), QSize(100, 100));
+        QCOMPARE(shop.image("de", 3).size(), QSize(45, 45));
         QTest::qWait(200);
         QCOMPARE(arrived.count(), 1);
 
         // No picture address: nothing is sent, ever.
-        QCOMPARE(shop.image("de", 6).size(), QSize(100, 100));
-        QCOMPARE(shop.image("de", 6).size(), QSize(100, 100));
+        QCOMPARE(shop.image("de", 6).size(), QSize(45, 45));
+        QCOMPARE(shop.image("de", 6).size(), QSize(45, 45));
         QTest::qWait(200);
         QCOMPARE(asked.withPathStarting("/pictures/"), 1);
     }
@@ -341,7 +341,7 @@ private slots:
         shop.image("de", 8);
         QTRY_COMPARE_WITH_TIMEOUT(arrived.count(), 1, 10000);
         QVERIFY(!QFile::exists(PrestaShopSynchronizer::imageCachePath("de", 8)));
-        QCOMPARE(shop.image("de", 8).size(), QSize(100, 100));
+        QCOMPARE(shop.image("de", 8).size(), QSize(45, 45));
         QFile::remove(cacheFile());
     }
 

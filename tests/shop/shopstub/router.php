@@ -51,12 +51,26 @@ if (preg_match('#^/raw/(empty|emptyobject|number|array|text)$#', $path, $m)) {
 if ($path === '/shop/zu/' || $path === '/shop/zu/index.php') {
     $service = strtolower(isset($_GET['service']) ? $_GET['service'] : '');
     $q = strtolower(isset($_GET['q']) ? $_GET['q'] : '');
+    // A shop that is down, while the test's flag file exists.
+    $fail = getenv('SHOP_STUB_FAIL');
+    if ($fail && file_exists($fail)) {
+        echo json_encode(array('success' => false, 'messageId' => 9, 'message' => 'The shop is closed'));
+        exit;
+    }
     if ($service !== 'info') {
         echo json_encode(array('success' => false, 'messageId' => 3, 'message' => 'Unknown service'));
         exit;
     }
     if ($q === 'products') {
-        $catalogue = json_decode(file_get_contents(__DIR__ . '/zu/products.json'), true);
+        // The language "big" has a longer catalogue that is sent page by page.
+        $paged = isset($_GET['lang']) && $_GET['lang'] === 'big';
+        $catalogue = array();
+        if ($paged) {
+            for ($i = 1; $i <= 25; ++$i)
+                $catalogue[] = array('id' => 100 + $i, 'name' => 'Item ' . $i, 'imgURL' => '');
+        } else {
+            $catalogue = json_decode(file_get_contents(__DIR__ . '/zu/products.json'), true);
+        }
         $exp = isset($_GET['exp']) ? trim($_GET['exp']) : '';
         $data = array();
         if (strlen($exp) > 0 && $exp[0] === '$') {
@@ -68,6 +82,11 @@ if ($path === '/shop/zu/' || $path === '/shop/zu/index.php') {
             foreach ($catalogue as $product)
                 if (stripos($product['name'], $exp) !== false)
                     $data[] = $product;
+        }
+        if ($paged) {
+            $size = max(1, intval(isset($_GET['ps']) ? $_GET['ps'] : 10));
+            $page = max(1, intval(isset($_GET['pn']) ? $_GET['pn'] : 1));
+            $data = array_slice($data, ($page - 1) * $size, $size);
         }
         foreach ($data as &$product)
             $product['imgURL'] = str_replace('PICTURES', 'http://' . $_SERVER['HTTP_HOST'] . '/pictures',
