@@ -31,6 +31,7 @@
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/look/pscustomizationdialog.h"
 #include "editor/rendermodule.h"
+#include "support/generationrun.h"
 #include "support/standinprogram.h"
 #include "support/testfiles.h"
 #include "widgets/styled/stylizedmessagebox.h"
@@ -892,6 +893,18 @@ void tst_MainWindowPublishing::stockEditsReachTheSavedPages()
         const QString text = QString::fromUtf8(TestFiles::readText(siteRoot() + "web_pages/" + page));
         QCOMPARE(text.count(QStringLiteral("<info_quantity val=\"6\"/>")), 2);
     }
+
+    // A preview generated now publishes the new quantities.
+    QTemporaryDir preview;
+    QVERIFY(preview.isValid());
+    {
+        GenerationRun run(project, preview.path() + QLatin1Char('/'), true);
+        run.generation.generate_1();
+        QVERIFY(run.generation.generate_2());
+    }
+    const QString stockFile =
+        QString::fromUtf8(TestFiles::readText(preview.path() + "/zu_global_market_stock.js"));
+    QCOMPARE(stockFile.count(QStringLiteral("\"q\":\"6\"}")), 4);
 }
 
 void tst_MainWindowPublishing::themeEditor_data()
