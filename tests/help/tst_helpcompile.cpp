@@ -1,4 +1,5 @@
 #include "app/dialogs/languagesupport.h"
+#include "help/helpenginereaper.h"
 #include "help/helpwindow.h"
 #include "support/testfiles.h"
 
@@ -19,6 +20,7 @@ class TestHelpCompile : public QObject
 private slots:
     void initTestCase();
     void compileInstallsAndReopens();
+    void cleanupTestCase();
 
 private:
     QString sources() const { return m_dir.path() + QStringLiteral("/help sources/"); }
@@ -140,6 +142,13 @@ void TestHelpCompile::compileInstallsAndReopens()
                                                                    QStringLiteral("quillora4 en"));
     QCOMPARE(documents.size(), 1);
     QCOMPARE(documents.first().url.toString(), en + QStringLiteral("intro.html"));
+}
+
+void TestHelpCompile::cleanupTestCase()
+{
+    // The closed help window left its engine to settle; the program must not
+    // end while that engine's indexing thread still works.
+    QTRY_VERIFY_WITH_TIMEOUT(qApp->findChildren<HelpEngineReaper *>().isEmpty(), 10000);
 }
 
 QTEST_MAIN(TestHelpCompile)
