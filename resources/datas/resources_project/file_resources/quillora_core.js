@@ -200,6 +200,60 @@ function ZU_loadJson(url, onSuccess, onError) {
     }
 }
 
+/* A request to one of the site's PHP scripts, which answer the JSON
+   {"success": true|false, ...}. done(reply) gets the answer; done(null,
+   key) the message key of what went wrong: "Error:Server connexion" for
+   no answer (refused, lost, timed out) or an HTTP error,
+   "Error:No php on server" when the server hands the script's own text
+   (it runs no PHP). body null sends nothing; otherwise it is sent as
+   form data. */
+function ZU_requestJson(method, url, body, timeout, done) {
+    var request = new XMLHttpRequest();
+    var finished = false;
+    var finish = function (reply, key) {
+        if (finished)
+            return;
+        finished = true;
+        done(reply, key);
+    };
+    var failed = function () { finish(null, 'Error:Server connexion'); };
+    request.onreadystatechange = function () {
+        if (request.readyState !== 4 || request.status === 0)
+            return;
+        if (request.status < 200 || request.status >= 300) {
+            failed();
+            return;
+        }
+        var reply = null;
+        try {
+            reply = JSON.parse(request.responseText);
+        } catch (e) {
+            reply = null;
+        }
+        if (!reply || typeof reply !== 'object' || typeof reply.success !== 'boolean')
+            finish(null, 'Error:No php on server');
+        else
+            finish(reply);
+    };
+    request.onerror = failed;
+    request.ontimeout = failed;
+    request.onabort = failed;
+    request.onloadend = function () {
+        if (request.status === 0)
+            failed();
+    };
+    try {
+        request.open(method, url, true);
+        request.timeout = timeout;
+        if (body !== null)
+            request.setRequestHeader('Content-Type',
+                                     'application/x-www-form-urlencoded; charset=UTF-8');
+        request.send(body);
+    } catch (e) {
+        failed();
+    }
+}
+
 /* Start-up hooks of the runtime files: run once the document is ready
    (initializeZU_JQuery); a hook added later runs at once. A failing hook
    does not keep the others from running; its error still reaches the

@@ -3,8 +3,8 @@
    email(1) max(n)]" on the control, or on the "divCheckBox" block of a
    group of check boxes), posts the form to its own script (the form's
    "param[url(...)]") and shows the script's answer in the dialog box.
-   Needs quillora_core.js (Translator, ZU_param, ZU_onStart) and
-   quillora_dialog.js (ZU_dialogs). */
+   Needs quillora_core.js (Translator, ZU_param, ZU_requestJson,
+   ZU_onStart) and quillora_dialog.js (ZU_dialogs). */
 
 var ZU_forms = {
     errorClass: 'zu-form-field-error',
@@ -216,22 +216,12 @@ var ZU_forms = {
         }
     },
 
-    /* The script's answer: {"success": true|false, "error": text}. */
-    answer: function (form, request) {
+    /* The script's answer: {"success": true|false, "error": text}, or
+       the message key of what went wrong. */
+    answer: function (form, reply, key) {
         this.setSending(form, false);
-        if (request.status < 200 || request.status >= 300) {
-            this.say('Error:Server connexion');
-            return;
-        }
-        var reply = null;
-        try {
-            reply = JSON.parse(request.responseText);
-        } catch (e) {
-            reply = null;
-        }
-        if (!reply || typeof reply !== 'object' || typeof reply.success !== 'boolean') {
-            // The server handed the script's own text: it runs no PHP.
-            this.say('Error:No php on server');
+        if (!reply) {
+            this.say(key);
             return;
         }
         if (reply.success) {
@@ -260,41 +250,10 @@ var ZU_forms = {
             this.say('Error:Server connexion');
             return;
         }
-        var request = new XMLHttpRequest();
-        var done = false;
-        var finish = function (failed) {
-            if (done)
-                return;
-            done = true;
-            if (failed) {
-                ZU_forms.setSending(form, false);
-                ZU_forms.say('Error:Server connexion');
-            } else {
-                ZU_forms.answer(form, request);
-            }
-        };
-        request.onreadystatechange = function () {
-            if (request.readyState === 4 && request.status !== 0)
-                finish(false);
-        };
-        // No answer at all: a refused connection, a lost network, no reply
-        // in time.
-        request.onerror = function () { finish(true); };
-        request.ontimeout = function () { finish(true); };
-        request.onabort = function () { finish(true); };
-        request.onloadend = function () {
-            if (request.status === 0)
-                finish(true);
-        };
         this.setSending(form, true);
-        try {
-            request.open('POST', url, true);
-            request.timeout = this.timeout;
-            request.setRequestHeader('Content-Type', 'application/x-www-form-urlencoded; charset=UTF-8');
-            request.send(this.encode(form));
-        } catch (e) {
-            finish(true);
-        }
+        ZU_requestJson('POST', url, this.encode(form), this.timeout, function (reply, key) {
+            ZU_forms.answer(form, reply, key);
+        });
     },
 
     /* A click on an element of the form: its reset or submit button. */

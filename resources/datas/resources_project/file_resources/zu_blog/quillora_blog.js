@@ -3,7 +3,7 @@
    "param[blog_id(ID)]") opens a dialog titled by the link's label with the
    blog's comments and a form to post one, both through the blog's script
    "zu_blog/zu_blog.php". Needs quillora_core.js (Translator, ZU_param,
-   ZU_onStart) and quillora_dialog.js (ZU_dialogs). */
+   ZU_requestJson, ZU_onStart) and quillora_dialog.js (ZU_dialogs). */
 
 var ZU_blog = {
     scriptUrl: 'zu_blog/zu_blog.php',
@@ -41,57 +41,6 @@ var ZU_blog = {
 
     isWebAddress: function (text) {
         return /^https?:\/\/[^\s"<>]+$/i.test(text || '');
-    },
-
-    /* A request to the blog's script; done(reply) with the parsed answer,
-       or done(null, key) with the message key of what went wrong. */
-    request: function (method, query, body, done) {
-        var request = new XMLHttpRequest();
-        var finished = false;
-        var finish = function (reply, key) {
-            if (finished)
-                return;
-            finished = true;
-            done(reply, key);
-        };
-        request.onreadystatechange = function () {
-            if (request.readyState !== 4 || request.status === 0)
-                return;
-            if (request.status < 200 || request.status >= 300) {
-                finish(null, 'Error:Server connexion');
-                return;
-            }
-            var reply = null;
-            try {
-                reply = JSON.parse(request.responseText);
-            } catch (e) {
-                reply = null;
-            }
-            if (!reply || typeof reply !== 'object' || typeof reply.success !== 'boolean') {
-                // The server handed the script's own text: it runs no PHP.
-                finish(null, 'Error:No php on server');
-                return;
-            }
-            finish(reply);
-        };
-        var failed = function () { finish(null, 'Error:Server connexion'); };
-        request.onerror = failed;
-        request.ontimeout = failed;
-        request.onabort = failed;
-        request.onloadend = function () {
-            if (request.status === 0)
-                failed();
-        };
-        try {
-            request.open(method, this.scriptUrl + '?' + query, true);
-            request.timeout = this.timeout;
-            if (body !== null)
-                request.setRequestHeader('Content-Type',
-                                         'application/x-www-form-urlencoded; charset=UTF-8');
-            request.send(body);
-        } catch (e) {
-            failed();
-        }
     },
 
     element: function (tag, className, text) {
@@ -196,22 +145,22 @@ var ZU_blog = {
         var shown = this.shown;
         if (!shown)
             return;
-        this.request('GET', 'action=list&blog_id=' + encodeURIComponent(shown.id), null,
-                     function (reply, key) {
-                         if (ZU_blog.shown !== shown || ZU_dialogs.current !== shown.box)
-                             return;
-                         var list = shown.box.querySelector('.zu-blog-list');
-                         if (!reply) {
-                             ZU_blog.say(shown.box, key, true);
-                         } else if (!reply.success) {
-                             ZU_blog.say(shown.box, String(reply.error || 'Error:Server connexion'), true);
-                         } else {
-                             var comments = reply.comments instanceof Array ? reply.comments : [];
-                             ZU_blog.fillList(list, comments);
-                         }
-                         if (typeof then === 'function')
-                             then(reply);
-                     });
+        var url = this.scriptUrl + '?action=list&blog_id=' + encodeURIComponent(shown.id);
+        ZU_requestJson('GET', url, null, this.timeout, function (reply, key) {
+            if (ZU_blog.shown !== shown || ZU_dialogs.current !== shown.box)
+                return;
+            var list = shown.box.querySelector('.zu-blog-list');
+            if (!reply) {
+                ZU_blog.say(shown.box, key, true);
+            } else if (!reply.success) {
+                ZU_blog.say(shown.box, String(reply.error || 'Error:Server connexion'), true);
+            } else {
+                var comments = reply.comments instanceof Array ? reply.comments : [];
+                ZU_blog.fillList(list, comments);
+            }
+            if (typeof then === 'function')
+                then(reply);
+        });
     },
 
     post: function (form) {
@@ -248,7 +197,7 @@ var ZU_blog = {
         form.zuSending = true;
         submit.disabled = true;
         this.say(shown.box, '');
-        this.request('POST', 'action=post', body, function (reply, key) {
+        ZU_requestJson('POST', this.scriptUrl + '?action=post', body, this.timeout, function (reply, key) {
             form.zuSending = false;
             submit.disabled = false;
             if (ZU_blog.shown !== shown || ZU_dialogs.current !== shown.box)
