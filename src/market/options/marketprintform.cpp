@@ -5,7 +5,6 @@
 #include "market/options/marketoptions.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace {
 
@@ -166,16 +165,6 @@ bool MarketPrintForm::buildFile(const GlobalHTMLGenerationContext *context, cons
         return false;
     const MarketOptions options =
         MarketOptions::sharedCopy(context ? context->project() : nullptr);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray data = pageText(options, pageTemplate, formTemplate).toUtf8();
-    // A short write (a full disk) must not be taken for the whole file.
-    if (file.write(data) != data.size())
-        return false;
-    while (file.bytesToWrite() > 0) {
-        if (!file.flush())
-            return false;
-    }
-    return file.commit();
+    return writeWholeFile(Q_FUNC_INFO, path,
+                          pageText(options, pageTemplate, formTemplate).toUtf8());
 }

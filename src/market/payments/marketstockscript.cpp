@@ -8,7 +8,6 @@
 #include "model/site/webproject.h"
 
 #include <QMap>
-#include <QSaveFile>
 
 namespace {
 
@@ -115,9 +114,6 @@ QString MarketStockScript::stockText(const std::vector<const MarketStockEntry *>
 bool MarketStockScript::buildFile(const GlobalHTMLGenerationContext *context, const QString &path)
 {
     WebProject *project = context ? context->project() : nullptr;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     std::vector<const MarketStockEntry *> rows;
     ResourceReferenceOperation listing;
     if (project) {
@@ -126,13 +122,5 @@ bool MarketStockScript::buildFile(const GlobalHTMLGenerationContext *context, co
         for (const auto &entry : *listing.marketEntries)
             rows.push_back(entry.get());
     }
-    const QByteArray data = stockText(rows).toUtf8();
-    // A short write (a full disk) must not be taken for the whole file.
-    if (file.write(data) != data.size())
-        return false;
-    while (file.bytesToWrite() > 0) {
-        if (!file.flush())
-            return false;
-    }
-    return file.commit();
+    return writeWholeFile(Q_FUNC_INFO, path, stockText(rows).toUtf8());
 }

@@ -100,14 +100,19 @@ bool GenerationResource::writeWholeFile(const char *function, const QString &pat
         qWarning("%s: Can not open file %s", function, localPath.constData());
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    // A short write (a full disk) must not be taken for the whole file, and
+    // commit() does not see a failure of the last buffered write: the
+    // buffer is emptied here first.
+    bool written = file.write(bytes) == bytes.size();
+    while (written && file.bytesToWrite() > 0)
+        written = file.flush();
+    if (!written) {
         qWarning("%s: Can not write file %s", function, localPath.constData());
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
-        // Either the last bytes never reached the disk or the earlier file
-        // could not be replaced; in both cases it stays as it was.
+        // The new file was not put in place: the earlier one stays whole.
         if (file.error() == QFileDevice::RenameError)
             qWarning("%s: Can not remove file %s", function, localPath.constData());
         else
