@@ -28,6 +28,7 @@
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/look/pscustomizationdialog.h"
+#include "shop/look/pscustomizationpageproduct.h"
 #include "editor/rendermodule.h"
 #include "support/standinprogram.h"
 #include "support/testfiles.h"
@@ -726,8 +727,8 @@ void tst_MainWindowPublishing::styleSheetsWithoutComponentOpenTheProductPage()
         auto *customization = qobject_cast<PSCustomizationDialog *>(dialog);
         if (!customization)
             return false;
-        kind = customization->currentKind();
-        layout = customization->layoutName();
+        kind = PSCustomizationDialog::tabComponentTypes(customization->currentIndex());
+        layout = customization->findChild<PSCustomizationPageProduct *>()->currentLayout();
         dialog->reject();
         return true;
     };
