@@ -49,6 +49,29 @@
         </message>
     </context>
     <context>
+        <name>PSCustomizationDialog</name>
+        <message>
+            <source>E-Market stylesheets editor</source>
+            <translation>Shop style sheets</translation>
+        </message>
+        <message>
+            <source>Product</source>
+            <translation>Product</translation>
+        </message>
+        <message>
+            <source>Cart</source>
+            <translation>Cart</translation>
+        </message>
+        <message>
+            <source>Account</source>
+            <translation>Account</translation>
+        </message>
+        <message>
+            <source>Currency</source>
+            <translation>Currency</translation>
+        </message>
+    </context>
+    <context>
         <name>WebSpaceManagementDialog</name>
         <message>
             <source>title Web Space Management</source>

@@ -109,26 +109,6 @@
 <context>
     <name>PSCustomizationDialog</name>
     <message>
-        <source>E-Market stylesheets editor</source>
-        <translation>Shop style sheets</translation>
-    </message>
-    <message>
-        <source>Product</source>
-        <translation>Product</translation>
-    </message>
-    <message>
-        <source>Cart</source>
-        <translation>Cart</translation>
-    </message>
-    <message>
-        <source>Account</source>
-        <translation>Account</translation>
-    </message>
-    <message>
-        <source>Currency</source>
-        <translation>Currency</translation>
-    </message>
-    <message>
         <source>You can customize the rendering of each PrestaShop component from here.
 Just select the tab component to customize and validate. It&apos;s as easy like that!</source>
         <translation>Here you set the look of each PrestaShop component of the site.
