@@ -207,6 +207,8 @@ void tst_PSCustomizationDialog::restoreDefaultsTouchesOnlyItsTab()
     PSCustomizationDialog dialog(0, QString());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // Once the cart's preview shows the shop's rendering.
+    QTRY_VERIFY_WITH_TIMEOUT(isStyled(previewOf(dialog.page(1)), QStringLiteral("oracHandler")), 10000);
     QSignalSpy reloads(previewOf(dialog.page(1)), &QWebView::loadStarted);
     dialog.page(1)->findChild<QPushButton *>(QStringLiteral("pbRestore"))->click();
     QTRY_COMPARE_WITH_TIMEOUT(reloads.count(), 1, 10000);
