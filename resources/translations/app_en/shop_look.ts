@@ -106,4 +106,31 @@
         <translation>Colour</translation>
     </message>
 </context>
+<context>
+    <name>PSCustomizationDialog</name>
+    <message>
+        <source>You can customize the rendering of each PrestaShop component from here.
+Just select the tab component to customize and validate. It&apos;s as easy like that!</source>
+        <translation>Here you set the look of each PrestaShop component of the site.
+Choose the component's tab, make your changes and confirm with OK.</translation>
+    </message>
+    <message>
+        <source>The shop styles could not be saved with the site.</source>
+        <translation>The shop styles could not be saved with the site.</translation>
+    </message>
+</context>
+<context>
+    <name>PSCustomizationPageProduct</name>
+    <message>
+        <source>Current layout</source>
+        <translation>Current layout</translation>
+    </message>
+</context>
+<context>
+    <name>ResourceLineEdit</name>
+    <message>
+        <source>Click here to choose a resource</source>
+        <translation>Click here to choose a resource</translation>
+    </message>
+</context>
 </TS>

@@ -227,6 +227,15 @@ QString PrestaShopSynchronizer::backOfficeLoginUrl(const QString &adminFolder) c
         .arg(mShopUrl, encoded(adminFolder));
 }
 
+QString PrestaShopSynchronizer::wrapperScriptUrl(const QString &rendererAddress,
+                                                 const QString &scriptName)
+{
+    const int api = rendererAddress.indexOf(QLatin1String("zu/?"));
+    if (api < 0)
+        return QString();
+    return rendererAddress.left(api + 3) + QLatin1String("wrapper/") + scriptName;
+}
+
 QStringList PrestaShopSynchronizer::heldLanguages() const
 {
     QStringList languages;

@@ -103,6 +103,11 @@ public:
     // The back office's login address for the folder. The credentials are
     // never part of it: the login form posts them (BackOfficeLoginPage).
     QString backOfficeLoginUrl(const QString &adminFolder) const;
+    // The address of a script of the shop's integration wrapper for a loaded
+    // renderer address: everything up to its first "zu/?", then
+    // "wrapper/" and scriptName ("…/zu/wrapper/zuIntOrac.js"). Empty when
+    // the address holds no "zu/?" (a redirect left the shop's API).
+    static QString wrapperScriptUrl(const QString &rendererAddress, const QString &scriptName);
 
     int lastPageNumber() const { return mLastPageNumber; }
     int lastPageSize() const { return mLastPageSize; }

@@ -3,30 +3,44 @@
 #include <QDialog>
 #include <QString>
 
-class QTabWidget;
+class PSCustomizationPage;
+class QAbstractButton;
 
-// The shop look customisation: one page per shop component kind, in the
-// order product, cart, account, currency. Kinds: 0 cart, 1 account,
-// 2 currency, 3 product; the product page works on one layout.
+namespace Ui {
+class PSCustomizationDialog;
+}
+
+// The look of the site's four shop components, one tab each (product, cart,
+// account, currency) with a property tree and a live preview of the shop's
+// rendering. Ok stores every tab in the site's style records, renews the
+// style script and saves the site; Cancel forgets every edit.
 //
-// Each page's style editors come with the shop look customisation itself;
-// so far the dialog shows its pages and the layout it was opened for.
+// Component index: 0 cart, 1 account, 2 currency, 3 product.
 class PSCustomizationDialog : public QDialog
 {
     Q_OBJECT
 
 public:
-    PSCustomizationDialog(int componentKind, const QString &layoutName, QWidget *parent = nullptr);
+    // Opens on the tab of componentIndex (product for an unknown one), the
+    // product preview in layoutName (the shop's first layout when it has
+    // none of that name). Needs the open site.
+    PSCustomizationDialog(int componentIndex, const QString &layoutName, QWidget *parent = nullptr);
     ~PSCustomizationDialog() override;
 
-    // The kind of the page shown.
-    int currentKind() const;
-    QString layoutName() const { return m_layoutName; }
+    int currentIndex() const;
+    PSCustomizationPage *currentPage() const;
+    PSCustomizationPage *page(int tab) const;
 
-    static int kindOfPage(int pageIndex);
-    static int pageOfKind(int kind);
+    // The component a tab edits; 0 for a tab the dialog lacks.
+    static int tabComponentTypes(int tab);
+
+public slots:
+    void accept() override;
+
+private slots:
+    void on_dbbButtons_clicked(QAbstractButton *button);
+    void on_twPages_currentChanged(int tab);
 
 private:
-    QTabWidget *m_pages = nullptr;
-    QString m_layoutName;
+    Ui::PSCustomizationDialog *ui = nullptr;
 };

@@ -30,6 +30,9 @@
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/look/pscustomizationdialog.h"
+#include "shop/look/pscustomizationpageproduct.h"
+#include "shop/look/psexposablepropertygrouplistmodel.h"
+#include "shop/look/pscustomizationpage.h"
 #include "editor/rendermodule.h"
 #include "support/generationrun.h"
 #include "support/standinprogram.h"
@@ -295,6 +298,7 @@ private slots:
     void backOfficeLoginKeepsThePasswordOutOfAddresses();
     void styleSheetsWithoutComponentOpenTheProductPage();
 
+    void styleSheetsStoredThenGenerated();
     void siteProperties_data();
     void siteProperties();
     void stockSavesEachChangedPageOnce();
@@ -734,14 +738,70 @@ void tst_MainWindowPublishing::styleSheetsWithoutComponentOpenTheProductPage()
         auto *customization = qobject_cast<PSCustomizationDialog *>(dialog);
         if (!customization)
             return false;
-        kind = customization->currentKind();
-        layout = customization->layoutName();
+        kind = PSCustomizationDialog::tabComponentTypes(customization->currentIndex());
+        layout = customization->findChild<PSCustomizationPageProduct *>()->currentLayout();
         dialog->reject();
         return true;
     };
     window.editPrestaShopStyleSheets(-1);
     QTRY_COMPARE_WITH_TIMEOUT(kind, 3, 10000);
     QCOMPARE(layout, QString());
+}
+
+void tst_MainWindowPublishing::styleSheetsStoredThenGenerated()
+{
+    useWebSpace(Host::Custom);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    WebProject *project = WebProject::current();
+    PrestaShopSynchronizer::current()->setShopUrl(m_shopUrl);
+    // A site with its shop installed publishes the shop's look.
+    project->setShopInstallName(QStringLiteral("boutique"));
+    QImage picture(40, 30, QImage::Format_ARGB32);
+    picture.fill(Qt::green);
+    QVERIFY(QDir().mkpath(project->projectContext().imagesFolder()));
+    QVERIFY(picture.save(project->projectContext().imagesFolder() + "buy.png"));
+
+    DialogDriver driver;
+    driver.project = project;
+    bool edited = false;
+    driver.handler = [&](QDialog *dialog) {
+        auto *customization = qobject_cast<PSCustomizationDialog *>(dialog);
+        if (!customization)
+            return false;
+        PSCustomizationPage *cart = customization->page(1);
+        PSExposablePropertyGroupListModel *model = cart->model();
+        for (int g = 0; g < model->rowCount(); ++g) {
+            const QModelIndex group = model->index(g, 0);
+            for (int p = 0; p < model->rowCount(group); ++p) {
+                const QModelIndex value = model->index(p, 1, group);
+                const QString key = model->indexGroup(group)->name() + '_'
+                                    + model->indexProperty(value)->name();
+                if (key == "general_backgroundColor")
+                    model->setData(value, QColor(200, 10, 20));
+                else if (key == "buyButton_image")
+                    model->setData(value, QStringLiteral("buy.png"));
+            }
+        }
+        edited = true;
+        dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+        return true;
+    };
+    window.editPrestaShopStyleSheets(-1);
+    QTRY_VERIFY_WITH_TIMEOUT(edited, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
+
+    window.ui->actionTest_website->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
+    const QString output = siteRoot() + "$preview/";
+    const QString script = readAll(output + "zu-ps-style-customization.js");
+    QVERIFY2(script.contains("customCart[ 'general_backgroundColor' ] = 'rgb( 200, 10, 20 )';"),
+             qPrintable(script));
+    QVERIFY2(script.contains("customCart[ 'buyButton_image' ]"), qPrintable(script));
+    const QStringList published
+        = QDir(output + "ps-images").entryList({"*buy.png"}, QDir::Files);
+    QCOMPARE(published.size(), 1);
+    QVERIFY(script.contains("ps-images/" + published.first()));
 }
 
 void tst_MainWindowPublishing::siteProperties_data()

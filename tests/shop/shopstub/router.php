@@ -48,8 +48,28 @@ if (preg_match('#^/raw/(empty|emptyobject|number|array|text)$#', $path, $m)) {
     echo $bodies[$m[1]];
     exit;
 }
+// "/layoutshop" (or "/layoutshop-TAG", one shop per test) is the same shop
+// whose product layouts are named as a real shop's are: layout1, layout2 and
+// layout3.
+if (preg_match('#^/layoutshop(-[A-Za-z0-9]+)?/#', $path, $shop)) {
+    if (isset($_GET['q']) && strtolower($_GET['q']) === 'layouts') {
+        header('Content-Type: application/json');
+        echo json_encode(array('success' => true, 'messageId' => 0, 'message' => '',
+                               'data' => array('layout3', 'layout1', 'layout2')));
+        exit;
+    }
+    $path = '/shop/' . substr($path, strlen($shop[0]));
+}
+if (preg_match('#^/shop/zu/wrapper/(zuIntOrac|zuIntProduct)\.js$#', $path, $m)) {
+    header('Content-Type: application/javascript; charset=utf-8');
+    readfile(__DIR__ . '/wrapper/' . $m[1] . '.js');
+    exit;
+}
 if ($path === '/shop/zu/' || $path === '/shop/zu/index.php') {
     $service = strtolower(isset($_GET['service']) ? $_GET['service'] : '');
+    require_once __DIR__ . '/renderers.php';
+    if (renderer($service))
+        exit;
     $q = strtolower(isset($_GET['q']) ? $_GET['q'] : '');
     // A shop that is down, while the test's flag file exists.
     $fail = getenv('SHOP_STUB_FAIL');
