@@ -593,7 +593,7 @@ void tst_InspectorMarketPlace_general::shopSettings()
     watcher.setHandler([&](QWidget *dialog, const QString &description) {
         seen << description;
         if (auto *options = qobject_cast<UIMarketOptions *>(dialog)) {
-            auto *currency = options->findChild<QComboBox *>("cbCurrency");
+            auto *currency = options->findChild<QComboBox *>("cbUsedCurrency");
             currency->setCurrentIndex(currency->findData(QStringLiteral("GBP")));
             if (accept)
                 options->accept();
