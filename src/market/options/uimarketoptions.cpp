@@ -13,6 +13,7 @@
 #include "market/payments/typepaymentlistwidget.h"
 #include "model/site/webproject.h"
 #include "widgets/editors/trelmlinkdialog.h"
+#include "widgets/editors/trelmlinkwidget.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedgroupbutton.h"
 #include "widgets/styled/stylizedmessagebox.h"
@@ -40,8 +41,10 @@
 namespace {
 
 const int MandatoryRole = Qt::UserRole + 1;
-// The link kinds a sale condition may point to: files, pages and the web.
-const int SaleConditionLinkOptions = 0x2D;
+// The link kinds a sale condition may point to: files, pages and the web,
+// with their destination; the shop always needs a target, so "No link" is
+// not offered.
+const int SaleConditionLinkOptions = 0x2D | TrelmLinkWidget::LinkRequired;
 const QString CustomScriptPrefix = QStringLiteral("custom_script_");
 
 using Key = TypePayment_generic_Dialog::ParameterKey;

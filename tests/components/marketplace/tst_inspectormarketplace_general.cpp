@@ -595,6 +595,9 @@ void tst_InspectorMarketPlace_general::shopSettings()
         if (auto *options = qobject_cast<UIMarketOptions *>(dialog)) {
             auto *currency = options->findChild<QComboBox *>("cbUsedCurrency");
             currency->setCurrentIndex(currency->findData(QStringLiteral("GBP")));
+            // The shop needs an address for its order notices.
+            options->findChild<QLineEdit *>("leEmailMarketNotification")
+                ->setText(QStringLiteral("shop@example.com"));
             if (accept)
                 options->accept();
             else
