@@ -23,11 +23,14 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QTranslator>
 #include <QWebView>
 #include <QtTest>
 
 #include <functional>
 #include <memory>
+
+#include "testpaths.h"
 
 namespace {
 
@@ -189,6 +192,8 @@ private slots:
     void storedFormFields_data();
     void storedFormFields();
     void reAddedFieldIsNotMandatory();
+
+    void englishTexts();
 
 private:
     QTemporaryDir m_dir;
@@ -661,6 +666,33 @@ void TestUIMarketOptions::reAddedFieldIsNotMandatory()
     QCOMPARE(stored.list_form_fields,
              QStringList({"firstname", "lastname", "address", "phone", "email"}));
     QCOMPARE(stored.list_mandatory_form_fields, QStringList{"email"});
+}
+
+void TestUIMarketOptions::englishTexts()
+{
+    QTranslator english;
+    QVERIFY(english.load(QString::fromUtf8(TestPaths::DatasDir)
+                         + QStringLiteral("/languages/app_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    SettingsSite site([](MarketOptions &stored) {
+        stored.list_type_payment = QStringList{"paypal"};
+        stored.currency_code = QStringLiteral("RUB");
+    });
+    UIMarketOptions dialog;
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Shop settings"));
+    QStringList tabs;
+    for (int i = 0; i < dialog.ui.twPages->count(); ++i)
+        tabs << dialog.ui.twPages->tabText(i);
+    QCOMPARE(tabs, QStringList({"General", "Countries", "Shipping", "Taxes", "Order form",
+                                "Extra"}));
+    QCOMPARE(itemOfCode(dialog.ui.lwFormEntries, "firstname")->text(),
+             QStringLiteral("First name"));
+    QCOMPARE(dialog.ui.label_paypal_not_available_wit_currency->text(),
+             "PayPal does not take payments in " + MarketOptions::currencySymbol("RUB"));
+    QCOMPARE(dialog.findChild<StylizedButton *>("sbPCPriorityUp")->toolTip(),
+             QStringLiteral("Move the selected entry up"));
+    QCOMPARE(dialog.ui.lDefaultCountry->text(), QStringLiteral("Default country : None"));
 }
 
 QTEST_MAIN(TestUIMarketOptions)
