@@ -177,6 +177,7 @@ private slots:
     void paypalWarningFollowsTheChosenCurrency_data();
     void paypalWarningFollowsTheChosenCurrency();
     void tickingPaypalChecksTheChosenCurrency();
+    void pagseguroOnlyWithReals();
     void decimalSeparator_data();
     void decimalSeparator();
     void saleConditionLinkHasNoNoLink();
@@ -187,6 +188,8 @@ private slots:
     void preferredCountriesStayAlphabetical();
     void deleteKeyRemovesPriorityCountries();
     void defaultCountry();
+    void movingPriorityCountries_data();
+    void movingPriorityCountries();
 
     void defaultFormFields();
     void storedFormFields_data();
@@ -381,6 +384,25 @@ void TestUIMarketOptions::tickingPaypalChecksTheChosenCurrency()
     QVERIFY(!label->isVisible());
 }
 
+void TestUIMarketOptions::pagseguroOnlyWithReals()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.currency_code = QStringLiteral("BRL");
+        stored.list_type_payment = QStringList{"pagseguro", "check"};
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wGeneral);
+    TypePaymentListWidget *payments = dialog.ui.tplwTypesPayment;
+    QCOMPARE(dialog.acceptedPaymentTypes(), QStringList({"pagseguro", "check"}));
+    pick(dialog.ui.cbUsedCurrency, currencyIndex(dialog.ui.cbUsedCurrency, "USD"));
+    QVERIFY(!payments->isPaymentEnabled("pagseguro"));
+    QCOMPARE(dialog.acceptedPaymentTypes(), QStringList{"check"});
+    // Back to reals: offered again, but left for the user to tick.
+    pick(dialog.ui.cbUsedCurrency, currencyIndex(dialog.ui.cbUsedCurrency, "BRL"));
+    QVERIFY(payments->isPaymentEnabled("pagseguro"));
+    QCOMPARE(dialog.acceptedPaymentTypes(), QStringList{"check"});
+}
+
 void TestUIMarketOptions::decimalSeparator_data()
 {
     QTest::addColumn<QString>("stored");
@@ -573,6 +595,53 @@ void TestUIMarketOptions::defaultCountry()
     QTest::mouseClick(dialog.ui.pbResetDefaultCountry, Qt::LeftButton);
     QCOMPARE(dialog.ui.lDefaultCountry->text(), QStringLiteral("Default selected country : None"));
     QVERIFY(!dialog.ui.pbResetDefaultCountry->isEnabled());
+}
+
+void TestUIMarketOptions::movingPriorityCountries_data()
+{
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("last up") << QStringList{"CA"} << true << true
+                             << QStringList({"FR", "CA", "US"});
+    QTest::newRow("first down") << QStringList{"FR"} << false << true
+                                << QStringList({"US", "FR", "CA"});
+    QTest::newRow("first and last up") << QStringList({"FR", "CA"}) << true << false
+                                       << QStringList({"FR", "US", "CA"});
+    QTest::newRow("last down") << QStringList{"CA"} << false << false
+                               << QStringList({"FR", "US", "CA"});
+}
+
+void TestUIMarketOptions::movingPriorityCountries()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(bool, up);
+    QFETCH(bool, enabled);
+    QFETCH(QStringList, order);
+    SettingsSite site([](MarketOptions &stored) {
+        stored.priority_countries = QStringList{"FR", "US", "CA"};
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wPreferredCountries);
+    QListWidget *priority = dialog.ui.lwPCPriority;
+    selectCodes(priority, selected);
+    auto *button = dialog.findChild<StylizedButton *>(up ? "sbPCPriorityUp" : "sbPCPriorityDown");
+    QCOMPARE(button->isEnabled(), enabled);
+    if (enabled)
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        QMetaObject::invokeMethod(&dialog, up ? "onPCPriorityUp" : "onPCPriorityDown");
+    QCOMPARE(codesOf(priority), order);
+    QStringList stillSelected;
+    for (const QListWidgetItem *item : priority->selectedItems())
+        stillSelected << item->data(Qt::UserRole).toString();
+    stillSelected.sort();
+    selected.sort();
+    QCOMPARE(stillSelected, selected);
+    QVERIFY(dialog.saveOptions(QString()));
+    QCOMPARE(site.stored().priority_countries, order);
 }
 
 void TestUIMarketOptions::defaultFormFields()
