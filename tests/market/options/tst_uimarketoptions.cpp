@@ -3,6 +3,7 @@
 #include "help/helpwindow.h"
 #include "market/options/marketoptions.h"
 #include "market/options/uimarketoptions.h"
+#include "market/payments/typepayment_check_dialog.h"
 #include "market/payments/typepaymentlistwidget.h"
 #include "market/payments/typepaymentlistwidgetform.h"
 #include "model/site/projectcontext.h"
@@ -19,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -183,6 +185,9 @@ private slots:
     void saleConditionLinkHasNoNoLink();
     void prefixFieldRefusesOtherCharacters();
     void acceptingStoresTheGeneralPage();
+    void incompletePaymentIsEditedFirst_data();
+    void incompletePaymentIsEditedFirst();
+    void failedWriteKeepsTheDialogOpen();
 
     void addingCountries();
     void preferredCountriesStayAlphabetical();
@@ -509,6 +514,56 @@ void TestUIMarketOptions::acceptingStoresTheGeneralPage()
     QVERIFY(!dialog.saveOptions(QString()));
     QCOMPARE(watcher.seen().size(), 1);
     QCOMPARE(site.stored().email_market_notification, QStringLiteral("orders@example.com"));
+}
+
+void TestUIMarketOptions::incompletePaymentIsEditedFirst_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("cancelled") << QString();
+    QTest::newRow("filled in") << "1 Market Street";
+}
+
+void TestUIMarketOptions::incompletePaymentIsEditedFirst()
+{
+    QFETCH(QString, address);
+    SettingsSite site([](MarketOptions &stored) {
+        stored.list_type_payment = QStringList{"check"};
+    });
+    UIMarketOptions dialog;
+    ModalDialogWatcher watcher;
+    watcher.setHandler([&](QWidget *shown, const QString &) {
+        if (auto *cheque = qobject_cast<TypePayment_Check_Dialog *>(shown)) {
+            if (address.isEmpty())
+                return false;
+            cheque->findChild<QPlainTextEdit *>("pteSellerAddress")->setPlainText(address);
+            cheque->accept();
+            return true;
+        }
+        return ModalDialogWatcher::clickButton(shown, "OK");
+    });
+    QCOMPARE(dialog.saveOptions(QString()), !address.isEmpty());
+    // The missing address was named, then the cheque's own dialog opened.
+    QCOMPARE(watcher.seen().size(), 2);
+    QVERIFY(watcher.seen().at(1).startsWith("TypePayment_Check_Dialog"));
+    QCOMPARE(site.stored().seller_address, address);
+}
+
+void TestUIMarketOptions::failedWriteKeepsTheDialogOpen()
+{
+    SettingsSite site;
+    UIMarketOptions dialog;
+    // A folder where the file was: no user can write the settings there.
+    const QString path = MarketOptions::settingsFilePath(&site.project);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *shown, const QString &) {
+        return ModalDialogWatcher::clickButton(shown, "OK");
+    });
+    dialog.ui.dbbButtons->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(watcher.seen().size(), 1);
+    QVERIFY(watcher.seen().first().contains("The shop settings could not be saved."));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
 }
 
 void TestUIMarketOptions::addingCountries()
