@@ -3,6 +3,7 @@
 #include "app/dialogs/languagesupport.h"
 #include "app/settings/applicationsettings.h"
 #include "app/settings/helplauncher.h"
+#include "app/shell/widgetlayouthelpers.h"
 #include "core/foundation/gui_validationutils.h"
 #include "market/options/tabtaxes.h"
 #include "market/payments/typepayment_check_dialog.h"
@@ -174,11 +175,8 @@ UIMarketOptions::UIMarketOptions(QWidget *parent)
     ui.pbLoadDefault->setEnabled(QFileInfo::exists(defaultSettingsFilePath()));
     loadOptions(QString());
 
-    QFont extraFont = ui.gbExtraShipping->font();
-    extraFont.setPixelSize(11);
-    extraFont.setBold(false);
-    ui.gbExtraShipping->setFont(extraFont);
-    setFixedSize(size());
+    setWidgetFontPixelSize(ui.gbExtraShipping, 11, false);
+    fixWidgetSize(this);
 }
 
 UIMarketOptions::~UIMarketOptions() = default;
