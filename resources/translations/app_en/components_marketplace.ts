@@ -151,23 +151,4 @@
             <translation>Next product</translation>
         </message>
     </context>
-    <context>
-        <name>UIMarketOptions</name>
-        <message>
-            <source>Market Settings</source>
-            <translation>Shop settings</translation>
-        </message>
-        <message>
-            <source>Currency</source>
-            <translation>Currency</translation>
-        </message>
-        <message>
-            <source>Weight unit</source>
-            <translation>Weight unit</translation>
-        </message>
-        <message>
-            <source>The shop settings could not be saved.</source>
-            <translation>The shop settings could not be saved.</translation>
-        </message>
-    </context>
 </TS>

@@ -34,6 +34,266 @@
     <context>
         <name>UIMarketOptions</name>
         <message>
+            <source>Market Options</source>
+            <translation>Shop settings</translation>
+        </message>
+        <message>
+            <source>Define payment list you accept on your site</source>
+            <translation>Payment types your site accepts</translation>
+        </message>
+        <message>
+            <source>Notification email address</source>
+            <translation>Notification e-mail address</translation>
+        </message>
+        <message>
+            <source>Send copy to buyer</source>
+            <translation>Send a copy to the buyer</translation>
+        </message>
+        <message>
+            <source>You can define a link to your sale condition</source>
+            <translation>You can link your terms of sale</translation>
+        </message>
+        <message>
+            <source>Edit sale condition link</source>
+            <translation>Edit the terms of sale link</translation>
+        </message>
+        <message>
+            <source>Used currency:</source>
+            <translation>Currency:</translation>
+        </message>
+        <message>
+            <source>Decimal separator</source>
+            <translation>Decimal separator</translation>
+        </message>
+        <message>
+            <source>Command number prefix</source>
+            <translation>Order number prefix</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>Article can be pick up in store</source>
+            <translation>Products can be picked up in store</translation>
+        </message>
+        <message>
+            <source>Choose countries list for payment</source>
+            <translation>Countries the shop sells to</translation>
+        </message>
+        <message>
+            <source>Top level list countries</source>
+            <translation>Countries listed first</translation>
+        </message>
+        <message>
+            <source>Set as default selected country</source>
+            <translation>Set as the default country</translation>
+        </message>
+        <message>
+            <source>Reset the default country</source>
+            <translation>Reset the default country</translation>
+        </message>
+        <message>
+            <source>Preferred Countries</source>
+            <translation>Countries</translation>
+        </message>
+        <message>
+            <source>Computation per price</source>
+            <translation>Computed by price</translation>
+        </message>
+        <message>
+            <source>Computation per weight</source>
+            <translation>Computed by weight</translation>
+        </message>
+        <message>
+            <source>Progressive shipping computation</source>
+            <translation>Progressive shipping</translation>
+        </message>
+        <message>
+            <source>Extra shipping per country</source>
+            <translation>Extra shipping per country</translation>
+        </message>
+        <message>
+            <source>Edit Shipping</source>
+            <translation>Edit shipping</translation>
+        </message>
+        <message>
+            <source>Weight unit:</source>
+            <translation>Weight unit:</translation>
+        </message>
+        <message>
+            <source>Shipping</source>
+            <translation>Shipping</translation>
+        </message>
+        <message>
+            <source>Define fields included in your payment form</source>
+            <translation>Fields of your order form</translation>
+        </message>
+        <message>
+            <source>Field is mandatory</source>
+            <translation>Field is mandatory</translation>
+        </message>
+        <message>
+            <source>Payment Form</source>
+            <translation>Order form</translation>
+        </message>
+        <message>
+            <source>Use promotional codes</source>
+            <translation>Use promotional codes</translation>
+        </message>
+        <message>
+            <source>Edit promotional codes</source>
+            <translation>Edit promotional codes</translation>
+        </message>
+        <message>
+            <source>Use custom payment form</source>
+            <translation>Use a custom order form</translation>
+        </message>
+        <message>
+            <source>Edit payment form</source>
+            <translation>Edit the order form</translation>
+        </message>
+        <message>
+            <source>Extra</source>
+            <translation>Extra</translation>
+        </message>
+        <message>
+            <source>Save as default</source>
+            <translation>Save as default</translation>
+        </message>
+        <message>
+            <source>Load from default</source>
+            <translation>Load the defaults</translation>
+        </message>
+        <message>
+            <source>Taxes</source>
+            <translation>Taxes</translation>
+        </message>
+        <message>
+            <source>Move up selected element</source>
+            <translation>Move the selected entry up</translation>
+        </message>
+        <message>
+            <source>Move down selected element</source>
+            <translation>Move the selected entry down</translation>
+        </message>
+        <message>
+            <source>Add a new element</source>
+            <translation>Add</translation>
+        </message>
+        <message>
+            <source>Edit selected element</source>
+            <translation>Edit the selected entry</translation>
+        </message>
+        <message>
+            <source>Remove selected element</source>
+            <translation>Remove the selected entries</translation>
+        </message>
+        <message>
+            <source>Add a new shipping price</source>
+            <translation>Add a shipping step by price</translation>
+        </message>
+        <message>
+            <source>Add a new shipping weight</source>
+            <translation>Add a shipping step by weight</translation>
+        </message>
+        <message>
+            <source>price</source>
+            <translation>price</translation>
+        </message>
+        <message>
+            <source>weight</source>
+            <translation>weight</translation>
+        </message>
+        <message>
+            <source>Kilogram</source>
+            <translation>Kilogram</translation>
+        </message>
+        <message>
+            <source>Pound</source>
+            <translation>Pound</translation>
+        </message>
+        <message>
+            <source>Paypal Payment is not available for currency %1</source>
+            <translation>PayPal does not take payments in %1</translation>
+        </message>
+        <message>
+            <source>None</source>
+            <translation>None</translation>
+        </message>
+        <message>
+            <source>Default selected country</source>
+            <translation>Default country</translation>
+        </message>
+        <message>
+            <source>firstname</source>
+            <translation>First name</translation>
+        </message>
+        <message>
+            <source>lastname</source>
+            <translation>Last name</translation>
+        </message>
+        <message>
+            <source>company</source>
+            <translation>Company</translation>
+        </message>
+        <message>
+            <source>tva</source>
+            <translation>VAT number</translation>
+        </message>
+        <message>
+            <source>fiscal_code</source>
+            <translation>Tax code</translation>
+        </message>
+        <message>
+            <source>address</source>
+            <translation>Address</translation>
+        </message>
+        <message>
+            <source>phone</source>
+            <translation>Phone</translation>
+        </message>
+        <message>
+            <source>mobile_phone</source>
+            <translation>Mobile phone</translation>
+        </message>
+        <message>
+            <source>fax</source>
+            <translation>Fax</translation>
+        </message>
+        <message>
+            <source>email</source>
+            <translation>E-mail</translation>
+        </message>
+        <message>
+            <source>comment</source>
+            <translation>Comment</translation>
+        </message>
+        <message>
+            <source>Paypal...</source>
+            <translation>PayPal</translation>
+        </message>
+        <message>
+            <source>It's not possible to use promotional codes with paypal native cart.</source>
+            <translation>Promotional codes cannot be used with PayPal's own cart.</translation>
+        </message>
+        <message>
+            <source>Do not use paypal native cart or do not use promotional codes.</source>
+            <translation>Turn off PayPal's own cart or the promotional codes.</translation>
+        </message>
+        <message>
+            <source>The command number prefix is not valid.</source>
+            <translation>The order number prefix is not valid.</translation>
+        </message>
+        <message>
+            <source>Please fill correctly the command number prefix, length has to be between 3 and 10.</source>
+            <translation>The order number prefix takes 3 to 10 lower-case letters, digits, "-" or "_".</translation>
+        </message>
+        <message>
+            <source>The shop settings could not be saved.</source>
+            <translation>The shop settings could not be saved.</translation>
+        </message>
+        <message>
             <source>Australian Dollar</source>
             <translation>Australian dollar</translation>
         </message>

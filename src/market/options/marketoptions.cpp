@@ -156,6 +156,16 @@ bool MarketOptions::save()
     return shared.saveToFile(shared.mFilePath, FileTag);
 }
 
+bool MarketOptions::readFrom(const QString &path)
+{
+    return loadFromFile(path, FileTag);
+}
+
+bool MarketOptions::writeTo(const QString &path) const
+{
+    return saveToFile(path, FileTag);
+}
+
 QString MarketOptions::settingsFilePath(const WebProject *project)
 {
     // A site without a folder has no settings file; the bare name would be

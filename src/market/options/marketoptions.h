@@ -49,6 +49,10 @@ public:
     // The site's "market_settings.xml"; empty for null or a site without a
     // folder.
     static QString settingsFilePath(const WebProject *project);
+    // A settings file outside any site, such as the user's defaults; the
+    // shared instance is not involved.
+    bool readFrom(const QString &path);
+    bool writeTo(const QString &path) const;
 
     // The currencies PayPal takes, in PayPal's order (one code stands twice).
     static QStringList paypalCurrencies();

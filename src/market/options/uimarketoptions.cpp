@@ -1,51 +1,866 @@
 #include "market/options/uimarketoptions.h"
 
-#include "market/options/marketoptions.h"
+#include "app/dialogs/languagesupport.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/helplauncher.h"
+#include "app/shell/widgetlayouthelpers.h"
+#include "core/foundation/gui_validationutils.h"
+#include "market/options/tabtaxes.h"
+#include "market/payments/typepayment_check_dialog.h"
+#include "market/payments/typepayment_pagseguro_dialog.h"
+#include "market/payments/typepayment_paypal_dialog.h"
+#include "market/payments/typepayment_script_dialog.h"
+#include "market/payments/typepayment_wire_dialog.h"
+#include "market/payments/typepaymentlistwidget.h"
+#include "model/site/webproject.h"
+#include "widgets/editors/trelmlinkdialog.h"
+#include "widgets/editors/trelmlinkwidget.h"
+#include "widgets/styled/stylizedbutton.h"
+#include "widgets/styled/stylizedgroupbutton.h"
+#include "widgets/styled/stylizedmessagebox.h"
+#include "widgets/styled/widgethelpers.h"
 
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QMessageBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStackedWidget>
+#include <QTabWidget>
+
+#include <memory>
+
+namespace {
+
+const int MandatoryRole = Qt::UserRole + 1;
+// The link kinds a sale condition may point to: files, pages and the web,
+// with their destination; the shop always needs a target, so "No link" is
+// not offered.
+const int SaleConditionLinkOptions = 0x2D | TrelmLinkWidget::LinkRequired;
+const QString CustomScriptPrefix = QStringLiteral("custom_script_");
+
+using Key = TypePayment_generic_Dialog::ParameterKey;
+
+StylizedButton *listButton(StylizedGroupButton *group, const QString &icon,
+                           const QString &toolTip)
+{
+    auto *button = new StylizedButton(group);
+    setEmbossedButtonIcon(button, QPixmap(icon));
+    button->setToolTip(toolTip);
+    group->addButton(button);
+    return button;
+}
+
+ProgressiveValuePairList parseSteps(const QStringList &entries)
+{
+    ProgressiveValuePairList steps;
+    for (const QString &entry : entries) {
+        const QStringList parts = entry.split(QLatin1Char('='));
+        if (parts.size() == 2)
+            steps.append(qMakePair(parts.at(0).toDouble(), parts.at(1).toDouble()));
+    }
+    return steps;
+}
+
+} // namespace
 
 UIMarketOptions::UIMarketOptions(QWidget *parent)
     : QDialog(parent)
-    , mCurrency(new QComboBox(this))
-    , mWeightUnit(new QComboBox(this))
+    , mCurrentLanguage(LanguageSupport::currentLanguage())
 {
-    setWindowTitle(tr("Market Settings"));
-    mCurrency->setObjectName(QStringLiteral("cbCurrency"));
-    mWeightUnit->setObjectName(QStringLiteral("cbWeightUnit"));
-    MarketOptions *options = MarketOptions::options(nullptr);
-    QStringList codes = MarketOptions::paypalCurrencies() + MarketOptions::otherCurrencies();
-    codes.removeDuplicates();
-    for (const QString &code : qAsConst(codes))
-        mCurrency->addItem(MarketOptions::currencyName(code), code);
-    mCurrency->setCurrentIndex(mCurrency->findData(options->currencyCode()));
-    mWeightUnit->addItem(MarketOptions::weightUnitText(0), 0);
-    mWeightUnit->addItem(MarketOptions::weightUnitText(1), 1);
-    mWeightUnit->setCurrentIndex(options->weight_type == 1 ? 1 : 0);
+    ui.setupUi(this);
+    ui.tplwTypesPayment->setMarketOptions(&mOptions, &mPaymentData);
 
-    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("buttonBox"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &UIMarketOptions::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &UIMarketOptions::reject);
-    auto *layout = new QFormLayout(this);
-    layout->addRow(tr("Currency"), mCurrency);
-    layout->addRow(tr("Weight unit"), mWeightUnit);
-    layout->addRow(buttons);
+    auto *prefixValidator = new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[a-z0-9_-]{3,10}")), this);
+    ui.leCommandNumberPrefix->setValidator(prefixValidator);
+
+    auto *taxes = new TabTaxes(&mOptions, this);
+    taxes->setObjectName(QStringLiteral("wTaxes"));
+    ui.twPages->insertTab(ui.twPages->indexOf(ui.wShipping) + 1, taxes, tr("Taxes"));
+
+    setEmbossedButtonIcon(ui.pbEditShipping, QPixmap(QStringLiteral(":/normal_mac_icones/edit.png")));
+    setEmbossedButtonIcon(ui.pbResetDefaultCountry,
+                          QPixmap(QStringLiteral(":/normal_mac_icones/minus.png")));
+
+    const QString upTip = tr("Move up selected element");
+    const QString downTip = tr("Move down selected element");
+    const QString addTip = tr("Add a new element");
+    const QString editTip = tr("Edit selected element");
+    const QString removeTip = tr("Remove selected element");
+
+    bgGroupShipping = new QButtonGroup(ui.gbShipping);
+    bgGroupShipping->addButton(ui.rbShippingPrice, 1);
+    bgGroupShipping->addButton(ui.rbShippingWeight, 2);
+
+    ProgressiveValuesEditor::Settings priceSettings = ui.pveShippingPrice->settings();
+    priceSettings.useDefaultToolTips = false;
+    priceSettings.addToolTip = tr("Add a new shipping price");
+    priceSettings.editToolTip = editTip;
+    priceSettings.removeToolTip = removeTip;
+    priceSettings.thresholdLabel = tr("price");
+    ui.pveShippingPrice->setSettings(priceSettings);
+    ProgressiveValuesEditor::Settings weightSettings = ui.pveShippingWeight->settings();
+    weightSettings.useDefaultToolTips = false;
+    weightSettings.addToolTip = tr("Add a new shipping weight");
+    weightSettings.editToolTip = editTip;
+    weightSettings.removeToolTip = removeTip;
+    weightSettings.thresholdLabel = tr("weight");
+    ui.pveShippingWeight->setSettings(weightSettings);
+
+    const QString right = QStringLiteral(":/normal_mac_icones/right.png");
+    const QString left = QStringLiteral(":/normal_mac_icones/left.png");
+    sbPCPriorityAdd = listButton(ui.sgbPCPriority, right, addTip);
+    sbPCPriorityRemove = listButton(ui.sgbPCPriority, left, removeTip);
+    sbPCPriorityUp = listButton(ui.sgbPCPriorityRight, QStringLiteral(":/normal_mac_icones/up.png"),
+                                upTip);
+    sbPCPriorityDown = listButton(ui.sgbPCPriorityRight,
+                                  QStringLiteral(":/normal_mac_icones/down.png"), downTip);
+    sbPCPreferredAdd = listButton(ui.sgbPCPreferred, right, addTip);
+    sbPCPreferredRemove = listButton(ui.sgbPCPreferred, left, removeTip);
+    sbFormEntryAdd = listButton(ui.sgbFormEntries, right, addTip);
+    sbFormEntryRemove = listButton(ui.sgbFormEntries, left, removeTip);
+    sbPCPriorityAdd->setObjectName(QStringLiteral("sbPCPriorityAdd"));
+    sbPCPriorityRemove->setObjectName(QStringLiteral("sbPCPriorityRemove"));
+    sbPCPriorityUp->setObjectName(QStringLiteral("sbPCPriorityUp"));
+    sbPCPriorityDown->setObjectName(QStringLiteral("sbPCPriorityDown"));
+    sbPCPreferredAdd->setObjectName(QStringLiteral("sbPCPreferredAdd"));
+    sbPCPreferredRemove->setObjectName(QStringLiteral("sbPCPreferredRemove"));
+    sbFormEntryAdd->setObjectName(QStringLiteral("sbFormEntryAdd"));
+    sbFormEntryRemove->setObjectName(QStringLiteral("sbFormEntryRemove"));
+    for (StylizedGroupButton *group : {ui.sgbPCPriority, ui.sgbPCPriorityRight, ui.sgbPCPreferred,
+                                       ui.sgbFormEntries})
+        group->setOrientation(Qt::Vertical);
+
+    connect(bgGroupShipping, &QButtonGroup::idClicked, this,
+            &UIMarketOptions::bgGroupShipping_buttonClicked);
+    const auto currencyChanged = QOverload<int>::of(&QComboBox::currentIndexChanged);
+    connect(ui.cbUsedCurrency, currencyChanged, this, &UIMarketOptions::refreshShipping);
+    connect(ui.cbUsedCurrency, currencyChanged, this, &UIMarketOptions::refreshShippingPrice);
+    connect(ui.cbUsedCurrency, currencyChanged, this, &UIMarketOptions::refreshShippingWeight);
+    connect(ui.cbWeightType, currencyChanged, this, &UIMarketOptions::refreshShipping);
+    connect(ui.cbWeightType, currencyChanged, this, &UIMarketOptions::refreshShippingWeight);
+    connect(sbPCPriorityAdd, &QAbstractButton::clicked, this, &UIMarketOptions::onPCPriorityAdd);
+    connect(sbPCPriorityRemove, &QAbstractButton::clicked, this,
+            &UIMarketOptions::onPCPriorityRemove);
+    connect(sbPCPriorityUp, &QAbstractButton::clicked, this, &UIMarketOptions::onPCPriorityUp);
+    connect(sbPCPriorityDown, &QAbstractButton::clicked, this, &UIMarketOptions::onPCPriorityDown);
+    connect(sbPCPreferredAdd, &QAbstractButton::clicked, this, &UIMarketOptions::onPCPreferredAdd);
+    connect(sbPCPreferredRemove, &QAbstractButton::clicked, this,
+            &UIMarketOptions::onPCPreferredRemove);
+    connect(sbFormEntryAdd, &QAbstractButton::clicked, this, &UIMarketOptions::onFormEntryAdd);
+    connect(sbFormEntryRemove, &QAbstractButton::clicked, this,
+            &UIMarketOptions::onFormEntryRemove);
+    connect(ui.lwPCPriority, &QListWidget::itemSelectionChanged, this,
+            &UIMarketOptions::lwPCPriority_lwPCPreferred_itemSelectionChanged);
+    connect(ui.lwPCPreferred, &QListWidget::itemSelectionChanged, this,
+            &UIMarketOptions::lwPCPriority_lwPCPreferred_itemSelectionChanged);
+
+    fillCurrencies();
+
+    installDeleteShortcuts(ui.lwPCPriority, this, SLOT(onPCPriorityRemove()), nullptr,
+                           Qt::WidgetShortcut);
+    installDeleteShortcuts(ui.lwPCPreferred, this, SLOT(onPCPreferredRemove()), nullptr,
+                           Qt::WidgetShortcut);
+
+    ui.pbLoadDefault->setEnabled(QFileInfo::exists(defaultSettingsFilePath()));
+    loadOptions(QString());
+
+    setWidgetFontPixelSize(ui.gbExtraShipping, 11, false);
+    fixWidgetSize(this);
 }
 
 UIMarketOptions::~UIMarketOptions() = default;
 
+QString UIMarketOptions::defaultSettingsFilePath()
+{
+    return QDir(ApplicationSettings::instance().dataFolder())
+        .filePath(QStringLiteral("market_settings.xml"));
+}
+
+QString UIMarketOptions::currencyItemText(const QString &code) const
+{
+    return mCurrencyNames.value(code, MarketOptions::currencyName(code))
+           + QStringLiteral(" (%1)").arg(code);
+}
+
+void UIMarketOptions::fillCurrencies()
+{
+    QComboBox *currencies = ui.cbUsedCurrency;
+    const QStringList codes = MarketOptions::paypalCurrencies() + MarketOptions::otherCurrencies();
+    for (const QString &code : codes) {
+        if (!mCurrencyNames.contains(code))
+            mCurrencyNames.insert(code, MarketOptions::currencyName(code));
+    }
+    for (auto it = mCurrencyNames.cbegin(); it != mCurrencyNames.cend(); ++it)
+        currencies->addItem(currencyItemText(it.key()), it.key());
+    currencies->model()->sort(0, Qt::AscendingOrder);
+    // The line between the usual currencies and the full list stands for
+    // the euro.
+    currencies->insertItem(0, QStringLiteral("-----------"), QStringLiteral("EUR"));
+    for (const QString &code :
+         {QStringLiteral("BRL"), QStringLiteral("USD"), QStringLiteral("EUR")})
+        currencies->insertItem(0, currencyItemText(code), code);
+    // Only the user's own choice reaches the PayPal warning.
+    connect(currencies, QOverload<int>::of(&QComboBox::activated), this,
+            &UIMarketOptions::onCurrencyChange);
+}
+
+bool UIMarketOptions::loadOptions(const QString &fileName)
+{
+    bool loaded = true;
+    if (fileName.isEmpty()) {
+        WebProject *project = WebProject::current();
+        MarketOptions::load(project);
+        mOptions = *MarketOptions::options(project);
+    } else {
+        MarketOptions options;
+        loaded = options.readFrom(fileName);
+        if (loaded)
+            mOptions = options;
+    }
+    initGlobal();
+    refreshGlobal();
+    return loaded;
+}
+
+void UIMarketOptions::initGlobal()
+{
+    initGeneral();
+    for (int i = 0; i < ui.twPages->count(); ++i) {
+        if (auto *page = qobject_cast<UIMarketOptionsTab *>(ui.twPages->widget(i)))
+            page->init();
+    }
+    initShipping();
+    initShippingPrice();
+    initShippingWeight();
+    initPCAll();
+    initForm();
+}
+
+void UIMarketOptions::refreshGlobal()
+{
+    for (int i = 0; i < ui.twPages->count(); ++i) {
+        if (auto *page = qobject_cast<UIMarketOptionsTab *>(ui.twPages->widget(i)))
+            page->refresh();
+    }
+    refreshGeneral();
+    refreshShipping();
+    refreshShippingPrice();
+    refreshShippingWeight();
+    refreshPCAll();
+    refreshPCPriority();
+    refreshPCPreferred();
+    refreshForm();
+    refreshExtra();
+    // No list has a selection after a load.
+    for (int which : {0, 1, 2}) {
+        if (QWidget *button = ui.tplwTypesPayment->button(which))
+            button->setEnabled(false);
+    }
+    for (QWidget *button : std::initializer_list<QWidget *>{
+             ui.pbEditShipping, ui.pbDefaultCountry, sbPCPriorityAdd, sbPCPreferredAdd,
+             sbPCPriorityRemove, sbPCPriorityUp, sbPCPriorityDown, sbPCPreferredRemove,
+             sbFormEntryAdd, sbFormEntryRemove})
+        button->setEnabled(false);
+}
+
+// General
+
+void UIMarketOptions::initGeneral()
+{
+    ui.cbWeightType->clear();
+    ui.cbWeightType->addItem(tr("Kilogram"), 0);
+    ui.cbWeightType->addItem(tr("Pound"), 1);
+    ui.lSaleConditionLinkInfos->clear();
+    ui.cbCurrencyDecimalSymbol->clear();
+    ui.cbCurrencyDecimalSymbol->addItem(QStringLiteral("."), QStringLiteral("."));
+    ui.cbCurrencyDecimalSymbol->addItem(QStringLiteral(","), QStringLiteral(","));
+    const int symbol = ui.cbCurrencyDecimalSymbol->findData(mOptions.currency_decimal_symbol,
+                                                            Qt::UserRole, Qt::MatchExactly
+                                                                              | Qt::MatchCaseSensitive);
+    if (symbol >= 0)
+        ui.cbCurrencyDecimalSymbol->setCurrentIndex(symbol);
+    ui.leCommandNumberPrefix->setText(mOptions.prefix_order_number);
+}
+
+void UIMarketOptions::refreshGeneral()
+{
+    mPaymentData.insert(Key::SellerAddressKey, mOptions.seller_address);
+    mPaymentData.insert(Key::BankAccountInformationsKey, mOptions.bank_account_informations);
+    mPaymentData.insert(Key::EmailPaypalAccountKey, mOptions.email_paypal_account);
+    mPaymentData.insert(Key::UseNativePaypalCartKey, mOptions.use_native_paypal_cart);
+    mPaymentData.insert(Key::PagseguroEmailKey, mOptions.pagseguro_email);
+    mPaymentData.insert(Key::PagseguroSecurityTokenKey, mOptions.pagseguro_security_token.text());
+
+    ui.cb_pick_up_in_store->setChecked(mOptions.order_can_be_pick_up_in_store);
+    ui.leEmailMarketNotification->setText(mOptions.email_market_notification);
+    ui.cbCopyToBuyer->setChecked(mOptions.send_copy_email_to_buyer);
+    ui.cbUsedCurrency->setCurrentIndex(ui.cbUsedCurrency->findData(mOptions.currencyCode()));
+    ui.cbWeightType->setCurrentIndex(ui.cbWeightType->findData(mOptions.weight_type));
+
+    ui.tplwTypesPayment->resetItems();
+    int row = 0;
+    for (const QString &id : qAsConst(mOptions.list_type_payment)) {
+        ui.tplwTypesPayment->setAccepted(id, true);
+        // An id the list does not know takes no row.
+        if (!ui.tplwTypesPayment->isAccepted(id))
+            continue;
+        ui.tplwTypesPayment->setPaymentPosition(id, row++);
+    }
+    ui.lSaleConditionLinkInfos->setText(
+        mOptions.link_sale_condition.description(WebProject::current(), false));
+    updatePaypalCurrencyWarning(mOptions.currencyCode());
+    updatePagSeguroAvailability();
+}
+
+void UIMarketOptions::on_cbUsedCurrency_currentIndexChanged(int)
+{
+    updatePagSeguroAvailability();
+}
+
+void UIMarketOptions::onCurrencyChange(int index)
+{
+    updatePaypalCurrencyWarning(ui.cbUsedCurrency->itemData(index).toString());
+}
+
+void UIMarketOptions::on_tplwTypesPayment_paymentChanged()
+{
+    // The currency chosen in the list, accepted or not, is the one the shop
+    // is about to take.
+    updatePaypalCurrencyWarning(ui.cbUsedCurrency->currentData().toString());
+}
+
+void UIMarketOptions::updatePagSeguroAvailability()
+{
+    const QString code = ui.cbUsedCurrency->currentData().toString();
+    const QString pagseguro = QStringLiteral("pagseguro");
+    ui.tplwTypesPayment->setPaymentEnabled(pagseguro,
+                                           code.toUpper() == QLatin1String("BRL"));
+    if (!ui.tplwTypesPayment->isPaymentEnabled(pagseguro))
+        ui.tplwTypesPayment->setAccepted(pagseguro, false);
+}
+
+void UIMarketOptions::updatePaypalCurrencyWarning(const QString &code)
+{
+    QLabel *warning = ui.label_paypal_not_available_wit_currency;
+    warning->hide();
+    if (!code.isEmpty() && acceptedPaymentTypes().contains(QLatin1String("paypal"))
+        && !MarketOptions::paypalCurrencies().contains(code)) {
+        warning->setText(tr("Paypal Payment is not available for currency %1")
+                             .arg(MarketOptions::currencySymbol(code)));
+        warning->show();
+    }
+    ui.tplwTypesPayment->updateButtonsState();
+}
+
+void UIMarketOptions::on_pbEditSaleConditionLink_clicked()
+{
+    TrelmLinkDialog dialog(this, mOptions.link_sale_condition, SaleConditionLinkOptions);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    mOptions.link_sale_condition = dialog.link;
+    ui.lSaleConditionLinkInfos->setText(
+        mOptions.link_sale_condition.description(WebProject::current(), false));
+}
+
+QString UIMarketOptions::selectedCurrencyFormat() const
+{
+    return MarketOptions::currencySymbol(ui.cbUsedCurrency->currentData().toString());
+}
+
+QStringList UIMarketOptions::acceptedPaymentTypes() const
+{
+    return ui.tplwTypesPayment->acceptedPayments();
+}
+
+// Shipping: the stored steps and modes are shown; editing them is not
+// offered yet, so acceptance keeps them as stored.
+
+void UIMarketOptions::initShipping()
+{
+    QAbstractButton *mode = bgGroupShipping->button(mOptions.shipping_mode == 2 ? 2 : 1);
+    mode->setChecked(true);
+    ui.gbShipping->setChecked(mOptions.use_progressive_shipping);
+    ui.gbExtraShipping->setChecked(mOptions.use_extra_shipping);
+}
+
+void UIMarketOptions::refreshShipping()
+{
+    ui.swShipping->setCurrentIndex(bgGroupShipping->checkedId() == 2 ? 1 : 0);
+}
+
+void UIMarketOptions::initShippingPrice()
+{
+    ui.pveShippingPrice->setValues(parseSteps(mOptions.shipping_price));
+}
+
+void UIMarketOptions::refreshShippingPrice() {}
+
+void UIMarketOptions::initShippingWeight()
+{
+    ui.pveShippingWeight->setValues(parseSteps(mOptions.shipping_weight));
+}
+
+void UIMarketOptions::refreshShippingWeight() {}
+
+void UIMarketOptions::bgGroupShipping_buttonClicked(int)
+{
+    refreshShipping();
+}
+
+// Extra: shown as stored and kept as stored on acceptance.
+
+void UIMarketOptions::refreshExtra()
+{
+    ui.gb_promo_codes->setChecked(mOptions.use_promo_codes);
+    ui.gbUseCustomPaymentForm->setChecked(mOptions.use_custom_payment_form_script);
+    mPromotionalCodes = mOptions.list_promotional_codes;
+}
+
+// Countries
+
+QString UIMarketOptions::countryName(const QString &code) const
+{
+    return LanguageSupport::countryName(code, mCurrentLanguage);
+}
+
+void UIMarketOptions::fillCountryList(QListWidget *list, const QStringList &codes)
+{
+    list->clear();
+    for (const QString &code : codes) {
+        auto *item = new QListWidgetItem(countryName(code), list);
+        item->setData(Qt::UserRole, code);
+    }
+}
+
+void UIMarketOptions::initPCAll()
+{
+    fillCountryList(ui.lwPCAll, LanguageSupport::countryCodes());
+}
+
+void UIMarketOptions::refreshPCAll()
+{
+    const QString &code = mOptions.default_selected_country;
+    const QString country =
+        code.isEmpty() ? tr("None") : QStringLiteral("<b>%1</b>").arg(countryName(code));
+    ui.lDefaultCountry->setText(tr("Default selected country") + QStringLiteral(" : ") + country);
+    ui.pbResetDefaultCountry->setEnabled(!code.isEmpty());
+}
+
+void UIMarketOptions::refreshCountryPages()
+{
+    refreshShipping();
+    for (int i = 0; i < ui.twPages->count(); ++i) {
+        if (auto *taxes = qobject_cast<TabTaxes *>(ui.twPages->widget(i))) {
+            taxes->refresh();
+            break;
+        }
+    }
+}
+
+void UIMarketOptions::refreshPCPriority()
+{
+    {
+        const QSignalBlocker blocker(ui.lwPCPriority);
+        fillCountryList(ui.lwPCPriority, mOptions.priority_countries);
+    }
+    refreshCountryPages();
+}
+
+void UIMarketOptions::refreshPCPreferred()
+{
+    {
+        const QSignalBlocker blocker(ui.lwPCPreferred);
+        fillCountryList(ui.lwPCPreferred, mOptions.preferred_countries);
+    }
+    refreshCountryPages();
+}
+
+QStringList UIMarketOptions::selectedCodes(const QListWidget *list)
+{
+    QStringList codes;
+    for (const QListWidgetItem *item : list->selectedItems())
+        codes << item->data(Qt::UserRole).toString();
+    return codes;
+}
+
+void UIMarketOptions::addCountries(QStringList *codes)
+{
+    for (const QString &code : selectedCodes(ui.lwPCAll)) {
+        if (!codes->contains(code))
+            codes->append(code);
+    }
+}
+
+void UIMarketOptions::removeCountries(QStringList *codes, const QListWidget *list)
+{
+    for (const QString &code : selectedCodes(list))
+        codes->removeAll(code);
+}
+
+void UIMarketOptions::onPCPriorityAdd()
+{
+    if (ui.lwPCAll->selectedItems().isEmpty())
+        return;
+    addCountries(&mOptions.priority_countries);
+    refreshPCPriority();
+}
+
+void UIMarketOptions::onPCPreferredAdd()
+{
+    if (ui.lwPCAll->selectedItems().isEmpty())
+        return;
+    addCountries(&mOptions.preferred_countries);
+    refreshPCPreferred();
+}
+
+void UIMarketOptions::onPCPriorityRemove()
+{
+    if (ui.lwPCPriority->selectedItems().isEmpty())
+        return;
+    removeCountries(&mOptions.priority_countries, ui.lwPCPriority);
+    refreshPCPriority();
+}
+
+void UIMarketOptions::onPCPreferredRemove()
+{
+    if (ui.lwPCPreferred->selectedItems().isEmpty())
+        return;
+    removeCountries(&mOptions.preferred_countries, ui.lwPCPreferred);
+    refreshPCPreferred();
+}
+
+void UIMarketOptions::movePriorityCountries(bool up)
+{
+    QListWidget *list = ui.lwPCPriority;
+    if (list->selectedItems().isEmpty())
+        return;
+    if (up)
+        moveSelectedListItemsUp(list);
+    else
+        moveSelectedListItemsDown(list);
+    QStringList codes;
+    QList<int> selectedRows;
+    for (int row = 0; row < list->count(); ++row) {
+        codes << list->item(row)->data(Qt::UserRole).toString();
+        if (list->item(row)->isSelected())
+            selectedRows << row;
+    }
+    mOptions.priority_countries = codes;
+    refreshPCPriority();
+    for (int row : qAsConst(selectedRows))
+        list->item(row)->setSelected(true);
+}
+
+void UIMarketOptions::onPCPriorityUp()
+{
+    movePriorityCountries(true);
+}
+
+void UIMarketOptions::onPCPriorityDown()
+{
+    movePriorityCountries(false);
+}
+
+void UIMarketOptions::on_lwPCAll_itemSelectionChanged()
+{
+    const bool selected = !ui.lwPCAll->selectedItems().isEmpty();
+    sbPCPriorityAdd->setEnabled(selected);
+    sbPCPreferredAdd->setEnabled(selected);
+}
+
+void UIMarketOptions::lwPCPriority_lwPCPreferred_itemSelectionChanged()
+{
+    auto *sender = qobject_cast<QListWidget *>(QObject::sender());
+    if (!sender)
+        return;
+    QListWidget *other = sender == ui.lwPCPriority ? ui.lwPCPreferred : ui.lwPCPriority;
+    {
+        const QSignalBlocker blocker(other);
+        other->clearSelection();
+    }
+    ui.pbDefaultCountry->setEnabled(!sender->selectedItems().isEmpty());
+    const QListWidget *priority = ui.lwPCPriority;
+    int first = priority->count();
+    int last = -1;
+    for (const QListWidgetItem *item : priority->selectedItems()) {
+        first = qMin(first, priority->row(item));
+        last = qMax(last, priority->row(item));
+    }
+    const bool prioritySelected = last >= 0;
+    sbPCPriorityRemove->setEnabled(prioritySelected);
+    sbPCPriorityUp->setEnabled(prioritySelected && first > 0);
+    sbPCPriorityDown->setEnabled(prioritySelected && last < priority->count() - 1);
+    sbPCPreferredRemove->setEnabled(!ui.lwPCPreferred->selectedItems().isEmpty());
+}
+
+void UIMarketOptions::on_pbDefaultCountry_clicked()
+{
+    QList<QListWidgetItem *> selected = ui.lwPCPriority->selectedItems();
+    if (selected.isEmpty())
+        selected = ui.lwPCPreferred->selectedItems();
+    if (selected.isEmpty())
+        return;
+    mOptions.default_selected_country = selected.first()->data(Qt::UserRole).toString();
+    refreshPCAll();
+}
+
+void UIMarketOptions::on_pbResetDefaultCountry_clicked()
+{
+    mOptions.default_selected_country.clear();
+    refreshPCAll();
+}
+
+QStringList UIMarketOptions::shopCountryCodes() const
+{
+    QStringList codes;
+    for (const QListWidget *list : {ui.lwPCPriority, ui.lwPCPreferred}) {
+        for (int row = 0; row < list->count(); ++row) {
+            const QString code = list->item(row)->data(Qt::UserRole).toString();
+            if (!codes.contains(code))
+                codes << code;
+        }
+    }
+    return codes;
+}
+
+// Order form fields
+
+void UIMarketOptions::initForm()
+{
+    mFormEntryKeys.clear();
+    mGreyFormEntryKeys.clear();
+    mLockedFormEntryKeys.clear();
+    mFormEntryItems.clear();
+    ui.lwOptionalFormEntries->clear();
+    ui.lwFormEntries->clear();
+    mFormEntryKeys = QStringList{
+        QStringLiteral("firstname"), QStringLiteral("lastname"),    QStringLiteral("company"),
+        QStringLiteral("tva"),       QStringLiteral("fiscal_code"), QStringLiteral("address"),
+        QStringLiteral("phone"),     QStringLiteral("mobile_phone"), QStringLiteral("fax"),
+        QStringLiteral("email"),     QStringLiteral("comment")};
+    mGreyFormEntryKeys = QStringList{QStringLiteral("firstname"), QStringLiteral("lastname"),
+                                     QStringLiteral("address"), QStringLiteral("email")};
+    mLockedFormEntryKeys = QStringList{QStringLiteral("firstname"), QStringLiteral("lastname")};
+    for (const QString &key : qAsConst(mFormEntryKeys)) {
+        auto *item = new QListWidgetItem(tr(key.toLatin1().constData()));
+        item->setData(Qt::UserRole, key);
+        item->setData(MandatoryRole, mOptions.list_mandatory_form_fields.contains(key));
+        if (mGreyFormEntryKeys.contains(key))
+            item->setForeground(QBrush(Qt::gray));
+        mFormEntryItems.insert(key, item);
+    }
+}
+
+void UIMarketOptions::refreshForm()
+{
+    for (const QString &key : qAsConst(mFormEntryKeys)) {
+        QListWidgetItem *item = mFormEntryItems.value(key);
+        if (!item || item->listWidget())
+            continue;
+        const bool included = mOptions.list_form_fields.contains(key)
+                              || mLockedFormEntryKeys.contains(key);
+        (included ? ui.lwFormEntries : ui.lwOptionalFormEntries)->addItem(item);
+    }
+}
+
+void UIMarketOptions::insertFormEntry(QListWidget *list, QListWidgetItem *item)
+{
+    const int order = mFormEntryKeys.indexOf(item->data(Qt::UserRole).toString());
+    for (int row = 0; row < list->count(); ++row) {
+        if (mFormEntryKeys.indexOf(list->item(row)->data(Qt::UserRole).toString()) > order) {
+            list->insertItem(row, item);
+            return;
+        }
+    }
+    list->addItem(item);
+}
+
+void UIMarketOptions::onFormEntryAdd()
+{
+    QListWidget *optional = ui.lwOptionalFormEntries;
+    for (QListWidgetItem *item : optional->selectedItems())
+        insertFormEntry(ui.lwFormEntries, optional->takeItem(optional->row(item)));
+}
+
+void UIMarketOptions::onFormEntryRemove()
+{
+    QListWidget *included = ui.lwFormEntries;
+    for (QListWidgetItem *item : included->selectedItems()) {
+        // The fixed fields stay, whatever the button's state.
+        if (mGreyFormEntryKeys.contains(item->data(Qt::UserRole).toString()))
+            continue;
+        included->takeItem(included->row(item));
+        item->setData(MandatoryRole, false);
+        insertFormEntry(ui.lwOptionalFormEntries, item);
+    }
+}
+
+void UIMarketOptions::on_lwOptionalFormEntries_itemSelectionChanged()
+{
+    sbFormEntryAdd->setEnabled(!ui.lwOptionalFormEntries->selectedItems().isEmpty());
+}
+
+void UIMarketOptions::on_lwFormEntries_itemSelectionChanged()
+{
+    const QList<QListWidgetItem *> selected = ui.lwFormEntries->selectedItems();
+    const QListWidgetItem *item = selected.isEmpty() ? nullptr : selected.first();
+    const QString key = item ? item->data(Qt::UserRole).toString() : QString();
+    sbFormEntryRemove->setEnabled(item && !mGreyFormEntryKeys.contains(key));
+    ui.cbMandatoryFormEntry->setChecked(item && item->data(MandatoryRole).toBool());
+    ui.cbMandatoryFormEntry->setEnabled(!mGreyFormEntryKeys.contains(key)
+                                        || mLockedFormEntryKeys.contains(key));
+}
+
+void UIMarketOptions::on_cbMandatoryFormEntry_clicked(bool checked)
+{
+    const QList<QListWidgetItem *> selected = ui.lwFormEntries->selectedItems();
+    if (!selected.isEmpty())
+        selected.first()->setData(MandatoryRole, checked);
+}
+
+// Help and acceptance
+
+void UIMarketOptions::on_dbbButtons_helpRequested()
+{
+    showHelpTopic(QStringLiteral("ebusiness"));
+}
+
 void UIMarketOptions::accept()
 {
-    MarketOptions *options = MarketOptions::options(nullptr);
-    if (mCurrency->currentIndex() >= 0)
-        options->setCurrencyCode(mCurrency->currentData().toString());
-    options->weight_type = mWeightUnit->currentData().toInt();
-    if (!MarketOptions::save()) {
-        QMessageBox::warning(this, windowTitle(), tr("The shop settings could not be saved."));
-        return;
+    if (saveOptions(QString()))
+        QDialog::accept();
+}
+
+bool UIMarketOptions::checkPayments(const QStringList &accepted)
+{
+    for (const QString &id : accepted) {
+        const QString title = TypePaymentListWidget::paymentTypeLabel(id);
+        std::unique_ptr<TypePayment_generic_Dialog> dialog;
+        if (id == QLatin1String("pagseguro")) {
+            dialog.reset(new TypePayment_Pagseguro_Dialog(title, this, &mPaymentData));
+        } else if (id == QLatin1String("paypal")) {
+            dialog.reset(new TypePayment_Paypal_Dialog(title, this, &mPaymentData));
+        } else if (id == QLatin1String("check")) {
+            dialog.reset(new TypePayment_Check_Dialog(title, this, &mPaymentData));
+        } else if (id == QLatin1String("wire")) {
+            dialog.reset(new TypePayment_Wire_Dialog(title, this, &mPaymentData));
+        } else if (id.startsWith(CustomScriptPrefix)) {
+            bool ok = false;
+            const int index = id.mid(CustomScriptPrefix.size()).toInt(&ok, 10);
+            if (!ok || index < 0 || index >= 3)
+                continue;
+            dialog.reset(new TypePayment_Script_Dialog(
+                TypePaymentListWidget::paymentTypeLabel(QString::number(index)), this,
+                &mPaymentData, &mOptions.custom_scripts[index]));
+        }
+        if (dialog && !dialog->validateOrEdit())
+            return false;
     }
-    QDialog::accept();
+    return true;
+}
+
+void UIMarketOptions::writeBackGeneral(const QStringList &accepted)
+{
+    mOptions.list_type_payment = accepted;
+    mOptions.email_paypal_account = mPaymentData.value(Key::EmailPaypalAccountKey).toString();
+    mOptions.use_native_paypal_cart = mPaymentData.value(Key::UseNativePaypalCartKey).toBool();
+    mOptions.pagseguro_email = mPaymentData.value(Key::PagseguroEmailKey).toString();
+    mOptions.pagseguro_security_token.setText(
+        mPaymentData.value(Key::PagseguroSecurityTokenKey).toString());
+    mOptions.seller_address = mPaymentData.value(Key::SellerAddressKey).toString();
+    mOptions.bank_account_informations =
+        mPaymentData.value(Key::BankAccountInformationsKey).toString();
+    mOptions.currency_decimal_symbol = ui.cbCurrencyDecimalSymbol->currentData().toString();
+    mOptions.email_market_notification = ui.leEmailMarketNotification->text();
+    mOptions.send_copy_email_to_buyer = ui.cbCopyToBuyer->isChecked();
+    mOptions.setCurrencyCode(ui.cbUsedCurrency->currentData().toString());
+    mOptions.weight_type = ui.cbWeightType->currentData().toInt();
+}
+
+void UIMarketOptions::writeBackFormFields()
+{
+    mOptions.list_form_fields.clear();
+    mOptions.list_mandatory_form_fields.clear();
+    for (int row = 0; row < ui.lwFormEntries->count(); ++row) {
+        const QListWidgetItem *item = ui.lwFormEntries->item(row);
+        const QString key = item->data(Qt::UserRole).toString();
+        mOptions.list_form_fields << key;
+        if (item->data(MandatoryRole).toBool())
+            mOptions.list_mandatory_form_fields << key;
+    }
+}
+
+bool UIMarketOptions::saveOptions(const QString &fileName)
+{
+    const QStringList accepted = acceptedPaymentTypes();
+    if (!checkPayments(accepted))
+        return false;
+    const bool paypalNativeCart = accepted.contains(QLatin1String("paypal"))
+                                  && mPaymentData.value(Key::UseNativePaypalCartKey).toBool();
+    if (paypalNativeCart && ui.gb_promo_codes->isChecked()) {
+        StylizedMessageBox::warning(
+            this, tr("Paypal..."),
+            tr("It's not possible to use promotional codes with paypal native cart."),
+            tr("Do not use paypal native cart or do not use promotional codes."), QString(),
+            QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        return false;
+    }
+    // PayPal's own cart mails the seller itself.
+    const bool paypalCartOnly = paypalNativeCart && accepted.size() == 1;
+    if (!paypalCartOnly
+        && !GUI_ValidationUtils::validateField(ui.leEmailMarketNotification,
+                                               GUI_ValidationUtils::Mandatory
+                                                   | GUI_ValidationUtils::Email)) {
+        ui.twPages->setCurrentWidget(ui.wGeneral);
+        return false;
+    }
+    writeBackGeneral(accepted);
+
+    QString prefix = ui.leCommandNumberPrefix->text();
+    int position = 0;
+    if (ui.leCommandNumberPrefix->validator()->validate(prefix, position)
+        != QValidator::Acceptable) {
+        StylizedMessageBox::warning(
+            this, QString(), tr("The command number prefix is not valid."),
+            tr("Please fill correctly the command number prefix, length has to be between 3 and 10."),
+            QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        ui.twPages->setCurrentWidget(ui.wGeneral);
+        ui.leCommandNumberPrefix->setFocus();
+        return false;
+    }
+    mOptions.prefix_order_number = prefix;
+    mOptions.order_can_be_pick_up_in_store = ui.cb_pick_up_in_store->isChecked();
+    writeBackFormFields();
+
+    for (int i = 0; i < ui.twPages->count(); ++i) {
+        auto *page = qobject_cast<UIMarketOptionsTab *>(ui.twPages->widget(i));
+        if (page && !page->apply())
+            return false;
+    }
+
+    if (!fileName.isEmpty())
+        return mOptions.writeTo(fileName);
+    WebProject *project = WebProject::current();
+    if (!project)
+        return false;
+    const QString path = MarketOptions::settingsFilePath(project);
+    if (path.isEmpty() || !mOptions.writeTo(path)) {
+        StylizedMessageBox::warning(this, QString(), tr("The shop settings could not be saved."),
+                                    QDir::toNativeSeparators(path), QString(),
+                                    QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+        return false;
+    }
+    MarketOptions::load(project);
+    return true;
 }

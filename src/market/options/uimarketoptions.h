@@ -1,12 +1,26 @@
 #pragma once
 
+#include "market/options/marketoptions.h"
+#include "market/options/progressivevalueseditor.h"
+#include "market/options/uimarketoptionsform.h"
+
 #include <QDialog>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
 
-class QComboBox;
+class QButtonGroup;
+class QListWidget;
+class QListWidgetItem;
+class StylizedButton;
 
-// The shop settings of the current site, as far as they are edited here:
-// the currency and the weight unit. Accepting writes them to the site's
-// shop settings file.
+// The shop settings of the open site: accepted payments, currency, the
+// shop's countries, shipping, taxes, the order form and the extras. The
+// dialog edits a working copy of the site's settings; only a successful
+// acceptance writes it back and saves it. Every page shows the copy in two
+// stages: init reads the stored values into the widgets once per load,
+// refresh rebuilds what depends on several values.
 class UIMarketOptions : public QDialog
 {
     Q_OBJECT
@@ -15,9 +29,109 @@ public:
     explicit UIMarketOptions(QWidget *parent = nullptr);
     ~UIMarketOptions() override;
 
+    // Checks the pages, writes them into the working copy and saves it: to
+    // the site when fileName is empty (the shared settings then hold the
+    // copy), else to that file. False keeps the dialog open.
+    bool saveOptions(const QString &fileName);
+    // Fills the working copy from the site when fileName is empty, else
+    // from that file, and shows it on every page.
+    bool loadOptions(const QString &fileName);
+
+    // The sign of the currency chosen in the list, before it is accepted.
+    QString selectedCurrencyFormat() const;
+    // The ticked payment types, from the top.
+    QStringList acceptedPaymentTypes() const;
+    // The priority countries in their order, then the preferred ones not
+    // already named.
+    QStringList shopCountryCodes() const;
+    QString currentLanguage() const { return mCurrentLanguage; }
+
+    // The user's default shop settings, "market_settings.xml" in the
+    // application's data folder.
+    static QString defaultSettingsFilePath();
+
+    Ui_UIMarketOptions ui;
+
+public slots:
+    void on_tplwTypesPayment_paymentChanged();
+    void initGeneral();
+    void refreshGeneral();
+    void initShipping();
+    void refreshShipping();
+    void initShippingPrice();
+    void refreshShippingPrice();
+    void initShippingWeight();
+    void refreshShippingWeight();
+    void initPCAll();
+    void refreshPCAll();
+    void refreshPCPriority();
+    void refreshPCPreferred();
+    void initForm();
+    void refreshForm();
+    void refreshExtra();
+    void initGlobal();
+    void refreshGlobal();
+    void onCurrencyChange(int index);
+    void on_cbUsedCurrency_currentIndexChanged(int index);
+    void lwPCPriority_lwPCPreferred_itemSelectionChanged();
+    void on_pbEditSaleConditionLink_clicked();
+    void on_pbDefaultCountry_clicked();
+    void on_pbResetDefaultCountry_clicked();
+    void bgGroupShipping_buttonClicked(int id);
+    void onPCPriorityAdd();
+    void onPCPriorityRemove();
+    void onPCPriorityUp();
+    void onPCPriorityDown();
+    void onPCPreferredAdd();
+    void onPCPreferredRemove();
+    void on_lwPCAll_itemSelectionChanged();
+    void on_lwOptionalFormEntries_itemSelectionChanged();
+    void on_lwFormEntries_itemSelectionChanged();
+    void onFormEntryAdd();
+    void onFormEntryRemove();
+    void on_cbMandatoryFormEntry_clicked(bool checked);
+    void on_dbbButtons_helpRequested();
     void accept() override;
 
 private:
-    QComboBox *mCurrency;
-    QComboBox *mWeightUnit;
+    void updatePagSeguroAvailability();
+    void updatePaypalCurrencyWarning(const QString &code);
+    QString countryName(const QString &code) const;
+    void fillCountryList(QListWidget *list, const QStringList &codes);
+    // The codes of the selected countries of list, in selection order.
+    static QStringList selectedCodes(const QListWidget *list);
+    void addCountries(QStringList *codes);
+    void removeCountries(QStringList *codes, const QListWidget *list);
+    void refreshCountryPages();
+    void movePriorityCountries(bool up);
+    // Puts item into list before the first field that comes later in the
+    // catalogue.
+    void insertFormEntry(QListWidget *list, QListWidgetItem *item);
+    QString currencyItemText(const QString &code) const;
+    void fillCurrencies();
+    bool checkPayments(const QStringList &accepted);
+    void writeBackGeneral(const QStringList &accepted);
+    void writeBackFormFields();
+
+    MarketOptions mOptions;
+    QMap<QString, ProgressiveValuePairList> extraShippingCountries;
+    QMap<QString, ProgressiveValuePairList> extraShippingWeightCountries;
+    QButtonGroup *bgGroupShipping = nullptr;
+    StylizedButton *sbPCPriorityAdd = nullptr;
+    StylizedButton *sbPCPriorityRemove = nullptr;
+    StylizedButton *sbPCPriorityUp = nullptr;
+    StylizedButton *sbPCPriorityDown = nullptr;
+    StylizedButton *sbPCPreferredAdd = nullptr;
+    StylizedButton *sbPCPreferredRemove = nullptr;
+    StylizedButton *sbFormEntryAdd = nullptr;
+    StylizedButton *sbFormEntryRemove = nullptr;
+    QString mCurrentLanguage;
+    QStringList mFormEntryKeys;
+    QStringList mGreyFormEntryKeys;
+    QStringList mLockedFormEntryKeys;
+    QMap<QString, QListWidgetItem *> mFormEntryItems;
+    QStringList mPromotionalCodes;
+    QMap<int, QVariant> mPaymentData;
+    QMap<int, QVariant> mCustomPaymentFormData;
+    QMap<QString, QString> mCurrencyNames;
 };

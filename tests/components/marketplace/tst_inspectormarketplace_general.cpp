@@ -593,8 +593,11 @@ void tst_InspectorMarketPlace_general::shopSettings()
     watcher.setHandler([&](QWidget *dialog, const QString &description) {
         seen << description;
         if (auto *options = qobject_cast<UIMarketOptions *>(dialog)) {
-            auto *currency = options->findChild<QComboBox *>("cbCurrency");
+            auto *currency = options->findChild<QComboBox *>("cbUsedCurrency");
             currency->setCurrentIndex(currency->findData(QStringLiteral("GBP")));
+            // The shop needs an address for its order notices.
+            options->findChild<QLineEdit *>("leEmailMarketNotification")
+                ->setText(QStringLiteral("shop@example.com"));
             if (accept)
                 options->accept();
             else

@@ -1,0 +1,823 @@
+#include "app/dialogs/languagesupport.h"
+#include "app/settings/applicationsettings.h"
+#include "help/helpwindow.h"
+#include "market/options/marketoptions.h"
+#include "market/options/uimarketoptions.h"
+#include "market/payments/typepayment_check_dialog.h"
+#include "market/payments/typepaymentlistwidget.h"
+#include "market/payments/typepaymentlistwidgetform.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webproject.h"
+#include "support/helpcollectionfixture.h"
+#include "support/modaldialogwatcher.h"
+#include "widgets/editors/trelmlinkdialog.h"
+#include "widgets/editors/trelmlinkwidget.h"
+#include "widgets/styled/stylizedbutton.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTranslator>
+#include <QWebView>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+#include "testpaths.h"
+
+namespace {
+
+using Edit = std::function<void(MarketOptions &)>;
+
+// An open site whose stored shop settings the test writes before the
+// dialog reads them.
+struct SettingsSite
+{
+    explicit SettingsSite(const Edit &edit = Edit())
+    {
+        project.projectContext().setRootFolder(dir.path() + QLatin1Char('/'));
+        MarketOptions stored;
+        stored.currency_code = QStringLiteral("EUR");
+        stored.email_market_notification = QStringLiteral("shop@example.com");
+        if (edit)
+            edit(stored);
+        written = stored.writeTo(MarketOptions::settingsFilePath(&project));
+        WebProject::setCurrent(&project);
+    }
+    ~SettingsSite() { WebProject::setCurrent(nullptr); }
+
+    // The settings as the site stores them now.
+    MarketOptions stored() const
+    {
+        MarketOptions options;
+        options.readFrom(MarketOptions::settingsFilePath(&project));
+        return options;
+    }
+
+    QTemporaryDir dir;
+    WebProject project;
+    bool written = false;
+};
+
+QListWidgetItem *itemOfCode(QListWidget *list, const QString &code)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->data(Qt::UserRole).toString() == code)
+            return list->item(row);
+    }
+    return nullptr;
+}
+
+QStringList codesOf(const QListWidget *list)
+{
+    QStringList codes;
+    for (int row = 0; row < list->count(); ++row)
+        codes << list->item(row)->data(Qt::UserRole).toString();
+    return codes;
+}
+
+// Control-clicks the items of codes, in this order.
+void selectCodes(QListWidget *list, const QStringList &codes)
+{
+    list->clearSelection();
+    for (const QString &code : codes) {
+        QListWidgetItem *item = itemOfCode(list, code);
+        QVERIFY2(item, qPrintable(code));
+        list->scrollToItem(item);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list->visualItemRect(item).center());
+    }
+}
+
+// Chooses the item at index as the user does: the keyboard moves onto it.
+void pick(QComboBox *combo, int index)
+{
+    QVERIFY(index > 0);
+    combo->setCurrentIndex(index - 1);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(combo->currentIndex(), index);
+}
+
+// The first item of the currency list holding code, past the usual three.
+int currencyIndex(QComboBox *combo, const QString &code)
+{
+    for (int i = 4; i < combo->count(); ++i) {
+        if (combo->itemData(i).toString() == code)
+            return i;
+    }
+    return -1;
+}
+
+// Ticks or unticks a payment type with the keyboard.
+void togglePayment(TypePaymentListWidget *payments, const QString &key)
+{
+    QListWidget *list = payments->ui->lwAcceptedPayment;
+    const QList<QListWidgetItem *> found =
+        list->findItems(TypePaymentListWidget::paymentTypeLabel(key), Qt::MatchExactly);
+    QCOMPARE(found.size(), 1);
+    list->setCurrentItem(found.first());
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space);
+}
+
+void showOn(UIMarketOptions &dialog, QWidget *page)
+{
+    dialog.ui.twPages->setCurrentWidget(page);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+}
+
+// The help page a modal help window opens on.
+QString helpShownBy(const std::function<void()> &action)
+{
+    QString shown;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, [&] {
+        auto *help = qobject_cast<HelpWindow *>(QApplication::activeModalWidget());
+        if (!help || help->findChild<QWebView *>()->url().isEmpty())
+            return;
+        shown = help->findChild<QWebView *>()->url().fileName();
+        help->reject();
+        watcher.stop();
+    });
+    watcher.start(20);
+    QTimer::singleShot(20000, &watcher, [] {
+        if (QWidget *modal = QApplication::activeModalWidget())
+            modal->close();
+    });
+    action();
+    return shown;
+}
+
+} // namespace
+
+class TestUIMarketOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void currencyList();
+    void separatorLineChoosesTheEuro();
+    void nothingSelectedAfterOpening();
+    void loadFromDefaultFollowsTheFile_data();
+    void loadFromDefaultFollowsTheFile();
+    void helpOpensTheShopTopic();
+
+    void storedPaymentsComeFirst();
+    void paypalWarningFollowsTheChosenCurrency_data();
+    void paypalWarningFollowsTheChosenCurrency();
+    void tickingPaypalChecksTheChosenCurrency();
+    void pagseguroOnlyWithReals();
+    void decimalSeparator_data();
+    void decimalSeparator();
+    void saleConditionLinkHasNoNoLink();
+    void prefixFieldRefusesOtherCharacters();
+    void acceptingStoresTheGeneralPage();
+    void incompletePaymentIsEditedFirst_data();
+    void incompletePaymentIsEditedFirst();
+    void failedWriteKeepsTheDialogOpen();
+
+    void addingCountries();
+    void preferredCountriesStayAlphabetical();
+    void deleteKeyRemovesPriorityCountries();
+    void defaultCountry();
+    void movingPriorityCountries_data();
+    void movingPriorityCountries();
+
+    void defaultFormFields();
+    void storedFormFields_data();
+    void storedFormFields();
+    void reAddedFieldIsNotMandatory();
+
+    void englishTexts();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestUIMarketOptions::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QCoreApplication::setOrganizationName(QStringLiteral("Brennmark"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quillora4"));
+    qputenv("HOME", m_dir.filePath(QStringLiteral("home")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("home/.config")).toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("data")));
+    ApplicationSettings::instance().setCustomDataFolder(m_dir.filePath(QStringLiteral("data")));
+    QVERIFY(HelpCollectionFixture::build(m_dir.filePath(QStringLiteral("datas/doc")),
+                                         QStringLiteral("quillora4"), {QStringLiteral("en")}));
+    QVERIFY(QDir::setCurrent(m_dir.path()));
+    LanguageSupport::setCurrentLanguage(QStringLiteral("en"));
+}
+
+void TestUIMarketOptions::currencyList()
+{
+    SettingsSite site;
+    UIMarketOptions dialog;
+    QComboBox *currencies = dialog.ui.cbUsedCurrency;
+    QCOMPARE(currencies->itemText(0), MarketOptions::currencyName("EUR") + " (EUR)");
+    QCOMPARE(currencies->itemText(1), MarketOptions::currencyName("USD") + " (USD)");
+    QCOMPARE(currencies->itemText(2), MarketOptions::currencyName("BRL") + " (BRL)");
+    QCOMPARE(currencies->itemText(3), QStringLiteral("-----------"));
+    // Below the line, every currency once, by name, the usual three again.
+    QStringList texts;
+    QStringList codes;
+    for (int i = 4; i < currencies->count(); ++i) {
+        texts << currencies->itemText(i);
+        codes << currencies->itemData(i).toString();
+    }
+    QStringList sorted = texts;
+    sorted.sort();
+    QCOMPARE(texts, sorted);
+    QCOMPARE(codes.removeDuplicates(), 0);
+    for (const QString &code : {"EUR", "USD", "BRL", "F CFA", "DZD"})
+        QVERIFY2(codes.contains(code), qPrintable(code));
+    QCOMPARE(dialog.ui.twPages->indexOf(dialog.findChild<QWidget *>("wTaxes")), 3);
+    QCOMPARE(dialog.ui.twPages->tabText(3), QStringLiteral("Taxes"));
+}
+
+void TestUIMarketOptions::separatorLineChoosesTheEuro()
+{
+    SettingsSite site([](MarketOptions &stored) { stored.currency_code = "USD"; });
+    QVERIFY(site.written);
+    UIMarketOptions dialog;
+    QCOMPARE(dialog.ui.cbUsedCurrency->currentData().toString(), QStringLiteral("USD"));
+    showOn(dialog, dialog.ui.wGeneral);
+    pick(dialog.ui.cbUsedCurrency, 3);
+    QCOMPARE(dialog.selectedCurrencyFormat(), QString(QChar(0x20AC)));
+    dialog.ui.dbbButtons->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(site.stored().currency_code, QStringLiteral("EUR"));
+    QCOMPARE(MarketOptions::options(nullptr)->currency_code, QStringLiteral("EUR"));
+}
+
+void TestUIMarketOptions::nothingSelectedAfterOpening()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.priority_countries = QStringList{"FR", "DE"};
+        stored.preferred_countries = QStringList{"US"};
+        stored.list_type_payment = QStringList{"check"};
+    });
+    UIMarketOptions dialog;
+    QList<QWidget *> buttons{dialog.ui.pbEditShipping, dialog.ui.pbDefaultCountry};
+    for (int which : {0, 1, 2})
+        buttons << dialog.ui.tplwTypesPayment->button(which);
+    for (const char *name : {"sbPCPriorityAdd", "sbPCPreferredAdd", "sbPCPriorityRemove",
+                             "sbPCPriorityUp", "sbPCPriorityDown", "sbPCPreferredRemove",
+                             "sbFormEntryAdd", "sbFormEntryRemove"})
+        buttons << dialog.findChild<StylizedButton *>(name);
+    QCOMPARE(buttons.size(), 13);
+    for (QWidget *button : buttons) {
+        QVERIFY(button);
+        QVERIFY2(!button->isEnabled(), qPrintable(button->objectName()));
+    }
+    QCOMPARE(dialog.ui.twPages->currentWidget(), dialog.ui.wGeneral);
+}
+
+void TestUIMarketOptions::loadFromDefaultFollowsTheFile_data()
+{
+    QTest::addColumn<bool>("defaults");
+    QTest::newRow("never saved") << false;
+    QTest::newRow("saved") << true;
+}
+
+void TestUIMarketOptions::loadFromDefaultFollowsTheFile()
+{
+    QFETCH(bool, defaults);
+    const QString path = UIMarketOptions::defaultSettingsFilePath();
+    QVERIFY(path.startsWith(m_dir.filePath(QStringLiteral("data"))));
+    QFile::remove(path);
+    if (defaults)
+        QVERIFY(MarketOptions().writeTo(path));
+    SettingsSite site;
+    UIMarketOptions dialog;
+    QCOMPARE(dialog.ui.pbLoadDefault->isEnabled(), defaults);
+    QFile::remove(path);
+}
+
+void TestUIMarketOptions::helpOpensTheShopTopic()
+{
+    SettingsSite site;
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wGeneral);
+    QCOMPARE(helpShownBy([&] { dialog.ui.dbbButtons->button(QDialogButtonBox::Help)->click(); }),
+             QStringLiteral("ebusiness.html"));
+    QVERIFY(dialog.isVisible());
+}
+
+void TestUIMarketOptions::storedPaymentsComeFirst()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.list_type_payment = QStringList{"paypal", "unknown", "check"};
+    });
+    UIMarketOptions dialog;
+    QListWidget *list = dialog.ui.tplwTypesPayment->ui->lwAcceptedPayment;
+    QCOMPARE(list->item(0)->text(), TypePaymentListWidget::paymentTypeLabel("paypal"));
+    QCOMPARE(list->item(1)->text(), TypePaymentListWidget::paymentTypeLabel("check"));
+    QCOMPARE(list->item(0)->checkState(), Qt::Checked);
+    QCOMPARE(list->item(1)->checkState(), Qt::Checked);
+    for (int row = 2; row < list->count(); ++row)
+        QCOMPARE(list->item(row)->checkState(), Qt::Unchecked);
+    QCOMPARE(dialog.acceptedPaymentTypes(), QStringList({"paypal", "check"}));
+}
+
+void TestUIMarketOptions::paypalWarningFollowsTheChosenCurrency_data()
+{
+    QTest::addColumn<QStringList>("payments");
+    QTest::addColumn<QString>("picked");
+    QTest::addColumn<QString>("warning");
+
+    QVERIFY(!MarketOptions::paypalCurrencies().contains("RUB"));
+    QVERIFY(MarketOptions::paypalCurrencies().contains("GBP"));
+    const QString text = QStringLiteral("Paypal Payment is not available for currency ");
+    QTest::newRow("PayPal, currency outside its list")
+        << QStringList{"paypal"} << "RUB" << text + MarketOptions::currencySymbol("RUB");
+    QTest::newRow("PayPal, listed currency") << QStringList{"paypal"} << "GBP" << QString();
+    QTest::newRow("no PayPal") << QStringList{"check"} << "RUB" << QString();
+}
+
+void TestUIMarketOptions::paypalWarningFollowsTheChosenCurrency()
+{
+    QFETCH(QStringList, payments);
+    QFETCH(QString, picked);
+    QFETCH(QString, warning);
+    // The stored currency is outside PayPal's list: the warning shows at
+    // once, and the pick decides afterwards.
+    SettingsSite site([&](MarketOptions &stored) {
+        stored.list_type_payment = payments;
+        stored.currency_code = QStringLiteral("MAD");
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wGeneral);
+    QLabel *label = dialog.ui.label_paypal_not_available_wit_currency;
+    QCOMPARE(label->isVisible(), payments.contains("paypal"));
+    pick(dialog.ui.cbUsedCurrency, currencyIndex(dialog.ui.cbUsedCurrency, picked));
+    QCOMPARE(label->isVisible(), !warning.isEmpty());
+    if (!warning.isEmpty())
+        QCOMPARE(label->text(), warning);
+}
+
+void TestUIMarketOptions::tickingPaypalChecksTheChosenCurrency()
+{
+    // The dialog opened on a PayPal currency; the user picks another one and
+    // only then ticks PayPal.
+    SettingsSite site([](MarketOptions &stored) { stored.currency_code = "USD"; });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wGeneral);
+    QLabel *label = dialog.ui.label_paypal_not_available_wit_currency;
+    pick(dialog.ui.cbUsedCurrency, currencyIndex(dialog.ui.cbUsedCurrency, "RUB"));
+    QVERIFY(!label->isVisible());
+    togglePayment(dialog.ui.tplwTypesPayment, "paypal");
+    QCOMPARE(dialog.acceptedPaymentTypes(), QStringList{"paypal"});
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), "Paypal Payment is not available for currency "
+                                + MarketOptions::currencySymbol("RUB"));
+    togglePayment(dialog.ui.tplwTypesPayment, "paypal");
+    QVERIFY(!label->isVisible());
+}
+
+void TestUIMarketOptions::pagseguroOnlyWithReals()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.currency_code = QStringLiteral("BRL");
+        stored.list_type_payment = QStringList{"pagseguro", "check"};
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wGeneral);
+    TypePaymentListWidget *payments = dialog.ui.tplwTypesPayment;
+    QCOMPARE(dialog.acceptedPaymentTypes(), QStringList({"pagseguro", "check"}));
+    pick(dialog.ui.cbUsedCurrency, currencyIndex(dialog.ui.cbUsedCurrency, "USD"));
+    QVERIFY(!payments->isPaymentEnabled("pagseguro"));
+    QCOMPARE(dialog.acceptedPaymentTypes(), QStringList{"check"});
+    // Back to reals: offered again, but left for the user to tick.
+    pick(dialog.ui.cbUsedCurrency, currencyIndex(dialog.ui.cbUsedCurrency, "BRL"));
+    QVERIFY(payments->isPaymentEnabled("pagseguro"));
+    QCOMPARE(dialog.acceptedPaymentTypes(), QStringList{"check"});
+}
+
+void TestUIMarketOptions::decimalSeparator_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("point") << "." << ".";
+    QTest::newRow("comma") << "," << ",";
+    QTest::newRow("unknown") << ";" << ".";
+}
+
+void TestUIMarketOptions::decimalSeparator()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    SettingsSite site([&](MarketOptions &options) { options.currency_decimal_symbol = stored; });
+    UIMarketOptions dialog;
+    QCOMPARE(dialog.ui.cbCurrencyDecimalSymbol->currentText(), shown);
+    QVERIFY(dialog.saveOptions(QString()));
+    QCOMPARE(site.stored().currency_decimal_symbol, shown);
+}
+
+void TestUIMarketOptions::saleConditionLinkHasNoNoLink()
+{
+    SettingsSite site;
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wGeneral);
+    QStringList kinds;
+    ModalDialogWatcher watcher;
+    watcher.setHandler([&](QWidget *shown, const QString &) {
+        auto *links = qobject_cast<TrelmLinkDialog *>(shown);
+        if (!links)
+            return false;
+        auto *types = links->findChild<QComboBox *>("cb_type_link");
+        for (int i = 0; types && i < types->count(); ++i)
+            kinds << types->itemText(i);
+        links->reject();
+        return true;
+    });
+    const QString before = dialog.ui.lSaleConditionLinkInfos->text();
+    QTest::mouseClick(dialog.ui.pbEditSaleConditionLink, Qt::LeftButton);
+    QVERIFY(!kinds.isEmpty());
+    QVERIFY2(!kinds.contains("No link"), qPrintable(kinds.join(", ")));
+    // Cancelled: the description stays.
+    QCOMPARE(dialog.ui.lSaleConditionLinkInfos->text(), before);
+}
+
+void TestUIMarketOptions::prefixFieldRefusesOtherCharacters()
+{
+    SettingsSite site([](MarketOptions &stored) { stored.prefix_order_number = "ab"; });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wGeneral);
+    QLineEdit *prefix = dialog.ui.leCommandNumberPrefix;
+    QCOMPARE(prefix->text(), QStringLiteral("ab"));
+    prefix->setFocus();
+    prefix->end(false);
+    QTest::keyClicks(prefix, "A -c_0123456789");
+    // Upper case and the blank are refused, the eleventh character too.
+    QCOMPARE(prefix->text(), QStringLiteral("ab-c_01234"));
+
+    // Too short a prefix keeps the dialog open on the General page.
+    prefix->setText(QStringLiteral("ab"));
+    dialog.ui.twPages->setCurrentWidget(dialog.ui.tab);
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *shown, const QString &) {
+        return ModalDialogWatcher::clickButton(shown, "OK");
+    });
+    QVERIFY(!dialog.saveOptions(QString()));
+    QCOMPARE(watcher.seen().size(), 1);
+    QVERIFY(watcher.seen().first().contains("The command number prefix is not valid."));
+    QCOMPARE(dialog.ui.twPages->currentWidget(), dialog.ui.wGeneral);
+    QCOMPARE(site.stored().prefix_order_number, QStringLiteral("ab"));
+}
+
+void TestUIMarketOptions::acceptingStoresTheGeneralPage()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.email_paypal_account = "seller@example.com";
+        stored.use_native_paypal_cart = false;
+        stored.shipping_price = QStringList{"50=5"};
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wGeneral);
+    togglePayment(dialog.ui.tplwTypesPayment, "paypal");
+    dialog.ui.leEmailMarketNotification->setText("orders@example.com");
+    dialog.ui.cbCopyToBuyer->setChecked(true);
+    dialog.ui.leCommandNumberPrefix->setText("shop_1");
+    dialog.ui.cbWeightType->setCurrentIndex(dialog.ui.cbWeightType->findData(1));
+    QVERIFY(dialog.saveOptions(QString()));
+    const MarketOptions stored = site.stored();
+    QCOMPARE(stored.list_type_payment, QStringList{"paypal"});
+    QCOMPARE(stored.email_paypal_account, QStringLiteral("seller@example.com"));
+    QCOMPARE(stored.email_market_notification, QStringLiteral("orders@example.com"));
+    QVERIFY(stored.send_copy_email_to_buyer);
+    QCOMPARE(stored.prefix_order_number, QStringLiteral("shop_1"));
+    QCOMPARE(stored.weight_type, 1);
+    // What no page edits yet stays as stored.
+    QCOMPARE(stored.shipping_price, QStringList{"50=5"});
+
+    // A notification address is required.
+    dialog.ui.leEmailMarketNotification->clear();
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *shown, const QString &) {
+        return ModalDialogWatcher::clickButton(shown, "OK");
+    });
+    QVERIFY(!dialog.saveOptions(QString()));
+    QCOMPARE(watcher.seen().size(), 1);
+    QCOMPARE(site.stored().email_market_notification, QStringLiteral("orders@example.com"));
+}
+
+void TestUIMarketOptions::incompletePaymentIsEditedFirst_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::newRow("cancelled") << QString();
+    QTest::newRow("filled in") << "1 Market Street";
+}
+
+void TestUIMarketOptions::incompletePaymentIsEditedFirst()
+{
+    QFETCH(QString, address);
+    SettingsSite site([](MarketOptions &stored) {
+        stored.list_type_payment = QStringList{"check"};
+    });
+    UIMarketOptions dialog;
+    ModalDialogWatcher watcher;
+    watcher.setHandler([&](QWidget *shown, const QString &) {
+        if (auto *cheque = qobject_cast<TypePayment_Check_Dialog *>(shown)) {
+            if (address.isEmpty())
+                return false;
+            cheque->findChild<QPlainTextEdit *>("pteSellerAddress")->setPlainText(address);
+            cheque->accept();
+            return true;
+        }
+        return ModalDialogWatcher::clickButton(shown, "OK");
+    });
+    QCOMPARE(dialog.saveOptions(QString()), !address.isEmpty());
+    // The missing address was named, then the cheque's own dialog opened.
+    QCOMPARE(watcher.seen().size(), 2);
+    QVERIFY(watcher.seen().at(1).startsWith("TypePayment_Check_Dialog"));
+    QCOMPARE(site.stored().seller_address, address);
+}
+
+void TestUIMarketOptions::failedWriteKeepsTheDialogOpen()
+{
+    SettingsSite site;
+    UIMarketOptions dialog;
+    // A folder where the file was: no user can write the settings there.
+    const QString path = MarketOptions::settingsFilePath(&site.project);
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QDir().mkpath(path));
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *shown, const QString &) {
+        return ModalDialogWatcher::clickButton(shown, "OK");
+    });
+    dialog.ui.dbbButtons->button(QDialogButtonBox::Ok)->click();
+    QCOMPARE(watcher.seen().size(), 1);
+    QVERIFY(watcher.seen().first().contains("The shop settings could not be saved."));
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+}
+
+void TestUIMarketOptions::addingCountries()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.priority_countries = QStringList{"FR"};
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wPreferredCountries);
+    auto *add = dialog.findChild<StylizedButton *>("sbPCPriorityAdd");
+    selectCodes(dialog.ui.lwPCAll, {"FR"});
+    QVERIFY(add->isEnabled());
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(codesOf(dialog.ui.lwPCPriority), QStringList{"FR"});
+    // Three new ones follow in the order they were chosen, not the list's.
+    selectCodes(dialog.ui.lwPCAll, {"US", "BE", "JP"});
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(codesOf(dialog.ui.lwPCPriority), QStringList({"FR", "US", "BE", "JP"}));
+    QCOMPARE(dialog.shopCountryCodes(), QStringList({"FR", "US", "BE", "JP"}));
+}
+
+void TestUIMarketOptions::preferredCountriesStayAlphabetical()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.priority_countries = QStringList{"US"};
+        stored.preferred_countries = QStringList{"JP", "BE"};
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wPreferredCountries);
+    selectCodes(dialog.ui.lwPCAll, {"US", "FR"});
+    QTest::mouseClick(dialog.findChild<StylizedButton *>("sbPCPreferredAdd"), Qt::LeftButton);
+    QStringList names;
+    for (int row = 0; row < dialog.ui.lwPCPreferred->count(); ++row)
+        names << dialog.ui.lwPCPreferred->item(row)->text();
+    QStringList sorted = names;
+    sorted.sort();
+    QCOMPARE(names, sorted);
+    QCOMPARE(names.size(), 4);
+    // The country in both lists counts once, in its priority place.
+    QCOMPARE(dialog.shopCountryCodes().first(), QStringLiteral("US"));
+    QCOMPARE(dialog.shopCountryCodes().count("US"), 1);
+    QVERIFY(dialog.saveOptions(QString()));
+    QCOMPARE(site.stored().preferred_countries, QStringList({"JP", "BE", "US", "FR"}));
+}
+
+void TestUIMarketOptions::deleteKeyRemovesPriorityCountries()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.priority_countries = QStringList{"FR", "US", "CA"};
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wPreferredCountries);
+    QListWidget *priority = dialog.ui.lwPCPriority;
+    selectCodes(priority, {"US"});
+    priority->setFocus();
+    QTest::keyClick(priority, Qt::Key_Delete);
+    QCOMPARE(codesOf(priority), QStringList({"FR", "CA"}));
+    // The full list has no such key.
+    const int all = dialog.ui.lwPCAll->count();
+    selectCodes(dialog.ui.lwPCAll, {"DE"});
+    dialog.ui.lwPCAll->setFocus();
+    QTest::keyClick(dialog.ui.lwPCAll, Qt::Key_Delete);
+    QCOMPARE(dialog.ui.lwPCAll->count(), all);
+    QCOMPARE(codesOf(priority), QStringList({"FR", "CA"}));
+}
+
+void TestUIMarketOptions::defaultCountry()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.priority_countries = QStringList{"FR"};
+        stored.preferred_countries = QStringList{"US"};
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wPreferredCountries);
+    selectCodes(dialog.ui.lwPCPriority, {"FR"});
+    selectCodes(dialog.ui.lwPCPreferred, {"US"});
+    // The list chosen last decides.
+    QVERIFY(dialog.ui.lwPCPriority->selectedItems().isEmpty());
+    QTest::mouseClick(dialog.ui.pbDefaultCountry, Qt::LeftButton);
+    QCOMPARE(dialog.ui.lDefaultCountry->text(),
+             "Default selected country : <b>"
+                 + LanguageSupport::countryName("US", dialog.currentLanguage()) + "</b>");
+    QVERIFY(dialog.ui.pbResetDefaultCountry->isEnabled());
+    QTest::mouseClick(dialog.ui.pbResetDefaultCountry, Qt::LeftButton);
+    QCOMPARE(dialog.ui.lDefaultCountry->text(), QStringLiteral("Default selected country : None"));
+    QVERIFY(!dialog.ui.pbResetDefaultCountry->isEnabled());
+}
+
+void TestUIMarketOptions::movingPriorityCountries_data()
+{
+    QTest::addColumn<QStringList>("selected");
+    QTest::addColumn<bool>("up");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QStringList>("order");
+
+    QTest::newRow("last up") << QStringList{"CA"} << true << true
+                             << QStringList({"FR", "CA", "US"});
+    QTest::newRow("first down") << QStringList{"FR"} << false << true
+                                << QStringList({"US", "FR", "CA"});
+    QTest::newRow("first and last up") << QStringList({"FR", "CA"}) << true << false
+                                       << QStringList({"FR", "US", "CA"});
+    QTest::newRow("last down") << QStringList{"CA"} << false << false
+                               << QStringList({"FR", "US", "CA"});
+}
+
+void TestUIMarketOptions::movingPriorityCountries()
+{
+    QFETCH(QStringList, selected);
+    QFETCH(bool, up);
+    QFETCH(bool, enabled);
+    QFETCH(QStringList, order);
+    SettingsSite site([](MarketOptions &stored) {
+        stored.priority_countries = QStringList{"FR", "US", "CA"};
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wPreferredCountries);
+    QListWidget *priority = dialog.ui.lwPCPriority;
+    selectCodes(priority, selected);
+    auto *button = dialog.findChild<StylizedButton *>(up ? "sbPCPriorityUp" : "sbPCPriorityDown");
+    QCOMPARE(button->isEnabled(), enabled);
+    if (enabled)
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        QMetaObject::invokeMethod(&dialog, up ? "onPCPriorityUp" : "onPCPriorityDown");
+    QCOMPARE(codesOf(priority), order);
+    QStringList stillSelected;
+    for (const QListWidgetItem *item : priority->selectedItems())
+        stillSelected << item->data(Qt::UserRole).toString();
+    stillSelected.sort();
+    selected.sort();
+    QCOMPARE(stillSelected, selected);
+    QVERIFY(dialog.saveOptions(QString()));
+    QCOMPARE(site.stored().priority_countries, order);
+}
+
+void TestUIMarketOptions::defaultFormFields()
+{
+    SettingsSite site;
+    UIMarketOptions dialog;
+    QCOMPARE(codesOf(dialog.ui.lwFormEntries),
+             QStringList({"firstname", "lastname", "address", "email"}));
+    QCOMPARE(codesOf(dialog.ui.lwOptionalFormEntries),
+             QStringList({"company", "tva", "fiscal_code", "phone", "mobile_phone", "fax",
+                          "comment"}));
+    for (int row = 0; row < dialog.ui.lwFormEntries->count(); ++row)
+        QCOMPARE(dialog.ui.lwFormEntries->item(row)->foreground().color(), QColor(Qt::gray));
+    QVERIFY(!dialog.ui.cbMandatoryFormEntry->isEnabled());
+}
+
+void TestUIMarketOptions::storedFormFields_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("included");
+    QTest::addColumn<QStringList>("saved");
+
+    QTest::newRow("without firstname")
+        << QStringList{"lastname", "address", "email"}
+        << QStringList{"firstname", "lastname", "address", "email"}
+        << QStringList{"firstname", "lastname", "address", "email"};
+    QTest::newRow("without address, unknown key")
+        << QStringList{"email", "shoe_size", "lastname", "firstname"}
+        << QStringList{"firstname", "lastname", "email"}
+        << QStringList{"firstname", "lastname", "address", "email"};
+}
+
+void TestUIMarketOptions::storedFormFields()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, included);
+    QFETCH(QStringList, saved);
+    SettingsSite site([&](MarketOptions &options) { options.list_form_fields = stored; });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.tab);
+    QCOMPARE(codesOf(dialog.ui.lwFormEntries), included);
+    QListWidget *optional = dialog.ui.lwOptionalFormEntries;
+    if (QListWidgetItem *address = itemOfCode(optional, "address")) {
+        QCOMPARE(address->foreground().color(), QColor(Qt::gray));
+        selectCodes(optional, {"address"});
+        QTest::mouseClick(dialog.findChild<StylizedButton *>("sbFormEntryAdd"), Qt::LeftButton);
+    }
+    // A fixed field, once in, cannot leave.
+    auto *remove = dialog.findChild<StylizedButton *>("sbFormEntryRemove");
+    selectCodes(dialog.ui.lwFormEntries, {"address"});
+    QVERIFY(!remove->isEnabled());
+    QVERIFY(!dialog.ui.cbMandatoryFormEntry->isEnabled());
+    QTest::mouseClick(remove, Qt::LeftButton);
+    QVERIFY(itemOfCode(dialog.ui.lwFormEntries, "address"));
+    QVERIFY(dialog.saveOptions(QString()));
+    QCOMPARE(site.stored().list_form_fields, saved);
+}
+
+void TestUIMarketOptions::reAddedFieldIsNotMandatory()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.list_form_fields = QStringList{"firstname", "lastname", "address", "email"};
+        stored.list_mandatory_form_fields = QStringList{"firstname", "email", "phone"};
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.tab);
+    auto *add = dialog.findChild<StylizedButton *>("sbFormEntryAdd");
+    auto *remove = dialog.findChild<StylizedButton *>("sbFormEntryRemove");
+    // Stored as mandatory while left out: it comes in mandatory, between
+    // address and email.
+    selectCodes(dialog.ui.lwOptionalFormEntries, {"phone"});
+    QTest::mouseClick(add, Qt::LeftButton);
+    QCOMPARE(codesOf(dialog.ui.lwFormEntries),
+             QStringList({"firstname", "lastname", "address", "phone", "email"}));
+    selectCodes(dialog.ui.lwFormEntries, {"phone"});
+    QVERIFY(dialog.ui.cbMandatoryFormEntry->isEnabled());
+    QVERIFY(dialog.ui.cbMandatoryFormEntry->isChecked());
+    QTest::mouseClick(remove, Qt::LeftButton);
+    selectCodes(dialog.ui.lwOptionalFormEntries, {"phone"});
+    QTest::mouseClick(add, Qt::LeftButton);
+    selectCodes(dialog.ui.lwFormEntries, {"phone"});
+    QVERIFY(!dialog.ui.cbMandatoryFormEntry->isChecked());
+    // The mandatory flag of firstname can change; the user's click sets it.
+    selectCodes(dialog.ui.lwFormEntries, {"firstname"});
+    QVERIFY(dialog.ui.cbMandatoryFormEntry->isEnabled());
+    QVERIFY(!remove->isEnabled());
+    dialog.ui.cbMandatoryFormEntry->setFocus();
+    QTest::keyClick(dialog.ui.cbMandatoryFormEntry, Qt::Key_Space);
+    QVERIFY(dialog.saveOptions(QString()));
+    const MarketOptions stored = site.stored();
+    QCOMPARE(stored.list_form_fields,
+             QStringList({"firstname", "lastname", "address", "phone", "email"}));
+    QCOMPARE(stored.list_mandatory_form_fields, QStringList{"email"});
+}
+
+void TestUIMarketOptions::englishTexts()
+{
+    QTranslator english;
+    QVERIFY(english.load(QString::fromUtf8(TestPaths::DatasDir)
+                         + QStringLiteral("/languages/app_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    SettingsSite site([](MarketOptions &stored) {
+        stored.list_type_payment = QStringList{"paypal"};
+        stored.currency_code = QStringLiteral("RUB");
+    });
+    UIMarketOptions dialog;
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Shop settings"));
+    QStringList tabs;
+    for (int i = 0; i < dialog.ui.twPages->count(); ++i)
+        tabs << dialog.ui.twPages->tabText(i);
+    QCOMPARE(tabs, QStringList({"General", "Countries", "Shipping", "Taxes", "Order form",
+                                "Extra"}));
+    QCOMPARE(itemOfCode(dialog.ui.lwFormEntries, "firstname")->text(),
+             QStringLiteral("First name"));
+    QCOMPARE(dialog.ui.label_paypal_not_available_wit_currency->text(),
+             "PayPal does not take payments in " + MarketOptions::currencySymbol("RUB"));
+    QCOMPARE(dialog.findChild<StylizedButton *>("sbPCPriorityUp")->toolTip(),
+             QStringLiteral("Move the selected entry up"));
+    QCOMPARE(dialog.ui.lDefaultCountry->text(), QStringLiteral("Default country : None"));
+}
+
+QTEST_MAIN(TestUIMarketOptions)
+#include "tst_uimarketoptions.moc"
