@@ -1,5 +1,6 @@
 #include "shop/components/prestashoppreview.h"
 
+#include "editor/scene/trelmdatageneric.h"
 #include "editor/scene/trelmmodulegeneric.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "generation/librariesresource.h"
@@ -55,9 +56,10 @@ bool PrestaShopPreview::paintStatus(TrelmModuleGeneric *module, QPainter *painte
                                     CustomWebPage *page, int kind, bool productMessages)
 {
     WysiwygComponent *item = module ? module->item() : nullptr;
-    if (!item || !painter)
+    const TrelmDataGeneric *component = module ? module->componentData() : nullptr;
+    if (!item || !painter || !component)
         return true;
-    const QSize size = item->rect().size().toSize();
+    const QSize size = component->geometry.size;
     const QRect rect(0, 0, size.width(), size.height());
     const Qt::Alignment centered = Qt::AlignHCenter | Qt::AlignVCenter;
     const bool updates = module->property("updatesEnabled").toBool();

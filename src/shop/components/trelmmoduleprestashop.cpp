@@ -116,12 +116,16 @@ void TrelmModulePrestaShop::replyFinished()
     const QString body = PrestaShopPreview::textUpToZero(reply->readAll());
     if (QUrlQuery(reply->url()).queryItemValue(QStringLiteral("service"))
         == QLatin1String("PrRenderer")) {
-        QWebPage secondPage;
-        secondPage.mainFrame()->setHtml(body, QUrl());
-        const QWebElement list =
-            secondPage.mainFrame()->findFirstElement(QStringLiteral("div[id^=zuProductLayout]"));
-        if (!list.isNull() && !list.firstChild().isNull() && mScriptReady)
-            addSliderArrows();
+        // The page is parsed asynchronously: the arrows wait for its load.
+        auto *secondPage = new QWebPage;
+        connect(secondPage, &QWebPage::loadFinished, this, [this, secondPage]() {
+            const QWebElement list = secondPage->mainFrame()->findFirstElement(
+                QStringLiteral("div[id^=zuProductLayout]"));
+            if (!list.isNull() && !list.firstChild().isNull() && mScriptReady)
+                addSliderArrows();
+            secondPage->deleteLater();
+        });
+        secondPage->mainFrame()->setHtml(body, QUrl());
     } else {
         if (!WebProject::currentIfOpen()) {
             reply->deleteLater();
@@ -183,8 +187,9 @@ void TrelmModulePrestaShop::paintComponent(QPainter *painter)
     const WysiwygComponent *component = item();
     if (!component)
         return;
-    const int w = int(component->rect().width());
-    const int h = int(component->rect().height());
+    const QSize size = componentData()->geometry.size;
+    const int w = size.width();
+    const int h = size.height();
     const QPen pen(QColor(255, 0, 0));
     const QBrush brush(QColor(255, 0, 0), Qt::FDiagPattern);
     if (overflowsVertically()) {

@@ -48,6 +48,11 @@ if (preg_match('#^/raw/(empty|emptyobject|number|array|text)$#', $path, $m)) {
     echo $bodies[$m[1]];
     exit;
 }
+if (preg_match('#^/shop/zu/wrapper/(zuIntProduct|zuIntOrac)\.js$#', $path, $m)) {
+    header('Content-Type: application/javascript');
+    readfile(__DIR__ . '/zu/wrapper/' . $m[1] . '.js');
+    exit;
+}
 if ($path === '/shop/zu/' || $path === '/shop/zu/index.php') {
     $service = strtolower(isset($_GET['service']) ? $_GET['service'] : '');
     $q = strtolower(isset($_GET['q']) ? $_GET['q'] : '');
@@ -55,6 +60,29 @@ if ($path === '/shop/zu/' || $path === '/shop/zu/index.php') {
     $fail = getenv('SHOP_STUB_FAIL');
     if ($fail && file_exists($fail)) {
         echo json_encode(array('success' => false, 'messageId' => 9, 'message' => 'The shop is closed'));
+        exit;
+    }
+    // The renderers draw the product list and the three blocks as HTML. The
+    // language "msg" answers with a shop message instead; a list of one
+    // product (or a category) has no second page.
+    $lang = isset($_GET['lang']) ? $_GET['lang'] : '';
+    $blocks = array('acrenderer' => 'zuAccount', 'carenderer' => 'zuCart', 'curenderer' => 'zuCurrency');
+    if ($service === 'prrenderer' || isset($blocks[$service])) {
+        if ($lang === 'msg') {
+            header('Content-Type: application/json');
+            echo json_encode(array('success' => false, 'messageId' => 3, 'message' => 'Out of stock'));
+            exit;
+        }
+        header('Content-Type: text/html; charset=utf-8');
+        if (isset($blocks[$service])) {
+            echo '<html><body><div id="' . $blocks[$service] . '">' . $service . '</div></body></html>';
+            exit;
+        }
+        $layout = preg_replace('/[^0-9]/', '', isset($_GET['layout']) ? $_GET['layout'] : '');
+        $pn = isset($_GET['pn']) ? $_GET['pn'] : '1';
+        $items = ($pn === '1' || strpos($q, ',') !== false) ? '<ul><li>Product</li></ul>' : '';
+        echo '<html><body><div id="zuProductLayout' . ($layout === '' ? '1' : $layout) . '">'
+            . $items . '</div></body></html>';
         exit;
     }
     if ($service !== 'info') {

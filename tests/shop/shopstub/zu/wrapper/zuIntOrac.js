@@ -1,0 +1,3 @@
+var oracHandler = {
+    custom: function () { document.title = 'block ready'; }
+};

@@ -1,0 +1,3 @@
+var productHandler = {
+    custom: function () { document.title = 'product list ready'; }
+};
