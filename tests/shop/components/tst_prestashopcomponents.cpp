@@ -82,6 +82,9 @@ private:
         return item ? qobject_cast<TrelmModulePrestaShop *>(item->module()) : nullptr;
     }
     QString paintedToolTip(WysiwygComponent *item);
+    // Waits until the products page took the shop's layouts and the
+    // preview it asked for is shown.
+    void settle(WysiwygComponent *item);
 
     ShopStubServer shop;
     QStringList mFetched;
@@ -157,6 +160,14 @@ QString tst_PrestaShopComponents::paintedToolTip(WysiwygComponent *item)
 }
 
 // Stored side
+
+void tst_PrestaShopComponents::settle(WysiwygComponent *item)
+{
+    auto *list = dynamic_cast<TrelmDataPrestaShop *>(item->componentData());
+    QTRY_VERIFY_WITH_TIMEOUT(!list->layout_name.isEmpty(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(item->module()->property("updatesEnabled").toBool(), 10000);
+    QTest::qWait(300);
+}
 
 void tst_PrestaShopComponents::selectionValue_data()
 {
@@ -313,6 +324,7 @@ void tst_PrestaShopComponents::copyKeepsEveryValue()
 void tst_PrestaShopComponents::productPreviewFollowUps()
 {
     WysiwygComponent *item = place(QStringLiteral("TrelmDataPrestaShop"));
+    settle(item);
     TrelmModulePrestaShop *module = productModule(item);
     QVERIFY(module);
     QCOMPARE(item->componentData()->geometry.size, QSize(550, 330));
@@ -350,6 +362,7 @@ void tst_PrestaShopComponents::productPreviewFollowUps()
 void tst_PrestaShopComponents::emptySecondPageHasNoArrows()
 {
     WysiwygComponent *item = place(QStringLiteral("TrelmDataPrestaShop"));
+    settle(item);
     TrelmModulePrestaShop *module = productModule(item);
     auto *list = dynamic_cast<TrelmDataPrestaShop *>(item->componentData());
     list->products = QStringList{"1"};
@@ -363,15 +376,15 @@ void tst_PrestaShopComponents::emptySecondPageHasNoArrows()
 
 void tst_PrestaShopComponents::shopMessagePainted()
 {
-    toolBarLanguage = QStringLiteral("msg");
     WysiwygComponent *item = place(QStringLiteral("TrelmDataPrestaShop"));
+    settle(item);
     TrelmModulePrestaShop *module = productModule(item);
     QVERIFY(module);
-    auto *page = module->findChild<CustomWebPage *>();
-    QVERIFY(page);
-    // Loaded once for the edited language.
-    page->mainFrame()->setUrl(QUrl(shop.shopUrl() + QStringLiteral("/zu/?service=PrRenderer&lang=msg")));
+    // The shop answers this layout with its message "Out of stock", id 3.
+    dynamic_cast<TrelmDataPrestaShop *>(item->componentData())->layout_name = QStringLiteral("msg");
+    module->reloadWebKitRenderer();
     QTRY_COMPARE_WITH_TIMEOUT(paintedToolTip(item), QStringLiteral("Out of stock"), 10000);
+
 }
 
 void tst_PrestaShopComponents::networkDownTellsInToolTip()

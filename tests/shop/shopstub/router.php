@@ -68,8 +68,9 @@ if ($path === '/shop/zu/' || $path === '/shop/zu/index.php') {
     $lang = isset($_GET['lang']) ? $_GET['lang'] : '';
     $blocks = array('acrenderer' => 'zuAccount', 'carenderer' => 'zuCart', 'curenderer' => 'zuCurrency');
     if ($service === 'prrenderer' || isset($blocks[$service])) {
-        if ($lang === 'msg') {
-            header('Content-Type: application/json');
+        if ($lang === 'msg' || (isset($_GET['layout']) && $_GET['layout'] === 'msg')) {
+            // Sent as the page's body, as the shop's renderers do.
+            header('Content-Type: text/html; charset=utf-8');
             echo json_encode(array('success' => false, 'messageId' => 3, 'message' => 'Out of stock'));
             exit;
         }
