@@ -5,6 +5,9 @@
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
+#include "shop/components/componentautoupdater.h"
+#include "shop/components/generalprestashopinspector.h"
+#include "shop/components/prestashopproductmodel.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/librariesresource.h"
@@ -16,6 +19,7 @@
 #include "shop/components/trelmdataprestashopcart.h"
 #include "shop/components/trelmdataprestashopcurrency.h"
 #include "shop/components/trelmmoduleprestashop.h"
+#include "shop/components/trelmmoduleprestashopcart.h"
 #include "support/generationrun.h"
 #include "support/shopstubserver.h"
 #include "testpaths.h"
@@ -72,6 +76,12 @@ private slots:
     void blockSizes_data();
     void blockSizes();
     void twoSelectedOfferNoShopPage();
+    void autoUpdaterOutlivesNothing();
+
+    // Products page
+    void filterTypeArrangesPage();
+    void moveButtonsFollowSelection();
+    void storedCategoryKeptUntilListArrives();
 
 private:
     WysiwygComponent *place(const QString &className);
@@ -442,6 +452,101 @@ void tst_PrestaShopComponents::twoSelectedOfferNoShopPage()
     QVERIFY(offered.contains(QStringLiteral("PrestaShopCustomizationInspector")));
     for (const QString &name : offered)
         QVERIFY2(!name.startsWith(QLatin1String("GeneralPrestaShop")), qPrintable(name));
+}
+
+void tst_PrestaShopComponents::autoUpdaterOutlivesNothing()
+{
+    auto *module = new TrelmModulePrestaShopCart;
+    auto *updater = module->findChild<ComponentAutoUpdater *>();
+    QVERIFY(updater);
+    QCOMPARE(updater->interval(), 5000);
+    QVERIFY(updater->isActive());
+    QPointer<ComponentAutoUpdater> guard(updater);
+    // A tick without an item does nothing.
+    QMetaObject::invokeMethod(updater, "_q_timeout");
+    delete module;
+    QVERIFY(guard.isNull());
+}
+
+namespace {
+
+QWidget *child(QWidget *page, const char *name)
+{
+    return page->findChild<QWidget *>(QLatin1String(name));
+}
+
+} // namespace
+
+void tst_PrestaShopComponents::filterTypeArrangesPage()
+{
+    WysiwygComponent *item = place(QStringLiteral("TrelmDataPrestaShop"));
+    QVERIFY(item);
+    auto *page = qobject_cast<GeneralPrestaShopInspector *>(
+        view->inspector()->sheetByClassName(QStringLiteral("GeneralPrestaShopInspector")));
+    QVERIFY(page);
+    QVERIFY(page->boundData());
+    auto *filter = page->findChild<QComboBox *>(QStringLiteral("cbFilterType"));
+    filter->setCurrentIndex(1);
+    emit filter->activated(1);
+    QVERIFY(child(page, "gbProducts")->isHidden());
+    QVERIFY(!child(page, "wCategory")->isHidden());
+    QVERIFY(!child(page, "wFake")->isHidden());
+    QTRY_COMPARE(dynamic_cast<TrelmDataPrestaShop *>(item->componentData())->filter_type, 1);
+    filter->setCurrentIndex(0);
+    QVERIFY(!child(page, "gbProducts")->isHidden());
+    QVERIFY(child(page, "wCategory")->isHidden());
+}
+
+void tst_PrestaShopComponents::moveButtonsFollowSelection()
+{
+    WysiwygComponent *item = place(QStringLiteral("TrelmDataPrestaShop"));
+    settle(item);
+    auto *page = qobject_cast<GeneralPrestaShopInspector *>(
+        view->inspector()->sheetByClassName(QStringLiteral("GeneralPrestaShopInspector")));
+    QVERIFY(page);
+    PrestaShopProductModel *model = page->productModel();
+    model->setProducts(PrestaShopProductModel::fromStringList({"1", "2", "3"}));
+    auto *list = page->findChild<QListView *>(QStringLiteral("lvProducts"));
+    QWidget *up = child(page, "sbItemUp");
+    QWidget *down = child(page, "sbItemDown");
+    QWidget *remove = child(page, "sbItemRemove");
+    list->selectionModel()->select(model->index(0, 0), QItemSelectionModel::ClearAndSelect);
+    QVERIFY(!up->isEnabled());
+    QVERIFY(down->isEnabled());
+    QVERIFY(remove->isEnabled());
+    list->selectionModel()->select(model->index(2, 0), QItemSelectionModel::ClearAndSelect);
+    QVERIFY(up->isEnabled());
+    QVERIFY(!down->isEnabled());
+
+    // Removing is one undoable change of the stored list.
+    auto *stored = dynamic_cast<TrelmDataPrestaShop *>(item->componentData());
+    QMetaObject::invokeMethod(page, "on_sbItemRemove_clicked");
+    QTRY_COMPARE(stored->products, QStringList({"1", "2"}));
+    view->scene()->undoStack.undo();
+    QTRY_VERIFY(stored->products != QStringList({"1", "2"}));
+}
+
+void tst_PrestaShopComponents::storedCategoryKeptUntilListArrives()
+{
+    WysiwygComponent *item = place(QStringLiteral("TrelmDataPrestaShop"));
+    QVERIFY(item);
+    auto *page = qobject_cast<GeneralPrestaShopInspector *>(
+        view->inspector()->sheetByClassName(QStringLiteral("GeneralPrestaShopInspector")));
+    QVERIFY(page && page->boundData());
+    // The edited component filters by category 4; the shop's list has not
+    // come yet, so only the placeholder is held.
+    TrelmDataPrestaShop *edited = page->boundData();
+    edited->filter_type = 1;
+    edited->category_id = 4;
+    PrestaShopSynchronizer *synchronizer = site->project.shopSynchronizer();
+    QCOMPARE(synchronizer->categories(page->language()).size(), 1);
+    emit synchronizer->categoriesReceived(page->language());
+    QCOMPARE(edited->category_id, 4);
+
+    auto *box = page->findChild<QComboBox *>(QStringLiteral("cbCategory"));
+    QTRY_VERIFY_WITH_TIMEOUT(box->count() > 1, 10000);
+    QCOMPARE(box->currentData().toInt(), 4);
+    QCOMPARE(edited->category_id, 4);
 }
 
 QTEST_MAIN(tst_PrestaShopComponents)
