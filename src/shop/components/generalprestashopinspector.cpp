@@ -201,6 +201,21 @@ void GeneralPrestaShopInspector::products_changed()
     propertiesManager()->notifyPropertyChanged();
 }
 
+bool GeneralPrestaShopInspector::processShortcut(const QKeySequence &sequence)
+{
+    if (!ui->lvProducts->hasFocus())
+        return false;
+    if (sequence == QKeySequence(QKeySequence::Delete)) {
+        ui->sbItemRemove->click();
+        return true;
+    }
+    if (sequence == QKeySequence(QKeySequence::SelectAll)) {
+        ui->lvProducts->selectAll();
+        return true;
+    }
+    return false;
+}
+
 bool GeneralPrestaShopInspector::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == ui->lvProducts && event->type() == QEvent::KeyPress) {

@@ -23,6 +23,9 @@ public:
     explicit GeneralPrestaShopInspector(QWidget *parent = nullptr);
     ~GeneralPrestaShopInspector() override;
 
+    // While the product list has the focus: Delete removes the selected
+    // products, Select All selects them all.
+    bool processShortcut(const QKeySequence &sequence) override;
     int minimumSheetHeight() const override { return 0; }
     QString iconName() const override { return QStringLiteral("prestashop_general.png"); }
     bool acceptsMultipleSelection() const override { return false; }

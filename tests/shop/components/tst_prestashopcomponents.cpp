@@ -520,6 +520,8 @@ void tst_PrestaShopComponents::moveButtonsFollowSelection()
 
     // Removing is one undoable change of the stored list.
     auto *stored = dynamic_cast<TrelmDataPrestaShop *>(item->componentData());
+    // The Delete sequence only counts while the list has the focus.
+    QVERIFY(!page->processShortcut(QKeySequence(QKeySequence::Delete)));
     QMetaObject::invokeMethod(page, "on_sbItemRemove_clicked");
     QTRY_COMPARE(stored->products, QStringList({"1", "2"}));
     view->scene()->undoStack.undo();
