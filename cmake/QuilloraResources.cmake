@@ -18,7 +18,45 @@ function(quillora_add_resources out_list)
     endif()
     add_library(quillora_resources OBJECT ${qrc_files})
     target_link_libraries(quillora_resources PUBLIC Qt5::Core)
+    quillora_add_shop_installer_data(quillora_resources)
     set(${out_list} ${${out_list}} quillora_resources PARENT_SCOPE)
+endfunction()
+
+# The shop installer's reference lists (countries, time zones, the country
+# to time-zone table and the zone list) are written at build time from
+# Debian's iso-codes and tzdata into ":/prestashop/installer/data/xml/".
+function(quillora_add_shop_installer_data target)
+    find_package(Python3 REQUIRED COMPONENTS Interpreter)
+    find_file(QUILLORA_ISO_3166 iso_3166-1.json PATHS /usr/share/iso-codes/json NO_DEFAULT_PATH REQUIRED)
+    find_file(QUILLORA_TZDATA_ZI tzdata.zi PATHS /usr/share/zoneinfo NO_DEFAULT_PATH REQUIRED)
+    find_file(QUILLORA_ZONE_TAB zone.tab PATHS /usr/share/zoneinfo NO_DEFAULT_PATH REQUIRED)
+    set(script ${CMAKE_SOURCE_DIR}/resources/shop_installer/make_reference_lists.py)
+    set(folder ${CMAKE_BINARY_DIR}/shop_installer)
+    set(names country.xml timezone.xml iso_to_timezone.xml zone.xml)
+    set(lists)
+    set(entries)
+    foreach(name IN LISTS names)
+        list(APPEND lists ${folder}/data/xml/${name})
+        string(APPEND entries "        <file>data/xml/${name}</file>\n")
+    endforeach()
+    set(qrc ${folder}/shop_installer.qrc)
+    file(WRITE ${qrc}.in "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n"
+        "    <qresource prefix=\"/prestashop/installer\">\n${entries}    </qresource>\n</RCC>\n")
+    configure_file(${qrc}.in ${qrc} COPYONLY)
+    add_custom_command(OUTPUT ${lists}
+        COMMAND Python3::Interpreter ${script} ${QUILLORA_ISO_3166} ${QUILLORA_TZDATA_ZI}
+                ${QUILLORA_ZONE_TAB} ${folder}/data/xml
+        DEPENDS ${script} ${QUILLORA_ISO_3166} ${QUILLORA_TZDATA_ZI} ${QUILLORA_ZONE_TAB}
+        COMMENT "Writing the shop installer's reference lists"
+        VERBATIM)
+    set(source ${folder}/qrc_shop_installer.cpp)
+    add_custom_command(OUTPUT ${source}
+        COMMAND Qt5::rcc --name shop_installer -o ${source} ${qrc}
+        DEPENDS ${qrc} ${lists}
+        COMMENT "Compiling the shop installer's resources"
+        VERBATIM)
+    set_source_files_properties(${source} PROPERTIES GENERATED ON SKIP_AUTOGEN ON)
+    target_sources(${target} PRIVATE ${source})
 endfunction()
 
 function(quillora_add_translations)

@@ -22,6 +22,7 @@
 #include "model/site/webproject.h"
 #include "publishing/publisher/publisherinformations.h"
 #include "publishing/publisher/websitesynchronizationstatus.h"
+#include "shop/look/psstylesynchronizedcontainer.h"
 
 #include <QByteArray>
 #include <QCryptographicHash>
@@ -373,7 +374,7 @@ bool ProjectGeneration::generate_2()
     if (global.searchEngineUsed && site->searchIndex())
         site->searchIndex()->generate(&global, this);
 
-    const QStringList shopKeys{QStringLiteral("zu-ps-style-customization.js"), ShopConfigFileName};
+    const QStringList shopKeys{PSStyleSynchronizedContainer::fileName(), ShopConfigFileName};
     const QStringList keys = site->globalResourceKeys();
     for (const QString &key : keys) {
         if (shopKeys.contains(key) && !site->hasShopInstall())
@@ -385,6 +386,8 @@ bool ProjectGeneration::generate_2()
     if (site->staticFiles())
         site->staticFiles()->copyLibraries(&global, this);
     recordShopSettingsFiles(this);
+    if (site->hasShopInstall())
+        queueShopLookImages(&global);
 
     emit generalInformations(tr("general_info_build_images"));
     const int imageCount = buildImages();
@@ -398,6 +401,31 @@ bool ProjectGeneration::generate_2()
                                  .arg(imageCount)
                                  .arg(FileSystemUtil::sizeToText(m_generatedSize)));
     return true;
+}
+
+void ProjectGeneration::queueShopLookImages(const GlobalHTMLGenerationContext *context)
+{
+    // The scaled pictures follow the look script: they are made again
+    // whenever its stamp is renewed. A site without the script has none.
+    const GenerationResource *look =
+        project()->globalResource(PSStyleSynchronizedContainer::fileName());
+    if (!look)
+        return;
+    const QString id = look->modificationId();
+    const QList<ImagePublicationRecord> records =
+        PSStyleSynchronizedContainer::publishedImages(context);
+    for (const ImagePublicationRecord &record : records) {
+        const QString name = record.publishedId();
+        if (name.isEmpty() || !record.hasReference())
+            continue;
+        if (!registerFile(name, id)) {
+            ImageBuildTask task;
+            task.publicationRecord = record;
+            task.pageImageIndex = m_pageImageCounter;
+            m_imageTasks.append(task);
+        }
+        ++m_pageImageCounter;
+    }
 }
 
 void ProjectGeneration::writeScreenshot()

@@ -161,6 +161,9 @@ signals:
 private:
     // The failure bookkeeping without a console line.
     void markFailed(const QString &name);
+    // Lists the scaled pictures of the shop's look and queues those the last
+    // publication lacks.
+    void queueShopLookImages(const GlobalHTMLGenerationContext *context);
     void writeScreenshot();
     void writeSiteMaps(GlobalHTMLGenerationContext *context);
     void writeProtectedPagesGate();

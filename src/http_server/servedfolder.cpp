@@ -40,7 +40,9 @@ bool ServedFolder::isHiddenName(const QString &name)
 {
     return name.startsWith(QLatin1String(".ht"), Qt::CaseInsensitive)
            || name.startsWith(QLatin1String("_.ht"), Qt::CaseInsensitive)
-           || name.compare(QLatin1String("_.config.php"), Qt::CaseInsensitive) == 0;
+           || name.compare(QLatin1String("_.config.php"), Qt::CaseInsensitive) == 0
+           // It holds the shop's payment accounts inside its PHP code.
+           || name.compare(QLatin1String("zu_market_print_form.php"), Qt::CaseInsensitive) == 0;
 }
 
 QString ServedFolder::inside(const QString &folder, const QString &path)

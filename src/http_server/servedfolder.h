@@ -7,6 +7,7 @@
 // requested path. Only regular files whose real path lies inside the folder
 // are delivered: a symbolic link that leads out of it, the server settings
 // that generation keeps beside the pages (".ht*", "_.ht*", "_.config.php"),
+// the shop's order print form, which holds payment accounts in its code,
 // and paths holding control characters are not found.
 //
 // A site's "$preview" folder also delivers, below "/resources/trelmatic_files/",

@@ -1,5 +1,5 @@
 #include "support/testcomponentdata.h"
-#include "generation/sitefolderfixture.h"
+#include "generation/siterunfixture.h"
 
 #include "support/generationrun.h"
 #include "support/testfiles.h"
@@ -60,47 +60,6 @@ public:
     QVector<ImageResource> images;
 };
 
-// One generation run of the site into its "$preview" folder.
-struct SiteRun
-{
-    explicit SiteRun(SiteFolder &site, WebSiteSynchronizationStatus *status = nullptr,
-                     const QString &output = QString())
-        : info(GenerationRun::makeInfo(&site.project,
-                                       output.isEmpty() ? site.preview() : output, true))
-        , generation(nullptr, &info, status)
-        , console(&generation, &ProjectGeneration::consoleInformations)
-    {
-    }
-
-    bool run()
-    {
-        generation.generate_1();
-        return generation.generate_2();
-    }
-
-    QStringList lines() const
-    {
-        QStringList result;
-        for (const QList<QVariant> &line : console)
-            result.append(line.at(0).toString());
-        return result;
-    }
-
-    QStringList linesStartingWith(const QString &start) const
-    {
-        QStringList result;
-        for (const QString &line : lines()) {
-            if (line.startsWith(start))
-                result.append(line);
-        }
-        return result;
-    }
-
-    PublisherInformations info;
-    ProjectGeneration generation;
-    QSignalSpy console;
-};
-
 QStringList filesIn(const QString &folder)
 {
     QStringList files;
@@ -117,7 +76,6 @@ class TestSiteGeneration : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void strayFilesAreRemoved();
     void siteWithoutPages();
     void cleanUpOnlyInASiteOutputFolder_data();
@@ -135,23 +93,12 @@ private slots:
     void shopSettingsFilesArePublished();
 
 private:
-    QTemporaryDir m_installation;
-    QString m_previousFolder;
+    InstalledLibraries m_installation;
 };
 
 void TestSiteGeneration::initTestCase()
 {
-    const QString libraries =
-        m_installation.path() + QStringLiteral("/datas/resources_project/file_resources/");
-    QVERIFY(TestFiles::writeText(libraries + QStringLiteral("jquery.js"), "var jQuery;"));
-    QVERIFY(TestFiles::writeText(libraries + QStringLiteral("quillora_core.js"), "var core;"));
-    m_previousFolder = QDir::currentPath();
-    QVERIFY(QDir::setCurrent(m_installation.path()));
-}
-
-void TestSiteGeneration::cleanupTestCase()
-{
-    QDir::setCurrent(m_previousFolder);
+    QVERIFY(m_installation.install());
 }
 
 void TestSiteGeneration::strayFilesAreRemoved()

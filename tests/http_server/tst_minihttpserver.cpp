@@ -97,6 +97,8 @@ void TestMiniHttpServer::initTestCase()
     QVERIFY(TestFiles::writeText(preview() + QStringLiteral("_.htZuGlobalFunction.php"),
                                  "<?php $zuSqlproperty_pwd=\"secret\"; ?>"));
     QVERIFY(TestFiles::writeText(preview() + QStringLiteral("run.php"), "<?php echo 'ran'; ?>"));
+    QVERIFY(TestFiles::writeText(preview() + QStringLiteral("zu_market_print_form.php"),
+                                 "<?php $pagseguro_token = 'secret'; ?>"));
     QVERIFY(QDir().mkpath(preview() + QStringLiteral("empty")));
 
     // Planted in the preview: links that lead out of it, the settings files
@@ -186,6 +188,8 @@ void TestMiniHttpServer::refused_data()
     QTest::newRow("above the preview") << "../web_project.xml";
     QTest::newRow("above the preview, encoded") << "%2e%2e/web_project.xml";
     QTest::newRow("web space settings") << "../../../user.xml";
+    QTest::newRow("order print form with the payment token") << "zu_market_print_form.php";
+    QTest::newRow("order print form, other case") << "ZU_Market_Print_Form.php";
 }
 
 void TestMiniHttpServer::refused()

@@ -186,6 +186,9 @@ def browser():
                      '--disable-dev-shm-usage', '--no-first-run',
                      '--disable-extensions', '--disable-background-networking',
                      '--disable-component-update', '--disable-sync',
+                     # Sounds and videos that start by themselves, as a
+                     # visitor's browser allows on a site they play on.
+                     '--autoplay-policy=no-user-gesture-required',
                      '--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1',
                      '--window-size=%d,%d' % (WINDOW_WIDTH, WINDOW_HEIGHT),
                      '--user-data-dir=' + _profile):

@@ -13,9 +13,18 @@
 #include "generation/sitefolderfixture.h"
 
 #include "app/dialogs/languagesupport.h"
+#include "app/settings/applicationsettings.h"
+#include "app/settings/usersettings.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmdatacolorzone.h"
 #include "components/button/trelmlanguagedatabutton.h"
+#include "components/embedded/trelmdatasearchengine.h"
+#include "components/embedded/trelmlanguagedatasearchengine.h"
+#include "components/marketitems/marketproducttexts.h"
+#include "components/marketplace/marketitem.h"
+#include "components/marketplace/trelmdatamarketplace.h"
+#include "components/marketplace/trelmlanguagedatamarketplace.h"
+#include "core/values/languagedependantdatapage.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmdatacontactform5.h"
 #include "components/forms/trelmdataform.h"
@@ -23,6 +32,9 @@
 #include "components/forms/trelmlanguagedataform.h"
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmlanguagedataimage.h"
+#include "components/media/trelmdataflash.h"
+#include "components/media/trelmdatasound.h"
+#include "components/media/trelmdatavideo.h"
 #include "components/menu/trelmdatadynmenu.h"
 #include "components/menu/trelmlanguagedatadynmenu.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
@@ -32,16 +44,20 @@
 #include "generation/librariesresource.h"
 #include "generation/projectgeneration.h"
 #include "generation/siteglobalsettingsresource.h"
+#include "model/resources/webspacedescriptor.h"
 #include "model/site/siteglobalsettings.h"
 #include "http_server/minihttpserver.h"
+#include "publishing/publisher/customconnexionsettings.h"
 #include "support/generationrun.h"
 #include "support/translationfixture.h"
 #include "testpaths.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QMap>
+#include <QProcess>
 #include <QSocketNotifier>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -628,8 +644,191 @@ void buildMenus(SiteFolder &site)
     addMenu(plain, QRect(20, 200, 160, 120), true, flat, sameLabels({"Home", "Contact"}));
 }
 
+// Site search: the box on every page; pages "tea" and "coffee", a product
+// "Tea pot" on "shop", an album picture "Tea garden" on "photos" (pictures
+// indexed), and "mugs", whose titles hold markup characters.
+void setPageTexts(WebPageData *page, const QMap<QString, QString> &titles)
+{
+    for (auto it = titles.cbegin(); it != titles.cend(); ++it) {
+        auto *texts = dynamic_cast<LanguageDependantDataPage *>(page->languageData(it.key(), true));
+        texts->setWebTitle(it.value());
+        texts->setWebDescription(QStringLiteral("About ") + page->fileName());
+    }
+}
+
+void addSearchBox(WebPageData *page)
+{
+    auto *box = SiteFolder::addComponent<TrelmDataSearchEngine>(page, QRect(20, 20, 260, 20));
+    box->button_width = 70;
+    box->languageData(QStringLiteral("fr"))->label = QStringLiteral("Chercher");
+    box->languageData(QStringLiteral("en"))->label = QStringLiteral("Search");
+    ButtonGraphicProperties &look = box->button_graphics;
+    look.state_normal.bg.color = TrelmColor(QColor(0x3d, 0x3d, 0x3d));
+    look.state_normal.font_color = TrelmColor(QColor(0xa1, 0xa1, 0xa1));
+}
+
+void buildSearch(SiteFolder &site)
+{
+    site.project.generalSettings()->search_indexation_settings.enable_image_indexation = true;
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    setPageTexts(home, {{"fr", "Accueil"}, {"en", "Home"}});
+    WebPageData *tea = site.addPage(QStringLiteral("tea.wpml"));
+    setPageTexts(tea, {{"fr", "Th\u00e9 vert et th\u00e9 noir"}, {"en", "Green tea and black tea"}});
+    WebPageData *coffee = site.addPage(QStringLiteral("coffee.wpml"));
+    setPageTexts(coffee, {{"fr", "Caf\u00e9 et moka"}, {"en", "Caf\u00e9 and coffee"}});
+    WebPageData *shop = site.addPage(QStringLiteral("shop.wpml"));
+    setPageTexts(shop, {{"fr", "Boutique"}, {"en", "Shop"}});
+    WebPageData *photos = site.addPage(QStringLiteral("photos.wpml"));
+    setPageTexts(photos, {{"fr", "Images"}, {"en", "Photos"}});
+    WebPageData *mugs = site.addPage(QStringLiteral("mugs.wpml"));
+    setPageTexts(mugs, {{"fr", "Mugs 'n' \"jugs\" <b>bold</b>"},
+                        {"en", "Mugs 'n' \"jugs\" <b>bold</b>"}});
+    for (WebPageData *page : {home, tea, coffee, shop, photos, mugs})
+        addSearchBox(page);
+
+    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(shop, QRect(20, 80, 400, 300));
+    market->setPageFileName(shop);
+    MarketItem pot;
+    pot.price = 12;
+    pot.renewId();
+    market->market_items.append(pot);
+    MarketProductTexts english;
+    english.title = QStringLiteral("Tea pot");
+    market->languageData(QStringLiteral("en"))->items.append(english);
+    MarketProductTexts french;
+    french.title = QStringLiteral("Th\u00e9i\u00e8re");
+    market->languageData(QStringLiteral("fr"))->items.append(french);
+    market->crit_id_modif = QStringLiteral("c1");
+
+    addPicture(site, QStringLiteral("garden.png"), QSize(300, 200), Qt::darkGreen);
+    addAlbum(photos, QRect(20, 80, 260, 250), {QStringLiteral("garden.png")}, PhotoAlbumDesign::Classic,
+             {{1, QStringLiteral("Tea garden")}});
+
+    for (WebPageData *page : {home, tea, coffee, shop, photos, mugs})
+        page->buildSearchIndex();
+}
+
+// Site search over pages only: no products, no album pictures.
+void buildSearchPages(SiteFolder &site)
+{
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    setPageTexts(home, {{"fr", "Accueil"}, {"en", "Home"}});
+    WebPageData *tea = site.addPage(QStringLiteral("tea.wpml"));
+    setPageTexts(tea, {{"fr", "Th\u00e9 vert"}, {"en", "Green tea"}});
+    for (WebPageData *page : {home, tea}) {
+        addSearchBox(page);
+        page->buildSearchIndex();
+    }
+}
+
 // The pages' messages as a user's site has them: the installed English
 // texts, and French ones from the bench's own small translation.
+
+// A site file made by ffmpeg from one of its own test sources.
+bool addMedia(SiteFolder &site, const QString &name, const QStringList &arguments)
+{
+    const QString folder = site.project.projectContext().trelmaticFilesFolder();
+    QDir().mkpath(folder);
+    QProcess ffmpeg;
+    ffmpeg.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    ffmpeg.start(QStringLiteral("ffmpeg"),
+                 QStringList{QStringLiteral("-nostdin"), QStringLiteral("-loglevel"),
+                             QStringLiteral("error"), QStringLiteral("-y")}
+                     + arguments + QStringList{folder + name});
+    if (!ffmpeg.waitForFinished(60000) || ffmpeg.exitCode() != 0) {
+        writeError(QStringLiteral("ffmpeg could not make %1").arg(name));
+        return false;
+    }
+    return true;
+}
+
+HyperLink siteFileLink(const QString &name)
+{
+    HyperLink link;
+    link.setTypeValue(HyperLink::FileLink);
+    link.setUrl(name);
+    return link;
+}
+
+TrelmDataSound *addSound(WebPageData *page, const QRect &box, const QString &id)
+{
+    auto *sound = SiteFolder::addComponent<TrelmDataSound>(page, box);
+    sound->unid = id;
+    sound->data.file = siteFileLink(QStringLiteral("tone.mp3"));
+    return sound;
+}
+
+TrelmDataVideo *addPlayerVideo(WebPageData *page, const QRect &box, const QString &id,
+                               const QString &file)
+{
+    auto *video = SiteFolder::addComponent<TrelmDataVideo>(page, box);
+    video->unid = id;
+    video->data.type = VideoPlayerOptions::FlashVideo;
+    video->data.file = siteFileLink(file);
+    return video;
+}
+
+// Sounds and videos: a sound of the default design on the home page, one
+// sound per setting on "settings", player videos (a WebM file, the same
+// with its options on, an FLV file) and an online video on "videos", a Flash movie on "flash". The
+// element ids are "flash-comp-" and the ids given here.
+void buildMedia(SiteFolder &site)
+{
+    const QString lavfi = QStringLiteral("lavfi");
+    addMedia(site, QStringLiteral("tone.mp3"),
+             {QStringLiteral("-f"), lavfi, QStringLiteral("-i"),
+              QStringLiteral("sine=frequency=440:duration=3"), QStringLiteral("-c:a"),
+              QStringLiteral("libmp3lame")});
+    addMedia(site, QStringLiteral("clip.webm"),
+             {QStringLiteral("-f"), lavfi, QStringLiteral("-i"),
+              QStringLiteral("color=c=blue:s=160x120:d=2:r=10"), QStringLiteral("-c:v"),
+              QStringLiteral("libvpx")});
+    addMedia(site, QStringLiteral("clip.flv"),
+             {QStringLiteral("-f"), lavfi, QStringLiteral("-i"),
+              QStringLiteral("color=c=red:s=160x120:d=1:r=10"), QStringLiteral("-c:v"),
+              QStringLiteral("flv")});
+
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    addSound(home, QRect(20, 20, 300, 30), QStringLiteral("sound"));
+
+    WebPageData *settings = site.addPage(QStringLiteral("settings.wpml"));
+    addSound(settings, QRect(20, 20, 300, 30), QStringLiteral("volume"))->data.default_volume = 40;
+    TrelmDataSound *looping = addSound(settings, QRect(20, 80, 300, 30), QStringLiteral("loop"));
+    looping->data.option_loop = true;
+    looping->data.option_autoplay = true;
+    addSound(settings, QRect(20, 140, 300, 30), QStringLiteral("novolume"))
+        ->data.navbar_graphic.nav_display_vol_control = false;
+    TrelmDataSound *hidden = addSound(settings, QRect(20, 200, 300, 30), QStringLiteral("hidden"));
+    hidden->data.navbar_graphic.is_visible = false;
+    hidden->data.option_autoplay = true;
+
+    WebPageData *videos = site.addPage(QStringLiteral("videos.wpml"));
+    addPlayerVideo(videos, QRect(20, 20, 320, 240), QStringLiteral("webm"),
+                   QStringLiteral("clip.webm"))
+        ->data.default_volume = 50;
+    addPlayerVideo(videos, QRect(360, 20, 320, 240), QStringLiteral("flv"),
+                   QStringLiteral("clip.flv"));
+    TrelmDataVideo *options = addPlayerVideo(videos, QRect(360, 300, 320, 240),
+                                             QStringLiteral("options"), QStringLiteral("clip.webm"));
+    options->data.option_autoplay = true;
+    options->data.option_loop = true;
+    options->data.default_volume = 80;
+    options->use_fullscreen = true;
+    auto *online = SiteFolder::addComponent<TrelmDataVideo>(videos, QRect(20, 300, 320, 240));
+    online->data.online_code = QStringLiteral("https://www.youtube.com/watch?v=aB3_x-9Yz");
+
+    WebPageData *flash = site.addPage(QStringLiteral("flash.wpml"));
+    QDir().mkpath(site.project.projectContext().trelmaticFilesFolder());
+    QFile movie(site.project.projectContext().trelmaticFilesFolder()
+                + QStringLiteral("movie.swf"));
+    if (movie.open(QIODevice::WriteOnly))
+        movie.write("FWS\x09");
+    auto *box = SiteFolder::addComponent<TrelmDataFlash>(flash, QRect(20, 20, 200, 150));
+    box->unid = QStringLiteral("movie");
+    box->file = siteFileLink(QStringLiteral("movie.swf"));
+    addSound(flash, QRect(20, 200, 300, 30), QStringLiteral("sound"));
+}
+
 bool loadTranslations(const QTemporaryDir &folder)
 {
     const QString french = folder.filePath(QStringLiteral("web_fr.qm"));
@@ -644,10 +843,41 @@ bool loadTranslations(const QTemporaryDir &folder)
                                             {installed});
 }
 
+// --- blog -----------------------------------------------------------------
+
+// Buttons leading to the blogs "news" and "other".
+void buildBlogButtons(SiteFolder &site)
+{
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    TrelmDataButton *news = addButton(home, QRect(20, 20, 140, 40), QStringLiteral("News"));
+    news->graphic_props.link.setTypeValue(HyperLink::BlogLink);
+    news->graphic_props.link.setUrl(QStringLiteral(" news "));
+    TrelmDataButton *other = addButton(home, QRect(180, 20, 140, 40), QStringLiteral("Other"));
+    other->graphic_props.link.setTypeValue(HyperLink::BlogLink);
+    other->graphic_props.link.setUrl(QStringLiteral("other"));
+}
+
+// The blog's comments kept by SQLite; new comments mailed to the owner.
+void blogWebSpace(CustomConnexionSettings &publication)
+{
+    publication.sqlSettings.enabled = true;
+    publication.sqlSettings.sqlDriver = 1;
+    publication.setDefaultEmail(QStringLiteral("owner@example.org"));
+}
+
+// No database set for the web space.
+void blogWebSpaceWithoutSql(CustomConnexionSettings &publication)
+{
+    publication.sqlSettings.enabled = false;
+    publication.setDefaultEmail(QStringLiteral("owner@example.org"));
+}
+
 struct Fixture
 {
     const char *name;
     std::function<void(SiteFolder &)> build;
+    // The web space the site is generated for, when its settings matter.
+    std::function<void(CustomConnexionSettings &)> webSpace;
 };
 
 const Fixture Fixtures[] = {
@@ -662,6 +892,11 @@ const Fixture Fixtures[] = {
     {"lightbox", buildLightbox},
     {"forms", buildForms},
     {"gallery", buildGallery},
+    {"search", buildSearch},
+    {"search_pages", buildSearchPages},
+    {"blog", buildBlogButtons, blogWebSpace},
+    {"blog_nosql", buildBlogButtons, blogWebSpaceWithoutSql},
+    {"media", buildMedia},
 };
 
 int build(const QString &name, const QString &folder, bool publish)
@@ -706,6 +941,17 @@ int build(const QString &name, const QString &folder, bool publish)
     bool generated = false;
     {
         GenerationRun run(&site.project, output, !publish);
+        if (fixture->webSpace) {
+            CustomConnexionSettings publication;
+            publication.setHostCode(QStringLiteral("custom"));
+            fixture->webSpace(publication);
+            // The site's PHP mails to the address of the user's web space.
+            ApplicationSettings &settings = ApplicationSettings::instance();
+            settings.userSettings(QStringLiteral("runtime"), true)
+                ->setPublicationSettings(publication);
+            settings.setRecentUser(QStringLiteral("runtime"));
+            run.info.mWebSpace.load(QStringLiteral("runtime"), publication);
+        }
         run.generation.generate_1();
         generated = run.generation.generate_2();
     }

@@ -99,8 +99,8 @@
             <translation>Map</translation>
         </message>
         <message>
-            <source>Address</source>
-            <translation>Address</translation>
+            <source>Apply</source>
+            <translation>Apply</translation>
         </message>
     </context>
     <context>

@@ -292,17 +292,6 @@ You can customize the PHP "header" of the mail function by adding header variabl
         </message>
     </context>
     <context>
-        <name>PublicationSettingsPrestaShop</name>
-        <message>
-            <source>The shop installation cannot be set up in this version yet.</source>
-            <translation>The shop installation cannot be set up in this version yet.</translation>
-        </message>
-        <message>
-            <source>The shop installation cannot be checked in this version yet.</source>
-            <translation>The shop installation cannot be checked in this version yet.</translation>
-        </message>
-    </context>
-    <context>
         <name>AsyncConnectionTest</name>
         <message>
             <source>Stop Test</source>

@@ -49,6 +49,11 @@ QString ApplicationSettings::defaultMapServiceAddress()
     return QStringLiteral("https://maps.googleapis.com");
 }
 
+QString ApplicationSettings::defaultPrestaShopDownloadHost()
+{
+    return QStringLiteral("www.prestashop.com");
+}
+
 QString ApplicationSettings::dataFolderName()
 {
     return QStringLiteral("Quillora_4");
@@ -232,6 +237,8 @@ void ApplicationSettings::xmlSerialize(XmlMappingContext *ctx)
     // who kept the old one.
     if (ctx->isReading() || m_mapServiceAddress != defaultMapServiceAddress())
         mapString(ctx, QStringLiteral("map_service_address"), &m_mapServiceAddress);
+    if (ctx->isReading() || m_prestaShopDownloadHost != defaultPrestaShopDownloadHost())
+        mapString(ctx, QStringLiteral("prestashop_download_host"), &m_prestaShopDownloadHost);
     mapObject(ctx, QStringLiteral("image_settings"), &m_imageSettings);
     mapObject(ctx, QStringLiteral("framework_component_settings"), &m_frameworkComponentSettings);
     mapBool(ctx, QStringLiteral("debug_z_index"), &m_debugZIndex);

@@ -96,6 +96,11 @@ public:
     QString mapServiceAddress() const { return m_mapServiceAddress; }
     void setMapServiceAddress(const QString &address) { m_mapServiceAddress = address; }
     static QString defaultMapServiceAddress();
+    // The host that serves the PrestaShop archives the shop installer
+    // downloads (over HTTPS).
+    QString prestaShopDownloadHost() const { return m_prestaShopDownloadHost; }
+    void setPrestaShopDownloadHost(const QString &host) { m_prestaShopDownloadHost = host; }
+    static QString defaultPrestaShopDownloadHost();
     bool enableSpellchecker() const { return m_enableSpellchecker; }
     // Font lists always use display type 0, whatever the file holds.
     int fontComboBoxDisplay() const { return 0; }
@@ -156,6 +161,7 @@ private:
     ImageSettings m_imageSettings;
     QString m_internetBrowser;
     QString m_mapServiceAddress = defaultMapServiceAddress();
+    QString m_prestaShopDownloadHost = defaultPrestaShopDownloadHost();
     MagneticGridSettings m_frameworkComponentSettings;
     bool m_debugZIndex = false;
     int m_fontComboBoxDisplay = 0;

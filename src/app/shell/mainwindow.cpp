@@ -51,6 +51,7 @@
 #include "http_server/minihttpserver.h"
 #include "market/payments/marketstockdialog.h"
 #include "market/payments/productexportdialog.h"
+#include "market/payments/marketstockscript.h"
 #include "model/resources/currentwebspace.h"
 #include "model/resources/imageresource.h"
 #include "model/site/projectcontext.h"
@@ -2051,8 +2052,7 @@ void MainWindow::editMarketStock()
         savedPages.insert(page);
         project->savePage(page);
     }
-    // Only a site with a market place has a stock script to build again.
-    project->touchGlobalResource(QStringLiteral("zu_global_market_stock.js"));
+    project->touchGlobalResource(MarketStockScript::generatedFileName());
     project->save();
     reloadCurrentPage();
 }

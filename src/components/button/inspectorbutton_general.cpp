@@ -5,6 +5,7 @@
 #include "components/button/trelmdatabutton.h"
 #include "components/embedded/trelmdatasearchengine.h"
 #include "components/forms/trelmdatacontactform.h"
+#include "components/forms/trelmdataform.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/scene/inspectorhyperlink.h"
 #include "editor/scene/wysiwyginspector.h"
@@ -394,11 +395,15 @@ void InspectorButton_general::initMapProperties(WysiwygDataGeneric *data,
         if (activeTab >= 0)
             tab_button->removeTab(activeTab);
     }
-    if (module->inherits("TrelmModuleForm")) {
-        auto *form = dynamic_cast<TrelmDataContactForm *>(data);
-        if (!form)
+    if (module->inherits("TrelmModuleForm") || module->inherits("TrelmModuleFormV3")) {
+        // The contact form and the form component keep their buttons' look
+        // under the same name.
+        if (auto *contactForm = dynamic_cast<TrelmDataContactForm *>(data))
+            look = &contactForm->form_button_props;
+        else if (auto *form = dynamic_cast<TrelmDataForm *>(data))
+            look = &form->form_button_props;
+        if (!look)
             return;
-        look = &form->form_button_props;
         // A form's reset and submit buttons have neither images nor a
         // pressed look of their own.
         for (int index = 0; index < 2; ++index) {

@@ -95,6 +95,15 @@ TrelmLanguageDataButton *TrelmDataButton::languageData(const QString &language, 
         language, create, TrelmLanguageDataButton::registeredName));
 }
 
+QStringList TrelmDataButton::libraryGroups() const
+{
+    if (graphic_props.link.isMarketCardLink())
+        return {QStringLiteral("EMARKET")};
+    if (graphic_props.link.isBlogLink())
+        return {QStringLiteral("BLOG")};
+    return QStringList();
+}
+
 QString TrelmDataButton::generateHtml(HTMLElementTemplateContext *context)
 {
     if (!context)

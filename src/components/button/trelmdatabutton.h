@@ -25,6 +25,8 @@ public:
 
     QString generateHtml(HTMLElementTemplateContext *context) override;
     void generateElement(HTMLGenerationContext *context, int zIndex) override;
+    // The shop or blog scripts when the link needs them.
+    QStringList libraryGroups() const override;
 
     // The record of a language; with create a missing one is made.
     TrelmLanguageDataButton *languageData(const QString &language, bool create = true);

@@ -1,57 +1,20 @@
 #include "components/forms/inspectorform_general.h"
 
+#include "components/forms/formfieldlistedit.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "components/forms/trelmmoduleform.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "ui_inspect_form_general.h"
 
-#include <QKeyEvent>
-#include <QRegExp>
-
-namespace {
-
-constexpr int MaximumFieldCount = 50;
-
-// The list extended with empty texts to count entries.
-void pad(QStringList &list, int count)
-{
-    while (list.size() < count)
-        list.append(QString());
-}
-
-// Entry index of list, moved to target (both within count).
-void moveEntry(QStringList &list, int index, int target, int count)
-{
-    pad(list, qMax(count, qMax(index, target) + 1));
-    list.move(index, target);
-}
-
-void insertEntry(QStringList &list, int index, int count)
-{
-    pad(list, qMax(count, index));
-    list.insert(index, QString());
-}
-
-void removeEntry(QStringList &list, int index)
-{
-    if (index >= 0 && index < list.size())
-        list.removeAt(index);
-}
-
-} // namespace
+using namespace FormFieldListEdit;
 
 InspectorForm_general::InspectorForm_general(QWidget *parent)
     : WysiwygInspectorSheet(parent)
     , ui(std::make_unique<Ui_inspect_form_generalClass>())
 {
     ui->setupUi(this);
-    for (StylizedButtonV2 *button : {ui->tbAdd, ui->tbRemove, ui->tbUp, ui->tbDown}) {
-        button->setThemePath(QStringLiteral(":/button-themes/gray"));
-        button->setUseIconSize(true);
-    }
-    for (StylizedButtonV2 *button : {ui->tbAdd, ui->tbRemove, ui->tbUp, ui->tbDown})
-        ui->sgbButtons->addButton(button);
+    setUpListButtons(ui->sgbButtons, {ui->tbAdd, ui->tbRemove, ui->tbUp, ui->tbDown});
 
     const struct {
         const char *text;
@@ -65,36 +28,8 @@ InspectorForm_general::InspectorForm_general(QWidget *parent)
     for (const auto &kind : kinds)
         ui->cb_current_field_type->addItem(tr(kind.text), kind.kind);
 
-    const QRegExp maxPattern(QStringLiteral("*_sbMax"), Qt::CaseInsensitive, QRegExp::Wildcard);
-    for (QSpinBox *spin : ui->swPages->findChildren<QSpinBox *>()) {
-        if (maxPattern.exactMatch(spin->objectName()))
-            spin->setRange(0, 5000);
-    }
-    for (int height = 10; height <= 250; height += 5)
-        ui->wTextEditableWide_cbHeight->addItem(QStringLiteral("%1px").arg(height), height);
     ui->hlwReplyTo->setAlignment(ui->cbOverrideReplyTo, Qt::AlignTop);
-
-    for (QTextEdit *edit : ui->swPages->findChildren<QTextEdit *>())
-        connect(edit, &QTextEdit::textChanged, this, &InspectorForm_general::editorChanged);
-    for (QComboBox *combo : ui->swPages->findChildren<QComboBox *>())
-        connect(combo, QOverload<int>::of(&QComboBox::activated), this,
-                &InspectorForm_general::editorChanged);
-    for (GroupTextAlignmentButtonWidget *align :
-         ui->swPages->findChildren<GroupTextAlignmentButtonWidget *>())
-        connect(align, QOverload<>::of(&GroupTextAlignmentButtonWidget::valueChanged), this,
-                &InspectorForm_general::editorChanged);
-    for (QLineEdit *edit : ui->swPages->findChildren<QLineEdit *>()) {
-        // Spin boxes hold line edits of their own: only the editors count.
-        if (qobject_cast<QSpinBox *>(edit->parentWidget()))
-            continue;
-        edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textChanged, this, &InspectorForm_general::editorChanged);
-    }
-    for (QSpinBox *spin : ui->swPages->findChildren<QSpinBox *>())
-        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-                &InspectorForm_general::editorChanged);
-    for (QCheckBox *check : ui->swPages->findChildren<QCheckBox *>())
-        connect(check, &QCheckBox::stateChanged, this, &InspectorForm_general::editorChanged);
+    setUpEditors(ui->swPages, this, [this] { editorChanged(); });
 }
 
 InspectorForm_general::~InspectorForm_general() = default;
@@ -151,15 +86,7 @@ void InspectorForm_general::initMapProperties(WysiwygDataGeneric *data,
     mFormData = form;
     mLangCode = editor->getCurrentLangCode();
 
-    const int count = form->nb_form_fields;
-    while (form->form_items.size() < count)
-        form->form_items.append(ContactFormFieldRecord());
-    for (const QString &code : form->languages()) {
-        TrelmLanguageDataContactForm *texts = form->languageData(code);
-        pad(texts->labelList(), count);
-        pad(texts->defaultValList(), count);
-        pad(texts->valList(), count);
-    }
+    padFields<ContactFormFieldRecord>(*form);
     setCurrentField(0);
 
     WysiwygPropertiesManager *manager = propertiesManager();
@@ -173,20 +100,7 @@ void InspectorForm_general::refreshUiState()
     const int count = fieldCount();
     mCurrentIndex = qMax(0, qMin(mCurrentIndex, count - 1));
 
-    const bool wasBlocked = ui->cb_index_current_field->blockSignals(true);
-    ui->cb_index_current_field->clear();
-    for (int i = 0; i < count; ++i)
-        ui->cb_index_current_field->addItem(tr("Field n° %1").arg(i + 1), i);
-    ui->cb_index_current_field->setCurrentIndex(mCurrentIndex);
-    ui->cb_index_current_field->blockSignals(wasBlocked);
-
-    ui->tbAdd->setEnabled(count < MaximumFieldCount);
-    ui->tbRemove->setEnabled(count > 1);
-    ui->tbUp->setEnabled(count > 1 && mCurrentIndex > 0);
-    ui->tbDown->setEnabled(count > 1 && mCurrentIndex < count - 1);
-    ui->cb_index_current_field->setEnabled(count > 0);
-    ui->cb_current_field_type->setEnabled(count > 0);
-    ui->swPages->setEnabled(count > 0);
+    refreshListState(*ui, tr("Field n° %1"), count, mCurrentIndex);
 }
 
 void InspectorForm_general::setCurrentField(int index)
@@ -195,13 +109,6 @@ void InspectorForm_general::setCurrentField(int index)
         return;
     mCurrentIndex = index;
     showCurrentField(-1);
-}
-
-void InspectorForm_general::setPropertyIfChanged(QObject *widget, const char *name,
-                                                 const QVariant &value)
-{
-    if (widget->property(name) != value)
-        widget->setProperty(name, value);
 }
 
 void InspectorForm_general::showCurrentField(int kind)
@@ -401,17 +308,7 @@ void InspectorForm_general::on_tbAdd_clicked()
 {
     if (!mFormData)
         return;
-    const int count = fieldCount();
-    const int position = count > 0 ? qMin(mCurrentIndex + 1, count) : 0;
-    mFormData->form_items.insert(position, ContactFormFieldRecord());
-    for (const QString &code : mFormData->languages()) {
-        TrelmLanguageDataContactForm *texts = mFormData->languageData(code);
-        insertEntry(texts->labelList(), position, count);
-        insertEntry(texts->defaultValList(), position, count);
-        insertEntry(texts->valList(), position, count);
-    }
-    mFormData->nb_form_fields = count + 1;
-    setCurrentField(position);
+    setCurrentField(insertField<ContactFormFieldRecord>(*mFormData, mCurrentIndex));
     notify();
 }
 
@@ -420,14 +317,7 @@ void InspectorForm_general::on_tbRemove_clicked()
     if (!mFormData || !currentField())
         return;
     const int index = mCurrentIndex;
-    mFormData->form_items.removeAt(index);
-    for (const QString &code : mFormData->languages()) {
-        TrelmLanguageDataContactForm *texts = mFormData->languageData(code);
-        removeEntry(texts->labelList(), index);
-        removeEntry(texts->defaultValList(), index);
-        removeEntry(texts->valList(), index);
-    }
-    mFormData->nb_form_fields = fieldCount() - 1;
+    removeField(*mFormData, index);
     // The field now at the removed one's place is another field: show it
     // whatever index becomes current.
     mCurrentIndex = -1;
@@ -440,15 +330,7 @@ void InspectorForm_general::moveCurrentField(int target)
     if (!mFormData || !currentField() || target < 0 || target >= fieldCount()
         || target >= mFormData->form_items.size())
         return;
-    const int index = mCurrentIndex;
-    std::swap(mFormData->form_items[index], mFormData->form_items[target]);
-    const int count = fieldCount();
-    for (const QString &code : mFormData->languages()) {
-        TrelmLanguageDataContactForm *texts = mFormData->languageData(code);
-        moveEntry(texts->labelList(), index, target, count);
-        moveEntry(texts->defaultValList(), index, target, count);
-        moveEntry(texts->valList(), index, target, count);
-    }
+    swapFields(*mFormData, mCurrentIndex, target);
     setCurrentField(target);
     notify();
 }
@@ -465,14 +347,8 @@ void InspectorForm_general::on_tbDown_clicked()
 
 bool InspectorForm_general::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (key->text() == QLatin1String(";")) {
-            key->accept();
-            QKeyEvent comma(key->type(), Qt::Key_Comma, key->modifiers(), QStringLiteral(","),
-                            key->isAutoRepeat(), ushort(key->count()));
-            return QCoreApplication::sendEvent(watched, &comma);
-        }
-    }
+    bool result = false;
+    if (replaceSemicolonKey(watched, event, &result))
+        return result;
     return WysiwygInspectorSheet::eventFilter(watched, event);
 }

@@ -5,7 +5,6 @@
 #include <memory>
 
 class ContactFormFieldRecord;
-class QVariant;
 class TrelmDataContactForm;
 class TrelmLanguageDataContactForm;
 class Ui_inspect_form_generalClass;
@@ -52,7 +51,6 @@ private:
     void storeCurrentField(int kind = -1);
     void moveCurrentField(int target);
     void notify();
-    static void setPropertyIfChanged(QObject *widget, const char *name, const QVariant &value);
 
     std::unique_ptr<Ui_inspect_form_generalClass> ui;
     TrelmDataContactForm *mFormData = nullptr;

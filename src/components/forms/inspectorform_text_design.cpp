@@ -1,8 +1,8 @@
 #include "components/forms/inspectorform_text_design.h"
 
+#include "components/forms/formlookbinding.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmmoduleform.h"
-#include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "ui_inspect_form_text_design.h"
 
 InspectorForm_text_design::InspectorForm_text_design(QWidget *parent)
@@ -41,19 +41,7 @@ void InspectorForm_text_design::initMapProperties(WysiwygDataGeneric *data,
     if (!form)
         return;
 
-    RichTextStyle &buttonText = form->form_button_props.textStyle();
-    RichTextStyle &labelText = form->field_text_style;
     WysiwygPropertiesManager *manager = propertiesManager();
-    manager->bindColor(ui->bt_field_bg_color, &form->field_bg_color);
-    manager->bindColor(ui->bt_field_border_color, &form->field_border_color);
-    manager->bindFontCombo(ui->comboFont, buttonText.familyField());
-    manager->bindComboBox(ui->comboSize, buttonText.fontSizeField());
-    manager->bindTextStyle(ui->group_text_style_button, &buttonText);
-    manager->bindCustomValue(ui->group_text_align, labelText.alignmentField());
-    manager->bindFontCombo(ui->comboFont_1, labelText.familyField());
-    manager->bindComboBox(ui->comboSize_1, labelText.fontSizeField());
-    manager->bindColor(ui->bt_text_color_1, labelText.colorField());
-    manager->bindTextStyle(ui->group_text_style, &labelText);
-    manager->bindCheckBox(ui->cb_display_reset_button, &form->has_reset_field);
+    FormLookBinding::bind(manager, *ui, *form);
     manager->bindCustomValue(ui->group_text_align_buttons, &form->buttons_alignment);
 }

@@ -143,9 +143,14 @@ bool TrelmDataImage::hasContent() const
 
 QStringList TrelmDataImage::libraryGroups() const
 {
+    QStringList groups;
     if (isFancyboxActive())
-        return {QStringLiteral("FANCYBOX")};
-    return QStringList();
+        groups << QStringLiteral("FANCYBOX");
+    if (link.isMarketCardLink())
+        groups << QStringLiteral("EMARKET");
+    else if (link.isBlogLink())
+        groups << QStringLiteral("BLOG");
+    return groups;
 }
 
 TrelmLanguageDataImage *TrelmDataImage::languageData(const QString &language)

@@ -33,9 +33,11 @@ QString quotedJson(const QString &text)
     return QLatin1Char('"') + HtmlCssHelpers::escapeJavaScriptString(text) + QLatin1Char('"');
 }
 
+// Prices and weights as the shortest text that reads back as the same
+// number: six digits would publish 12345.67 as 12345.7.
 QString number(double value)
 {
-    return QString::number(value, 'g', 6);
+    return XmlMapping::doubleToText(value);
 }
 
 QString jsonBool(bool value)
@@ -182,8 +184,10 @@ void MarketItem::applyOperation(ResourceReferenceOperation *operation,
         setPublishedImageNames(component->marketFolder(), component, index);
         break;
     case ResourceReferenceOperation::OP_LISTING_MARKETITEM: {
+        // Listing runs during generation too: it reads the texts and adds
+        // no language record to the page.
         const TrelmLanguageDataMarketPlace *texts =
-            component->languageData(operation->pageLanguage);
+            component->existingLanguageData(operation->pageLanguage);
         operation->addMarketItem(this, component->marketFolderWithoutSlash(), index,
                                  texts ? texts->productTexts(index) : MarketProductTexts());
         break;
@@ -247,12 +251,12 @@ void MarketItem::writeJson(HTMLElementTemplateContext *context, QTextStream &out
         const QStringList key = parts.at(0).split(QLatin1Char('/'));
         if (key.size() != 3)
             continue;
-        const float value = parts.at(1).toFloat();
+        const double value = parts.at(1).toDouble();
         if (!first)
             out << ',';
         first = false;
         out << "{\"tab\":[" << key.at(0).toInt() << ',' << key.at(1).toInt() << ','
-            << key.at(2).toInt() << "],\"pr\":" << QString::number(value, 'g', 6) << '}';
+            << key.at(2).toInt() << "],\"pr\":" << number(value) << '}';
     }
     out << ']';
     out << ",\"code_product\":" << quotedJson(code_product);
@@ -271,8 +275,10 @@ void MarketItem::writeOptionJson(QTextStream &out, int count, bool stockable,
         names.append(QStringLiteral("Option %1").arg(names.size()));
     while (names.size() > count)
         names.removeLast();
+    // The HTML form leaves a backslash or a carriage return as it is: both
+    // are escaped for the JSON string as well.
     for (QString &name : names)
-        name = HtmlCssHelpers::textToHtml(name);
+        name = HtmlCssHelpers::escapeJavaScriptString(HtmlCssHelpers::textToHtml(name));
     QString joined = names.join(QStringLiteral("\",\""));
     if (!joined.isEmpty())
         joined = QLatin1Char('"') + joined + QLatin1Char('"');

@@ -4,6 +4,7 @@
 #include "app/themes/fontglyphindex.h"
 #include "components/marketitems/marketproducttexts.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
+#include "components/marketplace/trelmmodulemarketplace.h"
 #include "components/text/richtextstyle.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "generation/generationlayoutmetrics.h"
@@ -117,6 +118,11 @@ void TrelmDataMarketPlace::touchGenerationResources()
     if (WebProject *project = WebProject::currentIfOpen())
         project->touchGlobalResource(QStringLiteral("zu_site_global_settings.js"));
     refreshDefinitionFile();
+}
+
+WysiwygModuleGeneric *TrelmDataMarketPlace::createModule()
+{
+    return new TrelmModuleMarketPlace();
 }
 
 bool TrelmDataMarketPlace::hasBackground() const

@@ -33,6 +33,7 @@ public:
     // A new unid, and a new identifier for every product; the critical
     // modification id stays.
     void renewIdentity() override;
+    WysiwygModuleGeneric *createModule() override;
     // The base's visit, then the products with their positions, then the
     // definition record, which follows the market folder. The products'
     // image transformations are recomputed before their published names

@@ -2,6 +2,7 @@
 
 #include "app/settings/applicationsettings.h"
 #include "components/media/jsobjectdeclaration.h"
+#include "model/legacy/htmlcodedata.h"
 
 MediaPlaybackOptions::MediaPlaybackOptions() = default;
 
@@ -25,12 +26,31 @@ QString MediaPlaybackOptions::mediaAddress() const
     return QString();
 }
 
+QString MediaPlaybackOptions::codeAddress(const HyperLink &link)
+{
+    if (link.isWebLink())
+        return link.trimmedUrl();
+    if (link.isFileLink())
+        return HtmlCodeData::fileReference(link.trimmedUrl());
+    return QString();
+}
+
 QString MediaPlaybackOptions::generateHtml() const
+{
+    return markup(mediaAddress());
+}
+
+QString MediaPlaybackOptions::objectEmbedHtml() const
+{
+    return markup(codeAddress(link));
+}
+
+QString MediaPlaybackOptions::markup(const QString &mediaAddress) const
 {
     if (!link.isDefined())
         return QString();
     // One escaping for both quoting styles of the markup.
-    const QString address = singleQuotedAttributeValue(mediaAddress());
+    const QString address = singleQuotedAttributeValue(mediaAddress);
     const auto flag = [](bool on, const char *yes, const char *no) {
         return QLatin1String(on ? yes : no);
     };

@@ -211,6 +211,24 @@ QString scalePointSizes(const QString &text, FontSizeUnit to)
     });
 }
 
+QString rewriteFontSizesAsPoints(const QString &text, const QString &unit, double factor)
+{
+    const QRegularExpression size(QStringLiteral("font-size:(\\d+\\.*\\d*")
+                                      + QRegularExpression::escape(unit) + QStringLiteral(");"),
+                                  QRegularExpression::InvertedGreedinessOption);
+    return replaceCaptures(text, size, [&unit, factor](const QString &value) {
+        // Exponent notation ("1.2e+02") is no CSS length: large sizes would
+        // be lost.
+        QString number = QString::number(value.left(value.size() - unit.size()).toDouble() * factor,
+                                         'f', 2);
+        while (number.endsWith(QLatin1Char('0')))
+            number.chop(1);
+        if (number.endsWith(QLatin1Char('.')))
+            number.chop(1);
+        return QStringLiteral("font-size:") + number + QStringLiteral("pt;");
+    });
+}
+
 int digitsToInt(const QString &text)
 {
     QString digits;

@@ -37,6 +37,12 @@ QString scaleSizeAttributes(const QString &text, FontSizeUnit to);
 // unit and written with two decimals, still marked "pt".
 QString scalePointSizes(const QString &text, FontSizeUnit to);
 
+// Every "font-size:<number><unit>;" declaration (unit "pt" or "px") with
+// its number multiplied by factor and written as points, in plain decimal
+// notation with at most two decimals ("font-size:11.25pt;"). A number that
+// does not read counts as 0; other units are left alone.
+QString rewriteFontSizesAsPoints(const QString &text, const QString &unit, double factor);
+
 // The number made of the text's digits, in order; 0 without digits or when
 // it does not fit ("700italic" gives 700).
 int digitsToInt(const QString &text);

@@ -28,7 +28,9 @@
 #include "components/embedded/inspectortemplateframe_general.h"
 #include "components/forms/inspectorform5_general.h"
 #include "components/forms/inspectorform_general.h"
+#include "components/forms/inspectorform_generalv3.h"
 #include "components/forms/inspectorform_text_design.h"
+#include "components/forms/inspectorform_text_designv3.h"
 #include "components/frame/inspectorframe_general.h"
 #include "components/image/inspectorimage_cropping.h"
 #include "components/image/inspectorimage_fancybox.h"
@@ -39,6 +41,7 @@
 #include "components/media/inspectorsound_general.h"
 #include "components/media/inspectorvideo_general.h"
 #include "components/media/inspectorvideo_generalv3.h"
+#include "components/marketplace/inspectormarketplace_general.h"
 #include "components/menu/inspectordynmenu_design.h"
 #include "components/menu/inspectordynmenu_general.h"
 #include "components/photoalbum/inspectorphotoalbum_comments.h"
@@ -299,6 +302,8 @@ void WysiwygTrelmaticView::createInspectorSheets()
     // developmentDataFolder().
     registerSheet<InspectorForm_general>(pageInspector);
     registerSheet<InspectorForm_text_design>(pageInspector);
+    registerSheet<InspectorForm_generalV3>(pageInspector);
+    registerSheet<InspectorForm_text_designV3>(pageInspector);
     if (developmentDataFolder())
         registerSheet<InspectorForm5_general>(pageInspector);
     registerSheet<InspectorDynMenu_general>(pageInspector);
@@ -314,6 +319,7 @@ void WysiwygTrelmaticView::createInspectorSheets()
     registerSheet<InspectorPhotoAlbum_settings1>(pageInspector);
     registerSheet<InspectorPhotoAlbum_diaporama>(pageInspector);
     registerSheet<InspectorPhotoAlbum_comments>(pageInspector);
+    registerSheet<InspectorMarketPlace_general>(pageInspector);
     registerSheet<InspectorText_general>(pageInspector);
     registerSheet<InspectorRichText>(pageInspector);
     registerSheet<InspectorFlash_general>(pageInspector);

@@ -1,13 +1,181 @@
 #include "market/options/marketprintform.h"
 
+#include "app/settings/applicationsettings.h"
+#include "generation/globalhtmlgenerationcontext.h"
+#include "market/options/marketoptions.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace {
+
+QString templateFolder()
+{
+    return ApplicationSettings::resourcesProjectFolder() + QStringLiteral("market_print_form/");
+}
+
+// A template's bytes as ISO 8859-1 text ending at the first zero byte;
+// false when the file cannot be read.
+bool readTemplate(const QString &path, QString *text)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return false;
+    const int end = bytes.indexOf('\0');
+    if (end >= 0)
+        bytes.truncate(end);
+    *text = QString::fromLatin1(bytes);
+    return true;
+}
+
+// "<?php echo(...);?>": the short open tag is off in a default PHP set-up,
+// where "<?echo" would be printed as it stands.
+QString phpEcho(const char *variable)
+{
+    return QStringLiteral("<?php echo($") + QLatin1String(variable) + QStringLiteral(");?>");
+}
+
+} // namespace
+
 MarketPrintForm::MarketPrintForm()
 {
-    setFileName(QStringLiteral("zu_market_print_form.php"));
+    setFileName(generatedFileName());
+}
+
+const QString &MarketPrintForm::generatedFileName()
+{
+    static const QString name = QStringLiteral("zu_market_print_form.php");
+    return name;
+}
+
+int MarketPrintForm::contentVersion() const
+{
+    return 14;
+}
+
+bool MarketPrintForm::mustGenerate(const GlobalHTMLGenerationContext *context) const
+{
+    if (!isContentValid())
+        return false;
+    if (!context)
+        return true;
+    return context->hasLibraryGroup(QStringLiteral("EMARKET"));
+}
+
+QString MarketPrintForm::pageTemplatePath()
+{
+    return templateFolder() + QStringLiteral("zu_market_print_form.php");
+}
+
+QString MarketPrintForm::formTemplatePath()
+{
+    return templateFolder() + QStringLiteral("templates/market_global_form.html");
+}
+
+QString MarketPrintForm::phpSingleQuoted(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return escaped;
+}
+
+QString MarketPrintForm::fillFormPlaceholders(const GlobalHTMLGenerationContext *context,
+                                              const QString &form) const
+{
+    return fillFormPlaceholders(MarketOptions::sharedCopy(context ? context->project() : nullptr),
+                                form);
+}
+
+QString MarketPrintForm::fillFormPlaceholders(const MarketOptions &options, const QString &form)
+{
+    static const struct
+    {
+        const char *placeholder;
+        const char *variable;
+    } fixed[] = {
+        {"$$MAIN_TITLE", "MAIN_TITLE"},
+        {"$$PREFIXE_ORDER", "PREFIXE_ORDER"},
+        {"$$ID_ORDER", "ID_ORDER"},
+        {"$$CARD_TITLE", "CARD_TITLE"},
+        {"$$LABEL_TYPE_PAYMENT", "LABEL_TYPE_PAYMENT"},
+        {"$$TYPE_PAYMENT", "TYPE_PAYMENT"},
+        {"$$MESSAGE_CHECK", "MESSAGE_CHECK"},
+        {"$$MESSAGE_WIRE", "MESSAGE_WIRE"},
+        {"$$LABEL_PRINT", "LABEL_PRINT"},
+        {"$$MARKET_CARD", "card_html"},
+        {"$$MARKET_SELLER_INFO", "seller_address"},
+        {"$$MARKET_BANK_INFO", "bank_account_informations"},
+        {"$$MARKET_BUYER_INFO_SHIPPING", "MARKET_BUYER_INFO_SHIPPING"},
+        {"$$MARKET_BUYER_INFO_BILLING", "MARKET_BUYER_INFO_BILLING"},
+    };
+    QString text = form;
+    for (const auto &entry : fixed)
+        text.replace(QLatin1String(entry.placeholder), phpEcho(entry.variable));
+
+    // The scripts go in last, so that a placeholder written in a script
+    // stays as the owner wrote it.
+    for (int n = 0; n < 3; ++n) {
+        const QString number = QString::number(n);
+        const QString script =
+            options.list_type_payment.contains(QStringLiteral("custom_script_") + number)
+                ? options.custom_scripts[n].payment_script
+                : QString();
+        text.replace(QStringLiteral("$$MARKET_CUSTOM_SCRIPT_") + number, script);
+        if (n == 0)
+            text.replace(QStringLiteral("$$MARKET_CUSTOM_BUTTON_CODE"), script);
+    }
+    return text;
+}
+
+QString MarketPrintForm::pageText(const MarketOptions &options, const QString &pageTemplate,
+                                  const QString &formTemplate)
+{
+    QString form = formTemplate;
+    const QString custom = options.custom_ayment_form_script.trimmed();
+    if (!custom.isEmpty() && options.use_custom_payment_form_script)
+        form = custom;
+    form = fillFormPlaceholders(options, form);
+
+    const QString notification = options.email_market_notification.isEmpty()
+                                     ? options.email_paypal_account
+                                     : options.email_market_notification;
+    QString page = pageTemplate;
+    page.replace(QLatin1String("$$ZU_PAYPAL_EMAIL"),
+                 phpSingleQuoted(options.email_paypal_account));
+    page.replace(QLatin1String("$$TRELM_MARKET_EMAIL"), phpSingleQuoted(notification));
+    page.replace(QLatin1String("$$ZU_PAGSEGURO_EMAIL_ACCOUNT"),
+                 phpSingleQuoted(options.pagseguro_email));
+    page.replace(QLatin1String("$$ZU_PAGSEGURO_TOKEN_ACCOUNT"),
+                 phpSingleQuoted(options.pagseguro_security_token.text()));
+    page.replace(QLatin1String("$$TRELM_MARKET_INCLUDE_FORM_GLOBAL"), form);
+    return page;
 }
 
 bool MarketPrintForm::buildFile(const GlobalHTMLGenerationContext *context, const QString &path)
 {
-    Q_UNUSED(context)
-    Q_UNUSED(path)
-    return false;
+    // Both templates are read before anything is written: a missing one
+    // leaves the published page as it was.
+    QString pageTemplate;
+    QString formTemplate;
+    if (!readTemplate(pageTemplatePath(), &pageTemplate)
+        || !readTemplate(formTemplatePath(), &formTemplate))
+        return false;
+    const MarketOptions options =
+        MarketOptions::sharedCopy(context ? context->project() : nullptr);
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray data = pageText(options, pageTemplate, formTemplate).toUtf8();
+    // A short write (a full disk) must not be taken for the whole file.
+    if (file.write(data) != data.size())
+        return false;
+    while (file.bytesToWrite() > 0) {
+        if (!file.flush())
+            return false;
+    }
+    return file.commit();
 }

@@ -30,6 +30,22 @@ std::unique_ptr<XmlMapping> WebCompHTMLData::migrateComponent(double version)
     return created;
 }
 
+std::unique_ptr<XmlMapping> WebCompHTMLData::migrateCode(const WebCompData &source,
+                                                       const QString &code)
+{
+    WebCompHTMLData block;
+    block.assign(source);
+    block.setPage(source.page());
+    block.html_data.setActive(true);
+    block.html_data.setCode(code);
+    // Each file once, however often the code names it.
+    QStringList files = block.html_data.referencedFiles();
+    files.removeDuplicates();
+    for (const QString &name : qAsConst(files))
+        block.html_data.addAttachedFile(name);
+    return block.migrateComponent(MigrationVersion);
+}
+
 void WebCompHTMLData::mapData(XmlMappingContext *ctx)
 {
     mapObject(ctx, QStringLiteral("html_data"), &html_data);

@@ -23,5 +23,11 @@ public:
     // "html_data". The attached files are no references of the record.
     void mapData(XmlMappingContext *ctx) override;
 
+    // The block that replaces an older record whose content is written as
+    // code: source's place and size, the code active, and the files its
+    // markers name attached.
+    static std::unique_ptr<XmlMapping> migrateCode(const WebCompData &source,
+                                                   const QString &code);
+
     HtmlCodeData html_data;
 };

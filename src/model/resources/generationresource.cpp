@@ -4,6 +4,8 @@
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
 
+#include <QSaveFile>
+
 GenerationResource::~GenerationResource() = default;
 
 void GenerationResource::refresh()
@@ -86,5 +88,31 @@ bool GenerationResource::updateVersion()
         return false;
     m_version = current;
     touch();
+    return true;
+}
+
+bool GenerationResource::writeWholeFile(const char *function, const QString &path,
+                                        const QByteArray &bytes)
+{
+    const QByteArray localPath = path.toLocal8Bit();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        qWarning("%s: Can not open file %s", function, localPath.constData());
+        return false;
+    }
+    if (file.write(bytes) != bytes.size()) {
+        qWarning("%s: Can not write file %s", function, localPath.constData());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        // Either the last bytes never reached the disk or the earlier file
+        // could not be replaced; in both cases it stays as it was.
+        if (file.error() == QFileDevice::RenameError)
+            qWarning("%s: Can not remove file %s", function, localPath.constData());
+        else
+            qWarning("%s: Can not write file %s", function, localPath.constData());
+        return false;
+    }
     return true;
 }

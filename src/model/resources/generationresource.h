@@ -50,6 +50,10 @@ public:
 
 protected:
     ModificationStamp &stamp() { return m_stamp; }
+    // Writes bytes as the whole file at path through a temporary file: on
+    // any failure the warning names function and path, the result is false
+    // and an earlier file at path stays whole.
+    static bool writeWholeFile(const char *function, const QString &path, const QByteArray &bytes);
     void setContentValid(bool valid) { m_contentValid = valid; }
 
 private:

@@ -21,6 +21,8 @@
 #include "generation/siteglobalsettingsresource.h"
 #include "generation/sitemapresource.h"
 #include "market/options/marketoptions.h"
+#include "market/options/marketprintform.h"
+#include "market/payments/marketstockscript.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/globalresourcemap.h"
 #include "model/site/pagecache.h"
@@ -82,10 +84,10 @@ WebProject::WebProject(QObject *parent)
     : QObject(parent)
     , m_resourceFiles(std::make_unique<ResourceFileInfoList>())
     , m_shopSynchronizer(new PrestaShopSynchronizer(this))
-    , m_cartLook(PSExposablePropertyGroupList::defaultCartLook())
-    , m_accountLook(PSExposablePropertyGroupList::defaultAccountLook())
-    , m_currencyLook(PSExposablePropertyGroupList::defaultCurrencyLook())
-    , m_productLook(PSExposablePropertyGroupList::defaultProductLook())
+    , m_cartLook(PSExposablePropertyGroupList::cartDefaults())
+    , m_accountLook(PSExposablePropertyGroupList::accountDefaults())
+    , m_currencyLook(PSExposablePropertyGroupList::currencyDefaults())
+    , m_productLook(PSExposablePropertyGroupList::productDefaults())
     , m_pageCache(std::make_unique<PageCache>())
 {
     m_pageCache->setMaxCost(PageCache::DefaultMaxCost);
@@ -622,12 +624,13 @@ void WebProject::createGlobalResources()
     registerGlobalResource(new RobotsTxtFile);
     registerGlobalResource(new GlobalFunctionFile);
     registerGlobalResource(new CommonPhpLibrary);
-    // The shop's print form and stock script belong to a site with a market
-    // place only; the shop registers them when it comes with one.
-    if (developmentDataFolder()) {
-        registerGlobalResource(new PSStyleSynchronizedContainer);
-        registerGlobalResource(new PSZUConfigSynchronizedContainer);
-    }
+    // Built only for a site whose pages use the shop.
+    registerGlobalResource(new MarketPrintForm);
+    registerGlobalResource(new MarketStockScript);
+    // The shop's look script and configuration file belong to every site;
+    // generation writes them only for a site with a shop installation.
+    registerGlobalResource(new PSStyleSynchronizedContainer);
+    registerGlobalResource(new PSZUConfigSynchronizedContainer);
     m_staticFiles = std::make_unique<LibrariesResource>(this);
     m_screenshotStamp.setFileName(QStringLiteral("ascreen.jpg"));
     renewModificationId();
@@ -870,10 +873,10 @@ void WebProject::resetStoredMembers()
     m_generatorVersion = 0;
     m_shopInstallName.clear();
     m_shopSecurityTokens.clear();
-    m_cartLook = PSExposablePropertyGroupList::defaultCartLook();
-    m_accountLook = PSExposablePropertyGroupList::defaultAccountLook();
-    m_currencyLook = PSExposablePropertyGroupList::defaultCurrencyLook();
-    m_productLook = PSExposablePropertyGroupList::defaultProductLook();
+    m_cartLook = PSExposablePropertyGroupList::cartDefaults();
+    m_accountLook = PSExposablePropertyGroupList::accountDefaults();
+    m_currencyLook = PSExposablePropertyGroupList::currencyDefaults();
+    m_productLook = PSExposablePropertyGroupList::productDefaults();
     m_infos = WebProjectInfos();
 }
 

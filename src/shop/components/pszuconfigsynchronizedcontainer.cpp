@@ -1,13 +1,51 @@
 #include "shop/components/pszuconfigsynchronizedcontainer.h"
 
+#include "app/settings/applicationsettings.h"
+#include "app/settings/usersettings.h"
+#include "model/resources/currentwebspace.h"
+#include "publishing/publisher/customconnexionsettings.h"
+
 PSZUConfigSynchronizedContainer::PSZUConfigSynchronizedContainer()
 {
-    setFileName(QStringLiteral("_.config.php"));
+    setFileName(fileName());
 }
 
-bool PSZUConfigSynchronizedContainer::buildFile(const GlobalHTMLGenerationContext *context, const QString &path)
+PSZUConfigSynchronizedContainer::~PSZUConfigSynchronizedContainer() = default;
+
+QString PSZUConfigSynchronizedContainer::fileName()
+{
+    return QStringLiteral("_.config.php");
+}
+
+int PSZUConfigSynchronizedContainer::contentVersion() const
+{
+    return 1;
+}
+
+QByteArray PSZUConfigSynchronizedContainer::fileContent() const
+{
+    // Without a web space in use, or with one the settings do not know, the
+    // path comes from default publication settings.
+    const QString webSpace = CurrentWebSpace::instance().name();
+    const bool hasWebSpace = !webSpace.isEmpty();
+    const UserSettings *user =
+        hasWebSpace ? ApplicationSettings::instance().userSettings(webSpace, false) : nullptr;
+    const CustomConnexionSettings publication =
+        user ? user->publicationSettings() : CustomConnexionSettings();
+    return fileContent(publication.resolvePublicationPath(hasWebSpace ? 0 : -1, true));
+}
+
+QByteArray PSZUConfigSynchronizedContainer::fileContent(const QString &publicationPath)
+{
+    QString quoted = publicationPath;
+    quoted.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    quoted.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QStringLiteral("<?php\n$project_uri = '%1';\n?>\n").arg(quoted).toUtf8();
+}
+
+bool PSZUConfigSynchronizedContainer::buildFile(const GlobalHTMLGenerationContext *context,
+                                               const QString &path)
 {
     Q_UNUSED(context)
-    Q_UNUSED(path)
-    return false;
+    return writeWholeFile(Q_FUNC_INFO, path, fileContent());
 }

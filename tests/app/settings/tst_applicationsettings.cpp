@@ -62,6 +62,7 @@ private slots:
 
     void firstSaveWritesEveryKeyButAnEmptyBrowser();
     void browserIsWrittenWhenSet();
+    void downloadHostIsWrittenWhenChanged();
     void foreignRootIsNotRead();
     void missingKeysKeepTheirValues();
     void carriedValuesSurvive();
@@ -253,6 +254,22 @@ void TestApplicationSettings::browserIsWrittenWhenSet()
     settings.load();
     QCOMPARE(settings.internetBrowser(), QStringLiteral("/usr/bin/firefox"));
     settings.setInternetBrowser(QString());
+}
+
+void TestApplicationSettings::downloadHostIsWrittenWhenChanged()
+{
+    useDataFolder("download");
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    QCOMPARE(settings.prestaShopDownloadHost(), ApplicationSettings::defaultPrestaShopDownloadHost());
+    QVERIFY(settings.save());
+    QVERIFY(!childNames(rootOf(path("download/settings.xml"))).contains("prestashop_download_host"));
+
+    settings.setPrestaShopDownloadHost("mirror.example");
+    QVERIFY(settings.save());
+    settings.setPrestaShopDownloadHost(ApplicationSettings::defaultPrestaShopDownloadHost());
+    settings.load();
+    QCOMPARE(settings.prestaShopDownloadHost(), QStringLiteral("mirror.example"));
+    settings.setPrestaShopDownloadHost(ApplicationSettings::defaultPrestaShopDownloadHost());
 }
 
 void TestApplicationSettings::foreignRootIsNotRead()

@@ -802,8 +802,10 @@ void tst_MainWindowPublishing::stockSavesEachChangedPageOnce()
     MainWindow window;
     QVERIFY(openSite(window));
     WebProject *project = WebProject::current();
-    // A site without a market place has no stock script to build again.
-    QVERIFY(!project->globalResource("zu_global_market_stock.js"));
+    // Every site has the stock script; OK in the stock manager builds it again.
+    const GenerationResource *stockScript = project->globalResource("zu_global_market_stock.js");
+    QVERIFY(stockScript);
+    const QString stockId = stockScript->modificationId();
     QSignalSpy saved(project, &WebProject::sig_page_saved);
 
     DialogDriver driver;
@@ -837,6 +839,7 @@ void tst_MainWindowPublishing::stockSavesEachChangedPageOnce()
     QCOMPARE(saved.count(), 2);
     QCOMPARE(saved.at(0).at(0).toString(), QStringLiteral("news.wpml"));
     QCOMPARE(saved.at(1).at(0).toString(), QStringLiteral("index.wpml"));
+    QVERIFY(stockScript->modificationId() != stockId);
 }
 
 void tst_MainWindowPublishing::themeEditor_data()

@@ -9,6 +9,7 @@
 #include "model/site/webproject.h"
 #include "model/resources/webspacesession.h"
 #include "publishing/publisher/customconnexionsettings.h"
+#include "support/daemonprocess.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
 #include "support/webspacepropertiesfiller.h"
@@ -22,6 +23,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QTabWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <algorithm>
@@ -110,6 +113,7 @@ private slots:
     void editCurrentUserNeedsAWebSpace();
     void editCurrentUserTakesTheEditedSettings_data();
     void editCurrentUserTakesTheEditedSettings();
+    void installShopChecksTheWebSpaceOnce();
     void chooserIsFoundEvenWhenHidden();
 
     void closeWithUnmodifiedPageIsAccepted();
@@ -585,6 +589,71 @@ void tst_MainWindowWebSpaces::editCurrentUserTakesTheEditedSettings()
     QCOMPARE(ApplicationSettings::instance().recentUser(),
              accept ? QStringLiteral("Shop") : QStringLiteral("Other"));
     QCOMPARE(CurrentWebSpace::instance().name(), QStringLiteral("Shop"));
+}
+
+// The shop install command opens the publication information on the shop
+// tab, whose check asks the web space once.
+void tst_MainWindowWebSpaces::installShopChecksTheWebSpaceOnce()
+{
+    setDevelopmentDataFolderForTesting(true);
+    QTemporaryDir stub;
+    QVERIFY(stub.isValid());
+    TestFiles::writeText(stub.filePath("router.php"),
+                         "<?php\nfile_put_contents(__DIR__ . '/requests', $_SERVER['REQUEST_URI'] . "
+                         "\"\\n\", FILE_APPEND);\n"
+                         "header('Content-Type: application/json');\necho '{\"success\":false}';\n");
+    DaemonProcess php;
+    const quint16 port = DaemonProcess::freePort();
+    QVERIFY2(php.start("php", {"-S", QStringLiteral("127.0.0.1:%1").arg(port), "-t", stub.path(),
+                               stub.filePath("router.php")},
+                       port),
+             qPrintable(php.errorString()));
+
+    makeWebSpace("Shop", 1, true);
+    CustomConnexionSettings publication;
+    publication.setHostCode(QStringLiteral("custom"));
+    publication.setInternetAdress(QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    publication.ftpSettings.host = QStringLiteral("127.0.0.1");
+    publication.ftpSettings.login = QStringLiteral("joe");
+    UserSettings *settings = ApplicationSettings::instance().userSettings("Shop", true);
+    settings->setPublicationSettings(publication);
+    QVERIFY(settings->save());
+    QVERIFY(WebSpaceSession::instance().loadWebSpaceIntoSession("Shop"));
+    QVERIFY(CurrentWebSpace::instance().assign("Shop", WebSpaceSession::instance().descriptor()));
+
+    MainWindow window;
+    QString shownTab;
+    ModalDialogWatcher watcher;
+    watcher.setHandler([&](QWidget *dialog, const QString &) {
+        if (dialog->inherits("ProjectLoaderDialog"))
+            return true;
+        if (!dialog->inherits("UIWebSiteProperties"))
+            return false;
+        shownTab = dialog->findChild<QTabWidget *>("twProperties")->currentWidget()->objectName();
+        const bool asked =
+            QTest::qWaitFor([&] { return QFile::exists(stub.filePath("requests")); }, 10000);
+        Q_UNUSED(asked) // counted below
+        QTest::qWait(300);
+        static_cast<QDialog *>(dialog)->reject();
+        return true;
+    });
+    window.changeWebSite(1);
+    QTRY_VERIFY(WebProject::currentIfOpen());
+
+    QMetaObject::invokeMethod(&window, "installPrestaShop");
+    QCOMPARE(shownTab, QStringLiteral("wPrestaShop"));
+    QFile requests(stub.filePath("requests"));
+    QVERIFY(requests.open(QIODevice::ReadOnly));
+    // Closing the dialog has the installer's folder removed; the shop itself
+    // is asked once.
+    QList<QByteArray> checks;
+    for (const QByteArray &line : requests.readAll().trimmed().split('\n')) {
+        if (line.contains("/zu/"))
+            checks << line;
+    }
+    QCOMPARE(checks.size(), 1);
+    // The query travels as the form body.
+    QVERIFY2(checks.first().endsWith("/zu/"), checks.first().constData());
 }
 
 void tst_MainWindowWebSpaces::typedPublishingInformationIsStored_data()

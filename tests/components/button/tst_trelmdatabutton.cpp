@@ -2,6 +2,7 @@
 #include "app/themes/fontglyphindex.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmlanguagedatabutton.h"
+#include "components/image/trelmdataimage.h"
 #include "components/text/richtextstyle.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
@@ -28,6 +29,8 @@ private slots:
     void glyphs_data();
     void glyphs();
     void copyKeepsIdentity();
+    void libraryGroupsFollowTheLink_data();
+    void libraryGroupsFollowTheLink();
 };
 
 namespace {
@@ -179,6 +182,35 @@ void TestTrelmDataButton::copyKeepsIdentity()
     QCOMPARE(copy.languageData(QStringLiteral("en"), false)->label, QStringLiteral("Label"));
     button.languageData(QStringLiteral("en"))->label = QStringLiteral("changed");
     QCOMPARE(copy.languageData(QStringLiteral("en"), false)->label, QStringLiteral("Label"));
+}
+
+
+void TestTrelmDataButton::libraryGroupsFollowTheLink_data()
+{
+    QTest::addColumn<int>("linkType");
+    QTest::addColumn<QStringList>("groups");
+    QTest::newRow("none") << int(HyperLink::NoLink) << QStringList();
+    QTest::newRow("page") << int(HyperLink::PageLink) << QStringList();
+    QTest::newRow("blog") << int(HyperLink::BlogLink) << QStringList{QStringLiteral("BLOG")};
+    QTest::newRow("shop's card") << int(HyperLink::MarketCardLink)
+                                 << QStringList{QStringLiteral("EMARKET")};
+}
+
+// A blog or a shop's card link brings its scripts, on a button as on an
+// image.
+void TestTrelmDataButton::libraryGroupsFollowTheLink()
+{
+    QFETCH(int, linkType);
+    QFETCH(QStringList, groups);
+    TrelmDataButton button;
+    button.graphic_props.link.setTypeValue(linkType);
+    button.graphic_props.link.setUrl(QStringLiteral("news"));
+    QCOMPARE(button.libraryGroups(), groups);
+
+    TrelmDataImage image;
+    image.link.setTypeValue(linkType);
+    image.link.setUrl(QStringLiteral("news"));
+    QCOMPARE(image.libraryGroups(), groups);
 }
 
 QTEST_MAIN(TestTrelmDataButton)

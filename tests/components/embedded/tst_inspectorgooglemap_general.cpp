@@ -19,6 +19,7 @@
 #include <QUrlQuery>
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
 
 class MainWindowStandIn : public QObject
@@ -206,7 +207,15 @@ void tst_InspectorGoogleMap_general::addressSent()
     apply()->click();
     waitForAnswers(1);
     QCOMPARE(askedAddresses, QStringList{sent});
-    QVERIFY(server.requests().last().path.contains("&sensor=true"));
+    // The editor's own rendering of the map may ask the server for its
+    // script meanwhile: look at the geocoding request itself.
+    const auto requests = server.requests();
+    const auto geocoding =
+        std::find_if(requests.crbegin(), requests.crend(), [](const auto &request) {
+            return request.path.startsWith("/maps/api/geocode/json");
+        });
+    QVERIFY(geocoding != requests.crend());
+    QVERIFY(geocoding->path.contains("&sensor=true"));
 }
 
 void tst_InspectorGoogleMap_general::firstResultApplied()

@@ -1,16 +1,10 @@
-#include "editor/editorsitefixture.h"
+#include "components/formeditorfixture.h"
 
 #include "components/forms/inspectorform_general.h"
 #include "components/forms/inspectorform_text_design.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "components/forms/trelmdatacontactform.h"
-#include "editor/inspector/wysiwygtoolbar.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
-#include "editor/scene/wysiwygscene.h"
 #include "generation/htmlelementtemplatecontext.h"
-#include "generation/librariesresource.h"
 #include "generation/projectgeneration.h"
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
@@ -25,48 +19,20 @@
 #include <QTextEdit>
 
 #include <QCheckBox>
-#include <QComboBox>
-#include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
 
-namespace {
-
-// The user's choice of an entry: shown, then reported as activated.
-void choose(QComboBox *combo, int value)
-{
-    const int index = combo->findData(value);
-    QVERIFY2(index >= 0, qPrintable(combo->objectName()));
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-}
-
-QStringList entries(const QComboBox *combo)
-{
-    QStringList texts;
-    for (int i = 0; i < combo->count(); ++i)
-        texts << combo->itemText(i);
-    return texts;
-}
-
-} // namespace
-
-// Takes the project's messages meant for the main window.
-class FormsMainWindowStandIn : public QObject
+// The contact form's pages in the page editor's own inspector: which pages
+// a selection gets and what the text and design page writes.
+class tst_ContactFormInspectorPages : public QObject, private FormEditorFixture
 {
     Q_OBJECT
 
 public slots:
+    // The project's messages meant for the main window.
     void onPageSaved(QString) {}
     void displayWarning(QString, QString) {}
-};
-
-// The contact form's pages in the page editor's own inspector: which pages
-// a selection gets and what the text and design page writes.
-class tst_ContactFormInspectorPages : public QObject
-{
-    Q_OBJECT
 
 private slots:
     void initTestCase();
@@ -94,20 +60,14 @@ private slots:
     void editedFormIsSavedPublishedAndMailed();
 
 private:
-    void openEditor(const QStringList &languages);
-    WysiwygComponent *place(const QString &typeName = QStringLiteral("TrelmDataContactForm"));
-    void selectOnly(const QList<WysiwygComponent *> &items);
+    void openEditor(const QStringList &languages) { FormEditorFixture::openEditor(this, languages); }
+    WysiwygComponent *place(const QString &typeName = QStringLiteral("TrelmDataContactForm"))
+    {
+        return FormEditorFixture::place(typeName);
+    }
     static TrelmDataContactForm *stored(WysiwygComponent *item)
     {
         return item ? dynamic_cast<TrelmDataContactForm *>(item->componentData()) : nullptr;
-    }
-    WysiwygInspector *inspector() const { return view->inspector(); }
-    QStringList offered() const
-    {
-        QStringList names;
-        for (QWidget *page : inspector()->toolBar()->offeredWidgets())
-            names << QLatin1String(page->metaObject()->className());
-        return names;
     }
     const Ui_inspect_form_text_designClass &design() const
     {
@@ -131,13 +91,6 @@ private:
     {
         return stored(item)->languageData(QLatin1String(language));
     }
-    QUndoStack &undoStack() const { return view->scene()->undoStack; }
-
-    std::unique_ptr<EditorSite> site;
-    std::unique_ptr<QWidget> window;
-    WysiwygTrelmaticView *view = nullptr;
-    FormsMainWindowStandIn mainWindowStandIn;
-    QString toolBarLanguage = QStringLiteral("en");
     QString m_workingFolder;
 };
 
@@ -157,45 +110,9 @@ void tst_ContactFormInspectorPages::init()
     openEditor({QStringLiteral("en"), QStringLiteral("fr")});
 }
 
-void tst_ContactFormInspectorPages::openEditor(const QStringList &languages)
-{
-    window.reset();
-    site = std::make_unique<EditorSite>(languages);
-    QVERIFY(site->opened);
-    site->project.staticFiles()->rebuild();
-    window = std::make_unique<QWidget>();
-    window->resize(1000, 800);
-    view = new WysiwygTrelmaticView(window.get());
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(window.get());
-    view->setLanguageSource(&toolBarLanguage);
-    site->project.connectView(&mainWindowStandIn, view);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-    QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
-}
-
 void tst_ContactFormInspectorPages::cleanup()
 {
-    window.reset();
-    site.reset();
-}
-
-WysiwygComponent *tst_ContactFormInspectorPages::place(const QString &typeName)
-{
-    // As the insertion menu does: the new component is selected.
-    WysiwygDataGeneric *data = view->insertComponent(typeName, QString());
-    for (WysiwygComponent *item : view->scene()->selectedComponents()) {
-        if (item->componentData() == data)
-            return item;
-    }
-    return nullptr;
-}
-
-void tst_ContactFormInspectorPages::selectOnly(const QList<WysiwygComponent *> &items)
-{
-    view->scene()->clearSelection();
-    view->scene()->selectComponents(items);
+    closeEditor();
 }
 
 void tst_ContactFormInspectorPages::formGetsItsPagesUnderItsTitle()

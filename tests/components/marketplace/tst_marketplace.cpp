@@ -200,6 +200,46 @@ private slots:
         QVERIFY(operation.searchIndex->entries(QStringLiteral("all")).join(' ').contains("sandal"));
     }
 
+    // The code is indexed as any text at the product's place: page,
+    // component and index.
+    void productCodeLocation()
+    {
+        auto data = marketPlace(m_site->addPage("index.wpml"), 2);
+        data->market_items.items[1].code_product = QStringLiteral("AB-12 Sandal");
+        ResourceReferenceOperation operation;
+        operation.initSearchIndexing();
+        operation.setOwnerName(QStringLiteral("index.wpml"));
+        data->applyOperation(&operation);
+        SearchIndexer expected;
+        expected.indexText(QStringLiteral("all"), QStringLiteral("AB-12 Sandal"),
+                           QStringLiteral("index.wpml/k2-1"), 1);
+        QCOMPARE(operation.searchIndex->entries(QStringLiteral("all")),
+                 expected.entries(QStringLiteral("all")));
+        QVERIFY(!operation.searchIndex->entries(QStringLiteral("all")).isEmpty());
+    }
+
+    void bigImageBox_data()
+    {
+        QTest::addColumn<int>("resolution");
+        QTest::addColumn<int>("side");
+        QTest::newRow("below the range") << 100 << 200;
+        QTest::newRow("inside") << 800 << 800;
+        QTest::newRow("above the range") << 5000 << 2000;
+    }
+    void bigImageBox()
+    {
+        QFETCH(int, resolution);
+        QFETCH(int, side);
+        auto data = marketPlace(m_site->addPage("index.wpml"), 0);
+        data->market_items.append(product(5, QStringLiteral("shoe.jpg")));
+        data->img_max_resolution = resolution;
+        ResourceReferenceOperation ids(ResourceReferenceOperation::GENERATE_ID_IMAGE_IN_REFERENTIAL);
+        data->applyOperation(&ids);
+        const ImageCropSettings big = data->market_items.items.at(0).big_img.transformation();
+        QCOMPARE(big.size(), QSize(side, side));
+        QCOMPARE(big.aspectRatioMode(), int(Qt::KeepAspectRatio));
+    }
+
     void truncateTexts_data()
     {
         QTest::addColumn<int>("count");
@@ -453,7 +493,7 @@ private slots:
         item.writeJson(nullptr, out, entry);
         out.flush();
         QVERIFY2(json.startsWith(QString("{\"unid\":\"u1\",\"title\":\"\",\"sub_title\":\"\","
-                                         "\"description\":\"\",\"price\":1.23457e+06,"
+                                         "\"description\":\"\",\"price\":1234567,"
                                          "\"stockable\":false,\"weight\":0.25,")),
                  qPrintable(json));
         QVERIFY2(json.contains(QString("\"options\":[{\"nb_vals\":3,\"opt_stockable\":false,"
@@ -467,6 +507,66 @@ private slots:
         // Generation leaves the stored product alone.
         QCOMPARE(item.option_custom_prices, stored);
         QVERIFY(QJsonDocument::fromJson(json.toUtf8()).isObject());
+    }
+
+    // What a shop's script reads back is what the product holds: numbers
+    // to their last digit, texts through their escapes.
+    void productJsonReadsBack_data()
+    {
+        QTest::addColumn<double>("price");
+        QTest::addColumn<QString>("customPrice");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("escapedTitle");
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QStringList>("readNames");
+
+        QTest::newRow("short price") << 19.9 << "0/0/-1=0.25" << "Hat" << "Hat"
+                                     << QStringList{"S", "M"} << QStringList{"S", "M"};
+        QTest::newRow("price of seven digits")
+            << 12345.67 << "0/0/-1=12345.67" << "a\"b" << "a\\u0022b"
+            << QStringList{"5\" \"big\"", "x"} << QStringList{"5&#34; &#34;big&#34;", "x"};
+        QTest::newRow("accent, line feed and tab in the title")
+            << 1.0 << "0/0/-1=1" << QString::fromUtf8("caf\u00e9\nbar\tz")
+            << "caf\\u00e9\\nbarz" << QStringList{"a", "b"} << QStringList{"a", "b"};
+        QTest::newRow("backslash and carriage return in value names")
+            << 2.0 << "0/0/-1=2" << "T" << "T" << QStringList{"C:\\dir\\", "two\r\nlines"}
+            << QStringList{"C:\\dir\\", "two<br />lines"};
+    }
+    void productJsonReadsBack()
+    {
+        QFETCH(double, price);
+        QFETCH(QString, customPrice);
+        QFETCH(QString, title);
+        QFETCH(QString, escapedTitle);
+        QFETCH(QStringList, names);
+        QFETCH(QStringList, readNames);
+        MarketItem item;
+        item.unid = QStringLiteral("u\\1\"");
+        item.price = price;
+        item.nb_option_0_vals = 2;
+        item.option_custom_prices = QStringList{customPrice};
+        item.code_product = QStringLiteral("AB\\\"12");
+        MarketProductTexts texts;
+        texts.title = title;
+        texts.options_0 = names;
+        QString json;
+        QTextStream out(&json);
+        item.writeJson(nullptr, out, texts);
+        out.flush();
+        QVERIFY2(json.contains(QStringLiteral("\"title\":\"") + escapedTitle + QLatin1Char('"')),
+                 qPrintable(json));
+        QJsonParseError error;
+        const QJsonObject object = QJsonDocument::fromJson(json.toUtf8(), &error).object();
+        QVERIFY2(error.error == QJsonParseError::NoError, qPrintable(error.errorString() + json));
+        QCOMPARE(object.value("unid").toString(), item.unid);
+        QCOMPARE(object.value("code_product").toString(), item.code_product);
+        QCOMPARE(object.value("price").toDouble(), price);
+        QCOMPARE(object.value("custom_prices").toArray().at(0).toObject().value("pr").toDouble(),
+                 customPrice.section(QLatin1Char('='), 1).toDouble());
+        QStringList read;
+        for (const QJsonValue &name : object.value("options").toArray().at(0).toObject().value("vals").toArray())
+            read.append(name.toString());
+        QCOMPARE(read, readNames);
     }
 
     // Without a language the captions are those of the site's message

@@ -6,17 +6,41 @@
 #include "generation/librariesresource.h"
 #include "generation/projectgeneration.h"
 #include "http_server/minihttpserver.h"
+#include "market/options/marketoptions.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QImageReader>
+#include <QProcess>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QtTest>
+
+namespace {
+
+// The "unid" of every product of a definition file, or the "id" of every
+// record of a stock file, in file order.
+QStringList jsonIds(const QString &path)
+{
+    const QJsonObject object = QJsonDocument::fromJson(TestFiles::readText(path)).object();
+    QStringList ids;
+    if (object.contains(QLatin1String("stock_infos"))) {
+        for (const QJsonValue &record : object.value("stock_infos").toArray())
+            ids.append(record.toObject().value("id").toString());
+    } else {
+        for (const QJsonValue &product : object.value("products").toArray())
+            ids.append(product.toObject().value("unid").toString());
+    }
+    return ids;
+}
+
+} // namespace
 
 // A market place with two products placed on a page of a site in two
 // languages, saved, read again and published, then shown by a real
@@ -65,11 +89,15 @@ void TestMarketPlacePublishing::placedSavedPublishedAndShown()
     market.geometry.size = QSize(600, 400);
     MarketItem shoe;
     shoe.price = 19.9;
+    shoe.managed_stock = true;
+    shoe.info_quantity = QStringLiteral("4");
     shoe.th_img.setReference(QStringLiteral("shoe.png"));
     shoe.renewId();
     MarketItem hat;
     hat.price = 7;
     hat.nb_option_0_vals = 2;
+    hat.managed_stock = true;
+    hat.info_quantity = QStringLiteral("1/-1/-1=0|0/-1/-1=2");
     hat.renewId();
     market.market_items.append(shoe);
     market.market_items.append(hat);
@@ -77,10 +105,12 @@ void TestMarketPlacePublishing::placedSavedPublishedAndShown()
     shoeTexts.title = QStringLiteral("Shoe \"red\"");
     MarketProductTexts hatTexts;
     hatTexts.title = QStringLiteral("Hat");
-    hatTexts.options_0 = QStringList{QStringLiteral("S"), QStringLiteral("M")};
+    hatTexts.options_0 = QStringList{QStringLiteral("S\\"), QStringLiteral("M\r")};
     market.languageData(QStringLiteral("en"))->items.append(shoeTexts);
     market.languageData(QStringLiteral("en"))->items.append(hatTexts);
     market.crit_id_modif = QStringLiteral("c1");
+    const QString token = QStringLiteral("tok-SECRET-42");
+    MarketOptions::options(&site.project)->pagseguro_security_token.setText(token);
     home->components().append(market.clone());
 
     QString error;
@@ -116,6 +146,58 @@ void TestMarketPlacePublishing::placedSavedPublishedAndShown()
         QCOMPARE(title, name.contains("_fr") ? QString() : QStringLiteral("Shoe \"red\""));
     }
     QVERIFY(QFileInfo::exists(site.preview() + stored->marketFolder() + "th_0_shoe.png"));
+    // The images fit their boxes: the product block's image zone, and the
+    // big image's largest side, never beyond the source.
+    const QSize thumbBox = stored->market_items.items.at(0).th_img.transformation().size();
+    const QSize thumb =
+        QImageReader(site.preview() + stored->marketFolder() + "th_0_shoe.png").size();
+    QVERIFY2(thumb.width() <= thumbBox.width() && thumb.height() <= thumbBox.height()
+                 && (thumb.width() == thumbBox.width() || thumb.height() == thumbBox.height()),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(thumb.width()).arg(thumb.height())
+                            .arg(thumbBox.width()).arg(thumbBox.height())));
+    QCOMPARE(QImageReader(site.preview() + stored->marketFolder() + "big_0_shoe.png").size(),
+             QSize(300, 200));
+
+    // The shop's site-wide files: the stock names the products as their
+    // data does, and another JSON reader takes both.
+    const QStringList stockIds = jsonIds(site.preview() + "zu_global_market_stock.js");
+    const QStringList productIds = jsonIds(folder + "market-definition.js");
+    QCOMPARE(productIds.size(), 2);
+    QCOMPARE(stockIds,
+             (QStringList{productIds.at(0), productIds.at(1) + "_1_-1_-1",
+                          productIds.at(1) + "_0_-1_-1"}));
+    QProcess python;
+    python.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import json, sys\nfor p in sys.argv[1:]: json.load(open(p, encoding='utf-8'))"),
+                  site.preview() + "zu_global_market_stock.js", folder + "market-definition.js",
+                  folder + "market-definition_fr.js"});
+    QVERIFY(python.waitForFinished(30000));
+    QVERIFY2(python.exitCode() == 0, python.readAllStandardError().constData());
+
+    // The payment token is in the print form only.
+    QVERIFY(TestFiles::readText(site.preview() + "zu_market_print_form.php").contains(token.toUtf8()));
+    QDirIterator files(site.preview(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        if (!path.endsWith(QLatin1String("/zu_market_print_form.php")))
+            QVERIFY2(!TestFiles::readText(path).contains(token.toUtf8()), qPrintable(path));
+    }
+
+    // After a restart the page is read again: a new run names the products
+    // as the first did.
+    const QString marketFolder = stored->marketFolder();
+    site.project.pageCache()->clear();
+    auto *restarted = new WebPageData(&site.project, QStringLiteral("index.wpml"));
+    QVERIFY2(restarted->load(QString(), &error), qPrintable(error));
+    site.project.pageCache()->insert(QStringLiteral("index.wpml"), restarted);
+    const QString secondPreview = site.root() + QStringLiteral("second/");
+    PublisherInformations secondInfo = GenerationRun::makeInfo(&site.project, secondPreview, true);
+    ProjectGeneration second(nullptr, &secondInfo, nullptr);
+    second.generate_1();
+    QVERIFY(second.generate_2());
+    QCOMPARE(jsonIds(secondPreview + "zu_global_market_stock.js"), stockIds);
+    QCOMPARE(jsonIds(secondPreview + marketFolder + "market-definition.js"), productIds);
 
     QString page = QString::fromUtf8(TestFiles::readText(site.preview() + "index.html"));
     QVERIFY(page.contains(QLatin1String("zu-market-prod")));
@@ -134,6 +216,9 @@ void TestMarketPlacePublishing::placedSavedPublishedAndShown()
                      "    + '\\nblocks ' + blocks.length\n"
                      "    + '\\nimage ' + (image ? image.naturalWidth : -1)\n"
                      "    + '\\ntitle ' + document.querySelector('.zu-market-prod-title').textContent;\n"
+                     "  fetch('zu_market_print_form.php').then(function (r) {\n"
+                     "    document.getElementById('report').textContent += '\\nform ' + r.status;\n"
+                     "  });\n"
                      "});\n"
                      "</script></body>"));
     QVERIFY(TestFiles::writeText(site.preview() + "zz_index.html", page.toUtf8()));
@@ -151,6 +236,7 @@ void TestMarketPlacePublishing::placedSavedPublishedAndShown()
     QVERIFY2(dom.contains(QLatin1String("title Shoe \"red\"")), qPrintable(report));
     QVERIFY2(!dom.contains(QLatin1String("image -1")) && !dom.contains(QLatin1String("image 0\n")),
              qPrintable(report));
+    QVERIFY2(dom.contains(QLatin1String("form 404")), qPrintable(report));
     WebProject::setCurrent(nullptr);
 }
 

@@ -172,7 +172,7 @@ void TestMediaPublishing::placedSavedPublishedAndPlayed()
 
     // Errors of the page's scripts are collected by a hook set before the
     // page's own scripts run; once the sound knows its length, or after
-    // five seconds, the audio and the video's division are reported.
+    // five seconds, the audio and the link in the video's division are reported.
     const QString videoId = QStringLiteral("flash-comp-") + readVideo->unid;
     page.replace(QLatin1String("<head>"),
                  QLatin1String("<head><script>window.zuErrors = [];"
@@ -191,7 +191,8 @@ void TestMediaPublishing::placedSavedPublishedAndPlayed()
                                 "      + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
                                 "      + '\\nduration ' + (a ? a.duration : 'none')\n"
                                 "      + '\\nsource ' + (a ? a.currentSrc + ' ' + a.networkState : '')\n"
-                                "      + '\\nvideo ' + (d ? d.tagName + ' ' + d.childNodes.length : 'none')\n"
+                                "      + '\\nvideo ' + (d ? d.tagName + ' ' + (d.querySelector('a') ?\n"
+                                "          d.querySelector('a').href : 'no link') : 'none')\n"
                                 "      + '\\nend';\n"
                                 "  }, 100);\n"
                                 "});\n"
@@ -208,7 +209,10 @@ void TestMediaPublishing::placedSavedPublishedAndPlayed()
     const QString &dom = browser.dom;
     const QString report = dom.mid(dom.indexOf(QLatin1String("id=\"report\"")), 300);
     QVERIFY2(dom.contains(QLatin1String("errors 0 \n")), qPrintable(report));
-    QVERIFY2(dom.contains(QLatin1String("\nvideo DIV 0\n")), qPrintable(report));
+    // No browser plays the .flv file: its block offers it as a link.
+    QVERIFY2(dom.contains(QStringLiteral("\nvideo DIV http://127.0.0.1:%1/zu_files/clip.flv\n")
+                              .arg(server.port())),
+             qPrintable(report));
     const QRegularExpressionMatch duration =
         QRegularExpression(QStringLiteral("\\nduration ([0-9.]+)\\n")).match(dom);
     QVERIFY2(duration.hasMatch(), qPrintable(report));

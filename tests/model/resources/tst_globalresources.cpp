@@ -33,10 +33,12 @@ void tst_GlobalResources::keysInCodeUnitOrder()
     WebProject project;
     project.createGlobalResources();
     const QStringList expected = {
-        QStringLiteral("_.htZuGlobalFunction.php"), QStringLiteral("_.htaccess"),
-        QStringLiteral("_.htpassword"),             QStringLiteral("robots.txt"),
+        QStringLiteral("_.config.php"),             QStringLiteral("_.htZuGlobalFunction.php"),
+        QStringLiteral("_.htaccess"),               QStringLiteral("_.htpassword"),
+        QStringLiteral("robots.txt"),               QStringLiteral("zu-ps-style-customization.js"),
         QStringLiteral("zuCommonFunction.php"),     QStringLiteral("zu_common_messages.js"),
-        QStringLiteral("zu_global_style.css"),      QStringLiteral("zu_site_global_settings.js"),
+        QStringLiteral("zu_global_market_stock.js"), QStringLiteral("zu_global_style.css"),
+        QStringLiteral("zu_market_print_form.php"), QStringLiteral("zu_site_global_settings.js"),
     };
     QCOMPARE(project.globalResourceKeys(), expected);
 }
@@ -65,7 +67,7 @@ void tst_GlobalResources::find_data()
     QTest::addColumn<QString>("key");
     QTest::newRow("first of several keys") << "zu_" << "zu_common_messages.js";
     QTest::newRow("letter case aside") << "SETTINGS" << "zu_site_global_settings.js";
-    QTest::newRow("empty text: first key") << "" << "_.htZuGlobalFunction.php";
+    QTest::newRow("empty text: first key") << "" << "_.config.php";
     QTest::newRow("site map is no map entry") << "sitemap" << "";
     QTest::newRow("search index is no map entry") << "search_index" << "";
     QTest::newRow("no key") << "nothing-like-it" << "";
@@ -164,7 +166,7 @@ void tst_GlobalResources::registeringAnExistingKeyReplacesIt()
     project.createGlobalResources();
     auto *replacement = new NamedResource(QStringLiteral("robots.txt"));
     project.registerGlobalResource(replacement);
-    QCOMPARE(project.globalResourceKeys().size(), 8);
+    QCOMPARE(project.globalResourceKeys().size(), 12);
     QCOMPARE(project.globalResource(QStringLiteral("robots.txt")), replacement);
 
     // Registering with no map to hold it does not leak or crash.

@@ -9,6 +9,7 @@
 #include "publishing/publisher/websitesynchronizationstatus.h"
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/unprivilegedfolders.h"
 #include "support/unprivilegedprocess.h"
 
 #include <QtTest>
@@ -499,16 +500,10 @@ void tst_ResourceDefinitionFile::failedWriteIsReported()
 
 void tst_ResourceDefinitionFile::failedWriteIsReportedToUnprivilegedUser()
 {
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                  | QFileDevice::ExeOwner | QFileDevice::ReadOther
-                                                  | QFileDevice::ExeOther));
-    const QString readOnly = dir.path() + QStringLiteral("/read-only/");
-    const QString writable = dir.path() + QStringLiteral("/writable/");
-    QVERIFY(QDir().mkpath(readOnly));
-    QVERIFY(QDir().mkpath(writable));
-    QVERIFY(UnprivilegedProcess::handOver(writable));
+    UnprivilegedFolders folders;
+    QVERIFY(folders.prepare());
+    const QString readOnly = folders.readOnly();
+    const QString writable = folders.writable();
 
     UnprivilegedProcess child;
     QVERIFY(child.run(QCoreApplication::applicationFilePath(),

@@ -60,7 +60,7 @@ private slots:
     void tokensRead();
     void roundTripKeepsEveryStoredValue();
     void absentResourceElementsKeepFreshRecords();
-    void shopLooksAreKeptAsRead();
+    void shopLooksMergeIntoTheDefaults();
 };
 
 void tst_ProjectFile::elementsInOrder()
@@ -73,9 +73,10 @@ void tst_ProjectFile::elementsInOrder()
     QVERIFY(!root.hasAttributes());
     const QStringList expected = {
         "multilanguage", "general_settings", "project_context", "static_files", "search_index",
-        "sitemap_index", "_.htZuGlobalFunction.php", "_.htaccess", "_.htpassword", "robots.txt",
-        "zuCommonFunction.php", "zu_common_messages.js", "zu_global_style.css",
-        "site_global_settings_container",
+        "sitemap_index", "_.config.php", "_.htZuGlobalFunction.php", "_.htaccess",
+        "_.htpassword", "robots.txt", "zu-ps-style-customization.js", "zuCommonFunction.php",
+        "zu_common_messages.js", "zu_global_market_stock.js", "zu_global_style.css",
+        "zu_market_print_form.php", "site_global_settings_container",
         "synchro_screenshot_ascreen", "id_modification", "version_global_webpage",
         "version_application_used", "version_web_engine", "prestashop_current_install",
         "prestashop_security_tokens", "cart_style_properties", "account_style_properties",
@@ -263,31 +264,83 @@ void tst_ProjectFile::absentResourceElementsKeepFreshRecords()
     // A resource the file does not hold stays as created.
     QCOMPARE(project.globalResource("robots.txt")->version(), 0);
     QVERIFY(!project.globalResource("robots.txt")->isContentValid());
-    QCOMPARE(project.globalResourceKeys().size(), 8);
+    QCOMPARE(project.globalResourceKeys().size(), 12);
     // Without version elements both versions stay at 0, so the upgrade runs.
     QCOMPARE(project.pageFormatVersion(), 0.0);
     QCOMPARE(project.generatorVersion(), 0);
 }
 
-void tst_ProjectFile::shopLooksAreKeptAsRead()
+void tst_ProjectFile::shopLooksMergeIntoTheDefaults()
 {
     QTemporaryDir dir;
     WebProject project;
     prepare(project, dir.path());
-    const QString group = QStringLiteral(
-        "    <OBJECT type=\"PSExposablePropertyGroup\">\n"
-        "      <title val=\"Buttons\"/>\n"
-        "      <color val=\"#ff0000\"/>\n"
-        "    </OBJECT>\n");
-    const QString xml = QStringLiteral("<web_project>\n  <account_style_properties>\n") + group
-                        + QStringLiteral("  </account_style_properties>\n</web_project>\n");
+    // The cart lacks "separatorColor", holds its groups in another order, an
+    // unknown group and an unknown property; the product is stored twice
+    // with "general", and the account not at all.
+    const QString xml = QStringLiteral(
+        "<web_project>\n"
+        "  <cart_style_properties>\n"
+        "    <OBJECT><name val=\"buyButton\"/><properties>\n"
+        "      <OBJECT><type val=\"5\"/><name val=\"fontColor\"/><value val=\"#00ff00\"/></OBJECT>\n"
+        "    </properties></OBJECT>\n"
+        "    <OBJECT><name val=\"shadow\"/><properties>\n"
+        "      <OBJECT><type val=\"5\"/><name val=\"color\"/><value val=\"#111111\"/></OBJECT>\n"
+        "    </properties></OBJECT>\n"
+        "    <OBJECT><name val=\"general\"/><properties>\n"
+        "      <OBJECT><type val=\"5\"/><name val=\"backgroundColor\"/><value val=\"#123456\"/></OBJECT>\n"
+        "      <OBJECT><type val=\"10\"/><name val=\"cartImage\"/><value val=\"shop/cart.png\"/></OBJECT>\n"
+        "      <OBJECT><type val=\"5\"/><name val=\"glowColor\"/><value val=\"#222222\"/></OBJECT>\n"
+        "    </properties></OBJECT>\n"
+        "  </cart_style_properties>\n"
+        "  <product_style_properties>\n"
+        "    <OBJECT><name val=\"general\"/><properties>\n"
+        "      <OBJECT><type val=\"5\"/><name val=\"borderColor\"/><value val=\"#333333\"/></OBJECT>\n"
+        "    </properties></OBJECT>\n"
+        "    <OBJECT><name val=\"general\"/><properties>\n"
+        "      <OBJECT><type val=\"5\"/><name val=\"priceFontColor\"/><value val=\"#444444\"/></OBJECT>\n"
+        "    </properties></OBJECT>\n"
+        "  </product_style_properties>\n"
+        "</web_project>\n");
     QVERIFY(project.fromXmlString(xml, "web_project"));
-    QCOMPARE(project.styleProperties(1)->groupCount(), 1);
-    QCOMPARE(project.styleProperties(0)->groupCount(), 0);
+
+    PSExposablePropertyGroupList *cart = project.styleProperties(0);
+    QCOMPARE(cart->count(), 2);
+    QCOMPARE(cart->value(0).name(), QStringLiteral("general"));
+    QCOMPARE(cart->value(1).name(), QStringLiteral("buyButton"));
+    const PSExposablePropertyGroup general = cart->value(QStringLiteral("general"));
+    QCOMPARE(general.count(), 4);
+    QCOMPARE(general.value(QStringLiteral("backgroundColor")).value(),
+             QVariant(QColor(0x12, 0x34, 0x56)));
+    QCOMPARE(general.value(QStringLiteral("separatorColor")).value(),
+             QVariant(QColor(153, 153, 153)));
+    QCOMPARE(general.value(QStringLiteral("cartImage")).value(),
+             QVariant(QStringLiteral("shop/cart.png")));
+    QCOMPARE(cart->value(1).value(QStringLiteral("fontColor")).value(), QVariant(QColor(0, 255, 0)));
+    // The later "general" of the product wins whole: the earlier border goes.
+    const PSExposablePropertyGroup product = project.styleProperties(3)->value(0);
+    QCOMPARE(product.value(QStringLiteral("priceFontColor")).value(), QVariant(QColor(0x44, 0x44, 0x44)));
+    QCOMPARE(product.value(QStringLiteral("borderColor")).value(), QVariant(QColor(204, 204, 204)));
+    QVERIFY(project.styleProperties(1)->isEqual(PSExposablePropertyGroupList::accountDefaults()));
     QVERIFY(!project.styleProperties(4));
+
+    // Saved again: only the default vocabulary, the four records in order.
     const QString rewritten = written(project);
-    QVERIFY2(rewritten.contains(QStringLiteral("  <account_style_properties>\n") + group),
-             qPrintable(rewritten));
+    QVERIFY(!rewritten.contains(QStringLiteral("shadow")));
+    QVERIFY(!rewritten.contains(QStringLiteral("glowColor")));
+    const QStringList records{"cart_style_properties", "account_style_properties",
+                              "currency_style_properties", "product_style_properties"};
+    int last = -1;
+    for (const QString &record : records) {
+        const int at = rewritten.indexOf(QLatin1Char('<') + record + QLatin1Char('>'));
+        QVERIFY2(at > last, qPrintable(record));
+        last = at;
+    }
+    WebProject reread;
+    prepare(reread, dir.path());
+    QVERIFY(reread.fromXmlString(rewritten, "web_project"));
+    for (int component = 0; component < 4; ++component)
+        QVERIFY(reread.styleProperties(component)->isEqual(*project.styleProperties(component)));
 }
 
 QTEST_GUILESS_MAIN(tst_ProjectFile)

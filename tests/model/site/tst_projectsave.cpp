@@ -316,11 +316,15 @@ void tst_ProjectSave::upgrade()
     QTemporaryDir space;
     // The site-wide files are recorded in their current form.
     const QString resources = QStringLiteral(
+        "  <_.config.php><version val=\"1\"/></_.config.php>\n"
         "  <_.htZuGlobalFunction.php><version val=\"13\"/></_.htZuGlobalFunction.php>\n"
         "  <_.htaccess><version val=\"1\"/></_.htaccess>\n"
         "  <_.htpassword><version val=\"1\"/></_.htpassword>\n"
         "  <robots.txt><version val=\"1\"/></robots.txt>\n"
-        "  <zuCommonFunction.php><version val=\"1\"/></zuCommonFunction.php>\n");
+        "  <zu-ps-style-customization.js><version val=\"1\"/></zu-ps-style-customization.js>\n"
+        "  <zuCommonFunction.php><version val=\"1\"/></zuCommonFunction.php>\n"
+        "  <zu_global_market_stock.js><version val=\"2\"/></zu_global_market_stock.js>\n"
+        "  <zu_market_print_form.php><version val=\"14\"/></zu_market_print_form.php>\n");
     const QString root =
         makeSite(space.path(), 1, projectText(application, engine, format, resources));
     QVERIFY(QDir().mkpath(root + "$preview/sub"));

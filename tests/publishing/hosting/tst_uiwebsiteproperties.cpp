@@ -236,10 +236,10 @@ void TestUIWebSiteProperties::offeredTabs()
     QCOMPARE(open.tabNames(), tabs);
     QCOMPARE(open.tabs()->currentWidget()->objectName(), current);
     // The shop page checks its installation each time its tab comes up, and
-    // only then.
-    auto *shopState = open.child<QWidget>("wPrestaShop")->findChild<QLabel *>("lMissingSettings");
+    // only then: the check replaces the step label's placeholder.
+    auto *shopSteps = open.child<QWidget>("wPrestaShop")->findChild<QLabel *>("lSteps");
     const bool shopShown = current == "wPrestaShop";
-    QCOMPARE(shopState->text().contains("checked"), shopShown);
+    QCOMPARE(shopSteps->text().startsWith("Step "), shopShown);
     int shopActivations = 0;
     for (const QList<QVariant> &change : qAsConst(*open.spy))
         shopActivations += change.first().toInt() == tabs.indexOf("wPrestaShop") ? 1 : 0;

@@ -1,0 +1,165 @@
+<?php
+// Where the site's blog comments are kept: one table, "zu_blog_comments",
+// in the database of the web space's settings (MySQL or SQLite), made when
+// it is missing. Every value goes to the database as a bound parameter.
+
+// The settings file is published as "_.htZuGlobalFunction.php" into a
+// folder and as ".htZuGlobalFunction.php" to a server; it includes its
+// neighbours by their plain names, so it runs from the site's root.
+$zuBlogRoot = dirname(__DIR__);
+$zuBlogSettingsFound = false;
+foreach (array('_.htZuGlobalFunction.php', '.htZuGlobalFunction.php') as $zuBlogSettingsName) {
+    if (is_file($zuBlogRoot . '/' . $zuBlogSettingsName)) {
+        chdir($zuBlogRoot);
+        include_once($zuBlogRoot . '/' . $zuBlogSettingsName);
+        $zuBlogSettingsFound = true;
+        break;
+    }
+}
+
+// The limits of what a visitor posts, in characters.
+define('ZU_BLOG_MAX_ID', 100);
+define('ZU_BLOG_MAX_AUTHOR', 100);
+define('ZU_BLOG_MAX_URL', 200);
+define('ZU_BLOG_MAX_MESSAGE', 4000);
+
+// -1 when the web space has no database set, 0 MySQL, 1 SQLite.
+function zuBlogSqlDriver()
+{
+    global $zuBlogSettingsFound, $zuSqlproperty_driver;
+    if (!$zuBlogSettingsFound || !isset($zuSqlproperty_driver))
+        return -1;
+    $driver = intval($zuSqlproperty_driver);
+    return ($driver == 0 || $driver == 1) ? $driver : -1;
+}
+
+// The number of characters of a UTF-8 text; -1 when it is no such text.
+function zuBlogLength($text)
+{
+    if (!is_string($text))
+        return -1;
+    $count = preg_match_all('/./us', $text);
+    return ($count === false) ? -1 : $count;
+}
+
+// A posted or asked value as text, "" when missing or not a text.
+function zuBlogParameter($source, $name)
+{
+    return (isset($source[$name]) && is_string($source[$name])) ? $source[$name] : '';
+}
+
+// A blog's identifier: 1 to 100 characters, no control character.
+function zuBlogIsId($id)
+{
+    $length = zuBlogLength($id);
+    return $length >= 1 && $length <= ZU_BLOG_MAX_ID && !preg_match('/[\x00-\x1F\x7F]/', $id);
+}
+
+// A web address a visitor may give: http or https only.
+function zuBlogIsUrl($url)
+{
+    return zuBlogLength($url) <= ZU_BLOG_MAX_URL
+        && preg_match('#^https?://[^\s"<>]+$#i', $url) === 1;
+}
+
+// The open database with its table, or null (the reason in zuSetError).
+function zuBlogOpen()
+{
+    global $zuBlogRoot, $zuSqlproperty_host, $zuSqlproperty_port, $zuSqlproperty_database,
+        $zuSqlproperty_login, $zuSqlproperty_pwd, $zuSqlproperty_can_create_database;
+    $driver = zuBlogSqlDriver();
+    if ($driver < 0) {
+        zuBlogError('you have to configure SQL settings');
+        return null;
+    }
+    $options = array(PDO::ATTR_ERRMODE => PDO::ERRMODE_EXCEPTION,
+                     PDO::ATTR_EMULATE_PREPARES => false);
+    try {
+        if ($driver == 1) {
+            // The leading "." keeps web servers from handing the file out.
+            $pdo = new PDO('sqlite:' . $zuBlogRoot . '/.htZuBlog.sqlite', null, null, $options);
+            $pdo->exec('CREATE TABLE IF NOT EXISTS zu_blog_comments ('
+                . 'id INTEGER PRIMARY KEY AUTOINCREMENT, blog_id VARCHAR(100) NOT NULL, '
+                . 'author VARCHAR(100) NOT NULL, url VARCHAR(200) NOT NULL, '
+                . 'message TEXT NOT NULL, created INTEGER NOT NULL, '
+                . 'visible INTEGER NOT NULL DEFAULT 1)');
+            return $pdo;
+        }
+        // A database name cannot be bound: only a plain one is used.
+        $database = (string)$zuSqlproperty_database;
+        if (!preg_match('/^[A-Za-z0-9_]{1,64}$/', $database)) {
+            zuBlogError('you have to configure SQL settings');
+            return null;
+        }
+        $host = (string)$zuSqlproperty_host;
+        if (!preg_match('/^[A-Za-z0-9.\-:\[\]]+$/', $host))
+            $host = 'localhost';
+        $dsn = 'mysql:host=' . $host . ';charset=utf8mb4';
+        if (intval($zuSqlproperty_port) > 0)
+            $dsn .= ';port=' . intval($zuSqlproperty_port);
+        $pdo = new PDO($dsn, (string)$zuSqlproperty_login, (string)$zuSqlproperty_pwd, $options);
+        if ($zuSqlproperty_can_create_database)
+            $pdo->exec('CREATE DATABASE IF NOT EXISTS `' . $database . '` CHARACTER SET utf8mb4');
+        $pdo->exec('USE `' . $database . '`');
+        $pdo->exec('CREATE TABLE IF NOT EXISTS zu_blog_comments ('
+            . 'id INT AUTO_INCREMENT PRIMARY KEY, blog_id VARCHAR(100) NOT NULL, '
+            . 'author VARCHAR(100) NOT NULL, url VARCHAR(200) NOT NULL, '
+            . 'message TEXT NOT NULL, created INT NOT NULL, '
+            . 'visible TINYINT NOT NULL DEFAULT 1, INDEX (blog_id)) CHARACTER SET utf8mb4');
+        return $pdo;
+    } catch (Exception $e) {
+        // The server's own message may name the account: it stays here.
+        zuBlogError('Database error');
+        return null;
+    }
+}
+
+function zuBlogError($message)
+{
+    if (function_exists('zuSetError'))
+        zuSetError($message);
+    $GLOBALS['zuBlogLastError'] = $message;
+}
+
+function zuBlogLastError()
+{
+    return isset($GLOBALS['zuBlogLastError']) ? $GLOBALS['zuBlogLastError'] : '';
+}
+
+// The comments of a blog, newest first; the hidden ones only when asked.
+function zuBlogComments($pdo, $blogId, $withHidden)
+{
+    $sql = 'SELECT id, author, url, message, created, visible FROM zu_blog_comments '
+        . 'WHERE blog_id = ?' . ($withHidden ? '' : ' AND visible = 1')
+        . ' ORDER BY created DESC, id DESC';
+    $query = $pdo->prepare($sql);
+    $query->execute(array($blogId));
+    return $query->fetchAll(PDO::FETCH_ASSOC);
+}
+
+// The identifiers of the blogs that have comments, in order.
+function zuBlogIds($pdo)
+{
+    $query = $pdo->query('SELECT DISTINCT blog_id FROM zu_blog_comments ORDER BY blog_id');
+    return $query->fetchAll(PDO::FETCH_COLUMN, 0);
+}
+
+function zuBlogAdd($pdo, $blogId, $author, $url, $message)
+{
+    $query = $pdo->prepare('INSERT INTO zu_blog_comments '
+        . '(blog_id, author, url, message, created, visible) VALUES (?, ?, ?, ?, ?, 1)');
+    return $query->execute(array($blogId, $author, $url, $message, time()));
+}
+
+function zuBlogSetVisible($pdo, $id, $visible)
+{
+    $query = $pdo->prepare('UPDATE zu_blog_comments SET visible = ? WHERE id = ?');
+    return $query->execute(array($visible ? 1 : 0, intval($id)));
+}
+
+function zuBlogDelete($pdo, $id)
+{
+    $query = $pdo->prepare('DELETE FROM zu_blog_comments WHERE id = ?');
+    return $query->execute(array(intval($id)));
+}
+?>

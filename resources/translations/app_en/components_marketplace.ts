@@ -1,0 +1,173 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+    <context>
+        <name>TrelmModuleMarketPlace</name>
+        <message>
+            <source>MarketPlace properties</source>
+            <translation>Market place properties</translation>
+        </message>
+        <message>
+            <source>New item %1</source>
+            <translation>New item %1</translation>
+        </message>
+        <message>
+            <source>No articles !</source>
+            <translation>No products yet</translation>
+        </message>
+    </context>
+    <context>
+        <name>InspectorMarketPlace_general</name>
+        <message>
+            <source>Add item(s)</source>
+            <translation>Add a product</translation>
+        </message>
+        <message>
+            <source>Remove item(s)</source>
+            <translation>Remove the selected products</translation>
+        </message>
+        <message>
+            <source>Move item(s) up</source>
+            <translation>Move the selected products up</translation>
+        </message>
+        <message>
+            <source>Move item(s) down</source>
+            <translation>Move the selected products down</translation>
+        </message>
+        <message>
+            <source>Item properties</source>
+            <translation>Product properties</translation>
+        </message>
+        <message>
+            <source>Duplicate item(s)</source>
+            <translation>Duplicate the selected products</translation>
+        </message>
+        <message>
+            <source>New item %1</source>
+            <translation>New item %1</translation>
+        </message>
+        <message>
+            <source> - duplicate %1</source>
+            <translation> - duplicate %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>inspect_marketplace_generalClass</name>
+        <message>
+            <source>inspect_marketplace_generalClass</source>
+            <translation>Products</translation>
+        </message>
+        <message>
+            <source>Market Settings</source>
+            <translation>Shop settings</translation>
+        </message>
+        <message>
+            <source>Market Stock</source>
+            <translation>Stock</translation>
+        </message>
+        <message>
+            <source>Articles</source>
+            <translation>Products</translation>
+        </message>
+        <message>
+            <source>Prices</source>
+            <translation>Prices</translation>
+        </message>
+    </context>
+    <context>
+        <name>MarketListViewItem</name>
+        <message>
+            <source>Untitled Item</source>
+            <translation>Untitled product</translation>
+        </message>
+    </context>
+    <context>
+        <name>MarketItemEditDlg</name>
+        <message>
+            <source>Save datas...</source>
+            <translation>Save changes</translation>
+        </message>
+        <message>
+            <source>Datas have changed, do you want to save them ?</source>
+            <translation>This product has changed. Do you want to save it?</translation>
+        </message>
+        <message>
+            <source>If you click 'No' the changes will be lost.</source>
+            <translation>If you click “No”, the changes will be lost.</translation>
+        </message>
+    </context>
+    <context>
+        <name>MarketItemEditDlgClass</name>
+        <message>
+            <source>MarketItemEditDlg</source>
+            <translation>Product</translation>
+        </message>
+        <message>
+            <source>Title</source>
+            <translation>Title</translation>
+        </message>
+        <message>
+            <source>Sub Title</source>
+            <translation>Subtitle</translation>
+        </message>
+        <message>
+            <source>Description</source>
+            <translation>Description</translation>
+        </message>
+        <message>
+            <source>Price</source>
+            <translation>Price</translation>
+        </message>
+        <message>
+            <source>Weight</source>
+            <translation>Weight</translation>
+        </message>
+        <message>
+            <source>Code product</source>
+            <translation>Product code</translation>
+        </message>
+        <message>
+            <source>General</source>
+            <translation>General</translation>
+        </message>
+        <message>
+            <source>Options</source>
+            <translation>Options</translation>
+        </message>
+        <message>
+            <source>You can define option list for yours articles like color/size choice</source>
+            <translation>You can give your products lists of options, such as a choice of colour or size.</translation>
+        </message>
+        <message>
+            <source>Is stockable</source>
+            <translation>Stock counted per value</translation>
+        </message>
+        <message>
+            <source>Previous article</source>
+            <translation>Previous product</translation>
+        </message>
+        <message>
+            <source>Next article</source>
+            <translation>Next product</translation>
+        </message>
+    </context>
+    <context>
+        <name>UIMarketOptions</name>
+        <message>
+            <source>Market Settings</source>
+            <translation>Shop settings</translation>
+        </message>
+        <message>
+            <source>Currency</source>
+            <translation>Currency</translation>
+        </message>
+        <message>
+            <source>Weight unit</source>
+            <translation>Weight unit</translation>
+        </message>
+        <message>
+            <source>The shop settings could not be saved.</source>
+            <translation>The shop settings could not be saved.</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "components/media/webcompflashvideooptions.h"
+#include "core/values/webcompdata.h"
+
+// The older record of a video played by a Flash player with a navigation
+// bar. Opening its page turns it into a current video component that plays
+// the same file.
+class WebCompFlashVideoData : public WebCompData
+{
+    QUILLORA_XML_CLASS
+
+public:
+    WebCompFlashVideoData();
+    ~WebCompFlashVideoData() override;
+
+    // Member by member; null or another class changes nothing.
+    XmlMapping *copyFrom(const XmlMapping *other) override;
+    // A video component at the same place and size playing the same file,
+    // with the bar's colours; no box style and the new component's volume.
+    std::unique_ptr<XmlMapping> migrateComponent(double version) override;
+    // Besides the base's walk: the played file.
+    void applyOperation(ResourceReferenceOperation *operation) override;
+    // "data".
+    void mapData(XmlMappingContext *ctx) override;
+
+    WebCompFlashVideoOptions data;
+};

@@ -1,0 +1,28 @@
+#include "components/media/webcompsounddata.h"
+
+#include "model/legacy/webcomphtmldata.h"
+
+QUILLORA_REGISTER_XML_CLASS(WebCompSoundData);
+
+WebCompSoundData::WebCompSoundData() = default;
+
+WebCompSoundData::~WebCompSoundData() = default;
+
+XmlMapping *WebCompSoundData::copyFrom(const XmlMapping *other)
+{
+    if (const auto *source = dynamic_cast<const WebCompSoundData *>(other)) {
+        copyBase(*source);
+        html_data = source->html_data;
+    }
+    return this;
+}
+
+std::unique_ptr<XmlMapping> WebCompSoundData::migrateComponent(double)
+{
+    return WebCompHTMLData::migrateCode(*this, html_data.objectEmbedHtml());
+}
+
+void WebCompSoundData::mapData(XmlMappingContext *ctx)
+{
+    mapObject(ctx, QStringLiteral("html_data"), &html_data);
+}

@@ -1,0 +1,14 @@
+#include "components/text/webcompblogdata.h"
+
+QUILLORA_REGISTER_XML_CLASS(WebCompBlogData);
+
+WebCompBlogData::WebCompBlogData() = default;
+
+WebCompBlogData::~WebCompBlogData() = default;
+
+XmlMapping *WebCompBlogData::copyFrom(const XmlMapping *other)
+{
+    if (const auto *source = dynamic_cast<const WebCompBlogData *>(other))
+        copyRichText(*source);
+    return this;
+}

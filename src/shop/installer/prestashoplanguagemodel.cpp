@@ -1,0 +1,19 @@
+#include "shop/installer/prestashoplanguagemodel.h"
+
+#include "app/dialogs/languagesupport.h"
+
+PrestaShopLanguageModel::PrestaShopLanguageModel(QObject *parent)
+    : PrestaShopCodeModel(parent)
+{
+}
+
+QString PrestaShopLanguageModel::name(const QString &code) const
+{
+    return LanguageSupport::languageName(code, LanguageSupport::currentLanguage());
+}
+
+QModelIndex PrestaShopLanguageModel::indexOf(const QString &code) const
+{
+    const int row = stringList().indexOf(code.toLower());
+    return row < 0 ? QModelIndex() : index(row, 0);
+}

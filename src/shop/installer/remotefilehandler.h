@@ -1,0 +1,56 @@
+#pragma once
+
+#include "shop/installer/remotefilestate.h"
+
+#include <QMutex>
+#include <QObject>
+#include <QPointer>
+#include <QRunnable>
+#include <QString>
+#include <QWaitCondition>
+
+class VFSCurl;
+
+// Carries out a transfer to the web space on Qt's global thread pool: one
+// connection, then the entries one after the other, with progress and an
+// end reported by signals. One handler serves any number of transfers, one
+// at a time; it can be cancelled at any moment.
+class RemoteFileHandler : public QObject, public QRunnable
+{
+    Q_OBJECT
+
+public:
+    explicit RemoteFileHandler(QObject *parent = nullptr);
+    // Cancels a transfer under way and waits until its run has ended.
+    ~RemoteFileHandler() override;
+
+    // Queues a transfer of a copy of state. Refused, with a warning, while
+    // another transfer is queued or running.
+    void start(const RemoteFileState &state);
+    bool isRunning() const;
+    bool isCancelled() const;
+    // Stops a running transfer: before its next entry, or by aborting the
+    // operation under way. Does nothing when no transfer runs.
+    void cancel();
+
+    void run() override;
+
+signals:
+    void started();
+    void progress(int current, int total);
+    // Byte progress of the file being sent, as the transport reports it.
+    void progressUpload(QString uri, qint64 transferred, qint64 contentlength);
+    // success is false when the connection or an operation failed, aborted
+    // is true after a cancel; message is empty on plain success.
+    void finished(bool success, bool aborted, QString message);
+
+private:
+    mutable QMutex m_mutex;
+    QWaitCondition m_runEnded;
+    // From start() until run() has returned: the handler's state is in use.
+    bool m_active = false;
+    bool m_running = false;
+    bool m_cancelled = false;
+    RemoteFileState m_state;
+    QPointer<VFSCurl> m_vfs;
+};

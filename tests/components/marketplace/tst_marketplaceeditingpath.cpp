@@ -1,0 +1,188 @@
+#include "editor/editorsitefixture.h"
+
+#include "components/marketitems/marketlistview.h"
+#include "components/marketitems/marketlistviewitem.h"
+#include "components/marketplace/inspectormarketplace_general.h"
+#include "components/marketplace/trelmdatamarketplace.h"
+#include "components/marketplace/trelmlanguagedatamarketplace.h"
+#include "editor/inspector/wysiwygtrelmaticview.h"
+#include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwyginspector.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/scene/wysiwygscene.h"
+#include "generation/librariesresource.h"
+#include "generation/projectgeneration.h"
+#include "market/payments/marketstockscript.h"
+#include "support/generationrun.h"
+#include "support/pagescriptprobe.h"
+#include "testpaths.h"
+#include "widgets/styled/stylizedbutton.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+class MainWindowStandIn : public QObject
+{
+    Q_OBJECT
+
+public slots:
+    void onPageSaved(QString) {}
+    void displayWarning(QString, QString) {}
+};
+
+// A market place placed in the page editor, its products changed through
+// its general inspector page, saved with its page, read again with the
+// site, published, and shown by a real browser.
+class tst_MarketPlaceEditingPath : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void placedEditedSavedPublishedAndShown();
+
+private:
+    QString m_workingFolder;
+};
+
+void tst_MarketPlaceEditingPath::initTestCase()
+{
+    m_workingFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    QVERIFY(QFileInfo::exists(LibrariesResource::fileResourcesFolder() + "quillora_core.js"));
+}
+
+void tst_MarketPlaceEditingPath::cleanupTestCase()
+{
+    QDir::setCurrent(m_workingFolder);
+}
+
+namespace {
+
+QStringList titles(TrelmDataMarketPlace *market, const QString &language)
+{
+    QStringList result;
+    if (TrelmLanguageDataMarketPlace *record = market->existingLanguageData(language)) {
+        for (const MarketProductTexts &texts : record->productTexts())
+            result << texts.title;
+    }
+    return result;
+}
+
+} // namespace
+
+void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
+{
+    EditorSite site;
+    QVERIFY(site.opened);
+    site.project.buildVirtualFolders(false);
+    site.project.registerGlobalResource(new MarketStockScript);
+    site.project.staticFiles()->rebuild();
+    QString language = QStringLiteral("en");
+    MainWindowStandIn mainWindow;
+    QWidget window;
+    window.resize(1000, 800);
+    auto *view = new WysiwygTrelmaticView(&window);
+    view->setGeometry(0, 0, 1000, 800);
+    view->attachToMainWindow(&window);
+    view->setLanguageSource(&language);
+    site.project.connectView(&mainWindow, view);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(site.project.openPage(QStringLiteral("index.wpml"), true));
+
+    // Placed as the insertion menu places it: four sample products.
+    const int stepsBefore = view->scene()->undoStack.count();
+    WysiwygDataGeneric *placed = view->insertComponent(QStringLiteral("TrelmDataMarketPlace"), QString());
+    QVERIFY(placed);
+    WysiwygComponent *item = nullptr;
+    for (WysiwygComponent *selected : view->scene()->selectedComponents()) {
+        if (selected->componentData() == placed)
+            item = selected;
+    }
+    QVERIFY(item);
+    auto *market = dynamic_cast<TrelmDataMarketPlace *>(item->componentData());
+    QVERIFY(market);
+    QCOMPARE(market->market_items.count(), 4);
+    QCOMPARE(market->geometry.size, QSize(550, 330));
+    view->scene()->clearSelection();
+    view->scene()->selectComponents({item});
+
+    auto *general = qobject_cast<InspectorMarketPlace_general *>(
+        view->inspector()->sheetByClassName(QStringLiteral("InspectorMarketPlace_general")));
+    QVERIFY(general);
+    MarketListView *list = general->itemsView();
+    QCOMPARE(list->topLevelItemCount(), 4);
+    const auto button = [general](const char *toolTip) -> StylizedButton * {
+        for (StylizedButton *candidate : general->findChildren<StylizedButton *>()) {
+            if (candidate->toolTip() == QLatin1String(toolTip))
+                return candidate;
+        }
+        return nullptr;
+    };
+
+    // One product added, then the first moved down.
+    button("Add item(s)")->click();
+    list->clearSelection();
+    list->topLevelItem(0)->setSelected(true);
+    button("Move item(s) down")->click();
+    const QStringList expected = {"New item 2", "New item 1", "New item 3", "New item 4", "New item 5"};
+    QCOMPARE(titles(market, "en"), expected);
+    // The placement and the product changes; the two list changes of one
+    // component in a row are one step of the editor's history.
+    QCOMPARE(view->scene()->undoStack.count(), stepsBefore + 2);
+
+    QString pageName = QStringLiteral("index.wpml");
+    QVERIFY(site.project.savePage(pageName));
+    window.close();
+    WebProject::setCurrent(nullptr);
+    WebProject reopened;
+    QVERIFY(reopened.load(site.root, false));
+    WebProject::setCurrent(&reopened);
+    reopened.staticFiles()->rebuild();
+    WebPageData *reread = reopened.loadPage(QStringLiteral("index.wpml"));
+    QVERIFY(reread);
+    TrelmDataMarketPlace *stored = nullptr;
+    for (const auto &component : reread->components()) {
+        if (auto *found = dynamic_cast<TrelmDataMarketPlace *>(component.get()))
+            stored = found;
+    }
+    QVERIFY(stored);
+    QCOMPARE(stored->market_items.count(), 5);
+    QCOMPARE(titles(stored, "en"), expected);
+    QCOMPARE(stored->market_items.items.at(0).price, 11.0);
+    QCOMPARE(stored->market_items.items.at(4).price, 10.0);
+    QVERIFY(stored->market_items.items.at(0).th_img.reference().startsWith("zu-market-def1"));
+
+    QTemporaryDir output;
+    QVERIFY(output.isValid());
+    const QString folder = output.path() + QLatin1Char('/');
+    PublisherInformations info = GenerationRun::makeInfo(&reopened, folder, true);
+    ProjectGeneration run(nullptr, &info, nullptr);
+    run.generate_1();
+    QVERIFY(run.generate_2());
+    const QStringList files = run.generatedFiles();
+    QString pageFile;
+    for (const QString &file : files) {
+        if (file.startsWith(QLatin1String("index")) && file.endsWith(QLatin1String(".html"))
+            && (pageFile.isEmpty() || file.contains(QLatin1String("_en"))))
+            pageFile = file;
+    }
+    QVERIFY2(!pageFile.isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
+
+    const HeadlessBrowser::Result browser = PageScriptProbe::show(
+        folder + pageFile,
+        QStringLiteral("'blocks ' + document.querySelectorAll('.zu-market-product, [id^=\"zu_market\"] img').length"),
+        {"--virtual-time-budget=10000"});
+    QVERIFY2(browser.finished, "chromium is needed for this test");
+    const QString report = PageScriptProbe::report(browser);
+    QVERIFY2(report.contains(QLatin1String("errors 0 ")), qPrintable(report));
+    QVERIFY2(browser.dom.contains(QLatin1String("New item 5")), qPrintable(report));
+    QVERIFY2(browser.dom.indexOf(QLatin1String("New item 2")) < browser.dom.indexOf(QLatin1String("New item 1")),
+             qPrintable(report));
+    WebProject::setCurrent(nullptr);
+}
+
+QTEST_MAIN(tst_MarketPlaceEditingPath)
+#include "tst_marketplaceeditingpath.moc"

@@ -1,0 +1,280 @@
+"""The blogs' comments: a blog link opens its comments and a form to post
+one, the blog's script keeps them in the web space's database, and the
+owner hides, shows and deletes them on the administration page."""
+
+import hashlib
+import json
+import os
+import re
+import urllib.error
+import urllib.parse
+import urllib.request
+import unittest
+
+import browser
+
+# The dialog's state: its title, its comments (author, url of the author's
+# link or null, message), the count line and the notice.
+DIALOG = ('var box = document.getElementById("zu-dialog-main");'
+          'if (!box) return null;'
+          'var comments = [];'
+          'var all = box.querySelectorAll(".zu-blog-comment");'
+          'for (var i = 0; i < all.length; ++i) {'
+          '  var author = all[i].querySelector(".zu-blog-author");'
+          '  comments.push([author.textContent,'
+          '                 author.tagName === "A" ? author.getAttribute("href") : null,'
+          '                 all[i].querySelector(".zu-blog-message").textContent]); }'
+          'var text = function (s) { var e = box.querySelector(s); return e ? e.textContent : null; };'
+          'return {title: document.getElementById("zu-dialog-title-inner").textContent,'
+          '        comments: comments, empty: text(".zu-blog-empty"),'
+          '        count: text(".zu-blog-count"), notice: text(".zu-blog-notice"),'
+          '        images: box.querySelectorAll("img").length};')
+
+FILL = ('var form = document.querySelector(".zu-blog-form");'
+        'form.elements.author.value = arguments[0];'
+        'form.elements.url.value = arguments[1];'
+        'form.elements.message.value = arguments[2];'
+        'form.querySelector(".zu-blog-submit").click();')
+
+# Posts to the blog's script from the page, as the dialog does; the answer.
+POST = ('var done = arguments[arguments.length - 1];'
+        'var request = new XMLHttpRequest();'
+        'request.open("POST", "zu_blog/zu_blog.php?action=post");'
+        'request.setRequestHeader("Content-Type", "application/x-www-form-urlencoded");'
+        'request.onloadend = function () { done(request.responseText); };'
+        'request.send(arguments[0]);')
+
+# Requests the page made to the blog's script since it was loaded.
+BLOG_REQUESTS = ('return performance.getEntriesByType("resource").filter(function (e) {'
+                 '  return e.name.indexOf("zu_blog.php") >= 0; }).length;')
+
+
+def click_blog(case, label):
+    for element in case.driver.find_elements('css selector', '.zu-blog.zu-js-action'):
+        if element.text.strip() == label:
+            element.click()
+            return
+    case.fail('no blog link labelled %s' % label)
+
+
+class BlogCase(browser.BrowserTestCase):
+    fixture = 'blog'
+    publish = True
+    server = 'php'
+
+    def dialog(self):
+        return self.js(DIALOG)
+
+    def open_blog(self, label):
+        self.open('index_en.html')
+        click_blog(self, label)
+        self.wait_for('var b = document.getElementById("zu-dialog-main");'
+                      'return b && (b.querySelector(".zu-blog-count")'
+                      ' || b.querySelector(".zu-blog-notice").textContent);')
+
+    def post(self, **fields):
+        values = {'blog_id': 'news', 'author': 'Bob', 'url': '', 'message': 'Hi',
+                  'has_email': '0'}
+        values.update(fields)
+        self.driver.set_script_timeout(browser.LOAD_TIMEOUT)
+        return json.loads(self.driver.execute_async_script(
+            POST, urllib.parse.urlencode(values)))
+
+    def visible_messages(self, blog):
+        with urllib.request.urlopen(self.base + 'zu_blog/zu_blog.php?action=list&blog_id='
+                                    + urllib.parse.quote(blog)) as answer:
+            reply = json.loads(answer.read().decode('utf-8'))
+        self.assertTrue(reply['success'])
+        return [comment['message'] for comment in reply['comments']]
+
+    # --- the administration page --------------------------------------
+
+    def token(self):
+        with open(os.path.join(self.site.output, '_.htZuGlobalFunction.php')) as settings:
+            identifier = re.search(r'\$zuSpecialIdentifier="([^"]*)";', settings.read()).group(1)
+        return hashlib.md5(identifier.encode('latin-1')).hexdigest()
+
+    def admin(self, token=None, list_id=None, form=None):
+        """The administration page's status and text; form posts to it."""
+        query = 'page=blog&token=' + (self.token() if token is None else token)
+        if list_id:
+            query += '&list_id=' + urllib.parse.quote(list_id)
+        data = urllib.parse.urlencode(form).encode() if form is not None else None
+        try:
+            with urllib.request.urlopen(self.base + 'zu_admin.php?' + query, data) as answer:
+                return answer.status, answer.read().decode('utf-8')
+        except urllib.error.HTTPError as error:
+            return error.code, error.read().decode('utf-8')
+
+    def comment_ids(self, text):
+        return re.findall(r'name="id" value="(\d+)"', text)
+
+    # --- tests -----------------------------------------------------------
+
+    def test_1_post_and_read(self):
+        self.site.clear_mails()
+        self.open_blog('News')
+        state = self.dialog()
+        self.assertEqual(state['title'], 'News')
+        self.assertEqual(state['empty'], 'No comments in this blog!')
+        self.assertEqual(state['count'], '0 message(s)')
+
+        self.js(FILL, 'Ann', 'http://ann.org', 'Lovely <b>news</b>\nsecond line')
+        self.wait_for('var n = document.querySelector(".zu-blog-notice");'
+                      'return n && n.textContent === "Your message has been posted";')
+        state = self.dialog()
+        self.assertEqual(state['comments'],
+                         [['Ann', 'http://ann.org', 'Lovely <b>news</b>\nsecond line']])
+        self.assertEqual(state['count'], '1 message(s)')
+        self.assertEqual(state['empty'], None)
+        # The site asks for a mail per comment: the owner gets one.
+        mails = self.site.mails()
+        self.assertEqual(len(mails), 1)
+        self.assertIn('To: owner@example.org', mails[0].replace('\r\n', '\n'))
+        self.assertIn('Lovely <b>news</b>', mails[0])
+
+        # Another blog keeps its own comments.
+        self.open_blog('Other')
+        self.assertEqual(self.dialog()['count'], '0 message(s)')
+
+    def test_2_posted_values_checked(self):
+        self.open('index_en.html')
+        rows = [
+            ({'message': '<img src=x onerror=alert(1)>'}, True),
+            ({'url': 'javascript:alert(1)'}, False),
+            ({'url': 'ftp://x.org'}, False),
+            ({'author': ''}, False),
+            ({'author': '   '}, False),
+            ({'author': 'a' * 101}, False),
+            ({'message': ''}, False),
+            ({'message': 'm' * 4001}, False),
+            ({'message': 'm' * 4000}, True),
+            ({'blog_id': ''}, False),
+            ({'blog_id': 'news' + 'b' * 97}, False),
+        ]
+        for fields, accepted in rows:
+            with self.subTest(fields={k: v[:20] for k, v in fields.items()}):
+                before = self.visible_messages('news')
+                reply = self.post(**fields)
+                self.assertEqual(reply['success'], accepted, reply)
+                after = self.visible_messages('news')
+                self.assertEqual(len(after), len(before) + (1 if accepted else 0))
+        # Markup a visitor wrote shows as text.
+        self.open_blog('News')
+        state = self.dialog()
+        self.assertIn('<img src=x onerror=alert(1)>', [c[2] for c in state['comments']])
+        self.assertEqual(state['images'], 0)
+
+    def test_3_mail_only_when_asked(self):
+        for has_email, mails in (('1', 1), ('0', 0)):
+            with self.subTest(has_email=has_email):
+                self.site.clear_mails()
+                self.open('index_en.html')
+                self.assertTrue(self.post(blog_id='other', has_email=has_email)['success'])
+                self.assertEqual(len(self.site.mails()), mails)
+
+    def test_4_administration(self):
+        self.open('index_en.html')
+        self.assertTrue(self.post(blog_id='news', author='Ann', message='Moderate me')['success'])
+        status, text = self.admin()
+        self.assertEqual(status, 200)
+        self.assertIn('<h2>news', text)
+        self.assertIn('Moderate me', text)
+        # What visitors wrote is escaped on the owner's page too.
+        self.assertNotIn('<img src=x', text)
+
+        status, text = self.admin(list_id='news')
+        match = re.search(r'<b>Ann</b>.*?\n<p[^>]*>Moderate me</p>\n(.*?)</div>', text, re.S)
+        self.assertIsNotNone(match)
+        ident = self.comment_ids(match.group(1))[0]
+
+        # Hide, in the browser, through the page's own form.
+        self.driver.get(self.base + 'zu_admin.php?page=blog&token=%s&list_id=news' % self.token())
+        self.driver.find_element(
+            'xpath', '//input[@name="id"][@value="%s"]/../button' % ident).click()
+        self.wait_for('return document.body.textContent.indexOf("(hidden)") >= 0')
+        self.assertNotIn('Moderate me', self.visible_messages('news'))
+        self.admin(form={'token': self.token(), 'id': ident, 'operation': 'show'})
+        self.assertIn('Moderate me', self.visible_messages('news'))
+        self.admin(form={'token': self.token(), 'id': ident, 'operation': 'delete'})
+        self.assertNotIn('Moderate me', self.visible_messages('news'))
+        self.assertNotIn('Moderate me', self.admin()[1])
+
+        # Only the blog asked for.
+        status, text = self.admin(list_id='other')
+        self.assertIn('<h2>other', text)
+        self.assertNotIn('<h2>news', text)
+
+    def test_5_wrong_token(self):
+        self.open('index_en.html')
+        self.assertTrue(self.post(message='Secret comment')['success'])
+        for token in ('', '0' * 32, self.token().upper(), self.token()[:-1]):
+            with self.subTest(token=token):
+                status, text = self.admin(token=token)
+                self.assertEqual(status, 403)
+                self.assertEqual(text, '')
+                status, text = self.admin(token=token, form={
+                    'token': token, 'id': '1', 'operation': 'delete'})
+                self.assertEqual(status, 403)
+        self.assertIn('Secret comment', self.visible_messages('news'))
+
+
+class BlogWithoutDatabaseCase(browser.BrowserTestCase):
+    fixture = 'blog_nosql'
+    publish = True
+    server = 'php'
+
+    def test_database_missing(self):
+        self.open('index_en.html')
+        click_blog(self, 'News')
+        self.wait_for('var n = document.querySelector(".zu-blog-notice");'
+                      'return n && n.textContent === "The database settings must be configured";')
+        self.assertEqual(self.js('return document.querySelectorAll(".zu-blog-comment").length'), 0)
+
+
+class BlogPreviewCase(browser.BrowserTestCase):
+    fixture = 'blog'
+
+    def test_nothing_sent_in_preview(self):
+        self.open('index_en.html')
+        click_blog(self, 'News')
+        self.wait_for('return !!document.getElementById("zu-dialog-main")')
+        self.assertEqual(self.js('return document.querySelector("#zu-dialog-content").textContent'),
+                         'This operation is not allowed in the preview')
+        self.assertEqual(self.js('return document.getElementById("zu-dialog-title-inner")'
+                                 '.textContent'), 'News')
+        self.assertEqual(self.js(BLOG_REQUESTS), 0)
+
+
+class SiteWithoutBlogCase(browser.BrowserTestCase):
+    fixture = 'dialog'
+    publish = True
+    server = 'php'
+
+    def test_no_administration(self):
+        self.assertTrue(os.path.exists(os.path.join(self.site.output, 'zu_admin.php')))
+        self.assertFalse(os.path.exists(os.path.join(self.site.output, 'zu-admin')))
+        try:
+            urllib.request.urlopen(self.base + 'zu_admin.php?page=blog&token=x')
+            self.fail('answered')
+        except urllib.error.HTTPError as error:
+            self.assertEqual(error.code, 404)
+
+
+class ShippedPhpCase(unittest.TestCase):
+    def test_php_lint(self):
+        import subprocess
+        root = os.path.join(browser.HERE, '..', '..', 'resources', 'datas', 'resources_project',
+                            'file_resources')
+        files = ['zu_admin.php', 'zu-admin/index.php', 'zu_blog/zu_blog.php',
+                 'zu_blog/zu_blog_store.php']
+        for name in files:
+            with self.subTest(name=name):
+                done = subprocess.run(['php', '-l', os.path.join(root, name)],
+                                      stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                      universal_newlines=True)
+                self.assertEqual(done.returncode, 0, done.stdout)
+
+
+if __name__ == '__main__':
+    unittest.main()
