@@ -7,6 +7,7 @@
 #include "model/site/webproject.h"
 #include "shop/components/customwebpage.h"
 #include "shop/components/prestashoppainter.h"
+#include "shop/look/psstylesynchronizedcontainer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -41,9 +42,13 @@ QString PrestaShopPreview::integrationScriptUrl(const QUrl &loaded, const QStrin
 
 QString PrestaShopPreview::styleScript()
 {
-    // The site's shop look is not kept as a preview script yet: the shop's
-    // own default look is shown.
-    return QString();
+    // A site made without the shop look resource previews the shop's own
+    // default look.
+    WebProject *project = WebProject::currentIfOpen();
+    if (!project || !project->globalResource(PSStyleSynchronizedContainer::fileName()))
+        return QString();
+    const QString script = PSStyleSynchronizedContainer::scriptText(project, true);
+    return script.isEmpty() ? script : script + QStringLiteral("\n");
 }
 
 QString PrestaShopPreview::textUpToZero(const QByteArray &bytes)

@@ -20,6 +20,7 @@
 #include "shop/components/trelmdataprestashopcurrency.h"
 #include "shop/components/trelmmoduleprestashop.h"
 #include "shop/components/trelmmoduleprestashopcart.h"
+#include "shop/look/psstylesynchronizedcontainer.h"
 #include "support/generationrun.h"
 #include "support/shopstubserver.h"
 #include "testpaths.h"
@@ -71,10 +72,13 @@ private slots:
     // Editor side
     void productPreviewFollowUps();
     void emptySecondPageHasNoArrows();
+    void shopMessagePainted_data();
     void shopMessagePainted();
+    void siteLookReachesBlockPreview();
     void networkDownTellsInToolTip();
     void blockSizes_data();
     void blockSizes();
+    void accountLimitFollowsReopenedSize();
     void twoSelectedOfferNoShopPage();
     void autoUpdaterOutlivesNothing();
 
@@ -360,6 +364,8 @@ void tst_PrestaShopComponents::productPreviewFollowUps()
     auto *page = module->findChild<QWebPage *>();
     QVERIFY(page);
     QTRY_COMPARE(page->mainFrame()->title(), QStringLiteral("product list ready"));
+    // The site's look was defined before the shop's script applied it.
+    QVERIFY(page->mainFrame()->evaluateJavaScript(QStringLiteral("lookSeen")).toBool());
     QCOMPARE(page->mainFrame()->evaluateJavaScript(QStringLiteral("$('#bl').length")).toInt(), 1);
     QCOMPARE(page->mainFrame()
                  ->evaluateJavaScript(QStringLiteral(
@@ -384,17 +390,52 @@ void tst_PrestaShopComponents::emptySecondPageHasNoArrows()
     QVERIFY(!module->hasArrows());
 }
 
+void tst_PrestaShopComponents::shopMessagePainted_data()
+{
+    // The stand-in shop answers these layout names with a message.
+    QTest::addColumn<QString>("layout");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("message 3: the shop's text") << "msg" << "Out of stock";
+    QTest::newRow("message 18: the sentence about selecting products")
+        << "msg18" << "You have to select one or more products for this shop to be visible.";
+}
+
 void tst_PrestaShopComponents::shopMessagePainted()
 {
+    QFETCH(QString, layout);
+    QFETCH(QString, shown);
     WysiwygComponent *item = place(QStringLiteral("TrelmDataPrestaShop"));
     settle(item);
     TrelmModulePrestaShop *module = productModule(item);
     QVERIFY(module);
-    // The shop answers this layout with its message "Out of stock", id 3.
-    dynamic_cast<TrelmDataPrestaShop *>(item->componentData())->layout_name = QStringLiteral("msg");
+    dynamic_cast<TrelmDataPrestaShop *>(item->componentData())->layout_name = layout;
     module->reloadWebKitRenderer();
-    QTRY_COMPARE_WITH_TIMEOUT(paintedToolTip(item), QStringLiteral("Out of stock"), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(paintedToolTip(item), shown, 10000);
+}
 
+void tst_PrestaShopComponents::siteLookReachesBlockPreview()
+{
+    WysiwygComponent *item = place(QStringLiteral("TrelmDataPrestaShopCart"));
+    QVERIFY(item);
+    auto *page = item->module()->findChild<QWebPage *>();
+    QVERIFY(page);
+    QTRY_COMPARE_WITH_TIMEOUT(page->mainFrame()->title(), QStringLiteral("block ready"), 10000);
+    QVERIFY(page->mainFrame()->evaluateJavaScript(QStringLiteral("lookSeen")).toBool());
+    // The site's own values, the cart's included.
+    const QString script = PSStyleSynchronizedContainer::scriptText(&site->project, true);
+    const QRegularExpression overlay(QStringLiteral("customFancyBox\\[ 'overlay' \\] = '([^']*)'"));
+    const QString expected = overlay.match(script).captured(1);
+    QVERIFY(expected.startsWith(QLatin1String("rgba(")));
+    QCOMPARE(page->mainFrame()
+                 ->evaluateJavaScript(QStringLiteral("customFancyBox['overlay']"))
+                 .toString(),
+             expected);
+    const QString cartArray = PSStyleSynchronizedContainer::arrayName(0);
+    QVERIFY(script.contains(cartArray));
+    QVERIFY(page->mainFrame()
+                ->evaluateJavaScript(QStringLiteral("Object.keys(%1).length").arg(cartArray))
+                .toInt()
+            > 0);
 }
 
 void tst_PrestaShopComponents::networkDownTellsInToolTip()
@@ -438,6 +479,32 @@ void tst_PrestaShopComponents::blockSizes()
         offered << QLatin1String(sheet->metaObject()->className());
     QCOMPARE(offered.value(1), QStringLiteral("PrestaShopCustomizationInspector"));
     QVERIFY(offered.value(0).startsWith(QLatin1String("GeneralPrestaShop")));
+}
+
+void tst_PrestaShopComponents::accountLimitFollowsReopenedSize()
+{
+    WysiwygComponent *item = place(QStringLiteral("TrelmDataPrestaShopAccount"));
+    QVERIFY(item);
+    view->scene()->resizeComponent(item, 300, 60);
+    QString name = QStringLiteral("index.wpml");
+    QVERIFY(site->project.savePage(name));
+    QVERIFY(site->project.openPage(QStringLiteral("other.wpml"), true));
+    QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
+
+    WysiwygComponent *reopened = nullptr;
+    for (QGraphicsItem *graphics : view->scene()->items()) {
+        auto *candidate = dynamic_cast<WysiwygComponent *>(graphics);
+        if (candidate && candidate->componentData()
+            && candidate->componentData()->className() == QLatin1String("TrelmDataPrestaShopAccount"))
+            reopened = candidate;
+    }
+    QVERIFY(reopened);
+    QCOMPARE(reopened->componentData()->geometry.size, QSize(300, 60));
+    // The enlarged size is the new lower limit.
+    view->scene()->resizeComponent(reopened, 260, 20);
+    QCOMPARE(reopened->componentData()->geometry.size, QSize(300, 60));
+    view->scene()->resizeComponent(reopened, 320, 70);
+    QCOMPARE(reopened->componentData()->geometry.size, QSize(320, 70));
 }
 
 void tst_PrestaShopComponents::twoSelectedOfferNoShopPage()

@@ -68,10 +68,17 @@ if ($path === '/shop/zu/' || $path === '/shop/zu/index.php') {
     $lang = isset($_GET['lang']) ? $_GET['lang'] : '';
     $blocks = array('acrenderer' => 'zuAccount', 'carenderer' => 'zuCart', 'curenderer' => 'zuCurrency');
     if ($service === 'prrenderer' || isset($blocks[$service])) {
-        if ($lang === 'msg' || (isset($_GET['layout']) && $_GET['layout'] === 'msg')) {
+        $layoutName = isset($_GET['layout']) ? $_GET['layout'] : '';
+        if ($lang === 'msg' || $layoutName === 'msg') {
             // Sent as the page's body, as the shop's renderers do.
             header('Content-Type: text/html; charset=utf-8');
             echo json_encode(array('success' => false, 'messageId' => 3, 'message' => 'Out of stock'));
+            exit;
+        }
+        if ($layoutName === 'msg18') {
+            // The shop's "no product selected" message, in its own words.
+            header('Content-Type: text/html; charset=utf-8');
+            echo json_encode(array('success' => false, 'messageId' => 18, 'message' => 'No product'));
             exit;
         }
         header('Content-Type: text/html; charset=utf-8');

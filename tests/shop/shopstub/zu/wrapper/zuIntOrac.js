@@ -1,3 +1,7 @@
 var oracHandler = {
-    custom: function () { document.title = 'block ready'; }
+    // Records whether the site's look arrays were defined before it ran.
+    custom: function () {
+        window.lookSeen = typeof customFancyBox !== 'undefined';
+        document.title = 'block ready';
+    }
 };

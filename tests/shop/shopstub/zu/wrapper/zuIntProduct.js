@@ -1,3 +1,7 @@
 var productHandler = {
-    custom: function () { document.title = 'product list ready'; }
+    // Records whether the site's look arrays were defined before it ran.
+    custom: function () {
+        window.lookSeen = typeof customFancyBox !== 'undefined';
+        document.title = 'product list ready';
+    }
 };
