@@ -7,6 +7,7 @@
 #include "editor/scene/trelmdatageneric.h"
 #include "editor/scene/trelmmodulegeneric.h"
 #include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "generation/searchindexresource.h"
 #include "generation/sitemapresource.h"
@@ -27,6 +28,8 @@
 #include "shop/installer/prestashopresources.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
+#include "shop/components/prestashopcustomizationinspector.h"
+#include "shop/components/trelmdataprestashop.h"
 #include "shop/look/pscustomizationdialog.h"
 #include "editor/rendermodule.h"
 #include "support/standinprogram.h"
@@ -287,6 +290,8 @@ private slots:
     void shopRefreshWithNothingHeldOnlyReloadsTheShopComponents();
     void backOfficeLoginKeepsThePasswordOutOfAddresses();
     void styleSheetsWithoutComponentOpenTheProductPage();
+    void editPropertiesOpensTheSelectedKindsPage_data();
+    void editPropertiesOpensTheSelectedKindsPage();
 
     void siteProperties_data();
     void siteProperties();
@@ -734,6 +739,54 @@ void tst_MainWindowPublishing::styleSheetsWithoutComponentOpenTheProductPage()
     window.editPrestaShopStyleSheets(-1);
     QTRY_COMPARE_WITH_TIMEOUT(kind, 3, 10000);
     QCOMPARE(layout, QString());
+}
+
+void tst_MainWindowPublishing::editPropertiesOpensTheSelectedKindsPage_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("withLayout");
+    QTest::newRow("cart") << "TrelmDataPrestaShopCart" << 0 << false;
+    QTest::newRow("product list, with its layout") << "TrelmDataPrestaShop" << 3 << true;
+}
+
+// The "Edit properties" button of a selected shop component's look page.
+void tst_MainWindowPublishing::editPropertiesOpensTheSelectedKindsPage()
+{
+    QFETCH(QString, className);
+    QFETCH(int, kind);
+    QFETCH(bool, withLayout);
+    useWebSpace(Host::Custom);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    PrestaShopSynchronizer::current()->setShopUrl(m_shopUrl);
+    DialogDriver driver;
+    WysiwygTrelmaticView *view = window.pageView();
+    QVERIFY(view);
+    WysiwygDataGeneric *placed = view->insertComponent(className, QString());
+    QVERIFY(placed);
+    if (auto *list = dynamic_cast<TrelmDataPrestaShop *>(placed))
+        list->layout_name = QStringLiteral("layout4");
+    auto *page = qobject_cast<PrestaShopCustomizationInspector *>(
+        view->inspector()->sheetByClassName(QStringLiteral("PrestaShopCustomizationInspector")));
+    QVERIFY(page);
+    auto *button = page->findChild<QPushButton *>(QStringLiteral("pbCustomization"));
+    QVERIFY(button);
+
+    int shownKind = -1;
+    QString layout = QStringLiteral("unset");
+    driver.handler = [&](QDialog *dialog) {
+        auto *customization = qobject_cast<PSCustomizationDialog *>(dialog);
+        if (!customization)
+            return false;
+        shownKind = customization->currentKind();
+        layout = customization->layoutName();
+        dialog->reject();
+        return true;
+    };
+    button->click();
+    QTRY_COMPARE_WITH_TIMEOUT(shownKind, kind, 10000);
+    QCOMPARE(layout, withLayout ? QStringLiteral("layout4") : QString());
 }
 
 void tst_MainWindowPublishing::siteProperties_data()
