@@ -72,6 +72,8 @@ private slots:
     // Editor side
     void productPreviewFollowUps();
     void emptySecondPageHasNoArrows();
+    void overflowBands_data();
+    void overflowBands();
     void shopMessagePainted_data();
     void shopMessagePainted();
     void siteLookReachesBlockPreview();
@@ -367,11 +369,12 @@ void tst_PrestaShopComponents::productPreviewFollowUps()
     // The site's look was defined before the shop's script applied it.
     QVERIFY(page->mainFrame()->evaluateJavaScript(QStringLiteral("lookSeen")).toBool());
     QCOMPARE(page->mainFrame()->evaluateJavaScript(QStringLiteral("$('#bl').length")).toInt(), 1);
+    // Layout 2 gets its spacing.
     QCOMPARE(page->mainFrame()
                  ->evaluateJavaScript(QStringLiteral(
-                     "$('#zuProductLayout2 #featured-products_block_center li').length"))
-                 .toInt(),
-             0);
+                     "$('#zuProductLayout2 #featured-products_block_center li').css('padding-bottom')"))
+                 .toString(),
+             QStringLiteral("8px"));
     QVERIFY(paintedToolTip(item).isEmpty());
 }
 
@@ -388,6 +391,54 @@ void tst_PrestaShopComponents::emptySecondPageHasNoArrows()
     QTRY_VERIFY_WITH_TIMEOUT(mFetched.size() >= 3, 10000);
     QTest::qWait(100);
     QVERIFY(!module->hasArrows());
+}
+
+void tst_PrestaShopComponents::overflowBands_data()
+{
+    // The stand-in shop's product is 120 x 100 pixels.
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("bottomBand");
+    QTest::addColumn<bool>("rightBand");
+    QTest::newRow("room enough") << QSize(550, 330) << false << false;
+    QTest::newRow("too low") << QSize(550, 80) << true << false;
+    QTest::newRow("too narrow") << QSize(100, 330) << false << true;
+    QTest::newRow("both") << QSize(100, 80) << true << true;
+}
+
+void tst_PrestaShopComponents::overflowBands()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, bottomBand);
+    QFETCH(bool, rightBand);
+    WysiwygComponent *item = place(QStringLiteral("TrelmDataPrestaShop"));
+    settle(item);
+    TrelmModulePrestaShop *module = productModule(item);
+    QVERIFY(module && module->isScriptReady());
+    view->scene()->resizeComponent(item, size.width(), size.height());
+    QCOMPARE(item->componentData()->geometry.size, size);
+    QTRY_VERIFY_WITH_TIMEOUT(module->property("updatesEnabled").toBool() && module->isScriptReady(),
+                             10000);
+
+    QImage image(size, QImage::Format_ARGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        module->paintComponent(&painter);
+    }
+    const int w = size.width();
+    const int h = size.height();
+    const auto redRun = [&image](QPoint from, QPoint step, int count) {
+        for (int i = 0; i < count; ++i, from += step) {
+            if (image.pixel(from) != qRgb(255, 0, 0))
+                return false;
+        }
+        return true;
+    };
+    // The bands' inner outlines: the top of the bottom band, 30 pixels
+    // above the lower edge, and the left of the right band, 30 pixels from
+    // the right edge.
+    QCOMPARE(redRun(QPoint(w / 8, h - 30), QPoint(1, 0), w / 4), bottomBand);
+    QCOMPARE(redRun(QPoint(w - 30, h / 8), QPoint(0, 1), h / 4), rightBand);
 }
 
 void tst_PrestaShopComponents::shopMessagePainted_data()
@@ -593,6 +644,20 @@ void tst_PrestaShopComponents::moveButtonsFollowSelection()
     QTRY_COMPARE(stored->products, QStringList({"1", "2"}));
     view->scene()->undoStack.undo();
     QTRY_VERIFY(stored->products != QStringList({"1", "2"}));
+
+    // With the focus in the list, Select All then Delete empty it.
+    model->setProducts(PrestaShopProductModel::fromStringList({"1", "2", "3"}));
+    // The inspector is a window of its own.
+    QApplication::setActiveWindow(list->window());
+    QVERIFY(QTest::qWaitForWindowActive(list->window()));
+    QVERIFY(list->isVisible());
+    list->setFocus();
+    QTRY_VERIFY(list->hasFocus());
+    QVERIFY(page->processShortcut(QKeySequence(QKeySequence::SelectAll)));
+    QCOMPARE(list->selectionModel()->selectedIndexes().size(), 3);
+    QVERIFY(page->processShortcut(QKeySequence(QKeySequence::Delete)));
+    QTRY_COMPARE(model->rowCount(), 0);
+    QTRY_VERIFY(stored->products.isEmpty());
 }
 
 void tst_PrestaShopComponents::storedCategoryKeptUntilListArrives()

@@ -88,8 +88,13 @@ if ($path === '/shop/zu/' || $path === '/shop/zu/index.php') {
         }
         $layout = preg_replace('/[^0-9]/', '', isset($_GET['layout']) ? $_GET['layout'] : '');
         $pn = isset($_GET['pn']) ? $_GET['pn'] : '1';
-        $items = ($pn === '1' || strpos($q, ',') !== false) ? '<ul><li>Product</li></ul>' : '';
-        echo '<html><body><div id="zuProductLayout' . ($layout === '' ? '1' : $layout) . '">'
+        // One product of a fixed size, so that a small component overflows.
+        $items = ($pn === '1' || strpos($q, ',') !== false)
+            ? '<ul><li style="display:inline-block;width:120px;height:100px">Product</li></ul>' : '';
+        // Layouts 2 and 3 hold their list in the shop's featured block.
+        if ($items !== '' && ($layout === '2' || $layout === '3'))
+            $items = '<div id="featured-products_block_center">' . $items . '</div>';
+        echo '<!DOCTYPE html><html><body><div id="zuProductLayout' . ($layout === '' ? '1' : $layout) . '">'
             . $items . '</div></body></html>';
         exit;
     }
