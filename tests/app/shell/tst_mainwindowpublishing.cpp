@@ -253,6 +253,23 @@ private:
     QList<QPointer<QDialog>> m_known;
 };
 
+// A box placed on the open page; its own first load is cancelled, so that
+// only later loads count.
+RenderModule *placeBox(MainWindow &window, const QString &className)
+{
+    TestDataBox data;
+    data.geometry.pos = QPoint(10, 10);
+    data.geometry.size = QSize(60, 30);
+    WysiwygScene *scene = window.view()->scene();
+    const QString id =
+        scene->createComponent(className, data.toXmlString("dump", true), true, QString(), false);
+    WysiwygComponent *item = scene->componentById(id);
+    auto *module = item ? dynamic_cast<RenderModule *>(item->module()) : nullptr;
+    if (module)
+        module->mReloadTimer.stop();
+    return module;
+}
+
 // Records the addresses handed to the desktop.
 class UrlCatcher : public QObject
 {
@@ -289,6 +306,7 @@ private slots:
     void shopUpdateIsOfferedOncePerSiteAndRun();
     void shopRefreshWithNothingHeldOnlyReloadsTheShopComponents();
     void backOfficeLoginKeepsThePasswordOutOfAddresses();
+    void failedPublicationReloadsTheShopComponents();
     void styleSheetsWithoutComponentOpenTheProductPage();
     void editPropertiesOpensTheSelectedKindsPage_data();
     void editPropertiesOpensTheSelectedKindsPage();
@@ -636,22 +654,8 @@ void tst_MainWindowPublishing::shopRefreshWithNothingHeldOnlyReloadsTheShopCompo
     // The window's own shop version check may answer with a message box.
     DialogDriver driver;
 
-    const auto place = [&window](const QString &className) -> RenderModule * {
-        TestDataBox data;
-        data.geometry.pos = QPoint(10, 10);
-        data.geometry.size = QSize(60, 30);
-        WysiwygScene *scene = window.view()->scene();
-        const QString id = scene->createComponent(className, data.toXmlString("dump", true), true,
-                                                  QString(), false);
-        WysiwygComponent *item = scene->componentById(id);
-        auto *module = item ? dynamic_cast<RenderModule *>(item->module()) : nullptr;
-        // Placing asked for a load of its own; only the refresh's counts.
-        if (module)
-            module->mReloadTimer.stop();
-        return module;
-    };
-    RenderModule *shopBox = place("TestDataPrestaShopBox");
-    RenderModule *otherBox = place("TestDataBox");
+    RenderModule *shopBox = placeBox(window, "TestDataPrestaShopBox");
+    RenderModule *otherBox = placeBox(window, "TestDataBox");
     QVERIFY(shopBox && otherBox);
     QSignalSpy shopLoads(shopBox->renderer(), &QWebPage::loadStarted);
     QSignalSpy otherLoads(otherBox->renderer(), &QWebPage::loadStarted);
@@ -716,6 +720,30 @@ void tst_MainWindowPublishing::backOfficeLoginKeepsThePasswordOutOfAddresses()
     }
     // Gone with the window.
     QVERIFY(!QFile::exists(pagePath));
+}
+
+void tst_MainWindowPublishing::failedPublicationReloadsTheShopComponents()
+{
+    // The publication folder cannot be made: a file holds its place.
+    const QString blocked = m_installation.path() + "/blocked";
+    QVERIFY(TestFiles::writeText(blocked, "not a folder"));
+    useWebSpace(Host::LocalFolder, blocked + "/published/");
+    MainWindow window;
+    QVERIFY(openSite(window));
+    PrestaShopSynchronizer::current()->setShopUrl(m_shopUrl);
+    DialogDriver driver;
+    driver.project = WebProject::current();
+    RenderModule *shopBox = placeBox(window, "TestDataPrestaShopBox");
+    RenderModule *otherBox = placeBox(window, "TestDataBox");
+    QVERIFY(shopBox && otherBox);
+    QSignalSpy shopLoads(shopBox->renderer(), &QWebPage::loadStarted);
+    QSignalSpy otherLoads(otherBox->renderer(), &QWebPage::loadStarted);
+
+    window.ui->actionPublish_Website->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
+    QVERIFY(!QFileInfo::exists(blocked + "/published/index.html"));
+    QTRY_VERIFY_WITH_TIMEOUT(!shopLoads.isEmpty(), 10000);
+    QCOMPARE(otherLoads.count(), 0);
 }
 
 void tst_MainWindowPublishing::styleSheetsWithoutComponentOpenTheProductPage()
