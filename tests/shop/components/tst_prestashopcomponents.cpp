@@ -584,6 +584,16 @@ void tst_PrestaShopComponents::autoUpdaterOutlivesNothing()
     QMetaObject::invokeMethod(updater, "_q_timeout");
     delete module;
     QVERIFY(guard.isNull());
+
+    // A placed component deleted from the page: a tick before the item goes
+    // is harmless, and the updater goes with the item.
+    WysiwygComponent *item = place(QStringLiteral("TrelmDataPrestaShopCart"));
+    QVERIFY(item);
+    QPointer<ComponentAutoUpdater> placed = item->module()->findChild<ComponentAutoUpdater *>();
+    QVERIFY(placed);
+    view->scene()->removeComponents({item->componentId()});
+    QMetaObject::invokeMethod(placed, "_q_timeout");
+    QTRY_VERIFY(placed.isNull());
 }
 
 namespace {
