@@ -218,4 +218,43 @@ This module is only usefull if you had activated more than on currency in Presta
         <translation>%1 product(s) to import.</translation>
     </message>
 </context>
+<context>
+    <name>TrelmModulePrestaShop</name>
+    <message>
+        <source>PrestaShop</source>
+        <translation>PrestaShop</translation>
+    </message>
+    <message>
+        <source>You have to select one or more products for this shop to be visible.</source>
+        <translation>You have to select one or more products for this shop to be visible.</translation>
+    </message>
+</context>
+<context>
+    <name>TrelmModulePrestaShopAccount</name>
+    <message>
+        <source>PrestaShop Account</source>
+        <translation>PrestaShop Account</translation>
+    </message>
+</context>
+<context>
+    <name>TrelmModulePrestaShopCart</name>
+    <message>
+        <source>PrestaShop Cart</source>
+        <translation>PrestaShop Cart</translation>
+    </message>
+</context>
+<context>
+    <name>TrelmModulePrestaShopCurrency</name>
+    <message>
+        <source>PrestaShop Currency</source>
+        <translation>PrestaShop Currency</translation>
+    </message>
+</context>
+<context>
+    <name>PrestaShopResources</name>
+    <message>
+        <source>Loading...</source>
+        <translation>Loading...</translation>
+    </message>
+</context>
 </TS>

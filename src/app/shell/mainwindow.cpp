@@ -70,6 +70,7 @@
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/installer/prestashopresources.h"
 #include "shop/components/prestashopsynchronizer.h"
+#include "shop/components/trelmdataprestashop.h"
 #include "shop/look/pscustomizationdialog.h"
 #include "shop/installer/shopinstallsettings.h"
 #include "widgets/styled/applicationlinks.h"
@@ -1750,18 +1751,6 @@ constexpr int StyleSheetsAction = 1;
 const char ActionKindProperty[] = "PSActionTypeProperty";
 const char ActionDataProperty[] = "PSActionTypeDataProperty";
 
-// The "layout_name" a component's data stores, read from its stored form
-// so that any shop component data answers.
-QString storedLayoutName(const WysiwygDataGeneric *data)
-{
-    QDomDocument document;
-    if (!document.setContent(data->toXmlString(QStringLiteral("component"), false)))
-        return QString();
-    const QDomElement layout = document.documentElement().firstChildElement(
-        QStringLiteral("layout_name"));
-    return layout.attribute(QStringLiteral("val"), layout.text());
-}
-
 bool hasWebSpaceSettings()
 {
     return ApplicationSettings::instance().userSettings(CurrentWebSpace::instance().name(), false)
@@ -2125,10 +2114,10 @@ void MainWindow::editPrestaShopStyleSheets(int source)
             }
         }
     }
-    if (kind == ProductCustomizationKind && first
-        && first->className().compare(QLatin1String("TrelmDataPrestaShop"), Qt::CaseInsensitive)
-               == 0)
-        layout = storedLayoutName(first);
+    if (kind == ProductCustomizationKind) {
+        if (const auto *productList = dynamic_cast<const TrelmDataPrestaShop *>(first))
+            layout = productList->layout_name;
+    }
 
     PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
     if (mStyleSheetsReply || !synchronizer)

@@ -50,6 +50,11 @@
 #include "components/photoalbum/inspectorphotoalbum_settings1.h"
 #include "components/text/inspectorrichtext.h"
 #include "components/text/inspectortext_general.h"
+#include "shop/components/generalprestashopaccountinspector.h"
+#include "shop/components/generalprestashopcartinspector.h"
+#include "shop/components/generalprestashopcurrencyinspector.h"
+#include "shop/components/generalprestashopinspector.h"
+#include "shop/components/prestashopcustomizationinspector.h"
 #include "editor/scene/inspectorbackground.h"
 #include "editor/scene/inspectordialogcustomization.h"
 #include "editor/inspector/inspectorgeometry.h"
@@ -329,6 +334,11 @@ void WysiwygTrelmaticView::createInspectorSheets()
     registerSheet<InspectorGoogleMap_general>(pageInspector);
     registerSheet<InspectorTemplateFrame_general>(pageInspector);
     registerSheet<InspectorAnchor_general>(pageInspector);
+    registerSheet<GeneralPrestaShopInspector>(pageInspector);
+    registerSheet<GeneralPrestaShopAccountInspector>(pageInspector);
+    registerSheet<GeneralPrestaShopCartInspector>(pageInspector);
+    registerSheet<GeneralPrestaShopCurrencyInspector>(pageInspector);
+    registerSheet<PrestaShopCustomizationInspector>(pageInspector);
     registerSheet<InspectorBackground>(pageInspector);
     registerSheet<InspectorHyperlink>(pageInspector);
     registerSheet<InspectorDialogCustomization>(pageInspector);

@@ -236,8 +236,9 @@ void ComponentHandle::resizeTo(const QPointF &p)
         if (std::abs(m * grid - height) < scene->gridSensibility)
             height = m * grid;
     }
-    width = std::max(width, m_component->minimumSize().width());
-    height = std::max(height, m_component->minimumSize().height());
+    const QSize bounded = m_component->boundedSize(QSize(width, height));
+    width = bounded.width();
+    height = bounded.height();
 
     QTransform scratch;
     const QPolygonF outline = WysiwygComponent::rotatedOutline(scratch, QSizeF(width, height),

@@ -102,7 +102,8 @@ public slots:
     void onTimerWekkitRendererTimeout();
     void renderWebkitCaching();
     void delayed_reloadWebKitRenderer();
-    void reloadWebKitRenderer();
+    // The shop components load their preview from the shop instead.
+    virtual void reloadWebKitRenderer();
     void updateGeometryWekitRenderer();
     void onWekkitRendererLoaded(bool ok);
     void onWekkitRendererChanged(const QRect &rect);

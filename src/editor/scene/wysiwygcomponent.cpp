@@ -491,6 +491,16 @@ QSize WysiwygComponent::minimumSize() const
     return m_minimumSize;
 }
 
+QSize WysiwygComponent::boundedSize(const QSize &size) const
+{
+    QSize bounded = size.expandedTo(m_minimumSize);
+    if (m_maximumSize.width() >= 0)
+        bounded.setWidth(std::min(bounded.width(), m_maximumSize.width()));
+    if (m_maximumSize.height() >= 0)
+        bounded.setHeight(std::min(bounded.height(), m_maximumSize.height()));
+    return bounded;
+}
+
 void WysiwygComponent::prepareMove()
 {
     if (!isEditable())

@@ -127,6 +127,11 @@ public:
                                      const QPointF &p4);
     QSize minimumSize() const;
     void setMinimumSize(const QSize &size) { m_minimumSize = size; }
+    // A negative width or height sets no upper limit on that side.
+    QSize maximumSize() const { return m_maximumSize; }
+    void setMaximumSize(const QSize &size) { m_maximumSize = size; }
+    // size within the minimum and maximum sizes.
+    QSize boundedSize(const QSize &size) const;
 
     // Readies every component of the scene for a move started on this item.
     void prepareMove();
@@ -164,6 +169,7 @@ private:
     void paintStackingOverlay(QPainter *painter);
 
     QSize m_minimumSize{1, 1};
+    QSize m_maximumSize{-1, -1};
     WysiwygComponentGeometricData m_geometry;
     std::unique_ptr<WysiwygModuleGeneric> m_module;
     QPointF m_startPos;

@@ -1602,8 +1602,7 @@ void WysiwygScene::resizeComponent(WysiwygComponent *item, int width, int height
         width = g.size.width();
     if (height <= 0)
         height = g.size.height();
-    g.size = QSize(std::max(width, item->minimumSize().width()),
-                   std::max(height, item->minimumSize().height()));
+    g.size = item->boundedSize(QSize(width, height));
     pushResizeCommand(item, g, true);
     selectionChange(false);
 }

@@ -7,6 +7,8 @@
 class PrestaShopBrandModel;
 class PrestaShopCategoryModel;
 class PrestaShopProductModel;
+class TrelmDataPrestaShop;
+class QComboBox;
 class Ui_GeneralPrestaShopInspector;
 
 // The general page of the shop products component: the filter (none, a
@@ -21,6 +23,9 @@ public:
     explicit GeneralPrestaShopInspector(QWidget *parent = nullptr);
     ~GeneralPrestaShopInspector() override;
 
+    // While the product list has the focus: Delete removes the selected
+    // products, Select All selects them all.
+    bool processShortcut(const QKeySequence &sequence) override;
     int minimumSheetHeight() const override { return 0; }
     QString iconName() const override { return QStringLiteral("prestashop_general.png"); }
     bool acceptsMultipleSelection() const override { return false; }
@@ -29,6 +34,10 @@ public:
     PrestaShopProductModel *productModel() const { return mProducts; }
     PrestaShopCategoryModel *categoryModel() const { return mCategories; }
     PrestaShopBrandModel *brandModel() const { return mBrands; }
+    TrelmDataPrestaShop *boundData() const { return mData; }
+    QString language() const { return mLanguage; }
+
+    static QString filterTypeName(int filterType);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -39,9 +48,21 @@ private slots:
     void on_sbItemRemove_clicked();
     void on_sbItemUp_clicked();
     void on_sbItemDown_clicked();
-    void updateMoveButtons();
+    void updateButtonsState();
+    void synchronizer_error(int kind, int messageId, const QString &message);
+    void synchronizer_categoriesReceived(const QString &lang);
+    void synchronizer_brandsReceived(const QString &lang);
+    void synchronizer_layoutsReceived();
+    void products_changed();
 
 private:
+    // The list box's entry for the stored id, the first one when the shop
+    // lacks it; a changed id is stored as an undoable change.
+    template <class Rows, class Fill>
+    void selectReceivedId(QComboBox *box, const Rows &rows, Fill fill, int *storedId);
+
+    TrelmDataPrestaShop *mData = nullptr;
+    QString mLanguage;
     PrestaShopCategoryModel *mCategories;
     PrestaShopBrandModel *mBrands;
     PrestaShopProductModel *mProducts;

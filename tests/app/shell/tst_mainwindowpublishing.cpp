@@ -7,6 +7,7 @@
 #include "editor/scene/trelmdatageneric.h"
 #include "editor/scene/trelmmodulegeneric.h"
 #include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "generation/searchindexresource.h"
 #include "generation/sitemapresource.h"
@@ -29,6 +30,8 @@
 #include "shop/installer/prestashopresources.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
+#include "shop/components/prestashopcustomizationinspector.h"
+#include "shop/components/trelmdataprestashop.h"
 #include "shop/look/pscustomizationdialog.h"
 #include "shop/look/pscustomizationpageproduct.h"
 #include "shop/look/psexposablepropertygrouplistmodel.h"
@@ -260,6 +263,23 @@ private:
     QList<QPointer<QDialog>> m_known;
 };
 
+// A box placed on the open page; its own first load is cancelled, so that
+// only later loads count.
+RenderModule *placeBox(MainWindow &window, const QString &className)
+{
+    TestDataBox data;
+    data.geometry.pos = QPoint(10, 10);
+    data.geometry.size = QSize(60, 30);
+    WysiwygScene *scene = window.view()->scene();
+    const QString id =
+        scene->createComponent(className, data.toXmlString("dump", true), true, QString(), false);
+    WysiwygComponent *item = scene->componentById(id);
+    auto *module = item ? dynamic_cast<RenderModule *>(item->module()) : nullptr;
+    if (module)
+        module->mReloadTimer.stop();
+    return module;
+}
+
 // Records the addresses handed to the desktop.
 class UrlCatcher : public QObject
 {
@@ -296,7 +316,10 @@ private slots:
     void shopUpdateIsOfferedOncePerSiteAndRun();
     void shopRefreshWithNothingHeldOnlyReloadsTheShopComponents();
     void backOfficeLoginKeepsThePasswordOutOfAddresses();
+    void failedPublicationReloadsTheShopComponents();
     void styleSheetsWithoutComponentOpenTheProductPage();
+    void editPropertiesOpensTheSelectedKindsPage_data();
+    void editPropertiesOpensTheSelectedKindsPage();
 
     void styleSheetsStoredThenGenerated();
     void siteProperties_data();
@@ -643,22 +666,8 @@ void tst_MainWindowPublishing::shopRefreshWithNothingHeldOnlyReloadsTheShopCompo
     // The window's own shop version check may answer with a message box.
     DialogDriver driver;
 
-    const auto place = [&window](const QString &className) -> RenderModule * {
-        TestDataBox data;
-        data.geometry.pos = QPoint(10, 10);
-        data.geometry.size = QSize(60, 30);
-        WysiwygScene *scene = window.view()->scene();
-        const QString id = scene->createComponent(className, data.toXmlString("dump", true), true,
-                                                  QString(), false);
-        WysiwygComponent *item = scene->componentById(id);
-        auto *module = item ? dynamic_cast<RenderModule *>(item->module()) : nullptr;
-        // Placing asked for a load of its own; only the refresh's counts.
-        if (module)
-            module->mReloadTimer.stop();
-        return module;
-    };
-    RenderModule *shopBox = place("TestDataPrestaShopBox");
-    RenderModule *otherBox = place("TestDataBox");
+    RenderModule *shopBox = placeBox(window, "TestDataPrestaShopBox");
+    RenderModule *otherBox = placeBox(window, "TestDataBox");
     QVERIFY(shopBox && otherBox);
     QSignalSpy shopLoads(shopBox->renderer(), &QWebPage::loadStarted);
     QSignalSpy otherLoads(otherBox->renderer(), &QWebPage::loadStarted);
@@ -723,6 +732,30 @@ void tst_MainWindowPublishing::backOfficeLoginKeepsThePasswordOutOfAddresses()
     }
     // Gone with the window.
     QVERIFY(!QFile::exists(pagePath));
+}
+
+void tst_MainWindowPublishing::failedPublicationReloadsTheShopComponents()
+{
+    // The publication folder cannot be made: a file holds its place.
+    const QString blocked = m_installation.path() + "/blocked";
+    QVERIFY(TestFiles::writeText(blocked, "not a folder"));
+    useWebSpace(Host::LocalFolder, blocked + "/published/");
+    MainWindow window;
+    QVERIFY(openSite(window));
+    PrestaShopSynchronizer::current()->setShopUrl(m_shopUrl);
+    DialogDriver driver;
+    driver.project = WebProject::current();
+    RenderModule *shopBox = placeBox(window, "TestDataPrestaShopBox");
+    RenderModule *otherBox = placeBox(window, "TestDataBox");
+    QVERIFY(shopBox && otherBox);
+    QSignalSpy shopLoads(shopBox->renderer(), &QWebPage::loadStarted);
+    QSignalSpy otherLoads(otherBox->renderer(), &QWebPage::loadStarted);
+
+    window.ui->actionPublish_Website->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
+    QVERIFY(!QFileInfo::exists(blocked + "/published/index.html"));
+    QTRY_VERIFY_WITH_TIMEOUT(!shopLoads.isEmpty(), 10000);
+    QCOMPARE(otherLoads.count(), 0);
 }
 
 void tst_MainWindowPublishing::styleSheetsWithoutComponentOpenTheProductPage()
@@ -802,6 +835,54 @@ void tst_MainWindowPublishing::styleSheetsStoredThenGenerated()
         = QDir(output + "ps-images").entryList({"*buy.png"}, QDir::Files);
     QCOMPARE(published.size(), 1);
     QVERIFY(script.contains("ps-images/" + published.first()));
+}
+
+void tst_MainWindowPublishing::editPropertiesOpensTheSelectedKindsPage_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("withLayout");
+    QTest::newRow("cart") << "TrelmDataPrestaShopCart" << 0 << false;
+    QTest::newRow("product list, with its layout") << "TrelmDataPrestaShop" << 3 << true;
+}
+
+// The "Edit properties" button of a selected shop component's look page.
+void tst_MainWindowPublishing::editPropertiesOpensTheSelectedKindsPage()
+{
+    QFETCH(QString, className);
+    QFETCH(int, kind);
+    QFETCH(bool, withLayout);
+    useWebSpace(Host::Custom);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    PrestaShopSynchronizer::current()->setShopUrl(m_shopUrl);
+    DialogDriver driver;
+    WysiwygTrelmaticView *view = window.pageView();
+    QVERIFY(view);
+    WysiwygDataGeneric *placed = view->insertComponent(className, QString());
+    QVERIFY(placed);
+    if (auto *list = dynamic_cast<TrelmDataPrestaShop *>(placed))
+        list->layout_name = QStringLiteral("layout4");
+    auto *page = qobject_cast<PrestaShopCustomizationInspector *>(
+        view->inspector()->sheetByClassName(QStringLiteral("PrestaShopCustomizationInspector")));
+    QVERIFY(page);
+    auto *button = page->findChild<QPushButton *>(QStringLiteral("pbCustomization"));
+    QVERIFY(button);
+
+    int shownKind = -1;
+    QString layout = QStringLiteral("unset");
+    driver.handler = [&](QDialog *dialog) {
+        auto *customization = qobject_cast<PSCustomizationDialog *>(dialog);
+        if (!customization)
+            return false;
+        shownKind = customization->currentKind();
+        layout = customization->layoutName();
+        dialog->reject();
+        return true;
+    };
+    button->click();
+    QTRY_COMPARE_WITH_TIMEOUT(shownKind, kind, 10000);
+    QCOMPARE(layout, withLayout ? QStringLiteral("layout4") : QString());
 }
 
 void tst_MainWindowPublishing::siteProperties_data()

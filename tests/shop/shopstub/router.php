@@ -77,6 +77,42 @@ if ($path === '/shop/zu/' || $path === '/shop/zu/index.php') {
         echo json_encode(array('success' => false, 'messageId' => 9, 'message' => 'The shop is closed'));
         exit;
     }
+    // The renderers draw the product list and the three blocks as HTML. The
+    // language "msg" answers with a shop message instead; a list of one
+    // product (or a category) has no second page.
+    $lang = isset($_GET['lang']) ? $_GET['lang'] : '';
+    $blocks = array('acrenderer' => 'zuAccount', 'carenderer' => 'zuCart', 'curenderer' => 'zuCurrency');
+    if ($service === 'prrenderer' || isset($blocks[$service])) {
+        $layoutName = isset($_GET['layout']) ? $_GET['layout'] : '';
+        if ($lang === 'msg' || $layoutName === 'msg') {
+            // Sent as the page's body, as the shop's renderers do.
+            header('Content-Type: text/html; charset=utf-8');
+            echo json_encode(array('success' => false, 'messageId' => 3, 'message' => 'Out of stock'));
+            exit;
+        }
+        if ($layoutName === 'msg18') {
+            // The shop's "no product selected" message, in its own words.
+            header('Content-Type: text/html; charset=utf-8');
+            echo json_encode(array('success' => false, 'messageId' => 18, 'message' => 'No product'));
+            exit;
+        }
+        header('Content-Type: text/html; charset=utf-8');
+        if (isset($blocks[$service])) {
+            echo '<html><body><div id="' . $blocks[$service] . '">' . $service . '</div></body></html>';
+            exit;
+        }
+        $layout = preg_replace('/[^0-9]/', '', isset($_GET['layout']) ? $_GET['layout'] : '');
+        $pn = isset($_GET['pn']) ? $_GET['pn'] : '1';
+        // One product of a fixed size, so that a small component overflows.
+        $items = ($pn === '1' || strpos($q, ',') !== false)
+            ? '<ul><li style="display:inline-block;width:120px;height:100px">Product</li></ul>' : '';
+        // Layouts 2 and 3 hold their list in the shop's featured block.
+        if ($items !== '' && ($layout === '2' || $layout === '3'))
+            $items = '<div id="featured-products_block_center">' . $items . '</div>';
+        echo '<!DOCTYPE html><html><body><div id="zuProductLayout' . ($layout === '' ? '1' : $layout) . '">'
+            . $items . '</div></body></html>';
+        exit;
+    }
     if ($service !== 'info') {
         echo json_encode(array('success' => false, 'messageId' => 3, 'message' => 'Unknown service'));
         exit;

@@ -1,6 +1,8 @@
 // The cart, account and currency handler: applies the site's look arrays.
 var oracHandler = {
     custom: function () {
+        // Whether the site's look arrays were defined before this ran.
+        window.lookSeen = typeof customFancyBox !== 'undefined';
         if (typeof customCart !== 'undefined') {
             if (customCart['general_backgroundColor'])
                 $('#cart_block').css('background-color', customCart['general_backgroundColor']);
@@ -18,5 +20,6 @@ var oracHandler = {
             $('head').append('<style>#currencies_block_top { background-color: '
                              + customCurrency['general_backgroundColor'] + '; }</style>');
         $('[id^=zu-presta-ca], [id^=zu-presta-ac], [id^=zu-presta-cu]').show();
+        document.title = 'block ready';
     }
 };

@@ -1,6 +1,9 @@
 // The products handler: applies the site's look of product lists.
 var productHandler = {
     custom: function () {
+        // Whether the site's look arrays were defined before this ran.
+        window.lookSeen = typeof customFancyBox !== 'undefined';
+        document.title = 'product list ready';
         if (typeof customProducts === 'undefined')
             return;
         if (customProducts['general_backgroundColor'])

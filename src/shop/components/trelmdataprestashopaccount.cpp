@@ -1,0 +1,18 @@
+#include "shop/components/trelmdataprestashopaccount.h"
+
+#include "shop/components/prestashopsynchronizer.h"
+#include "shop/components/trelmmoduleprestashopaccount.h"
+
+QUILLORA_REGISTER_XML_CLASS(TrelmDataPrestaShopAccount);
+
+WysiwygModuleGeneric *TrelmDataPrestaShopAccount::createModule()
+{
+    return new TrelmModulePrestaShopAccount;
+}
+
+QString TrelmDataPrestaShopAccount::rendererUrl(const PrestaShopSynchronizer *synchronizer,
+                                            const QString &lang) const
+{
+    return synchronizer->accountRendererUrl(lang);
+}
+

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shop/components/trelmdataprestashopblock.h"
+
+// The stored side of the shop's cart block.
+class TrelmDataPrestaShopCart : public TrelmDataPrestaShopBlock
+{
+    QUILLORA_XML_CLASS
+
+public:
+    WysiwygModuleGeneric *createModule() override;
+    bool hasBackground() const override { return false; }
+    QString rendererUrl(const PrestaShopSynchronizer *synchronizer,
+                        const QString &lang) const override;
+    QString elementIdPrefix() const override { return QStringLiteral("zu-presta-ca-"); }
+    QString elementTemplate() const override;
+};

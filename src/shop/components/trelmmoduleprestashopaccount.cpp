@@ -1,0 +1,6 @@
+#include "shop/components/trelmmoduleprestashopaccount.h"
+
+QString TrelmModulePrestaShopAccount::inspectorTitle() const
+{
+    return tr("PrestaShop Account");
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shop/components/trelmmoduleprestashopblock.h"
+
+// The editor object of the shop's account block.
+class TrelmModulePrestaShopAccount : public TrelmModulePrestaShopBlock
+{
+    Q_OBJECT
+
+public:
+    QString inspectorTitle() const override;
+
+protected:
+    QString generalSheetName() const override
+    {
+        return QStringLiteral("GeneralPrestaShopAccountInspector");
+    }
+    QSize initialSize() const override { return QSize(250, 17); }
+    int placeholderKind() const override { return 1; }
+    bool hasFixedSize() const override { return false; }
+};

@@ -1,0 +1,6 @@
+#include "shop/components/trelmmoduleprestashopcart.h"
+
+QString TrelmModulePrestaShopCart::inspectorTitle() const
+{
+    return tr("PrestaShop Cart");
+}

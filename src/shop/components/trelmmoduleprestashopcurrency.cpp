@@ -1,0 +1,6 @@
+#include "shop/components/trelmmoduleprestashopcurrency.h"
+
+QString TrelmModulePrestaShopCurrency::inspectorTitle() const
+{
+    return tr("PrestaShop Currency");
+}
