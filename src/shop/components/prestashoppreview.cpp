@@ -31,15 +31,6 @@ bool PrestaShopPreview::putJQueryIn(QWebFrame *frame)
     return true;
 }
 
-QString PrestaShopPreview::integrationScriptUrl(const QUrl &loaded, const QString &scriptName)
-{
-    QString address = loaded.toString();
-    const int marker = address.indexOf(QLatin1String("zu/?"));
-    if (marker >= 0)
-        address.truncate(marker + 2);
-    return address + QStringLiteral("/wrapper/") + scriptName;
-}
-
 QString PrestaShopPreview::styleScript()
 {
     // A site made without the shop look resource previews the shop's own

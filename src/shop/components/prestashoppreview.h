@@ -5,22 +5,18 @@
 
 class CustomWebPage;
 class QPainter;
-class QUrl;
 class QWebFrame;
 class TrelmModuleGeneric;
 
 // What the four shop components' previews share: jQuery put into the loaded
-// shop rendering, the integration script's address, the site's shop look
-// script, and the painting of the loading, error and shop message states.
+// shop rendering, the site's shop look script, and the painting of the
+// loading, error and shop message states.
 class PrestaShopPreview
 {
 public:
     // The site's "jquery.js" evaluated in frame, up to its first zero byte;
     // false when no site is open or the file is not listed or unreadable.
     static bool putJQueryIn(QWebFrame *frame);
-    // The loaded address cut just after the "zu" of its first "zu/?",
-    // followed by "/wrapper/" and scriptName.
-    static QString integrationScriptUrl(const QUrl &loaded, const QString &scriptName);
     // The script the site's shop look customisation gives the preview;
     // empty when the site has none.
     static QString styleScript();

@@ -98,7 +98,7 @@ void TrelmModulePrestaShop::onLoadFinished(bool ok)
             "$('#zuProductLayout3 #featured-products_block_center li').css('padding-bottom', '8px')"));
 
     QNetworkAccessManager *network = mWebKitRenderer->networkAccessManager();
-    const QUrl script(PrestaShopPreview::integrationScriptUrl(loaded, QStringLiteral("zuIntProduct.js")));
+    const QUrl script(PrestaShopSynchronizer::wrapperScriptUrl(loaded.toString(), QStringLiteral("zuIntProduct.js")));
     QNetworkReply *scriptReply = network->get(QNetworkRequest(script));
     connect(scriptReply, &QNetworkReply::finished, this, &TrelmModulePrestaShop::replyFinished);
 

@@ -78,8 +78,8 @@ void TrelmModulePrestaShopBlock::onLoadFinished(bool ok)
     QWebFrame *frame = mWebKitRenderer->mainFrame();
     if (!PrestaShopPreview::putJQueryIn(frame))
         return;
-    const QUrl script(
-        PrestaShopPreview::integrationScriptUrl(frame->url(), QStringLiteral("zuIntOrac.js")));
+    const QUrl script(PrestaShopSynchronizer::wrapperScriptUrl(frame->url().toString(),
+                                                               QStringLiteral("zuIntOrac.js")));
     QNetworkReply *reply = mWebKitRenderer->networkAccessManager()->get(QNetworkRequest(script));
     connect(reply, &QNetworkReply::finished, this, &TrelmModulePrestaShopBlock::replyFinished);
 }

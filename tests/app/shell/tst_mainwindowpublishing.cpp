@@ -855,14 +855,19 @@ void tst_MainWindowPublishing::editPropertiesOpensTheSelectedKindsPage()
     useWebSpace(Host::Custom);
     MainWindow window;
     QVERIFY(openSite(window));
-    PrestaShopSynchronizer::current()->setShopUrl(m_shopUrl);
+    PrestaShopSynchronizer *shop = PrestaShopSynchronizer::current();
+    shop->setShopUrl(m_shopUrl);
+    // The shop's layouts are "b", "A" and "a": the dialog must pick the
+    // component's own, not the first one, and tell "a" from "A".
+    shop->requestLayouts();
+    QTRY_COMPARE_WITH_TIMEOUT(shop->layouts().size(), 3, 10000);
     DialogDriver driver;
     WysiwygTrelmaticView *view = window.pageView();
     QVERIFY(view);
     WysiwygDataGeneric *placed = view->insertComponent(className, QString());
     QVERIFY(placed);
     if (auto *list = dynamic_cast<TrelmDataPrestaShop *>(placed))
-        list->layout_name = QStringLiteral("layout4");
+        list->layout_name = QStringLiteral("a");
     auto *page = qobject_cast<PrestaShopCustomizationInspector *>(
         view->inspector()->sheetByClassName(QStringLiteral("PrestaShopCustomizationInspector")));
     QVERIFY(page);
@@ -875,14 +880,15 @@ void tst_MainWindowPublishing::editPropertiesOpensTheSelectedKindsPage()
         auto *customization = qobject_cast<PSCustomizationDialog *>(dialog);
         if (!customization)
             return false;
-        shownKind = customization->currentKind();
-        layout = customization->layoutName();
+        shownKind = PSCustomizationDialog::tabComponentTypes(customization->currentIndex());
+        layout = customization->findChild<PSCustomizationPageProduct *>()->currentLayout();
         dialog->reject();
         return true;
     };
     button->click();
     QTRY_COMPARE_WITH_TIMEOUT(shownKind, kind, 10000);
-    QCOMPARE(layout, withLayout ? QStringLiteral("layout4") : QString());
+    // Without a layout of its own, the product page shows the shop's first.
+    QCOMPARE(layout, withLayout ? QStringLiteral("a") : QStringLiteral("b"));
 }
 
 void tst_MainWindowPublishing::siteProperties_data()
