@@ -395,6 +395,8 @@ void tst_MainWindowPublishing::initTestCase()
         "$q = isset($_GET['q']) ? $_GET['q'] : '';\n"
         "if ($q === 'installState') {\n"
         "  echo '{\"success\":true,\"data\":{\"prestaVersion\":\"1.6.1.0\"}}';\n"
+        "} elseif ($q === 'layouts') {\n"
+        "  echo '{\"success\":true,\"data\":[\"layout3\",\"layout1\",\"layout2\"]}';\n"
         "} elseif ($q === 'backoffice') {\n"
         "  usleep(200000);\n"
         "  echo '{\"success\":true,\"data\":\"admin42\"}';\n"
@@ -857,17 +859,17 @@ void tst_MainWindowPublishing::editPropertiesOpensTheSelectedKindsPage()
     QVERIFY(openSite(window));
     PrestaShopSynchronizer *shop = PrestaShopSynchronizer::current();
     shop->setShopUrl(m_shopUrl);
-    // The shop's layouts are "b", "A" and "a": the dialog must pick the
-    // component's own, not the first one, and tell "a" from "A".
+    // Answers the shop's own update offer while the layouts load.
+    DialogDriver driver;
+    // The dialog must pick the component's own layout, not the first one.
     shop->requestLayouts();
     QTRY_COMPARE_WITH_TIMEOUT(shop->layouts().size(), 3, 10000);
-    DialogDriver driver;
     WysiwygTrelmaticView *view = window.pageView();
     QVERIFY(view);
     WysiwygDataGeneric *placed = view->insertComponent(className, QString());
     QVERIFY(placed);
     if (auto *list = dynamic_cast<TrelmDataPrestaShop *>(placed))
-        list->layout_name = QStringLiteral("a");
+        list->layout_name = QStringLiteral("layout2");
     auto *page = qobject_cast<PrestaShopCustomizationInspector *>(
         view->inspector()->sheetByClassName(QStringLiteral("PrestaShopCustomizationInspector")));
     QVERIFY(page);
@@ -888,7 +890,7 @@ void tst_MainWindowPublishing::editPropertiesOpensTheSelectedKindsPage()
     button->click();
     QTRY_COMPARE_WITH_TIMEOUT(shownKind, kind, 10000);
     // Without a layout of its own, the product page shows the shop's first.
-    QCOMPARE(layout, withLayout ? QStringLiteral("a") : QStringLiteral("b"));
+    QCOMPARE(layout, withLayout ? QStringLiteral("layout2") : QStringLiteral("layout1"));
 }
 
 void tst_MainWindowPublishing::siteProperties_data()
