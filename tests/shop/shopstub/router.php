@@ -50,8 +50,10 @@ if (preg_match('#^/raw/(empty|emptyobject|number|array|text)$#', $path, $m)) {
 }
 // "/layoutshop" (or "/layoutshop-TAG", one shop per test) is the same shop
 // whose product layouts are named as a real shop's are: layout1, layout2 and
-// layout3.
+// layout3, and whose renderers draw what the look pages style.
+$layoutShop = false;
 if (preg_match('#^/layoutshop(-[A-Za-z0-9]+)?/#', $path, $shop)) {
+    $layoutShop = true;
     if (isset($_GET['q']) && strtolower($_GET['q']) === 'layouts') {
         header('Content-Type: application/json');
         echo json_encode(array('success' => true, 'messageId' => 0, 'message' => '',
@@ -68,7 +70,7 @@ if (preg_match('#^/shop/zu/wrapper/(zuIntOrac|zuIntProduct)\.js$#', $path, $m)) 
 if ($path === '/shop/zu/' || $path === '/shop/zu/index.php') {
     $service = strtolower(isset($_GET['service']) ? $_GET['service'] : '');
     require_once __DIR__ . '/renderers.php';
-    if (renderer($service))
+    if ($layoutShop && renderer($service))
         exit;
     $q = strtolower(isset($_GET['q']) ? $_GET['q'] : '');
     // A shop that is down, while the test's flag file exists.
