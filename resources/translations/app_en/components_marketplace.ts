@@ -95,6 +95,30 @@
             <source>If you click 'No' the changes will be lost.</source>
             <translation>If you click “No”, the changes will be lost.</translation>
         </message>
+        <message>
+            <source>Add a new option</source>
+            <translation>Add a value</translation>
+        </message>
+        <message>
+            <source>Remove the selected option</source>
+            <translation>Remove the selected value</translation>
+        </message>
+        <message>
+            <source>Edit the selected option</source>
+            <translation>Rename the selected value</translation>
+        </message>
+        <message>
+            <source>Edit hyperlink</source>
+            <translation>Edit hyperlink</translation>
+        </message>
+        <message>
+            <source>New option value %1</source>
+            <translation>New option value %1</translation>
+        </message>
+        <message>
+            <source>Option %1</source>
+            <translation>Option %1</translation>
+        </message>
     </context>
     <context>
         <name>MarketItemEditDlgClass</name>
@@ -149,6 +173,18 @@
         <message>
             <source>Next article</source>
             <translation>Next product</translation>
+        </message>
+        <message>
+            <source>Edit details article link</source>
+            <translation>Edit link to product details</translation>
+        </message>
+        <message>
+            <source>Custom Price:</source>
+            <translation>Custom price:</translation>
+        </message>
+        <message>
+            <source>Edit Stock</source>
+            <translation>Edit stock</translation>
         </message>
     </context>
 </TS>
