@@ -5,6 +5,9 @@
 #include "support/modaldialogwatcher.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QSpinBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -29,6 +32,8 @@ private slots:
     void priceWithoutACompleteSelection();
     void removingAValue();
     void renamingKeepsPrices();
+    void stockEditor_data();
+    void stockEditor();
     void weightSuffix_data();
     void weightSuffix();
 
@@ -238,6 +243,43 @@ void tst_MarketItemEditDlg::renamingKeepsPrices()
     QCOMPARE(values(dialog.get(), 0)->item(1)->text(), QStringLiteral("  Dark   blue "));
     QCOMPARE(dialog->workingItem().option_custom_prices, item.option_custom_prices);
     QVERIFY(dialog->hasChanges());
+}
+
+void tst_MarketItemEditDlg::stockEditor_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QString>("stock");
+    QTest::addColumn<bool>("managed");
+    QTest::newRow("accepted") << true << "7" << true;
+    QTest::newRow("cancelled") << false << "12" << false;
+}
+
+void tst_MarketItemEditDlg::stockEditor()
+{
+    QFETCH(bool, accept);
+    QFETCH(QString, stock);
+    QFETCH(bool, managed);
+    MarketItem item;
+    item.info_quantity = QStringLiteral("12");
+    auto dialog = open(item, MarketProductTexts());
+    ModalDialogWatcher watcher;
+    watcher.setHandler([accept](QWidget *editor, const QString &) {
+        auto *switchBox = editor->findChild<QGroupBox *>("gbEnableStock");
+        if (!switchBox)
+            return false;
+        switchBox->setChecked(true);
+        editor->findChild<QSpinBox *>("sbStock")->setValue(7);
+        if (accept)
+            static_cast<QDialog *>(editor)->accept();
+        else
+            static_cast<QDialog *>(editor)->reject();
+        return true;
+    });
+    dialog->findChild<QPushButton *>("bt_edit_stock")->click();
+    QCOMPARE(watcher.seen().size(), 1);
+    QCOMPARE(dialog->workingItem().info_quantity, stock);
+    QCOMPARE(dialog->workingItem().managed_stock, managed);
+    QCOMPARE(dialog->hasChanges(), accept);
 }
 
 void tst_MarketItemEditDlg::weightSuffix_data()
