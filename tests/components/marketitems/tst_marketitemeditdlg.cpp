@@ -32,6 +32,8 @@ private slots:
     void priceWithoutACompleteSelection();
     void removingAValue();
     void renamingKeepsPrices();
+    void moreInfoLink_data();
+    void moreInfoLink();
     void stockEditor_data();
     void stockEditor();
     void weightSuffix_data();
@@ -243,6 +245,32 @@ void tst_MarketItemEditDlg::renamingKeepsPrices()
     QCOMPARE(values(dialog.get(), 0)->item(1)->text(), QStringLiteral("  Dark   blue "));
     QCOMPARE(dialog->workingItem().option_custom_prices, item.option_custom_prices);
     QVERIFY(dialog->hasChanges());
+}
+
+void tst_MarketItemEditDlg::moreInfoLink_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("accepted") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void tst_MarketItemEditDlg::moreInfoLink()
+{
+    QFETCH(bool, accept);
+    auto dialog = open(MarketItem(), MarketProductTexts());
+    QStringList titles;
+    ModalDialogWatcher watcher;
+    watcher.setHandler([&](QWidget *editor, const QString &) {
+        titles << editor->windowTitle();
+        if (accept)
+            static_cast<QDialog *>(editor)->accept();
+        else
+            static_cast<QDialog *>(editor)->reject();
+        return true;
+    });
+    dialog->findChild<QPushButton *>("pbEditMoreInfoLink")->click();
+    QCOMPARE(titles, QStringList({"Edit hyperlink"}));
+    QCOMPARE(dialog->hasChanges(), accept);
 }
 
 void tst_MarketItemEditDlg::stockEditor_data()
