@@ -3,11 +3,15 @@
 #include "app/themes/colorcontrolpicker.h"
 
 #include <QComboBox>
+#include <QGroupBox>
+#include <QTranslator>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QtTest>
 
 #include <memory>
+
+#include "testpaths.h"
 
 // The market place's design page bound to market places of a page scene:
 // its zones, the entries of its lists, the colours' alpha choice, a layout
@@ -25,6 +29,7 @@ private slots:
     void textColoursAreOpaque();
     void layoutTypeIsOneChange();
     void twoMarketPlaces();
+    void englishTexts();
 
 private:
     WysiwygComponent *place(int products);
@@ -177,6 +182,21 @@ void tst_InspectorMarketPlace_design::twoMarketPlaces()
     width->setValue(300);
     QCOMPARE(MarketPageFixture::data(first)->design.prod_width, 300);
     QCOMPARE(MarketPageFixture::data(second)->design.prod_width, 300);
+}
+
+void tst_InspectorMarketPlace_design::englishTexts()
+{
+    QTranslator english;
+    QVERIFY(english.load(QString::fromUtf8(TestPaths::DatasDir)
+                         + QStringLiteral("/languages/app_en.qm")));
+    QCoreApplication::installTranslator(&english);
+    InspectorMarketPlace_design page;
+    QCoreApplication::removeTranslator(&english);
+    QCOMPARE(page.windowTitle(), QStringLiteral("Product design"));
+    QCOMPARE(page.findChild<QComboBox *>("cb_stacked_layout")->itemText(0), QStringLiteral("Whole block"));
+    QCOMPARE(page.findChild<QComboBox *>("cb_layout_index")->itemText(1),
+             QStringLiteral("Description only"));
+    QCOMPARE(page.findChild<QGroupBox *>("groupBox")->title(), QStringLiteral("Design and colours"));
 }
 
 QTEST_MAIN(tst_InspectorMarketPlace_design)
