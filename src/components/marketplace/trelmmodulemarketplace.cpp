@@ -1,5 +1,6 @@
 #include "components/marketplace/trelmmodulemarketplace.h"
 
+#include "app/resources/asyncimageloader.h"
 #include "app/settings/applicationsettings.h"
 #include "components/marketitems/marketproducttexts.h"
 #include "components/marketplace/trelmdatamarketplace.h"
@@ -19,9 +20,26 @@ const int SampleCount = 4;
 
 } // namespace
 
-TrelmModuleMarketPlace::TrelmModuleMarketPlace() = default;
+TrelmModuleMarketPlace::TrelmModuleMarketPlace()
+    : mImageLoader(new AsyncImageLoader(this))
+{
+    connect(mImageLoader, &AsyncImageLoader::loaded, this, &TrelmModuleMarketPlace::imageProductLoaded);
+    connect(mImageLoader, &AsyncImageLoader::loadingFinished, this,
+            &TrelmModuleMarketPlace::onFinishImagesLoading);
+}
 
 TrelmModuleMarketPlace::~TrelmModuleMarketPlace() = default;
+
+void TrelmModuleMarketPlace::imageProductLoaded(const QString &name, const QImage &image)
+{
+    mProductImages.insert(name, image);
+}
+
+void TrelmModuleMarketPlace::onFinishImagesLoading()
+{
+    if (WysiwygComponent *component = item())
+        component->update();
+}
 
 TrelmDataMarketPlace *TrelmModuleMarketPlace::marketPlace() const
 {

@@ -2,6 +2,11 @@
 
 #include "editor/scene/trelmmodulegeneric.h"
 
+#include <QImage>
+#include <QMap>
+#include <QString>
+
+class AsyncImageLoader;
 class TrelmDataMarketPlace;
 
 // The editor object of a market place: it shows the rendering of the
@@ -36,7 +41,21 @@ public:
     // The installed sample picture of position (0 to 3).
     static QString samplePictureFile(int position);
 
+    // Loads product images in its own thread; a child of the module, so the
+    // module's end waits for its thread, after the module's data is gone.
+    AsyncImageLoader *imageLoader() const { return mImageLoader; }
+    // The loaded image of that name, or a null image.
+    QImage productImage(const QString &name) const { return mProductImages.value(name); }
+
+public slots:
+    // Keeps the image under name, replacing an earlier one.
+    void imageProductLoaded(const QString &name, const QImage &image);
+    void onFinishImagesLoading();
+
 private:
     TrelmDataMarketPlace *marketPlace() const;
     void addSampleItems(TrelmDataMarketPlace *data);
+
+    AsyncImageLoader *mImageLoader = nullptr;
+    QMap<QString, QImage> mProductImages;
 };

@@ -41,6 +41,7 @@
 #include "components/media/inspectorsound_general.h"
 #include "components/media/inspectorvideo_general.h"
 #include "components/media/inspectorvideo_generalv3.h"
+#include "components/marketplace/inspectormarketplace_design.h"
 #include "components/marketplace/inspectormarketplace_general.h"
 #include "components/menu/inspectordynmenu_design.h"
 #include "components/menu/inspectordynmenu_general.h"
@@ -320,6 +321,7 @@ void WysiwygTrelmaticView::createInspectorSheets()
     registerSheet<InspectorPhotoAlbum_diaporama>(pageInspector);
     registerSheet<InspectorPhotoAlbum_comments>(pageInspector);
     registerSheet<InspectorMarketPlace_general>(pageInspector);
+    registerSheet<InspectorMarketPlace_design>(pageInspector);
     registerSheet<InspectorText_general>(pageInspector);
     registerSheet<InspectorRichText>(pageInspector);
     registerSheet<InspectorFlash_general>(pageInspector);

@@ -1,10 +1,11 @@
 #pragma once
 
 // A page scene of an open site whose inspector holds the market place's
-// general page, edited in the first of the site's languages. The site
+// general and design pages, edited in the first of the site's languages. The site
 // holds the shop's stock script and print form, so that the commands that
 // renew them find them.
 
+#include "components/marketplace/inspectormarketplace_design.h"
 #include "components/marketplace/inspectormarketplace_general.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
@@ -35,12 +36,15 @@ public:
 
     QString language;
     InspectorMarketPlace_general *general = nullptr;
+    InspectorMarketPlace_design *design = nullptr;
 
 protected:
     void createInspectorSheets() override
     {
         general = new InspectorMarketPlace_general(inspector());
         inspector()->addSheet(general);
+        design = new InspectorMarketPlace_design(inspector());
+        inspector()->addSheet(design);
     }
 };
 

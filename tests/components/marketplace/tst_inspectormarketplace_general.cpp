@@ -69,6 +69,7 @@ private slots:
     void itemEditorSteps_data();
     void itemEditorSteps();
     void itemEditorReadsFieldsBack();
+    void itemEditorPromptClosed();
     void shopSettings_data();
     void shopSettings();
     void englishTexts();
@@ -567,6 +568,29 @@ void tst_InspectorMarketPlace_general::itemEditorReadsFieldsBack()
              QStringLiteral("  two  blanks\n\tand a tab "));
     // No code and the same title: the row shows the title.
     QCOMPARE(rowTitles(), QStringList({"fr:a"}));
+}
+
+void tst_InspectorMarketPlace_general::itemEditorPromptClosed()
+{
+    select({"a", "b"});
+    selectRows({0});
+    QString shown;
+    bool changed = false;
+    editWith([&](QDialog *dialog) {
+        dialog->findChild<QLineEdit *>("edit_title")->setText(QStringLiteral("changed"));
+        dialog->findChild<QPushButton *>("bt_next")->click();
+        // Escape cancels the step: the product and its edit stay on show.
+        shown = dialog->findChild<QLineEdit *>("edit_title")->text();
+        changed = static_cast<MarketItemEditDlg *>(dialog)->hasChanges();
+        dialog->accept();
+    }, [](QWidget *box, const QString &) {
+        QTest::keyClick(box, Qt::Key_Escape);
+        return true;
+    });
+    QCOMPARE(shown, QStringLiteral("changed"));
+    QVERIFY(changed);
+    QCOMPARE(MarketPageFixture::titles(stored(), "fr"), QStringList({"changed", "fr:b"}));
+    QCOMPARE(m_page->scene->undoStack.count(), 1);
 }
 
 void tst_InspectorMarketPlace_general::shopSettings_data()

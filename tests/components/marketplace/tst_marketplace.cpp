@@ -5,6 +5,7 @@
 #include "components/marketplace/marketdefinitionscript.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
+#include "market/payments/marketstockentry.h"
 #include "generation/generationlayoutmetrics.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/librariesresource.h"
@@ -156,6 +157,61 @@ private slots:
         QVERIFY(copy.unid != QString("k2"));
         QVERIFY(copy.market_items.items.at(0).unid != first);
         QCOMPARE(copy.crit_id_modif, QStringLiteral("c1"));
+    }
+
+    // A copy is equal but owns its language records and, once changed, its
+    // products; a copy from nothing or from itself changes nothing.
+    void copiesAreIndependent()
+    {
+        auto data = marketPlace(m_site->addPage("index.wpml"), 2, 4.5);
+        data->crit_id_modif = QStringLiteral("c1");
+        data->design.prod_width = 321;
+        MarketProductTexts texts;
+        texts.title = QStringLiteral("Shoe");
+        data->languageData(QStringLiteral("en"))->items.append(texts);
+        const QString before = data->toXmlString(QStringLiteral("dump"), true);
+        QCOMPARE(data->copyFrom(nullptr), data.get());
+        QCOMPARE(data->copyFrom(data.get()), data.get());
+        QCOMPARE(data->toXmlString(QStringLiteral("dump"), true), before);
+
+        TrelmDataMarketPlace copy;
+        copy.copyFrom(data.get());
+        QVERIFY(copy == *data);
+        QCOMPARE(copy.design.prod_width, 321);
+        QCOMPARE(copy.crit_id_modif, QStringLiteral("c1"));
+        TrelmLanguageDataMarketPlace *copied = copy.existingLanguageData(QStringLiteral("en"));
+        TrelmLanguageDataMarketPlace *source = data->existingLanguageData(QStringLiteral("en"));
+        QVERIFY(copied && copied != source);
+        QCOMPARE(copied->productTexts(0).title, QStringLiteral("Shoe"));
+        copied->items[0].title = QStringLiteral("Boot");
+        copy.market_items.items[0].price = 99;
+        QCOMPARE(source->productTexts(0).title, QStringLiteral("Shoe"));
+        QCOMPARE(data->market_items.items.at(0).price, 4.5);
+        QCOMPARE(data->toXmlString(QStringLiteral("dump"), true), before);
+
+        const std::unique_ptr<XmlMapping> clone = data->clone();
+        QVERIFY(dynamic_cast<TrelmDataMarketPlace *>(clone.get()));
+        QVERIFY(*clone == *data);
+        QVERIFY(data->hasBackground());
+    }
+
+    // A copied stock row is equal and points to the same product; its texts
+    // are its own.
+    void stockEntryCopySharesTheProduct()
+    {
+        MarketItem item;
+        MarketStockEntry entry;
+        entry.mItem = &item;
+        entry.mIdentity.id_comp = QStringLiteral("k2");
+        entry.mIdentity.index_item = 3;
+        entry.mTexts.title = QStringLiteral("Shoe");
+        MarketStockEntry copy(entry);
+        QVERIFY(copy == entry);
+        QCOMPARE(copy.mItem, &item);
+        QCOMPARE(copy.mIdentity.index_item, 3);
+        copy.mTexts.title = QStringLiteral("Boot");
+        QCOMPARE(entry.mTexts.title, QStringLiteral("Shoe"));
+        QVERIFY(copy != entry);
     }
 
     // Published names and image settings come with the visits that give

@@ -1,5 +1,6 @@
 #include "editor/editorsitefixture.h"
 
+#include "components/marketitems/marketitemeditdlg.h"
 #include "components/marketitems/marketlistview.h"
 #include "components/marketitems/marketlistviewitem.h"
 #include "components/marketplace/inspectormarketplace_general.h"
@@ -14,10 +15,16 @@
 #include "generation/projectgeneration.h"
 #include "market/payments/marketstockscript.h"
 #include "support/generationrun.h"
+#include "support/modaldialogwatcher.h"
 #include "support/pagescriptprobe.h"
 #include "testpaths.h"
 #include "widgets/styled/stylizedbutton.h"
 
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -133,8 +140,43 @@ void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
     // component in a row are one step of the editor's history.
     QCOMPARE(view->scene()->undoStack.count(), stepsBefore + 2);
 
+    // The first product gets an option of two values, the second of which
+    // costs more, through the item editor.
+    list->clearSelection();
+    list->topLevelItem(0)->setSelected(true);
+    {
+        ModalDialogWatcher watcher;
+        watcher.setHandler([](QWidget *dialog, const QString &) {
+            auto *editor = qobject_cast<MarketItemEditDlg *>(dialog);
+            if (!editor)
+                return false;
+            editor->findChild<QLineEdit *>("leOption1")->setText(QStringLiteral("Size"));
+            QToolButton *add = nullptr;
+            for (QToolButton *candidate :
+                 editor->findChild<QWidget *>("sgbOption1")->findChildren<QToolButton *>()) {
+                if (candidate->toolTip() == QLatin1String("Add a new option"))
+                    add = candidate;
+            }
+            add->click();
+            add->click();
+            editor->findChild<QListWidget *>("lwOption1")->setCurrentRow(1);
+            auto *price = editor->findChild<QDoubleSpinBox *>("leCustomPrice");
+            price->setValue(15.25);
+            emit price->editingFinished();
+            editor->accept();
+            return true;
+        });
+        general->editCurrentMarketItemProperties();
+    }
+    const MarketItem &optioned = market->market_items.items.at(0);
+    QCOMPARE(optioned.nb_option_0_vals, 2);
+    QCOMPARE(optioned.option_custom_prices, QStringList({"1/-1/-1=15.25"}));
+    QCOMPARE(view->scene()->undoStack.count(), stepsBefore + 2);
+
     QString pageName = QStringLiteral("index.wpml");
     QVERIFY(site.project.savePage(pageName));
+    // Saving gives the images their published names; reading changes nothing.
+    const QString edited = market->market_items.toXmlString(QStringLiteral("dump"), true);
     window.close();
     WebProject::setCurrent(nullptr);
     WebProject reopened;
@@ -154,6 +196,10 @@ void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
     QCOMPARE(stored->market_items.items.at(0).price, 11.0);
     QCOMPARE(stored->market_items.items.at(4).price, 10.0);
     QVERIFY(stored->market_items.items.at(0).th_img.reference().startsWith("zu-market-def1"));
+    QCOMPARE(stored->market_items.toXmlString(QStringLiteral("dump"), true), edited);
+    QCOMPARE(stored->existingLanguageData("en")->productTexts(0).options_0_title, QStringLiteral("Size"));
+    QCOMPARE(stored->existingLanguageData("en")->productTexts(0).options_0,
+             QStringList({"New option value 1", "New option value 2"}));
 
     QTemporaryDir output;
     QVERIFY(output.isValid());
@@ -170,6 +216,17 @@ void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
             pageFile = file;
     }
     QVERIFY2(!pageFile.isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
+    // The combination price reaches the shop's product definition.
+    QString definition;
+    for (const QString &file : files) {
+        if (file.endsWith(QLatin1String("market-definition.js"))) {
+            QFile script(folder + file);
+            QVERIFY(script.open(QIODevice::ReadOnly));
+            definition += QString::fromUtf8(script.readAll());
+        }
+    }
+    QVERIFY2(definition.contains(QLatin1String("{\"tab\":[1,-1,-1],\"pr\":15.25}")),
+             qPrintable(files.join(QLatin1Char(' '))));
 
     const HeadlessBrowser::Result browser = PageScriptProbe::show(
         folder + pageFile,

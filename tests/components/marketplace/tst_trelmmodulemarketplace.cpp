@@ -1,11 +1,15 @@
 #include "marketpagefixture.h"
 
+#include "app/resources/asyncimageloader.h"
 #include "components/marketplace/trelmmodulemarketplace.h"
 #include "editor/scene/wysiwygcomponent.h"
 
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "testpaths.h"
@@ -29,6 +33,8 @@ private slots:
     void minimumSizeAfterGeometryChange();
     void resizeRenewsDefinitionFile();
     void pagesAndTitle();
+    void loadedImagesAreKeptByName();
+    void endWaitsForTheImageLoader();
 };
 
 void tst_TrelmModuleMarketPlace::initTestCase()
@@ -194,6 +200,51 @@ void tst_TrelmModuleMarketPlace::pagesAndTitle()
              QStringList({"InspectorMarketPlace_general", "InspectorMarketPlace_design",
                           "InspectorDialogCustomization", "InspectorGeometry"}));
     QCOMPARE(module.inspectorTitle(), QStringLiteral("MarketPlace properties"));
+}
+
+void tst_TrelmModuleMarketPlace::loadedImagesAreKeptByName()
+{
+    QTemporaryDir dir;
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(dir.filePath("a.png")));
+    TrelmModuleMarketPlace module;
+    QSignalSpy finished(module.imageLoader(), &AsyncImageLoader::loadingFinished);
+    AsyncImageLoaderRequest request;
+    request.key = QStringLiteral("th_0");
+    request.filePath = dir.filePath("a.png");
+    module.imageLoader()->load({request}, true);
+    QVERIFY(finished.wait(5000));
+    QCOMPARE(module.productImage("th_0").size(), QSize(40, 30));
+    // A later image of the same name replaces it.
+    module.imageProductLoaded(QStringLiteral("th_0"), QImage(5, 5, QImage::Format_RGB32));
+    QCOMPARE(module.productImage("th_0").size(), QSize(5, 5));
+    QVERIFY(module.productImage("other").isNull());
+}
+
+void tst_TrelmModuleMarketPlace::endWaitsForTheImageLoader()
+{
+    QTemporaryDir dir;
+    QImage image(2500, 2500, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    QVERIFY(image.save(dir.filePath("big.png")));
+    QVector<AsyncImageLoaderRequest> requests;
+    for (int i = 0; i < 4; ++i) {
+        AsyncImageLoaderRequest request;
+        request.key = QString::number(i);
+        request.filePath = dir.filePath("big.png");
+        request.size = QSize(100, 100);
+        requests.append(request);
+    }
+    auto *module = new TrelmModuleMarketPlace;
+    QPointer<AsyncImageLoader> loader = module->imageLoader();
+    module->imageLoader()->load(requests, true);
+    delete module;
+    // The loader went with the module, its thread ended; what it had
+    // posted reaches nobody.
+    QVERIFY(loader.isNull());
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
 }
 
 QTEST_MAIN(tst_TrelmModuleMarketPlace)
