@@ -24,7 +24,7 @@
     var COOKIE_LIMIT = 3800;
     var STOCK_FILE = 'zu_global_market_stock.js';
 
-    var SOLD_OUT = 0;
+    var NO_COOKIES = "You can't use shopping card Your browser doesnt accept cookies !";
     var RESTOCKING = -2;
 
     function tr(key) {
@@ -397,8 +397,7 @@
        true when the cart took it. */
     function addToCart(product, vals, qty) {
         if (!cart.usable()) {
-            message(tr("You can't use shopping card") + ' '
-                    + tr('Your browser doesnt accept cookies !'));
+            message(tr(NO_COOKIES));
             return false;
         }
         var stock = product.stock(vals);
@@ -434,8 +433,7 @@
             if (cart.usable())
                 message(tr("Your cookie session is full,you can't add more market items"));
             else
-                message(tr("You can't use shopping card") + ' '
-                        + tr('Your browser doesnt accept cookies !'));
+                message(tr(NO_COOKIES));
             return false;
         }
         openCart(limited ? tr('Stock is limited to') + ' ' + stock : '');
