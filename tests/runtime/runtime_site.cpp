@@ -908,6 +908,10 @@ void buildShop(SiteFolder &site)
     };
     MarketItem pot;
     pot.price = 19.9;
+    addPicture(site, QStringLiteral("pot.png"), QSize(400, 300), Qt::darkCyan);
+    pot.th_img.setReference(QStringLiteral("pot.png"));
+    pot.link_more_info.setTypeValue(HyperLink::PageLink);
+    pot.link_more_info.setUrl(QStringLiteral("other.wpml"));
     // A title with both quotes and an accent, shown as it stands.
     addProduct(pot, QStringLiteral("Tea \"pot\" l'\u00e9t\u00e9"), QStringLiteral("Th\u00e9i\u00e8re"));
     MarketItem shirt;

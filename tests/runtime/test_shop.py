@@ -218,6 +218,14 @@ class TestCart(ShopCase):
         # Without the checkout the button does nothing.
         self.click_button('.zu-market-checkout')
         self.assertEqual(self.shown()['title'], self.tr('My cart'))
+        # With it, the button hands over.
+        self.js('quilloraMarket.checkout = {open: function () { document.zuCheckouts ='
+                ' (document.zuCheckouts || 0) + 1; }};')
+        try:
+            self.click_button('.zu-market-checkout')
+            self.assertEqual(self.js('return document.zuCheckouts;'), 1)
+        finally:
+            self.js('delete quilloraMarket.checkout;')
 
     def test_full_cookie_refuses_line(self):
         self.open_shop()
@@ -235,6 +243,44 @@ class TestCart(ShopCase):
         self.assertEqual(shown['text'],
                          self.tr("Your cookie session is full,you can't add more market items"))
         self.assertEqual(len(self.js(CART)), kept)
+
+
+class TestProductWindow(ShopCase):
+
+    def test_picture_opens_lightbox_and_missing_picture(self):
+        self.open_shop()
+        self.block(POT).click()
+        self.wait_dialog('Th\u00e9i\u00e8re')
+        picture = self.element('#zu-dialog-main .zu-market-detail-picture img')
+        big = picture.get_attribute('src')
+        self.assertRegex(big, r'/big_0_pot\.png\?v=')
+        self.assertTrue(self.js('return arguments[0].naturalWidth > 0;', picture))
+        picture.click()
+        self.wait_for('var img = document.getElementById("zu-fancybox-img");'
+                      'return !!img && img.src === arguments[0]'
+                      ' && zuJSQuery("#zu-fancybox-wrap").is(":visible");',
+                      browser.LOAD_TIMEOUT, big)
+        self.js('zuJSQuery.fancybox.close();')
+        self.wait_for('return !zuJSQuery("#zu-fancybox-wrap").is(":visible");')
+
+        self.block(SHIRT).click()
+        self.wait_dialog('Chemise')
+        self.assertEqual(self.js('return document.querySelector("#zu-dialog-main'
+                                 ' .zu-market-no-image").textContent;'), self.tr('No image'))
+        self.assertEqual(self.driver.find_elements('css selector', '#zu-dialog-main img'), [])
+        self.assertEqual(
+            self.driver.find_elements('css selector', '#zu-dialog-main .zu-market-more-info'), [])
+
+    def test_more_info_link_and_keyboard(self):
+        self.open_shop()
+        self.block(POT)
+        self.js('document.querySelectorAll(".zu-market-prod")[0].focus();')
+        self.driver.switch_to.active_element.send_keys('\ue007')  # Enter
+        self.wait_dialog('Th\u00e9i\u00e8re')
+        link = self.element('#zu-dialog-main .zu-market-more-info')
+        self.assertEqual(link.text, self.tr('More product info link'))
+        link.click()
+        self.wait_for('return /trelm_other\.html$/.test(location.pathname)')
 
 
 class TestEnglish(ShopCase):

@@ -771,7 +771,17 @@
 
     function bindBlock(block, product) {
         block.className += ' zu-market-ready';
+        // Reachable from the keyboard as well.
+        block.tabIndex = 0;
+        block.setAttribute('role', 'button');
+        block.setAttribute('aria-label', product.title());
         block.addEventListener('click', function () {
+            openProduct(product);
+        }, false);
+        block.addEventListener('keydown', function (event) {
+            if (event.target !== block || (event.key !== 'Enter' && event.key !== ' '))
+                return;
+            event.preventDefault();
             openProduct(product);
         }, false);
         var add = block.querySelector('.zu-market-prod-add');
