@@ -2,6 +2,7 @@
 product window (options, price, stock), and a cart kept in a session
 cookie that every page shows and edits."""
 
+import os
 import unittest
 
 import browser
@@ -281,6 +282,29 @@ class TestProductWindow(ShopCase):
         self.assertEqual(link.text, self.tr('More product info link'))
         link.click()
         self.wait_for('return /trelm_other\.html$/.test(location.pathname)')
+
+
+class TestBrokenDefinition(ShopCase):
+
+    def test_blocks_stay_inert(self):
+        self.open('index.html')
+        grid = self.js('return ZU_param(document.querySelector("div.zu-market").className).id;')
+        definition = os.path.join(self.site.output, grid, 'market-definition.js')
+        kept = definition + '.kept'
+        os.rename(definition, kept)
+        try:
+            self.open('index.html')
+            self.wait_for('return performance.getEntriesByType("resource").some(function (e) {'
+                          '  return e.name.indexOf("market-definition") >= 0; });')
+            self.block(POT).click()
+            self.block(POT).find_element('css selector', '.zu-market-prod-add').click()
+            self.assertIsNone(self.shown())
+            self.assertEqual(self.driver.find_elements('css selector', '.zu-market-ready'), [])
+            self.assertEqual(self.js(CART), [])
+        finally:
+            os.rename(kept, definition)
+        # The missing file's own console entry.
+        self.forget_entries('market-definition.js')
 
 
 class TestEnglish(ShopCase):

@@ -405,6 +405,10 @@
             message(stockText(stock));
             return false;
         }
+        if (!(product.price(vals) > 0)) {
+            message(tr('Unavailable'));
+            return false;
+        }
         var line = {
             comp: product.comp,
             unid: String(product.data.unid),
@@ -548,10 +552,12 @@
         var update = function () {
             var vals = chosen();
             var left = product.stock(vals);
-            price.textContent = formatPrice(product.price(vals));
-            stock.textContent = stockText(left);
-            stock.className = 'zu-market-detail-stock'
-                + (left !== null && left < 1 ? ' zu-market-unavailable' : '');
+            var amount = product.price(vals);
+            // A choice without a price is not for sale.
+            var refused = (left !== null && left < 1) || !(amount > 0);
+            price.textContent = amount > 0 ? formatPrice(amount) : '';
+            stock.textContent = amount > 0 ? stockText(left) : tr('Unavailable');
+            stock.className = 'zu-market-detail-stock' + (refused ? ' zu-market-unavailable' : '');
             var wanted = Math.floor(number(quantity.value, 1));
             if (wanted < 1)
                 wanted = 1;
@@ -563,7 +569,7 @@
             if (String(wanted) !== quantity.value)
                 quantity.value = String(wanted);
             if (addButton)
-                addButton.disabled = left !== null && left < 1;
+                addButton.disabled = refused;
         };
         for (var j = 0; j < 3; ++j) {
             if (selects[j])
@@ -584,7 +590,7 @@
                     update();
                     var vals = chosen();
                     var left = product.stock(vals);
-                    if (left !== null && left < 1)
+                    if ((left !== null && left < 1) || !(product.price(vals) > 0))
                         return false;
                     addToCart(product, vals, Math.max(1, Math.floor(number(quantity.value, 1))));
                     return false;
@@ -798,6 +804,11 @@
 
     ZU_onStart(function () {
         cart.refreshFields();
+        var links = document.querySelectorAll('.zu-market-link');
+        for (var l = 0; l < links.length; ++l) {
+            if (!links[l].getAttribute('title'))
+                links[l].setAttribute('title', tr('Go to my card'));
+        }
         var grids = document.querySelectorAll('div.zu-comp.zu-market');
         for (var i = 0; i < grids.length; ++i)
             bindGrid(grids[i]);
