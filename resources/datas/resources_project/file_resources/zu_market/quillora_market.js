@@ -646,6 +646,7 @@
         quantity.type = 'number';
         quantity.min = '1';
         quantity.value = String(line.qty);
+        quantity.setAttribute('aria-label', tr('Quantity'));
         quantity.addEventListener('change', function () {
             setQuantity(index, Math.floor(number(quantity.value, line.qty)));
         }, false);
