@@ -44,6 +44,7 @@
 #include "generation/librariesresource.h"
 #include "generation/projectgeneration.h"
 #include "generation/siteglobalsettingsresource.h"
+#include "market/options/marketoptions.h"
 #include "model/resources/webspacedescriptor.h"
 #include "model/site/siteglobalsettings.h"
 #include "http_server/minihttpserver.h"
@@ -872,6 +873,71 @@ void blogWebSpaceWithoutSql(CustomConnexionSettings &publication)
     publication.setDefaultEmail(QStringLiteral("owner@example.org"));
 }
 
+// A shop over two pages: the grid on the first, links to the cart on both.
+// A (19.9) has no options; B has sizes S and M, M at a price of its own, and
+// its stock per size (S 3, M sold out); C is being restocked.
+void buildShop(SiteFolder &site)
+{
+    MarketOptions *shop = MarketOptions::options(&site.project);
+    shop->setCurrencyCode(QStringLiteral("EUR"));
+    shop->currency_decimal_symbol = QStringLiteral(",");
+    MarketOptions::save();
+
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    WebPageData *other = site.addPage(QStringLiteral("other.wpml"));
+
+    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(home, QRect(20, 20, 560, 500));
+    market->setPageFileName(home);
+    market->crit_id_modif = QStringLiteral("c1");
+
+    const auto addProduct = [&](MarketItem item, const QString &english, const QString &french,
+                                const QString &optionTitle = QString(),
+                                const QStringList &optionValues = QStringList()) {
+        item.weight = 0.5;
+        item.renewId();
+        market->market_items.append(item);
+        MarketProductTexts texts;
+        texts.options_0_title = optionTitle;
+        texts.options_0 = optionValues;
+        texts.title = english;
+        texts.description = QStringLiteral("About ") + english;
+        market->languageData(QStringLiteral("en"))->items.append(texts);
+        texts.title = french;
+        texts.description = QStringLiteral("\u00c0 propos de ") + french;
+        market->languageData(QStringLiteral("fr"))->items.append(texts);
+    };
+    MarketItem pot;
+    pot.price = 19.9;
+    addPicture(site, QStringLiteral("pot.png"), QSize(400, 300), Qt::darkCyan);
+    pot.th_img.setReference(QStringLiteral("pot.png"));
+    pot.link_more_info.setTypeValue(HyperLink::PageLink);
+    pot.link_more_info.setUrl(QStringLiteral("other.wpml"));
+    // A title with both quotes and an accent, shown as it stands.
+    addProduct(pot, QStringLiteral("Tea \"pot\" l'\u00e9t\u00e9"), QStringLiteral("Th\u00e9i\u00e8re"));
+    MarketItem shirt;
+    shirt.price = 12;
+    shirt.nb_option_0_vals = 2;
+    shirt.m_option_0_stockable = true;
+    shirt.managed_stock = true;
+    shirt.option_custom_prices = QStringList{QStringLiteral("1/-1/-1=14")};
+    shirt.info_quantity = QStringLiteral("0/-1/-1=3|1/-1/-1=0");
+    addProduct(shirt, QStringLiteral("Shirt"), QStringLiteral("Chemise"), QStringLiteral("Size"),
+               QStringList{QStringLiteral("S"), QStringLiteral("M")});
+    MarketItem cup;
+    cup.price = 5;
+    cup.managed_stock = true;
+    cup.info_quantity = QStringLiteral("-2");
+    addProduct(cup, QStringLiteral("Cup"), QStringLiteral("Tasse"));
+
+    for (WebPageData *page : {home, other}) {
+        TrelmDataColorZone *zone = addZone(page, QRect(600, 20, 80, 40), Qt::darkBlue);
+        zone->link.setTypeValue(HyperLink::MarketCardLink);
+        TrelmDataButton *button =
+            addButton(page, QRect(600, 80, 200, 40), QStringLiteral("Cart (%)"));
+        button->graphic_props.link.setTypeValue(HyperLink::MarketCardLink);
+    }
+}
+
 struct Fixture
 {
     const char *name;
@@ -897,6 +963,7 @@ const Fixture Fixtures[] = {
     {"blog", buildBlogButtons, blogWebSpace},
     {"blog_nosql", buildBlogButtons, blogWebSpaceWithoutSql},
     {"media", buildMedia},
+    {"shop", buildShop},
 };
 
 int build(const QString &name, const QString &folder, bool publish)

@@ -1,0 +1,345 @@
+"""The shop of the published pages: a product grid whose blocks open the
+product window (options, price, stock), and a cart kept in a session
+cookie that every page shows and edits."""
+
+import os
+import unittest
+
+import browser
+
+# The fixture's products in grid order (see buildShop in runtime_site.cpp).
+POT, SHIRT, CUP = 0, 1, 2
+POT_EN = 'Tea "pot" l\'\u00e9t\u00e9'
+
+CART = 'return quilloraMarket.cart.lines();'
+
+# What the open dialog shows.
+SHOWN = ('var box = document.getElementById("zu-dialog-main");'
+         'if (!box) return null;'
+         'var texts = function (selector) {'
+         '  var found = box.querySelectorAll(selector), result = [];'
+         '  for (var i = 0; i < found.length; ++i) result.push(found[i].textContent);'
+         '  return result;'
+         '};'
+         'var add = box.querySelector(".zu-market-add");'
+         'var qty = box.querySelector(".zu-market-quantity");'
+         'return {title: document.getElementById("zu-dialog-title-inner").textContent,'
+         '        text: texts(".zu-dialog-text").join(""),'
+         '        price: texts(".zu-market-detail-price").join(""),'
+         '        stock: texts(".zu-market-detail-stock").join(""),'
+         '        limit: texts(".zu-market-detail-limit").join(""),'
+         '        quantity: qty ? qty.value : null,'
+         '        addDisabled: add ? add.disabled : null,'
+         '        names: texts(".zu-market-cart-name"),'
+         '        totals: texts(".zu-market-cart-total"),'
+         '        subTotal: texts(".zu-market-cart-subtotal .zu-market-cart-amount").join(""),'
+         '        empty: texts(".zu-market-cart-empty").join(""),'
+         '        notice: texts(".zu-market-cart-notice").join("")};')
+
+FIELDS = ('var found = document.querySelectorAll(".zu-market-cart-quantity-field"), r = [];'
+          'for (var i = 0; i < found.length; ++i) r.push(found[i].textContent);'
+          'return r;')
+
+
+class ShopCase(browser.BrowserTestCase):
+    fixture = 'shop'
+    # The grid's cart line keeps its "%" only in a published page.
+    publish = True
+
+    def tr(self, key):
+        return self.js('return Translator.tr(arguments[0]);', key)
+
+    def open_shop(self, page='index.html', products=3):
+        self.open(page)
+        self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
+        self.wait_for('return document.querySelectorAll(".zu-market-prod.zu-market-ready")'
+                      '.length === arguments[0]', browser.LOAD_TIMEOUT, products)
+
+    def block(self, index):
+        """A product block, once no dialog covers it."""
+        self.js('ZU_dialogs.close();')
+        return self.driver.find_elements('css selector', '.zu-market-prod')[index]
+
+    def shown(self):
+        return self.js(SHOWN)
+
+    def wait_dialog(self, title):
+        self.wait_for('var t = document.getElementById("zu-dialog-title-inner");'
+                      'return !!t && t.textContent === arguments[0];', browser.LOAD_TIMEOUT,
+                      title)
+        return self.shown()
+
+    def click_button(self, selector):
+        self.element('#zu-dialog-main ' + selector).click()
+
+    def choose(self, value):
+        self.js('var s = document.querySelector("#zu-dialog-main .zu-market-option");'
+                's.value = arguments[0]; s.dispatchEvent(new Event("change"));', str(value))
+
+    def set_quantity(self, selector, value):
+        self.js('var q = document.querySelector(arguments[0]);'
+                'q.value = arguments[1]; q.dispatchEvent(new Event("change"));',
+                '#zu-dialog-main ' + selector, str(value))
+
+
+class TestPrices(ShopCase):
+
+    def test_format_price(self):
+        self.open_shop()
+        rows = [
+            # amount, currency, decimal symbol, sign, text
+            (1234.5, 'EUR', ',', '\u20ac', '1\u00a0234,50 \u20ac'),
+            (1234.5, 'USD', '.', '$', '$1\u00a0234.50'),
+            (1234.5, 'BRL', ',', 'R$', 'R$ 1\u00a0234,50'),
+            (1500, 'XPF', ',', 'XPF', '1\u00a0500 XPF'),
+            (1500.5, 'XPF', ',', 'XPF', '1\u00a0500,50 XPF'),
+            (3, 'CHF', ',', 'CHF', '3,00 CHF'),
+            (5, 'GBP', '.', '\u00a3', '\u00a35.00'),
+            (1234567.891, 'EUR', '', '\u20ac', '1\u00a0234\u00a056789 \u20ac'),
+            (0.005, 'EUR', ',', '\u20ac', '0,01 \u20ac'),
+        ]
+        for amount, code, symbol, sign, text in rows:
+            with self.subTest(code=code, amount=amount):
+                got = self.js(
+                    'var kept = CONST_ZU_GLOBAL_SETTINGS;'
+                    'CONST_ZU_GLOBAL_SETTINGS = {currency_code: arguments[1],'
+                    '  currency_decimal_symbol: arguments[2], currency_mnemonic: arguments[3]};'
+                    'try { return quilloraMarket.cart.formatPrice(arguments[0]); }'
+                    'finally { CONST_ZU_GLOBAL_SETTINGS = kept; }', amount, code, symbol, sign)
+                self.assertEqual(got, text)
+
+
+class TestCart(ShopCase):
+
+    def test_add_button_without_options_adds_one(self):
+        self.open_shop()
+        self.block(POT).find_element('css selector', '.zu-market-prod-add').click()
+        shown = self.wait_dialog(self.tr('My cart'))
+        self.assertEqual(shown['names'], ['Th\u00e9i\u00e8re'])
+        self.assertEqual(shown['subTotal'], '19,90 \u20ac')
+        lines = self.js(CART)
+        self.assertEqual(len(lines), 1)
+        self.assertEqual(lines[0]['qty'], 1)
+        self.assertEqual(lines[0]['vals'], [-1, -1, -1])
+        self.assertEqual(lines[0]['price'], 19.9)
+        self.assertEqual(self.js(FIELDS), ['My cart (1) article(s)', 'Cart\u00a0(1)'])
+
+    def test_options_price_and_stock(self):
+        self.open_shop()
+        self.block(SHIRT).click()
+        shown = self.wait_dialog('Chemise')
+        self.assertEqual(shown['price'], '12,00 \u20ac')
+        self.assertEqual(shown['stock'], self.tr('In stock'))
+
+        self.choose(1)  # M: a price of its own, sold out
+        shown = self.shown()
+        self.assertEqual(shown['price'], '14,00 \u20ac')
+        self.assertEqual(shown['stock'], self.tr('Sold out'))
+        self.assertTrue(shown['addDisabled'])
+        self.js('quilloraMarket.cart.save([]);')
+        self.click_button('.zu-market-add')
+        self.assertEqual(self.js(CART), [])
+
+        self.choose(0)  # S: three left
+        self.set_quantity('.zu-market-quantity', 4)
+        shown = self.shown()
+        self.assertEqual(shown['quantity'], '3')
+        self.assertEqual(shown['limit'], self.tr('Stock is limited to') + ' 3')
+        self.assertFalse(shown['addDisabled'])
+        self.click_button('.zu-market-add')
+        shown = self.wait_dialog(self.tr('My cart'))
+        lines = self.js(CART)
+        self.assertEqual([(l['vals'], l['qty'], l['price'], l['opts']) for l in lines],
+                         [([0, -1, -1], 3, 12, ['Size: S'])])
+        self.assertEqual(shown['subTotal'], '36,00 \u20ac')
+
+        # More of what is already in the cart stays within the stock.
+        self.block(SHIRT).click()
+        self.wait_dialog('Chemise')
+        self.click_button('.zu-market-add')
+        shown = self.wait_dialog(self.tr('My cart'))
+        self.assertEqual(self.js(CART)[0]['qty'], 3)
+        self.assertEqual(shown['notice'], self.tr('Stock is limited to') + ' 3')
+
+    def test_restocking_refuses(self):
+        self.open_shop()
+        self.block(CUP).click()
+        shown = self.wait_dialog('Tasse')
+        self.assertEqual(shown['stock'], self.tr('Restocking in progress'))
+        self.assertTrue(shown['addDisabled'])
+        self.click_button('.zu-market-add')
+        self.assertEqual(self.shown()['title'], 'Tasse')
+        self.assertEqual(self.js(CART), [])
+        # Out of stock without options: the block has no add button at all.
+        self.assertEqual(self.block(CUP).find_elements('css selector', '.zu-market-prod-add'), [])
+
+    def test_cart_follows_to_other_page(self):
+        self.open_shop()
+        self.block(POT).find_element('css selector', '.zu-market-prod-add').click()
+        self.wait_dialog(self.tr('My cart'))
+        self.block(SHIRT).click()
+        self.wait_dialog('Chemise')
+        self.set_quantity('.zu-market-quantity', 2)
+        self.click_button('.zu-market-add')
+        self.wait_dialog(self.tr('My cart'))
+
+        self.open('trelm_other.html')
+        self.assertEqual(self.js(FIELDS), ['Cart\u00a0(3)'])
+        # The colour zone linked to the cart opens it.
+        self.element('a.zu-market-link span').click()
+        shown = self.wait_dialog(self.tr('My cart'))
+        self.assertEqual(shown['names'], ['Th\u00e9i\u00e8re', 'Chemise'])
+        self.assertEqual(shown['totals'], ['19,90 \u20ac', '24,00 \u20ac'])
+        self.assertEqual(shown['subTotal'], '43,90 \u20ac')
+
+        self.set_quantity('.zu-market-cart-line:nth-of-type(2) .zu-market-cart-qty', 3)
+        shown = self.shown()
+        self.assertEqual(shown['totals'], ['59,70 \u20ac', '24,00 \u20ac'])
+        self.assertEqual(shown['subTotal'], '83,70 \u20ac')
+        self.assertEqual(self.js(FIELDS), ['Cart\u00a0(5)'])
+        self.assertAlmostEqual(self.js('return quilloraMarket.cart.weight();'), 2.5)
+
+        self.element('#zu-dialog-main .zu-market-cart-line .zu-market-cart-remove').click()
+        shown = self.shown()
+        self.assertEqual(shown['names'], ['Chemise'])
+        self.assertEqual(shown['subTotal'], '24,00 \u20ac')
+
+        self.click_button('.zu-market-clear')
+        shown = self.shown()
+        self.assertEqual(shown['empty'], self.tr('No articles in Card !'))
+        self.assertEqual(self.js(FIELDS), ['Cart\u00a0(0)'])
+        self.assertEqual(self.js('return document.cookie.indexOf("zu_market_cart=") >= 0;'),
+                         False)
+
+    def test_market_card_button_opens_cart(self):
+        self.open_shop('trelm_other.html', products=0)
+        self.element('.zu-market-cart-quantity-field').click()
+        shown = self.wait_dialog(self.tr('My cart'))
+        self.assertEqual(shown['empty'], self.tr('No articles in Card !'))
+        # Without the checkout the button does nothing.
+        self.click_button('.zu-market-checkout')
+        self.assertEqual(self.shown()['title'], self.tr('My cart'))
+        # With it, the button hands over.
+        self.js('quilloraMarket.checkout = {open: function () { document.zuCheckouts ='
+                ' (document.zuCheckouts || 0) + 1; }};')
+        try:
+            self.click_button('.zu-market-checkout')
+            self.assertEqual(self.js('return document.zuCheckouts;'), 1)
+        finally:
+            self.js('delete quilloraMarket.checkout;')
+
+    def test_full_cookie_refuses_line(self):
+        self.open_shop()
+        kept = self.js('var lines = [];'
+                       'for (var i = 0; i < 60; ++i) {'
+                       '  lines.push({comp: "c", unid: "u" + i, vals: [-1, -1, -1],'
+                       '              title: "Product " + i, opts: [], price: 1, weight: 0,'
+                       '              qty: 1});'
+                       '  if (!quilloraMarket.cart.save(lines)) { lines.pop(); break; }'
+                       '}'
+                       'return lines.length;')
+        self.assertLess(kept, 60)
+        self.block(POT).find_element('css selector', '.zu-market-prod-add').click()
+        shown = self.wait_dialog(self.tr('My cart'))
+        self.assertEqual(shown['text'],
+                         self.tr("Your cookie session is full,you can't add more market items"))
+        self.assertEqual(len(self.js(CART)), kept)
+
+
+class TestProductWindow(ShopCase):
+
+    def test_picture_opens_lightbox_and_missing_picture(self):
+        self.open_shop()
+        self.block(POT).click()
+        self.wait_dialog('Th\u00e9i\u00e8re')
+        picture = self.element('#zu-dialog-main .zu-market-detail-picture img')
+        big = picture.get_attribute('src')
+        self.assertRegex(big, r'/big_0_pot\.png\?v=')
+        self.assertTrue(self.js('return arguments[0].naturalWidth > 0;', picture))
+        picture.click()
+        self.wait_for('var img = document.getElementById("zu-fancybox-img");'
+                      'return !!img && img.src === arguments[0]'
+                      ' && zuJSQuery("#zu-fancybox-wrap").is(":visible");',
+                      browser.LOAD_TIMEOUT, big)
+        self.js('zuJSQuery.fancybox.close();')
+        self.wait_for('return !zuJSQuery("#zu-fancybox-wrap").is(":visible");')
+
+        self.block(SHIRT).click()
+        self.wait_dialog('Chemise')
+        self.assertEqual(self.js('return document.querySelector("#zu-dialog-main'
+                                 ' .zu-market-no-image").textContent;'), self.tr('No image'))
+        self.assertEqual(self.driver.find_elements('css selector', '#zu-dialog-main img'), [])
+        self.assertEqual(
+            self.driver.find_elements('css selector', '#zu-dialog-main .zu-market-more-info'), [])
+
+    def test_more_info_link_and_keyboard(self):
+        self.open_shop()
+        self.block(POT)
+        self.js('document.querySelectorAll(".zu-market-prod")[0].focus();')
+        self.driver.switch_to.active_element.send_keys('\ue007')  # Enter
+        self.wait_dialog('Th\u00e9i\u00e8re')
+        link = self.element('#zu-dialog-main .zu-market-more-info')
+        self.assertEqual(link.text, self.tr('More product info link'))
+        link.click()
+        self.wait_for('return /trelm_other\.html$/.test(location.pathname)')
+
+
+class TestBrokenDefinition(ShopCase):
+
+    def test_blocks_stay_inert(self):
+        self.open('index.html')
+        grid = self.js('return ZU_param(document.querySelector("div.zu-market").className).id;')
+        definition = os.path.join(self.site.output, grid, 'market-definition.js')
+        kept = definition + '.kept'
+        os.rename(definition, kept)
+        try:
+            self.open('index.html')
+            self.wait_for('return performance.getEntriesByType("resource").some(function (e) {'
+                          '  return e.name.indexOf("market-definition") >= 0; });')
+            self.block(POT).click()
+            self.block(POT).find_element('css selector', '.zu-market-prod-add').click()
+            self.assertIsNone(self.shown())
+            self.assertEqual(self.driver.find_elements('css selector', '.zu-market-ready'), [])
+            self.assertEqual(self.js(CART), [])
+        finally:
+            os.rename(kept, definition)
+        # The missing file's own console entry.
+        self.forget_entries('market-definition.js')
+
+
+class TestEnglish(ShopCase):
+
+    def test_english_definitions_and_literal_title(self):
+        self.open_shop('index_en.html')
+        loaded = self.js('return performance.getEntriesByType("resource")'
+                         '.map(function (e) { return e.name; })'
+                         '.filter(function (n) { return n.indexOf("market-definition") >= 0; });')
+        self.assertEqual(len(loaded), 1)
+        self.assertIn('/market-definition_en.js?v=', loaded[0])
+        self.block(POT).click()
+        shown = self.wait_dialog(POT_EN)
+        self.assertEqual(shown['price'], '19,90 \u20ac')
+        self.js('ZU_dialogs.close();')
+        self.block(POT).find_element('css selector', '.zu-market-prod-add').click()
+        shown = self.wait_dialog(self.tr('My cart'))
+        self.assertEqual(shown['names'], [POT_EN])
+        self.assertEqual(self.js(CART)[0]['title'], POT_EN)
+
+
+class TestNoCookies(ShopCase):
+
+    def test_refused_cookies(self):
+        self.open_shop()
+        self.driver.execute_cdp_cmd('Emulation.setDocumentCookieDisabled', {'disabled': True})
+        try:
+            self.block(POT).find_element('css selector', '.zu-market-prod-add').click()
+            shown = self.wait_dialog(self.tr('My cart'))
+            self.assertEqual(shown['text'], self.tr("You can't use shopping card Your browser doesnt accept cookies !"))
+        finally:
+            self.driver.execute_cdp_cmd('Emulation.setDocumentCookieDisabled',
+                                        {'disabled': False})
+        self.assertEqual(self.js(CART), [])
+
+
+if __name__ == '__main__':
+    unittest.main()
