@@ -7,3 +7,4 @@
     "use strict";
     window.quilloraMarket = window.quilloraMarket || {};
 }());
+/* ---- checkout ---- */
