@@ -98,6 +98,56 @@ class TestTotals(CheckoutCase):
                                                   'promotion': promotion, 'total': total})
                 self.assertFalse(self.marked('#zu-checkout-promo'))
 
+    def test_weight_steps_tax_included_and_no_tax(self):
+        # The shop's settings changed before the form opens.
+        rows = [
+            # changes, cart lines: shipping, tax, promotion, total
+            ({'tva_type': 1}, [cart_line(50)], (7, 8.33, 0, 57)),
+            ({'tva_type': 1, 'list_tva_by_country_code': []}, [cart_line(50)], (7, 0, 0, 57)),
+            ({'tva_type': 0}, [cart_line(50)], (7, 0, 0, 57)),
+            ({'shipping_type': 2, 'shipping_intervals': [{'v': 0, 'p': 4}, {'v': 5, 'p': 9}],
+              'list_extra_shipping_by_country_code': [{'c': ['FR'], 'p': [{'v': 0, 'p': 1},
+                                                                          {'v': 10, 'p': 3}]}]},
+             [dict(cart_line(50), weight=3, qty=2)], (10, 20, 0, 130)),
+            ({'shipping_intervals': [], 'list_extra_shipping_by_country_code': []},
+             [cart_line(50)], (0, 10, 0, 60)),
+        ]
+        for changes, lines, expected in rows:
+            with self.subTest(changes=changes):
+                self.open('index.html')
+                self.js(CART_STANDIN)
+                self.js('var changed = JSON.parse(JSON.stringify(CONST_ZU_GLOBAL_SETTINGS));'
+                        ' for (var k in arguments[0]) changed[k] = arguments[0][k];'
+                        ' quilloraMarket.settings = function () { return changed; };'
+                        ' quilloraMarket.cart.save(arguments[1]);'
+                        ' quilloraMarket.checkout.open();', changes, lines)
+                shipping, tax, promotion, total = expected
+                self.assertEqual(self.amounts(), {'shipping': shipping, 'tax': tax,
+                                                  'promotion': promotion, 'total': total})
+                tax_row = self.element('.zu-checkout-totals .zu-checkout-tax')
+                self.assertEqual(tax_row.is_displayed(), changes.get('tva_type', 2) != 0)
+
+    def test_without_codes_or_terms_the_form_asks_for_neither(self):
+        self.open('index.html')
+        self.js(CART_STANDIN)
+        self.js('var changed = JSON.parse(JSON.stringify(CONST_ZU_GLOBAL_SETTINGS));'
+                ' changed.list_promo_codes = false; changed.order_can_be_pick_up_in_store = false;'
+                ' changed.link_sale_condition = {type: 0, open: -1, js: "", url: ""};'
+                ' quilloraMarket.settings = function () { return changed; };'
+                ' quilloraMarket.cart.save(arguments[0]); quilloraMarket.checkout.open();',
+                [cart_line(50)])
+        present = self.js('return ["zu-checkout-promo", "zu-checkout-pickup", "zu-checkout-accept"]'
+                          '.map(function (id) { return !!document.getElementById(id); })')
+        self.assertEqual(present, [False, False, False])
+        self.assertFalse(self.element('.zu-checkout-totals .zu-checkout-promotion').is_displayed())
+
+    def test_read_terms_opens_the_terms_of_sale(self):
+        self.start([cart_line(50)])
+        self.js('window.open = function (url, target) { window.zuOpened = [url, target]; };')
+        self.element('.zu-checkout-read-terms').click()
+        self.assertEqual(self.js('return window.zuOpened'), ['https://terms.example.org/', '_blank'])
+        self.assertTrue(self.js('return !!document.querySelector(".zu-checkout")'))
+
     def test_unknown_code_is_refused_and_changes_nothing(self):
         self.start([cart_line(50)])
         before = self.amounts()
