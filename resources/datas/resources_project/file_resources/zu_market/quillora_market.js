@@ -13,7 +13,8 @@
    payments, and the order sent to the print-form page in a new window.
    Reads the cart and the site's shop settings through
    window.quilloraMarket.cart and window.quilloraMarket.settings(); needs
-   quillora_core.js (Translator, ZU_md5) and quillora_dialog.js (ZU_dialogs). */
+   quillora_core.js (Translator, ZU_md5, ZU_element) and quillora_dialog.js
+   (ZU_dialogs). */
 (function () {
     "use strict";
     var market = window.quilloraMarket = window.quilloraMarket || {};
@@ -231,14 +232,7 @@
         return /^[^\s@]+@[^\s@.]+(\.[^\s@.]+)+$/.test(text);
     }
 
-    function element(tag, className, text) {
-        var node = document.createElement(tag);
-        if (className)
-            node.className = className;
-        if (text !== undefined)
-            node.textContent = text;
-        return node;
-    }
+    var element = ZU_element;
 
     function markField(field, wrong) {
         var classes = (field.getAttribute('class') || '')
@@ -313,13 +307,7 @@
 
             if (this.shop.order_can_be_pick_up_in_store === true) {
                 var pickUpRow = element('div', 'zu-checkout-row zu-checkout-pickup');
-                this.pickUp = element('input');
-                this.pickUp.type = 'checkbox';
-                this.pickUp.id = 'zu-checkout-pickup';
-                var pickUpLabel = element('label', '', tr('Pick up up in store'));
-                pickUpLabel.htmlFor = this.pickUp.id;
-                pickUpRow.appendChild(this.pickUp);
-                pickUpRow.appendChild(pickUpLabel);
+                this.pickUp = this.checkBox(pickUpRow, 'zu-checkout-pickup', tr('Pick up up in store'));
                 root.appendChild(pickUpRow);
                 this.pickUp.addEventListener('change', function () { form.refresh(); }, false);
             }
@@ -359,13 +347,8 @@
                 }, false);
                 terms.appendChild(read);
                 var acceptRow = element('div');
-                this.accept = element('input');
-                this.accept.type = 'checkbox';
-                this.accept.id = 'zu-checkout-accept';
-                var acceptLabel = element('label', '', tr('label_market_accept_terms'));
-                acceptLabel.htmlFor = this.accept.id;
-                acceptRow.appendChild(this.accept);
-                acceptRow.appendChild(acceptLabel);
+                this.accept = this.checkBox(acceptRow, 'zu-checkout-accept',
+                                            tr('label_market_accept_terms'));
                 terms.appendChild(acceptRow);
                 root.appendChild(terms);
                 this.accept.addEventListener('change', function () {
@@ -379,6 +362,17 @@
             this.notice.setAttribute('role', 'alert');
             root.appendChild(this.notice);
             this.refresh();
+        },
+
+        checkBox: function (parent, id, text) {
+            var box = element('input');
+            box.type = 'checkbox';
+            box.id = id;
+            var label = element('label', '', text);
+            label.htmlFor = id;
+            parent.appendChild(box);
+            parent.appendChild(label);
+            return box;
         },
 
         radio: function (parent, name, value, text, checked) {
