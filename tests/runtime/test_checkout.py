@@ -184,6 +184,7 @@ class TestTotals(CheckoutCase):
                                  '"label[for=zu-checkout-ship_firstname]").textContent'),
                          'First name')
         self.assertEqual(self.element('#zu-dialog-title-inner').text, 'Checkout')
+        self.assertEqual(self.js('return document.activeElement.id'), 'zu-checkout-ship_firstname')
 
     def test_an_empty_cart_opens_no_form(self):
         self.open('index.html')

@@ -357,6 +357,8 @@
                 }, false);
             }
 
+            root.appendChild(element('div', 'zu-checkout-hint',
+                                     tr('PRINT_FORM_LABEL_CHECKOUT_WARNING')));
             this.notice = element('div', 'zu-checkout-notice');
             this.notice.id = 'zu-checkout-notice';
             this.notice.setAttribute('role', 'alert');
@@ -727,6 +729,10 @@
                 width: 560,
                 buttons: [{ label: tr('Order'), action: function () { return form.send(); } }]
             });
+            // The buyer starts with the first field, not with the button.
+            var first = form.root.querySelector('input, select, textarea');
+            if (first)
+                first.focus();
             return form;
         }
     };
