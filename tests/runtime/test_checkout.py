@@ -186,6 +186,23 @@ class TestTotals(CheckoutCase):
         self.assertEqual(self.element('#zu-dialog-title-inner').text, 'Checkout')
         self.assertEqual(self.js('return document.activeElement.id'), 'zu-checkout-ship_firstname')
 
+    def test_custom_payment_labels(self):
+        rows = [('credit_card', 'Credit card'), ('BVR', 'Payment slip (BVR)'),
+                ('Gift card', 'Gift card'), ('', 'Other payment')]
+        for label, shown in rows:
+            with self.subTest(label=label):
+                self.open('index_en.html')
+                self.js(CART_STANDIN)
+                self.js('var changed = JSON.parse(JSON.stringify(CONST_ZU_GLOBAL_SETTINGS));'
+                        ' changed.list_type_payment = ["custom_script_1"];'
+                        ' changed.custom_script_labels = ["", arguments[0], ""];'
+                        ' quilloraMarket.settings = function () { return changed; };'
+                        ' quilloraMarket.cart.save(arguments[1]); quilloraMarket.checkout.open();',
+                        label, [cart_line(50)])
+                self.assertEqual(self.js('return document.querySelector("label[for='
+                                         'zu-checkout-payment-custom_script_1]").textContent'),
+                                 shown)
+
     def test_an_empty_cart_opens_no_form(self):
         self.open('index.html')
         self.js(CART_STANDIN)
