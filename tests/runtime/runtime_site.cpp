@@ -45,6 +45,7 @@
 #include "generation/projectgeneration.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "market/options/marketoptions.h"
+#include "market/options/marketpaymenttype.h"
 #include "model/resources/webspacedescriptor.h"
 #include "model/site/siteglobalsettings.h"
 #include "http_server/minihttpserver.h"
@@ -668,6 +669,24 @@ void addSearchBox(WebPageData *page)
     look.state_normal.font_color = TrelmColor(QColor(0xa1, 0xa1, 0xa1));
 }
 
+// A market place selling one tea pot at 12.
+void addTeaPotShop(WebPageData *page)
+{
+    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(page, QRect(20, 80, 400, 300));
+    market->setPageFileName(page);
+    MarketItem pot;
+    pot.price = 12;
+    pot.renewId();
+    market->market_items.append(pot);
+    MarketProductTexts english;
+    english.title = QStringLiteral("Tea pot");
+    market->languageData(QStringLiteral("en"))->items.append(english);
+    MarketProductTexts french;
+    french.title = QStringLiteral("Th\u00e9i\u00e8re");
+    market->languageData(QStringLiteral("fr"))->items.append(french);
+    market->crit_id_modif = QStringLiteral("c1");
+}
+
 void buildSearch(SiteFolder &site)
 {
     site.project.generalSettings()->search_indexation_settings.enable_image_indexation = true;
@@ -687,19 +706,7 @@ void buildSearch(SiteFolder &site)
     for (WebPageData *page : {home, tea, coffee, shop, photos, mugs})
         addSearchBox(page);
 
-    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(shop, QRect(20, 80, 400, 300));
-    market->setPageFileName(shop);
-    MarketItem pot;
-    pot.price = 12;
-    pot.renewId();
-    market->market_items.append(pot);
-    MarketProductTexts english;
-    english.title = QStringLiteral("Tea pot");
-    market->languageData(QStringLiteral("en"))->items.append(english);
-    MarketProductTexts french;
-    french.title = QStringLiteral("Th\u00e9i\u00e8re");
-    market->languageData(QStringLiteral("fr"))->items.append(french);
-    market->crit_id_modif = QStringLiteral("c1");
+    addTeaPotShop(shop);
 
     addPicture(site, QStringLiteral("garden.png"), QSize(300, 200), Qt::darkGreen);
     addAlbum(photos, QRect(20, 80, 260, 250), {QStringLiteral("garden.png")}, PhotoAlbumDesign::Classic,
@@ -707,6 +714,46 @@ void buildSearch(SiteFolder &site)
 
     for (WebPageData *page : {home, tea, coffee, shop, photos, mugs})
         page->buildSearchIndex();
+}
+
+// A shop in euros for France, Germany and the United States: shipping 5
+// below 100 and free from 100, 2 more for France, 20 % tax on top in
+// France, the codes SUMMER (10 %) and FIX (5), four payments.
+void buildCheckout(SiteFolder &site)
+{
+    addTeaPotShop(site.addPage(QStringLiteral("index.wpml")));
+
+    MarketOptions *shop = MarketOptions::options(&site.project);
+    shop->setCurrencyCode(QStringLiteral("EUR"));
+    shop->setPreferredCountries({QStringLiteral("FR"), QStringLiteral("DE"), QStringLiteral("US")});
+    shop->setPriorityCountries({});
+    shop->default_selected_country = QStringLiteral("FR");
+    shop->shipping_mode = 1;
+    shop->use_progressive_shipping = true;
+    shop->shipping_price = QStringList{QStringLiteral("0=5"), QStringLiteral("100=0")};
+    shop->use_extra_shipping = true;
+    shop->shipping_extra_countries = QStringList{QStringLiteral("FR=0=2")};
+    shop->global_tva_type = 2;
+    shop->tva = QStringList{QStringLiteral("FR=20")};
+    shop->use_native_paypal_cart = false;
+    shop->use_promo_codes = true;
+    shop->list_promotional_codes = QStringList{QStringLiteral("SUMMER=10%"), QStringLiteral("FIX=5")};
+    shop->list_type_payment = QStringList{QStringLiteral("check"), QStringLiteral("wire"),
+                                          QStringLiteral("paypal"), QStringLiteral("custom_script_0")};
+    shop->custom_scripts[0].type_label = QStringLiteral("custom_name");
+    shop->custom_scripts[0].custom_label = QStringLiteral("Bitcoin");
+    shop->order_can_be_pick_up_in_store = true;
+    shop->link_sale_condition.setWebUrl(QStringLiteral("https://terms.example.org/"));
+    shop->list_form_fields = QStringList{QStringLiteral("firstname"), QStringLiteral("lastname"),
+                                         QStringLiteral("address"), QStringLiteral("phone"),
+                                         QStringLiteral("email")};
+    shop->list_mandatory_form_fields = QStringList{QStringLiteral("firstname"),
+                                                   QStringLiteral("lastname"),
+                                                   QStringLiteral("address"),
+                                                   QStringLiteral("email")};
+    shop->prefix_order_number = QStringLiteral("QO-");
+    shop->send_copy_email_to_buyer = true;
+    MarketOptions::save();
 }
 
 // Site search over pages only: no products, no album pictures.
@@ -964,6 +1011,7 @@ const Fixture Fixtures[] = {
     {"blog_nosql", buildBlogButtons, blogWebSpaceWithoutSql},
     {"media", buildMedia},
     {"shop", buildShop},
+    {"checkout", buildCheckout},
 };
 
 int build(const QString &name, const QString &folder, bool publish)

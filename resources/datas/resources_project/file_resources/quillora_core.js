@@ -166,6 +166,17 @@ var ZU_md5 = (function () {
     };
 })();
 
+/* A new element of the page with its class and its text (as text, never
+   as markup); both may be left out. */
+function ZU_element(tag, className, text) {
+    var node = document.createElement(tag);
+    if (className)
+        node.className = className;
+    if (text !== undefined && text !== null)
+        node.textContent = String(text);
+    return node;
+}
+
 /* Reads a JSON document of the site. onSuccess gets the parsed value;
    onError gets a message when the request fails or the answer is not
    JSON (nothing is reported on the page itself). */

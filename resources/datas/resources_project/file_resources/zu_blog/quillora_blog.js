@@ -44,12 +44,7 @@ var ZU_blog = {
     },
 
     element: function (tag, className, text) {
-        var node = document.createElement(tag);
-        if (className)
-            node.className = className;
-        if (text !== undefined)
-            node.textContent = text;
-        return node;
+        return ZU_element(tag, className, text);
     },
 
     /* One comment: its author (a link to the author's address when that
