@@ -48,6 +48,8 @@ private slots:
     void mailHeadersStayClosed_data();
     void mailHeadersStayClosed();
     void paypalFormReachesThePaymentAddress();
+    void shopWithoutCopiesMailsTheSellerOnly();
+    void unsentMailIsToldAndTriedAgain();
 
 private:
     // The order a confirmed checkout posts: one line, paid by payment,
@@ -57,6 +59,11 @@ private:
                                       const QString &value);
     // A number of the shop's form that no other test posts.
     QString newNumber();
+    // The published page in a folder of its own beside the shop's, with
+    // the shop's files, one line of the page and one text of the settings
+    // script changed; the page's path for the server.
+    QString variant(const QString &name, const QByteArray &pageLine, const QByteArray &newPageLine,
+                    const QByteArray &setting, const QByteArray &newSetting);
 
     QString m_previousFolder;
     std::unique_ptr<SiteFolder> m_shop;
@@ -95,7 +102,7 @@ void TestMarketPrintForm::initTestCase()
     options->list_type_payment = QStringList{"check", "wire", "paypal", "custom_script_0",
                                              "pagseguro"};
     options->prefix_order_number = QStringLiteral("zu-");
-    options->seller_address = QStringLiteral("Hat Shop Ltd\n1 \"Main\" Street");
+    options->seller_address = QStringLiteral("Hat Shop Ltd\n1 \"Main\" Street, Z\u00fcrich");
     options->bank_account_informations = QStringLiteral("IBAN FR76 1234 5678");
     options->email_market_notification = QStringLiteral("seller@example.com");
     options->email_paypal_account = QStringLiteral("pay@example.com");
@@ -358,7 +365,7 @@ void TestMarketPrintForm::paymentStep_data()
     QTest::addColumn<QStringList>("shown");
     QTest::addColumn<QStringList>("hidden");
 
-    const QString seller = QStringLiteral("Hat Shop Ltd<br>\n1 &quot;Main&quot; Street");
+    const QString seller = QStringLiteral("Hat Shop Ltd<br>\n1 &quot;Main&quot; Street, Z\u00fcrich");
     const QString bank = QStringLiteral("IBAN FR76 1234 5678");
     const QString paypal = QStringLiteral("https://www.paypal.com/cgi-bin/webscr");
     QTest::newRow("check") << "check"
@@ -625,6 +632,71 @@ void TestMarketPrintForm::paypalFormReachesThePaymentAddress()
         QVERIFY2(dom.contains(QLatin1String(text)), qPrintable(report));
     // No script error on the printed page.
     QVERIFY2(!browser.log.contains(QLatin1String("Uncaught")), qPrintable(browser.log));
+}
+
+QString TestMarketPrintForm::variant(const QString &name, const QByteArray &pageLine,
+                                     const QByteArray &newPageLine, const QByteArray &setting,
+                                     const QByteArray &newSetting)
+{
+    const QString from = m_shop->preview();
+    const QString to = from + name + QLatin1Char('/');
+    for (const char *file : {"zu_market_print_form.php", "zu_site_global_settings.js",
+                             "zu_common_messages_en.js", "zuCommonFunction.php",
+                             "zuStaticFunction.php", "zuErrorFunction.php"}) {
+        QByteArray text = TestFiles::readText(from + QLatin1String(file));
+        if (qstrcmp(file, "zu_market_print_form.php") == 0 && !pageLine.isEmpty()) {
+            if (!text.contains(pageLine))
+                return QString();
+            text.replace(pageLine, newPageLine);
+        }
+        if (qstrcmp(file, "zu_site_global_settings.js") == 0 && !setting.isEmpty()) {
+            if (!text.contains(setting))
+                return QString();
+            text.replace(setting, newSetting);
+        }
+        if (!TestFiles::writeText(to + QLatin1String(file), text))
+            return QString();
+    }
+    return name + QStringLiteral("/zu_market_print_form.php");
+}
+
+void TestMarketPrintForm::shopWithoutCopiesMailsTheSellerOnly()
+{
+    const QString page = variant(QStringLiteral("nocopy"), QByteArray(), QByteArray(),
+                                 "\"send_copy_email_to_buyer\":true",
+                                 "\"send_copy_email_to_buyer\":false");
+    QVERIFY(!page.isEmpty());
+    m_server.clearMails();
+    m_server.post(page, with(order(newNumber(), "check"), "send_copy", "1"));
+    const QStringList mails = m_server.mails();
+    QCOMPARE(mails.size(), 1);
+    QVERIFY(PhpMailServer::headers(mails.at(0)).contains(QLatin1String("To: seller@example.com")));
+}
+
+void TestMarketPrintForm::unsentMailIsToldAndTriedAgain()
+{
+    // No notification address and no default one: the mail cannot go.
+    const QString page = variant(QStringLiteral("nomail"), "$market_email = 'seller@example.com';",
+                                 "$market_email = '';", QByteArray(), QByteArray());
+    QVERIFY(!page.isEmpty());
+    m_server.clearMails();
+    const PhpMailServer::Fields posted = order(newNumber(), "check");
+    QString shown = m_server.post(page, posted);
+    QVERIFY2(shown.contains(QLatin1String("could not be told of this order")), qPrintable(shown));
+    QVERIFY2(shown.contains(QLatin1String("Lovelace")), qPrintable(shown));
+    // The order was not taken as mailed: posted again, it is tried again.
+    shown = m_server.post(page, posted);
+    QVERIFY2(shown.contains(QLatin1String("could not be told of this order")), qPrintable(shown));
+    QCOMPARE(m_server.mails().size(), 0);
+
+    // The same order once the mail goes through is mailed, once.
+    const QString fixed = variant(QStringLiteral("nomail"), QByteArray(), QByteArray(),
+                                  QByteArray(), QByteArray());
+    QCOMPARE(fixed, page);
+    shown = m_server.post(page, posted);
+    QVERIFY2(!shown.contains(QLatin1String("could not be told")), qPrintable(shown));
+    m_server.post(page, posted);
+    QCOMPARE(m_server.mails().size(), 1);
 }
 
 QTEST_MAIN(TestMarketPrintForm)
