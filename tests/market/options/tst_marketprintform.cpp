@@ -324,6 +324,7 @@ PhpMailServer::Fields TestMarketPrintForm::order(const QString &number, const QS
             {"ship_lastname", "Lovelace"},
             {"ship_address", "12 Analytical Road"},
             {"ship_city", "London"},
+            {"ship_country", "GB"},
             {"ship_email", "ada@example.org"},
             {"bill_firstname", "Charles"},
             {"bill_city", "Cambridge"},
@@ -407,7 +408,7 @@ void TestMarketPrintForm::paymentStep()
                      "<td class=\"zu-print-quantity\">2</td><td class=\"zu-print-price\">25.00</td>"
                      "<td class=\"zu-print-price\">50.00</td>",
                      ">Scarf</td>", "67.00 EUR", ">55.00<", ">7.00<", ">10.00<", "Lovelace",
-                     "12 Analytical Road", "Cambridge"}
+                     "12 Analytical Road", "Cambridge", "United Kingdom"}
          + shown)
         QVERIFY2(page.contains(text), qPrintable(text + "\n" + page));
     for (const QString &text : hidden)
@@ -437,7 +438,7 @@ void TestMarketPrintForm::mailsTheSellerOnceAndTheBuyerACopy()
          QStringList{"Order form " + number, "- Hat (Size M): 2 x 25.00 = 50.00",
                      "- Scarf: 1 x 5.00 = 5.00", "Sub total: 55.00", "Shipping amount: 7.00",
                      "Promotion: 5.00", "Total: 67.00 EUR", ": summer", "Ada", "Lovelace",
-                     "12 Analytical Road", "Charles", "Payment method Paid by check (check)"})
+                     "12 Analytical Road", "United Kingdom", "Charles", "Payment method Paid by check (check)"})
         QVERIFY2(body.contains(text), qPrintable(text + "\n" + body));
     QVERIFY2(!body.contains(QLatin1String("&lt;")) && !body.contains(QLatin1String("<td")),
              qPrintable(body));
@@ -630,8 +631,8 @@ void TestMarketPrintForm::paypalFormReachesThePaymentAddress()
     for (const char *text : {"business=pay@example.com", "amount=67.00", "currency_code=EUR",
                              "invoice=zu-", "cmd=_xclick"})
         QVERIFY2(dom.contains(QLatin1String(text)), qPrintable(report));
-    // No script error on the printed page.
-    QVERIFY2(!browser.log.contains(QLatin1String("Uncaught")), qPrintable(browser.log));
+    // Nothing on the console: no script error, no resource that failed.
+    QVERIFY2(!browser.log.contains(QLatin1String(":CONSOLE")), qPrintable(browser.log));
 }
 
 QString TestMarketPrintForm::variant(const QString &name, const QByteArray &pageLine,

@@ -121,26 +121,54 @@ function zu_order_setting_list($settings, $key)
     return $list;
 }
 
-// The translated messages of the visitor's language, published beside the
-// page, by key.
-function zu_order_messages($lang)
+// The messages script of the visitor's language, published beside the
+// page; "" when there is none.
+function zu_order_messages_script($lang)
 {
-    $messages = array();
     if (!preg_match('/^[a-z]{2,3}(_[A-Za-z]{2})?$/D', $lang))
-        return $messages;
+        return '';
     $path = __DIR__ . '/zu_common_messages_' . $lang . '.js';
     if (!is_file($path))
-        return $messages;
+        return '';
     $text = file_get_contents($path);
-    if ($text === false)
-        return $messages;
-    preg_match_all('/^\["([^"\\\\]*)","((?:[^"\\\\]|\\\\.)*)"\],$/m', $text, $rows, PREG_SET_ORDER);
+    return $text === false ? '' : $text;
+}
+
+// Its translated messages, by key.
+function zu_order_messages($script)
+{
+    $messages = array();
+    preg_match_all('/^\["([^"\\\\]*)","((?:[^"\\\\]|\\\\.)*)"\],$/m', $script, $rows, PREG_SET_ORDER);
     foreach ($rows as $row) {
         $value = json_decode('"' . $row[2] . '"');
         if (is_string($value))
             $messages[$row[1]] = $value;
     }
     return $messages;
+}
+
+// Its list of texts under name, each written between apostrophes.
+function zu_order_messages_list($script, $name)
+{
+    $list = array();
+    if (!preg_match('/"' . preg_quote($name, '/') . '":\[([^\]]*)\]/', $script, $match))
+        return $list;
+    preg_match_all("/'((?:[^'\\\\]|\\\\.)*)'/", $match[1], $items);
+    foreach ($items[1] as $item) {
+        $value = json_decode('"' . $item . '"');
+        $list[] = is_string($value) ? $value : '';
+    }
+    return $list;
+}
+
+// The country names of the visitor's language, by country code.
+function zu_order_countries($script)
+{
+    $codes = zu_order_messages_list($script, 'codes');
+    $names = zu_order_messages_list($script, 'labels');
+    if (count($codes) != count($names))
+        return array();
+    return array_combine($codes, $names);
 }
 
 function zu_order_label($key)
@@ -172,7 +200,9 @@ $zu_order_currency = zu_order_setting_text($zu_settings_text, 'currency_code');
 $zu_order_payments = zu_order_setting_list($zu_settings_text, 'list_type_payment');
 $zu_order_tax_type = zu_order_setting_int($zu_settings_text, 'tva_type');
 $zu_order_copy_allowed = zu_order_setting_bool($zu_settings_text, 'send_copy_email_to_buyer');
-$zu_order_messages = zu_order_messages(zu_order_field('lang'));
+$zu_order_messages_script = zu_order_messages_script(zu_order_field('lang'));
+$zu_order_messages = zu_order_messages($zu_order_messages_script);
+$zu_order_countries = zu_order_countries($zu_order_messages_script);
 
 // The order number: the shop's prefix followed by digits.
 $zu_order_id = zu_order_field('ID_ORDER');
@@ -228,12 +258,14 @@ $zu_order_field_keys = array('firstname', 'lastname', 'company', 'fiscal_code', 
     'delivery', 'comment');
 function zu_order_buyer($side)
 {
-    global $zu_order_field_keys;
+    global $zu_order_field_keys, $zu_order_countries;
     $fields = array();
     foreach ($zu_order_field_keys as $key) {
         $value = zu_order_field($side . '_' . $key);
         if ($value === '')
             continue;
+        if ($key === 'country' && isset($zu_order_countries[$value]))
+            $value = $zu_order_countries[$value];
         $label = zu_order_label($key === 'address' ? 'Address' : 'form-label-' . $key);
         $fields[] = array($label, $value);
     }
