@@ -544,14 +544,20 @@ void TestMarketPrintForm::mailHeadersStayClosed_data()
     QTest::addColumn<QString>("email");
     QTest::addColumn<QString>("mailTitle");
     QTest::addColumn<bool>("copied");
+    QTest::addColumn<QString>("subject");
 
-    QTest::newRow("one valid address") << "ada@example.org" << "New order" << true;
-    QTest::newRow("two addresses") << "a@b.org, c@d.org" << "New order" << false;
+    const QString plain = QStringLiteral("New order ");
+    QTest::newRow("one valid address") << "ada@example.org" << "New order" << true << plain;
+    QTest::newRow("two addresses") << "a@b.org, c@d.org" << "New order" << false << plain;
     QTest::newRow("header in the address") << "ada@example.org\r\nBcc: evil@example.com"
-                                           << "New order" << false;
-    QTest::newRow("header in the title") << "ada@example.org"
-                                         << "New order\r\nBcc: evil@example.com" << true;
-    QTest::newRow("no address") << "" << "New order" << false;
+                                           << "New order" << false << plain;
+    QTest::newRow("header in the title")
+        << "ada@example.org" << "New order\r\nBcc: evil@example.com" << true
+        << "New order Bcc: evil@example.com ";
+    QTest::newRow("no address") << "" << "New order" << false << plain;
+    // Encoded, as a header holds ASCII only.
+    QTest::newRow("accented title") << "ada@example.org" << QString::fromUtf8("Commande re\xc3\xa7ue")
+                                    << true << "=?UTF-8?B?";
 }
 
 void TestMarketPrintForm::mailHeadersStayClosed()
@@ -559,8 +565,10 @@ void TestMarketPrintForm::mailHeadersStayClosed()
     QFETCH(QString, email);
     QFETCH(QString, mailTitle);
     QFETCH(bool, copied);
+    QFETCH(QString, subject);
     m_server.clearMails();
-    PhpMailServer::Fields posted = order(newNumber(), "check");
+    const QString number = newNumber();
+    PhpMailServer::Fields posted = order(number, "check");
     posted = with(posted, "ship_email", email);
     posted = with(posted, "mail_title", mailTitle);
     posted = with(posted, "send_copy", "1");
@@ -577,6 +585,15 @@ void TestMarketPrintForm::mailHeadersStayClosed()
     const QString sellerHeaders = PhpMailServer::headers(mails.at(0));
     QVERIFY2(sellerHeaders.contains(QLatin1String("To: seller@example.com")), qPrintable(sellerHeaders));
     QCOMPARE(sellerHeaders.contains(QLatin1String("Reply-To:ada@example.org")), copied);
+    QVERIFY2(sellerHeaders.contains("\nSubject: " + subject), qPrintable(sellerHeaders));
+    if (subject.startsWith(QLatin1String("=?"))) {
+        const QString encoded = sellerHeaders.section(QLatin1String("Subject: =?UTF-8?B?"), 1)
+                                    .section(QLatin1String("?="), 0, 0);
+        QCOMPARE(QString::fromUtf8(QByteArray::fromBase64(encoded.toLatin1())),
+                 QString::fromUtf8("Commande re\xc3\xa7ue ") + number);
+    } else {
+        QVERIFY2(sellerHeaders.contains(subject + number), qPrintable(sellerHeaders));
+    }
 }
 
 void TestMarketPrintForm::paypalFormReachesThePaymentAddress()
