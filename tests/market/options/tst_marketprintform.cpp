@@ -474,6 +474,7 @@ void TestMarketPrintForm::refusedOrders_data()
     QTest::newRow("payment the shop does not take") << "payment" << "bitcoin";
     QTest::newRow("custom script not switched on") << "payment" << "custom_script_1";
     QTest::newRow("no lines") << "line_title[]" << "";
+    QTest::newRow("lines without titles") << "line_title[]" << " ";
 }
 
 void TestMarketPrintForm::refusedOrders()
@@ -482,7 +483,7 @@ void TestMarketPrintForm::refusedOrders()
     QFETCH(QString, value);
     m_server.clearMails();
     PhpMailServer::Fields posted = order(newNumber(), "check");
-    if (name == QLatin1String("line_title[]")) {
+    if (name == QLatin1String("line_title[]") && value.isEmpty()) {
         posted.erase(std::remove_if(posted.begin(), posted.end(),
                                     [](const QPair<QString, QString> &field) {
                                         return field.first.startsWith(QLatin1String("line_"));

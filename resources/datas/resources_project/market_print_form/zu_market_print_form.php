@@ -225,6 +225,9 @@ $zu_order_units = zu_order_list('line_unit');
 $zu_order_totals = zu_order_list('line_total');
 $zu_order_lines = array();
 for ($i = 0; $i < count($zu_order_titles) && $i < ZU_ORDER_MAX_LINES; ++$i) {
+    // A line without a title names nothing that was ordered.
+    if (zu_order_clean($zu_order_titles[$i]) === '')
+        continue;
     $zu_order_lines[] = array(
         'title' => zu_order_clean($zu_order_titles[$i]),
         'options' => isset($zu_order_options[$i]) ? zu_order_clean($zu_order_options[$i]) : '',
@@ -421,8 +424,12 @@ $zu_order_mail_failed = false;
 $zu_order_marker = rtrim(sys_get_temp_dir(), '/\\') . '/zu_market_order_'
     . md5(__DIR__ . '|' . $zu_order_id);
 $zu_order_marker_handle = @fopen($zu_order_marker, 'x');
-if ($zu_order_marker_handle !== false) {
-    fclose($zu_order_marker_handle);
+// A host that keeps the temporary folder from this page cannot tell a
+// second post: the order is then mailed each time rather than never.
+$zu_order_mailed_before = $zu_order_marker_handle === false && @is_file($zu_order_marker);
+if (!$zu_order_mailed_before) {
+    if ($zu_order_marker_handle !== false)
+        fclose($zu_order_marker_handle);
     $zu_order_subject = zu_order_mail_subject();
     $zu_order_text = zu_order_mail_text();
     $zu_order_seller_reply = zu_order_valid_address($market_email) ? $market_email : '';
