@@ -69,7 +69,7 @@ QString PhpMailServer::post(const QString &path, const Fields &fields) const
         query.addQueryItem(QString::fromUtf8(QUrl::toPercentEncoding(field.first)),
                            QString::fromUtf8(QUrl::toPercentEncoding(field.second)));
     QNetworkAccessManager manager;
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path)));
+    QNetworkRequest request(QUrl(url(path)));
     request.setHeader(QNetworkRequest::ContentTypeHeader,
                       QStringLiteral("application/x-www-form-urlencoded"));
     QNetworkReply *reply = manager.post(request, query.toString(QUrl::FullyEncoded).toUtf8());
@@ -80,6 +80,11 @@ QString PhpMailServer::post(const QString &path, const Fields &fields) const
     const QString body = QString::fromUtf8(reply->readAll());
     reply->deleteLater();
     return body;
+}
+
+QString PhpMailServer::url(const QString &path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path);
 }
 
 QString PhpMailServer::mailFolder() const

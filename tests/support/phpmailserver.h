@@ -27,6 +27,8 @@ public:
     // POSTs the fields, form-encoded, to the script at path below the
     // folder and returns the answer's body.
     QString post(const QString &path, const Fields &fields) const;
+    // The address of the file at path below the folder.
+    QString url(const QString &path) const;
     // The mails sent since the last clearMails(), in order, each as
     // sendmail received it (headers, an empty line, the body).
     QStringList mails() const;

@@ -1,21 +1,28 @@
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
-#include "http_server/minihttpserver.h"
+#include "components/marketplace/marketitem.h"
+#include "components/marketplace/trelmdatamarketplace.h"
+#include "components/marketplace/trelmlanguagedatamarketplace.h"
+#include "components/marketitems/marketproducttexts.h"
+#include "generation/librariesresource.h"
 #include "market/options/marketoptions.h"
 #include "market/options/marketprintform.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
+#include "support/phpmailserver.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
 
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 // The shop's order print form: the placeholders of both templates, the
-// accounts inside the page's PHP, the sites it is built for, and the
-// installed page run by php-cli and shown by a browser.
+// accounts inside the page's PHP, the sites it is built for, and the page
+// of a published shop run by php-cli's web server, posted as the checkout
+// posts, mailing through a stand-in sendmail, and shown by a browser.
 class TestMarketPrintForm : public QObject
 {
     Q_OBJECT
@@ -30,19 +37,38 @@ private slots:
     void builtOnlyForAShop();
     void templatesAreReadAsLatin1UpToAZeroByte();
     void missingTemplateKeepsTheEarlierFile();
-    void installedPageRunsSafely_data();
-    void installedPageRunsSafely();
-    void installedPageShowsInABrowser();
+    void publishedPagePassesLint();
+    void paymentStep_data();
+    void paymentStep();
+    void mailsTheSellerOnceAndTheBuyerACopy();
+    void refusedOrders_data();
+    void refusedOrders();
+    void settingsAreNotTakenFromThePost();
+    void postedTextIsPrintedAsText();
+    void mailHeadersStayClosed_data();
+    void mailHeadersStayClosed();
+    void paypalFormReachesThePaymentAddress();
+    void shopWithoutCopiesMailsTheSellerOnly();
+    void unsentMailIsToldAndTriedAgain();
 
 private:
-    QString runPhp(const QStringList &arguments, const QByteArray &input = QByteArray());
-    // The installed templates filled with options, written to a file of m_dir.
-    QString installedPage(const MarketOptions &options);
-    // Runs the page with $_POST set from post; its output.
-    QString runPage(const QString &page, const QMap<QString, QString> &post);
+    // The order a confirmed checkout posts: one line, paid by payment,
+    // shipped to a buyer with a valid address.
+    static PhpMailServer::Fields order(const QString &number, const QString &payment);
+    static PhpMailServer::Fields with(PhpMailServer::Fields fields, const QString &name,
+                                      const QString &value);
+    // A number of the shop's form that no other test posts.
+    QString newNumber();
+    // The published page in a folder of its own beside the shop's, with
+    // the shop's files, one line of the page and one text of the settings
+    // script changed; the page's path for the server.
+    QString variant(const QString &name, const QByteArray &pageLine, const QByteArray &newPageLine,
+                    const QByteArray &setting, const QByteArray &newSetting);
 
     QString m_previousFolder;
-    QTemporaryDir m_dir;
+    std::unique_ptr<SiteFolder> m_shop;
+    PhpMailServer m_server;
+    int m_lastNumber = 0;
 };
 
 void TestMarketPrintForm::initTestCase()
@@ -52,7 +78,48 @@ void TestMarketPrintForm::initTestCase()
     QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
     QVERIFY(QFileInfo::exists(MarketPrintForm::pageTemplatePath()));
     QVERIFY(QFileInfo::exists(MarketPrintForm::formTemplatePath()));
-    QVERIFY(m_dir.isValid());
+
+    // A published shop: its print form, settings script, messages and mail
+    // library, as a generation writes them.
+    m_shop = std::make_unique<SiteFolder>(QStringList{QStringLiteral("en")});
+    m_shop->project.staticFiles()->rebuild();
+    WebProject::setCurrent(&m_shop->project);
+    WebPageData *home = m_shop->addPage(QStringLiteral("index.wpml"));
+    auto *market =
+        SiteFolder::addComponent<TrelmDataMarketPlace>(home, QRect(20, 30, 600, 400));
+    market->setPageFileName(home);
+    MarketItem hat;
+    hat.price = 25;
+    hat.renewId();
+    market->market_items.append(hat);
+    MarketProductTexts hatTexts;
+    hatTexts.title = QStringLiteral("Hat");
+    market->languageData(QStringLiteral("en"))->items.append(hatTexts);
+    market->crit_id_modif = QStringLiteral("c1");
+
+    MarketOptions *options = MarketOptions::options(&m_shop->project);
+    options->setCurrencyCode(QStringLiteral("EUR"));
+    options->list_type_payment = QStringList{"check", "wire", "paypal", "custom_script_0",
+                                             "pagseguro"};
+    options->prefix_order_number = QStringLiteral("zu-");
+    options->seller_address = QStringLiteral("Hat Shop Ltd\n1 \"Main\" Street, Z\u00fcrich");
+    options->bank_account_informations = QStringLiteral("IBAN FR76 1234 5678");
+    options->email_market_notification = QStringLiteral("seller@example.com");
+    options->email_paypal_account = QStringLiteral("pay@example.com");
+    options->send_copy_email_to_buyer = true;
+    options->global_tva_type = 2;
+    options->custom_scripts[0].payment_script =
+        QStringLiteral("<p id=\"owner-script\">Pay at the counter <?php echo(htmlspecialchars("
+                       "$zu_market_id_order));?></p>");
+
+    GenerationRun run(&m_shop->project, m_shop->preview(), true);
+    run.generation.generate_1();
+    QVERIFY(run.generation.generate_2());
+    WebProject::setCurrent(nullptr);
+    for (const char *name : {"zu_market_print_form.php", "zu_site_global_settings.js",
+                             "zu_common_messages_en.js", "zuCommonFunction.php"})
+        QVERIFY2(QFileInfo::exists(m_shop->preview() + QLatin1String(name)), name);
+    QVERIFY2(m_server.start(m_shop->preview()), qPrintable(m_server.errorString()));
 }
 
 void TestMarketPrintForm::cleanupTestCase()
@@ -224,130 +291,431 @@ void TestMarketPrintForm::missingTemplateKeepsTheEarlierFile()
     QVERIFY(!QFileInfo::exists(site.preview() + MarketPrintForm::generatedFileName()));
 }
 
-QString TestMarketPrintForm::runPhp(const QStringList &arguments, const QByteArray &input)
+PhpMailServer::Fields TestMarketPrintForm::order(const QString &number, const QString &payment)
 {
-    QProcess php;
-    php.setWorkingDirectory(m_dir.path());
-    php.start(QStringLiteral("php"), arguments);
-    if (!php.waitForStarted(10000))
-        return QStringLiteral("php did not start");
-    php.write(input);
-    php.closeWriteChannel();
-    if (!php.waitForFinished(30000))
-        return QStringLiteral("php did not finish");
-    return QString::fromUtf8(php.readAllStandardOutput() + php.readAllStandardError());
+    return {{"MAIN_TITLE", "Order form"},
+            {"PREFIXE_ORDER", "Order number"},
+            {"CARD_TITLE", "Your cart"},
+            {"LABEL_TYPE_PAYMENT", "Payment method"},
+            {"TYPE_PAYMENT", "Paid by " + payment},
+            {"MESSAGE_CHECK", "Send us your cheque."},
+            {"MESSAGE_WIRE", "Wire the amount to us."},
+            {"LABEL_PRINT", "Print"},
+            {"ID_ORDER", number},
+            {"payment", payment},
+            {"line_title[]", "Hat"},
+            {"line_options[]", "Size M"},
+            {"line_qty[]", "2"},
+            {"line_unit[]", "25.00"},
+            {"line_total[]", "50.00"},
+            {"line_title[]", "Scarf"},
+            {"line_options[]", ""},
+            {"line_qty[]", "1"},
+            {"line_unit[]", "5.00"},
+            {"line_total[]", "5.00"},
+            {"sub_total", "55.00"},
+            {"shipping", "7.00"},
+            {"tax", "10.00"},
+            {"promotion", "5.00"},
+            {"promo_code", "summer"},
+            {"total", "67.00"},
+            {"currency_code", "EUR"},
+            {"ship_firstname", "Ada"},
+            {"ship_lastname", "Lovelace"},
+            {"ship_address", "12 Analytical Road"},
+            {"ship_city", "London"},
+            {"ship_country", "GB"},
+            {"ship_email", "ada@example.org"},
+            {"bill_firstname", "Charles"},
+            {"bill_city", "Cambridge"},
+            {"lang", "en"},
+            {"send_copy", "0"},
+            {"mail_title", "New order"}};
 }
 
-QString TestMarketPrintForm::installedPage(const MarketOptions &options)
+PhpMailServer::Fields TestMarketPrintForm::with(PhpMailServer::Fields fields, const QString &name,
+                                                const QString &value)
 {
-    const QString pageTemplate = QString::fromLatin1(TestFiles::readText(MarketPrintForm::pageTemplatePath()));
-    const QString formTemplate = QString::fromLatin1(TestFiles::readText(MarketPrintForm::formTemplatePath()));
-    const QString path = m_dir.filePath(QStringLiteral("zu_market_print_form.php"));
-    TestFiles::writeText(path, MarketPrintForm::pageText(options, pageTemplate, formTemplate).toUtf8());
-    return path;
-}
-
-QString TestMarketPrintForm::runPage(const QString &page, const QMap<QString, QString> &post)
-{
-    QString driver = QStringLiteral("<?php\n$_POST = array();\n");
-    for (auto it = post.cbegin(); it != post.cend(); ++it) {
-        driver += QStringLiteral("$_POST['%1'] = base64_decode('%2');\n")
-                      .arg(it.key(), QString::fromLatin1(it.value().toUtf8().toBase64()));
+    bool replaced = false;
+    for (auto &field : fields) {
+        if (field.first == name) {
+            field.second = value;
+            replaced = true;
+        }
     }
-    driver += QStringLiteral("include('%1');\n").arg(QFileInfo(page).fileName());
-    // php reads the driver from its input.
-    return runPhp({}, driver.toUtf8());
+    if (!replaced)
+        fields.append({name, value});
+    return fields;
 }
 
-void TestMarketPrintForm::installedPageRunsSafely_data()
+QString TestMarketPrintForm::newNumber()
 {
-    QTest::addColumn<QString>("prefix");
-    QTest::addColumn<QString>("number");
-    QTest::addColumn<bool>("shown");
-
-    QTest::newRow("prefix and digits") << "zu-" << "1042" << true;
-    QTest::newRow("path in the prefix") << "../x" << "1042" << false;
-    QTest::newRow("carriage return in the number") << "zu-" << "1042\r" << false;
-    QTest::newRow("line feed after the number") << "zu-" << "1042\n" << false;
-    QTest::newRow("letters in the number") << "zu-" << "10a" << false;
-    QTest::newRow("prefix too short") << "z" << "1" << false;
+    return QStringLiteral("zu-261218090000%1").arg(++m_lastNumber, 3, 10, QLatin1Char('0'));
 }
 
-void TestMarketPrintForm::installedPageRunsSafely()
+void TestMarketPrintForm::publishedPagePassesLint()
 {
-    QFETCH(QString, prefix);
-    QFETCH(QString, number);
-    QFETCH(bool, shown);
-    MarketOptions options;
-    options.email_paypal_account = QStringLiteral("pay@example.com");
-    options.email_market_notification = QStringLiteral("o'brien@example.com\\");
-    options.pagseguro_security_token.setText(QStringLiteral("tok'en\\"));
-    const QString page = installedPage(options);
+    const QString page = m_shop->preview() + MarketPrintForm::generatedFileName();
+    const QString failure = PhpMailServer::lint(page);
+    QVERIFY2(failure.isEmpty(), qPrintable(failure));
+}
 
-    // Debian's default settings: short open tags are off.
-    const QString lint = runPhp({QStringLiteral("-l"), page});
-    QVERIFY2(lint.contains(QLatin1String("No syntax errors")), qPrintable(lint));
+void TestMarketPrintForm::paymentStep_data()
+{
+    QTest::addColumn<QString>("payment");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("hidden");
 
-    const QString output = runPage(page, {{"prefix", prefix},
-                                          {"id_order", number},
-                                          {"main_title", "<script>alert(1)</script>"},
-                                          {"cart", "[{\"title\":\"<b>Hat</b>\",\"quantity\":2,"
-                                                   "\"price\":\"7.00\"}]"},
-                                          {"buyer_shipping", "1 Road\n<i>Town</i>"}});
-    QVERIFY2(!output.contains(QLatin1String("<?")), qPrintable(output));
-    QVERIFY2(!output.contains(QLatin1String("<script>alert")), qPrintable(output));
-    QVERIFY2(!output.contains(QLatin1String("<b>Hat")), qPrintable(output));
-    QVERIFY(!output.contains(QLatin1String("tok")));
-    QCOMPARE(output.contains(QLatin1String("1042")), shown);
-    if (!shown) {
-        QVERIFY2(output.contains(QLatin1String("cannot be shown")), qPrintable(output));
-        return;
+    const QString seller = QStringLiteral("Hat Shop Ltd<br>\n1 &quot;Main&quot; Street, Z\u00fcrich");
+    const QString bank = QStringLiteral("IBAN FR76 1234 5678");
+    const QString paypal = QStringLiteral("https://www.paypal.com/cgi-bin/webscr");
+    QTest::newRow("check") << "check"
+                           << QStringList{seller, "Send us your cheque.", "Paid by check"}
+                           << QStringList{bank, "Wire the amount", paypal, "owner-script"};
+    QTest::newRow("wire") << "wire"
+                          << QStringList{bank, "Wire the amount to us.",
+                                         "order reference: zu-261218090000"}
+                          << QStringList{"Send us your cheque.", paypal, "owner-script"};
+    QTest::newRow("paypal")
+        << "paypal"
+        << QStringList{"action=\"" + paypal + "\"",
+                       "name=\"business\" value=\"pay@example.com\"",
+                       "name=\"amount\" value=\"67.00\"",
+                       "name=\"currency_code\" value=\"EUR\"", "name=\"invoice\" value=\"zu-",
+                       "Go to Paypal site"}
+        << QStringList{bank, "Send us your cheque.", "owner-script"};
+    QTest::newRow("custom script 0")
+        << "custom_script_0" << QStringList{"<p id=\"owner-script\">Pay at the counter zu-"}
+        << QStringList{bank, "Send us your cheque.", paypal};
+    QTest::newRow("pagseguro: printed without a button")
+        << "pagseguro" << QStringList{seller, "Paid by pagseguro"}
+        << QStringList{bank, "Send us your cheque.", paypal, "owner-script", "<form"};
+}
+
+void TestMarketPrintForm::paymentStep()
+{
+    QFETCH(QString, payment);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, hidden);
+    m_server.clearMails();
+    const QString number = newNumber();
+    const QString page = m_server.post(MarketPrintForm::generatedFileName(), order(number, payment));
+
+    // The order itself, whatever the payment.
+    for (const QString &text :
+         QStringList{"<title>Order form " + number, "Order number</span> <span class=\"zu-print-number\">" + number,
+                     "Hat<br><span class=\"zu-print-options\">Size M</span>",
+                     "<td class=\"zu-print-quantity\">2</td><td class=\"zu-print-price\">25.00</td>"
+                     "<td class=\"zu-print-price\">50.00</td>",
+                     ">Scarf</td>", "67.00 EUR", ">55.00<", ">7.00<", ">10.00<", "Lovelace",
+                     "12 Analytical Road", "Cambridge", "United Kingdom"}
+         + shown)
+        QVERIFY2(page.contains(text), qPrintable(text + "\n" + page));
+    for (const QString &text : hidden)
+        QVERIFY2(!page.contains(text), qPrintable(text + "\n" + page));
+    QVERIFY2(!page.contains(QLatin1String("<?")), qPrintable(page));
+    QVERIFY2(!page.contains(QLatin1String("Warning")) && !page.contains(QLatin1String("Notice")),
+             qPrintable(page));
+    QCOMPARE(m_server.mails().size(), 1);
+}
+
+void TestMarketPrintForm::mailsTheSellerOnceAndTheBuyerACopy()
+{
+    m_server.clearMails();
+    const QString number = newNumber();
+    const PhpMailServer::Fields posted = with(order(number, "check"), "send_copy", "1");
+    const QString page = m_server.post(MarketPrintForm::generatedFileName(), posted);
+    QVERIFY2(page.contains(number), qPrintable(page));
+
+    QStringList mails = m_server.mails();
+    QCOMPARE(mails.size(), 2);
+    const QString sellerHeaders = PhpMailServer::headers(mails.at(0));
+    QVERIFY2(sellerHeaders.contains(QLatin1String("To: seller@example.com")), qPrintable(sellerHeaders));
+    QVERIFY2(sellerHeaders.contains("Subject: New order " + number), qPrintable(sellerHeaders));
+    QVERIFY2(sellerHeaders.contains(QLatin1String("Reply-To:ada@example.org")), qPrintable(sellerHeaders));
+    const QString body = PhpMailServer::body(mails.at(0));
+    for (const QString &text :
+         QStringList{"Order form " + number, "- Hat (Size M): 2 x 25.00 = 50.00",
+                     "- Scarf: 1 x 5.00 = 5.00", "Sub total: 55.00", "Shipping amount: 7.00",
+                     "Promotion: 5.00", "Total: 67.00 EUR", ": summer", "Ada", "Lovelace",
+                     "12 Analytical Road", "United Kingdom", "Charles", "Payment method Paid by check (check)"})
+        QVERIFY2(body.contains(text), qPrintable(text + "\n" + body));
+    QVERIFY2(!body.contains(QLatin1String("&lt;")) && !body.contains(QLatin1String("<td")),
+             qPrintable(body));
+
+    const QString copyHeaders = PhpMailServer::headers(mails.at(1));
+    QVERIFY2(copyHeaders.contains(QLatin1String("To: ada@example.org")), qPrintable(copyHeaders));
+    QCOMPARE(PhpMailServer::body(mails.at(1)), body);
+
+    // The same order posted again is shown again but mailed no more.
+    const QString again = m_server.post(MarketPrintForm::generatedFileName(), posted);
+    QVERIFY2(again.contains(number) && again.contains(QLatin1String("Lovelace")), qPrintable(again));
+    QCOMPARE(m_server.mails().size(), 2);
+
+    // Without the copy asked for, the seller alone gets the order.
+    m_server.clearMails();
+    m_server.post(MarketPrintForm::generatedFileName(), order(newNumber(), "check"));
+    mails = m_server.mails();
+    QCOMPARE(mails.size(), 1);
+    QVERIFY(PhpMailServer::headers(mails.at(0)).contains(QLatin1String("To: seller@example.com")));
+}
+
+void TestMarketPrintForm::refusedOrders_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+
+    QTest::newRow("path after the prefix") << "ID_ORDER" << "zu-../x";
+    QTest::newRow("header after the number") << "ID_ORDER" << "zu-12\rBcc: a@b";
+    QTest::newRow("line feed inside the number") << "ID_ORDER" << "zu-12\nBcc: a@b";
+    QTest::newRow("another prefix") << "ID_ORDER" << "xx-12";
+    QTest::newRow("prefix alone") << "ID_ORDER" << "zu-";
+    QTest::newRow("no number") << "ID_ORDER" << "";
+    QTest::newRow("payment the shop does not take") << "payment" << "bitcoin";
+    QTest::newRow("custom script not switched on") << "payment" << "custom_script_1";
+    QTest::newRow("no lines") << "line_title[]" << "";
+    QTest::newRow("lines without titles") << "line_title[]" << " ";
+}
+
+void TestMarketPrintForm::refusedOrders()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    m_server.clearMails();
+    PhpMailServer::Fields posted = order(newNumber(), "check");
+    if (name == QLatin1String("line_title[]") && value.isEmpty()) {
+        posted.erase(std::remove_if(posted.begin(), posted.end(),
+                                    [](const QPair<QString, QString> &field) {
+                                        return field.first.startsWith(QLatin1String("line_"));
+                                    }),
+                     posted.end());
+    } else {
+        posted = with(posted, name, value);
     }
-    QVERIFY2(output.contains(QLatin1String("&lt;script&gt;alert(1)&lt;/script&gt;")),
-             qPrintable(output));
-    QVERIFY(output.contains(QLatin1String("&lt;b&gt;Hat&lt;/b&gt;")));
-    QVERIFY(output.contains(QLatin1String("1 Road<br>\n&lt;i&gt;Town&lt;/i&gt;")));
-    // The account went through the PHP string whole.
-    QVERIFY2(output.contains(QLatin1String("o&#039;brien@example.com\\")), qPrintable(output));
+    const QString page = m_server.post(MarketPrintForm::generatedFileName(), posted);
+    QVERIFY2(page.contains(QLatin1String("This order cannot be shown.")), qPrintable(page));
+    QVERIFY2(!page.contains(QLatin1String("Hat")) && !page.contains(QLatin1String("Bcc")),
+             qPrintable(page));
+    QCOMPARE(m_server.mails().size(), 0);
 }
 
-void TestMarketPrintForm::installedPageShowsInABrowser()
+void TestMarketPrintForm::settingsAreNotTakenFromThePost()
 {
-    MarketOptions options;
-    options.list_type_payment = QStringList{QStringLiteral("custom_script_0")};
-    options.custom_scripts[0].payment_script =
-        QStringLiteral("<script>document.body.setAttribute('data-owner', 'ran');</script>");
-    const QString page = installedPage(options);
-    QString output = runPage(page, {{"prefix", "zu-"},
-                                    {"id_order", "7"},
-                                    {"main_title", "Order </title><script>x()</script>"},
-                                    {"label_print", "Print"}});
-    QVERIFY(output.contains(QLatin1String("<head>")));
-    output.replace(QLatin1String("<head>"),
-                   QLatin1String("<head><script>window.zuErrors = [];"
-                                 "window.onerror = function (m) { window.zuErrors.push(m); };"
-                                 "</script>"));
-    output.replace(QLatin1String("</body>"),
-                   QLatin1String("<pre id=\"report\"></pre><script>\n"
-                                 "window.addEventListener('load', function () {\n"
-                                 "  document.getElementById('report').textContent = 'errors '\n"
-                                 "    + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
-                                 "    + '\\nowner ' + document.body.getAttribute('data-owner')\n"
-                                 "    + '\\nbutton ' + document.getElementById('zu-print-button').textContent;\n"
-                                 "});\n"
-                                 "</script></body>"));
-    const QString shown = m_dir.filePath(QStringLiteral("shown/order.html"));
-    QVERIFY(TestFiles::writeText(shown, output.toUtf8()));
-    MiniHttpServer server;
-    QVERIFY(server.serve(shown));
+    PhpMailServer::Fields posted = order(newNumber(), "wire");
+    posted = with(posted, "seller_address", "Evil Ltd");
+    posted = with(posted, "bank_account_informations", "IBAN EVIL");
+    posted = with(posted, "prefix_order_number", "xx-");
+    posted = with(posted, "currency_code", "XXX");
+    const QString page = m_server.post(MarketPrintForm::generatedFileName(), posted);
+    QVERIFY2(page.contains(QLatin1String("Hat Shop Ltd")), qPrintable(page));
+    QVERIFY2(page.contains(QLatin1String("IBAN FR76 1234 5678")), qPrintable(page));
+    QVERIFY2(page.contains(QLatin1String("67.00 EUR")), qPrintable(page));
+    QVERIFY(!page.contains(QLatin1String("Evil")));
+    QVERIFY(!page.contains(QLatin1String("EVIL")));
+    QVERIFY(!page.contains(QLatin1String("XXX")));
+}
+
+void TestMarketPrintForm::postedTextIsPrintedAsText()
+{
+    m_server.clearMails();
+    const QString script = QStringLiteral("<script>x</script>\"'");
+    PhpMailServer::Fields posted = order(newNumber(), "wire");
+    // Every posted text but the number and the payment key.
+    for (auto &field : posted) {
+        if (field.first != QLatin1String("ID_ORDER") && field.first != QLatin1String("payment")
+            && field.first != QLatin1String("lang") && field.first != QLatin1String("send_copy"))
+            field.second = script;
+    }
+    // A value is cut at 2,000 characters.
+    posted = with(posted, "ship_comment", QString(5000, QLatin1Char('y')));
+    const QString page = m_server.post(MarketPrintForm::generatedFileName(), posted);
+    QVERIFY2(page.contains(QLatin1String("&lt;script&gt;x&lt;/script&gt;&quot;&#039;")),
+             qPrintable(page));
+    QVERIFY2(!page.contains(QLatin1String("<script>x")), qPrintable(page));
+    QVERIFY(page.contains(QString(2000, QLatin1Char('y'))));
+    QVERIFY(!page.contains(QString(2001, QLatin1Char('y'))));
+    // The mail is plain text: it holds the text as typed.
+    const QStringList mails = m_server.mails();
+    QCOMPARE(mails.size(), 1);
+    QVERIFY(PhpMailServer::body(mails.at(0)).contains(script));
+}
+
+void TestMarketPrintForm::mailHeadersStayClosed_data()
+{
+    QTest::addColumn<QString>("email");
+    QTest::addColumn<QString>("mailTitle");
+    QTest::addColumn<bool>("copied");
+    QTest::addColumn<QString>("subject");
+
+    const QString plain = QStringLiteral("New order ");
+    QTest::newRow("one valid address") << "ada@example.org" << "New order" << true << plain;
+    QTest::newRow("two addresses") << "a@b.org, c@d.org" << "New order" << false << plain;
+    QTest::newRow("header in the address") << "ada@example.org\r\nBcc: evil@example.com"
+                                           << "New order" << false << plain;
+    QTest::newRow("header in the title")
+        << "ada@example.org" << "New order\r\nBcc: evil@example.com" << true
+        << "New order Bcc: evil@example.com ";
+    QTest::newRow("no address") << "" << "New order" << false << plain;
+    // Encoded, as a header holds ASCII only.
+    QTest::newRow("accented title") << "ada@example.org" << QString::fromUtf8("Commande re\xc3\xa7ue")
+                                    << true << "=?UTF-8?B?";
+}
+
+void TestMarketPrintForm::mailHeadersStayClosed()
+{
+    QFETCH(QString, email);
+    QFETCH(QString, mailTitle);
+    QFETCH(bool, copied);
+    QFETCH(QString, subject);
+    m_server.clearMails();
+    const QString number = newNumber();
+    PhpMailServer::Fields posted = order(number, "check");
+    posted = with(posted, "ship_email", email);
+    posted = with(posted, "mail_title", mailTitle);
+    posted = with(posted, "send_copy", "1");
+    m_server.post(MarketPrintForm::generatedFileName(), posted);
+    const QStringList mails = m_server.mails();
+    QCOMPARE(mails.size(), copied ? 2 : 1);
+    for (const QString &mail : mails) {
+        const QString headers = PhpMailServer::headers(mail);
+        // A title may say "Bcc:", as long as no header line of its own starts so.
+        for (const QString &line : headers.split(QLatin1Char('\n')))
+            QVERIFY2(!line.startsWith(QLatin1String("Bcc"), Qt::CaseInsensitive), qPrintable(headers));
+        QVERIFY2(!headers.contains(QLatin1String("c@d.org")), qPrintable(headers));
+    }
+    const QString sellerHeaders = PhpMailServer::headers(mails.at(0));
+    QVERIFY2(sellerHeaders.contains(QLatin1String("To: seller@example.com")), qPrintable(sellerHeaders));
+    QCOMPARE(sellerHeaders.contains(QLatin1String("Reply-To:ada@example.org")), copied);
+    QVERIFY2(sellerHeaders.contains("\nSubject: " + subject), qPrintable(sellerHeaders));
+    if (subject.startsWith(QLatin1String("=?"))) {
+        const QString encoded = sellerHeaders.section(QLatin1String("Subject: =?UTF-8?B?"), 1)
+                                    .section(QLatin1String("?="), 0, 0);
+        QCOMPARE(QString::fromUtf8(QByteArray::fromBase64(encoded.toLatin1())),
+                 QString::fromUtf8("Commande re\xc3\xa7ue ") + number);
+    } else {
+        QVERIFY2(sellerHeaders.contains(subject + number), qPrintable(sellerHeaders));
+    }
+}
+
+void TestMarketPrintForm::paypalFormReachesThePaymentAddress()
+{
+    // A copy of the published page whose payment address is a stand-in on
+    // this server; a driver page posts the order into a frame as the
+    // checkout does, then presses the PayPal button there.
+    const QString folder = m_shop->preview();
+    QByteArray page = TestFiles::readText(folder + MarketPrintForm::generatedFileName());
+    QVERIFY(page.contains("'https://www.paypal.com/cgi-bin/webscr'"));
+    page.replace("'https://www.paypal.com/cgi-bin/webscr'", "'paypal_stub.php'");
+    QVERIFY(TestFiles::writeText(folder + "zz_print_form.php", page));
+    QVERIFY(TestFiles::writeText(folder + "paypal_stub.php",
+                                 "<?php header('Content-Type: text/plain'); "
+                                 "foreach ($_POST as $k => $v) echo \"$k=$v\\n\";"));
+    QString fields;
+    for (const auto &field : order(newNumber(), "paypal")) {
+        fields += QStringLiteral("<input type=\"hidden\" name=\"%1\" value=\"%2\">\n")
+                      .arg(field.first.toHtmlEscaped(), field.second.toHtmlEscaped());
+    }
+    const QString driver =
+        "<!DOCTYPE html><html><body>\n"
+        "<form id=\"order\" method=\"post\" action=\"zz_print_form.php\" target=\"shown\">\n"
+        + fields
+        + "</form><iframe name=\"shown\" id=\"shown\"></iframe><pre id=\"report\"></pre>\n"
+          "<script>\n"
+          "var frame = document.getElementById('shown');\n"
+          "var step = 0;\n"
+          "frame.addEventListener('load', function () {\n"
+          "  var doc = frame.contentDocument;\n"
+          "  if (step === 1) {\n"
+          "    document.getElementById('report').textContent = 'title ' + doc.title\n"
+          "      + '\\nprint ' + doc.getElementById('zu-print-button').textContent;\n"
+          "    step = 2;\n"
+          "    doc.querySelector('.zu-print-paypal-button').click();\n"
+          "  } else if (step === 2) {\n"
+          "    document.getElementById('report').textContent += '\\nstub\\n' + doc.body.textContent;\n"
+          "  }\n"
+          "});\n"
+          "step = 1;\n"
+          "document.getElementById('order').submit();\n"
+          "</script></body></html>\n";
+    QVERIFY(TestFiles::writeText(folder + "zz_driver.html", driver.toUtf8()));
     const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
-        QStringLiteral("http://127.0.0.1:%1/order.html").arg(server.port()),
-        {"--virtual-time-budget=5000"});
+        m_server.url(QStringLiteral("zz_driver.html")),
+        {"--virtual-time-budget=10000", "--enable-logging=stderr", "--v=0"});
     QVERIFY2(browser.finished, "chromium is needed for this test");
-    const QString report = browser.dom.mid(browser.dom.indexOf(QLatin1String("id=\"report\"")), 300);
-    QVERIFY2(browser.dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
-    QVERIFY2(browser.dom.contains(QLatin1String("owner ran")), qPrintable(report));
-    QVERIFY2(browser.dom.contains(QLatin1String("button Print")), qPrintable(report));
+    const QString &dom = browser.dom;
+    const QString report = dom.mid(dom.indexOf(QLatin1String("id=\"report\"")), 800);
+    QVERIFY2(dom.contains(QLatin1String("title Order form zu-")), qPrintable(report));
+    QVERIFY2(dom.contains(QLatin1String("print Print")), qPrintable(report));
+    for (const char *text : {"business=pay@example.com", "amount=67.00", "currency_code=EUR",
+                             "invoice=zu-", "cmd=_xclick"})
+        QVERIFY2(dom.contains(QLatin1String(text)), qPrintable(report));
+    // Nothing on the console: no script error, no resource that failed.
+    QVERIFY2(!browser.log.contains(QLatin1String(":CONSOLE")), qPrintable(browser.log));
+}
+
+QString TestMarketPrintForm::variant(const QString &name, const QByteArray &pageLine,
+                                     const QByteArray &newPageLine, const QByteArray &setting,
+                                     const QByteArray &newSetting)
+{
+    const QString from = m_shop->preview();
+    const QString to = from + name + QLatin1Char('/');
+    for (const char *file : {"zu_market_print_form.php", "zu_site_global_settings.js",
+                             "zu_common_messages_en.js", "zuCommonFunction.php",
+                             "zuStaticFunction.php", "zuErrorFunction.php"}) {
+        QByteArray text = TestFiles::readText(from + QLatin1String(file));
+        if (qstrcmp(file, "zu_market_print_form.php") == 0 && !pageLine.isEmpty()) {
+            if (!text.contains(pageLine))
+                return QString();
+            text.replace(pageLine, newPageLine);
+        }
+        if (qstrcmp(file, "zu_site_global_settings.js") == 0 && !setting.isEmpty()) {
+            if (!text.contains(setting))
+                return QString();
+            text.replace(setting, newSetting);
+        }
+        if (!TestFiles::writeText(to + QLatin1String(file), text))
+            return QString();
+    }
+    return name + QStringLiteral("/zu_market_print_form.php");
+}
+
+void TestMarketPrintForm::shopWithoutCopiesMailsTheSellerOnly()
+{
+    const QString page = variant(QStringLiteral("nocopy"), QByteArray(), QByteArray(),
+                                 "\"send_copy_email_to_buyer\":true",
+                                 "\"send_copy_email_to_buyer\":false");
+    QVERIFY(!page.isEmpty());
+    m_server.clearMails();
+    m_server.post(page, with(order(newNumber(), "check"), "send_copy", "1"));
+    const QStringList mails = m_server.mails();
+    QCOMPARE(mails.size(), 1);
+    QVERIFY(PhpMailServer::headers(mails.at(0)).contains(QLatin1String("To: seller@example.com")));
+}
+
+void TestMarketPrintForm::unsentMailIsToldAndTriedAgain()
+{
+    // No notification address and no default one: the mail cannot go.
+    const QString page = variant(QStringLiteral("nomail"), "$market_email = 'seller@example.com';",
+                                 "$market_email = '';", QByteArray(), QByteArray());
+    QVERIFY(!page.isEmpty());
+    m_server.clearMails();
+    const PhpMailServer::Fields posted = order(newNumber(), "check");
+    QString shown = m_server.post(page, posted);
+    QVERIFY2(shown.contains(QLatin1String("could not be told of this order")), qPrintable(shown));
+    QVERIFY2(shown.contains(QLatin1String("Lovelace")), qPrintable(shown));
+    // The order was not taken as mailed: posted again, it is tried again.
+    shown = m_server.post(page, posted);
+    QVERIFY2(shown.contains(QLatin1String("could not be told of this order")), qPrintable(shown));
+    QCOMPARE(m_server.mails().size(), 0);
+
+    // The same order once the mail goes through is mailed, once.
+    const QString fixed = variant(QStringLiteral("nomail"), QByteArray(), QByteArray(),
+                                  QByteArray(), QByteArray());
+    QCOMPARE(fixed, page);
+    shown = m_server.post(page, posted);
+    QVERIFY2(!shown.contains(QLatin1String("could not be told")), qPrintable(shown));
+    m_server.post(page, posted);
+    QCOMPARE(m_server.mails().size(), 1);
 }
 
 QTEST_MAIN(TestMarketPrintForm)
