@@ -2,6 +2,8 @@
 
 #include "core/serialization/xmlmapping.h"
 
+#include <algorithm>
+
 namespace {
 
 double readNumber(const QStringList &parts, int index)
@@ -55,7 +57,8 @@ void ShippingSteps::readCountryGroups(const QStringList &texts,
         const QStringList stepParts = equals < 0
             ? QStringList{QString()}
             : text.mid(equals + 1).split(QLatin1Char(':'), Qt::SkipEmptyParts);
-        const ProgressiveValuePairList groupSteps = readSteps(stepParts);
+        ProgressiveValuePairList groupSteps = readSteps(stepParts);
+        std::sort(groupSteps.begin(), groupSteps.end());
         for (const QString &code : codes)
             steps->insert(code, groupSteps);
     }
