@@ -120,7 +120,13 @@ void UIPromotionalCodesOptions::removeEntry()
     QListWidgetItem *item = editedItem();
     if (!item)
         return;
-    delete item;
+    {
+        // The list would move the selection onto a neighbour.
+        const QSignalBlocker blocker(ui.lwCodes);
+        delete item;
+        ui.lwCodes->setCurrentItem(nullptr);
+        ui.lwCodes->clearSelection();
+    }
     on_lwCodes_itemSelectionChanged();
 }
 
