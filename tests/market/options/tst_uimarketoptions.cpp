@@ -18,6 +18,8 @@
 #include "model/site/webproject.h"
 #include "support/helpcollectionfixture.h"
 #include "support/modaldialogwatcher.h"
+#include "support/unprivilegedprocess.h"
+#include "widgets/styled/stylizedmessagebox.h"
 #include "widgets/editors/trelmlinkdialog.h"
 #include "widgets/editors/trelmlinkwidget.h"
 #include "widgets/styled/stylizedbutton.h"
@@ -41,6 +43,8 @@
 #include <QWebView>
 #include <QtTest>
 
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -233,6 +237,38 @@ TabTaxes *taxesOf(UIMarketOptions &dialog)
     return dialog.findChild<TabTaxes *>(QStringLiteral("wTaxes"));
 }
 
+const char SaveChildFlag[] = "--save-settings-as-nobody";
+
+// Run as "nobody": opens the site in folder, presses OK and prints whether
+// the dialog closed and what its message boxes said.
+int saveAsChild(const QString &folder, const QString &home)
+{
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    ApplicationSettings::instance().setCustomDataFolder(home + QStringLiteral("/data"));
+    LanguageSupport::setCurrentLanguage(QStringLiteral("en"));
+    WebProject project;
+    project.projectContext().setRootFolder(folder + QLatin1Char('/'));
+    WebProject::setCurrent(&project);
+    {
+        UIMarketOptions dialog;
+        ModalDialogWatcher watcher;
+        watcher.setHandler([](QWidget *shown, const QString &) {
+            if (auto *box = qobject_cast<StylizedMessageBox *>(shown)) {
+                std::printf("box=%s|%s|%s\n", qPrintable(box->title()), qPrintable(box->text()),
+                            qPrintable(box->informativeText()));
+            }
+            return ModalDialogWatcher::clickButton(shown, QStringLiteral("OK"));
+        });
+        dialog.ui.leCommandNumberPrefix->setText(QStringLiteral("other"));
+        dialog.ui.dbbButtons->button(QDialogButtonBox::Ok)->click();
+        std::printf("result=%d\n", dialog.result());
+    }
+    WebProject::setCurrent(nullptr);
+    return 0;
+}
+
 } // namespace
 
 class TestUIMarketOptions : public QObject
@@ -307,6 +343,7 @@ private slots:
     void definedLinksMoveUp();
     void promotionalCodesAreKeptUntilAccepted();
     void damagedSettingsAreReportedOnOpening();
+    void readOnlySiteFolderKeepsTheOldFile();
 
 private:
     QTemporaryDir m_dir;
@@ -1513,5 +1550,57 @@ void TestUIMarketOptions::damagedSettingsAreReportedOnOpening()
     QCOMPARE(dialog.ui.leCommandNumberPrefix->text(), QStringLiteral("zu-"));
 }
 
-QTEST_MAIN(TestUIMarketOptions)
+void TestUIMarketOptions::readOnlySiteFolderKeepsTheOldFile()
+{
+    // Root writes into any folder: OK is pressed by "nobody".
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner));
+    const QString folder = dir.filePath(QStringLiteral("site"));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(home));
+    QVERIFY(UnprivilegedProcess::handOver(home));
+    MarketOptions stored;
+    stored.currency_code = QStringLiteral("EUR");
+    stored.email_market_notification = QStringLiteral("shop@example.com");
+    stored.prefix_order_number = QStringLiteral("mine");
+    const QString path = folder + QStringLiteral("/market_settings.xml");
+    QVERIFY(stored.writeTo(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QVERIFY(QFile::setPermissions(folder, readOnly));
+
+    UnprivilegedProcess child;
+    QVERIFY(child.run(QCoreApplication::applicationFilePath(),
+                      {QString::fromLatin1(SaveChildFlag), folder, home}));
+    QVERIFY(QFile::setPermissions(folder, readOnly | QFileDevice::WriteOwner));
+    const QString output = QString::fromLocal8Bit(child.standardOutput());
+    QVERIFY2(child.exitCode() == 0, child.standardError().constData());
+    QVERIFY2(output.contains(QStringLiteral("result=0")), qPrintable(output));
+    // The box names the file and the system's reason.
+    const QString box = output.section(QStringLiteral("box="), 1).section(QLatin1Char('\n'), 0, 0);
+    const QStringList parts = box.split(QLatin1Char('|'));
+    QCOMPARE(parts.size(), 3);
+    QCOMPARE(parts.at(0), QStringLiteral("The shop settings could not be saved."));
+    QCOMPARE(parts.at(1), path);
+    QVERIFY2(!parts.at(2).isEmpty(), qPrintable(output));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc > 3 && std::strcmp(argv[1], SaveChildFlag) == 0)
+        return saveAsChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestUIMarketOptions test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_uimarketoptions.moc"
