@@ -945,7 +945,14 @@ void TestUIMarketOptions::englishTexts()
         stored.currency_code = QStringLiteral("RUB");
     });
     UIMarketOptions dialog;
+    TabTaxes *taxes = taxesOf(dialog);
+    QCOMPARE(taxes->ui->label_4->text(), QStringLiteral("Tax"));
+    QCOMPARE(taxes->ui->pbEditTVA->toolTip(), QStringLiteral("Edit tax"));
     QCoreApplication::removeTranslator(&english);
+    // The Taxes page follows a change of language at once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(taxes->ui->label_4->text(), QStringLiteral("Manage tax"));
+    QCOMPARE(taxes->ui->rbTVAInPrice->text(), QStringLiteral("Included taxe"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Shop settings"));
     QStringList tabs;
     for (int i = 0; i < dialog.ui.twPages->count(); ++i)
@@ -1362,7 +1369,9 @@ void TestUIMarketOptions::saveAsDefaultEnablesLoading()
 {
     const QString path = UIMarketOptions::defaultSettingsFilePath();
     QFile::remove(path);
-    SettingsSite site;
+    SettingsSite site([](MarketOptions &stored) {
+        stored.pagseguro_security_token.setText(QStringLiteral("tok-SECRET-7"));
+    });
     UIMarketOptions dialog;
     showOn(dialog, dialog.ui.tab_2);
     QVERIFY(!dialog.ui.pbLoadDefault->isEnabled());
@@ -1380,6 +1389,11 @@ void TestUIMarketOptions::saveAsDefaultEnablesLoading()
     QVERIFY(defaults.readFrom(path));
     QCOMPARE(defaults.prefix_order_number, QStringLiteral("dflt"));
     QCOMPARE(site.stored().prefix_order_number, QStringLiteral("zu-"));
+    // The payment token stays enciphered in the user's file too.
+    QCOMPARE(defaults.pagseguro_security_token.text(), QStringLiteral("tok-SECRET-7"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("tok-SECRET-7"));
     QFile::remove(path);
 }
 
