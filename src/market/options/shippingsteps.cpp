@@ -52,8 +52,7 @@ void ShippingSteps::readCountryGroups(const QStringList &texts,
         const int equals = text.indexOf(QLatin1Char('='));
         const QStringList codes =
             text.left(equals).split(QLatin1Char('|'), Qt::SkipEmptyParts);
-        // A group without steps stands for one empty step, as older files
-        // wrote it.
+        // A group without "=" gives its countries one step, 0 above 0.
         const QStringList stepParts = equals < 0
             ? QStringList{QString()}
             : text.mid(equals + 1).split(QLatin1Char(':'), Qt::SkipEmptyParts);

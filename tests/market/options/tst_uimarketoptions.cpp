@@ -644,7 +644,7 @@ void TestUIMarketOptions::acceptingStoresTheGeneralPage()
     QVERIFY(stored.send_copy_email_to_buyer);
     QCOMPARE(stored.prefix_order_number, QStringLiteral("shop_1"));
     QCOMPARE(stored.weight_type, 1);
-    // What no page edits yet stays as stored.
+    // Steps left alone come back as stored.
     QCOMPARE(stored.shipping_price, QStringList{"50=5"});
 
     // A notification address is required.
