@@ -317,6 +317,50 @@
             <source>Franc Suisse</source>
             <translation>Swiss franc</translation>
         </message>
+        <message>
+            <source>Need Confirmation...</source>
+            <translation>Confirmation needed...</translation>
+        </message>
+        <message>
+            <source>One or more selected countries have not the same properties, continue anyway ?</source>
+            <translation>The selected countries do not all have the same settings. Continue anyway?</translation>
+        </message>
+        <message>
+            <source>Clicking no will cancel the edit, else if you validate the next dialog the properties will be applyied to all selected countries.</source>
+            <translation>No cancels the edit; otherwise the settings you confirm in the next dialog are given to every selected country.</translation>
+        </message>
+        <message>
+            <source>No default options...</source>
+            <translation>No default settings...</translation>
+        </message>
+        <message>
+            <source>It seem you never save some default options.</source>
+            <translation>No default settings have been saved yet.</translation>
+        </message>
+        <message>
+            <source>You need at least call one time 'Save as default' button to be able to use this feature.</source>
+            <translation>Use 'Save as default' once before loading the default settings.</translation>
+        </message>
+        <message>
+            <source>Shop settings</source>
+            <translation>Shop settings</translation>
+        </message>
+        <message>
+            <source>The shop settings of this site could not be read.</source>
+            <translation>The shop settings of this site could not be read.</translation>
+        </message>
+        <message>
+            <source>The dialog shows default settings. Pressing OK replaces the file &quot;%1&quot; with them.</source>
+            <translation>The dialog shows default settings. Pressing OK replaces the file &quot;%1&quot; with them.</translation>
+        </message>
+        <message>
+            <source>You succesfully save your default settings.</source>
+            <translation>Your default settings have been saved.</translation>
+        </message>
+        <message>
+            <source>You will be able to import them from others web sites using the 'Load from default' button.</source>
+            <translation>You can load them into other web sites with the 'Load from default' button.</translation>
+        </message>
     </context>
     <context>
         <name>ProgressiveValuesEditor</name>
@@ -483,6 +527,109 @@ Remove it first.</translation>
         <message>
             <source>Do you confirm reset form code ?</source>
             <translation>Replace the form code by the standard order form?</translation>
+        </message>
+    </context>
+    <context>
+        <name>TabTaxes</name>
+        <message>
+            <source>Default Taxe</source>
+            <translation>Default tax</translation>
+        </message>
+        <message>
+            <source>Need Confirmation...</source>
+            <translation>Confirmation needed...</translation>
+        </message>
+        <message>
+            <source>One or more selected countries have not the same properties, continue anyway ?</source>
+            <translation>The selected countries do not all have the same settings. Continue anyway?</translation>
+        </message>
+        <message>
+            <source>Clicking no will cancel the edit, else if you validate the next dialog the properties will be applyied to all selected countries.</source>
+            <translation>No cancels the edit; otherwise the settings you confirm in the next dialog are given to every selected country.</translation>
+        </message>
+        <message>
+            <source>Manage tax</source>
+            <translation>Tax</translation>
+        </message>
+        <message>
+            <source>No taxe</source>
+            <translation>No tax</translation>
+        </message>
+        <message>
+            <source>Included taxe</source>
+            <translation>Tax included in prices</translation>
+        </message>
+        <message>
+            <source>Extra taxe</source>
+            <translation>Tax added to the final price</translation>
+        </message>
+        <message>
+            <source>Customize taxes per countries</source>
+            <translation>Tax per country</translation>
+        </message>
+        <message>
+            <source>Edit Taxe</source>
+            <translation>Edit tax</translation>
+        </message>
+    </context>
+    <context>
+        <name>UITVAOptions</name>
+        <message>
+            <source>Edit TVA</source>
+            <translation>Edit tax</translation>
+        </message>
+        <message>
+            <source>No Taxe</source>
+            <translation>No tax</translation>
+        </message>
+        <message>
+            <source>Personnaized Taxe</source>
+            <translation>Own tax rate</translation>
+        </message>
+        <message>
+            <source>Personnalized Taxe:</source>
+            <translation>Tax rate:</translation>
+        </message>
+    </context>
+    <context>
+        <name>UIPromotionalCodesOptions</name>
+        <message>
+            <source>Code</source>
+            <translation>Code</translation>
+        </message>
+        <message>
+            <source>Value</source>
+            <translation>Value</translation>
+        </message>
+        <message>
+            <source>Global Percentage</source>
+            <translation>Percentage</translation>
+        </message>
+        <message>
+            <source>A code can't be empty.</source>
+            <translation>A code can't be empty.</translation>
+        </message>
+        <message>
+            <source>The codes can't have the same name.</source>
+            <translation>Two codes can't have the same name.</translation>
+        </message>
+    </context>
+    <context>
+        <name>UIExtraShippingEdit</name>
+        <message>
+            <source>Edit extra shipping</source>
+            <translation>Edit extra shipping</translation>
+        </message>
+    </context>
+    <context>
+        <name>UIShippingEdit</name>
+        <message>
+            <source>Edit country custom shipping</source>
+            <translation>Edit the country's shipping</translation>
+        </message>
+        <message>
+            <source>Amount:</source>
+            <translation>Amount:</translation>
         </message>
     </context>
 </TS>

@@ -161,9 +161,9 @@ bool MarketOptions::readFrom(const QString &path)
     return loadFromFile(path, FileTag);
 }
 
-bool MarketOptions::writeTo(const QString &path) const
+bool MarketOptions::writeTo(const QString &path, QString *error) const
 {
-    return saveToFile(path, FileTag);
+    return saveToFile(path, FileTag, error);
 }
 
 QString MarketOptions::settingsFilePath(const WebProject *project)

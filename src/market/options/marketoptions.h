@@ -52,7 +52,8 @@ public:
     // A settings file outside any site, such as the user's defaults; the
     // shared instance is not involved.
     bool readFrom(const QString &path);
-    bool writeTo(const QString &path) const;
+    // Written whole or not at all; error receives the reason of a failure.
+    bool writeTo(const QString &path, QString *error = nullptr) const;
 
     // The currencies PayPal takes, in PayPal's order (one code stands twice).
     static QStringList paypalCurrencies();

@@ -3,9 +3,14 @@
 #include "app/dialogs/languagesupport.h"
 #include "app/settings/applicationsettings.h"
 #include "app/settings/helplauncher.h"
+#include "core/values/hyperlinkmetatypes.h"
 #include "app/shell/widgetlayouthelpers.h"
 #include "core/foundation/gui_validationutils.h"
+#include "market/options/shippingsteps.h"
 #include "market/options/tabtaxes.h"
+#include "market/options/uiextrashippingedit.h"
+#include "market/options/uimarketpaymentformeditor.h"
+#include "market/options/uipromotionalcodesoptions.h"
 #include "market/payments/typepayment_check_dialog.h"
 #include "market/payments/typepayment_pagseguro_dialog.h"
 #include "market/payments/typepayment_paypal_dialog.h"
@@ -36,6 +41,9 @@
 #include <QRegularExpressionValidator>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -60,23 +68,13 @@ StylizedButton *listButton(StylizedGroupButton *group, const QString &icon,
     return button;
 }
 
-ProgressiveValuePairList parseSteps(const QStringList &entries)
-{
-    ProgressiveValuePairList steps;
-    for (const QString &entry : entries) {
-        const QStringList parts = entry.split(QLatin1Char('='));
-        if (parts.size() == 2)
-            steps.append(qMakePair(parts.at(0).toDouble(), parts.at(1).toDouble()));
-    }
-    return steps;
-}
-
 } // namespace
 
 UIMarketOptions::UIMarketOptions(QWidget *parent)
     : QDialog(parent)
     , mCurrentLanguage(LanguageSupport::currentLanguage())
 {
+    registerHyperLinkMetaTypes();
     ui.setupUi(this);
     ui.tplwTypesPayment->setMarketOptions(&mOptions, &mPaymentData);
 
@@ -160,6 +158,8 @@ UIMarketOptions::UIMarketOptions(QWidget *parent)
     connect(sbFormEntryAdd, &QAbstractButton::clicked, this, &UIMarketOptions::onFormEntryAdd);
     connect(sbFormEntryRemove, &QAbstractButton::clicked, this,
             &UIMarketOptions::onFormEntryRemove);
+    connect(ui.lwShippingCountries, &QListWidget::itemDoubleClicked, this,
+            &UIMarketOptions::on_pbEditShipping_clicked);
     connect(ui.lwPCPriority, &QListWidget::itemSelectionChanged, this,
             &UIMarketOptions::lwPCPriority_lwPCPreferred_itemSelectionChanged);
     connect(ui.lwPCPreferred, &QListWidget::itemSelectionChanged, this,
@@ -217,20 +217,51 @@ void UIMarketOptions::fillCurrencies()
 
 bool UIMarketOptions::loadOptions(const QString &fileName)
 {
-    bool loaded = true;
     if (fileName.isEmpty()) {
         WebProject *project = WebProject::current();
-        MarketOptions::load(project);
+        const QString path = MarketOptions::settingsFilePath(project);
+        // The loader kept a file that does not read aside; OK would replace
+        // it with what the dialog shows.
+        mDamagedSettingsFile = !MarketOptions::load(project) && !path.isEmpty()
+                                   && QFileInfo::exists(path)
+                               ? path
+                               : QString();
         mOptions = *MarketOptions::options(project);
     } else {
-        MarketOptions options;
-        loaded = options.readFrom(fileName);
-        if (loaded)
-            mOptions = options;
+        // Read over the working copy, which keeps what the file lacks; a
+        // file that does not read leaves it as it was.
+        MarketOptions options = mOptions;
+        if (!options.readFrom(fileName)) {
+            StylizedMessageBox::warning(
+                this, tr("No default options..."), tr("It seem you never save some default options."),
+                tr("You need at least call one time 'Save as default' button to be able to use "
+                   "this feature."),
+                QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+            return false;
+        }
+        mOptions = options;
     }
     initGlobal();
     refreshGlobal();
-    return loaded;
+    return true;
+}
+
+void UIMarketOptions::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (mDamagedSettingsFile.isEmpty())
+        return;
+    // Said once the dialog stands, before anything can be saved over it.
+    QTimer::singleShot(0, this, [this] {
+        const QString path = mDamagedSettingsFile;
+        mDamagedSettingsFile.clear();
+        StylizedMessageBox::warning(
+            this, tr("Shop settings"), tr("The shop settings of this site could not be read."),
+            tr("The dialog shows default settings. Pressing OK replaces the file \"%1\" with "
+               "them.")
+                .arg(QDir::toNativeSeparators(path)),
+            QString(), QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    });
 }
 
 void UIMarketOptions::initGlobal()
@@ -383,48 +414,243 @@ QStringList UIMarketOptions::acceptedPaymentTypes() const
     return ui.tplwTypesPayment->acceptedPayments();
 }
 
-// Shipping: the stored steps and modes are shown; editing them is not
-// offered yet, so acceptance keeps them as stored.
+// Shipping
 
 void UIMarketOptions::initShipping()
 {
-    QAbstractButton *mode = bgGroupShipping->button(mOptions.shipping_mode == 2 ? 2 : 1);
-    mode->setChecked(true);
+    extraShippingCountries.clear();
+    extraShippingWeightCountries.clear();
+    ShippingSteps::readCountryGroups(mOptions.shipping_extra_countries, &extraShippingCountries);
+    ShippingSteps::readCountryGroups(mOptions.shipping_extra_weight_countries,
+                                     &extraShippingWeightCountries);
     ui.gbShipping->setChecked(mOptions.use_progressive_shipping);
     ui.gbExtraShipping->setChecked(mOptions.use_extra_shipping);
+    // Any other stored mode keeps the form's basis; acceptance stores it.
+    if (QAbstractButton *mode = bgGroupShipping->button(mOptions.shipping_mode)) {
+        mode->setChecked(true);
+        bgGroupShipping_buttonClicked(mOptions.shipping_mode);
+    }
+}
+
+QString UIMarketOptions::weightUnit() const
+{
+    const QVariant type = ui.cbWeightType->currentData();
+    return MarketOptions::weightUnitText(type.isValid() ? type.toInt() : 0);
 }
 
 void UIMarketOptions::refreshShipping()
 {
-    ui.swShipping->setCurrentIndex(bgGroupShipping->checkedId() == 2 ? 1 : 0);
+    const QStringList shopCountries = shopCountryCodes();
+    const int basis = bgGroupShipping->checkedId();
+    const QString currency = selectedCurrencyFormat();
+    const QString unit = basis == 1 ? currency : basis == 2 ? weightUnit() : QString();
+    const QMap<QString, ProgressiveValuePairList> *steps =
+        basis == 1 ? &extraShippingCountries : basis == 2 ? &extraShippingWeightCountries : nullptr;
+
+    QListWidget *list = ui.lwShippingCountries;
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    const int row = selected.isEmpty() ? -1 : list->row(selected.first());
+    const bool wasBlocked = list->blockSignals(true);
+    list->clear();
+    for (const QString &code : LanguageSupport::countryCodes()) {
+        if (!shopCountries.contains(code))
+            continue;
+        QString text = countryName(code);
+        const ProgressiveValuePairList countrySteps =
+            steps ? steps->value(code) : ProgressiveValuePairList();
+        if (countrySteps.size() > 2) {
+            text += QStringLiteral(" (*)");
+        } else if (!countrySteps.isEmpty()) {
+            QStringList shown;
+            for (const auto &step : countrySteps) {
+                shown << QStringLiteral(">%1 %2 = %3 %4")
+                             .arg(ShippingSteps::numberText(step.first), unit,
+                                  ShippingSteps::numberText(step.second), currency);
+            }
+            text += QStringLiteral(" (%1)").arg(shown.join(QStringLiteral(" ; ")));
+        }
+        auto *item = new QListWidgetItem(text, list);
+        item->setData(Qt::UserRole, code);
+    }
+    list->blockSignals(wasBlocked);
+    if (row >= 0 && row < list->count())
+        list->setCurrentRow(row);
 }
 
 void UIMarketOptions::initShippingPrice()
 {
-    ui.pveShippingPrice->setValues(parseSteps(mOptions.shipping_price));
+    ui.pveShippingPrice->setValues(ShippingSteps::readSteps(mOptions.shipping_price));
 }
 
-void UIMarketOptions::refreshShippingPrice() {}
+void UIMarketOptions::refreshShippingPrice()
+{
+    ProgressiveValuesEditor::Settings settings = ui.pveShippingPrice->settings();
+    settings.thresholdUnit = selectedCurrencyFormat();
+    settings.valueUnit = settings.thresholdUnit;
+    settings.thresholdDecimals = 2;
+    ui.pveShippingPrice->setSettings(settings);
+}
 
 void UIMarketOptions::initShippingWeight()
 {
-    ui.pveShippingWeight->setValues(parseSteps(mOptions.shipping_weight));
+    ui.pveShippingWeight->setValues(ShippingSteps::readSteps(mOptions.shipping_weight));
 }
 
-void UIMarketOptions::refreshShippingWeight() {}
-
-void UIMarketOptions::bgGroupShipping_buttonClicked(int)
+void UIMarketOptions::refreshShippingWeight()
 {
+    ProgressiveValuesEditor::Settings settings = ui.pveShippingWeight->settings();
+    settings.thresholdUnit = weightUnit();
+    settings.valueUnit = selectedCurrencyFormat();
+    settings.thresholdDecimals = 3;
+    ui.pveShippingWeight->setSettings(settings);
+}
+
+void UIMarketOptions::on_pbEditShipping_clicked()
+{
+    const QList<QListWidgetItem *> selected = ui.lwShippingCountries->selectedItems();
+    if (selected.isEmpty())
+        return;
+    const int basis = bgGroupShipping->checkedId();
+    QMap<QString, ProgressiveValuePairList> *steps = nullptr;
+    QPair<QString, QString> units;
+    if (basis == 1) {
+        steps = &extraShippingCountries;
+        units = qMakePair(selectedCurrencyFormat(), selectedCurrencyFormat());
+    } else if (basis == 2) {
+        steps = &extraShippingWeightCountries;
+        units = qMakePair(weightUnit(), selectedCurrencyFormat());
+    } else {
+        qWarning("** ERROR ** : no shipping mode defined");
+        return;
+    }
+    QStringList codes;
+    for (const QListWidgetItem *item : selected)
+        codes << item->data(Qt::UserRole).toString();
+    const ProgressiveValuePairList reference = steps->value(codes.first());
+    const bool differ = std::any_of(codes.cbegin(), codes.cend(), [&](const QString &code) {
+        return steps->value(code) != reference;
+    });
+    if (differ
+        && StylizedMessageBox::information(
+               this, tr("Need Confirmation..."),
+               tr("One or more selected countries have not the same properties, continue anyway ?"),
+               tr("Clicking no will cancel the edit, else if you validate the next dialog the "
+                  "properties will be applyied to all selected countries."),
+               QString(), QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No)
+               != QDialogButtonBox::Yes)
+        return;
+    UIExtraShippingEdit edit(basis, units, reference, this);
+    if (edit.exec() != QDialog::Accepted)
+        return;
+    const ProgressiveValuePairList edited = edit.values();
+    for (const QString &code : qAsConst(codes))
+        steps->insert(code, edited);
     refreshShipping();
 }
 
-// Extra: shown as stored and kept as stored on acceptance.
+void UIMarketOptions::bgGroupShipping_buttonClicked(int id)
+{
+    if (id == 1)
+        ui.swShipping->setCurrentIndex(0);
+    else if (id == 2)
+        ui.swShipping->setCurrentIndex(1);
+    refreshShipping();
+}
+
+void UIMarketOptions::on_gbShipping_toggled(bool on)
+{
+    mOptions.use_progressive_shipping = on;
+}
+
+void UIMarketOptions::on_gbExtraShipping_toggled(bool on)
+{
+    mOptions.use_extra_shipping = on;
+}
+
+void UIMarketOptions::on_lwShippingCountries_itemSelectionChanged()
+{
+    ui.pbEditShipping->setEnabled(!ui.lwShippingCountries->selectedItems().isEmpty());
+}
+
+void UIMarketOptions::writeBackShipping()
+{
+    mOptions.shipping_extra_countries = ShippingSteps::countryGroupTexts(extraShippingCountries);
+    mOptions.shipping_extra_weight_countries =
+        ShippingSteps::countryGroupTexts(extraShippingWeightCountries);
+    mOptions.shipping_price = ShippingSteps::stepTexts(ui.pveShippingPrice->values());
+    mOptions.shipping_weight = ShippingSteps::stepTexts(ui.pveShippingWeight->values());
+    mOptions.shipping_mode = bgGroupShipping->checkedId();
+}
+
+// Extra and the user's default settings
 
 void UIMarketOptions::refreshExtra()
 {
     ui.gb_promo_codes->setChecked(mOptions.use_promo_codes);
-    ui.gbUseCustomPaymentForm->setChecked(mOptions.use_custom_payment_form_script);
     mPromotionalCodes = mOptions.list_promotional_codes;
+    QList<HyperLink> links;
+    for (const HyperLink &link : mOptions.custom_payment_form_script_attached_files) {
+        if (link.isDefined())
+            links << link;
+    }
+    ui.gbUseCustomPaymentForm->setChecked(mOptions.use_custom_payment_form_script);
+    mCustomPaymentFormData.insert(UIMarketPaymentFormEditor::PaymentFormScriptKey,
+                                  mOptions.custom_ayment_form_script);
+    mCustomPaymentFormData.insert(UIMarketPaymentFormEditor::PaymentFormLinksKey,
+                                  QVariant::fromValue(links));
+}
+
+void UIMarketOptions::on_sbPromotionOptions_clicked()
+{
+    UIPromotionalCodesOptions codes(mPromotionalCodes, this);
+    if (codes.exec() == QDialog::Accepted)
+        mPromotionalCodes = codes.promotionalCodes();
+}
+
+void UIMarketOptions::on_pbEditCustomPaymentForm_clicked()
+{
+    UIMarketPaymentFormEditor editor(tr("Edit payment form"), &mCustomPaymentFormData, &mOptions,
+                                     this);
+    if (editor.exec() == QDialog::Accepted && editor.values() != mCustomPaymentFormData)
+        mCustomPaymentFormData = editor.values();
+}
+
+void UIMarketOptions::on_pbSaveDefault_clicked()
+{
+    if (!saveOptions(defaultSettingsFilePath()))
+        return;
+    StylizedMessageBox::warning(
+        this, tr("Save as default") + QStringLiteral("..."),
+        tr("You succesfully save your default settings."),
+        tr("You will be able to import them from others web sites using the 'Load from default' "
+           "button."),
+        QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    ui.pbLoadDefault->setEnabled(true);
+}
+
+void UIMarketOptions::on_pbLoadDefault_clicked()
+{
+    loadOptions(defaultSettingsFilePath());
+}
+
+void UIMarketOptions::writeBackExtra()
+{
+    mOptions.use_promo_codes = ui.gb_promo_codes->isChecked();
+    mOptions.list_promotional_codes = mPromotionalCodes;
+    mOptions.use_custom_payment_form_script = ui.gbUseCustomPaymentForm->isChecked();
+    mOptions.custom_ayment_form_script =
+        mCustomPaymentFormData.value(UIMarketPaymentFormEditor::PaymentFormScriptKey).toString();
+    const QList<HyperLink> links =
+        mCustomPaymentFormData.value(UIMarketPaymentFormEditor::PaymentFormLinksKey)
+            .value<QList<HyperLink>>();
+    for (int slot = 0; slot < MarketOptions::FormFileCount; ++slot) {
+        HyperLink &stored = mOptions.custom_payment_form_script_attached_files[slot];
+        const HyperLink link = links.value(slot);
+        if (link.isDefined())
+            stored = link;
+        else
+            stored.clear();
+    }
 }
 
 // Countries
@@ -841,7 +1067,9 @@ bool UIMarketOptions::saveOptions(const QString &fileName)
     }
     mOptions.prefix_order_number = prefix;
     mOptions.order_can_be_pick_up_in_store = ui.cb_pick_up_in_store->isChecked();
+    writeBackShipping();
     writeBackFormFields();
+    writeBackExtra();
 
     for (int i = 0; i < ui.twPages->count(); ++i) {
         auto *page = qobject_cast<UIMarketOptionsTab *>(ui.twPages->widget(i));
@@ -850,17 +1078,24 @@ bool UIMarketOptions::saveOptions(const QString &fileName)
     }
 
     if (!fileName.isEmpty())
-        return mOptions.writeTo(fileName);
+        return writeOptions(fileName);
     WebProject *project = WebProject::current();
     if (!project)
         return false;
     const QString path = MarketOptions::settingsFilePath(project);
-    if (path.isEmpty() || !mOptions.writeTo(path)) {
-        StylizedMessageBox::warning(this, QString(), tr("The shop settings could not be saved."),
-                                    QDir::toNativeSeparators(path), QString(),
-                                    QDialogButtonBox::Ok, QDialogButtonBox::Ok);
+    if (!writeOptions(path))
         return false;
-    }
     MarketOptions::load(project);
     return true;
+}
+
+bool UIMarketOptions::writeOptions(const QString &path)
+{
+    QString error;
+    if (!path.isEmpty() && mOptions.writeTo(path, &error))
+        return true;
+    StylizedMessageBox::warning(this, QString(), tr("The shop settings could not be saved."),
+                                QDir::toNativeSeparators(path), error, QDialogButtonBox::Ok,
+                                QDialogButtonBox::Ok);
+    return false;
 }

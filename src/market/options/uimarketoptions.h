@@ -77,7 +77,15 @@ public slots:
     void on_pbEditSaleConditionLink_clicked();
     void on_pbDefaultCountry_clicked();
     void on_pbResetDefaultCountry_clicked();
+    void on_pbEditShipping_clicked();
     void bgGroupShipping_buttonClicked(int id);
+    void on_gbShipping_toggled(bool on);
+    void on_gbExtraShipping_toggled(bool on);
+    void on_lwShippingCountries_itemSelectionChanged();
+    void on_sbPromotionOptions_clicked();
+    void on_pbEditCustomPaymentForm_clicked();
+    void on_pbSaveDefault_clicked();
+    void on_pbLoadDefault_clicked();
     void onPCPriorityAdd();
     void onPCPriorityRemove();
     void onPCPriorityUp();
@@ -92,6 +100,9 @@ public slots:
     void on_cbMandatoryFormEntry_clicked(bool checked);
     void on_dbbButtons_helpRequested();
     void accept() override;
+
+protected:
+    void showEvent(QShowEvent *event) override;
 
 private:
     void updatePagSeguroAvailability();
@@ -112,6 +123,13 @@ private:
     bool checkPayments(const QStringList &accepted);
     void writeBackGeneral(const QStringList &accepted);
     void writeBackFormFields();
+    void writeBackShipping();
+    void writeBackExtra();
+    // The unit of the weight chosen in the list: "Lb" or "Kg".
+    QString weightUnit() const;
+    // Writes the working copy to path; a failure is shown with the file and
+    // the system's reason.
+    bool writeOptions(const QString &path);
 
     MarketOptions mOptions;
     QMap<QString, ProgressiveValuePairList> extraShippingCountries;
@@ -134,4 +152,6 @@ private:
     QMap<int, QVariant> mPaymentData;
     QMap<int, QVariant> mCustomPaymentFormData;
     QMap<QString, QString> mCurrencyNames;
+    // The site's settings file that did not read, until the user is told.
+    QString mDamagedSettingsFile;
 };

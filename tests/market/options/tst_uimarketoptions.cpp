@@ -1,7 +1,15 @@
 #include "app/dialogs/languagesupport.h"
 #include "app/settings/applicationsettings.h"
 #include "help/helpwindow.h"
+#include "core/values/hyperlinkmetatypes.h"
 #include "market/options/marketoptions.h"
+#include "market/options/progressivevalueseditor.h"
+#include "market/options/tabtaxes.h"
+#include "market/options/tabtaxesform.h"
+#include "market/options/uiextrashippingedit.h"
+#include "market/options/uimarketpaymentformeditor.h"
+#include "market/options/uipromotionalcodesoptions.h"
+#include "market/options/uitvaoptions.h"
 #include "market/options/uimarketoptions.h"
 #include "market/payments/typepayment_check_dialog.h"
 #include "market/payments/typepaymentlistwidget.h"
@@ -10,6 +18,8 @@
 #include "model/site/webproject.h"
 #include "support/helpcollectionfixture.h"
 #include "support/modaldialogwatcher.h"
+#include "support/unprivilegedprocess.h"
+#include "widgets/styled/stylizedmessagebox.h"
 #include "widgets/editors/trelmlinkdialog.h"
 #include "widgets/editors/trelmlinkwidget.h"
 #include "widgets/styled/stylizedbutton.h"
@@ -21,7 +31,11 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
 #include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -29,6 +43,8 @@
 #include <QWebView>
 #include <QtTest>
 
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -159,6 +175,100 @@ QString helpShownBy(const std::function<void()> &action)
     return shown;
 }
 
+// The row text of the country in a list of countries, or empty.
+QString rowOf(QListWidget *list, const QString &code)
+{
+    const QListWidgetItem *item = itemOfCode(list, code);
+    return item ? item->text() : QString();
+}
+
+QString nameOf(const QString &code)
+{
+    return LanguageSupport::countryName(code, QStringLiteral("en"));
+}
+
+using Steps = ProgressiveValuePairList;
+
+// Answers the extra shipping dialog with steps (and remembers the steps it
+// was opened with); question boxes get answer.
+struct ExtraShippingAnswer
+{
+    ExtraShippingAnswer(const Steps &steps, const QString &answer = QStringLiteral("Yes"))
+    {
+        watcher.setHandler([=](QWidget *shown, const QString &) {
+            if (auto *edit = qobject_cast<UIExtraShippingEdit *>(shown)) {
+                opened = edit->values();
+                units = edit->ui.pveValues->settings().thresholdUnit;
+                edit->ui.pveValues->setValues(steps);
+                edit->accept();
+                return true;
+            }
+            return ModalDialogWatcher::clickButton(shown, answer);
+        });
+    }
+    ModalDialogWatcher watcher;
+    Steps opened;
+    QString units;
+};
+
+// Answers the tax rate dialog with a row (-1 none) and a rate.
+struct TaxAnswer
+{
+    TaxAnswer(int row, double rate, const QString &answer = QStringLiteral("Yes"))
+    {
+        watcher.setHandler([=](QWidget *shown, const QString &) {
+            if (auto *tax = qobject_cast<UITVAOptions *>(shown)) {
+                openedType = tax->type();
+                if (row >= 0)
+                    tax->ui.lwTypes->setCurrentRow(row);
+                tax->ui.dsbPersoTVA->setValue(rate);
+                tax->accept();
+                return true;
+            }
+            return ModalDialogWatcher::clickButton(shown, answer);
+        });
+    }
+    ModalDialogWatcher watcher;
+    int openedType = -1;
+};
+
+TabTaxes *taxesOf(UIMarketOptions &dialog)
+{
+    return dialog.findChild<TabTaxes *>(QStringLiteral("wTaxes"));
+}
+
+const char SaveChildFlag[] = "--save-settings-as-nobody";
+
+// Run as "nobody": opens the site in folder, presses OK and prints whether
+// the dialog closed and what its message boxes said.
+int saveAsChild(const QString &folder, const QString &home)
+{
+    qputenv("HOME", home.toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+    ApplicationSettings::instance().setCustomDataFolder(home + QStringLiteral("/data"));
+    LanguageSupport::setCurrentLanguage(QStringLiteral("en"));
+    WebProject project;
+    project.projectContext().setRootFolder(folder + QLatin1Char('/'));
+    WebProject::setCurrent(&project);
+    {
+        UIMarketOptions dialog;
+        ModalDialogWatcher watcher;
+        watcher.setHandler([](QWidget *shown, const QString &) {
+            if (auto *box = qobject_cast<StylizedMessageBox *>(shown)) {
+                std::printf("box=%s|%s|%s\n", qPrintable(box->title()), qPrintable(box->text()),
+                            qPrintable(box->informativeText()));
+            }
+            return ModalDialogWatcher::clickButton(shown, QStringLiteral("OK"));
+        });
+        dialog.ui.leCommandNumberPrefix->setText(QStringLiteral("other"));
+        dialog.ui.dbbButtons->button(QDialogButtonBox::Ok)->click();
+        std::printf("result=%d\n", dialog.result());
+    }
+    WebProject::setCurrent(nullptr);
+    return 0;
+}
+
 } // namespace
 
 class TestUIMarketOptions : public QObject
@@ -202,6 +312,38 @@ private slots:
     void reAddedFieldIsNotMandatory();
 
     void englishTexts();
+
+    void storedModeZeroKeepsThePriceBasis();
+    void weightBasisShowsWeightSteps_data();
+    void weightBasisShowsWeightSteps();
+    void countryRowShowsItsSteps_data();
+    void countryRowShowsItsSteps();
+    void equalStepsAreStoredAsOneGroup();
+    void differentStepsAskFirst_data();
+    void differentStepsAskFirst();
+    void emptyExtraStepsRemoveTheGroup();
+    void currencyChangeUpdatesEveryUnit();
+    void stepsKeepTheirDigits();
+
+    void storedTaxesComeBackEqual();
+    void taxRatesGroup_data();
+    void taxRatesGroup();
+    void noTaxDropsTheCountry();
+    void differentTaxesAskFirst();
+    void taxListFollowsTheShopCountries();
+
+    void paypalCartAmongOthersNeedsTheNotificationAddress();
+    void acceptedPrefixes_data();
+    void acceptedPrefixes();
+
+    void saveAsDefaultEnablesLoading();
+    void failingCheckSavesNoDefault();
+    void loadedDefaultsThenCancelLeaveTheSite();
+    void missingDefaultsAreReported();
+    void definedLinksMoveUp();
+    void promotionalCodesAreKeptUntilAccepted();
+    void damagedSettingsAreReportedOnOpening();
+    void readOnlySiteFolderKeepsTheOldFile();
 
 private:
     QTemporaryDir m_dir;
@@ -502,7 +644,7 @@ void TestUIMarketOptions::acceptingStoresTheGeneralPage()
     QVERIFY(stored.send_copy_email_to_buyer);
     QCOMPARE(stored.prefix_order_number, QStringLiteral("shop_1"));
     QCOMPARE(stored.weight_type, 1);
-    // What no page edits yet stays as stored.
+    // Steps left alone come back as stored.
     QCOMPARE(stored.shipping_price, QStringList{"50=5"});
 
     // A notification address is required.
@@ -803,7 +945,14 @@ void TestUIMarketOptions::englishTexts()
         stored.currency_code = QStringLiteral("RUB");
     });
     UIMarketOptions dialog;
+    TabTaxes *taxes = taxesOf(dialog);
+    QCOMPARE(taxes->ui->label_4->text(), QStringLiteral("Tax"));
+    QCOMPARE(taxes->ui->pbEditTVA->toolTip(), QStringLiteral("Edit tax"));
     QCoreApplication::removeTranslator(&english);
+    // The Taxes page follows a change of language at once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+    QCOMPARE(taxes->ui->label_4->text(), QStringLiteral("Manage tax"));
+    QCOMPARE(taxes->ui->rbTVAInPrice->text(), QStringLiteral("Included taxe"));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Shop settings"));
     QStringList tabs;
     for (int i = 0; i < dialog.ui.twPages->count(); ++i)
@@ -819,5 +968,653 @@ void TestUIMarketOptions::englishTexts()
     QCOMPARE(dialog.ui.lDefaultCountry->text(), QStringLiteral("Default country : None"));
 }
 
-QTEST_MAIN(TestUIMarketOptions)
+// Shipping
+
+void TestUIMarketOptions::storedModeZeroKeepsThePriceBasis()
+{
+    SettingsSite site([](MarketOptions &stored) { stored.shipping_mode = 0; });
+    UIMarketOptions dialog;
+    QVERIFY(dialog.ui.rbShippingPrice->isChecked());
+    QCOMPARE(dialog.ui.swShipping->currentWidget(), dialog.ui.pveShippingPrice);
+    QVERIFY(dialog.saveOptions(QString()));
+    QCOMPARE(site.stored().shipping_mode, 1);
+}
+
+void TestUIMarketOptions::weightBasisShowsWeightSteps_data()
+{
+    QTest::addColumn<int>("weightType");
+    QTest::addColumn<QString>("unit");
+    QTest::newRow("kilogram") << 0 << "Kg";
+    QTest::newRow("pound") << 1 << "Lb";
+}
+
+void TestUIMarketOptions::weightBasisShowsWeightSteps()
+{
+    QFETCH(int, weightType);
+    QFETCH(QString, unit);
+    SettingsSite site([&](MarketOptions &stored) {
+        stored.shipping_mode = 2;
+        stored.weight_type = weightType;
+        stored.use_extra_shipping = true;
+        stored.priority_countries = QStringList{"FR"};
+        stored.shipping_extra_countries = QStringList{"FR=0=9"};
+        stored.shipping_extra_weight_countries = QStringList{"FR=1.5=4"};
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wShipping);
+    const QString euro(QChar(0x20AC));
+    QVERIFY(dialog.ui.rbShippingWeight->isChecked());
+    QCOMPARE(dialog.ui.swShipping->currentWidget(), dialog.ui.pveShippingWeight);
+    QCOMPARE(dialog.ui.pveShippingWeight->settings().thresholdUnit, unit);
+    QCOMPARE(dialog.ui.pveShippingWeight->settings().thresholdDecimals, 3);
+    QCOMPARE(rowOf(dialog.ui.lwShippingCountries, "FR"),
+             nameOf("FR") + " (>1.5 " + unit + " = 4 " + euro + ")");
+    // The price basis has its own extra shipping.
+    QTest::mouseClick(dialog.ui.rbShippingPrice, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(6, dialog.ui.rbShippingPrice->height() / 2));
+    QCOMPARE(dialog.ui.swShipping->currentWidget(), dialog.ui.pveShippingPrice);
+    QCOMPARE(rowOf(dialog.ui.lwShippingCountries, "FR"),
+             nameOf("FR") + " (>0 " + euro + " = 9 " + euro + ")");
+    QVERIFY(dialog.saveOptions(QString()));
+    const MarketOptions stored = site.stored();
+    QCOMPARE(stored.shipping_mode, 1);
+    QCOMPARE(stored.shipping_extra_weight_countries, QStringList{"FR=1.5=4"});
+    QCOMPARE(stored.weight_type, weightType);
+}
+
+void TestUIMarketOptions::countryRowShowsItsSteps_data()
+{
+    const QString euro(QChar(0x20AC));
+    QTest::addColumn<QStringList>("groups");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("no steps") << QStringList() << QString();
+    QTest::newRow("two steps, one group")
+        << QStringList{"DE|FR=100=2:0=5"}
+        << " (>0 " + euro + " = 5 " + euro + " ; >100 " + euro + " = 2 " + euro + ")";
+    QTest::newRow("three steps") << QStringList{"FR=0=5:50=3:100=1"} << " (*)";
+    QTest::newRow("the last group counts") << QStringList{"FR=0=5:50=3:100=1", "FR=0=1"}
+                                           << " (>0 " + euro + " = 1 " + euro + ")";
+    QTest::newRow("group without steps") << QStringList{"FR|DE"}
+                                         << " (>0 " + euro + " = 0 " + euro + ")";
+}
+
+void TestUIMarketOptions::countryRowShowsItsSteps()
+{
+    QFETCH(QStringList, groups);
+    QFETCH(QString, shown);
+    SettingsSite site([&](MarketOptions &stored) {
+        stored.shipping_mode = 1;
+        stored.priority_countries = QStringList{"FR", "XX"};
+        stored.shipping_extra_countries = groups;
+    });
+    UIMarketOptions dialog;
+    QCOMPARE(rowOf(dialog.ui.lwShippingCountries, "FR"), nameOf("FR") + shown);
+    // A code no country table knows takes no row.
+    QCOMPARE(dialog.ui.lwShippingCountries->count(), 1);
+}
+
+void TestUIMarketOptions::equalStepsAreStoredAsOneGroup()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.shipping_mode = 1;
+        stored.use_extra_shipping = true;
+        stored.priority_countries = QStringList{"IT", "ES", "DE"};
+        stored.shipping_extra_countries = QStringList{"DE=0=1"};
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wShipping);
+    QVERIFY(!dialog.ui.pbEditShipping->isEnabled());
+    selectCodes(dialog.ui.lwShippingCountries, {"IT", "ES"});
+    QVERIFY(dialog.ui.pbEditShipping->isEnabled());
+    ExtraShippingAnswer answer({{50, 2.5}, {0, 5}});
+    QTest::mouseClick(dialog.ui.pbEditShipping, Qt::LeftButton);
+    // Neither had steps: no question.
+    QCOMPARE(answer.watcher.seen().size(), 1);
+    QVERIFY(answer.opened.isEmpty());
+    QCOMPARE(answer.units, QString(QChar(0x20AC)));
+    QVERIFY(dialog.saveOptions(QString()));
+    QCOMPARE(site.stored().shipping_extra_countries,
+             QStringList({"DE=0=1", "ES|IT=0=5:50=2.5"}));
+    QVERIFY(site.stored().use_extra_shipping);
+}
+
+void TestUIMarketOptions::differentStepsAskFirst_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QStringList>("saved");
+    QTest::newRow("no") << "No" << QStringList{"DE=0=7"};
+    QTest::newRow("yes") << "Yes" << QStringList{"DE|ES=0=5"};
+}
+
+void TestUIMarketOptions::differentStepsAskFirst()
+{
+    QFETCH(QString, answer);
+    QFETCH(QStringList, saved);
+    SettingsSite site([](MarketOptions &stored) {
+        stored.shipping_mode = 1;
+        stored.use_extra_shipping = true;
+        stored.priority_countries = QStringList{"ES", "DE"};
+        stored.shipping_extra_countries = QStringList{"DE=0=7"};
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wShipping);
+    selectCodes(dialog.ui.lwShippingCountries, {"ES", "DE"});
+    ExtraShippingAnswer edit({{0, 5}}, answer);
+    QTest::mouseClick(dialog.ui.pbEditShipping, Qt::LeftButton);
+    QVERIFY(!edit.watcher.seen().isEmpty());
+    QVERIFY(edit.watcher.seen().first().contains("have not the same properties"));
+    QCOMPARE(edit.watcher.seen().size(), answer == "Yes" ? 2 : 1);
+    QVERIFY(dialog.saveOptions(QString()));
+    QCOMPARE(site.stored().shipping_extra_countries, saved);
+}
+
+void TestUIMarketOptions::emptyExtraStepsRemoveTheGroup()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.shipping_mode = 2;
+        stored.use_extra_shipping = true;
+        stored.priority_countries = QStringList{"FR", "DE"};
+        stored.shipping_extra_weight_countries = QStringList{"DE|FR=0=5"};
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wShipping);
+    ExtraShippingAnswer answer(Steps{});
+    // A double click edits the country clicked.
+    QListWidget *list = dialog.ui.lwShippingCountries;
+    const QPoint france = list->visualItemRect(itemOfCode(list, "FR")).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, france);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, france);
+    QCOMPARE(answer.watcher.seen().size(), 1);
+    QCOMPARE(answer.opened, Steps({{0, 5}}));
+    QCOMPARE(answer.units, QStringLiteral("Kg"));
+    QCOMPARE(rowOf(list, "FR"), nameOf("FR"));
+    QVERIFY(dialog.saveOptions(QString()));
+    QCOMPARE(site.stored().shipping_extra_weight_countries, QStringList{"DE=0=5"});
+    selectCodes(list, {"DE"});
+    QTest::mouseClick(dialog.ui.pbEditShipping, Qt::LeftButton);
+    QCOMPARE(answer.watcher.seen().size(), 2);
+    QVERIFY(dialog.saveOptions(QString()));
+    QCOMPARE(site.stored().shipping_extra_weight_countries, QStringList());
+}
+
+void TestUIMarketOptions::currencyChangeUpdatesEveryUnit()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.shipping_mode = 1;
+        stored.priority_countries = QStringList{"FR"};
+        stored.shipping_extra_countries = QStringList{"FR=0=5"};
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wGeneral);
+    pick(dialog.ui.cbUsedCurrency, currencyIndex(dialog.ui.cbUsedCurrency, "GBP"));
+    const QString pound = MarketOptions::currencySymbol("GBP");
+    QVERIFY(pound != QString(QChar(0x20AC)));
+    QCOMPARE(dialog.ui.pveShippingPrice->settings().thresholdUnit, pound);
+    QCOMPARE(dialog.ui.pveShippingPrice->settings().valueUnit, pound);
+    QCOMPARE(dialog.ui.pveShippingWeight->settings().valueUnit, pound);
+    QCOMPARE(dialog.ui.pveShippingWeight->settings().thresholdUnit, QStringLiteral("Kg"));
+    QCOMPARE(rowOf(dialog.ui.lwShippingCountries, "FR"),
+             nameOf("FR") + " (>0 " + pound + " = 5 " + pound + ")");
+    dialog.ui.cbWeightType->setCurrentIndex(dialog.ui.cbWeightType->findData(1));
+    QCOMPARE(dialog.ui.pveShippingWeight->settings().thresholdUnit, QStringLiteral("Lb"));
+}
+
+void TestUIMarketOptions::stepsKeepTheirDigits()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.shipping_price = QStringList{"100=12345.67", "0=9.99"};
+    });
+    UIMarketOptions dialog;
+    QCOMPARE(dialog.ui.pveShippingPrice->values(), Steps({{0, 9.99}, {100, 12345.67}}));
+    dialog.ui.pveShippingWeight->setValues({{10, 2.5}, {2.5, 10}});
+    QVERIFY(dialog.saveOptions(QString()));
+    const MarketOptions stored = site.stored();
+    QCOMPARE(stored.shipping_price, QStringList({"0=9.99", "100=12345.67"}));
+    QCOMPARE(stored.shipping_weight, QStringList({"2.5=10", "10=2.5"}));
+}
+
+// Taxes
+
+void TestUIMarketOptions::storedTaxesComeBackEqual()
+{
+    const QStringList types{"DE|FR|MC=1", "CH=2"};
+    const QStringList rates{"DE=19", "FR|MC=19.6"};
+    SettingsSite site([&](MarketOptions &stored) {
+        stored.priority_countries = QStringList{"DE", "FR", "CH", "US"};
+        stored.tva_type = types;
+        stored.tva = rates;
+        stored.global_tva_type = 2;
+    });
+    UIMarketOptions dialog;
+    TabTaxes *taxes = taxesOf(dialog);
+    QVERIFY(taxes);
+    QVERIFY(taxes->ui->rbTVAInFinalPrice->isChecked());
+    QListWidget *list = taxes->ui->lwTVACountries;
+    QCOMPARE(rowOf(list, "FR"), nameOf("FR") + " (19.6%)");
+    QCOMPARE(rowOf(list, "CH"), nameOf("CH") + " (Default Taxe)");
+    QCOMPARE(rowOf(list, "US"), nameOf("US"));
+    // Not a shop country: not listed, but kept.
+    QVERIFY(!itemOfCode(list, "MC"));
+    QVERIFY(dialog.saveOptions(QString()));
+    const MarketOptions stored = site.stored();
+    QCOMPARE(stored.tva_type, types);
+    QCOMPARE(stored.tva, rates);
+    QCOMPARE(stored.global_tva_type, 2);
+}
+
+void TestUIMarketOptions::taxRatesGroup_data()
+{
+    QTest::addColumn<double>("second");
+    QTest::addColumn<QStringList>("rates");
+    QTest::newRow("equal rates") << 20.0 << QStringList{"DE|FR=20"};
+    QTest::newRow("different rates") << 20.5 << QStringList({"DE=20", "FR=20.5"});
+}
+
+void TestUIMarketOptions::taxRatesGroup()
+{
+    QFETCH(double, second);
+    QFETCH(QStringList, rates);
+    SettingsSite site([](MarketOptions &stored) {
+        stored.priority_countries = QStringList{"FR", "DE"};
+    });
+    UIMarketOptions dialog;
+    TabTaxes *taxes = taxesOf(dialog);
+    showOn(dialog, taxes);
+    QListWidget *list = taxes->ui->lwTVACountries;
+    QVERIFY(taxes->ui->rbNoTVA->isChecked());
+    for (const auto &edit : {qMakePair(QStringLiteral("DE"), 20.0), qMakePair(QStringLiteral("FR"), second)}) {
+        selectCodes(list, {edit.first});
+        QVERIFY(taxes->ui->pbEditTVA->isEnabled());
+        TaxAnswer answer(1, edit.second);
+        QTest::mouseClick(taxes->ui->pbEditTVA, Qt::LeftButton);
+        QCOMPARE(answer.watcher.seen().size(), 1);
+        QVERIFY(!taxes->ui->pbEditTVA->isEnabled());
+    }
+    // On the button's mark: the row is wider than the button's text.
+    QRadioButton *included = taxes->ui->rbTVAInPrice;
+    QTest::mouseClick(included, Qt::LeftButton, Qt::NoModifier, QPoint(6, included->height() / 2));
+    QVERIFY(included->isChecked());
+    QVERIFY(dialog.saveOptions(QString()));
+    const MarketOptions stored = site.stored();
+    QCOMPARE(stored.tva_type, QStringList{"DE|FR=1"});
+    QCOMPARE(stored.tva, rates);
+    QCOMPARE(stored.global_tva_type, 1);
+}
+
+void TestUIMarketOptions::noTaxDropsTheCountry()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.priority_countries = QStringList{"FR", "DE"};
+        stored.tva_type = QStringList{"DE|FR=1"};
+        stored.tva = QStringList{"DE|FR=19.6"};
+    });
+    UIMarketOptions dialog;
+    TabTaxes *taxes = taxesOf(dialog);
+    showOn(dialog, taxes);
+    selectCodes(taxes->ui->lwTVACountries, {"FR"});
+    TaxAnswer answer(0, 50);
+    QTest::mouseClick(taxes->ui->pbEditTVA, Qt::LeftButton);
+    QCOMPARE(answer.openedType, 1);
+    QCOMPARE(rowOf(taxes->ui->lwTVACountries, "FR"), nameOf("FR"));
+    QVERIFY(dialog.saveOptions(QString()));
+    QCOMPARE(site.stored().tva_type, QStringList{"DE=1"});
+    QCOMPARE(site.stored().tva, QStringList{"DE=19.6"});
+}
+
+void TestUIMarketOptions::differentTaxesAskFirst()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.priority_countries = QStringList{"FR", "DE"};
+        stored.tva_type = QStringList{"DE|FR=1"};
+        stored.tva = QStringList{"DE=19", "FR=19.6"};
+    });
+    UIMarketOptions dialog;
+    TabTaxes *taxes = taxesOf(dialog);
+    showOn(dialog, taxes);
+    selectCodes(taxes->ui->lwTVACountries, {"FR", "DE"});
+    {
+        TaxAnswer answer(1, 7, QStringLiteral("No"));
+        QTest::mouseClick(taxes->ui->pbEditTVA, Qt::LeftButton);
+        QCOMPARE(answer.watcher.seen().size(), 1);
+        QVERIFY(answer.watcher.seen().first().contains("have not the same properties"));
+    }
+    QVERIFY(dialog.saveOptions(QString()));
+    QCOMPARE(site.stored().tva, QStringList({"DE=19", "FR=19.6"}));
+    selectCodes(taxes->ui->lwTVACountries, {"FR", "DE"});
+    TaxAnswer answer(1, 7);
+    QTest::mouseClick(taxes->ui->pbEditTVA, Qt::LeftButton);
+    QCOMPARE(answer.watcher.seen().size(), 2);
+    QVERIFY(dialog.saveOptions(QString()));
+    QCOMPARE(site.stored().tva, QStringList({"DE|FR=7"}));
+}
+
+void TestUIMarketOptions::taxListFollowsTheShopCountries()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.priority_countries = QStringList{"FR", "DE"};
+        stored.tva_type = QStringList{"DE=2"};
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wPreferredCountries);
+    QListWidget *taxList = taxesOf(dialog)->ui->lwTVACountries;
+    QVERIFY(itemOfCode(taxList, "DE"));
+    selectCodes(dialog.ui.lwPCPriority, {"DE"});
+    QTest::mouseClick(dialog.findChild<StylizedButton *>("sbPCPriorityRemove"), Qt::LeftButton);
+    QVERIFY(!itemOfCode(taxList, "DE"));
+    QVERIFY(!itemOfCode(dialog.ui.lwShippingCountries, "DE"));
+    QVERIFY(dialog.saveOptions(QString()));
+    QCOMPARE(site.stored().tva_type, QStringList{"DE=2"});
+}
+
+// Acceptance
+
+void TestUIMarketOptions::paypalCartAmongOthersNeedsTheNotificationAddress()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.list_type_payment = QStringList{"paypal", "check"};
+        stored.email_paypal_account = "seller@example.com";
+        stored.use_native_paypal_cart = true;
+        stored.seller_address = "1 Market Street";
+        stored.email_market_notification.clear();
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.wShipping);
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *shown, const QString &) {
+        return ModalDialogWatcher::clickButton(shown, "OK");
+    });
+    QVERIFY(!dialog.saveOptions(QString()));
+    QCOMPARE(watcher.seen().size(), 1);
+    QVERIFY2(watcher.seen().first().contains("This field is mandatory and can't be empty."),
+             qPrintable(watcher.seen().first()));
+    QCOMPARE(dialog.ui.twPages->currentWidget(), dialog.ui.wGeneral);
+    // PayPal's own cart alone mails the seller itself.
+    togglePayment(dialog.ui.tplwTypesPayment, "check");
+    QCOMPARE(dialog.acceptedPaymentTypes(), QStringList{"paypal"});
+    QVERIFY(dialog.saveOptions(QString()));
+    QCOMPARE(watcher.seen().size(), 1);
+}
+
+void TestUIMarketOptions::acceptedPrefixes_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("three letters") << "abc" << true;
+    QTest::newRow("hyphen and underscore") << "a-_1" << true;
+    QTest::newRow("ten digits") << "0123456789" << true;
+    QTest::newRow("capital") << "aBc" << false;
+    QTest::newRow("blank") << "ab c" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestUIMarketOptions::acceptedPrefixes()
+{
+    QFETCH(QString, prefix);
+    QFETCH(bool, accepted);
+    SettingsSite site;
+    UIMarketOptions dialog;
+    dialog.ui.leCommandNumberPrefix->setText(prefix);
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *shown, const QString &) {
+        return ModalDialogWatcher::clickButton(shown, "OK");
+    });
+    QCOMPARE(dialog.saveOptions(QString()), accepted);
+    QCOMPARE(watcher.seen().size(), accepted ? 0 : 1);
+    QCOMPARE(site.stored().prefix_order_number, accepted ? prefix : QStringLiteral("zu-"));
+}
+
+// Extra and default settings
+
+void TestUIMarketOptions::saveAsDefaultEnablesLoading()
+{
+    const QString path = UIMarketOptions::defaultSettingsFilePath();
+    QFile::remove(path);
+    SettingsSite site([](MarketOptions &stored) {
+        stored.pagseguro_security_token.setText(QStringLiteral("tok-SECRET-7"));
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.tab_2);
+    QVERIFY(!dialog.ui.pbLoadDefault->isEnabled());
+    dialog.ui.leCommandNumberPrefix->setText("dflt");
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *shown, const QString &) {
+        return ModalDialogWatcher::clickButton(shown, "OK");
+    });
+    QTest::mouseClick(dialog.ui.pbSaveDefault, Qt::LeftButton);
+    QCOMPARE(watcher.seen().size(), 1);
+    QVERIFY(watcher.seen().first().contains("You succesfully save your default settings."));
+    QVERIFY(dialog.ui.pbLoadDefault->isEnabled());
+    QVERIFY(dialog.isVisible());
+    MarketOptions defaults;
+    QVERIFY(defaults.readFrom(path));
+    QCOMPARE(defaults.prefix_order_number, QStringLiteral("dflt"));
+    QCOMPARE(site.stored().prefix_order_number, QStringLiteral("zu-"));
+    // The payment token stays enciphered in the user's file too.
+    QCOMPARE(defaults.pagseguro_security_token.text(), QStringLiteral("tok-SECRET-7"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QVERIFY(!file.readAll().contains("tok-SECRET-7"));
+    QFile::remove(path);
+}
+
+void TestUIMarketOptions::failingCheckSavesNoDefault()
+{
+    const QString path = UIMarketOptions::defaultSettingsFilePath();
+    QFile::remove(path);
+    SettingsSite site([](MarketOptions &stored) {
+        stored.list_type_payment = QStringList{"paypal"};
+        stored.email_paypal_account = "seller@example.com";
+        stored.use_native_paypal_cart = true;
+        stored.use_promo_codes = true;
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.tab_2);
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *shown, const QString &) {
+        return ModalDialogWatcher::clickButton(shown, "OK");
+    });
+    QTest::mouseClick(dialog.ui.pbSaveDefault, Qt::LeftButton);
+    QCOMPARE(watcher.seen().size(), 1);
+    QVERIFY(watcher.seen().first().contains(
+        "It's not possible to use promotional codes with paypal native cart."));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(!dialog.ui.pbLoadDefault->isEnabled());
+}
+
+void TestUIMarketOptions::loadedDefaultsThenCancelLeaveTheSite()
+{
+    const QString path = UIMarketOptions::defaultSettingsFilePath();
+    MarketOptions defaults;
+    defaults.prefix_order_number = "fromdefault";
+    defaults.priority_countries = QStringList{"JP"};
+    defaults.tva_type = QStringList{"JP=2"};
+    QVERIFY(defaults.writeTo(path));
+    SettingsSite site;
+    QFile file(MarketOptions::settingsFilePath(&site.project));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.tab_2);
+    QTest::mouseClick(dialog.ui.pbLoadDefault, Qt::LeftButton);
+    QCOMPARE(dialog.ui.leCommandNumberPrefix->text(), QStringLiteral("fromdefault"));
+    QCOMPARE(rowOf(taxesOf(dialog)->ui->lwTVACountries, "JP"), nameOf("JP") + " (Default Taxe)");
+    dialog.ui.dbbButtons->button(QDialogButtonBox::Cancel)->click();
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+    QCOMPARE(MarketOptions::options(nullptr)->prefix_order_number, QStringLiteral("zu-"));
+    QFile::remove(path);
+}
+
+void TestUIMarketOptions::missingDefaultsAreReported()
+{
+    const QString path = UIMarketOptions::defaultSettingsFilePath();
+    QVERIFY(MarketOptions().writeTo(path));
+    SettingsSite site;
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.tab_2);
+    QVERIFY(dialog.ui.pbLoadDefault->isEnabled());
+    // Damaged since the dialog opened.
+    QFile damaged(path);
+    QVERIFY(damaged.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    damaged.write("<MarketOptions><prefix_order_number>");
+    damaged.close();
+    dialog.ui.leCommandNumberPrefix->setText("kept");
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *shown, const QString &) {
+        return ModalDialogWatcher::clickButton(shown, "OK");
+    });
+    QVERIFY(!dialog.loadOptions(path));
+    QCOMPARE(watcher.seen().size(), 1);
+    QVERIFY(watcher.seen().first().contains("It seem you never save some default options."));
+    QCOMPARE(dialog.ui.leCommandNumberPrefix->text(), QStringLiteral("kept"));
+    QFile::remove(path);
+}
+
+void TestUIMarketOptions::definedLinksMoveUp()
+{
+    registerHyperLinkMetaTypes();
+    SettingsSite site([](MarketOptions &stored) {
+        stored.use_custom_payment_form_script = true;
+        stored.custom_ayment_form_script = "<?php echo 1; ?>";
+        stored.custom_payment_form_script_attached_files[0].setWebUrl("https://example.com/a");
+        stored.custom_payment_form_script_attached_files[2].setWebUrl("https://example.com/c");
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.tab_2);
+    int shownLinks = -1;
+    ModalDialogWatcher watcher;
+    watcher.setHandler([&](QWidget *shown, const QString &) {
+        auto *editor = qobject_cast<UIMarketPaymentFormEditor *>(shown);
+        if (!editor)
+            return false;
+        shownLinks = editor->lwPaymentFormScriptLinks->count();
+        editor->reject();
+        return true;
+    });
+    QTest::mouseClick(dialog.ui.pbEditCustomPaymentForm, Qt::LeftButton);
+    QCOMPARE(shownLinks, 2);
+    QVERIFY(dialog.saveOptions(QString()));
+    const MarketOptions stored = site.stored();
+    QCOMPARE(stored.custom_payment_form_script_attached_files[0].trimmedUrl(),
+             QStringLiteral("https://example.com/a"));
+    QCOMPARE(stored.custom_payment_form_script_attached_files[1].trimmedUrl(),
+             QStringLiteral("https://example.com/c"));
+    for (int slot = 2; slot < MarketOptions::FormFileCount; ++slot)
+        QVERIFY(!stored.custom_payment_form_script_attached_files[slot].isDefined());
+    QCOMPARE(stored.custom_ayment_form_script, QStringLiteral("<?php echo 1; ?>"));
+}
+
+void TestUIMarketOptions::promotionalCodesAreKeptUntilAccepted()
+{
+    SettingsSite site([](MarketOptions &stored) {
+        stored.use_promo_codes = true;
+        stored.list_promotional_codes = QStringList{"ABC=5"};
+    });
+    UIMarketOptions dialog;
+    showOn(dialog, dialog.ui.tab_2);
+    QList<QStringList> opened;
+    bool accept = true;
+    ModalDialogWatcher watcher;
+    watcher.setHandler([&](QWidget *shown, const QString &) {
+        auto *codes = qobject_cast<UIPromotionalCodesOptions *>(shown);
+        if (!codes)
+            return false;
+        opened << codes->promotionalCodes();
+        if (!accept)
+            return false;
+        codes->ui.lwCodes->setCurrentRow(0);
+        codes->ui.leCode->setText("SPRING");
+        codes->accept();
+        return true;
+    });
+    QTest::mouseClick(dialog.ui.sbPromotionOptions, Qt::LeftButton);
+    accept = false;
+    QTest::mouseClick(dialog.ui.sbPromotionOptions, Qt::LeftButton);
+    QCOMPARE(opened.size(), 2);
+    QCOMPARE(opened.at(0), QStringList{"ABC=5"});
+    QCOMPARE(opened.at(1), QStringList{"SPRING=5"});
+    QCOMPARE(site.stored().list_promotional_codes, QStringList{"ABC=5"});
+    // Switched off, the codes stay.
+    dialog.ui.gb_promo_codes->setChecked(false);
+    QVERIFY(dialog.saveOptions(QString()));
+    QCOMPARE(site.stored().list_promotional_codes, QStringList{"SPRING=5"});
+    QVERIFY(!site.stored().use_promo_codes);
+}
+
+void TestUIMarketOptions::damagedSettingsAreReportedOnOpening()
+{
+    SettingsSite site([](MarketOptions &stored) { stored.prefix_order_number = "mine"; });
+    const QString path = MarketOptions::settingsFilePath(&site.project);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("<MarketOptions><prefix_order_number>mine");
+    file.close();
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *shown, const QString &) {
+        return ModalDialogWatcher::clickButton(shown, "OK");
+    });
+    UIMarketOptions dialog;
+    QVERIFY(watcher.seen().isEmpty());
+    dialog.show();
+    QTRY_COMPARE(watcher.seen().size(), 1);
+    QVERIFY2(watcher.seen().first().contains("could not be read"),
+             qPrintable(watcher.seen().first()));
+    QCOMPARE(dialog.ui.leCommandNumberPrefix->text(), QStringLiteral("zu-"));
+}
+
+void TestUIMarketOptions::readOnlySiteFolderKeepsTheOldFile()
+{
+    // Root writes into any folder: OK is pressed by "nobody".
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QFileDevice::Permissions readOnly = QFileDevice::ReadOwner | QFileDevice::ExeOwner
+                                              | QFileDevice::ReadOther | QFileDevice::ExeOther;
+    QVERIFY(QFile::setPermissions(dir.path(), readOnly | QFileDevice::WriteOwner));
+    const QString folder = dir.filePath(QStringLiteral("site"));
+    const QString home = dir.filePath(QStringLiteral("home"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QDir().mkpath(home));
+    QVERIFY(UnprivilegedProcess::handOver(home));
+    MarketOptions stored;
+    stored.currency_code = QStringLiteral("EUR");
+    stored.email_market_notification = QStringLiteral("shop@example.com");
+    stored.prefix_order_number = QStringLiteral("mine");
+    const QString path = folder + QStringLiteral("/market_settings.xml");
+    QVERIFY(stored.writeTo(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray before = file.readAll();
+    file.close();
+    QVERIFY(QFile::setPermissions(folder, readOnly));
+
+    UnprivilegedProcess child;
+    QVERIFY(child.run(QCoreApplication::applicationFilePath(),
+                      {QString::fromLatin1(SaveChildFlag), folder, home}));
+    QVERIFY(QFile::setPermissions(folder, readOnly | QFileDevice::WriteOwner));
+    const QString output = QString::fromLocal8Bit(child.standardOutput());
+    QVERIFY2(child.exitCode() == 0, child.standardError().constData());
+    QVERIFY2(output.contains(QStringLiteral("result=0")), qPrintable(output));
+    // The box names the file and the system's reason.
+    const QString box = output.section(QStringLiteral("box="), 1).section(QLatin1Char('\n'), 0, 0);
+    const QStringList parts = box.split(QLatin1Char('|'));
+    QCOMPARE(parts.size(), 3);
+    QCOMPARE(parts.at(0), QStringLiteral("The shop settings could not be saved."));
+    QCOMPARE(parts.at(1), path);
+    QVERIFY2(!parts.at(2).isEmpty(), qPrintable(output));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), before);
+}
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc > 3 && std::strcmp(argv[1], SaveChildFlag) == 0)
+        return saveAsChild(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestUIMarketOptions test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_uimarketoptions.moc"

@@ -1,0 +1,19 @@
+#pragma once
+
+class ProgressiveValuesEditor;
+class QDialog;
+class QDialogButtonBox;
+class QVBoxLayout;
+
+// The widgets of the extra shipping dialog: the steps above Ok and Cancel.
+// Every pointer belongs to the dialog.
+class Ui_UIExtraShippingEdit
+{
+public:
+    void setupUi(QDialog *dialog);
+    void retranslateUi(QDialog *dialog);
+
+    QVBoxLayout *verticalLayout = nullptr;
+    ProgressiveValuesEditor *pveValues = nullptr;
+    QDialogButtonBox *buttonBox = nullptr;
+};

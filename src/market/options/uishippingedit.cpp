@@ -1,0 +1,21 @@
+#include "market/options/uishippingedit.h"
+
+#include "app/shell/widgetlayouthelpers.h"
+
+#include <QDoubleSpinBox>
+
+UIShippingEdit::UIShippingEdit(const double &amount, const QString &unit, QWidget *parent)
+    : QDialog(parent)
+{
+    ui.setupUi(this);
+    fixWidgetSize(this);
+    ui.dsbShipping->setValue(amount);
+    ui.dsbShipping->setSuffix(QLatin1Char(' ') + unit);
+}
+
+UIShippingEdit::~UIShippingEdit() = default;
+
+double UIShippingEdit::amount() const
+{
+    return ui.dsbShipping->value();
+}

@@ -1,0 +1,161 @@
+#include "support/testcomponentdata.h"
+#include "generation/sitefolderfixture.h"
+
+#include "components/marketplace/trelmdatamarketplace.h"
+#include "components/marketplace/trelmlanguagedatamarketplace.h"
+#include "core/serialization/md5.h"
+#include "generation/librariesresource.h"
+#include "generation/projectgeneration.h"
+#include "http_server/minihttpserver.h"
+#include "market/options/marketoptions.h"
+#include "market/options/progressivevalueseditor.h"
+#include "market/options/uimarketoptions.h"
+#include "support/generationrun.h"
+#include "support/headlessbrowser.h"
+#include "support/testfiles.h"
+#include "testpaths.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QtTest>
+
+// The shop settings accepted in the dialog reach the published site: the
+// settings script and the order print form are written again from them,
+// and both still work.
+class TestMarketOptionsPublishing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void acceptedSettingsArePublished();
+
+private:
+    QString m_previousFolder;
+    QTemporaryDir m_data;
+};
+
+void TestMarketOptionsPublishing::initTestCase()
+{
+    QVERIFY(m_data.isValid());
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    QVERIFY(QFileInfo::exists(LibrariesResource::fileResourcesFolder() + "jquery.js"));
+}
+
+void TestMarketOptionsPublishing::cleanupTestCase()
+{
+    QDir::setCurrent(m_previousFolder);
+}
+
+void TestMarketOptionsPublishing::acceptedSettingsArePublished()
+{
+    SiteFolder site({QStringLiteral("en")});
+    site.project.staticFiles()->rebuild();
+    WebProject::setCurrent(&site.project);
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    TrelmDataMarketPlace market;
+    market.setPageFileName(home);
+    market.geometry.pos = QPoint(20, 30);
+    market.geometry.size = QSize(600, 400);
+    MarketItem shoe;
+    shoe.price = 19.9;
+    shoe.renewId();
+    market.market_items.append(shoe);
+    MarketProductTexts texts;
+    texts.title = QStringLiteral("Shoe");
+    market.languageData(QStringLiteral("en"))->items.append(texts);
+    market.crit_id_modif = QStringLiteral("c1");
+    home->components().append(market.clone());
+
+    // A first publication with the settings as they were.
+    {
+        PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), true);
+        ProjectGeneration run(nullptr, &info, nullptr);
+        run.generate_1();
+        QVERIFY(run.generate_2());
+    }
+    const QString settingsPath = site.preview() + "zu_site_global_settings.js";
+    QVERIFY(!TestFiles::readText(settingsPath).contains("\"spring\""));
+
+    // Stored before: what the dialog keeps as it found it.
+    MarketOptions *before = MarketOptions::options(&site.project);
+    before->list_promotional_codes = QStringList{QStringLiteral("SECRET10=10%")};
+    before->seller_address = QStringLiteral("it's-ours \"1\" <Market> $street\\");
+    QVERIFY(MarketOptions::save());
+    {
+        UIMarketOptions dialog;
+        dialog.ui.leEmailMarketNotification->setText(QStringLiteral("shop@example.com"));
+        dialog.ui.leCommandNumberPrefix->setText(QStringLiteral("spring"));
+        dialog.ui.gbShipping->setChecked(true);
+        dialog.ui.pveShippingPrice->setValues({{0, 12345.67}, {50, 2.5}});
+        dialog.ui.gb_promo_codes->setChecked(true);
+        dialog.ui.dbbButtons->button(QDialogButtonBox::Ok)->click();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    }
+    MarketOptions *stored = MarketOptions::options(&site.project);
+    QCOMPARE(stored->prefix_order_number, QStringLiteral("spring"));
+    // What the shop settings button does after OK.
+    site.project.globalSettingsContainer()->touch();
+    QVERIFY(site.project.touchGlobalResource(QStringLiteral("zu_market_print_form.php")));
+
+    {
+        PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), true);
+        ProjectGeneration run(nullptr, &info, nullptr);
+        run.generate_1();
+        QVERIFY(run.generate_2());
+    }
+    const QString script = QString::fromUtf8(TestFiles::readText(settingsPath));
+    QVERIFY(script.contains(QLatin1String("spring")));
+    QVERIFY2(script.contains(QLatin1String("12345.67")), qPrintable(script.left(2000)));
+    // Codes travel as digests only.
+    QVERIFY(!script.contains(QLatin1String("SECRET10")));
+    QVERIFY(script.contains(Md5::hexDigestLatin1(QStringLiteral("SECRET10"))));
+
+    const QString form = site.preview() + "zu_market_print_form.php";
+    QVERIFY(QFileInfo::exists(form));
+    QProcess php;
+    php.start(QStringLiteral("php"), {QStringLiteral("-l"), form});
+    QVERIFY(php.waitForFinished(30000));
+    QVERIFY2(php.exitCode() == 0, php.readAllStandardOutput().constData());
+
+    QString page = QString::fromUtf8(TestFiles::readText(site.preview() + "index.html"));
+    QVERIFY(page.contains(QLatin1String("zu_site_global_settings.js")));
+    page.replace(QLatin1String("<head>"),
+                 QLatin1String("<head><script>window.zuErrors = [];"
+                               "window.onerror = function (m) { window.zuErrors.push(m); };"
+                               "</script>"));
+    page.replace(QLatin1String("</body>"),
+                 QLatin1String(
+                     "<pre id=\"report\"></pre><script>\n"
+                     "window.addEventListener('load', function () {\n"
+                     "  var s = window.CONST_ZU_GLOBAL_SETTINGS || {};\n"
+                     "  document.getElementById('report').textContent = 'errors '\n"
+                     "    + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
+                     "    + '\\nprefix ' + s.prefix_order_number\n"
+                     "    + '\\nseller ' + s.seller_address;\n"
+                     "});\n"
+                     "</script></body>"));
+    QVERIFY(TestFiles::writeText(site.preview() + "zz_index.html", page.toUtf8()));
+    MiniHttpServer server;
+    QVERIFY(server.serve(site.preview() + "zz_index.html"));
+    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
+        QStringLiteral("http://127.0.0.1:%1/zz_index.html").arg(server.port()),
+        {"--virtual-time-budget=10000"});
+    QVERIFY2(browser.finished, "chromium is needed for this test");
+    const QString &dom = browser.dom;
+    const QString report = dom.mid(dom.indexOf(QLatin1String("id=\"report\"")), 400);
+    QVERIFY2(dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
+    QVERIFY2(dom.contains(QLatin1String("prefix spring\n")), qPrintable(report));
+    QVERIFY2(dom.contains(QLatin1String("seller it's-ours \"1\" &lt;Market&gt; $street\\")),
+             qPrintable(report));
+    WebProject::setCurrent(nullptr);
+}
+
+QTEST_MAIN(TestMarketOptionsPublishing)
+#include "tst_marketoptionspublishing.moc"
