@@ -217,16 +217,18 @@ class TestCart(ShopCase):
         shown = self.wait_dialog(self.tr('My cart'))
         self.assertEqual(shown['empty'], self.tr('No articles in Card !'))
         # Without the checkout the button does nothing.
-        self.click_button('.zu-market-checkout')
-        self.assertEqual(self.shown()['title'], self.tr('My cart'))
-        # With it, the button hands over.
-        self.js('quilloraMarket.checkout = {open: function () { document.zuCheckouts ='
-                ' (document.zuCheckouts || 0) + 1; }};')
+        self.js('window.zuShippedCheckout = quilloraMarket.checkout;'
+                ' delete quilloraMarket.checkout;')
         try:
+            self.click_button('.zu-market-checkout')
+            self.assertEqual(self.shown()['title'], self.tr('My cart'))
+            # With it, the button hands over.
+            self.js('quilloraMarket.checkout = {open: function () { document.zuCheckouts ='
+                    ' (document.zuCheckouts || 0) + 1; }};')
             self.click_button('.zu-market-checkout')
             self.assertEqual(self.js('return document.zuCheckouts;'), 1)
         finally:
-            self.js('delete quilloraMarket.checkout;')
+            self.js('quilloraMarket.checkout = window.zuShippedCheckout;')
 
     def test_full_cookie_refuses_line(self):
         self.open_shop()
