@@ -343,12 +343,6 @@ class TestOrder(CheckoutCase):
 class TestPreview(CheckoutCase):
     server = 'php'
 
-    def tearDown(self):
-        # The preview page asks for the market place's cart button at the
-        # installation's path, which the server does not serve.
-        self.forget_entries('zu_cart_button.png')
-        super().tearDown()
-
     def test_preview_posts_nothing(self):
         self.start([cart_line(50)], 'index_en.html')
         self.fill(BUYER)

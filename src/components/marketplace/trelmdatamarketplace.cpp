@@ -435,8 +435,11 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
                     + QStringLiteral("text-align:right;\" class=\"zu-market-prod-add\" >");
             const WebProject *project = context->project();
             if (project && project->staticFiles()) {
+                // The local file form only for the editor's own rendering:
+                // the preview server serves the site's copy, as published.
                 const QString buttonUrl = project->staticFiles()->libraryFileUrl(
-                    QStringLiteral("zu_market/zu_cart_button.png"), preview);
+                    QStringLiteral("zu_market/zu_cart_button.png"),
+                    context->isInternalPreview());
                 const QString tooltip = HtmlCssHelpers::textToHtml(
                     QCoreApplication::translate("WebCommonMessages", "Add to cart"));
                 html += QStringLiteral("<img src=\"") + buttonUrl

@@ -423,6 +423,38 @@ private slots:
         QVERIFY(html.contains(QString("height:26px;")) && html.contains("line-height:26px;"));
     }
 
+    // The editor opens the cart button from the installation; the local
+    // preview is served over HTTP and takes the site's copy, as published.
+    void cartButtonAddress_data()
+    {
+        QTest::addColumn<bool>("internal");
+        QTest::addColumn<bool>("preview");
+        QTest::addColumn<bool>("localFile");
+        QTest::newRow("editor") << true << true << true;
+        QTest::newRow("local preview") << false << true << false;
+        QTest::newRow("publication") << false << false << false;
+    }
+
+    void cartButtonAddress()
+    {
+        QFETCH(bool, internal);
+        QFETCH(bool, preview);
+        QFETCH(bool, localFile);
+        auto data = marketPlace(m_site->addPage("index.wpml"), 0);
+        m_site->project.staticFiles()->addFile(FileReference(QStringLiteral("zu_market/zu_cart_button.png")));
+        HTMLElementTemplateContext context(&m_site->project);
+        context.setInternalPreview(internal);
+        context.setPreview(preview);
+        GenerationLayoutMetrics metrics;
+        const QString html = data->productBlockHtml(&context, 0, QRect(0, 0, 240, 135), &metrics,
+                                                    product(3), MarketProductTexts());
+        const QRegularExpression image(QStringLiteral("<img src=\"([^\"]*zu_cart_button[^\"]*)\""));
+        const QString address = image.match(html).captured(1);
+        QVERIFY2(!address.isEmpty(), qPrintable(html));
+        QCOMPARE(QDir::isAbsolutePath(address), localFile);
+        QCOMPARE(address.startsWith(QStringLiteral("zu_market/zu_cart_button.png?v=")), !localFile);
+    }
+
     void thumbnailPlacement_data()
     {
         QTest::addColumn<bool>("crop");
