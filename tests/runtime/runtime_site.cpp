@@ -718,7 +718,9 @@ void buildSearch(SiteFolder &site)
 
 // A shop in euros for France, Germany and the United States: shipping 5
 // below 100 and free from 100, 2 more for France, 20 % tax on top in
-// France, the codes SUMMER (10 %) and FIX (5), four payments.
+// France, the codes SUMMER (10 %) and FIX (5), four payments; orders are
+// mailed to the seller, whose address and bank details the printed order
+// shows.
 void buildCheckout(SiteFolder &site)
 {
     addTeaPotShop(site.addPage(QStringLiteral("index.wpml")));
@@ -753,6 +755,9 @@ void buildCheckout(SiteFolder &site)
                                                    QStringLiteral("email")};
     shop->prefix_order_number = QStringLiteral("QO-");
     shop->send_copy_email_to_buyer = true;
+    shop->email_market_notification = QStringLiteral("seller@example.com");
+    shop->seller_address = QStringLiteral("Tea House Ltd\n3 Leaf Lane, Lyon");
+    shop->bank_account_informations = QStringLiteral("IBAN FR76 3000 4000 5000");
     MarketOptions::save();
 }
 

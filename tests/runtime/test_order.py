@@ -1,0 +1,190 @@
+"""A visitor's whole order on the published shop served by php-cli: the
+product put in the cart from the grid, the cart's "Checkout order", the
+order form filled in, the order sent; the shop's own printed-order page
+opens in a new window with the order and its payment step, and the
+seller's mail (with the buyer's copy) is caught by the stand-in sendmail.
+
+The fixture shop (runtime_site.cpp, "checkout"): a tea pot at 12 EUR;
+shipping 5 below 100 and 0 from 100, 2 more for France; 20 % tax on top in
+France; the code SUMMER (10 %); orders numbered "QO-", mailed to
+seller@example.com with a copy to the buyer; the seller's address and
+bank details in the site's settings."""
+
+import time
+
+import browser
+
+BUYER = {'firstname': 'Ada', 'lastname': 'Lovelace', 'address': '12 rue des Lilas',
+         'zip': '75011', 'city': 'Paris', 'email': 'ada@example.org'}
+
+SELLER = 'Tea House Ltd\n3 Leaf Lane, Lyon'
+BANK = 'IBAN FR76 3000 4000 5000'
+MESSAGE_CHECK = 'Please print this order form and send it to us with your cheque.'
+MESSAGE_WIRE = ('Please make your wire transfer to the bank account below, quoting the'
+                ' order number.')
+
+# The amounts' names in the English mail.
+MAIL_LABELS = {'sub_total': 'Subtotal', 'shipping': 'Shipping', 'promotion': 'Promotion',
+               'tax': 'Tax', 'total': 'Total'}
+
+# The printed order as a visitor sees it.
+PRINTED = ('var text = function (selector) {'
+           '  var found = document.querySelectorAll(selector), result = [];'
+           '  for (var i = 0; i < found.length; ++i) result.push(found[i].innerText.trim());'
+           '  return result;'
+           '};'
+           'var amounts = {};'
+           'var rows = document.querySelectorAll("tr.zu-print-amount");'
+           'for (var i = 0; i < rows.length; ++i)'
+           '  amounts[rows[i].className.replace("zu-print-amount zu-print-", "")] ='
+           '      rows[i].cells[rows[i].cells.length - 1].textContent;'
+           'return {title: document.title, number: text(".zu-print-number").join(""),'
+           '        heading: text(".zu-print-heading").join(""),'
+           '        lines: Array.prototype.map.call(document.querySelectorAll("tr.zu-print-line"),'
+           '            function (row) { return Array.prototype.map.call(row.cells,'
+           '                function (cell) { return cell.textContent; }); }),'
+           '        amounts: amounts,'
+           '        shipping: text(".zu-print-shipping").join(""),'
+           '        payment: text(".zu-print-payment").join(""),'
+           '        seller: text(".zu-print-seller").join(""),'
+           '        check: text(".zu-print-check").join(""),'
+           '        wire: text(".zu-print-wire").join(""),'
+           '        bank: text(".zu-print-bank").join(""),'
+           '        step: text(".zu-print-step").join(""),'
+           '        warning: text(".zu-print-warning").join("")};')
+
+
+def split_mail(mail):
+    """(headers, body) of a mail as sendmail received it."""
+    mail = mail.replace('\r\n', '\n')
+    headers, _, body = mail.partition('\n\n')
+    return headers, body
+
+
+class TestOrderThroughThePrintForm(browser.BrowserTestCase):
+    fixture = 'checkout'
+    publish = True
+    server = 'php'
+
+    def tearDown(self):
+        main = self.driver.window_handles[0]
+        for handle in self.driver.window_handles[1:]:
+            self.driver.switch_to.window(handle)
+            self.driver.close()
+        self.driver.switch_to.window(main)
+        super().tearDown()
+
+    def put_in_cart(self, quantity):
+        """Opens the English shop page and puts quantity tea pots in the
+        cart through the grid and the cart's window."""
+        self.open('index_en.html')
+        self.js('quilloraMarket.cart.clear(); if (window.ZU_dialogs) ZU_dialogs.close();')
+        self.wait_for('return document.querySelectorAll(".zu-market-prod.zu-market-ready")'
+                      '.length === 1')
+        self.element('.zu-market-prod .zu-market-prod-add').click()
+        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-cart-qty")')
+        if quantity != 1:
+            self.js('var q = document.querySelector("#zu-dialog-main .zu-market-cart-qty");'
+                    ' q.value = arguments[0]; q.dispatchEvent(new Event("change"));',
+                    str(quantity))
+        self.assertEqual(self.js('return quilloraMarket.cart.count()'), quantity)
+
+    def check_out(self, payment, code):
+        """From the cart's window: "Checkout order", the form filled in as
+        the buyer, payment and code chosen, terms accepted, Order."""
+        self.element('#zu-dialog-main .zu-market-checkout').click()
+        self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-checkout")')
+        for key, value in BUYER.items():
+            field = self.element('#zu-checkout-ship_' + key)
+            field.clear()
+            field.send_keys(value)
+        self.element('#zu-checkout-payment-' + payment).click()
+        if code:
+            self.element('#zu-checkout-promo').send_keys(code)
+        self.element('#zu-checkout-accept').click()
+        windows = len(self.driver.window_handles)
+        self.element('#zu-dialog-buttons button').click()
+        end = time.time() + browser.LOAD_TIMEOUT
+        while len(self.driver.window_handles) == windows:
+            if time.time() > end:
+                self.fail('the order opened no window')
+            time.sleep(0.05)
+
+    def test_visitor_orders_and_the_seller_is_mailed(self):
+        rows = [
+            # payment, pots, code: sub total, shipping, promotion, tax, total,
+            #   payment's name, texts of the payment step, blocks left empty
+            ('check', 1, 'summer',
+             {'sub_total': '12.00', 'shipping': '7.00', 'promotion': '1.20', 'tax': '2.16',
+              'total': '19.96 EUR'},
+             'Cheque', {'check': MESSAGE_CHECK}, ('wire', 'bank', 'step')),
+            ('wire', 10, '',
+             {'sub_total': '120.00', 'shipping': '2.00', 'tax': '24.00', 'total': '146.00 EUR'},
+             'Wire transfer',
+             {'wire': MESSAGE_WIRE, 'bank': BANK,
+              'step': 'Important: please quote the order reference %s with your wire transfer'},
+             ('check',)),
+        ]
+        posts = 0
+        for payment, pots, code, amounts, payment_name, step, empty in rows:
+            with self.subTest(payment=payment):
+                self.site.clear_mails()
+                main = self.driver.current_window_handle
+                self.put_in_cart(pots)
+                self.check_out(payment, code)
+                # Sent: the cart is empty and the form gone.
+                self.assertEqual(self.js('return quilloraMarket.cart.count()'), 0)
+                self.assertFalse(self.js('return !!document.querySelector(".zu-checkout")'))
+
+                self.driver.switch_to.window(self.driver.window_handles[-1])
+                self.wait_for('return document.readyState === "complete"'
+                              ' && !!document.querySelector(".zu-print-heading")')
+                self.assertTrue(self.driver.current_url.endswith('/zu_market_print_form.php'))
+                printed = self.js(PRINTED)
+                number = printed['number']
+                self.assertRegex(number, r'^QO-\d{15}$')
+                self.assertEqual(printed['title'], 'Order form ' + number)
+                self.assertEqual(printed['heading'], 'Order form')
+                total = '%.2f' % (12 * pots)
+                self.assertEqual(printed['lines'], [['Tea pot', str(pots), '12.00', total]])
+                self.assertEqual(printed['amounts'], amounts)
+                self.assertEqual(printed['payment'], payment_name)
+                self.assertEqual(printed['seller'], SELLER)
+                for block, text in step.items():
+                    self.assertEqual(printed[block], text.replace('%s', number))
+                for block in empty:
+                    self.assertEqual(printed[block], '')
+                for text in ('Lovelace', '12 rue des Lilas', '75011', 'Paris', 'France',
+                             'ada@example.org'):
+                    self.assertIn(text, printed['shipping'])
+                self.assertEqual(printed['warning'], '')
+                # The printed page's own console stays clean.
+                self.assertNoSevere()
+                self.driver.close()
+                self.driver.switch_to.window(main)
+
+                mails = self.site.mails()
+                self.assertEqual(len(mails), 2, mails)
+                seller_headers, body = split_mail(mails[0])
+                self.assertIn('To: seller@example.com', seller_headers)
+                self.assertIn('Subject: Order notification ' + number, seller_headers)
+                self.assertIn('Reply-To:ada@example.org', seller_headers)
+                lines = body.splitlines()
+                expected = ['Order form ' + number,
+                            '- Tea pot: %d x 12.00 = %s' % (pots, total),
+                            'Last name: Lovelace', 'Address: 12 rue des Lilas',
+                            'Country: France', 'E-mail: ada@example.org',
+                            'Payment method %s (%s)' % (payment_name, payment)]
+                expected += ['%s: %s' % (MAIL_LABELS[key], amount)
+                             for key, amount in amounts.items()]
+                if code:
+                    expected.append('Promotional code: ' + code)
+                for text in expected:
+                    self.assertIn(text, lines)
+                copy_headers, copy_body = split_mail(mails[1])
+                self.assertIn('To: ada@example.org', copy_headers)
+                self.assertEqual(copy_body, body)
+                # One post per order, taken by the page.
+                posts += 1
+                self.assertEqual(self.site.requests().count(
+                    '[200]: POST /zu_market_print_form.php'), posts)
