@@ -12,7 +12,9 @@
 #include "testpaths.h"
 
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
 #include <QtTest>
 
@@ -42,23 +44,39 @@ private:
     void poll()
     {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        // One dialog is answered; the dialog may refuse the answer while its
+        // folder is still being read, so it is given again on the next tick
+        // until that dialog closes.
+        if (shown && dialog != mDialog) {
+            if (!mDialog || !mDialog->isVisible())
+                mTimer.stop();
+            return;
+        }
         if (!dialog || !dialog->isVisible())
             return;
-        mTimer.stop();
-        shown = true;
-        directory = dialog->directory().absolutePath();
-        proposed = dialog->selectedFiles().value(0);
-        filters = dialog->nameFilters();
-        caption = dialog->windowTitle();
+        if (!shown) {
+            shown = true;
+            mDialog = dialog;
+            directory = dialog->directory().absolutePath();
+            proposed = dialog->selectedFiles().value(0);
+            filters = dialog->nameFilters();
+            caption = dialog->windowTitle();
+        }
         if (mAnswer.isEmpty()) {
             dialog->reject();
             return;
         }
-        dialog->selectFile(mAnswer);
+        // selectFile() leaves the name field alone while it has the focus,
+        // which depends on when the window system gave it: filled by hand.
+        if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+            name->setText(mAnswer);
+        else
+            dialog->selectFile(mAnswer);
         QMetaObject::invokeMethod(dialog, "accept");
     }
 
     QString mAnswer;
+    QPointer<QFileDialog> mDialog;
     QTimer mTimer;
 };
 
