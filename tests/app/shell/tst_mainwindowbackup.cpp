@@ -17,10 +17,12 @@
 #include "ui_mainwindow.h"
 
 #include <QCheckBox>
+#include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -87,21 +89,30 @@ bool answerFileDialog(QWidget *dialog, const QString &path, QString *proposed = 
 }
 
 // Lets a backup dialog finish its run, then closes it; its state line goes
-// to outcome.
+// to outcome. It waits from a timer of the dialog, not in this call: the run
+// opens dialogs of its own (loading the restored site), and this call may be
+// made inside their event loops, which could not end while it waited.
 bool closeWhenDone(QWidget *dialog, QString *outcome)
 {
     auto *backup = qobject_cast<UIBackupManager *>(dialog);
     if (!backup)
         return false;
+    if (backup->property("closedWhenDone").toBool())
+        return true;
+    backup->setProperty("closedWhenDone", true);
     auto *state = backup->findChild<QLabel *>("lState");
-    const bool finished = QTest::qWaitFor(
-        [&] {
-            return !backup->isRunning() && !state->text().isEmpty()
-                   && !state->text().endsWith(QLatin1String("in progress..."));
-        },
-        60000);
-    *outcome = finished ? state->text() : QStringLiteral("<still running>");
-    QTest::mouseClick(backup->findChild<QWidget *>("pbClose"), Qt::LeftButton);
+    auto *timer = new QTimer(backup);
+    QDeadlineTimer deadline(60000);
+    QObject::connect(timer, &QTimer::timeout, backup, [=] {
+        const bool finished = !backup->isRunning() && !state->text().isEmpty()
+                              && !state->text().endsWith(QLatin1String("in progress..."));
+        if (!finished && !deadline.hasExpired())
+            return;
+        timer->stop();
+        *outcome = finished ? state->text() : QStringLiteral("<still running>");
+        QTest::mouseClick(backup->findChild<QWidget *>("pbClose"), Qt::LeftButton);
+    });
+    timer->start(20);
     return true;
 }
 
