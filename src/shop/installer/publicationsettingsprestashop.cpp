@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
@@ -370,12 +371,72 @@ RemoteFileState PublicationSettingsPrestaShop::autotestsUploadState() const
         entry.setLocalPath(file.absoluteFilePath());
         entries << entry;
     }
-    if (mSecretFolder) {
-        RemoteFileEntry secret(1025);
-        secret.setLocalPath(mSecretFolder->filePath(QLatin1String(secretFileName)));
-        secret.setRemoteName(QLatin1String(secretFileName));
-        entries << secret;
+    appendSecretEntry(entries);
+    RemoteFileState state;
+    state.setLocalRoot(root);
+    state.setConnectionInfo(autotestsConnectionInfo());
+    state.setEntries(entries);
+    return state;
+}
+
+void PublicationSettingsPrestaShop::appendSecretEntry(QList<RemoteFileEntry> &entries) const
+{
+    if (!mSecretFolder)
+        return;
+    RemoteFileEntry secret(RemoteFileEntry::Upload | RemoteFileEntry::Overwrite);
+    secret.setLocalPath(mSecretFolder->filePath(QLatin1String(secretFileName)));
+    secret.setRemoteName(QLatin1String(secretFileName));
+    entries << secret;
+}
+
+QFileInfo PublicationSettingsPrestaShop::neededLocalArchive() const
+{
+    if (mUpdatingApi || mCurlAvailable)
+        return QFileInfo();
+    return PrestaShopResources::localPrestaShopArchive(
+        PrestaShopResources::supportedPrestaShopVersion());
+}
+
+RemoteFileState PublicationSettingsPrestaShop::installerUploadState() const
+{
+    const WebProject *project = WebProject::currentIfOpen();
+    const QString installedVersion = project
+        ? project->shopInstallName().remove(QStringLiteral("prestashop_"))
+        : QString();
+    const QString targetVersion =
+        mUpdatingApi ? installedVersion : PrestaShopResources::supportedPrestaShopVersion();
+    const QString root = PrestaShopResources::installerPath(false);
+    QFileInfoList files = FileSystemUtil::listFiles(root, QStringList(), true);
+    const QFileInfo archive = neededLocalArchive();
+    if (archive.exists())
+        files << archive;
+
+    const QStringList leftOut{QStringLiteral("xml"), QStringLiteral("sh")};
+    const QString apiPrefix = QStringLiteral("zu-api-");
+    QList<RemoteFileEntry> entries;
+    for (const QFileInfo &file : qAsConst(files)) {
+        const QString suffix = file.suffix().toLower();
+        if (leftOut.contains(suffix))
+            continue;
+        const bool isShopArchive =
+            QDir::match(QStringLiteral("prestashop_*.zip"), file.fileName());
+        if (isShopArchive && (mCurlAvailable || mUpdatingApi))
+            continue;
+        if (QDir::match(QStringLiteral("zu-api-*.zip"), file.fileName())
+            && file.completeBaseName().remove(apiPrefix) != targetVersion) {
+            continue;
+        }
+        int flags = RemoteFileEntry::Upload;
+        if (suffix == QLatin1String("zip") || mUpdatingApi)
+            flags |= RemoteFileEntry::Overwrite;
+        RemoteFileEntry entry(flags);
+        entry.setLocalPath(file.absoluteFilePath());
+        if (isShopArchive && !mCurlAvailable)
+            entry.setRemoteName(
+                QDir::cleanPath(autotestsRemoteFolder() + QLatin1Char('/') + file.fileName()));
+        entries << entry;
     }
+    appendSecretEntry(entries);
     RemoteFileState state;
     state.setLocalRoot(root);
     state.setConnectionInfo(autotestsConnectionInfo());
@@ -415,20 +476,32 @@ void PublicationSettingsPrestaShop::sendServiceRequest(Step step, const QString 
 
 void PublicationSettingsPrestaShop::uploadAutotests()
 {
+    if (ui->wUploader->isBusy())
+        return;
     renewSecret();
+    const RemoteFileState state = autotestsUploadState();
     setStep(PrestaShopStepPage::PageUploader, PrestaShopStepPage::StepUploadingAutotests,
             tr("Uploading autotests..."));
-    ui->wUploader->start(QVariant());
+    ui->wUploader->start(QVariant::fromValue(state));
 }
 
 void PublicationSettingsPrestaShop::uploadInstaller()
 {
+    if (ui->wUploader->isBusy())
+        return;
+    if (!mUpdatingApi && !mCurlAvailable && !neededLocalArchive().exists()) {
+        setStep(PrestaShopStepPage::PageMessage, PrestaShopStepPage::StepIdle,
+                tr("Prestashop archive not found."));
+        deleteAutotests();
+        return;
+    }
     // An update of the module uploads into a folder of its own run.
     if (mUpdatingApi || mSecret.isEmpty())
         renewSecret();
+    const RemoteFileState state = installerUploadState();
     setStep(PrestaShopStepPage::PageUploader, PrestaShopStepPage::StepUploadingInstaller,
             tr("Uploading installer..."));
-    ui->wUploader->start(QVariant());
+    ui->wUploader->start(QVariant::fromValue(state));
 }
 
 void PublicationSettingsPrestaShop::executeAutotests()

@@ -5,6 +5,7 @@
 #include "shop/installer/prestashopsteppage.h"
 #include "shop/installer/remotefilestate.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <QVariantMap>
 
@@ -73,6 +74,11 @@ public:
     // The installer's files for the auto-tests folder, the run's secret
     // included; archives, lists and shell scripts stay home.
     RemoteFileState autotestsUploadState() const;
+    // The installer's files for an installation or an update of the module:
+    // the scripts (overwritten only by an update), the module package of
+    // the target version and, when the web space can't fetch it itself,
+    // the local PrestaShop archive.
+    RemoteFileState installerUploadState() const;
     // The secret of the current run, as sent in "zuSecret"; empty before
     // the first upload.
     QString runSecret() const { return mSecret; }
@@ -119,6 +125,10 @@ private:
     void recordInstallation(const QVariantMap &map);
     // A new secret for a run that uploads the installer's files.
     void renewSecret();
+    // The local PrestaShop archive the installer upload needs; a default
+    // file information when the web space fetches the archive itself.
+    QFileInfo neededLocalArchive() const;
+    void appendSecretEntry(QList<RemoteFileEntry> &entries) const;
     void warn(const QString &text);
 
     std::unique_ptr<Ui::PublicationSettingsPrestaShop> ui;
