@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
@@ -566,17 +567,21 @@ void PublicationSettingsPrestaShop::deleteAutotests()
     PrestaShopNetworkManager *manager = networkManager();
     QNetworkRequest request(address);
     request.setTransferTimeout(manager->postTransferTimeout());
-    QNetworkReply *reply = postQuery(manager, request);
+    // The network manager deletes its replies once handled, which the
+    // nested loop below may carry out: the reply is only used while it lives.
+    QPointer<QNetworkReply> reply = postQuery(manager, request);
     QEventLoop loop;
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connect(reply, &QObject::destroyed, &loop, &QEventLoop::quit);
     // The transfer time-out ends a silent host's reply; this one ends a
     // host that keeps trickling data.
     QTimer::singleShot(manager->postTransferTimeout(), &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
+    if (reply && !reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!reply->isFinished())
+    if (reply && !reply->isFinished())
         reply->abort();
-    reply->deleteLater();
+    if (reply)
+        reply->deleteLater();
 }
 
 void PublicationSettingsPrestaShop::on_actionRepairAPI_triggered()
