@@ -12,11 +12,11 @@
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/installer/prestashopresources.h"
+#include "shop/installer/installerrunsecret.h"
 #include "shop/installer/remotefileentry.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
@@ -25,11 +25,8 @@
 #include <QMenu>
 #include <QNetworkReply>
 #include <QPointer>
-#include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrlQuery>
@@ -52,7 +49,6 @@ const Field exchangedFields[] = {
 };
 
 const int lastStep = PrestaShopStepPage::StepCleaningUp;
-const char secretFileName[] = "zu-secret.php";
 
 QString fieldValue(const ShopInstallSettings &shop, Field field)
 {
@@ -195,7 +191,6 @@ bool PublicationSettingsPrestaShop::canClose()
             return false;
     }
     deleteAutotests();
-    ui->wImporter->deleteAutotests();
     return true;
 }
 
@@ -285,7 +280,7 @@ QString PublicationSettingsPrestaShop::buildServiceRequest(Step step) const
          shop.dbTablePrefix, shop.email, PrestaShopResources::supportedPrestaShopVersion(),
          project ? project->shopInstallName() : QString(),
          mUpdatingApi ? QStringLiteral("1") : QStringLiteral("0"),
-         mClearDatabase ? QStringLiteral("1") : QStringLiteral("0"), mSecret});
+         mClearDatabase ? QStringLiteral("1") : QStringLiteral("0"), mSecret.value()});
 
     if (step == PrestaShopStepPage::StepUncompressingPrestaShop) {
         address += QStringLiteral("&mode=1");
@@ -360,34 +355,30 @@ QString PublicationSettingsPrestaShop::configurationSummary() const
     return ui->wConfiguration->summary();
 }
 
-RemoteFileState PublicationSettingsPrestaShop::autotestsUploadState() const
+QList<RemoteFileEntry> PublicationSettingsPrestaShop::scriptEntries()
 {
-    const QString root = PrestaShopResources::installerPath(false);
-    QList<RemoteFileEntry> entries;
     const QStringList leftOut{QStringLiteral("zip"), QStringLiteral("xml"), QStringLiteral("sh")};
+    QList<RemoteFileEntry> entries;
+    const QString root = PrestaShopResources::installerPath(false);
     for (const QFileInfo &file : FileSystemUtil::listFiles(root, QStringList(), true)) {
         if (leftOut.contains(file.suffix().toLower()))
             continue;
-        RemoteFileEntry entry(1025);
+        RemoteFileEntry entry(RemoteFileEntry::Upload | RemoteFileEntry::Overwrite);
         entry.setLocalPath(file.absoluteFilePath());
         entries << entry;
     }
-    appendSecretEntry(entries);
+    return entries;
+}
+
+RemoteFileState PublicationSettingsPrestaShop::autotestsUploadState() const
+{
+    QList<RemoteFileEntry> entries = scriptEntries();
+    mSecret.appendUploadEntry(entries);
     RemoteFileState state;
-    state.setLocalRoot(root);
+    state.setLocalRoot(PrestaShopResources::installerPath(false));
     state.setConnectionInfo(autotestsConnectionInfo());
     state.setEntries(entries);
     return state;
-}
-
-void PublicationSettingsPrestaShop::appendSecretEntry(QList<RemoteFileEntry> &entries) const
-{
-    if (!mSecretFolder)
-        return;
-    RemoteFileEntry secret(RemoteFileEntry::Upload | RemoteFileEntry::Overwrite);
-    secret.setLocalPath(mSecretFolder->filePath(QLatin1String(secretFileName)));
-    secret.setRemoteName(QLatin1String(secretFileName));
-    entries << secret;
 }
 
 QFileInfo PublicationSettingsPrestaShop::neededLocalArchive() const
@@ -437,35 +428,12 @@ RemoteFileState PublicationSettingsPrestaShop::installerUploadState() const
                 QDir::cleanPath(autotestsRemoteFolder() + QLatin1Char('/') + file.fileName()));
         entries << entry;
     }
-    appendSecretEntry(entries);
+    mSecret.appendUploadEntry(entries);
     RemoteFileState state;
     state.setLocalRoot(root);
     state.setConnectionInfo(autotestsConnectionInfo());
     state.setEntries(entries);
     return state;
-}
-
-void PublicationSettingsPrestaShop::renewSecret()
-{
-    quint32 words[4];
-    QRandomGenerator::system()->fillRange(words);
-    mSecret = QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char *>(words), sizeof(words)).toHex());
-    // The scripts keep only the secret's hash, so a listing of the folder
-    // gives no caller the secret itself.
-    auto folder = std::make_unique<QTemporaryDir>();
-    QSaveFile file(folder->filePath(QLatin1String(secretFileName)));
-    if (folder->isValid() && file.open(QIODevice::WriteOnly)) {
-        const QByteArray hash =
-            QCryptographicHash::hash(mSecret.toLatin1(), QCryptographicHash::Sha256).toHex();
-        file.write("<?php\nreturn '" + hash + "';\n");
-        if (file.commit()) {
-            mSecretFolder = std::move(folder);
-            return;
-        }
-    }
-    qWarning("%s: the run's secret could not be written.", Q_FUNC_INFO);
-    mSecretFolder.reset();
 }
 
 void PublicationSettingsPrestaShop::sendServiceRequest(Step step, const QString &message)
@@ -479,7 +447,7 @@ void PublicationSettingsPrestaShop::uploadAutotests()
 {
     if (ui->wUploader->isBusy())
         return;
-    renewSecret();
+    mSecret.renew();
     const RemoteFileState state = autotestsUploadState();
     setStep(PrestaShopStepPage::PageUploader, PrestaShopStepPage::StepUploadingAutotests,
             tr("Uploading autotests..."));
@@ -497,8 +465,8 @@ void PublicationSettingsPrestaShop::uploadInstaller()
         return;
     }
     // An update of the module uploads into a folder of its own run.
-    if (mUpdatingApi || mSecret.isEmpty())
-        renewSecret();
+    if (mUpdatingApi || mSecret.value().isEmpty())
+        mSecret.renew();
     const RemoteFileState state = installerUploadState();
     setStep(PrestaShopStepPage::PageUploader, PrestaShopStepPage::StepUploadingInstaller,
             tr("Uploading installer..."));
@@ -564,6 +532,11 @@ void PublicationSettingsPrestaShop::deleteAutotests()
                        QStringLiteral("unexisting_service_to_delete_autotests_folder"));
     address.setQuery(query);
 
+    postAndWait(address);
+}
+
+void PublicationSettingsPrestaShop::postAndWait(const QUrl &address)
+{
     PrestaShopNetworkManager *manager = networkManager();
     QNetworkRequest request(address);
     request.setTransferTimeout(manager->postTransferTimeout());
