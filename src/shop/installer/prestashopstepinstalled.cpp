@@ -87,8 +87,11 @@ PrestaShopStepInstalled::PrestaShopStepInstalled(QWidget *parent)
     verticalLayout->addItem(new QSpacerItem(8, 0, QSizePolicy::Minimum, QSizePolicy::Expanding));
 
     QFont smaller = lVariables->font();
-    smaller.setPointSize(smaller.pointSize() - 2);
-    lVariables->setFont(smaller);
+    // A font sized in pixels has no point size to lower.
+    if (smaller.pointSizeF() > 2) {
+        smaller.setPointSizeF(smaller.pointSizeF() - 2);
+        lVariables->setFont(smaller);
+    }
 
     connect(lLoadingInformation, &QLabel::linkActivated, this,
             &PrestaShopStepInstalled::on_lLoadingInformation_linkActivated);
