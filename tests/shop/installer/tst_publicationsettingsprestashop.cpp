@@ -6,6 +6,7 @@
 #include "shop/installer/prestashopresources.h"
 #include "shop/installer/prestashopstepconfiguration.h"
 #include "shop/installer/prestashopstepimporter.h"
+#include "shop/installer/prestashopstepuploader.h"
 #include "shop/installer/publicationsettingsprestashop.h"
 
 #include "support/daemonprocess.h"
@@ -98,6 +99,8 @@ private slots:
     void installerUploadPlan_data();
     void installerUploadPlan();
     void missingLocalArchive();
+    void uploadEndsByStep_data();
+    void uploadEndsByStep();
 
 private:
     CustomConnexionSettings record(int typePublication = 0, int sqlDriver = 0) const;
@@ -850,6 +853,43 @@ void tst_PublicationSettingsPrestaShop::missingLocalArchive()
     QCOMPARE(int(m_page->currentStep()), int(PrestaShopStepPage::StepIdle));
     QCOMPARE(m_page->currentPage(), int(PrestaShopStepPage::PageMessage));
     QCOMPARE(shownMessage(), QStringLiteral("Prestashop archive not found."));
+}
+
+void tst_PublicationSettingsPrestaShop::uploadEndsByStep_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("stepAfter");
+    QTest::addColumn<int>("pageAfter");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cleaning up: nothing")
+        << int(PrestaShopStepPage::StepCleaningUp) << int(PrestaShopStepPage::StepCleaningUp)
+        << int(PrestaShopStepPage::PageUploader) << QString("before");
+    QTest::newRow("unexpected step")
+        << int(PrestaShopStepPage::StepExecutingInstaller) << int(PrestaShopStepPage::StepIdle)
+        << int(PrestaShopStepPage::PageMessage) << QString("Don't know what to do");
+    QTest::newRow("auto-tests sent: they run")
+        << int(PrestaShopStepPage::StepUploadingAutotests) << int(PrestaShopStepPage::StepExecutingAutotests)
+        << int(PrestaShopStepPage::PageMessage) << QString("Executing autotests...");
+}
+
+void tst_PublicationSettingsPrestaShop::uploadEndsByStep()
+{
+    QFETCH(int, step);
+    QFETCH(int, stepAfter);
+    QFETCH(int, pageAfter);
+    QFETCH(QString, message);
+    openDialog(record());
+    // An answer that never comes keeps the step of a request.
+    setAnswer(QStringLiteral("execute_autotests"), QByteArray());
+    m_page->setStep(PrestaShopStepPage::PageUploader, Step(step), QStringLiteral("before"));
+    if (step == PrestaShopStepPage::StepExecutingInstaller)
+        QTest::ignoreMessage(QtWarningMsg, "void PrestaShopStepUploader::handler_finished(bool, bool, "
+                                           "const QString&): Don't know what to do at step 7");
+    auto *uploader = child<PrestaShopStepUploader>("wUploader");
+    uploader->handler_finished(true, false, QString());
+    QCOMPARE(int(m_page->currentStep()), stepAfter);
+    QCOMPARE(m_page->currentPage(), pageAfter);
+    QCOMPARE(shownMessage(), message);
 }
 
 QTEST_MAIN(tst_PublicationSettingsPrestaShop)
