@@ -1,6 +1,7 @@
 #include "shop/installer/prestashopresources.h"
 
 #include "support/daemonprocess.h"
+#include "support/mariadbserver.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -54,6 +55,9 @@ private slots:
     void versionsThatLeaveTheSiteAreRefused();
     void cleanUpOnce();
     void discoveryGivesNoCredentials();
+    void tablePrefixInUse_data();
+    void tablePrefixInUse();
+    void importRenamesTheShop();
 
 private:
     Answer post(QUrlQuery query, bool withSecret = true);
@@ -62,6 +66,7 @@ private:
     QTemporaryDir m_web;
     QTemporaryDir m_payload;
     DaemonProcess m_php;
+    MariaDbServer m_db;
     quint16 m_port = 0;
     QNetworkAccessManager m_manager;
 };
@@ -82,6 +87,9 @@ void tst_InstallerScripts::initTestCase()
         ++count;
     }
     QVERIFY(count >= 10);
+    QVERIFY2(m_db.start(), qPrintable(m_db.errorString()));
+    QVERIFY2(m_db.execute("CREATE DATABASE shop; CREATE TABLE shop.ps_configuration (name VARCHAR(64), value TEXT);"),
+             qPrintable(m_db.errorString()));
     m_port = DaemonProcess::freePort();
     QVERIFY(QDir().mkpath(site()));
     QVERIFY2(m_php.start("php", {"-S", QStringLiteral("127.0.0.1:%1").arg(m_port), "-t", site()},
@@ -106,6 +114,7 @@ void tst_InstallerScripts::init()
 
 void tst_InstallerScripts::cleanupTestCase()
 {
+    m_db.stop();
     m_php.stop();
 }
 
@@ -251,6 +260,72 @@ void tst_InstallerScripts::discoveryGivesNoCredentials()
     const Answer broken = post(query);
     QCOMPARE(broken.json().value("message").toString(), QString("Can not find _DB_NAME_"));
     QVERIFY(!broken.body.contains("Secret-pass"));
+}
+
+void tst_InstallerScripts::tablePrefixInUse_data()
+{
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QString>("clear");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("in use") << "ps_" << "0" << "fail";
+    QTest::newRow("in use, cleared") << "ps_" << "1" << "ok";
+    QTest::newRow("free") << "zu_ps_" << "0" << "ok";
+}
+
+void tst_InstallerScripts::tablePrefixInUse()
+{
+    QFETCH(QString, prefix);
+    QFETCH(QString, clear);
+    QFETCH(QString, result);
+    const QJsonObject answer = post({{"service", "execute_autotests"}, {"mode", "1"},
+                                     {"dbServer", QStringLiteral("127.0.0.1:%1").arg(m_db.port())},
+                                     {"dbName", "shop"}, {"dbLogin", "root"}, {"dbPassword", ""},
+                                     {"dbEngine", "InnoDB"}, {"dbPrefix", prefix}, {"dbClear", clear},
+                                     {"admin_email", "owner@example.org"}})
+                                  .json();
+    QVERIFY2(answer.value("success").toBool(), QJsonDocument(answer).toJson().constData());
+    const QJsonObject required = answer.value("testsRequired").toObject();
+    QCOMPARE(required.value("sql_test_utf8").toString(), QString("ok"));
+    QCOMPARE(required.value("sql_test_prefix").toString(), result);
+    // The folders made for the tests are gone again.
+    QVERIFY(!QFile::exists(site("cache")));
+    QVERIFY(!QFile::exists(site("sitemap.xml")));
+}
+
+void tst_InstallerScripts::importRenamesTheShop()
+{
+    QVERIFY2(m_db.execute("DROP DATABASE IF EXISTS adopt; CREATE DATABASE adopt;"
+                          "CREATE TABLE adopt.ps_configuration (name VARCHAR(64), value TEXT);"
+                          "INSERT INTO adopt.ps_configuration VALUES ('PS_MULTISHOP_FEATURE_ACTIVE', '0');"
+                          "CREATE TABLE adopt.ps_shop_url (id_shop_url INT PRIMARY KEY, physical_uri VARCHAR(255), active INT);"
+                          "INSERT INTO adopt.ps_shop_url VALUES (1, '/prestashop-myshop/', 1), (2, '/other/', 1);"),
+             qPrintable(m_db.errorString()));
+    const QByteArray settings = "<?php\ndefine('_DB_SERVER_', '127.0.0.1:" + QByteArray::number(m_db.port())
+        + "');\ndefine('_DB_NAME_', 'adopt');\ndefine('_DB_USER_', 'root');\n"
+          "define('_DB_PASSWD_', '');\ndefine('_DB_PREFIX_', 'ps_');\ndefine('_PS_VERSION_', '1.5.2.0');\n";
+    QVERIFY(writeFile(site("prestashop-myshop/config/settings.inc.php"), settings));
+
+    QUrlQuery discover{{"service", "discover_install"}, {"mode", "1"}, {"presta_versions", "1.5.2.0"}};
+    const QJsonObject found = post(discover).json();
+    QVERIFY2(found.value("shops").toObject().contains("prestashop-myshop"),
+             QJsonDocument(found).toJson().constData());
+
+    const QJsonObject refused = post({{"service", "import_shop"}, {"mode", "1"},
+                                      {"presta_versions", "1.5.2.0"}, {"shop_name", "x' OR '1'='1"}})
+                                    .json();
+    QCOMPARE(refused.value("message").toString(), QString("The shop x' OR '1'='1 is not available."));
+    // A failed import removed the scripts; a new run uploads them again.
+    init();
+    QVERIFY(writeFile(site("prestashop-myshop/config/settings.inc.php"), settings));
+
+    const QJsonObject imported = post({{"service", "import_shop"}, {"mode", "1"},
+                                       {"presta_versions", "1.5.2.0"}, {"shop_name", "prestashop-myshop"}})
+                                     .json();
+    QVERIFY2(imported.value("success").toBool(), QJsonDocument(imported).toJson().constData());
+    QCOMPARE(imported.value("shop").toObject().value("_PS_VERSION_").toString(), QString("1.5.2.0"));
+    QVERIFY(QFile::exists(site("prestashop_1.5.2.0/config/settings.inc.php")));
+    QVERIFY(!QFile::exists(site("prestashop-myshop")));
+    QVERIFY(m_db.execute("DO IF((SELECT COUNT(*) FROM adopt.ps_shop_url WHERE physical_uri = '/prestashop_1.5.2.0/') = 1, 1, 1/0);"));
 }
 
 QTEST_MAIN(tst_InstallerScripts)
