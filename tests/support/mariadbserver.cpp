@@ -39,17 +39,34 @@ bool MariaDbServer::start()
     return true;
 }
 
-bool MariaDbServer::execute(const QString &sql)
+bool MariaDbServer::runClient(const QStringList &arguments, QString *output)
 {
     QProcess client;
-    client.setProcessChannelMode(QProcess::MergedChannels);
     client.start(QStringLiteral("mariadb"),
-                 {QStringLiteral("--no-defaults"), QStringLiteral("--protocol=TCP"),
-                  QStringLiteral("-h127.0.0.1"), QStringLiteral("-P%1").arg(m_port),
-                  QStringLiteral("-uroot"), QStringLiteral("-e"), sql});
-    if (!client.waitForFinished(30000) || client.exitCode() != 0) {
-        m_error = QString::fromLocal8Bit(client.readAll());
+                 QStringList{QStringLiteral("--no-defaults"), QStringLiteral("--protocol=TCP"),
+                             QStringLiteral("-h127.0.0.1"), QStringLiteral("-P%1").arg(m_port),
+                             QStringLiteral("-uroot")}
+                     + arguments);
+    const bool finished = client.waitForFinished(30000);
+    const QString standardOutput = QString::fromLocal8Bit(client.readAllStandardOutput());
+    if (!finished || client.exitStatus() != QProcess::NormalExit || client.exitCode() != 0) {
+        m_error = standardOutput + QString::fromLocal8Bit(client.readAllStandardError());
         return false;
     }
+    if (output)
+        *output = standardOutput;
     return true;
+}
+
+bool MariaDbServer::execute(const QString &sql)
+{
+    return runClient({QStringLiteral("-e"), sql}, nullptr);
+}
+
+QString MariaDbServer::query(const QString &sql)
+{
+    QString output;
+    if (!runClient({QStringLiteral("-N"), QStringLiteral("-B"), QStringLiteral("-e"), sql}, &output))
+        return QString();
+    return output.trimmed();
 }
