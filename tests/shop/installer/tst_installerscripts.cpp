@@ -325,7 +325,9 @@ void tst_InstallerScripts::importRenamesTheShop()
     QCOMPARE(imported.value("shop").toObject().value("_PS_VERSION_").toString(), QString("1.5.2.0"));
     QVERIFY(QFile::exists(site("prestashop_1.5.2.0/config/settings.inc.php")));
     QVERIFY(!QFile::exists(site("prestashop-myshop")));
-    QVERIFY(m_db.execute("DO IF((SELECT COUNT(*) FROM adopt.ps_shop_url WHERE physical_uri = '/prestashop_1.5.2.0/') = 1, 1, 1/0);"));
+    // Only the adopted shop's address follows its folder.
+    QCOMPARE(m_db.query("SELECT physical_uri FROM adopt.ps_shop_url ORDER BY id_shop_url"),
+             QString("/prestashop_1.5.2.0/\n/other/"));
 }
 
 QTEST_MAIN(tst_InstallerScripts)
