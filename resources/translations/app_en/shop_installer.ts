@@ -308,6 +308,10 @@
             <translation>Uploading installer...</translation>
         </message>
         <message>
+            <source>Prestashop archive not found.</source>
+            <translation>Prestashop archive not found.</translation>
+        </message>
+        <message>
             <source>Executing autotests...</source>
             <translation>Executing autotests...</translation>
         </message>
@@ -395,29 +399,65 @@
     <context>
         <name>PrestaShopStepInstalled</name>
         <message>
-            <source>PrestaShop %1 with the Quillora module %2 is installed.</source>
-            <translation>PrestaShop %1 with the Quillora module %2 is installed.</translation>
+            <source>Properties used at the time of the last installation</source>
+            <translation>Properties used at the time of the last installation</translation>
+        </message>
+        <message>
+            <source>Current installation</source>
+            <translation>Current installation</translation>
+        </message>
+        <message>
+            <source>Your shop (%1) with api (%2) is already installed and configured.</source>
+            <translation>Your shop (%1) with api (%2) is already installed and configured.</translation>
+        </message>
+        <message>
+            <source>You can open the backoffice page by clicking here.</source>
+            <translation>You can open the backoffice page by clicking here.</translation>
         </message>
     </context>
     <context>
         <name>PrestaShopStepUploader</name>
         <message>
-            <source>The installer&apos;s files cannot be sent in this version yet.</source>
-            <translation>The installer&apos;s files cannot be sent in this version yet.</translation>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Uploading %1 - %p%</source>
+            <translation>Uploading %1 - %p%</translation>
+        </message>
+        <message>
+            <source>Don&apos;t know what to do</source>
+            <translation>Don&apos;t know what to do</translation>
         </message>
     </context>
     <context>
         <name>PrestaShopStepDownloader</name>
         <message>
-            <source>PrestaShop cannot be downloaded in this version yet.</source>
-            <translation>PrestaShop cannot be downloaded in this version yet.</translation>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>Can&apos;t create &apos;%1&apos; file.</source>
+            <translation>Can&apos;t create &apos;%1&apos; file.</translation>
+        </message>
+        <message>
+            <source>Downloading %1 - %p%</source>
+            <translation>Downloading %1 - %p%</translation>
+        </message>
+        <message>
+            <source>The server answered %1 instead of the PrestaShop archive.</source>
+            <translation>The server answered %1 instead of the PrestaShop archive.</translation>
+        </message>
+        <message>
+            <source>&apos;%1&apos; is not a PrestaShop archive.</source>
+            <translation>&apos;%1&apos; is not a PrestaShop archive.</translation>
         </message>
     </context>
     <context>
         <name>PrestaShopStepInstaller</name>
         <message>
-            <source>PrestaShop&apos;s installation page cannot be shown in this version yet.</source>
-            <translation>PrestaShop&apos;s installation page cannot be shown in this version yet.</translation>
+            <source>Cancel</source>
+            <translation>Cancel</translation>
         </message>
     </context>
 </TS>

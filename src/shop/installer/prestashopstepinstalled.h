@@ -5,13 +5,14 @@
 #include <QStringList>
 
 class QComboBox;
+class QGroupBox;
 class QLabel;
+class QWidget;
 
 // The wizard page shown when a shop answers on the web space: the versions
-// of the shop and of its module, and the installations found there, of
-// which the user picks the one the site uses.
-//
-// This version lists and reports; the shop's summary comes later.
+// of the shop and of its module with a link to the back office, the
+// properties used at the last installation, and the installations found
+// there, of which the user picks the one the site works with.
 class PrestaShopStepInstalled : public PrestaShopStepPage
 {
     Q_OBJECT
@@ -20,19 +21,24 @@ public:
     explicit PrestaShopStepInstalled(QWidget *parent = nullptr);
     ~PrestaShopStepInstalled() override;
 
-    // Lists the installations, selecting current; choosing another one
-    // reports it by currentInstallationChanged.
-    void setInstallations(const QStringList &installations, const QString &current);
+    // Lists the installations and current (added when missing and not
+    // empty), selecting current; the choice is shown only when there is
+    // something to choose.
+    void setInstallations(const QStringList &installs, const QString &current);
     QStringList installations() const;
 
 public slots:
     // data: the pair (shop version, module version) as a string list.
     void start(const QVariant &data) override;
 
-private slots:
-    void installation_activated(int index);
+    void on_lLoadingInformation_linkActivated(const QString &link);
+    void on_cbInstalls_activated(const QString &text);
 
 private:
-    QLabel *mVersions = nullptr;
-    QComboBox *mInstallations = nullptr;
+    QLabel *lLoadingInformation = nullptr;
+    QGroupBox *gbProperties = nullptr;
+    QLabel *lVariables = nullptr;
+    QWidget *wInstalls = nullptr;
+    QLabel *lInstalls = nullptr;
+    QComboBox *cbInstalls = nullptr;
 };

@@ -2,11 +2,12 @@
 
 #include "shop/installer/prestashopsteppage.h"
 
-class QLabel;
+class PrestaShopInstallerWebView;
+class QPushButton;
 
-// The wizard page on which PrestaShop's own installation page runs.
-//
-// This version shows the address it was given and goes no further.
+// The wizard page on which PrestaShop's own web installer runs: once its
+// page has loaded without an error the settings page goes on with the
+// extensions; otherwise the installer's page stays in view, with its error.
 class PrestaShopStepInstaller : public PrestaShopStepPage
 {
     Q_OBJECT
@@ -15,13 +16,19 @@ public:
     explicit PrestaShopStepInstaller(QWidget *parent = nullptr);
     ~PrestaShopStepInstaller() override;
 
-    QString address() const { return mAddress; }
-
 public slots:
-    // data: the address of PrestaShop's installation page.
+    // data: the address of the web installer's page.
     void start(const QVariant &data) override;
+    // Never holds up the dialog.
+    bool canClose() override;
+    // Stops the loading.
+    void cancel() override;
+
+    void on_psWebView_loadStarted();
+    void on_psWebView_loadFinished(bool ok);
+    void on_pbCancel_clicked();
 
 private:
-    QLabel *mState = nullptr;
-    QString mAddress;
+    PrestaShopInstallerWebView *psWebView = nullptr;
+    QPushButton *pbCancel = nullptr;
 };

@@ -12,22 +12,21 @@
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/installer/prestashopresources.h"
+#include "shop/installer/installerrunsecret.h"
 #include "shop/installer/remotefileentry.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include <QComboBox>
-#include <QCryptographicHash>
 #include <QDateTime>
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QNetworkReply>
-#include <QRandomGenerator>
+#include <QPointer>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
 #include <QUrlQuery>
@@ -50,7 +49,6 @@ const Field exchangedFields[] = {
 };
 
 const int lastStep = PrestaShopStepPage::StepCleaningUp;
-const char secretFileName[] = "zu-secret.php";
 
 QString fieldValue(const ShopInstallSettings &shop, Field field)
 {
@@ -193,7 +191,6 @@ bool PublicationSettingsPrestaShop::canClose()
             return false;
     }
     deleteAutotests();
-    ui->wImporter->deleteAutotests();
     return true;
 }
 
@@ -283,7 +280,7 @@ QString PublicationSettingsPrestaShop::buildServiceRequest(Step step) const
          shop.dbTablePrefix, shop.email, PrestaShopResources::supportedPrestaShopVersion(),
          project ? project->shopInstallName() : QString(),
          mUpdatingApi ? QStringLiteral("1") : QStringLiteral("0"),
-         mClearDatabase ? QStringLiteral("1") : QStringLiteral("0"), mSecret});
+         mClearDatabase ? QStringLiteral("1") : QStringLiteral("0"), mSecret.value()});
 
     if (step == PrestaShopStepPage::StepUncompressingPrestaShop) {
         address += QStringLiteral("&mode=1");
@@ -358,52 +355,85 @@ QString PublicationSettingsPrestaShop::configurationSummary() const
     return ui->wConfiguration->summary();
 }
 
-RemoteFileState PublicationSettingsPrestaShop::autotestsUploadState() const
+QList<RemoteFileEntry> PublicationSettingsPrestaShop::scriptEntries()
 {
-    const QString root = PrestaShopResources::installerPath(false);
-    QList<RemoteFileEntry> entries;
     const QStringList leftOut{QStringLiteral("zip"), QStringLiteral("xml"), QStringLiteral("sh")};
+    QList<RemoteFileEntry> entries;
+    const QString root = PrestaShopResources::installerPath(false);
     for (const QFileInfo &file : FileSystemUtil::listFiles(root, QStringList(), true)) {
         if (leftOut.contains(file.suffix().toLower()))
             continue;
-        RemoteFileEntry entry(1025);
+        RemoteFileEntry entry(RemoteFileEntry::Upload | RemoteFileEntry::Overwrite);
         entry.setLocalPath(file.absoluteFilePath());
         entries << entry;
     }
-    if (mSecretFolder) {
-        RemoteFileEntry secret(1025);
-        secret.setLocalPath(mSecretFolder->filePath(QLatin1String(secretFileName)));
-        secret.setRemoteName(QLatin1String(secretFileName));
-        entries << secret;
-    }
+    return entries;
+}
+
+RemoteFileState PublicationSettingsPrestaShop::autotestsUploadState() const
+{
+    QList<RemoteFileEntry> entries = scriptEntries();
+    mSecret.appendUploadEntry(entries);
     RemoteFileState state;
-    state.setLocalRoot(root);
+    state.setLocalRoot(PrestaShopResources::installerPath(false));
     state.setConnectionInfo(autotestsConnectionInfo());
     state.setEntries(entries);
     return state;
 }
 
-void PublicationSettingsPrestaShop::renewSecret()
+QFileInfo PublicationSettingsPrestaShop::neededLocalArchive() const
 {
-    quint32 words[4];
-    QRandomGenerator::system()->fillRange(words);
-    mSecret = QString::fromLatin1(
-        QByteArray(reinterpret_cast<const char *>(words), sizeof(words)).toHex());
-    // The scripts keep only the secret's hash, so a listing of the folder
-    // gives no caller the secret itself.
-    auto folder = std::make_unique<QTemporaryDir>();
-    QSaveFile file(folder->filePath(QLatin1String(secretFileName)));
-    if (folder->isValid() && file.open(QIODevice::WriteOnly)) {
-        const QByteArray hash =
-            QCryptographicHash::hash(mSecret.toLatin1(), QCryptographicHash::Sha256).toHex();
-        file.write("<?php\nreturn '" + hash + "';\n");
-        if (file.commit()) {
-            mSecretFolder = std::move(folder);
-            return;
+    if (mUpdatingApi || mCurlAvailable)
+        return QFileInfo();
+    return PrestaShopResources::localPrestaShopArchive(
+        PrestaShopResources::supportedPrestaShopVersion());
+}
+
+RemoteFileState PublicationSettingsPrestaShop::installerUploadState() const
+{
+    const WebProject *project = WebProject::currentIfOpen();
+    const QString installedVersion = project
+        ? project->shopInstallName().remove(QStringLiteral("prestashop_"))
+        : QString();
+    const QString targetVersion =
+        mUpdatingApi ? installedVersion : PrestaShopResources::supportedPrestaShopVersion();
+    const QString root = PrestaShopResources::installerPath(false);
+    QFileInfoList files = FileSystemUtil::listFiles(root, QStringList(), true);
+    const QFileInfo archive = neededLocalArchive();
+    if (archive.exists())
+        files << archive;
+
+    const QStringList leftOut{QStringLiteral("xml"), QStringLiteral("sh")};
+    const QString apiPrefix = QStringLiteral("zu-api-");
+    QList<RemoteFileEntry> entries;
+    for (const QFileInfo &file : qAsConst(files)) {
+        const QString suffix = file.suffix().toLower();
+        if (leftOut.contains(suffix))
+            continue;
+        const bool isShopArchive =
+            QDir::match(QStringLiteral("prestashop_*.zip"), file.fileName());
+        if (isShopArchive && (mCurlAvailable || mUpdatingApi))
+            continue;
+        if (QDir::match(QStringLiteral("zu-api-*.zip"), file.fileName())
+            && file.completeBaseName().remove(apiPrefix) != targetVersion) {
+            continue;
         }
+        int flags = RemoteFileEntry::Upload;
+        if (suffix == QLatin1String("zip") || mUpdatingApi)
+            flags |= RemoteFileEntry::Overwrite;
+        RemoteFileEntry entry(flags);
+        entry.setLocalPath(file.absoluteFilePath());
+        if (isShopArchive && !mCurlAvailable)
+            entry.setRemoteName(
+                QDir::cleanPath(autotestsRemoteFolder() + QLatin1Char('/') + file.fileName()));
+        entries << entry;
     }
-    qWarning("%s: the run's secret could not be written.", Q_FUNC_INFO);
-    mSecretFolder.reset();
+    mSecret.appendUploadEntry(entries);
+    RemoteFileState state;
+    state.setLocalRoot(root);
+    state.setConnectionInfo(autotestsConnectionInfo());
+    state.setEntries(entries);
+    return state;
 }
 
 void PublicationSettingsPrestaShop::sendServiceRequest(Step step, const QString &message)
@@ -415,20 +445,32 @@ void PublicationSettingsPrestaShop::sendServiceRequest(Step step, const QString 
 
 void PublicationSettingsPrestaShop::uploadAutotests()
 {
-    renewSecret();
+    if (ui->wUploader->isBusy())
+        return;
+    mSecret.renew();
+    const RemoteFileState state = autotestsUploadState();
     setStep(PrestaShopStepPage::PageUploader, PrestaShopStepPage::StepUploadingAutotests,
             tr("Uploading autotests..."));
-    ui->wUploader->start(QVariant());
+    ui->wUploader->start(QVariant::fromValue(state));
 }
 
 void PublicationSettingsPrestaShop::uploadInstaller()
 {
+    if (ui->wUploader->isBusy())
+        return;
+    if (!mUpdatingApi && !mCurlAvailable && !neededLocalArchive().exists()) {
+        setStep(PrestaShopStepPage::PageMessage, PrestaShopStepPage::StepIdle,
+                tr("Prestashop archive not found."));
+        deleteAutotests();
+        return;
+    }
     // An update of the module uploads into a folder of its own run.
-    if (mUpdatingApi || mSecret.isEmpty())
-        renewSecret();
+    if (mUpdatingApi || mSecret.value().isEmpty())
+        mSecret.renew();
+    const RemoteFileState state = installerUploadState();
     setStep(PrestaShopStepPage::PageUploader, PrestaShopStepPage::StepUploadingInstaller,
             tr("Uploading installer..."));
-    ui->wUploader->start(QVariant());
+    ui->wUploader->start(QVariant::fromValue(state));
 }
 
 void PublicationSettingsPrestaShop::executeAutotests()
@@ -490,20 +532,29 @@ void PublicationSettingsPrestaShop::deleteAutotests()
                        QStringLiteral("unexisting_service_to_delete_autotests_folder"));
     address.setQuery(query);
 
+    postAndWait(address);
+}
+
+void PublicationSettingsPrestaShop::postAndWait(const QUrl &address)
+{
     PrestaShopNetworkManager *manager = networkManager();
     QNetworkRequest request(address);
     request.setTransferTimeout(manager->postTransferTimeout());
-    QNetworkReply *reply = postQuery(manager, request);
+    // The network manager deletes its replies once handled, which the
+    // nested loop below may carry out: the reply is only used while it lives.
+    QPointer<QNetworkReply> reply = postQuery(manager, request);
     QEventLoop loop;
     connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    connect(reply, &QObject::destroyed, &loop, &QEventLoop::quit);
     // The transfer time-out ends a silent host's reply; this one ends a
     // host that keeps trickling data.
     QTimer::singleShot(manager->postTransferTimeout(), &loop, &QEventLoop::quit);
-    if (!reply->isFinished())
+    if (reply && !reply->isFinished())
         loop.exec(QEventLoop::ExcludeUserInputEvents);
-    if (!reply->isFinished())
+    if (reply && !reply->isFinished())
         reply->abort();
-    reply->deleteLater();
+    if (reply)
+        reply->deleteLater();
 }
 
 void PublicationSettingsPrestaShop::on_actionRepairAPI_triggered()

@@ -2,9 +2,11 @@
 
 #include "publishing/publisher/customconnexionsettings.h"
 #include "publishing/settings/publicationsettingspage.h"
+#include "shop/installer/installerrunsecret.h"
 #include "shop/installer/prestashopsteppage.h"
 #include "shop/installer/remotefilestate.h"
 
+#include <QFileInfo>
 #include <QString>
 #include <QVariantMap>
 
@@ -13,7 +15,7 @@
 class PrestaShopNetworkManager;
 class PrestaShopSynchronizer;
 class QNetworkReply;
-class QTemporaryDir;
+class QUrl;
 class VFSConnectionInfo;
 namespace Ui {
 class PublicationSettingsPrestaShop;
@@ -73,9 +75,17 @@ public:
     // The installer's files for the auto-tests folder, the run's secret
     // included; archives, lists and shell scripts stay home.
     RemoteFileState autotestsUploadState() const;
+    // Every installer script, each sent and overwritten: the payload but
+    // its archives, lists and shell scripts.
+    static QList<RemoteFileEntry> scriptEntries();
+    // The installer's files for an installation or an update of the module:
+    // the scripts (overwritten only by an update), the module package of
+    // the target version and, when the web space can't fetch it itself,
+    // the local PrestaShop archive.
+    RemoteFileState installerUploadState() const;
     // The secret of the current run, as sent in "zuSecret"; empty before
     // the first upload.
-    QString runSecret() const { return mSecret; }
+    QString runSecret() const { return mSecret.value(); }
 
     // Checks the page's working record before an installation; false, and
     // unless silent the user is told why, when it can't be used.
@@ -96,6 +106,10 @@ public slots:
     // Has the installer remove its folder; waits for the answer at most the
     // network manager's installer time-out.
     void deleteAutotests();
+    // Posts the address's query to the installer and waits for the answer,
+    // at most the network manager's installer time-out; the answer is not
+    // looked at.
+    void postAndWait(const QUrl &address);
     void on_actionRepairAPI_triggered();
     void on_actionRepairPrestaShop_triggered();
     void page_showRequested(PrestaShopStepPage::Page fromPage, PrestaShopStepPage::Page toPage,
@@ -117,8 +131,9 @@ private:
     void sendServiceRequest(PrestaShopStepPage::Step step, const QString &message);
     void decideAfterAutotests(const QVariantMap &map);
     void recordInstallation(const QVariantMap &map);
-    // A new secret for a run that uploads the installer's files.
-    void renewSecret();
+    // The local PrestaShop archive the installer upload needs; a default
+    // file information when the web space fetches the archive itself.
+    QFileInfo neededLocalArchive() const;
     void warn(const QString &text);
 
     std::unique_ptr<Ui::PublicationSettingsPrestaShop> ui;
@@ -128,7 +143,5 @@ private:
     bool mUpdatingApi = false;
     bool mClearDatabase = false;
     CustomConnexionSettings mSettings;
-    QString mSecret;
-    // Holds "zu-secret.php" until the next run or the page's end.
-    std::unique_ptr<QTemporaryDir> mSecretFolder;
+    InstallerRunSecret mSecret;
 };

@@ -37,6 +37,7 @@ void RemoteFileHandler::start(const RemoteFileState &state)
     m_state.setConnectionInfo(state.connectionInfo());
     m_state.setEntries(state.entries());
     m_active = true;
+    m_cancelled = false;
     // The pool runs a task of its own that calls run(): the pool never
     // touches this object once run() has returned, so the destructor may
     // free it as soon as the run has ended.
@@ -46,7 +47,9 @@ void RemoteFileHandler::start(const RemoteFileState &state)
 bool RemoteFileHandler::isRunning() const
 {
     QMutexLocker locker(&m_mutex);
-    return m_running;
+    // A transfer waiting for a pool thread counts as running, so that it
+    // can be cancelled before it has begun.
+    return m_active || m_running;
 }
 
 bool RemoteFileHandler::isCancelled() const
@@ -58,7 +61,7 @@ bool RemoteFileHandler::isCancelled() const
 void RemoteFileHandler::cancel()
 {
     QMutexLocker locker(&m_mutex);
-    if (!m_running)
+    if (!m_active && !m_running)
         return;
     m_cancelled = true;
     if (m_vfs)
@@ -75,11 +78,12 @@ void RemoteFileHandler::run()
     // Made, used and deleted on this pool thread.
     auto vfs = std::make_unique<VFSCurl>();
     int total = 0;
-    VFSConnectionInfo connection = [this, &vfs, &total] {
+    bool cancelledBeforeRun = false;
+    VFSConnectionInfo connection = [this, &vfs, &total, &cancelledBeforeRun] {
         QMutexLocker locker(&m_mutex);
         m_vfs = vfs.get();
         m_running = true;
-        m_cancelled = false;
+        cancelledBeforeRun = m_cancelled;
         total = m_state.entries().size();
         return m_state.connectionInfo();
     }();
@@ -88,7 +92,10 @@ void RemoteFileHandler::run()
     if (connection.protocol == -1)
         connection.setProtocol(0);
     // Outside the lock, so that a cancel can abort a connection that hangs.
-    if (!vfs->connectTo(connection)) {
+    if (cancelledBeforeRun) {
+        total = 0;
+        message = tr("Aborted by user.");
+    } else if (!vfs->connectTo(connection)) {
         success = false;
         total = 0;
         message = vfs->errorString();

@@ -27,6 +27,8 @@ public:
     // Queues a transfer of a copy of state. Refused, with a warning, while
     // another transfer is queued or running.
     void start(const RemoteFileState &state);
+    // From start() until the transfer has ended, its wait for a pool
+    // thread included.
     bool isRunning() const;
     bool isCancelled() const;
     // Stops a running transfer: before its next entry, or by aborting the

@@ -4,6 +4,7 @@
 #include "shop/installer/remotefileentry.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 // What one transfer to the web space does: the connection, and the entries
@@ -35,3 +36,5 @@ private:
     VFSConnectionInfo m_connectionInfo;
     QList<RemoteFileEntry> m_entries;
 };
+
+Q_DECLARE_METATYPE(RemoteFileState)

@@ -28,6 +28,7 @@
 #include "publishing/publisher/publisherthread.h"
 #include "publishing/publisher/uipublisher.h"
 #include "shop/installer/prestashopresources.h"
+#include "shop/installer/prestashopstepinstalled.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/prestashopcustomizationinspector.h"
@@ -316,6 +317,7 @@ private slots:
     void shopUpdateIsOfferedOncePerSiteAndRun();
     void shopRefreshWithNothingHeldOnlyReloadsTheShopComponents();
     void backOfficeLoginKeepsThePasswordOutOfAddresses();
+    void installedPageOpensTheBackOffice();
     void failedPublicationReloadsTheShopComponents();
     void styleSheetsWithoutComponentOpenTheProductPage();
     void editPropertiesOpensTheSelectedKindsPage_data();
@@ -734,6 +736,40 @@ void tst_MainWindowPublishing::backOfficeLoginKeepsThePasswordOutOfAddresses()
     }
     // Gone with the window.
     QVERIFY(!QFile::exists(pagePath));
+}
+
+void tst_MainWindowPublishing::installedPageOpensTheBackOffice()
+{
+    useWebSpace(Host::Custom);
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "open");
+    QDesktopServices::setUrlHandler("http", &catcher, "open");
+    MainWindow window;
+    QVERIFY(openSite(window));
+    PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current();
+    synchronizer->setShopUrl(m_shopUrl);
+    QStringList requests;
+    connect(synchronizer->networkManager(), &QNetworkAccessManager::finished, this,
+            [&requests](QNetworkReply *reply) { requests << reply->url().toString(); });
+    DialogDriver driver;
+
+    PrestaShopStepInstalled installed;
+    installed.start(QStringList{"1.5.2.0", "1.0.4"});
+    auto *information = installed.findChild<QLabel *>("lLoadingInformation");
+    QVERIFY(information);
+    // A link the page does not offer opens nothing.
+    emit information->linkActivated("http://example.org/");
+    emit information->linkActivated("Backoffice");
+    QTest::qWait(300);
+    QVERIFY(requests.isEmpty());
+    QVERIFY(catcher.urls.isEmpty());
+
+    emit information->linkActivated("backoffice");
+    QTRY_COMPARE_WITH_TIMEOUT(catcher.urls.size(), 1, 10000);
+    QCOMPARE(requests.size(), 1);
+    QVERIFY(requests.first().contains("q=backoffice"));
+    QVERIFY(catcher.urls.first().isLocalFile());
+    QVERIFY(driver.boxes.isEmpty());
 }
 
 void tst_MainWindowPublishing::failedPublicationReloadsTheShopComponents()

@@ -6,6 +6,7 @@
 #include "shop/installer/prestashopresources.h"
 #include "shop/installer/prestashopstepconfiguration.h"
 #include "shop/installer/prestashopstepimporter.h"
+#include "shop/installer/prestashopstepuploader.h"
 #include "shop/installer/publicationsettingsprestashop.h"
 
 #include "support/daemonprocess.h"
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QStackedWidget>
+#include <QTcpServer>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -94,6 +96,11 @@ private slots:
     void canCloseOutsideDevelopment();
     void canCloseDuringUpload();
     void uploadStateLeavesOut();
+    void installerUploadPlan_data();
+    void installerUploadPlan();
+    void missingLocalArchive();
+    void uploadEndsByStep_data();
+    void uploadEndsByStep();
 
 private:
     CustomConnexionSettings record(int typePublication = 0, int sqlDriver = 0) const;
@@ -113,6 +120,8 @@ private:
     QTemporaryDir m_payload;
     QTemporaryDir m_stubDir;
     QTemporaryDir m_siteDir;
+    // Takes FTP connections and never greets: an upload stays under way.
+    QTcpServer m_silentFtp;
     DaemonProcess m_php;
     quint16 m_port = 0;
     std::unique_ptr<WebProject> m_project;
@@ -123,6 +132,7 @@ private:
 void tst_PublicationSettingsPrestaShop::initTestCase()
 {
     QVERIFY(m_stubDir.isValid());
+    QVERIFY(m_silentFtp.listen(QHostAddress::LocalHost));
     // The stand-in installer records every request and answers each
     // service with its canned JSON, an unknown one with a failure.
     QFile router(m_stubDir.filePath("router.php"));
@@ -191,6 +201,7 @@ CustomConnexionSettings tst_PublicationSettingsPrestaShop::record(int typePublic
     settings.setInternetAdress(QStringLiteral("http://127.0.0.1:%1/site/").arg(m_port));
     settings.ftpSettings.vfsProtocol = 0;
     settings.ftpSettings.host = QStringLiteral("127.0.0.1");
+    settings.ftpSettings.port = m_silentFtp.serverPort();
     settings.ftpSettings.login = QStringLiteral("joe");
     settings.ftpSettings.password.setText(QStringLiteral("ftp-secret"));
     settings.ftpSettings.path = QStringLiteral("/www");
@@ -416,10 +427,10 @@ void tst_PublicationSettingsPrestaShop::replies_data()
     QTest::newRow("curl ok: installer upload")
         << 3 << QByteArray(R"({"success":true,"testsOptional":{"curl_test":"OK"}})") << uploader
         << 5 << QString() << 0 << false;
-    // The archive is fetched first; this build's downloader gives up at once.
+    // The archive is fetched first, from a host that can't be reached here.
     QTest::newRow("curl fail without archive: download")
         << 3 << QByteArray(R"({"success":true,"testsOptional":{"curl_test":"fail"}})") << message
-        << 0 << "downloaded" << 1 << false;
+        << 0 << QString() << 1 << false;
     QTest::newRow("curl fail with a local archive: installer upload")
         << 3 << QByteArray(R"({"success":true,"testsOptional":{"curl_test":"fail"}})") << uploader
         << 5 << QString() << 0 << true;
@@ -734,8 +745,12 @@ void tst_PublicationSettingsPrestaShop::canCloseDuringUpload()
     m_page->uploadAutotests();
     QVERIFY(!m_page->canClose());
     QVERIFY(requests().isEmpty());
-    QVERIFY(m_page->canClose());
+    // The upload ends as cancelled, which removes the folder.
+    QTRY_COMPARE(shownMessage(), QStringLiteral("Cancel by user."));
+    QCOMPARE(int(m_page->currentStep()), int(PrestaShopStepPage::StepIdle));
     QCOMPARE(requestsFor("unexisting_service_to_delete_autotests_folder").size(), 1);
+    QVERIFY(m_page->canClose());
+    QCOMPARE(requestsFor("unexisting_service_to_delete_autotests_folder").size(), 2);
 }
 
 void tst_PublicationSettingsPrestaShop::uploadStateLeavesOut()
@@ -757,6 +772,124 @@ void tst_PublicationSettingsPrestaShop::uploadStateLeavesOut()
     PrestaShopResources::setInstallerPath(m_payload.path());
     sent.sort();
     QCOMPARE(sent, QStringList({"index.php", "sub/d.PHP", "zu-secret.php"}));
+}
+
+void tst_PublicationSettingsPrestaShop::installerUploadPlan_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QStringList>("expected");
+    // Each entry: its file name, its flags and its explicit remote path.
+    QTest::newRow("fresh, the web space fetches the archive")
+        << "curl"
+        << QStringList{"index.php 1 -", "Db.php 1 -", "zu-api-1.6.0.9.zip 1025 -",
+                       "zu-secret.php 1025 zu-secret.php"};
+    QTest::newRow("fresh, the archive is sent")
+        << "no curl"
+        << QStringList{"index.php 1 -", "Db.php 1 -", "prestashop_9.zip 1025 /www/autotests/prestashop_9.zip",
+                       "zu-api-1.6.0.9.zip 1025 -",
+                       "prestashop_1.6.0.9.zip 1025 /www/autotests/prestashop_1.6.0.9.zip",
+                       "zu-secret.php 1025 zu-secret.php"};
+    QTest::newRow("module update of the installed shop")
+        << "update"
+        << QStringList{"index.php 1025 -", "Db.php 1025 -", "zu-api-1.5.2.0.zip 1025 -",
+                       "zu-secret.php 1025 zu-secret.php"};
+}
+
+void tst_PublicationSettingsPrestaShop::installerUploadPlan()
+{
+    QFETCH(QString, mode);
+    QFETCH(QStringList, expected);
+    QTemporaryDir installer;
+    const QStringList files{"index.php",        "notes.XML",          "setup.Sh",
+                            "classes/db/Db.php", "prestashop_9.zip",   "zu-api-1.5.2.0.zip",
+                            "zu-api-1.6.0.9.zip"};
+    for (const QString &name : files) {
+        QDir().mkpath(QFileInfo(installer.filePath(name)).path());
+        QFile file(installer.filePath(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    PrestaShopResources::setInstallerPath(installer.path());
+    const auto restore = qScopeGuard([this] { PrestaShopResources::setInstallerPath(m_payload.path()); });
+    QCOMPARE(PrestaShopResources::supportedPrestaShopVersion(), QStringLiteral("1.6.0.9"));
+    QFile archive(PrestaShopResources::localPrestaShopArchivePath()
+                  + QStringLiteral("prestashop_1.6.0.9.zip"));
+    QVERIFY(archive.open(QIODevice::WriteOnly));
+    const auto removeArchive = qScopeGuard([&] { archive.remove(); });
+    m_project->setShopInstallName(QStringLiteral("prestashop_1.5.2.0"));
+
+    openDialog(record());
+    if (mode == QLatin1String("update")) {
+        m_page->updateVersions(QStringLiteral("update_api"));
+        QVERIFY(m_page->isUpdatingApi());
+    } else {
+        m_page->setStep(PrestaShopStepPage::PageMessage, PrestaShopStepPage::StepExecutingAutotests);
+        const QByteArray curl = mode == QLatin1String("curl") ? "ok" : "fail";
+        m_page->networkManager_jsonFinished(
+            nullptr, QJsonDocument::fromJson(R"({"success":true,"testsOptional":{"curl_test":")"
+                                             + curl + R"("}})")
+                         .object()
+                         .toVariantMap());
+    }
+    QCOMPARE(int(m_page->currentStep()), int(PrestaShopStepPage::StepUploadingInstaller));
+    QStringList planned;
+    for (const RemoteFileEntry &entry : m_page->installerUploadState().entries())
+        planned << QStringLiteral("%1 %2 %3")
+                       .arg(QFileInfo(entry.localPath()).fileName())
+                       .arg(entry.flags())
+                       .arg(entry.remoteName().isEmpty() ? QStringLiteral("-") : entry.remoteName());
+    // The local archive comes after the payload, the run's secret last.
+    if (mode == QLatin1String("no curl"))
+        QVERIFY(planned.value(planned.size() - 2).startsWith("prestashop_1.6.0.9.zip"));
+    planned.sort();
+    expected.sort();
+    QCOMPARE(planned, expected);
+}
+
+void tst_PublicationSettingsPrestaShop::missingLocalArchive()
+{
+    QVERIFY(!PrestaShopResources::localPrestaShopArchive(targetVersion).exists());
+    openDialog(record());
+    m_page->uploadInstaller();
+    QCOMPARE(int(m_page->currentStep()), int(PrestaShopStepPage::StepIdle));
+    QCOMPARE(m_page->currentPage(), int(PrestaShopStepPage::PageMessage));
+    QCOMPARE(shownMessage(), QStringLiteral("Prestashop archive not found."));
+}
+
+void tst_PublicationSettingsPrestaShop::uploadEndsByStep_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("stepAfter");
+    QTest::addColumn<int>("pageAfter");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("cleaning up: nothing")
+        << int(PrestaShopStepPage::StepCleaningUp) << int(PrestaShopStepPage::StepCleaningUp)
+        << int(PrestaShopStepPage::PageUploader) << QString("before");
+    QTest::newRow("unexpected step")
+        << int(PrestaShopStepPage::StepExecutingInstaller) << int(PrestaShopStepPage::StepIdle)
+        << int(PrestaShopStepPage::PageMessage) << QString("Don't know what to do");
+    QTest::newRow("auto-tests sent: they run")
+        << int(PrestaShopStepPage::StepUploadingAutotests) << int(PrestaShopStepPage::StepExecutingAutotests)
+        << int(PrestaShopStepPage::PageMessage) << QString("Executing autotests...");
+}
+
+void tst_PublicationSettingsPrestaShop::uploadEndsByStep()
+{
+    QFETCH(int, step);
+    QFETCH(int, stepAfter);
+    QFETCH(int, pageAfter);
+    QFETCH(QString, message);
+    openDialog(record());
+    // An answer that never comes keeps the step of a request.
+    setAnswer(QStringLiteral("execute_autotests"), QByteArray());
+    m_page->setStep(PrestaShopStepPage::PageUploader, Step(step), QStringLiteral("before"));
+    if (step == PrestaShopStepPage::StepExecutingInstaller)
+        QTest::ignoreMessage(QtWarningMsg, "void PrestaShopStepUploader::handler_finished(bool, bool, "
+                                           "const QString&): Don't know what to do at step 7");
+    auto *uploader = child<PrestaShopStepUploader>("wUploader");
+    uploader->handler_finished(true, false, QString());
+    QCOMPARE(int(m_page->currentStep()), stepAfter);
+    QCOMPARE(m_page->currentPage(), pageAfter);
+    QCOMPARE(shownMessage(), message);
 }
 
 QTEST_MAIN(tst_PublicationSettingsPrestaShop)

@@ -1,0 +1,13 @@
+<?php
+// Entry of the shop installer's scripts on the web space.
+define('ZU_PRESTASHOP_INSTALLER', true);
+error_reporting(0);
+header('Cache-Control: no-cache, must-revalidate');
+header('Expires: Mon, 26 Jul 1997 05:00:00 GMT');
+
+require_once dirname(__FILE__) . '/phpversion.inc.php';
+if (!zu_php_version_ok()) {
+    exit;
+}
+require_once dirname(__FILE__) . '/zu-dispatcher.php';
+zu_dispatch();
