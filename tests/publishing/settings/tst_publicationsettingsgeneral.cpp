@@ -447,12 +447,26 @@ void TestPublicationSettingsGeneral::folderSearchAndAdvancedKeepTheValues()
     stored.ftpSettings.path = "/www/";
     LoadedPage loaded(stored);
     QSignalSpy addressRequests(loaded.page, &PublicationSettingsPage::updatePublicUrlRequested);
+    // The chooser's own message may come up before the watcher has seen
+    // the chooser: its showing is noted as it happens.
+    struct ShownNoter : QObject
+    {
+        bool chooserShown = false;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Show && watched->inherits("UIChooseVFSFolder"))
+                chooserShown = true;
+            return false;
+        }
+    } noter;
+    qApp->installEventFilter(&noter);
     ModalDialogWatcher watcher;
     loaded.child<QPushButton>("pbGeneralManualSearchRemoteFolder")->click();
     loaded.child<QPushButton>("pbAdvanced")->click();
+    qApp->removeEventFilter(&noter);
     // The chooser cannot reach the record's host: it says so and is closed.
+    QVERIFY(noter.chooserShown);
     const QStringList seen = watcher.seen();
-    QVERIFY(seen.value(0).startsWith(QLatin1String("UIChooseVFSFolder: ")));
     QCOMPARE(seen.last(), QStringLiteral("UIWebSiteAdvancedProperties: Advanced"));
     QCOMPARE(loaded.child<QLineEdit>("leGeneralManualRemoteFolder")->text(), QStringLiteral("/www/"));
     QVERIFY(loaded.page->isLocalPublication());
