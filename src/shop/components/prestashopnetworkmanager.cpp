@@ -38,6 +38,18 @@ QNetworkRequest PrestaShopNetworkManager::withTimeout(QNetworkRequest request,
     return request;
 }
 
+namespace {
+// The shop's scripts read posted fields as a form; said so, rather than
+// left to the network layer's guess and its warning.
+QNetworkRequest asForm(QNetworkRequest request)
+{
+    if (!request.header(QNetworkRequest::ContentTypeHeader).isValid())
+        request.setHeader(QNetworkRequest::ContentTypeHeader,
+                          QStringLiteral("application/x-www-form-urlencoded"));
+    return request;
+}
+} // namespace
+
 QSet<QUrl> &PrestaShopNetworkManager::pendingUrls(Kind kind)
 {
     return kind == Kind::Json ? mPendingJsonUrls : mPendingImageUrls;
@@ -74,7 +86,8 @@ QNetworkReply *PrestaShopNetworkManager::post(const QNetworkRequest &request)
 {
     const QUrl url = request.url();
     const QByteArray body = url.query(QUrl::FullyEncoded).toLatin1();
-    QNetworkRequest prepared = withTimeout(prepareNoCacheRequest(this, request), mPostTimeoutMs);
+    QNetworkRequest prepared =
+        asForm(withTimeout(prepareNoCacheRequest(this, request), mPostTimeoutMs));
     prepared.setUrl(QUrl(url.toString(QUrl::RemoveQuery)));
     if (mPendingJsonUrls.contains(prepared.url()))
         return nullptr;
@@ -85,7 +98,7 @@ QNetworkReply *PrestaShopNetworkManager::post(const QNetworkRequest &request,
                                               const QByteArray &data)
 {
     const QNetworkRequest prepared =
-        withTimeout(prepareNoCacheRequest(this, request), mPostTimeoutMs);
+        asForm(withTimeout(prepareNoCacheRequest(this, request), mPostTimeoutMs));
     if (mPendingJsonUrls.contains(prepared.url()))
         return nullptr;
     return track(QNetworkAccessManager::post(prepared, data), Kind::Json, prepared.url());
@@ -94,7 +107,7 @@ QNetworkReply *PrestaShopNetworkManager::post(const QNetworkRequest &request,
 QNetworkReply *PrestaShopNetworkManager::post(const QNetworkRequest &request, QIODevice *data)
 {
     const QNetworkRequest prepared =
-        withTimeout(prepareNoCacheRequest(this, request), mPostTimeoutMs);
+        asForm(withTimeout(prepareNoCacheRequest(this, request), mPostTimeoutMs));
     if (mPendingJsonUrls.contains(prepared.url()))
         return nullptr;
     return track(QNetworkAccessManager::post(prepared, data), Kind::Json, prepared.url());
