@@ -120,6 +120,13 @@ Choose the component's tab, make your changes and confirm with OK.</translation>
     </message>
 </context>
 <context>
+    <name>PSCustomizationPage</name>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restore Defaults</translation>
+    </message>
+</context>
+<context>
     <name>PSCustomizationPageProduct</name>
     <message>
         <source>Current layout</source>

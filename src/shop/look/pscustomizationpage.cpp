@@ -12,7 +12,6 @@
 #include "shop/look/psstylesynchronizedcontainer.h"
 
 #include <QDebug>
-#include <QDialogButtonBox>
 #include <QFile>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -153,7 +152,7 @@ QString PSCustomizationPage::currentLanguage()
 
 QString PSCustomizationPage::restoreDefaultsText()
 {
-    return QDialogButtonBox::tr("Restore Defaults");
+    return tr("Restore Defaults");
 }
 
 PSCustomizationDialog *PSCustomizationPage::customizationDialog() const
