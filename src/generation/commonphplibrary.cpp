@@ -12,11 +12,6 @@
 
 namespace {
 
-QString quoted(const QString &value)
-{
-    return QLatin1Char('"') + GlobalFunctionFile::phpStringContent(value) + QLatin1Char('"');
-}
-
 QString headerText(QString text)
 {
     return text.replace(QLatin1Char('"'), QLatin1Char('\'')).simplified();
@@ -93,8 +88,8 @@ QString CommonPhpLibrary::content(const CustomConnexionSettings &settings)
                        "(string)$mess);"),
         QStringLiteral("$to=(string)$to;"),
         QStringLiteral("$reply_to=(string)$reply_to;"),
-        QStringLiteral("if (strlen($to)==0) $to = ") + quoted(settings.defaultEmail())
-            + QLatin1Char(';'),
+        QStringLiteral("if (strlen($to)==0) $to = ")
+            + GlobalFunctionFile::phpStringLiteral(settings.defaultEmail()) + QLatin1Char(';'),
         QStringLiteral("if (strlen($to)==0) {"),
         QStringLiteral("zuSetError('No email');"),
         QStringLiteral("return false;"),
@@ -126,11 +121,13 @@ QString CommonPhpLibrary::content(const CustomConnexionSettings &settings)
             continue;
         if (standardHeaders.contains(name, Qt::CaseInsensitive)) {
             handled << name.toLower();
-            lines << QStringLiteral("$headers .= zuAddToMailHeader(") + quoted(name)
-                         + QLatin1Char(',') + quoted(value) + QStringLiteral(",$reply_to);");
+            lines << QStringLiteral("$headers .= zuAddToMailHeader(")
+                         + GlobalFunctionFile::phpStringLiteral(name) + QLatin1Char(',')
+                         + GlobalFunctionFile::phpStringLiteral(value)
+                         + QStringLiteral(",$reply_to);");
         } else {
             lines << QStringLiteral("$headers.= ")
-                         + quoted(name + QLatin1Char(':') + value)
+                         + GlobalFunctionFile::phpStringLiteral(name + QLatin1Char(':') + value)
                          + QStringLiteral(".\"\\r\\n\";");
         }
     }
@@ -150,7 +147,8 @@ QString CommonPhpLibrary::content(const CustomConnexionSettings &settings)
     lines << QStringLiteral("if (strlen($to)>0){")
           << QStringLiteral("$headers=str_replace(\"[mail]\",$to,$headers);")
           << QStringLiteral("}")
-          << QStringLiteral("$add_headers= ") + quoted(settings.additionalMailHeader())
+          << QStringLiteral("$add_headers= ")
+                 + GlobalFunctionFile::phpStringLiteral(settings.additionalMailHeader())
                  + QLatin1Char(';')
           << QStringLiteral("if (strlen($to_address)>0){")
           << QStringLiteral("$add_headers=str_replace(\"[mail]\",$to_address,$add_headers);")

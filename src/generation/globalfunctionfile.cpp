@@ -25,11 +25,6 @@ QString newSpecialIdentifier()
     return identifier;
 }
 
-QString quoted(const QString &value)
-{
-    return QLatin1Char('"') + GlobalFunctionFile::phpStringContent(value) + QLatin1Char('"');
-}
-
 } // namespace
 
 GlobalFunctionFile::GlobalFunctionFile()
@@ -76,25 +71,30 @@ QString GlobalFunctionFile::phpStringContent(const QString &value)
     return text;
 }
 
+QString GlobalFunctionFile::phpStringLiteral(const QString &value)
+{
+    return QLatin1Char('"') + phpStringContent(value) + QLatin1Char('"');
+}
+
 QString GlobalFunctionFile::content(const QString &specialIdentifier, const SqlConfig &database)
 {
     QStringList lines{QStringLiteral("<?php"),
                       QStringLiteral("include_once('zuCommonFunction.php');"),
                       QStringLiteral("include_once('zuStaticFunction.php');"),
                       QStringLiteral("include_once('zuErrorFunction.php');"),
-                      QStringLiteral("$zuSpecialIdentifier=") + quoted(specialIdentifier)
+                      QStringLiteral("$zuSpecialIdentifier=") + phpStringLiteral(specialIdentifier)
                           + QLatin1Char(';'),
                       QStringLiteral("$zuIncludeFileId=%1;").arg(FileVersion)};
     if (database.isSqlEnabled()) {
         lines << QStringLiteral("$zuSqlproperty_driver=%1;").arg(database.sqlDriver())
               << QStringLiteral("$zuSqlproperty_port=%1;").arg(database.sqlPort())
-              << QStringLiteral("$zuSqlproperty_host=") + quoted(database.sqlHost())
+              << QStringLiteral("$zuSqlproperty_host=") + phpStringLiteral(database.sqlHost())
                      + QLatin1Char(';')
-              << QStringLiteral("$zuSqlproperty_database=") + quoted(database.sqlDatabase())
+              << QStringLiteral("$zuSqlproperty_database=")
+                     + phpStringLiteral(database.sqlDatabase()) + QLatin1Char(';')
+              << QStringLiteral("$zuSqlproperty_login=") + phpStringLiteral(database.sqlLogin())
                      + QLatin1Char(';')
-              << QStringLiteral("$zuSqlproperty_login=") + quoted(database.sqlLogin())
-                     + QLatin1Char(';')
-              << QStringLiteral("$zuSqlproperty_pwd=") + quoted(database.sqlPassword())
+              << QStringLiteral("$zuSqlproperty_pwd=") + phpStringLiteral(database.sqlPassword())
                      + QLatin1Char(';')
               << QStringLiteral("$zuSqlproperty_can_create_database=%1;")
                      .arg(database.canCreateDatabase() ? QStringLiteral("true")

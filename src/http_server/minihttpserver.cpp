@@ -14,7 +14,6 @@ namespace {
 
 constexpr int FirstPort = 8080;
 constexpr int PortAttempts = 10;
-const QString PreviewFolderName = QStringLiteral("$preview");
 
 // The embedded server's own messages (a port in use among them) are
 // diagnostics only.
@@ -106,7 +105,7 @@ bool MiniHttpServer::serve(const QString &path)
     QString root;
     QString relative;
     const QStringList parts = folder.split(QLatin1Char('/'));
-    const int previewIndex = parts.lastIndexOf(PreviewFolderName);
+    const int previewIndex = parts.lastIndexOf(ServedFolder::previewFolderName);
     if (previewIndex >= 0) {
         if (QFileInfo(folder).isDir()) {
             root = parts.mid(0, previewIndex + 1).join(QLatin1Char('/'));

@@ -7,7 +7,6 @@
 namespace {
 
 const char *const IndexFiles[] = {"index.html", "index.htm"};
-const QString PreviewFolderName = QStringLiteral("$preview");
 // Where a preview folder delivers the site's files folder, and where that
 // folder lies seen from the site's root.
 const QStringList SiteFilesPath{QStringLiteral("resources"), QStringLiteral("trelmatic_files")};
@@ -24,12 +23,14 @@ bool holdsControlCharacter(const QByteArray &bytes)
 
 } // namespace
 
+const QString ServedFolder::previewFolderName = QStringLiteral("$preview");
+
 ServedFolder::ServedFolder(const QString &root)
     : m_root(QFileInfo(root).canonicalFilePath())
 {
     if (!m_root.isEmpty() && !QFileInfo(m_root).isDir())
         m_root.clear();
-    if (!m_root.isEmpty() && QFileInfo(m_root).fileName() == PreviewFolderName) {
+    if (!m_root.isEmpty() && QFileInfo(m_root).fileName() == previewFolderName) {
         const QFileInfo files(m_root + QStringLiteral("/../") + SiteFilesPath.join(QLatin1Char('/')));
         if (files.isDir())
             m_siteFiles = files.canonicalFilePath();

@@ -20,6 +20,9 @@
 class ServedFolder
 {
 public:
+    // The name of a site's preview folder.
+    static const QString previewFolderName;
+
     enum class Outcome {
         File,           // deliver filePath
         FolderRedirect, // a folder asked for without its closing "/"

@@ -26,11 +26,6 @@ namespace {
 const QString NormalStyle = QStringLiteral("*{font-size:11px;font-weight:normal}");
 const QString BoldStyle = QStringLiteral("*{font-size:11px;font-weight:bold}");
 
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("WebPagePropertiesDlgClass", text, nullptr);
-}
-
 QAction *createAction(QDialog *dialog, const char *name, const QString &iconPath)
 {
     auto *action = new QAction(dialog);
@@ -302,6 +297,9 @@ void Ui_WebPagePropertiesDlgClass::setupAdvancedPage()
 
 void Ui_WebPagePropertiesDlgClass::retranslateUi(QDialog *dialog)
 {
+    const auto translated = [](const char *text) {
+        return QCoreApplication::translate("WebPagePropertiesDlgClass", text, nullptr);
+    };
     dialog->setWindowTitle(translated("WebPagePropertiesDlg"));
     aBackground->setText(translated("Background"));
     aProtection->setText(translated("Protection"));

@@ -19,16 +19,11 @@
 
 namespace {
 
-const QString NormalStyle = QStringLiteral("*{font-size:11px;font-weight:normal}");
-const QString BoldStyle = QStringLiteral("*{font-size:11px;font-weight:bold}");
-
-QString translated(const char *text)
-{
-    return QCoreApplication::translate("WebPageStandardBgPropsWidgetClass", text, nullptr);
-}
+const QString ControlStyle = QStringLiteral("*{font-size:11px;font-weight:normal}");
+const QString BoxTitleStyle = QStringLiteral("*{font-size:11px;font-weight:bold}");
 
 template <typename Widget>
-Widget *createWidget(QWidget *parent, const char *name, const QString &style = QString())
+Widget *createPanelWidget(QWidget *parent, const char *name, const QString &style = QString())
 {
     auto *widget = new Widget(parent);
     widget->setObjectName(QLatin1String(name));
@@ -39,7 +34,7 @@ Widget *createWidget(QWidget *parent, const char *name, const QString &style = Q
 
 QGroupBox *createFlatBox(QWidget *parent, const char *name)
 {
-    auto *box = createWidget<QGroupBox>(parent, name, BoldStyle);
+    auto *box = createPanelWidget<QGroupBox>(parent, name, BoxTitleStyle);
     box->setFlat(true);
     return box;
 }
@@ -76,37 +71,37 @@ void Ui_WebPageStandardBgPropsWidgetClass::setupUi(QWidget *panel)
     horizontalLayout->setObjectName(QStringLiteral("horizontalLayout"));
     horizontalLayout->setSpacing(6);
     horizontalLayout->setContentsMargins(11, 11, 11, 11);
-    but_color_bg = createWidget<PickerColorWidget>(boxBgImage, "but_color_bg", NormalStyle);
+    but_color_bg = createPanelWidget<PickerColorWidget>(boxBgImage, "but_color_bg", ControlStyle);
     but_color_bg->setMinimumSize(QSize(71, 71));
     but_color_bg->setText(QString());
     horizontalLayout->addWidget(but_color_bg);
-    but_img_bg = createWidget<PickerImageWidget>(boxBgImage, "but_img_bg", NormalStyle);
+    but_img_bg = createPanelWidget<PickerImageWidget>(boxBgImage, "but_img_bg", ControlStyle);
     but_img_bg->setMinimumSize(QSize(71, 71));
     but_img_bg->setMaximumSize(QSize(71, 71));
     horizontalLayout->addWidget(but_img_bg);
-    wRepeat = createWidget<QWidget>(boxBgImage, "wRepeat", NormalStyle);
+    wRepeat = createPanelWidget<QWidget>(boxBgImage, "wRepeat", ControlStyle);
     verticalLayout = new QVBoxLayout(wRepeat);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(9);
     verticalLayout->setContentsMargins(0, 0, 0, 0);
-    cbRepeatH = createWidget<PickerBoolCheckWidget>(wRepeat, "cbRepeatH");
+    cbRepeatH = createPanelWidget<PickerBoolCheckWidget>(wRepeat, "cbRepeatH");
     verticalLayout->addWidget(cbRepeatH);
-    cbRepeatV = createWidget<PickerBoolCheckWidget>(wRepeat, "cbRepeatV");
+    cbRepeatV = createPanelWidget<PickerBoolCheckWidget>(wRepeat, "cbRepeatV");
     verticalLayout->addWidget(cbRepeatV);
-    label_bg_alignment =
-        createWidget<QLabel>(wRepeat, "label_bg_alignment", QStringLiteral("*{font-weight:bold}"));
+    label_bg_alignment = createPanelWidget<QLabel>(wRepeat, "label_bg_alignment",
+                                                   QStringLiteral("*{font-weight:bold}"));
     verticalLayout->addWidget(label_bg_alignment);
-    cbBackgroundType = createWidget<QComboBox>(wRepeat, "cbBackgroundType");
+    cbBackgroundType = createPanelWidget<QComboBox>(wRepeat, "cbBackgroundType");
     cbBackgroundType->setEditable(false);
     verticalLayout->addWidget(cbBackgroundType);
-    cb_static_bg = createWidget<QCheckBox>(wRepeat, "cb_static_bg");
+    cb_static_bg = createPanelWidget<QCheckBox>(wRepeat, "cb_static_bg");
     verticalLayout->addWidget(cb_static_bg);
     horizontalLayout->addWidget(wRepeat);
     horizontalLayout->addItem(
         new QSpacerItem(40, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum));
     verticalLayout_2->addWidget(boxBgImage);
 
-    label_warning_bg_image = createWidget<QLabel>(
+    label_warning_bg_image = createPanelWidget<QLabel>(
         panel, "label_warning_bg_image",
         QStringLiteral("*{font-size:11px;font-weight:bold;color:#ff0000}"));
     label_warning_bg_image->setMinimumSize(QSize(0, 40));
@@ -117,25 +112,25 @@ void Ui_WebPageStandardBgPropsWidgetClass::setupUi(QWidget *panel)
 
     groupBox = createFlatBox(panel, "groupBox");
     gridLayout = createGrid(groupBox, "gridLayout");
-    label_width = createWidget<QLabel>(groupBox, "label_width", NormalStyle);
+    label_width = createPanelWidget<QLabel>(groupBox, "label_width", ControlStyle);
     label_width->setWordWrap(true);
     gridLayout->addWidget(label_width, 0, 0);
-    cb_width = createWidget<QComboBox>(groupBox, "cb_width", NormalStyle);
+    cb_width = createPanelWidget<QComboBox>(groupBox, "cb_width", ControlStyle);
     gridLayout->addWidget(cb_width, 0, 1);
-    label_height = createWidget<QLabel>(groupBox, "label_height", NormalStyle);
+    label_height = createPanelWidget<QLabel>(groupBox, "label_height", ControlStyle);
     label_height->setWordWrap(true);
     gridLayout->addWidget(label_height, 0, 2);
-    cb_height = createWidget<QComboBox>(groupBox, "cb_height", NormalStyle);
+    cb_height = createPanelWidget<QComboBox>(groupBox, "cb_height", ControlStyle);
     gridLayout->addWidget(cb_height, 0, 3);
     gridLayout->addItem(new QSpacerItem(1, 20, QSizePolicy::MinimumExpanding, QSizePolicy::Minimum),
                         0, 4);
-    checkbox_centered = createWidget<QCheckBox>(groupBox, "checkbox_centered", NormalStyle);
+    checkbox_centered = createPanelWidget<QCheckBox>(groupBox, "checkbox_centered", ControlStyle);
     gridLayout->addWidget(checkbox_centered, 1, 0, 1, 4);
     verticalLayout_2->addWidget(groupBox);
 
     boxFooter = createFlatBox(panel, "boxFooter");
     gridLayout1 = createGrid(boxFooter, "gridLayout1");
-    decriptionFooter = createWidget<QLabel>(boxFooter, "decriptionFooter", NormalStyle);
+    decriptionFooter = createPanelWidget<QLabel>(boxFooter, "decriptionFooter", ControlStyle);
     decriptionFooter->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     decriptionFooter->setAlignment(Qt::AlignLeading | Qt::AlignLeft | Qt::AlignTop);
     decriptionFooter->setWordWrap(true);
@@ -143,15 +138,17 @@ void Ui_WebPageStandardBgPropsWidgetClass::setupUi(QWidget *panel)
     vboxLayout = new QVBoxLayout();
     vboxLayout->setObjectName(QStringLiteral("vboxLayout"));
     vboxLayout->setSpacing(6);
-    but_ChooseFooterPage = createWidget<QPushButton>(boxFooter, "but_ChooseFooterPage", NormalStyle);
+    but_ChooseFooterPage = createPanelWidget<QPushButton>(boxFooter, "but_ChooseFooterPage",
+                                                          ControlStyle);
     but_ChooseFooterPage->setMaximumHeight(32);
     vboxLayout->addWidget(but_ChooseFooterPage);
-    but_RemoveFooterPage = createWidget<QPushButton>(boxFooter, "but_RemoveFooterPage", NormalStyle);
+    but_RemoveFooterPage = createPanelWidget<QPushButton>(boxFooter, "but_RemoveFooterPage",
+                                                          ControlStyle);
     but_RemoveFooterPage->setMaximumHeight(32);
     vboxLayout->addWidget(but_RemoveFooterPage);
     vboxLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Preferred));
     gridLayout1->addLayout(vboxLayout, 1, 0);
-    preview_footerPage = createWidget<QFrame>(boxFooter, "preview_footerPage", NormalStyle);
+    preview_footerPage = createPanelWidget<QFrame>(boxFooter, "preview_footerPage", ControlStyle);
     preview_footerPage->setFrameShape(QFrame::WinPanel);
     preview_footerPage->setFrameShadow(QFrame::Raised);
     gridLayout1->addWidget(preview_footerPage, 1, 1);
@@ -166,6 +163,9 @@ void Ui_WebPageStandardBgPropsWidgetClass::setupUi(QWidget *panel)
 
 void Ui_WebPageStandardBgPropsWidgetClass::retranslateUi(QWidget *panel)
 {
+    const auto translated = [](const char *text) {
+        return QCoreApplication::translate("WebPageStandardBgPropsWidgetClass", text, nullptr);
+    };
     panel->setWindowTitle(QString());
     boxBgImage->setTitle(translated("title_bg"));
     cbRepeatH->setText(translated("Repeat horizontally"));

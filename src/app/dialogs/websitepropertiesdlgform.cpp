@@ -4,6 +4,7 @@
 #include "widgets/editors/pickerboolgroupwidget.h"
 #include "widgets/editors/pickerimagewidget.h"
 #include "widgets/styled/stylizedgroupbutton.h"
+#include "widgets/styled/widgethelpers.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -33,13 +34,6 @@ const char *const Normal = "*{font-size:11px;font-weight:normal}";
 const char *const Bold = "*{font-size:11px;font-weight:bold}";
 const char *const BoldTitle = "QGroupBox{font-size:11px;font-weight:bold}";
 const char *const Warning = "*{font-size:11px;font-weight:bold;color:#ff0000}";
-
-template <typename T>
-T *named(T *object, const char *name)
-{
-    object->setObjectName(QLatin1String(name));
-    return object;
-}
 
 template <typename T>
 T *named(T *widget, const char *name, const char *style)

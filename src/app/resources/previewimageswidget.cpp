@@ -16,7 +16,7 @@
 
 namespace {
 
-const QString StoredPrefix = QStringLiteral("trelm_");
+const QString HiddenCaptionPrefix = QStringLiteral("trelm_");
 
 } // namespace
 
@@ -276,8 +276,8 @@ void PreviewImagesWidget::paintItems()
         box.moveBottom(r.bottom() - 7);
         box.adjust(-5, 0, 5, 0);
         QString caption = text;
-        if (caption.startsWith(StoredPrefix))
-            caption.remove(0, StoredPrefix.size());
+        if (caption.startsWith(HiddenCaptionPrefix))
+            caption.remove(0, HiddenCaptionPrefix.size());
 
         const bool highlighted =
             selected.contains(item) || (selected.isEmpty() && item == currentItem());
@@ -347,8 +347,8 @@ void PreviewImagesWidget::fillItem(const PreviewImageEntry &entry, PreviewImageI
     item->setKey(entry.key);
     item->setData(Qt::SizeHintRole, mThumbnailSize);
     QString caption = entry.name;
-    if (caption.startsWith(StoredPrefix))
-        caption.remove(0, StoredPrefix.size());
+    if (caption.startsWith(HiddenCaptionPrefix))
+        caption.remove(0, HiddenCaptionPrefix.size());
     item->setText(caption);
 }
 

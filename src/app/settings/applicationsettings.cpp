@@ -1,6 +1,7 @@
 #include "app/settings/applicationsettings.h"
 
 #include "app/settings/usersettings.h"
+#include "core/foundation/filesystemutil.h"
 #include "core/foundation/systemutil.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "widgets/styled/stylizedmessagebox.h"
@@ -28,10 +29,6 @@ QSettings platformSettings()
     return QSettings(QStringLiteral("Brennmark"), QStringLiteral("Quillora4"));
 }
 
-QString withSlash(const QString &folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
 } // namespace
 
 ApplicationSettings::ApplicationSettings() = default;
@@ -151,7 +148,7 @@ QString ApplicationSettings::dataFolder() const
         return root + QStringLiteral("Documents/") + dataFolderName() + QLatin1Char('/');
     const QString custom = customDataFolder();
     if (!custom.isEmpty())
-        return withSlash(custom);
+        return FileSystemUtil::withTrailingSlash(custom);
     return defaultDataFolder();
 }
 
@@ -167,7 +164,7 @@ QString ApplicationSettings::customDataFolder() const
     if (stored.isEmpty())
         return QString();
     const QString folder = QDir::cleanPath(stored);
-    return folder.isEmpty() ? folder : withSlash(folder);
+    return folder.isEmpty() ? folder : FileSystemUtil::withTrailingSlash(folder);
 }
 
 void ApplicationSettings::setCustomDataFolder(const QString &folder)
@@ -372,7 +369,7 @@ bool portableInstallationFolder(QString &root, QString &programFolder)
     const QDir base(basePath);
     if (!base.exists() || !base.exists(PortableFolderName))
         return false;
-    root = withSlash(basePath) + PortableFolderName + QLatin1Char('/');
+    root = FileSystemUtil::withTrailingSlash(basePath) + PortableFolderName + QLatin1Char('/');
     programFolder = root + QStringLiteral("bin/");
     return true;
 }

@@ -16,22 +16,17 @@ namespace {
 
 const QString CollectionName = QStringLiteral("manual.qhc");
 
-QString withSlash(const QString &folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
-
 // Copies the files lying directly in source into target, each keeping its
 // modification time: the next comparison of the collections then tells
 // whether the installation changed since, not when the copy was made.
 // Sub-folders stay behind.
 void copyTopLevelFiles(const QString &source, const QString &target)
 {
-    FileSystemUtil::createPathForFile(withSlash(target));
+    FileSystemUtil::createPathForFile(FileSystemUtil::withTrailingSlash(target));
     const QFileInfoList files =
         QDir(source).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo &file : files) {
-        const QString copyPath = withSlash(target) + file.fileName();
+        const QString copyPath = FileSystemUtil::withTrailingSlash(target) + file.fileName();
         if (!FileSystemUtil::copyFile(file.filePath(), copyPath))
             continue;
         QFile copy(copyPath);
@@ -85,14 +80,14 @@ HelpLocation::HelpLocation(const QString &executableFolder)
                            generatedHelpFolder + QLatin1Char('/') + CollectionName)) {
             qWarning("Updating documentation in data application...");
             FileSystemUtil::removeDirectory(copyFolder, true);
-            FileSystemUtil::createPathForFile(withSlash(dataLocation));
+            FileSystemUtil::createPathForFile(FileSystemUtil::withTrailingSlash(dataLocation));
             copyTopLevelFiles(generatedHelpFolder, copyFolder);
         }
         generatedHelpFolder = copyFolder;
     }
 
-    generatedHelpFolder = withSlash(generatedHelpFolder);
-    helpSourcesFolder = withSlash(helpSourcesFolder);
+    generatedHelpFolder = FileSystemUtil::withTrailingSlash(generatedHelpFolder);
+    helpSourcesFolder = FileSystemUtil::withTrailingSlash(helpSourcesFolder);
     collectionFile = QDir::cleanPath(generatedHelpFolder + QLatin1Char('/') + CollectionName);
     language = LanguageSupport::currentLanguage();
 }

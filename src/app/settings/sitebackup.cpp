@@ -18,17 +18,6 @@
 
 namespace SiteBackup {
 
-namespace {
-
-QString withoutTrailingSlash(QString folder)
-{
-    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
-        folder.chop(1);
-    return folder;
-}
-
-} // namespace
-
 QString siteKey(int siteNumber)
 {
     return QStringLiteral("site") + QString::number(siteNumber);
@@ -80,7 +69,7 @@ bool isSiteFolder(const QString &folder, const QString &rootFolder)
 
 QString asideFolder(const QString &folder, const QString &suffix)
 {
-    const QString base = withoutTrailingSlash(folder) + suffix;
+    const QString base = FileSystemUtil::withoutTrailingSlash(folder) + suffix;
     QString candidate = base;
     for (int i = 1; QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink(); ++i)
         candidate = base + QString::number(i);
@@ -114,13 +103,13 @@ ImportResult importSite(QWidget *parent, WebProject *project, const QString &sou
     }
 
     project->close(0);
-    const QString site = withoutTrailingSlash(root);
+    const QString site = FileSystemUtil::withoutTrailingSlash(root);
     const QString old = asideFolder(root, QStringLiteral("~old_copy"));
     if (!QDir().rename(site, old)) {
         FileSystemUtil::removeDirectory(copy, true);
         return ImportResult::ReplaceFailed;
     }
-    if (!QDir().rename(withoutTrailingSlash(copy), site)) {
+    if (!QDir().rename(FileSystemUtil::withoutTrailingSlash(copy), site)) {
         QDir().rename(old, site);
         FileSystemUtil::removeDirectory(copy, true);
         return ImportResult::ReplaceFailed;

@@ -18,17 +18,6 @@
 #include <QPixmap>
 #include <QTimer>
 
-namespace {
-
-QString withoutTrailingSlash(QString folder)
-{
-    while (folder.size() > 1 && folder.endsWith(QLatin1Char('/')))
-        folder.chop(1);
-    return folder;
-}
-
-} // namespace
-
 UITrelmaticBackupManager::UITrelmaticBackupManager(const QString &source, const QString &target,
                                                    int mode, QWidget *parent, WebProject *project,
                                                    MainWindow *mainWindow)
@@ -138,7 +127,7 @@ void UITrelmaticBackupManager::finishRestore()
     // The old copy goes aside, not away, until the new one is in place.
     log(tr("Removing old copy..."), true);
     const QString asideCopy = SiteBackup::asideFolder(oldCopy, QStringLiteral("~old_copy"));
-    if (!QDir().rename(withoutTrailingSlash(oldCopy), asideCopy)) {
+    if (!QDir().rename(FileSystemUtil::withoutTrailingSlash(oldCopy), asideCopy)) {
         warn(tr("Can't delete old copy: %1").arg(oldCopy), tr("The restoration will abort."));
         log(tr("Failed"), false);
         mSuccess = false;
@@ -177,7 +166,8 @@ void UITrelmaticBackupManager::finishRestore()
 
 bool UITrelmaticBackupManager::moveNewCopyIn(const QString &newCopy, const QString &oldCopy)
 {
-    if (QDir().rename(withoutTrailingSlash(newCopy), withoutTrailingSlash(oldCopy)))
+    if (QDir().rename(FileSystemUtil::withoutTrailingSlash(newCopy),
+                      FileSystemUtil::withoutTrailingSlash(oldCopy)))
         return true;
 
     // Another file system: the tree is copied, with its progress shown.
@@ -194,7 +184,7 @@ bool UITrelmaticBackupManager::moveNewCopyIn(const QString &newCopy, const QStri
 
 void UITrelmaticBackupManager::restoreOldCopy(const QString &asideCopy, const QString &oldCopy)
 {
-    const QString target = withoutTrailingSlash(oldCopy);
+    const QString target = FileSystemUtil::withoutTrailingSlash(oldCopy);
     // Whatever a failed move left in the site's place gives way to the old copy.
     if (QFileInfo::exists(target))
         FileSystemUtil::removeDirectory(target, true);

@@ -4,7 +4,7 @@
 #include <QPainter>
 
 namespace {
-constexpr int LeftTopWrap = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+constexpr int WrappedTextFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
 constexpr int TitleGap = 6;
 
 QFont titleFont()
@@ -52,10 +52,10 @@ void UsersChoiceButton::setDescription(const QString &description)
 void UsersChoiceButton::textRects(QRect *titleRect, QRect *descriptionRect) const
 {
     const QRect content = QRect(QPoint(0, 0), size()).marginsRemoved(m_textMargins);
-    QRect title = QFontMetrics(titleFont()).boundingRect(content, LeftTopWrap, m_title);
+    QRect title = QFontMetrics(titleFont()).boundingRect(content, WrappedTextFlags, m_title);
     QRect description = QFontMetrics(descriptionFont())
                             .boundingRect(content.adjusted(0, title.height() + TitleGap, 0, 0),
-                                          LeftTopWrap, m_description);
+                                          WrappedTextFlags, m_description);
     QRect block(content.left(), 0, content.width(),
                 title.height() + TitleGap + description.height());
     block.moveCenter(content.center());
@@ -76,7 +76,7 @@ void UsersChoiceButton::paintEvent(QPaintEvent *event)
     painter.setPen(Qt::white);
     painter.setBrush(Qt::NoBrush);
     painter.setFont(titleFont());
-    painter.drawText(title, LeftTopWrap, m_title);
+    painter.drawText(title, WrappedTextFlags, m_title);
     painter.setFont(descriptionFont());
-    painter.drawText(description, LeftTopWrap, m_description);
+    painter.drawText(description, WrappedTextFlags, m_description);
 }

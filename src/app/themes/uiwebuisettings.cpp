@@ -23,7 +23,7 @@
 
 namespace {
 
-const QString NormalStyle = QStringLiteral("*{font-size:11px;font-weight:normal}");
+const QString LabelStyle = QStringLiteral("*{font-size:11px;font-weight:normal}");
 // The sample window inside the 300 × 250 preview.
 const QRect PreviewBox(10, 10, 280, 230);
 const QSize SampleButtonSize(80, 20);
@@ -45,7 +45,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text)
 {
     auto *shown = new QLabel(text, parent);
     shown->setObjectName(QLatin1String(name));
-    shown->setStyleSheet(NormalStyle);
+    shown->setStyleSheet(LabelStyle);
     return shown;
 }
 

@@ -6,6 +6,7 @@
 #include "app/themes/colorwheel.h"
 #include "app/themes/harmonybundle.h"
 #include "app/themes/harmonycirclewidget.h"
+#include "core/serialization/xmlmapping.h"
 #include "widgets/editors/pickercolorwidget.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedgroupbutton.h"
@@ -26,7 +27,6 @@
 namespace {
 
 const QString NormalStyle = QStringLiteral("*{font-size:11px;font-weight:normal}");
-const QString DumpTag = QStringLiteral("dump");
 const int SwatchSide = 20;
 
 struct Rule
@@ -403,7 +403,7 @@ void WebThemeEditor::refreshFavorites()
         const int count = favorite.mPalette.count();
         cb_predefined_palettes->setIconSize(QSize(SwatchSide * count + 4, SwatchSide));
         cb_predefined_palettes->addItem(QIcon(swatches(favorite.mPalette)), favorite.name(),
-                                        favorite.toXmlString(DumpTag, true));
+                                        favorite.toXmlString(XmlMapping::dumpTag, true));
     }
     mRemoveButton->setEnabled(!harmonies.isEmpty());
 }
@@ -414,7 +414,7 @@ void WebThemeEditor::onChangePredefinedPalette(int index)
     if (xml.isEmpty())
         return;
     ColorHarmony favorite;
-    favorite.fromXmlString(xml, DumpTag);
+    favorite.fromXmlString(xml, XmlMapping::dumpTag);
     setHarmony(favorite);
 }
 
@@ -426,7 +426,7 @@ void WebThemeEditor::addCustomHarmony()
     // 8-bit RGB colours, while the rules make finer CMYK ones, which would
     // never equal a stored favourite.
     ColorHarmony favorite;
-    favorite.fromXmlString(harmony().toXmlString(DumpTag, false), DumpTag);
+    favorite.fromXmlString(harmony().toXmlString(XmlMapping::dumpTag, false), XmlMapping::dumpTag);
     bundle.addHarmony(favorite);
     bundle.saveToFile(favoritesPath(), QString());
     refreshFavorites();

@@ -17,6 +17,7 @@
 #include "widgets/editors/pickercombolistintwidget.h"
 #include "widgets/editors/pickerdropshadowwidget.h"
 #include "widgets/editors/pickerimagewidget.h"
+#include "widgets/styled/widgethelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,15 +33,16 @@
 
 namespace {
 
-const char *const FormContext = "inspect_button_generalClass";
+// The page's form: its object name is also the translation context of its
+// texts.
+struct ButtonGeneralForm
+{
+    static constexpr char name[] = "inspect_button_generalClass";
+    static QString translated(const char *text) { return QCoreApplication::translate(name, text); }
+};
 
 // Every link kind, "No link" included, and links to pages of the site.
 constexpr int ButtonLinkOptions = 0x1EF;
-
-QString formText(const char *text)
-{
-    return QCoreApplication::translate(FormContext, text);
-}
 
 QSpacerItem *fixedGap()
 {
@@ -55,13 +57,6 @@ QSpacerItem *verticalSpace()
 QSpacerItem *horizontalSpace()
 {
     return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
-}
-
-template<class Widget>
-Widget *named(Widget *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
 }
 
 // The object names of one state's controls: "state_normal_…", "state_over_…"
@@ -124,27 +119,28 @@ InspectorButton_general::~InspectorButton_general() = default;
 
 void InspectorButton_general::setupForm()
 {
-    setObjectName(QString::fromLatin1(FormContext));
+    setObjectName(QString::fromLatin1(ButtonGeneralForm::name));
     resize(250, 579);
     setMaximumWidth(280);
     setStyleSheet(QStringLiteral("*{font-size:11px;}"));
-    setWindowTitle(formText("inspect_button_generalClass"));
+    setWindowTitle(ButtonGeneralForm::translated("inspect_button_generalClass"));
 
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setSpacing(0);
     verticalLayout->setContentsMargins(0, 0, 0, 0);
 
-    groupBox_4 = named(new QGroupBox(formText("Button apparence"), this),
+    groupBox_4 = named(new QGroupBox(ButtonGeneralForm::translated("Button apparence"), this),
                        QStringLiteral("groupBox_4"));
     groupBox_4->setFlat(true);
     auto *lookColumn = new QVBoxLayout(groupBox_4);
     lookColumn->setSpacing(10);
     lookColumn->setContentsMargins(10, 10, 10, 0);
     auto *lookForm = new QFormLayout;
-    label_10 = named(new QLabel(formText("Button style"), groupBox_4), QStringLiteral("label_10"));
+    label_10 = named(new QLabel(ButtonGeneralForm::translated("Button style"), groupBox_4),
+                     QStringLiteral("label_10"));
     cb_style_button = named(new QComboBox(groupBox_4), QStringLiteral("cb_style_button"));
     lookForm->addRow(label_10, cb_style_button);
-    label_corner_button = named(new QLabel(formText("Corner"), groupBox_4),
+    label_corner_button = named(new QLabel(ButtonGeneralForm::translated("Corner"), groupBox_4),
                                 QStringLiteral("label_corner_button"));
     cb_corner_button = named(new QComboBox(groupBox_4), QStringLiteral("cb_corner_button"));
     cb_corner_button->setMaximumWidth(110);
@@ -159,9 +155,9 @@ void InspectorButton_general::setupForm()
     tab = buildStateTab(0);
     tab_2 = buildStateTab(1);
     tab_3 = buildStateTab(2);
-    tab_button->addTab(tab, formText("Normal"));
-    tab_button->addTab(tab_2, formText("Over"));
-    tab_button->addTab(tab_3, formText("Active"));
+    tab_button->addTab(tab, ButtonGeneralForm::translated("Normal"));
+    tab_button->addTab(tab_2, ButtonGeneralForm::translated("Over"));
+    tab_button->addTab(tab_3, ButtonGeneralForm::translated("Active"));
     tab_button->setCurrentIndex(0);
     verticalLayout->addWidget(tab_button);
 
@@ -192,8 +188,8 @@ QWidget *InspectorButton_general::buildStateTab(int stateIndex)
         auto *enabled = new PickerBoolGroupWidget(page);
         enabled->setObjectName(stateIndex == 1 ? QStringLiteral("state_over_enabled")
                                                : QStringLiteral("state_active_enabled"));
-        enabled->setTitle(stateIndex == 1 ? formText("Overed effect enabled")
-                                          : formText("Active effect enabled"));
+        enabled->setTitle(stateIndex == 1 ? ButtonGeneralForm::translated("Overed effect enabled")
+                                          : ButtonGeneralForm::translated("Active effect enabled"));
         enabled->setFlat(true);
         enabled->setCheckable(true);
         column = new QVBoxLayout(enabled);
@@ -213,7 +209,7 @@ QWidget *InspectorButton_general::buildStateTab(int stateIndex)
             box = named(new PickerBoolGroupWidget(holder), stateName(stateIndex, stateSuffix));
             box->setCheckable(true);
         }
-        box->setTitle(formText(title));
+        box->setTitle(ButtonGeneralForm::translated(title));
         box->setFlat(true);
         return box;
     };
@@ -239,14 +235,15 @@ QWidget *InspectorButton_general::buildStateTab(int stateIndex)
     controls.colorGrid->setVerticalSpacing(3);
     controls.colorGrid->setContentsMargins(10, 10, 10, 2);
     QGroupBox *colours = controls.colorGroup;
-    controls.backgroundLabel = named(new QLabel(formText("Background"), colours),
-                                     QLatin1String(BackgroundLabels[stateIndex]));
+    controls.backgroundLabel = named(
+        new QLabel(ButtonGeneralForm::translated("Background"), colours),
+        QLatin1String(BackgroundLabels[stateIndex]));
     controls.colorGrid->addWidget(controls.backgroundLabel, 0, 0, 1, 2);
-    controls.borderLabel = named(new QLabel(formText("Border"), colours),
+    controls.borderLabel = named(new QLabel(ButtonGeneralForm::translated("Border"), colours),
                                  QLatin1String(BorderLabels[stateIndex]));
     controls.borderLabel->setAlignment(Qt::AlignCenter);
     controls.colorGrid->addWidget(controls.borderLabel, 0, 2);
-    controls.gradientLabel = named(new QLabel(formText("Gradient"), colours),
+    controls.gradientLabel = named(new QLabel(ButtonGeneralForm::translated("Gradient"), colours),
                                    QLatin1String(GradientLabels[stateIndex]));
     controls.gradientLabel->setAlignment(Qt::AlignCenter);
     controls.colorGrid->addWidget(controls.gradientLabel, 0, 3);
@@ -282,7 +279,7 @@ QWidget *InspectorButton_general::buildStateTab(int stateIndex)
     controls.underline = normal ? new QCheckBox(controls.textGroup)
                                 : new PickerBoolCheckWidget(controls.textGroup);
     controls.underline->setObjectName(stateName(stateIndex, "cb_font_underlined"));
-    controls.underline->setText(formText("Underlined"));
+    controls.underline->setText(ButtonGeneralForm::translated("Underlined"));
     textGrid->addWidget(controls.underline, 0, 1);
     column->addWidget(controls.textGroup);
     column->addItem(fixedGap());

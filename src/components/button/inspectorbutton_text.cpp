@@ -10,6 +10,7 @@
 #include "editor/panels/grouptextstylebuttonwidget.h"
 #include "editor/scene/trelmmodulegeneric.h"
 #include "widgets/editors/grouptextalignmentbuttonwidget.h"
+#include "widgets/styled/widgethelpers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -23,26 +24,20 @@
 
 namespace {
 
-const char *const FormContext = "inspect_button_textClass";
-
-QString formText(const char *text)
+// The page's form: its object name is also the translation context of its
+// texts.
+struct ButtonTextForm
 {
-    return QCoreApplication::translate(FormContext, text);
-}
-
-template<class Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
+    static constexpr char name[] = "inspect_button_textClass";
+    static QString translated(const char *text) { return QCoreApplication::translate(name, text); }
+};
 
 QSpacerItem *horizontalGap(int width)
 {
     return new QSpacerItem(width, 20, QSizePolicy::Fixed, QSizePolicy::Minimum);
 }
 
-QSpacerItem *horizontalSpace()
+QSpacerItem *horizontalStretch()
 {
     return new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum);
 }
@@ -65,26 +60,27 @@ InspectorButton_text::~InspectorButton_text() = default;
 
 void InspectorButton_text::setupForm()
 {
-    setObjectName(QString::fromLatin1(FormContext));
+    setObjectName(QString::fromLatin1(ButtonTextForm::name));
     resize(200, 315);
     setMaximumWidth(250);
     setStyleSheet(QStringLiteral("*{font-size:11px;}"));
-    setWindowTitle(formText("inspect_button_textClass"));
+    setWindowTitle(ButtonTextForm::translated("inspect_button_textClass"));
 
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setSpacing(0);
     verticalLayout->setContentsMargins(0, 0, 0, 0);
 
-    groupBox_2 = named(new QGroupBox(formText("Button text"), this), "groupBox_2");
+    groupBox_2 = named(new QGroupBox(ButtonTextForm::translated("Button text"), this),
+                       "groupBox_2");
     groupBox_2->setFlat(true);
     auto *textColumn = new QVBoxLayout(groupBox_2);
     textColumn->setSpacing(10);
     textColumn->setContentsMargins(10, 10, 10, 0);
-    label = named(new QLabel(formText("Button label"), groupBox_2), "label");
+    label = named(new QLabel(ButtonTextForm::translated("Button label"), groupBox_2), "label");
     textColumn->addWidget(label);
     edit_button_label = named(new QLineEdit(groupBox_2), "edit_button_label");
     textColumn->addWidget(edit_button_label);
-    label_5 = named(new QLabel(formText("Tooltip"), groupBox_2), "label_5");
+    label_5 = named(new QLabel(ButtonTextForm::translated("Tooltip"), groupBox_2), "label_5");
     textColumn->addWidget(label_5);
     edit_tooltip = named(new QLineEdit(groupBox_2), "edit_tooltip");
     textColumn->addWidget(edit_tooltip);
@@ -92,7 +88,7 @@ void InspectorButton_text::setupForm()
 
     verticalLayout->addItem(new QSpacerItem(20, 16, QSizePolicy::Minimum, QSizePolicy::Fixed));
 
-    groupBox = named(new QGroupBox(formText("Font & layout"), this), "groupBox");
+    groupBox = named(new QGroupBox(ButtonTextForm::translated("Font & layout"), this), "groupBox");
     groupBox->setFlat(true);
     auto *fontGrid = new QGridLayout(groupBox);
     fontGrid->setHorizontalSpacing(0);
@@ -110,13 +106,13 @@ void InspectorButton_text::setupForm()
     comboSize = named(new QComboBox(groupBox), "comboSize");
     comboSize->setMaximumWidth(55);
     fontGrid->addWidget(comboSize, 1, 4);
-    fontGrid->addItem(horizontalSpace(), 1, 5);
-    label_6 = named(new QLabel(formText("Inner margin"), groupBox), "label_6");
+    fontGrid->addItem(horizontalStretch(), 1, 5);
+    label_6 = named(new QLabel(ButtonTextForm::translated("Inner margin"), groupBox), "label_6");
     fontGrid->addWidget(label_6, 2, 0, 1, 3);
     cb_text_margin = named(new QComboBox(groupBox), "cb_text_margin");
     cb_text_margin->setMaximumWidth(82);
     fontGrid->addWidget(cb_text_margin, 3, 0, 1, 3);
-    fontGrid->addItem(horizontalSpace(), 3, 3, 1, 3);
+    fontGrid->addItem(horizontalStretch(), 3, 3, 1, 3);
     verticalLayout->addWidget(groupBox);
 
     verticalLayout->addItem(new QSpacerItem(20, 40, QSizePolicy::Minimum, QSizePolicy::Expanding));

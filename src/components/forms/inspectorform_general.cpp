@@ -7,14 +7,13 @@
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "ui_inspect_form_general.h"
 
-using namespace FormFieldListEdit;
-
 InspectorForm_general::InspectorForm_general(QWidget *parent)
     : WysiwygInspectorSheet(parent)
     , ui(std::make_unique<Ui_inspect_form_generalClass>())
 {
     ui->setupUi(this);
-    setUpListButtons(ui->sgbButtons, {ui->tbAdd, ui->tbRemove, ui->tbUp, ui->tbDown});
+    FormFieldListEdit::setUpListButtons(ui->sgbButtons,
+                                        {ui->tbAdd, ui->tbRemove, ui->tbUp, ui->tbDown});
 
     const struct {
         const char *text;
@@ -29,7 +28,7 @@ InspectorForm_general::InspectorForm_general(QWidget *parent)
         ui->cb_current_field_type->addItem(tr(kind.text), kind.kind);
 
     ui->hlwReplyTo->setAlignment(ui->cbOverrideReplyTo, Qt::AlignTop);
-    setUpEditors(ui->swPages, this, [this] { editorChanged(); });
+    FormFieldListEdit::setUpEditors(ui->swPages, this, [this] { editorChanged(); });
 }
 
 InspectorForm_general::~InspectorForm_general() = default;
@@ -86,7 +85,7 @@ void InspectorForm_general::initMapProperties(WysiwygDataGeneric *data,
     mFormData = form;
     mLangCode = editor->getCurrentLangCode();
 
-    padFields<ContactFormFieldRecord>(*form);
+    FormFieldListEdit::padFields<ContactFormFieldRecord>(*form);
     setCurrentField(0);
 
     WysiwygPropertiesManager *manager = propertiesManager();
@@ -100,7 +99,7 @@ void InspectorForm_general::refreshUiState()
     const int count = fieldCount();
     mCurrentIndex = qMax(0, qMin(mCurrentIndex, count - 1));
 
-    refreshListState(*ui, tr("Field n° %1"), count, mCurrentIndex);
+    FormFieldListEdit::refreshListState(*ui, tr("Field n° %1"), count, mCurrentIndex);
 }
 
 void InspectorForm_general::setCurrentField(int index)
@@ -113,6 +112,8 @@ void InspectorForm_general::setCurrentField(int index)
 
 void InspectorForm_general::showCurrentField(int kind)
 {
+    using FormFieldListEdit::setPropertyIfChanged;
+
     ContactFormFieldRecord *field = currentField();
     TrelmLanguageDataContactForm *texts = currentLanguageData();
     if (!field || !texts) {
@@ -261,9 +262,9 @@ void InspectorForm_general::storeCurrentField(int kind)
     QStringList labels = texts->labels();
     QStringList defaults = texts->defaultVals();
     QStringList vals = texts->vals();
-    pad(labels, count);
-    pad(defaults, count);
-    pad(vals, count);
+    FormFieldListEdit::pad(labels, count);
+    FormFieldListEdit::pad(defaults, count);
+    FormFieldListEdit::pad(vals, count);
     labels[mCurrentIndex] = text;
     defaults[mCurrentIndex] = defaultValue;
     vals[mCurrentIndex] = values;
@@ -308,7 +309,8 @@ void InspectorForm_general::on_tbAdd_clicked()
 {
     if (!mFormData)
         return;
-    setCurrentField(insertField<ContactFormFieldRecord>(*mFormData, mCurrentIndex));
+    setCurrentField(
+        FormFieldListEdit::insertField<ContactFormFieldRecord>(*mFormData, mCurrentIndex));
     notify();
 }
 
@@ -317,7 +319,7 @@ void InspectorForm_general::on_tbRemove_clicked()
     if (!mFormData || !currentField())
         return;
     const int index = mCurrentIndex;
-    removeField(*mFormData, index);
+    FormFieldListEdit::removeField(*mFormData, index);
     // The field now at the removed one's place is another field: show it
     // whatever index becomes current.
     mCurrentIndex = -1;
@@ -330,7 +332,7 @@ void InspectorForm_general::moveCurrentField(int target)
     if (!mFormData || !currentField() || target < 0 || target >= fieldCount()
         || target >= mFormData->form_items.size())
         return;
-    swapFields(*mFormData, mCurrentIndex, target);
+    FormFieldListEdit::swapFields(*mFormData, mCurrentIndex, target);
     setCurrentField(target);
     notify();
 }
@@ -348,7 +350,7 @@ void InspectorForm_general::on_tbDown_clicked()
 bool InspectorForm_general::eventFilter(QObject *watched, QEvent *event)
 {
     bool result = false;
-    if (replaceSemicolonKey(watched, event, &result))
+    if (FormFieldListEdit::replaceSemicolonKey(watched, event, &result))
         return result;
     return WysiwygInspectorSheet::eventFilter(watched, event);
 }

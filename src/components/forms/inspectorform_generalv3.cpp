@@ -7,8 +7,6 @@
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "ui_inspect_form_generalv3.h"
 
-using namespace FormFieldListEdit;
-
 namespace {
 
 // The editors of one field type on its page; null where the page does not
@@ -58,7 +56,8 @@ InspectorForm_generalV3::InspectorForm_generalV3(QWidget *parent)
     , ui(std::make_unique<Ui_inspect_form_generalClassV3>())
 {
     ui->setupUi(this);
-    setUpListButtons(ui->sgbButtons, {ui->tbAdd, ui->tbRemove, ui->tbUp, ui->tbDown});
+    FormFieldListEdit::setUpListButtons(ui->sgbButtons,
+                                        {ui->tbAdd, ui->tbRemove, ui->tbUp, ui->tbDown});
 
     const struct {
         const char *text;
@@ -71,7 +70,7 @@ InspectorForm_generalV3::InspectorForm_generalV3(QWidget *parent)
     for (const auto &type : types)
         ui->cb_current_field_type->addItem(tr(type.text), type.type);
 
-    setUpEditors(ui->swPages, this, [this] { editorChanged(); });
+    FormFieldListEdit::setUpEditors(ui->swPages, this, [this] { editorChanged(); });
 }
 
 InspectorForm_generalV3::~InspectorForm_generalV3() = default;
@@ -79,7 +78,7 @@ InspectorForm_generalV3::~InspectorForm_generalV3() = default;
 bool InspectorForm_generalV3::eventFilter(QObject *watched, QEvent *event)
 {
     bool result = false;
-    if (replaceSemicolonKey(watched, event, &result))
+    if (FormFieldListEdit::replaceSemicolonKey(watched, event, &result))
         return result;
     return WysiwygInspectorSheet::eventFilter(watched, event);
 }
@@ -127,7 +126,7 @@ void InspectorForm_generalV3::notify()
 void InspectorForm_generalV3::setWidgetPropertyIfChanged(QObject *widget, const char *name,
                                                          const QVariant &value)
 {
-    setPropertyIfChanged(widget, name, value);
+    FormFieldListEdit::setPropertyIfChanged(widget, name, value);
 }
 
 void InspectorForm_generalV3::initMapProperties(WysiwygDataGeneric *data,
@@ -142,7 +141,7 @@ void InspectorForm_generalV3::initMapProperties(WysiwygDataGeneric *data,
     mFormData = form;
     mLangCode = editor->getCurrentLangCode();
 
-    padFields<FormFieldRecord>(*form);
+    FormFieldListEdit::padFields<FormFieldRecord>(*form);
     setCurrentField(0);
 
     WysiwygPropertiesManager *manager = propertiesManager();
@@ -155,7 +154,7 @@ void InspectorForm_generalV3::refreshUiState()
     const int count = fieldCount();
     mCurrentIndex = qMax(qMin(count - 1, mCurrentIndex), 0);
 
-    refreshListState(*ui, tr("Field n° %1"), count, mCurrentIndex);
+    FormFieldListEdit::refreshListState(*ui, tr("Field n° %1"), count, mCurrentIndex);
 }
 
 void InspectorForm_generalV3::setCurrentField(int index)
@@ -285,9 +284,9 @@ void InspectorForm_generalV3::storeEditors(int type)
     QStringList labels = texts->labels();
     QStringList defaults = storedDefaults;
     QStringList vals = texts->vals();
-    pad(labels, count);
-    pad(defaults, count);
-    pad(vals, count);
+    FormFieldListEdit::pad(labels, count);
+    FormFieldListEdit::pad(defaults, count);
+    FormFieldListEdit::pad(vals, count);
     labels[mCurrentIndex] = label;
     defaults[mCurrentIndex] = defaultValue;
     vals[mCurrentIndex] = values;
@@ -332,7 +331,7 @@ void InspectorForm_generalV3::on_tbAdd_clicked()
 {
     if (!mFormData)
         return;
-    setCurrentField(insertField<FormFieldRecord>(*mFormData, mCurrentIndex));
+    setCurrentField(FormFieldListEdit::insertField<FormFieldRecord>(*mFormData, mCurrentIndex));
     notify();
 }
 
@@ -341,7 +340,7 @@ void InspectorForm_generalV3::on_tbRemove_clicked()
     if (!mFormData || !currentField())
         return;
     const int index = mCurrentIndex;
-    removeField(*mFormData, index);
+    FormFieldListEdit::removeField(*mFormData, index);
     // The field now at the removed one's place is another field: show it
     // whatever index becomes current.
     mCurrentIndex = -1;
@@ -354,7 +353,7 @@ void InspectorForm_generalV3::moveCurrentField(int target)
     if (!mFormData || !currentField() || target < 0 || target >= fieldCount()
         || target >= mFormData->form_items.size())
         return;
-    swapFields(*mFormData, mCurrentIndex, target);
+    FormFieldListEdit::swapFields(*mFormData, mCurrentIndex, target);
     setCurrentField(target);
     notify();
 }

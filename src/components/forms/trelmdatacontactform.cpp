@@ -19,8 +19,8 @@ QUILLORA_REGISTER_XML_CLASS(TrelmDataContactForm);
 
 namespace {
 
-// "name: <value>px;"
-QString px(const char *name, int value)
+// "name: <value>px;", a blank after the colon.
+QString spacedPx(const char *name, int value)
 {
     return QLatin1String(name) + QLatin1String(": ") + QString::number(value)
            + QLatin1String("px;");
@@ -232,9 +232,10 @@ QString TrelmDataContactForm::buttonsHtml(HTMLElementTemplateContext *context) c
     if (!context)
         return QString();
     const QSize size(100, 25);
-    const QString style = joined({QStringLiteral("position: relative;"),
-                                  QStringLiteral("z-index: 100;"), px("left", 0), px("top", 0),
-                                  px("width", size.width()), px("height", size.height())});
+    const QString style =
+        joined({QStringLiteral("position: relative;"), QStringLiteral("z-index: 100;"),
+                spacedPx("left", 0), spacedPx("top", 0), spacedPx("width", size.width()),
+                spacedPx("height", size.height())});
     // The page script acts on the buttons: their link leads nowhere.
     ButtonGraphicProperties properties = form_button_props;
     properties.link.setTypeValue(HyperLink::FormButtonLink);
@@ -244,13 +245,13 @@ QString TrelmDataContactForm::buttonsHtml(HTMLElementTemplateContext *context) c
         buttons += TrelmDataButton::buttonHtml(
                        context, &properties, size, resetText(language), QString(), style,
                        QStringLiteral("zu-form-button-reset zu-js-action zu-aligned-button-form"))
-                   + QLatin1String("<div style=\"height: 0px; ") + px("width", 10)
+                   + QLatin1String("<div style=\"height: 0px; ") + spacedPx("width", 10)
                    + QLatin1String("\" class=\"zu-aligned-button-form\"></div>");
     }
     buttons += TrelmDataButton::buttonHtml(
         context, &properties, size, validateText(language), QString(), style,
         QStringLiteral("zu-form-button-submit zu-js-action zu-aligned-button-form"));
-    const QString block = QLatin1String("<div style=\"") + px("width", 2 * size.width() + 10)
+    const QString block = QLatin1String("<div style=\"") + spacedPx("width", 2 * size.width() + 10)
                           + QLatin1String("\" class=\"zu-aligned-button-form\">") + buttons
                           + QLatin1String("</div>");
     return fieldBlockHtml(context, ContactFormFieldRecord(), ContactFormFieldContext(QString()),
@@ -334,7 +335,7 @@ QString TrelmDataContactForm::fieldRowStyle(HTMLElementTemplateContext *context,
     default:
         break;
     }
-    return joined({px("margin", 12), px("height", height)});
+    return joined({spacedPx("margin", 12), spacedPx("height", height)});
 }
 
 QString TrelmDataContactForm::fieldBlockHtml(HTMLElementTemplateContext *context,
@@ -365,7 +366,7 @@ QString TrelmDataContactForm::fieldBlockStyle(HTMLElementTemplateContext *contex
     if (buttons)
         alignment.setAlignment(buttons_alignment);
     const bool editorRendering = context && context->isInternalPreview();
-    return joined({px("margin", buttons ? 15 : 3), alignment.alignmentCss(),
+    return joined({spacedPx("margin", buttons ? 15 : 3), alignment.alignmentCss(),
                    controlBlock ? QString() : field_text_style.toCss(editorRendering)});
 }
 
@@ -396,11 +397,11 @@ QString TrelmDataContactForm::controlStyle(HTMLElementTemplateContext *context,
     if (type == TypeEditText || type == TypeEditEmail)
         items << QStringLiteral("padding-top: 2px;") << QStringLiteral("padding-bottom: 2px;");
     if (type == TypeEditText || type == TypeList || type == TypeEditEmail)
-        items << px("height", 21);
+        items << spacedPx("height", 21);
     else if (type == TypeTextArea)
-        items << px("height", field.height()) << px("margin", 0);
+        items << spacedPx("height", field.height()) << spacedPx("margin", 0);
     else if (type == TypeCheckBox)
-        items << px("width", 16) << px("height", 16) << px("margin", 0);
+        items << spacedPx("width", 16) << spacedPx("height", 16) << spacedPx("margin", 0);
     if (type == TypeTextArea)
         items << QStringLiteral("resize: none;");
     if (type != TypeList && type != TypeCheckBox) {
@@ -503,8 +504,8 @@ QString TrelmDataContactForm::fieldNumberBadgeHtml(HTMLElementTemplateContext *c
     Q_UNUSED(field)
     const QString style = joined(
         {QStringLiteral("position: absolute;"), QStringLiteral("text-align: center;"),
-         px("left", contentRect().width() - 40), px("width", 30), px("height", 14),
-         px("font-size", 12),
+         spacedPx("left", contentRect().width() - 40), spacedPx("width", 30),
+         spacedPx("height", 14), spacedPx("font-size", 12),
          QLatin1String("color: ") + HtmlCssHelpers::rgbaText(Qt::black) + QLatin1Char(';'),
          QLatin1String("background-color: ") + HtmlCssHelpers::rgbaText(QColor(180, 180, 180))
              + QLatin1Char(';'),

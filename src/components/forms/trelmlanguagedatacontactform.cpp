@@ -2,20 +2,10 @@
 
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedataform.h"
+#include "core/foundation/textutils.h"
 #include "model/site/resourcereferenceoperation.h"
 
 QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataContactForm);
-
-namespace {
-
-QStringList withoutLineFeeds(QStringList entries)
-{
-    for (QString &entry : entries)
-        entry.remove(QLatin1Char('\n'));
-    return entries;
-}
-
-} // namespace
 
 TrelmLanguageDataContactForm::TrelmLanguageDataContactForm() = default;
 
@@ -34,12 +24,12 @@ XmlMapping *TrelmLanguageDataContactForm::copyFrom(const XmlMapping *other)
 
 void TrelmLanguageDataContactForm::setDefaultVals(const QStringList &values)
 {
-    m_defaultVals = withoutLineFeeds(values);
+    m_defaultVals = TextUtils::withoutLineFeeds(values);
 }
 
 void TrelmLanguageDataContactForm::setVals(const QStringList &values)
 {
-    m_vals = withoutLineFeeds(values);
+    m_vals = TextUtils::withoutLineFeeds(values);
 }
 
 void TrelmLanguageDataContactForm::xmlSerialize(XmlMappingContext *ctx)

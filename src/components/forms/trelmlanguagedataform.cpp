@@ -2,23 +2,11 @@
 
 #include "app/themes/fontglyphindex.h"
 #include "components/forms/trelmdataform.h"
+#include "core/foundation/textutils.h"
 #include "generation/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
 QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataForm);
-
-namespace {
-
-QStringList withoutLineFeeds(const QStringList &entries)
-{
-    QStringList result;
-    result.reserve(entries.size());
-    for (QString entry : entries)
-        result << entry.remove(QLatin1Char('\n'));
-    return result;
-}
-
-} // namespace
 
 TrelmLanguageDataForm::TrelmLanguageDataForm() = default;
 
@@ -37,12 +25,12 @@ XmlMapping *TrelmLanguageDataForm::copyFrom(const XmlMapping *other)
 
 void TrelmLanguageDataForm::setDefaultVals(const QStringList &values)
 {
-    m_defaultVals = withoutLineFeeds(values);
+    m_defaultVals = TextUtils::withoutLineFeeds(values);
 }
 
 void TrelmLanguageDataForm::setVals(const QStringList &values)
 {
-    m_vals = withoutLineFeeds(values);
+    m_vals = TextUtils::withoutLineFeeds(values);
 }
 
 QString TrelmLanguageDataForm::joinEntries(const QStringList &entries)

@@ -9,8 +9,8 @@
 
 namespace {
 
-const QSize SampleSize(400, 420);
-const QSize MinimumItemSize(250, 100);
+const QSize ContactFormSampleSize(400, 420);
+const QSize ContactFormMinimumSize(250, 100);
 const int SampleFieldCount = 6;
 
 void setButtonState(ButtonStateProperties &state, bool chainColors, const QColor &border,
@@ -49,7 +49,7 @@ void TrelmModuleForm::initComponent(bool isNew)
 
 void TrelmModuleForm::fillSampleContent(TrelmDataContactForm *data)
 {
-    data->setSize(SampleSize);
+    data->setSize(ContactFormSampleSize);
 
     BackgroundStyle &background = data->background;
     background.setCornerSize(0);
@@ -115,7 +115,7 @@ void TrelmModuleForm::geometryChanged(const QString &reason)
 {
     TrelmModuleGeneric::geometryChanged(reason);
     if (WysiwygComponent *component = item())
-        component->setMinimumSize(MinimumItemSize);
+        component->setMinimumSize(ContactFormMinimumSize);
 
     TrelmDataContactForm *data = form();
     if (!data || reason.isEmpty())

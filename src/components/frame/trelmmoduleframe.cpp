@@ -2,6 +2,7 @@
 
 #include "app/settings/applicationsettings.h"
 #include "components/frame/trelmdataframe.h"
+#include "core/serialization/xmlmapping.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "model/site/webproject.h"
 
@@ -9,7 +10,6 @@
 
 namespace {
 
-const QString DumpTag = QStringLiteral("dump");
 const QString PlaceholderText = QStringLiteral("FRAME");
 
 } // namespace
@@ -65,7 +65,7 @@ void TrelmModuleFrame::geometryChanged(const QString &reason)
         // A title, a size or a window choice alone leave the rendering as
         // it is: only the address and the preview condition count.
         TrelmDataFrame previous;
-        previous.fromXmlString(reason, DumpTag);
+        previous.fromXmlString(reason, XmlMapping::dumpTag);
         const bool previewChanged = previous.isPreviewEnabled() != frame->isPreviewEnabled();
         const bool addressChanged =
             previous.frame_data.link.trimmedUrl() != frame->frame_data.link.trimmedUrl();

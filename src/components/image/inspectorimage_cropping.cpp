@@ -13,7 +13,13 @@
 
 namespace {
 
-const char *const FormContext = "inspect_image_croppingClass";
+// The page's form: its object name is also the translation context of its
+// texts.
+struct ImageCroppingForm
+{
+    static constexpr char name[] = "inspect_image_croppingClass";
+    static QString translated(const char *text) { return QCoreApplication::translate(name, text); }
+};
 
 } // namespace
 
@@ -31,16 +37,15 @@ InspectorImage_cropping::~InspectorImage_cropping() = default;
 void InspectorImage_cropping::setupForm()
 {
     if (objectName().isEmpty())
-        setObjectName(QString::fromLatin1(FormContext));
+        setObjectName(QString::fromLatin1(ImageCroppingForm::name));
     resize(280, 642);
     setMaximumSize(10000, QWIDGETSIZE_MAX);
     setStyleSheet(QStringLiteral("*{font-size:11px;}"));
-    setWindowTitle(QCoreApplication::translate(FormContext, "inspect_image_croppingClass"));
+    setWindowTitle(ImageCroppingForm::translated("inspect_image_croppingClass"));
 
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    cb_cropping_enabled = new QCheckBox(
-        QCoreApplication::translate(FormContext, "Cropping enabled"), this);
+    cb_cropping_enabled = new QCheckBox(ImageCroppingForm::translated("Cropping enabled"), this);
     cb_cropping_enabled->setObjectName(QStringLiteral("cb_cropping_enabled"));
     verticalLayout->addWidget(cb_cropping_enabled);
     graphicsView_cropping = new CroppingImageWidget(this);

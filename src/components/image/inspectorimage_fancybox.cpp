@@ -22,12 +22,13 @@
 
 namespace {
 
-const char *const FormContext = "inspect_image_fancyboxClass";
-
-QString formText(const char *text)
+// The page's form: its object name is also the translation context of its
+// texts.
+struct ImageFancyboxForm
 {
-    return QCoreApplication::translate(FormContext, text);
-}
+    static constexpr char name[] = "inspect_image_fancyboxClass";
+    static QString translated(const char *text) { return QCoreApplication::translate(name, text); }
+};
 
 } // namespace
 
@@ -52,17 +53,17 @@ InspectorImage_fancybox::~InspectorImage_fancybox() = default;
 void InspectorImage_fancybox::setupForm()
 {
     if (objectName().isEmpty())
-        setObjectName(QString::fromLatin1(FormContext));
+        setObjectName(QString::fromLatin1(ImageFancyboxForm::name));
     resize(248, 554);
     setStyleSheet(QStringLiteral("*{font-size:11px;}"));
-    setWindowTitle(formText("inspect_image_fancyboxClass"));
+    setWindowTitle(ImageFancyboxForm::translated("inspect_image_fancyboxClass"));
 
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
     verticalLayout->setSpacing(0);
     verticalLayout->setContentsMargins(0, 0, 0, 0);
 
-    cb_fancy_box = new QGroupBox(formText("Enable fancybox on image"), this);
+    cb_fancy_box = new QGroupBox(ImageFancyboxForm::translated("Enable fancybox on image"), this);
     cb_fancy_box->setObjectName(QStringLiteral("cb_fancy_box"));
     cb_fancy_box->setFlat(true);
     cb_fancy_box->setCheckable(true);
@@ -78,13 +79,15 @@ void InspectorImage_fancybox::setupForm()
     verticalLayout_4->setObjectName(QStringLiteral("verticalLayout_4"));
     verticalLayout_4->setSpacing(0);
     verticalLayout_4->setContentsMargins(0, 0, 0, 0);
-    bt_fancybox_default_settings = new QPushButton(formText("Default fancybox settings"), widget);
+    bt_fancybox_default_settings = new QPushButton(
+        ImageFancyboxForm::translated("Default fancybox settings"), widget);
     bt_fancybox_default_settings->setObjectName(QStringLiteral("bt_fancybox_default_settings"));
     bt_fancybox_default_settings->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     verticalLayout_4->addWidget(bt_fancybox_default_settings);
     verticalLayout_3->addWidget(widget);
 
-    gb_grouped_fancybox = new QGroupBox(formText("Group fancybox as gallery"), cb_fancy_box);
+    gb_grouped_fancybox = new QGroupBox(ImageFancyboxForm::translated("Group fancybox as gallery"),
+                                        cb_fancy_box);
     gb_grouped_fancybox->setObjectName(QStringLiteral("gb_grouped_fancybox"));
     gb_grouped_fancybox->setMinimumSize(0, 100);
     gb_grouped_fancybox->setFlat(true);
@@ -95,10 +98,11 @@ void InspectorImage_fancybox::setupForm()
     verticalLayout_2->setSpacing(9);
     verticalLayout_2->setContentsMargins(10, 10, 10, 0);
 
-    lInfos = new QLabel(formText("You can group multiple image by activating this option.\n"
-                                 "You can force the image ordering by giving a value in the "
-                                 "field below."),
-                        gb_grouped_fancybox);
+    lInfos = new QLabel(
+        ImageFancyboxForm::translated("You can group multiple image by activating this option.\n"
+                                      "You can force the image ordering by giving a value in the "
+                                      "field below."),
+        gb_grouped_fancybox);
     lInfos->setObjectName(QStringLiteral("lInfos"));
     lInfos->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
     lInfos->setWordWrap(true);

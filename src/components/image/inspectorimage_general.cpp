@@ -27,12 +27,13 @@
 
 namespace {
 
-const char *const FormContext = "inspect_image_generalClass";
-
-QString formText(const char *text)
+// The page's form: its object name is also the translation context of its
+// texts.
+struct ImageGeneralForm
 {
-    return QCoreApplication::translate(FormContext, text);
-}
+    static constexpr char name[] = "inspect_image_generalClass";
+    static QString translated(const char *text) { return QCoreApplication::translate(name, text); }
+};
 
 // File, e-mail, page, web address, 0x20, language switch and market card;
 // neither "no link" nor blog links.
@@ -65,11 +66,11 @@ InspectorImage_general::~InspectorImage_general() = default;
 void InspectorImage_general::setupForm()
 {
     if (objectName().isEmpty())
-        setObjectName(QString::fromLatin1(FormContext));
+        setObjectName(QString::fromLatin1(ImageGeneralForm::name));
     resize(208, 486);
     setMaximumSize(250, QWIDGETSIZE_MAX);
     setStyleSheet(QStringLiteral("*{font-size:11px;}"));
-    setWindowTitle(formText("inspect_image_generalClass"));
+    setWindowTitle(ImageGeneralForm::translated("inspect_image_generalClass"));
 
     auto *verticalLayout_3 = new QVBoxLayout(this);
     verticalLayout_3->setSpacing(0);
@@ -86,11 +87,11 @@ void InspectorImage_general::setupForm()
     gridLayout->setContentsMargins(0, 0, 0, 0);
     gridLayout->setHorizontalSpacing(20);
     gridLayout->setVerticalSpacing(6);
-    label_4 = new QLabel(formText("Normal"), widget_3);
+    label_4 = new QLabel(ImageGeneralForm::translated("Normal"), widget_3);
     label_4->setObjectName(QStringLiteral("label_4"));
     label_4->setAlignment(Qt::AlignCenter);
     gridLayout->addWidget(label_4, 0, 0);
-    label_6 = new QLabel(formText("Over"), widget_3);
+    label_6 = new QLabel(ImageGeneralForm::translated("Over"), widget_3);
     label_6->setObjectName(QStringLiteral("label_6"));
     label_6->setAlignment(Qt::AlignCenter);
     gridLayout->addWidget(label_6, 0, 1);
@@ -110,7 +111,7 @@ void InspectorImage_general::setupForm()
     widget_2->setObjectName(QStringLiteral("widget_2"));
     auto *verticalLayout = new QVBoxLayout(widget_2);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
-    label_5 = new QLabel(formText("Tooltip"), widget_2);
+    label_5 = new QLabel(ImageGeneralForm::translated("Tooltip"), widget_2);
     label_5->setObjectName(QStringLiteral("label_5"));
     verticalLayout->addWidget(label_5);
     edit_tooltip = new QLineEdit(widget_2);
@@ -120,13 +121,13 @@ void InspectorImage_general::setupForm()
     gap();
 
     // Border.
-    auto *groupBox = new QGroupBox(formText("Border"), this);
+    auto *groupBox = new QGroupBox(ImageGeneralForm::translated("Border"), this);
     groupBox->setObjectName(QStringLiteral("groupBox"));
     groupBox->setFlat(true);
     auto *gridLayout_3 = new QGridLayout(groupBox);
     gridLayout_3->setObjectName(QStringLiteral("gridLayout_3"));
     gridLayout_3->setSpacing(10);
-    label = new QLabel(formText("Corner"), groupBox);
+    label = new QLabel(ImageGeneralForm::translated("Corner"), groupBox);
     label->setObjectName(QStringLiteral("label"));
     gridLayout_3->addWidget(label, 0, 0);
     cb_corner = new QComboBox(groupBox);
@@ -137,7 +138,7 @@ void InspectorImage_general::setupForm()
     bt_edit_corner->setFixedSize(22, 22);
     bt_edit_corner->setIcon(QIcon(QStringLiteral(":/inspectors/edit-corner.png")));
     gridLayout_3->addWidget(bt_edit_corner, 0, 2);
-    lBorder = new QLabel(formText("Border"), groupBox);
+    lBorder = new QLabel(ImageGeneralForm::translated("Border"), groupBox);
     lBorder->setObjectName(QStringLiteral("lBorder"));
     gridLayout_3->addWidget(lBorder, 1, 0);
     cb_border_size = new QComboBox(groupBox);
@@ -152,7 +153,7 @@ void InspectorImage_general::setupForm()
     gap();
 
     // Opacity.
-    auto *groupBox_2 = new QGroupBox(formText("Image opacity"), this);
+    auto *groupBox_2 = new QGroupBox(ImageGeneralForm::translated("Image opacity"), this);
     groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
     groupBox_2->setFlat(true);
     auto *verticalLayout_4 = new QVBoxLayout(groupBox_2);
@@ -185,7 +186,7 @@ void InspectorImage_general::setupForm()
     wReflexion->setObjectName(QStringLiteral("wReflexion"));
     auto *verticalLayout_5 = new QVBoxLayout(wReflexion);
     verticalLayout_5->setObjectName(QStringLiteral("verticalLayout_5"));
-    cb_reflexion = new QCheckBox(formText("Has reflection"), wReflexion);
+    cb_reflexion = new QCheckBox(ImageGeneralForm::translated("Has reflection"), wReflexion);
     cb_reflexion->setObjectName(QStringLiteral("cb_reflexion"));
     verticalLayout_5->addWidget(cb_reflexion);
     verticalLayout_3->addWidget(wReflexion);

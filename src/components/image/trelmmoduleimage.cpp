@@ -5,6 +5,7 @@
 #include "components/image/asynchrounousimageloader.h"
 #include "components/image/trelmdataimage.h"
 #include "core/foundation/graphicsutils.h"
+#include "core/serialization/xmlmapping.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/site/projectcontext.h"
@@ -24,8 +25,6 @@
 #include <cmath>
 
 namespace {
-
-const QString DumpTag = QStringLiteral("dump");
 
 // How far the centre of a box turned by rotation moves when the box goes
 // from size before to size after, measured on the turned boxes' bounds.
@@ -232,7 +231,7 @@ void TrelmModuleImage::geometryChanged(const QString &reason)
 
     // Undo or redo put a stored state back; reason is the one before it.
     TrelmDataImage previous;
-    previous.fromXmlString(reason, DumpTag);
+    previous.fromXmlString(reason, XmlMapping::dumpTag);
     const bool reload = !data->roll_over.image().isEqual(previous.roll_over.image())
         || data->background.border_size != previous.background.border_size;
     const bool redraw = !data->background.isEqual(previous.background)
@@ -371,8 +370,9 @@ void TrelmModuleImage::dropMimeData(QGraphicsSceneDragDropEvent *event)
 
     const InfoInsertion stored = files.first();
     TrelmDataImage replacement;
-    replacement.fromXmlString(current->toXmlString(DumpTag, true), DumpTag);
+    replacement.fromXmlString(current->toXmlString(XmlMapping::dumpTag, true), XmlMapping::dumpTag);
     replacement.geometry.size_kp_ratio = QSize(stored.width, stored.height);
     replacement.roll_over.setImage(stored.storedName);
-    scene->pushPropertyChangeCommand({component}, {replacement.toXmlString(DumpTag, true)});
+    scene->pushPropertyChangeCommand({component},
+                                     {replacement.toXmlString(XmlMapping::dumpTag, true)});
 }

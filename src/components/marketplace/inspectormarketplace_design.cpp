@@ -9,6 +9,7 @@
 #include "editor/panels/fontcombobox.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "widgets/editors/pickercombolistintwidget.h"
+#include "widgets/styled/widgethelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,13 +30,6 @@ const char *const FormContext = "inspect_marketplace_designClass";
 QString formText(const char *text)
 {
     return QCoreApplication::translate(FormContext, text);
-}
-
-template<class Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
 }
 
 QLabel *label(QWidget *parent, const char *name, const char *text)

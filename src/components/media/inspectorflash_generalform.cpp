@@ -10,14 +10,14 @@
 
 namespace {
 
-const char FormName[] = "inspect_flash_generalClass";
+const char FlashGeneralForm[] = "inspect_flash_generalClass";
 
 } // namespace
 
 void Ui_inspect_flash_generalClass::setupUi(QWidget *page)
 {
     if (page->objectName().isEmpty())
-        page->setObjectName(QString::fromLatin1(FormName));
+        page->setObjectName(QString::fromLatin1(FlashGeneralForm));
     page->resize(200, 360);
     page->setStyleSheet(QStringLiteral("*{font-size:11px;}"));
 
@@ -54,6 +54,7 @@ void Ui_inspect_flash_generalClass::setupUi(QWidget *page)
 
 void Ui_inspect_flash_generalClass::retranslateUi(QWidget *page)
 {
-    page->setWindowTitle(QCoreApplication::translate(FormName, "inspect_flash_generalClass"));
-    label_2->setText(QCoreApplication::translate(FormName, "Title"));
+    page->setWindowTitle(
+        QCoreApplication::translate(FlashGeneralForm, "inspect_flash_generalClass"));
+    label_2->setText(QCoreApplication::translate(FlashGeneralForm, "Title"));
 }

@@ -9,14 +9,14 @@
 
 namespace {
 
-const char FormName[] = "InspectorFlash_variables";
+const char FlashVariablesForm[] = "InspectorFlash_variables";
 
 } // namespace
 
 void Ui_InspectorFlash_variables::setupUi(QWidget *page)
 {
     if (page->objectName().isEmpty())
-        page->setObjectName(QString::fromLatin1(FormName));
+        page->setObjectName(QString::fromLatin1(FlashVariablesForm));
     page->resize(200, 333);
     page->setStyleSheet(QStringLiteral("*{font-size:11px;}"));
 
@@ -51,6 +51,8 @@ void Ui_InspectorFlash_variables::setupUi(QWidget *page)
 
 void Ui_InspectorFlash_variables::retranslateUi(QWidget *page)
 {
-    page->setWindowTitle(QCoreApplication::translate(FormName, "inspect_flash_generalClass"));
-    cb_fullscreen->setText(QCoreApplication::translate(FormName, "Permit fullscreen mode"));
+    page->setWindowTitle(
+        QCoreApplication::translate(FlashVariablesForm, "inspect_flash_generalClass"));
+    cb_fullscreen->setText(
+        QCoreApplication::translate(FlashVariablesForm, "Permit fullscreen mode"));
 }

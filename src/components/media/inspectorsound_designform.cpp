@@ -13,7 +13,7 @@
 
 namespace {
 
-const char FormName[] = "inspect_sound_designClass";
+const char SoundDesignForm[] = "inspect_sound_designClass";
 
 // A colour button of the form: a fixed 22 × 22 square without text.
 PickerColorWidget *colourButton(QWidget *parent, const char *name)
@@ -48,7 +48,7 @@ QGridLayout *colourGrid(QGroupBox *box, const char *name)
 void Ui_inspect_sound_designClass::setupUi(QWidget *page)
 {
     if (page->objectName().isEmpty())
-        page->setObjectName(QString::fromLatin1(FormName));
+        page->setObjectName(QString::fromLatin1(SoundDesignForm));
     page->resize(220, 302);
     page->setMaximumSize(300, QWIDGETSIZE_MAX);
     page->setStyleSheet(QStringLiteral("*{font-size:11px;}"));
@@ -139,7 +139,7 @@ void Ui_inspect_sound_designClass::setupUi(QWidget *page)
 void Ui_inspect_sound_designClass::retranslateUi(QWidget *page)
 {
     const auto text = [](const char *source) {
-        return QCoreApplication::translate(FormName, source);
+        return QCoreApplication::translate(SoundDesignForm, source);
     };
     page->setWindowTitle(text("inspect_sound_designClass"));
     display_navbar->setTitle(text("Navigation bar apparence"));

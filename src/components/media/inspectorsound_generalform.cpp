@@ -12,14 +12,14 @@
 
 namespace {
 
-const char FormName[] = "inspect_sound_generalClass";
+const char SoundGeneralForm[] = "inspect_sound_generalClass";
 
 } // namespace
 
 void Ui_inspect_sound_generalClass::setupUi(QWidget *page)
 {
     if (page->objectName().isEmpty())
-        page->setObjectName(QString::fromLatin1(FormName));
+        page->setObjectName(QString::fromLatin1(SoundGeneralForm));
     page->resize(200, 367);
     page->setStyleSheet(QStringLiteral("*{font-size:11px;}"));
 
@@ -64,8 +64,10 @@ void Ui_inspect_sound_generalClass::setupUi(QWidget *page)
 
 void Ui_inspect_sound_generalClass::retranslateUi(QWidget *page)
 {
-    page->setWindowTitle(QCoreApplication::translate(FormName, "inspect_sound_generalClass"));
-    option_play_at_startup->setText(QCoreApplication::translate(FormName, "Play at startup"));
-    option_loop_play->setText(QCoreApplication::translate(FormName, "Loop play"));
-    label->setText(QCoreApplication::translate(FormName, "Default volume"));
+    page->setWindowTitle(
+        QCoreApplication::translate(SoundGeneralForm, "inspect_sound_generalClass"));
+    option_play_at_startup->setText(
+        QCoreApplication::translate(SoundGeneralForm, "Play at startup"));
+    option_loop_play->setText(QCoreApplication::translate(SoundGeneralForm, "Loop play"));
+    label->setText(QCoreApplication::translate(SoundGeneralForm, "Default volume"));
 }

@@ -8,14 +8,14 @@
 
 namespace {
 
-const char FormName[] = "inspect_video_generalClass";
+const char VideoGeneralForm[] = "inspect_video_generalClass";
 
 } // namespace
 
 void Ui_inspect_video_generalClass::setupUi(QWidget *page)
 {
     if (page->objectName().isEmpty())
-        page->setObjectName(QString::fromLatin1(FormName));
+        page->setObjectName(QString::fromLatin1(VideoGeneralForm));
     page->resize(279, 343);
     page->setStyleSheet(QStringLiteral("*{font-size:11px}"));
 
@@ -42,6 +42,8 @@ void Ui_inspect_video_generalClass::setupUi(QWidget *page)
 
 void Ui_inspect_video_generalClass::retranslateUi(QWidget *page)
 {
-    page->setWindowTitle(QCoreApplication::translate(FormName, "inspect_video_generalClass"));
-    label_6->setText(QCoreApplication::translate(FormName, "Paste below the code of your video"));
+    page->setWindowTitle(
+        QCoreApplication::translate(VideoGeneralForm, "inspect_video_generalClass"));
+    label_6->setText(
+        QCoreApplication::translate(VideoGeneralForm, "Paste below the code of your video"));
 }

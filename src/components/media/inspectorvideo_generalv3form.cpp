@@ -17,14 +17,14 @@
 
 namespace {
 
-const char FormName[] = "inspect_video_generalClassV3";
+const char VideoGeneralV3Form[] = "inspect_video_generalClassV3";
 
 } // namespace
 
 void Ui_inspect_video_generalClassV3::setupUi(QWidget *page)
 {
     if (page->objectName().isEmpty())
-        page->setObjectName(QString::fromLatin1(FormName));
+        page->setObjectName(QString::fromLatin1(VideoGeneralV3Form));
     page->resize(240, 510);
     page->setStyleSheet(QStringLiteral("*{font-size:11px}"));
 
@@ -136,7 +136,7 @@ void Ui_inspect_video_generalClassV3::setupUi(QWidget *page)
 void Ui_inspect_video_generalClassV3::retranslateUi(QWidget *page)
 {
     const auto text = [](const char *source) {
-        return QCoreApplication::translate(FormName, source);
+        return QCoreApplication::translate(VideoGeneralV3Form, source);
     };
     page->setWindowTitle(text("inspect_video_generalClassV3"));
     option_play_at_startup->setText(text("Play at startup"));

@@ -4,6 +4,7 @@
 #include "components/menu/dynmenutreeitem.h"
 #include "components/menu/trelmdatadynmenu.h"
 #include "components/menu/trelmlanguagedatadynmenu.h"
+#include "core/serialization/xmlmapping.h"
 #include "model/site/webproject.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
@@ -17,7 +18,6 @@
 
 namespace {
 
-const char *const DumpTag = "dump";
 // The mark of a drag started by a menu tree; its value names the drag.
 const char *const DragMarkFormat = "application/x-quillora-dynmenu-entry";
 
@@ -45,7 +45,7 @@ void DynMenuTreeView::setXmlValue(const QString &xml)
     if (xml.isEmpty() || !m_data || !m_menuTree)
         return;
     m_menuTree->clear();
-    m_menuTree->fromXmlString(xml, QLatin1String(DumpTag));
+    m_menuTree->fromXmlString(xml, XmlMapping::dumpTag);
     if (!WebProject::current())
         return;
     attachMenuData(m_menuTree);
@@ -70,7 +70,7 @@ void DynMenuTreeView::notifyChange()
                 entry->storeLabels(record);
         }
     }
-    emit valueXmlChanged(tree.toXmlString(QLatin1String(DumpTag), true));
+    emit valueXmlChanged(tree.toXmlString(XmlMapping::dumpTag, true));
 }
 
 DynMenuTreeItem *DynMenuTreeView::addEntry()

@@ -12,6 +12,7 @@
 #include "widgets/editors/pickerboolgroupwidget.h"
 #include "widgets/editors/pickercombolistintwidget.h"
 #include "widgets/editors/pickergradientwidget.h"
+#include "widgets/styled/widgethelpers.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -25,19 +26,13 @@
 
 namespace {
 
-const char *const FormContext = "inspect_dynmenu_designClass";
-
-QString formText(const char *text)
+// The page's form: its object name is also the translation context of its
+// texts.
+struct MenuDesignForm
 {
-    return QCoreApplication::translate(FormContext, text);
-}
-
-template<class Widget>
-Widget *named(Widget *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
+    static constexpr char name[] = "inspect_dynmenu_designClass";
+    static QString translated(const char *text) { return QCoreApplication::translate(name, text); }
+};
 
 // "name_1" on the top-level tab, "name_2" on the sub-menu tab.
 QString levelName(const char *name, int level)
@@ -45,7 +40,7 @@ QString levelName(const char *name, int level)
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(level + 1);
 }
 
-QSpacerItem *rowGap()
+QSpacerItem *groupGap()
 {
     return new QSpacerItem(8, 16, QSizePolicy::Minimum, QSizePolicy::Fixed);
 }
@@ -61,7 +56,7 @@ ColorControlPicker *colourButton(QWidget *parent, const QString &name, int side 
 QGroupBox *flatGroup(QGroupBox *box, const QString &name, const char *title)
 {
     box->setObjectName(name);
-    box->setTitle(formText(title));
+    box->setTitle(MenuDesignForm::translated(title));
     box->setFlat(true);
     box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     return box;
@@ -97,12 +92,12 @@ InspectorDynMenu_design::~InspectorDynMenu_design() = default;
 void InspectorDynMenu_design::setupForm()
 {
     if (objectName().isEmpty())
-        setObjectName(QString::fromLatin1(FormContext));
+        setObjectName(QString::fromLatin1(MenuDesignForm::name));
     resize(250, 462);
     setMinimumSize(250, 0);
     setMaximumSize(280, 16777215);
     setStyleSheet(QStringLiteral("*{font-size:11px}"));
-    setWindowTitle(formText("inspect_dynmenu_designClass"));
+    setWindowTitle(MenuDesignForm::translated("inspect_dynmenu_designClass"));
 
     auto *verticalLayout_4 = named(new QVBoxLayout(this), QStringLiteral("verticalLayout_4"));
     verticalLayout_4->setSpacing(0);
@@ -111,8 +106,8 @@ void InspectorDynMenu_design::setupForm()
     tabWidget_2->setTabPosition(QTabWidget::North);
     tabWidget_2->setElideMode(Qt::ElideRight);
     tabWidget_2->setUsesScrollButtons(false);
-    tabWidget_2->addTab(buildLevelTab(0), formText("tab:Main menu"));
-    tabWidget_2->addTab(buildLevelTab(1), formText("tab:Sub menu"));
+    tabWidget_2->addTab(buildLevelTab(0), MenuDesignForm::translated("tab:Main menu"));
+    tabWidget_2->addTab(buildLevelTab(1), MenuDesignForm::translated("tab:Sub menu"));
     verticalLayout_4->addWidget(tabWidget_2);
     verticalLayout_4->addItem(
         new QSpacerItem(8, 0, QSizePolicy::Minimum, QSizePolicy::MinimumExpanding));
@@ -157,7 +152,7 @@ QWidget *InspectorDynMenu_design::buildLevelTab(int level)
                            levelName("group_text_style", level));
     textGrid->addWidget(controls.style, 1, 1);
     column->addWidget(textBox);
-    column->addItem(rowGap());
+    column->addItem(groupGap());
 
     // Background: a gradient for the top level, one colour for the sub-menus.
     auto *background = flatGroup(new QGroupBox(controls.tab),
@@ -182,40 +177,42 @@ QWidget *InspectorDynMenu_design::buildLevelTab(int level)
             new QSpacerItem(111, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     }
     column->addWidget(background);
-    column->addItem(rowGap());
+    column->addItem(groupGap());
 
     // The look under the pointer.
     controls.overBox = new PickerBoolGroupWidget(controls.tab);
     flatGroup(controls.overBox, levelName("cb_over_style_box", level), "Has custom over style");
     controls.overBox->setCheckable(true);
     auto *overGrid = groupGrid(controls.overBox);
-    overGrid->addWidget(named(new QLabel(formText("Text color"), controls.overBox),
-                              top ? QStringLiteral("label") : QStringLiteral("label_3")),
-                        0, 0);
+    overGrid->addWidget(
+        named(new QLabel(MenuDesignForm::translated("Text color"), controls.overBox),
+              top ? QStringLiteral("label") : QStringLiteral("label_3")),
+        0, 0);
     controls.overTextColor = colourButton(controls.overBox, levelName("bt_over_text_color", level));
     if (!top)
         controls.overTextColor->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
     overGrid->addWidget(controls.overTextColor, 0, 1);
-    overGrid->addWidget(named(new QLabel(formText("Background color"), controls.overBox),
-                              top ? QStringLiteral("label_2") : QStringLiteral("label_4")),
-                        1, 0);
+    overGrid->addWidget(
+        named(new QLabel(MenuDesignForm::translated("Background color"), controls.overBox),
+              top ? QStringLiteral("label_2") : QStringLiteral("label_4")),
+        1, 0);
     controls.overBackgroundColor = colourButton(controls.overBox,
                                                 levelName("bt_over_bg_color", level));
     overGrid->addWidget(controls.overBackgroundColor, 1, 1);
     controls.overUnderlined = named(new PickerBoolCheckWidget(controls.overBox),
                                     levelName("cb_over_text_underlined", level));
-    controls.overUnderlined->setText(formText("Underlined"));
+    controls.overUnderlined->setText(MenuDesignForm::translated("Underlined"));
     controls.overUnderlined->setMaximumHeight(20);
     overGrid->addWidget(controls.overUnderlined, 2, 0, 1, 2);
     column->addWidget(controls.overBox);
-    column->addItem(rowGap());
+    column->addItem(groupGap());
 
     // Corners and borders.
     auto *border = flatGroup(new QGroupBox(controls.tab),
                              top ? QStringLiteral("groupBox_3") : QStringLiteral("groupBox_4"),
                              "Border");
     auto *borderGrid = groupGrid(border);
-    borderGrid->addWidget(named(new QLabel(formText("Corner"), border),
+    borderGrid->addWidget(named(new QLabel(MenuDesignForm::translated("Corner"), border),
                                 top ? QStringLiteral("label_5") : QStringLiteral("label_8")),
                           0, 0);
     controls.cornerSize = named(new PickerComboListIntWidget(border),
@@ -225,8 +222,9 @@ QWidget *InspectorDynMenu_design::buildLevelTab(int level)
                         1, 3);
     int borderRow = 2;
     if (top) {
-        auto *separatorLabel = named(new QLabel(formText("Color separator"), border),
-                                     QStringLiteral("label_color_separator"));
+        auto *separatorLabel = named(
+            new QLabel(MenuDesignForm::translated("Color separator"), border),
+            QStringLiteral("label_color_separator"));
         separatorLabel->setAlignment(Qt::AlignVCenter);
         separatorLabel->setWordWrap(true);
         borderGrid->addWidget(separatorLabel, 2, 0, 1, 2);
@@ -234,7 +232,7 @@ QWidget *InspectorDynMenu_design::buildLevelTab(int level)
         borderGrid->addWidget(controls.separatorColor, 2, 2);
         borderRow = 3;
     }
-    borderGrid->addWidget(named(new QLabel(formText("Border"), border),
+    borderGrid->addWidget(named(new QLabel(MenuDesignForm::translated("Border"), border),
                                 top ? QStringLiteral("label_6") : QStringLiteral("label_7")),
                           borderRow, 0, 1, 2);
     controls.borderColor = colourButton(border, levelName("bt_menu_border_color", level));
@@ -242,7 +240,7 @@ QWidget *InspectorDynMenu_design::buildLevelTab(int level)
     if (!top) {
         controls.shadow = named(new PickerBoolCheckWidget(border),
                                 QStringLiteral("cb_sub_menu_has_shadow"));
-        controls.shadow->setText(formText("Shadow"));
+        controls.shadow->setText(MenuDesignForm::translated("Shadow"));
         borderGrid->addWidget(controls.shadow, 3, 0, 1, 3);
     }
     column->addWidget(border);

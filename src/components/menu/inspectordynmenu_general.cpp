@@ -30,23 +30,17 @@
 
 namespace {
 
-const char *const FormContext = "inspect_dynmenu_generalClass";
+// The page's form: its object name is also the translation context of its
+// texts.
+struct MenuGeneralForm
+{
+    static constexpr char name[] = "inspect_dynmenu_generalClass";
+    static QString translated(const char *text) { return QCoreApplication::translate(name, text); }
+};
 
 // "No link", internal pages and files, web addresses, e-mail and language
 // links, and links to pages of the site; no shop or blog entries.
 constexpr int MenuLinkOptions = 0x6F;
-
-QString formText(const char *text)
-{
-    return QCoreApplication::translate(FormContext, text);
-}
-
-template<class Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QSpacerItem *rowGap()
 {
@@ -106,7 +100,7 @@ InspectorDynMenu_general::~InspectorDynMenu_general() = default;
 void InspectorDynMenu_general::setupForm()
 {
     if (objectName().isEmpty())
-        setObjectName(QString::fromLatin1(FormContext));
+        setObjectName(QString::fromLatin1(MenuGeneralForm::name));
     resize(200, 436);
     setStyleSheet(QStringLiteral("*{font-size:11px;}"));
 
@@ -170,9 +164,9 @@ void InspectorDynMenu_general::setupForm()
     editLinkDescription->setReadOnly(true);
     gridLayout->addWidget(editLinkDescription, 7, 0, 1, 2);
 
-    setWindowTitle(formText("inspect_dynmenu_generalClass"));
-    title_edit_label->setText(formText("Menu label"));
-    buttonChooseLink->setText(formText("Modify link"));
+    setWindowTitle(MenuGeneralForm::translated("inspect_dynmenu_generalClass"));
+    title_edit_label->setText(MenuGeneralForm::translated("Menu label"));
+    buttonChooseLink->setText(MenuGeneralForm::translated("Modify link"));
 
     QMetaObject::connectSlotsByName(this);
 }

@@ -2,6 +2,7 @@
 
 #include "app/themes/fontglyphindex.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
+#include "core/foundation/graphicsutils.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "generation/projectgeneration.h"
 #include "generation/searchindexer.h"
@@ -24,11 +25,6 @@ const QString EmptyLanguageKey = QStringLiteral("#");
 QString textsKey(const QString &language)
 {
     return language.isEmpty() ? EmptyLanguageKey : language;
-}
-
-bool hasArea(const QRectF &crop)
-{
-    return crop.width() > 0 && crop.height() > 0;
 }
 
 WebProject *projectOf(const ResourceReferenceOperation *operation)
@@ -168,7 +164,7 @@ void PhotoAlbumImageRecord::preparePublication(const QString &folder,
         if (fullScreenList)
             side = std::max(side, album->config_fullpage.thumbn_size);
         ImageCropSettings settings = th_img.transformation();
-        if (!hasArea(settings.crop())) {
+        if (!GraphicsUtils::hasArea(settings.crop())) {
             const WebProject *project = WebProject::current();
             // Only a picture of the images folder is measured.
             const QString path = project && ProjectGeneration::isPlainRelativePath(img_name)

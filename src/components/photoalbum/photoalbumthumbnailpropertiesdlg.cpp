@@ -28,7 +28,7 @@
 
 namespace {
 
-const QString ButtonImages = QStringLiteral(":/styled_button-new");
+const QString RotationButtonImages = QStringLiteral(":/styled_button-new");
 const QString RotationIcon = QStringLiteral(":/mini_icones/mini_rotation.png");
 const int CropPresets[] = {20, 40, 60, 80, 100};
 // The picture is read once per visit, at most this size; the preview
@@ -81,13 +81,13 @@ PhotoAlbumThumbnailPropertiesDlg::PhotoAlbumThumbnailPropertiesDlg(QWidget *pare
 
     const QImage rotation(RotationIcon);
     auto *anticlockwise = new StylizedButton(this);
-    anticlockwise->setImagePath(ButtonImages);
+    anticlockwise->setImagePath(RotationButtonImages);
     anticlockwise->setToolTip(tr("Rotate anticlockwise"));
     connect(anticlockwise, &QAbstractButton::clicked, this,
             &PhotoAlbumThumbnailPropertiesDlg::rotateAntiClockwise);
     setEmbossedButtonIcon(anticlockwise, QPixmap::fromImage(rotation.mirrored(true, false)));
     auto *clockwise = new StylizedButton(this);
-    clockwise->setImagePath(ButtonImages);
+    clockwise->setImagePath(RotationButtonImages);
     clockwise->setToolTip(tr("Rotate clockwise"));
     connect(clockwise, &QAbstractButton::clicked, this,
             &PhotoAlbumThumbnailPropertiesDlg::rotateClockwise);

@@ -37,11 +37,6 @@ bool sameCrop(const QRectF &a, const QRectF &b)
            && sameValue(a.height(), b.height());
 }
 
-bool hasArea(const QRectF &crop)
-{
-    return crop.width() > 0 && crop.height() > 0;
-}
-
 } // namespace
 
 TrelmModulePhotoAlbum::TrelmModulePhotoAlbum()
@@ -196,7 +191,7 @@ void TrelmModulePhotoAlbum::refreshPreview(bool force)
             request.aspectRatioMode = 1;
             int side = size;
             // Read large enough that the part cut out is the thumbnail's size.
-            if (hasArea(crop))
+            if (GraphicsUtils::hasArea(crop))
                 side = int(std::max(size * 100.0 / crop.width(), size * 100.0 / crop.height()));
             request.size = QSize(side, side);
             requests.append(request);
@@ -257,7 +252,7 @@ void TrelmModulePhotoAlbum::photoLoaded(const QString &key, const QImage &image)
             if (preview.rotation != 0)
                 preview.image = preview.image.transformed(QTransform().rotate(preview.rotation),
                                                           Qt::SmoothTransformation);
-            if (hasArea(preview.crop)) {
+            if (GraphicsUtils::hasArea(preview.crop)) {
                 const int w = preview.image.width();
                 const int h = preview.image.height();
                 const int x = int(w * preview.crop.x() / 100.0);

@@ -2,10 +2,13 @@
 
 #include <QVector>
 
+const QString AttributedTextReader::currentMarker = QStringLiteral("<zu_text_04>");
+const QString AttributedTextReader::pointSizeMarker = QStringLiteral("<trelm_text_01>");
+const QString AttributedTextReader::olderMarker = QStringLiteral("<trelm_text_02>");
+const QString AttributedTextReader::paragraphSeparator = QStringLiteral("&#10;");
+
 namespace {
 
-const QString Marker = QStringLiteral("<zu_text_04>");
-const QString ParagraphSeparator = QStringLiteral("&#10;");
 const QString LinkKey = QStringLiteral("lnk");
 const QString OlderLinkKey = QStringLiteral("as_lnk");
 
@@ -25,13 +28,13 @@ bool AttributedTextReader::parse()
     m_output += documentStart();
     setDefaultAttributes();
 
-    if (!m_source.startsWith(Marker))
+    if (!m_source.startsWith(currentMarker))
         return false;
 
-    int position = Marker.size();
+    int position = currentMarker.size();
     m_pendingEmptyParagraphs = 0;
     for (;;) {
-        const int separator = m_source.indexOf(ParagraphSeparator, position);
+        const int separator = m_source.indexOf(paragraphSeparator, position);
         const int end = separator < 0 ? m_source.size() : separator;
         if (end == position) {
             ++m_pendingEmptyParagraphs;
@@ -44,7 +47,7 @@ bool AttributedTextReader::parse()
         }
         if (separator < 0)
             break;
-        position = separator + ParagraphSeparator.size();
+        position = separator + paragraphSeparator.size();
     }
     // Empty paragraphs after the last non-empty one are dropped.
     m_output += documentEnd();

@@ -18,6 +18,16 @@
 class AttributedTextReader
 {
 public:
+    // The marker a text in the format starts with.
+    static const QString currentMarker;
+    // The markers of earlier versions, which the text components upgrade
+    // when they load a text: "<trelm_text_01>" had its sizes in points,
+    // "<trelm_text_02>" differs by its marker only.
+    static const QString pointSizeMarker;
+    static const QString olderMarker;
+    // Between two paragraphs.
+    static const QString paragraphSeparator;
+
     explicit AttributedTextReader(const QString &source);
     virtual ~AttributedTextReader();
 

@@ -21,12 +21,13 @@
 
 namespace {
 
-const char *const FormContext = "inspect_text_generalClass";
-
-QString formText(const char *text)
+// The page's form: its object name is also the translation context of its
+// texts.
+struct TextGeneralForm
 {
-    return QCoreApplication::translate(FormContext, text);
-}
+    static constexpr char name[] = "inspect_text_generalClass";
+    static QString translated(const char *text) { return QCoreApplication::translate(name, text); }
+};
 
 QSpacerItem *horizontalSpacer()
 {
@@ -69,20 +70,20 @@ InspectorText_general::~InspectorText_general() = default;
 void InspectorText_general::setupForm()
 {
     if (objectName().isEmpty())
-        setObjectName(QString::fromLatin1(FormContext));
+        setObjectName(QString::fromLatin1(TextGeneralForm::name));
     setMaximumWidth(250);
     setStyleSheet(QStringLiteral("*{font-size:11px}"));
-    setWindowTitle(formText("inspect_text_generalClass"));
+    setWindowTitle(TextGeneralForm::translated("inspect_text_generalClass"));
 
     auto *verticalLayout = new QVBoxLayout(this);
     verticalLayout->setSpacing(0);
 
     // Link colours and underline.
-    groupBox_hyperlink = new QGroupBox(formText("Links apparence"), this);
+    groupBox_hyperlink = new QGroupBox(TextGeneralForm::translated("Links apparence"), this);
     groupBox_hyperlink->setObjectName(QStringLiteral("groupBox_hyperlink"));
     groupBox_hyperlink->setFlat(true);
     auto *linkGrid = new QGridLayout(groupBox_hyperlink);
-    label_4 = new QLabel(formText("Link style"), groupBox_hyperlink);
+    label_4 = new QLabel(TextGeneralForm::translated("Link style"), groupBox_hyperlink);
     label_4->setObjectName(QStringLiteral("label_4"));
     linkGrid->addWidget(label_4, 0, 0, 1, 3);
     bt_color_link = new ColorControlPicker(groupBox_hyperlink);
@@ -90,11 +91,12 @@ void InspectorText_general::setupForm()
     bt_color_link->setFixedSize(22, 22);
     bt_color_link->setText(QString());
     linkGrid->addWidget(bt_color_link, 1, 0);
-    cb_link_underline = new QCheckBox(formText("Underlined"), groupBox_hyperlink);
+    cb_link_underline = new QCheckBox(TextGeneralForm::translated("Underlined"),
+                                      groupBox_hyperlink);
     cb_link_underline->setObjectName(QStringLiteral("cb_link_underline"));
     linkGrid->addWidget(cb_link_underline, 1, 1);
     linkGrid->addItem(horizontalSpacer(), 1, 2);
-    label_5 = new QLabel(formText("Link style over"), groupBox_hyperlink);
+    label_5 = new QLabel(TextGeneralForm::translated("Link style over"), groupBox_hyperlink);
     label_5->setObjectName(QStringLiteral("label_5"));
     linkGrid->addWidget(label_5, 2, 0, 1, 3);
     bt_color_link_over = new ColorControlPicker(groupBox_hyperlink);
@@ -102,7 +104,8 @@ void InspectorText_general::setupForm()
     bt_color_link_over->setFixedSize(22, 22);
     bt_color_link_over->setText(QString());
     linkGrid->addWidget(bt_color_link_over, 3, 0);
-    cb_link_underline_over = new QCheckBox(formText("Underlined"), groupBox_hyperlink);
+    cb_link_underline_over = new QCheckBox(TextGeneralForm::translated("Underlined"),
+                                           groupBox_hyperlink);
     cb_link_underline_over->setObjectName(QStringLiteral("cb_link_underline_over"));
     linkGrid->addWidget(cb_link_underline_over, 3, 1);
     linkGrid->addItem(horizontalSpacer(), 3, 2);
@@ -113,13 +116,13 @@ void InspectorText_general::setupForm()
     groupBox->setObjectName(QStringLiteral("groupBox"));
     groupBox->setFlat(true);
     auto *imageRow = new QVBoxLayout(groupBox);
-    cb_text_as_image = new QCheckBox(formText("Text as image"), groupBox);
+    cb_text_as_image = new QCheckBox(TextGeneralForm::translated("Text as image"), groupBox);
     cb_text_as_image->setObjectName(QStringLiteral("cb_text_as_image"));
     imageRow->addWidget(cb_text_as_image);
     verticalLayout->addWidget(groupBox);
 
     // Inner margin.
-    groupBox_2 = new QGroupBox(formText("Inner margin"), this);
+    groupBox_2 = new QGroupBox(TextGeneralForm::translated("Inner margin"), this);
     groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
     groupBox_2->setFlat(true);
     auto *marginRow = new QHBoxLayout(groupBox_2);
@@ -130,7 +133,7 @@ void InspectorText_general::setupForm()
     verticalLayout->addWidget(groupBox_2);
 
     // Scroll bar.
-    gb_scrollbar = new QGroupBox(formText("Scrollbar"), this);
+    gb_scrollbar = new QGroupBox(TextGeneralForm::translated("Scrollbar"), this);
     gb_scrollbar->setObjectName(QStringLiteral("gb_scrollbar"));
     gb_scrollbar->setFlat(true);
     auto *scrollbarColumn = new QVBoxLayout(gb_scrollbar);
@@ -138,14 +141,14 @@ void InspectorText_general::setupForm()
     widget->setObjectName(QStringLiteral("widget"));
     auto *widgetColumn = new QVBoxLayout(widget);
     widgetColumn->setContentsMargins(0, 0, 0, 0);
-    cb_hide_scrollbar = new QCheckBox(formText("Hide scrollbar"), widget);
+    cb_hide_scrollbar = new QCheckBox(TextGeneralForm::translated("Hide scrollbar"), widget);
     cb_hide_scrollbar->setObjectName(QStringLiteral("cb_hide_scrollbar"));
     widgetColumn->addWidget(cb_hide_scrollbar);
     scrollbarColumn->addWidget(widget);
     verticalLayout->addWidget(gb_scrollbar);
 
     // Scrolling.
-    gb_text_scrolling = new QGroupBox(formText("Text scrolling"), this);
+    gb_text_scrolling = new QGroupBox(TextGeneralForm::translated("Text scrolling"), this);
     gb_text_scrolling->setObjectName(QStringLiteral("gb_text_scrolling"));
     gb_text_scrolling->setFlat(true);
     gb_text_scrolling->setCheckable(true);
@@ -169,7 +172,7 @@ void InspectorText_general::setupForm()
     verticalLayout->addWidget(widget_drop_shadow);
 
     // Search engines: a heading level, or the tooltip of the text's image.
-    groupBox_3 = new QGroupBox(formText("Optimization (SEO)"), this);
+    groupBox_3 = new QGroupBox(TextGeneralForm::translated("Optimization (SEO)"), this);
     groupBox_3->setObjectName(QStringLiteral("groupBox_3"));
     groupBox_3->setFlat(true);
     auto *seoColumn = new QVBoxLayout(groupBox_3);
@@ -177,7 +180,8 @@ void InspectorText_general::setupForm()
     widget_seo_h_tag->setObjectName(QStringLiteral("widget_seo_h_tag"));
     auto *headColumn = new QVBoxLayout(widget_seo_h_tag);
     headColumn->setContentsMargins(0, 0, 0, 0);
-    label_2 = new QLabel(formText("Apply HTML head tag on text"), widget_seo_h_tag);
+    label_2 = new QLabel(TextGeneralForm::translated("Apply HTML head tag on text"),
+                         widget_seo_h_tag);
     label_2->setObjectName(QStringLiteral("label_2"));
     label_2->setWordWrap(true);
     headColumn->addWidget(label_2);
@@ -189,7 +193,7 @@ void InspectorText_general::setupForm()
     widget_seo_text_image->setObjectName(QStringLiteral("widget_seo_text_image"));
     auto *tooltipColumn = new QVBoxLayout(widget_seo_text_image);
     tooltipColumn->setContentsMargins(0, 0, 0, 0);
-    label = new QLabel(formText("Tooltip"), widget_seo_text_image);
+    label = new QLabel(TextGeneralForm::translated("Tooltip"), widget_seo_text_image);
     label->setObjectName(QStringLiteral("label"));
     label->setWordWrap(true);
     tooltipColumn->addWidget(label);

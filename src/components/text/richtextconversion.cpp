@@ -1,5 +1,6 @@
 #include "components/text/richtextconversion.h"
 
+#include "components/text/attributedtextreader.h"
 #include "components/text/richtexteditorhtmlwriter.h"
 #include "components/text/richtextstyle.h"
 #include "core/foundation/graphicsutils.h"
@@ -17,9 +18,6 @@
 #include <QUrl>
 
 namespace {
-
-const QString Marker = QStringLiteral("<zu_text_04>");
-const QString ParagraphSeparator = QStringLiteral("&#10;");
 
 QString alignmentName(int alignment)
 {
@@ -111,7 +109,7 @@ void appendTag(QString &markup, const QTextBlockFormat &blockFormat,
 
 QString markupFromDocument(const QTextDocument &document)
 {
-    QString markup = Marker;
+    QString markup = AttributedTextReader::currentMarker;
     int a = -1;
     int b = 0;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -121,7 +119,7 @@ QString markupFromDocument(const QTextDocument &document)
             b = int(y);
         } else if (y > a) {
             a = int(y - b);
-            markup += ParagraphSeparator;
+            markup += AttributedTextReader::paragraphSeparator;
         }
         const QTextBlockFormat blockFormat = block.blockFormat();
         for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {

@@ -4,12 +4,6 @@
 #include "core/values/hyperlink.h"
 #include "model/site/resourcereferenceoperation.h"
 
-namespace {
-
-const QString ParagraphSeparator = QStringLiteral("&#10;");
-
-} // namespace
-
 RichTextLinkRewriter::RichTextLinkRewriter(ResourceReferenceOperation *operation,
                                            const QString &markup)
     : AttributedTextReader(markup)
@@ -70,10 +64,10 @@ QString RichTextLinkRewriter::textRun(const QString &text)
 
 QString RichTextLinkRewriter::paragraph(const QString &content)
 {
-    return content + ParagraphSeparator;
+    return content + AttributedTextReader::paragraphSeparator;
 }
 
 QString RichTextLinkRewriter::emptyParagraphs(int count)
 {
-    return ParagraphSeparator.repeated(count);
+    return AttributedTextReader::paragraphSeparator.repeated(count);
 }

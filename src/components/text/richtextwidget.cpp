@@ -32,12 +32,13 @@
 
 namespace {
 
-const char *const FormContext = "richtext_widgetClass";
-
-QString formText(const char *text)
+// The panel's form: its object name is also the translation context of its
+// texts.
+struct RichTextWidgetForm
 {
-    return QCoreApplication::translate(FormContext, text);
-}
+    static constexpr char name[] = "richtext_widgetClass";
+    static QString translated(const char *text) { return QCoreApplication::translate(name, text); }
+};
 
 // Remembered for the rest of the run: a panel made later starts with them.
 QColor lastTextColor(0, 0, 0, 255);
@@ -153,7 +154,7 @@ RichTextWidget::~RichTextWidget() = default;
 void RichTextWidget::setupForm()
 {
     if (objectName().isEmpty())
-        setObjectName(QString::fromLatin1(FormContext));
+        setObjectName(QString::fromLatin1(RichTextWidgetForm::name));
     setStyleSheet(QStringLiteral("*{font-size:11px}"));
 
     auto *verticalLayout = new QVBoxLayout(this);
@@ -161,7 +162,7 @@ void RichTextWidget::setupForm()
     verticalLayout->setContentsMargins(0, 0, 0, 0);
 
     // Alignment and colour.
-    groupBox = new QGroupBox(formText("Alignment & color"), this);
+    groupBox = new QGroupBox(RichTextWidgetForm::translated("Alignment & color"), this);
     groupBox->setObjectName(QStringLiteral("groupBox"));
     groupBox->setFlat(true);
     auto *alignRow = new QHBoxLayout(groupBox);
@@ -177,7 +178,7 @@ void RichTextWidget::setupForm()
     verticalLayout->addWidget(groupBox);
 
     // Family, style, size and web-font variant.
-    groupBox_2 = new QGroupBox(formText("Police & layout"), this);
+    groupBox_2 = new QGroupBox(RichTextWidgetForm::translated("Police & layout"), this);
     groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
     groupBox_2->setFlat(true);
     groupBox_2->setMinimumHeight(130);
@@ -196,7 +197,7 @@ void RichTextWidget::setupForm()
     comboSize->setMaximumWidth(60);
     grid->addWidget(comboSize, 2, 2);
     grid->addItem(new QSpacerItem(20, 6, QSizePolicy::Minimum, QSizePolicy::Fixed), 3, 0);
-    label_webfont_style = new QLabel(formText("Web font style"), groupBox_2);
+    label_webfont_style = new QLabel(RichTextWidgetForm::translated("Web font style"), groupBox_2);
     label_webfont_style->setObjectName(QStringLiteral("label_webfont_style"));
     label_webfont_style->setMinimumWidth(100);
     label_webfont_style->setWordWrap(true);
@@ -207,7 +208,7 @@ void RichTextWidget::setupForm()
     verticalLayout->addWidget(groupBox_2);
 
     // Links.
-    groupBox_3 = new QGroupBox(formText("Hyperlink"), this);
+    groupBox_3 = new QGroupBox(RichTextWidgetForm::translated("Hyperlink"), this);
     groupBox_3->setObjectName(QStringLiteral("groupBox_3"));
     groupBox_3->setFlat(true);
     groupBox_3->setMinimumHeight(50);
@@ -231,8 +232,10 @@ void RichTextWidget::setupForm()
     linkRow->addWidget(bt_create_link);
     linkRow->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
     linkColumn->addWidget(widget_hyperlink);
-    label_hyperlink_message =
-        new QLabel(formText("Hyperlinks can't be customized with %1text as image%1").arg(QLatin1Char('"')), groupBox_3);
+    label_hyperlink_message = new QLabel(
+        RichTextWidgetForm::translated("Hyperlinks can't be customized with %1text as image%1")
+            .arg(QLatin1Char('"')),
+        groupBox_3);
     label_hyperlink_message->setObjectName(QStringLiteral("label_hyperlink_message"));
     label_hyperlink_message->setWordWrap(true);
     linkColumn->addWidget(label_hyperlink_message);

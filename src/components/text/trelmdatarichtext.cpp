@@ -1,5 +1,6 @@
 #include "components/text/trelmdatarichtext.h"
 
+#include "components/text/attributedtextreader.h"
 #include "components/text/trelmmoduletext.h"
 
 #include "components/text/richtextconversion.h"
@@ -17,9 +18,6 @@ QUILLORA_REGISTER_XML_CLASS(TrelmDataRichText);
 
 namespace {
 
-const QString CurrentMarker = QStringLiteral("<zu_text_04>");
-const QString PointMarker = QStringLiteral("<trelm_text_01>");
-const QString OlderMarker = QStringLiteral("<trelm_text_02>");
 const QString RecordClass = QStringLiteral("TrelmLanguageDataRichText");
 
 QString linkColour(const TrelmColor &colour)
@@ -136,13 +134,14 @@ void TrelmDataRichText::upgradeTexts()
         if (!record)
             continue;
         QString &text = record->text;
-        if (text.startsWith(CurrentMarker))
+        if (text.startsWith(AttributedTextReader::currentMarker))
             continue;
-        if (text.startsWith(PointMarker)) {
+        if (text.startsWith(AttributedTextReader::pointSizeMarker)) {
             text = convertSizeAttributes(text);
-            text.replace(PointMarker, CurrentMarker);
-        } else if (text.startsWith(OlderMarker)) {
-            text.replace(OlderMarker, CurrentMarker);
+            text.replace(AttributedTextReader::pointSizeMarker,
+                         AttributedTextReader::currentMarker);
+        } else if (text.startsWith(AttributedTextReader::olderMarker)) {
+            text.replace(AttributedTextReader::olderMarker, AttributedTextReader::currentMarker);
         } else {
             // The oldest versions stored Qt's own rich-text HTML.
             text = markupFromOlderHtml(convertFontSizes(text), data, textRect());

@@ -2,23 +2,16 @@
 
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmlanguagedatabutton.h"
+#include "components/text/attributedtextreader.h"
 #include "components/text/richtextconversion.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatatext.h"
+#include "core/serialization/xmlmapping.h"
 #include "core/values/hyperlink.h"
 
 #include <QtDebug>
 
 QUILLORA_REGISTER_XML_CLASS(TrelmDataText);
-
-namespace {
-
-const QString CurrentMarker = QStringLiteral("<zu_text_04>");
-const QString PointMarker = QStringLiteral("<trelm_text_01>");
-const QString OlderMarker = QStringLiteral("<trelm_text_02>");
-const QString DumpTag = QStringLiteral("dump");
-
-} // namespace
 
 TrelmDataText::TrelmDataText()
 {
@@ -98,13 +91,14 @@ void TrelmDataText::upgradeTexts()
         if (!record)
             continue;
         QString &text = record->text;
-        if (text.startsWith(CurrentMarker))
+        if (text.startsWith(AttributedTextReader::currentMarker))
             continue;
-        if (text.startsWith(PointMarker)) {
+        if (text.startsWith(AttributedTextReader::pointSizeMarker)) {
             text = scaleMarkupSizes(text, true);
-            text.replace(PointMarker, CurrentMarker);
-        } else if (text.startsWith(OlderMarker)) {
-            text.replace(OlderMarker, CurrentMarker);
+            text.replace(AttributedTextReader::pointSizeMarker,
+                         AttributedTextReader::currentMarker);
+        } else if (text.startsWith(AttributedTextReader::olderMarker)) {
+            text.replace(AttributedTextReader::olderMarker, AttributedTextReader::currentMarker);
         } else {
             // The oldest versions stored Qt's own rich-text HTML.
             text = TrelmDataRichText::markupFromOlderHtml(scaleHtmlFontSizes(text, false), data,
@@ -134,7 +128,7 @@ std::unique_ptr<TrelmDataRichText> TrelmDataText::toRichTextData() const
     // the per-language records become current ones as the new object looks
     // its languages up while it reads.
     auto richText = std::make_unique<TrelmDataRichText>();
-    if (!richText->fromXmlString(toXmlString(DumpTag, true), DumpTag))
+    if (!richText->fromXmlString(toXmlString(XmlMapping::dumpTag, true), XmlMapping::dumpTag))
         qWarning() << "An older text component could not be converted:" << unid;
     return richText;
 }

@@ -7,6 +7,7 @@
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "components/text/windowstextedit.h"
 #include "core/foundation/graphicsutils.h"
+#include "core/serialization/xmlmapping.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/inspector/wysiwygcomponentbutton.h"
 #include "editor/scene/wysiwyginspector.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-const QString DumpTag = QStringLiteral("dump");
 const QString RichTextSheet = QStringLiteral("InspectorRichText");
 
 QIcon buttonIcon(const QString &normal, const QString &hover)
@@ -272,7 +272,7 @@ void TrelmModuleText::commitDocument(TrelmDataRichText *target)
         loadDocument(record->text);
         mIgnoreTextChanged = ignoring;
     }
-    scene->pushPropertyChangeCommand({component}, {target->toXmlString(DumpTag, true)});
+    scene->pushPropertyChangeCommand({component}, {target->toXmlString(XmlMapping::dumpTag, true)});
     if (mDoc)
         mDoc->setModified(false);
 }

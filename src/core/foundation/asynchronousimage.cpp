@@ -1,22 +1,15 @@
 #include "core/foundation/asynchronousimage.h"
 
 #include "core/foundation/asyncimagefactory.h"
+#include "core/foundation/graphicsutils.h"
 
 #include <QAtomicInt>
 #include <QFile>
-#include <QGuiApplication>
 #include <QMutexLocker>
-#include <QThread>
 
 namespace {
 
 QAtomicInt threadsEnabledSwitch(1);
-
-bool canMakePixmaps()
-{
-    return qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-        && QThread::currentThread() == QCoreApplication::instance()->thread();
-}
 
 } // namespace
 
@@ -77,7 +70,7 @@ QImage AsynchronousImage::loadNow(const ImageLoadRequest &request)
 void AsynchronousImage::setResult(const QImage &image, const QImage &pixmapSource)
 {
     m_image = image;
-    m_pixmap = canMakePixmaps() ? QPixmap::fromImage(pixmapSource) : QPixmap();
+    m_pixmap = GraphicsUtils::canMakePixmaps() ? QPixmap::fromImage(pixmapSource) : QPixmap();
     emit image_loaded(this, image);
     emit image_loaded(image);
     emit loaded(image.isNull() ? 1 : 0);

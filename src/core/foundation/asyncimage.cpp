@@ -1,6 +1,7 @@
 #include "core/foundation/asyncimage.h"
 
-#include <QGuiApplication>
+#include "core/foundation/graphicsutils.h"
+
 #include <QMutexLocker>
 #include <QTimer>
 
@@ -14,12 +15,6 @@ QMutex &runningWorkersLock()
 }
 
 int runningWorkers = 0;
-
-bool canMakePixmaps()
-{
-    return qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-        && QThread::currentThread() == QCoreApplication::instance()->thread();
-}
 
 constexpr int RetryIntervalMs = 100;
 
@@ -117,7 +112,7 @@ void AsyncImage::cancel()
 
 void AsyncImage::traitementFinished()
 {
-    m_pixmap = canMakePixmaps() ? QPixmap::fromImage(m_image) : QPixmap();
+    m_pixmap = GraphicsUtils::canMakePixmaps() ? QPixmap::fromImage(m_image) : QPixmap();
     m_image = QImage();
     {
         QMutexLocker locker(&runningWorkersLock());

@@ -40,8 +40,6 @@ bool isGuiThread()
     return app && qobject_cast<const QApplication *>(app) && QThread::currentThread() == app->thread();
 }
 
-} // namespace
-
 // Process-wide state of the log. The window pointer is cleared by the
 // window's destructor under the mutex, so other threads never post to a
 // window being destroyed.
@@ -59,6 +57,8 @@ public:
             pending.pop_front();
     }
 };
+
+} // namespace
 
 Q_GLOBAL_STATIC(DebugLogState, debugLogState)
 

@@ -128,6 +128,18 @@ QString FileSystemUtil::sizeToText(qint64 bytes)
     return scaled(bytes, giga) + (french ? QLatin1String(" Go") : QLatin1String(" GB"));
 }
 
+QString FileSystemUtil::withTrailingSlash(const QString &path)
+{
+    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
+}
+
+QString FileSystemUtil::withoutTrailingSlash(QString path)
+{
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path;
+}
+
 bool FileSystemUtil::createPathForFile(const QString &path)
 {
     const int lastSlash = path.lastIndexOf(QLatin1Char('/'));

@@ -20,6 +20,11 @@ public:
     // "1024 B", "1.00 kB", "2.50 MB"... in the interface language's unit words.
     static QString sizeToText(qint64 bytes);
 
+    // path ending with "/", added when missing.
+    static QString withTrailingSlash(const QString &path);
+    // path without the "/" it ends with, however many; a lone "/" stays.
+    static QString withoutTrailingSlash(QString path);
+
     // Creates every missing folder of path (the path itself when it ends with "/").
     static bool createPathForFile(const QString &path);
 

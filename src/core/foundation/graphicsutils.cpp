@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QSaveFile>
 #include <QStyle>
+#include <QThread>
 #include <QVector>
 
 #include <algorithm>
@@ -268,6 +270,12 @@ QIcon GraphicsUtils::standardIcon(int number)
     return QIcon();
 }
 
+bool GraphicsUtils::canMakePixmaps()
+{
+    return qobject_cast<QGuiApplication *>(QCoreApplication::instance())
+        && QThread::currentThread() == QCoreApplication::instance()->thread();
+}
+
 bool GraphicsUtils::setImageOpacity(QImage &image, int percent)
 {
     percent = std::clamp(percent, 0, 100);
@@ -500,6 +508,16 @@ void GraphicsUtils::drawVerticalText(QPainter *painter, const QPointF &start, co
         painter->drawText(point, QString(c));
         point.ry() += ascent;
     }
+}
+
+int GraphicsUtils::roundHalfUp(double value)
+{
+    return int(std::floor(value + 0.5));
+}
+
+bool GraphicsUtils::hasArea(const QRectF &rect)
+{
+    return rect.width() > 0 && rect.height() > 0;
 }
 
 bool GraphicsUtils::fitSize(QSize &size, const QSize &bound)

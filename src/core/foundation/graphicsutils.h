@@ -38,6 +38,8 @@ public:
 
     // Images.
 
+    // Pixmaps exist only in the GUI thread of a GUI application.
+    static bool canMakePixmaps();
     // Makes every pixel's alpha percent * 255 / 100 (for an opaque image);
     // 100 or more leaves the image as it is.
     static bool setImageOpacity(QImage &image, int percent);
@@ -82,6 +84,10 @@ public:
 
     // Sizes and geometry.
 
+    // To the nearest integer, halves upward (-2.5 gives -2).
+    static int roundHalfUp(double value);
+    // A positive width and height; a rectangle with a NaN side has none.
+    static bool hasArea(const QRectF &rect);
     // Makes the size the largest of its own proportions within the bound.
     // False only when the proportions were already equal.
     static bool fitSize(QSize &size, const QSize &bound);

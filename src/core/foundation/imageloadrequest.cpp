@@ -1,15 +1,14 @@
 #include "core/foundation/imageloadrequest.h"
 
 #include "core/foundation/filesystemutil.h"
+#include "core/foundation/graphicsutils.h"
 #include "core/foundation/imagefilters.h"
 
 #include <QDebug>
 #include <QFile>
-#include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
-#include <QThread>
 
 #include <csetjmp>
 #include <cstdio>
@@ -18,13 +17,6 @@
 #include <jpeglib.h>
 
 namespace {
-
-// Pixmaps exist only in the GUI thread of a GUI application.
-bool canMakePixmaps()
-{
-    return qobject_cast<QGuiApplication *>(QCoreApplication::instance())
-        && QThread::currentThread() == QCoreApplication::instance()->thread();
-}
 
 // libjpeg's error manager followed by the recovery point of the reader.
 struct JpegErrorRecord
@@ -170,7 +162,7 @@ bool ImageLoadRequest::load(QImage *image, QPixmap *pixmap)
     }
 
     postProcess(image);
-    if (pixmap && m_makePixmap && canMakePixmaps())
+    if (pixmap && m_makePixmap && GraphicsUtils::canMakePixmaps())
         *pixmap = QPixmap::fromImage(*image);
     return ok;
 }

@@ -129,6 +129,13 @@ int TextUtils::compare(const QString &first, const QString &second)
     return QString::compare(first, second, Qt::CaseSensitive);
 }
 
+QStringList TextUtils::withoutLineFeeds(QStringList entries)
+{
+    for (QString &entry : entries)
+        entry.remove(QLatin1Char('\n'));
+    return entries;
+}
+
 QString TextUtils::periodStamp(int periodMinutes)
 {
     const qint64 period = qint64(periodMinutes) * 60;

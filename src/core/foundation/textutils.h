@@ -39,6 +39,8 @@ public:
     static QString formatNumber(double number, int decimals, const QLocale &locale);
     // Three-way comparison by code units; a null and an empty text are equal.
     static int compare(const QString &first, const QString &second);
+    // Every entry with its line feeds removed.
+    static QStringList withoutLineFeeds(QStringList entries);
 
     // "-" followed by the current time in seconds (coarse calendar), rounded
     // down to a multiple of the period.

@@ -1,6 +1,7 @@
 #include "core/serialization/componentclipboardlist.h"
 
 #include "core/serialization/wysiwygdatageneric.h"
+#include "core/serialization/xmlmapping.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
@@ -15,8 +16,6 @@ const QString ComponentClipboardList::mimeType =
     QStringLiteral("application/x-qt-windows-mime;version='2.5';value='trelmatic_components'");
 
 namespace {
-
-const QString DumpTag = QStringLiteral("dump");
 
 // Reset by every copy and by every paste from another site, raised by every
 // paste back into the page of the copy. Only the GUI thread touches it.
@@ -88,7 +87,7 @@ bool ComponentClipboardList::writeToClipboard(const QList<const WysiwygDataGener
     }
 
     auto *mimeData = new QMimeData;
-    mimeData->setData(mimeType, list.toXmlString(DumpTag, true).toUtf8());
+    mimeData->setData(mimeType, list.toXmlString(XmlMapping::dumpTag, true).toUtf8());
     QGuiApplication::clipboard()->setMimeData(mimeData, QClipboard::Clipboard);
     return true;
 }
@@ -106,7 +105,7 @@ ComponentClipboardList::readFromClipboard(const QMimeData *mimeData, const QStri
         QString::fromUtf8(bytes.constData(), int(qstrnlen(bytes.constData(), uint(bytes.size()))));
 
     ComponentClipboardList list;
-    list.fromXmlString(text, DumpTag);
+    list.fromXmlString(text, XmlMapping::dumpTag);
 
     ComponentClipboardContext target;
     target.setContext(key, pathResources, keyPage);

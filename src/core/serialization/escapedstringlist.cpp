@@ -5,7 +5,6 @@
 
 namespace {
 
-const QString ValAttribute = QStringLiteral("val");
 const QString CountAttribute = QStringLiteral("n");
 
 } // namespace
@@ -14,16 +13,17 @@ bool EscapedStringList::map(XmlMappingContext *ctx, const QString &name, QString
                             const QDomElement &element)
 {
     if (ctx->isWriting()) {
-        ctx->writeIndentedLine(QLatin1Char('<') + name + QLatin1Char(' ') + ValAttribute
-                               + QLatin1String("=\"") + XmlMapping::escapeXml(join(*value))
-                               + QLatin1String("\" ") + CountAttribute + QLatin1String("=\"")
+        ctx->writeIndentedLine(QLatin1Char('<') + name + QLatin1Char(' ')
+                               + XmlMapping::valueAttribute + QLatin1String("=\"")
+                               + XmlMapping::escapeXml(join(*value)) + QLatin1String("\" ")
+                               + CountAttribute + QLatin1String("=\"")
                                + QString::number(value->size()) + QLatin1String("\"/>"));
         return true;
     }
     const QDomElement e = XmlMapping::childElement(ctx, name, element);
     if (e.isNull())
         return false;
-    const QString text = e.attribute(ValAttribute);
+    const QString text = e.attribute(XmlMapping::valueAttribute);
     if (!e.hasAttribute(CountAttribute)) {
         *value = text.split(QLatin1Char(';'), Qt::SkipEmptyParts);
         return true;

@@ -8,8 +8,6 @@
 
 namespace {
 
-const QLatin1String Indentation("  ");
-
 // The DOM does not keep attribute order. Attributes are put back in the order
 // the writer uses for its own forms, the rest after them by name, so that
 // anything written by this program comes back byte for byte.
@@ -71,7 +69,7 @@ QString indentation(int depth)
 {
     QString text;
     for (int i = 0; i < depth; ++i)
-        text += Indentation;
+        text += XmlMappingContext::indentStep();
     return text;
 }
 

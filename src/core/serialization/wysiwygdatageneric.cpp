@@ -1,10 +1,7 @@
 #include "core/serialization/wysiwygdatageneric.h"
 
 #include "core/serialization/componentclipboardcontext.h"
-
-namespace {
-const QString DumpTag = QStringLiteral("dump");
-}
+#include "core/serialization/xmlmapping.h"
 
 WysiwygDataGeneric::WysiwygDataGeneric() = default;
 
@@ -21,7 +18,7 @@ void WysiwygDataGeneric::assignData(const WysiwygDataGeneric *other)
 {
     if (!other || other == this)
         return;
-    fromXmlString(other->toXmlString(DumpTag, true), DumpTag);
+    fromXmlString(other->toXmlString(XmlMapping::dumpTag, true), XmlMapping::dumpTag);
 }
 
 WysiwygModuleGeneric *WysiwygDataGeneric::createModule()

@@ -1,11 +1,11 @@
 #include "core/serialization/wysiwyglanguagedatalist.h"
 
 #include "core/serialization/wysiwyglanguagedata.h"
+#include "core/serialization/xmlmapping.h"
 
 #include <QtDebug>
 
 namespace {
-const QString DumpTag = QStringLiteral("dump");
 
 QString quoted(const QString &text)
 {
@@ -85,7 +85,8 @@ WysiwygLanguageData *WysiwygLanguageDataList::languageData(const QString &lang, 
                                       + QStringLiteral("  ") + quoted(className);
             std::unique_ptr<XmlMapping> converted = XmlMapping::createByClassName(className);
             if (dynamic_cast<WysiwygLanguageData *>(converted.get())) {
-                converted->fromXmlString(item->toXmlString(DumpTag, true), DumpTag);
+                converted->fromXmlString(item->toXmlString(XmlMapping::dumpTag, true),
+                                         XmlMapping::dumpTag);
                 item = converted.get();
                 mReplaced.append(mItems.take(i));
                 mItems.insert(i, std::move(converted));

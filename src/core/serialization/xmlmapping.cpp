@@ -19,6 +19,8 @@
 #include <map>
 
 const QString XmlMapping::objectTag = QStringLiteral("OBJECT");
+const QString XmlMapping::dumpTag = QStringLiteral("dump");
+const QString XmlMapping::valueAttribute = QStringLiteral("val");
 
 namespace {
 
@@ -31,8 +33,6 @@ Registry &registry()
     return classes;
 }
 
-const QString DumpTag = QStringLiteral("dump");
-const QString ValAttribute = QStringLiteral("val");
 const QString XAttribute = QStringLiteral("x");
 const QString YAttribute = QStringLiteral("y");
 const QString WidthAttribute = QStringLiteral("width");
@@ -151,7 +151,7 @@ XmlMapping *XmlMapping::copyFrom(const XmlMapping *other)
 {
     if (!other || other == this)
         return this;
-    fromXmlString(other->toXmlString(DumpTag, true), DumpTag);
+    fromXmlString(other->toXmlString(dumpTag, true), dumpTag);
     return this;
 }
 
@@ -275,7 +275,7 @@ QString XmlMapping::toXmlString(const QString &tag, bool withDeclaration) const
 
 bool XmlMapping::isEqual(const XmlMapping &other) const
 {
-    return other.toXmlString(DumpTag, false) == toXmlString(DumpTag, false);
+    return other.toXmlString(dumpTag, false) == toXmlString(dumpTag, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -422,7 +422,7 @@ void XmlMapping::writeValueElement(XmlMappingContext *ctx, const QString &name, 
     line.reserve(name.size() + text.size() + 10);
     line += QLatin1Char('<');
     line += name;
-    appendAttribute(line, ValAttribute, text);
+    appendAttribute(line, valueAttribute, text);
     line += QLatin1String("/>");
     ctx->writeIndentedLine(line);
 }
@@ -440,7 +440,7 @@ bool XmlMapping::mapString(XmlMappingContext *ctx, const QString &name, QString 
     const QDomElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
-    *value = e.attribute(ValAttribute);
+    *value = e.attribute(valueAttribute);
     return true;
 }
 
@@ -464,7 +464,7 @@ bool XmlMapping::mapColor(XmlMappingContext *ctx, const QString &name, QColor *v
             QString line;
             line += QLatin1Char('<');
             line += name;
-            appendAttribute(line, ValAttribute, hex);
+            appendAttribute(line, valueAttribute, hex);
             appendAttribute(line, AlphaAttribute, QString::number(alpha));
             line += QLatin1String(" />");
             ctx->writeIndentedLine(line);
@@ -474,7 +474,7 @@ bool XmlMapping::mapColor(XmlMappingContext *ctx, const QString &name, QColor *v
     const QDomElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
-    QColor color = GraphicsUtils::colorFromHex(e.attribute(ValAttribute));
+    QColor color = GraphicsUtils::colorFromHex(e.attribute(valueAttribute));
     if (e.hasAttribute(AlphaAttribute))
         color.setAlpha(qBound(0, e.attribute(AlphaAttribute).toInt(), 255));
     *value = color;
@@ -491,7 +491,7 @@ bool XmlMapping::mapDateTime(XmlMappingContext *ctx, const QString &name, QDateT
     const QDomElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
-    const QString text = e.attribute(ValAttribute);
+    const QString text = e.attribute(valueAttribute);
     if (!text.isEmpty())
         *value = QDateTime::fromString(text, Qt::ISODate);
     return true;
@@ -507,7 +507,7 @@ bool XmlMapping::mapBool(XmlMappingContext *ctx, const QString &name, bool *valu
     const QDomElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
-    const QString text = e.attribute(ValAttribute);
+    const QString text = e.attribute(valueAttribute);
     *value = text == QLatin1String("1") || text == QLatin1String("true");
     return true;
 }
@@ -522,7 +522,7 @@ bool XmlMapping::mapUShort(XmlMappingContext *ctx, const QString &name, quint16 
     const QDomElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
-    *value = quint16(e.attribute(ValAttribute).toULongLong(nullptr, 16) & 0xffff);
+    *value = quint16(e.attribute(valueAttribute).toULongLong(nullptr, 16) & 0xffff);
     return true;
 }
 
@@ -536,7 +536,7 @@ bool XmlMapping::mapByteArray(XmlMappingContext *ctx, const QString &name, QByte
     const QDomElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
-    *value = QByteArray::fromBase64(e.attribute(ValAttribute).toLatin1());
+    *value = QByteArray::fromBase64(e.attribute(valueAttribute).toLatin1());
     return true;
 }
 
@@ -550,7 +550,7 @@ bool XmlMapping::mapLongLong(XmlMappingContext *ctx, const QString &name, qint64
     const QDomElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
-    *value = qint64(e.attribute(ValAttribute).toULongLong(nullptr, 16));
+    *value = qint64(e.attribute(valueAttribute).toULongLong(nullptr, 16));
     return true;
 }
 
@@ -564,7 +564,7 @@ bool XmlMapping::mapDouble(XmlMappingContext *ctx, const QString &name, double *
     const QDomElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
-    *value = storedNumber(e.attribute(ValAttribute));
+    *value = storedNumber(e.attribute(valueAttribute));
     return true;
 }
 
@@ -578,7 +578,7 @@ bool XmlMapping::mapInt(XmlMappingContext *ctx, const QString &name, int *value,
     const QDomElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
-    *value = e.attribute(ValAttribute).toInt();
+    *value = e.attribute(valueAttribute).toInt();
     return true;
 }
 
@@ -592,7 +592,7 @@ bool XmlMapping::mapULongLong(XmlMappingContext *ctx, const QString &name, quint
     const QDomElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
-    *value = e.attribute(ValAttribute).toULongLong();
+    *value = e.attribute(valueAttribute).toULongLong();
     return true;
 }
 
@@ -703,7 +703,7 @@ bool XmlMapping::mapStringList(XmlMappingContext *ctx, const QString &name, QStr
     const QDomElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
-    *value = e.attribute(ValAttribute).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    *value = e.attribute(valueAttribute).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     return true;
 }
 
@@ -718,7 +718,8 @@ bool XmlMapping::mapIntList(XmlMappingContext *ctx, const QString &name, QList<i
     if (e.isNull())
         return false;
     value->clear();
-    const QStringList parts = e.attribute(ValAttribute).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    const QStringList parts =
+        e.attribute(valueAttribute).split(QLatin1Char(';'), Qt::SkipEmptyParts);
     for (const QString &part : parts)
         value->append(part.toInt());
     return true;
@@ -740,7 +741,7 @@ bool XmlMapping::mapStringMap(XmlMappingContext *ctx, const QString &name,
             line += QLatin1Char('<');
             line += name;
             appendAttribute(line, KeyAttribute, escapeXml(it.key()));
-            appendAttribute(line, ValAttribute, escapeXml(it.value()));
+            appendAttribute(line, valueAttribute, escapeXml(it.value()));
             line += QLatin1String("/>");
             ctx->writeIndentedLine(line);
         }
@@ -756,7 +757,7 @@ bool XmlMapping::mapStringMap(XmlMappingContext *ctx, const QString &name,
     // Only elements are entries; a comment or stray text is no entry.
     for (QDomElement item = e.firstChildElement(); !item.isNull();
          item = item.nextSiblingElement()) {
-        value->insert(item.attribute(KeyAttribute), item.attribute(ValAttribute));
+        value->insert(item.attribute(KeyAttribute), item.attribute(valueAttribute));
     }
     return true;
 }

@@ -31,6 +31,11 @@ public:
 
     // Element name of every item of an object list.
     static const QString objectTag;
+    // Root element name of the text an object is copied, compared or handed
+    // on as: undo steps, the clipboard, the value editors.
+    static const QString dumpTag;
+    // The attribute that holds the text of a value element: <name val="..."/>.
+    static const QString valueAttribute;
 
     XmlMapping() = default;
     XmlMapping(const XmlMapping &) = default;

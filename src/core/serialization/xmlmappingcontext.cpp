@@ -7,7 +7,6 @@
 #include <cerrno>
 
 namespace {
-const QLatin1String Indentation("  ");
 constexpr QChar LineFeed(u'\n');
 // Enough for an object, the nested object or map it is reading, and the
 // list around it.
@@ -188,7 +187,7 @@ void XmlMappingContext::writeSpaces(int count)
     if (!m_target)
         return;
     for (int i = 0; i < count; ++i)
-        m_target->append(Indentation);
+        m_target->append(indentStep());
 }
 
 void XmlMappingContext::writeIndent()

@@ -59,6 +59,8 @@ public:
     void writeIndentedLine(const QString &text);
     void writeIndented(const QString &text);
 
+    // What each level of depth puts in front of an indented line.
+    static QLatin1String indentStep() { return QLatin1String("  "); }
     void indent() { ++m_depth; }
     void unindent() { --m_depth; }
     int depth() const { return m_depth; }

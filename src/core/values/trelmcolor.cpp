@@ -10,7 +10,7 @@
 namespace {
 
 // To the nearest integer, halves upward, held within the range of int.
-int roundHalfUp(double value)
+int boundedRoundHalfUp(double value)
 {
     const double rounded = std::floor(value + 0.5);
     if (std::isnan(rounded))
@@ -27,7 +27,7 @@ int storedPercent(const QString &text)
 
 int percentOf(double fraction)
 {
-    return roundHalfUp(fraction * 100.0);
+    return boundedRoundHalfUp(fraction * 100.0);
 }
 
 } // namespace
@@ -84,7 +84,7 @@ double TrelmColor::alphaF() const
 
 int TrelmColor::alpha() const
 {
-    return roundHalfUp(m_alphaPercent / 100.0 * 255.0);
+    return boundedRoundHalfUp(m_alphaPercent / 100.0 * 255.0);
 }
 
 QColor TrelmColor::color() const

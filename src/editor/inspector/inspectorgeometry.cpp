@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr int MaximumSize = 10000;
 // "Set original size" keeps an image within this many pixels each way.
 constexpr int MaximumOriginalSize = 2880;
 

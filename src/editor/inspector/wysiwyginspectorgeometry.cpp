@@ -27,8 +27,6 @@
 
 namespace {
 
-// Sizes are typed up to this value; a kept proportion is fitted into it.
-constexpr int MaximumSize = 10000;
 constexpr int MaximumPosition = 30000;
 constexpr int QuarterTurn = 90;
 

@@ -74,6 +74,9 @@ public slots:
     void onChangelayer();
 
 protected:
+    // Sizes are typed up to this value; a kept proportion is fitted into it.
+    static constexpr int MaximumSize = 10000;
+
     // Writes a new size into the edited data and shows it.
     void applySize(const QSize &size, bool widthTyped);
 

@@ -1,6 +1,7 @@
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 
 #include "components/text/richtextstyle.h"
+#include "core/serialization/xmlmapping.h"
 #include "core/values/trelmcolor.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "editor/panels/fontcombobox.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-const QString DumpTag = QStringLiteral("dump");
 // Qt writes this marker into the HTML of rich text.
 const QString RichTextMarker = QStringLiteral("<meta name=\"qrichtext");
 
@@ -171,7 +171,7 @@ bool WysiwygPropertiesManager::equalTrelmColor(const TrelmColor *a, const TrelmC
 
 bool WysiwygPropertiesManager::equalXml(const XmlMapping *a, const XmlMapping *b)
 {
-    return a->toXmlString(DumpTag, true) == b->toXmlString(DumpTag, true);
+    return a->toXmlString(XmlMapping::dumpTag, true) == b->toXmlString(XmlMapping::dumpTag, true);
 }
 
 // Binders
@@ -198,7 +198,7 @@ void WysiwygPropertiesManager::bindXmlValue(QWidget *widget, XmlMapping *field)
         connect(widget, SIGNAL(valueXmlChanged(QString)), this,
                 SLOT(onXmlMappingValueChanged(QString)));
     const QSignalBlocker blocker(widget);
-    const QString xml = differ ? QString() : field->toXmlString(DumpTag, true);
+    const QString xml = differ ? QString() : field->toXmlString(XmlMapping::dumpTag, true);
     invoke(widget, "setXmlValue", Q_ARG(QString, xml));
 }
 
@@ -610,7 +610,7 @@ void WysiwygPropertiesManager::onXmlMappingValueChanged(const QString &xml)
         return;
     // A text that does not parse to a "dump" leaves the record as it was.
     for (XmlMapping *field : boundFields<XmlMapping>(FieldKind::Xml))
-        field->fromXmlString(xml, DumpTag);
+        field->fromXmlString(xml, XmlMapping::dumpTag);
     notifyPropertyChanged();
 }
 
@@ -662,7 +662,7 @@ void WysiwygPropertiesManager::notifyPropertyChanged()
             }
             geometries.append(edit);
         }
-        dumps.append(reference->toXmlString(DumpTag, true));
+        dumps.append(reference->toXmlString(XmlMapping::dumpTag, true));
         items.append(item);
     }
 

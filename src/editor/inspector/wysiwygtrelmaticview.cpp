@@ -7,6 +7,7 @@
 #include "core/foundation/asyncimage.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/imageloadrequest.h"
+#include "core/serialization/xmlmapping.h"
 #include "core/values/languagedependantdata.h"
 #include "core/foundation/underconstructionitem.h"
 #include "editor/panels/layerlistdata.h"
@@ -97,7 +98,6 @@ constexpr int SceneMargin = 10;
 
 const QString TemplateOrigin = QStringLiteral("template");
 const QString PageOrigin = QStringLiteral("new");
-const QString DumpTag = QStringLiteral("dump");
 
 WysiwygComponent *asComponent(QGraphicsItem *item)
 {
@@ -854,7 +854,7 @@ void WysiwygTrelmaticView::transfertLanguagesDatas()
     LanguageDependantDataList after;
     if (target && source) {
         const QString code = target->language();
-        target->fromXmlString(source->toXmlString(DumpTag, true), DumpTag);
+        target->fromXmlString(source->toXmlString(XmlMapping::dumpTag, true), XmlMapping::dumpTag);
         target->setLanguage(code);
     }
     after = mPage->list();
@@ -875,7 +875,7 @@ void WysiwygTrelmaticView::transfertLanguagesDatas()
         if (auto *target = dynamic_cast<ResourceReferenceTarget *>(reference))
             target->applyOperation(&operation);
         module->onPropertyChanged(nullptr, module->data(), reference);
-        dumps.append(reference->toXmlString(DumpTag, true));
+        dumps.append(reference->toXmlString(XmlMapping::dumpTag, true));
         changed.append(component);
     }
 

@@ -29,11 +29,6 @@ struct HandleRow
 constexpr HandleRow Rows[8] = {{2, 3, 1}, {2, 3, 0}, {3, 2, 1}, {3, 0, 1},
                                {0, 1, 3}, {0, 1, 0}, {1, 0, 1}, {1, 2, 1}};
 
-int roundHalfUp(double value)
-{
-    return int(std::floor(value + 0.5));
-}
-
 // The unsigned angle in degrees between two lines from one point.
 double angleBetween(const QLineF &a, const QLineF &b)
 {
@@ -229,10 +224,10 @@ void ComponentHandle::resizeTo(const QPointF &p)
     // A step of 0 or less means no grid.
     const int grid = scene->gridStep;
     if (scene->gridAttraction && grid > 0) {
-        const int n = roundHalfUp(double(width) / grid);
+        const int n = GraphicsUtils::roundHalfUp(double(width) / grid);
         if (std::abs(n * grid - width) < scene->gridSensibility)
             width = n * grid;
-        const int m = roundHalfUp(double(height) / grid);
+        const int m = GraphicsUtils::roundHalfUp(double(height) / grid);
         if (std::abs(m * grid - height) < scene->gridSensibility)
             height = m * grid;
     }
@@ -245,8 +240,8 @@ void ComponentHandle::resizeTo(const QPointF &p)
                                                                m_component->geometry().rot);
     const QPointF shift = outline.at(row.a) - m_cornersAtPress.at(row.a);
     WysiwygComponentGeometricData geometry = m_component->geometry();
-    geometry.pos = QPoint(roundHalfUp(m_componentPosAtPress.x() - shift.x()),
-                          roundHalfUp(m_componentPosAtPress.y() - shift.y()));
+    geometry.pos = QPoint(GraphicsUtils::roundHalfUp(m_componentPosAtPress.x() - shift.x()),
+                          GraphicsUtils::roundHalfUp(m_componentPosAtPress.y() - shift.y()));
     geometry.size = QSize(width, height);
     scene->pushResizeCommand(m_component, geometry, false);
     scene->showToolTip(WysiwygScene::tr("w : %1 px  h : %2 px").arg(width).arg(height));

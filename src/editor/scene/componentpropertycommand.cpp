@@ -1,14 +1,11 @@
 #include "editor/scene/componentpropertycommand.h"
 
 #include "core/serialization/wysiwygdatageneric.h"
+#include "core/serialization/xmlmapping.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 
 #include <algorithm>
-
-namespace {
-const QString DumpTag = QStringLiteral("dump");
-}
 
 ComponentPropertyCommand::ComponentPropertyCommand(WysiwygScene *scene, const QStringList &ids,
                                                    const QStringList &redoDumps,
@@ -24,7 +21,7 @@ ComponentPropertyCommand::ComponentPropertyCommand(WysiwygScene *scene, const QS
             continue;
         m_ids.append(ids.at(i));
         m_redoDumps.append(redoDumps.at(i));
-        m_undoDumps.append(data->toXmlString(DumpTag, true));
+        m_undoDumps.append(data->toXmlString(XmlMapping::dumpTag, true));
         names.append(displayName(item));
     }
     QString text = tr("Property changed on '%1' !").arg(elementsText(names));

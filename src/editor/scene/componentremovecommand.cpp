@@ -1,12 +1,9 @@
 #include "editor/scene/componentremovecommand.h"
 
 #include "core/serialization/wysiwygdatageneric.h"
+#include "core/serialization/xmlmapping.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
-
-namespace {
-const QString DumpTag = QStringLiteral("dump");
-}
 
 ComponentRemoveCommand::ComponentRemoveCommand(WysiwygScene *scene, const QStringList &ids,
                                                QUndoCommand *parent)
@@ -20,7 +17,7 @@ ComponentRemoveCommand::ComponentRemoveCommand(WysiwygScene *scene, const QStrin
             continue;
         m_ids.append(id);
         m_typeNames.append(data->className());
-        m_dumps.append(data->toXmlString(DumpTag, true));
+        m_dumps.append(data->toXmlString(XmlMapping::dumpTag, true));
         names.append(displayName(item));
     }
     setText(tr("Remove '%1' !").arg(elementsText(names)));

@@ -1,5 +1,6 @@
 #include "editor/scene/trelmdatageneric.h"
 
+#include "core/foundation/graphicsutils.h"
 #include "core/serialization/componentclipboardcontext.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/foundation/textutils.h"
@@ -19,12 +20,6 @@
 #include <cmath>
 
 namespace {
-
-// Whole pixels of a CSS offset: halves go up.
-int roundHalfUp(double value)
-{
-    return int(std::floor(value + 0.5));
-}
 
 QString numericPlaceholder(const char *name, int value)
 {
@@ -235,7 +230,8 @@ QRect TrelmDataGeneric::rotatedBounds() const
     // The stored position is the top-left corner of the turned box.
     const int angle = (geometry.rot + 360) % 360;
     const QRectF box = WysiwygComponent::rotatedBoundingBox(QSizeF(geometry.size), angle);
-    return QRect(geometry.pos, QSize(roundHalfUp(box.width()), roundHalfUp(box.height())));
+    return QRect(geometry.pos, QSize(GraphicsUtils::roundHalfUp(box.width()),
+                                     GraphicsUtils::roundHalfUp(box.height())));
 }
 
 QRect TrelmDataGeneric::contentRect() const
@@ -286,8 +282,8 @@ QString TrelmDataGeneric::positionCss(const HTMLElementTemplateContext *context,
         x = int(x - box.x());
         y = int(y - box.y());
         css += QStringLiteral("-ms-transform-offset:%1 %2;")
-                   .arg(roundHalfUp(box.x()))
-                   .arg(roundHalfUp(box.y()));
+                   .arg(GraphicsUtils::roundHalfUp(box.x()))
+                   .arg(GraphicsUtils::roundHalfUp(box.y()));
     }
     css += QStringLiteral("z-index:") + numericPlaceholder("ZU_ZINDEX", zIndex) + QLatin1Char(';');
     css += QStringLiteral("left:") + numericPlaceholder("ZU_POSITIONX", x) + QStringLiteral("px;top:")

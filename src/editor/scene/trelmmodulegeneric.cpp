@@ -3,6 +3,7 @@
 #include "app/settings/applicationsettings.h"
 #include "app/dialogs/languagesupport.h"
 #include "core/foundation/graphicsutils.h"
+#include "core/serialization/xmlmapping.h"
 #include "editor/scene/trelmdatageneric.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/inspector/wysiwygcomponentbutton.h"
@@ -32,20 +33,13 @@
 #include <QtDebug>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
-const QString DumpTag = QStringLiteral("dump");
 const QString ResizingReason = QStringLiteral("resizing");
 const QString EditorScript = QStringLiteral("quillora_internal.js");
 constexpr int ReloadDelay = 200;
 constexpr int PlaceholderTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
-
-int roundHalfUp(double value)
-{
-    return int(std::floor(value + 0.5));
-}
 
 QColor greyOf(const QColor &colour)
 {
@@ -455,7 +449,7 @@ void TrelmModuleGeneric::action_masking_component_in_lang()
         component->hidden_langs.append(code);
     else if (!action->isChecked() && listed)
         component->hidden_langs.removeAll(code);
-    const QString dump = component->toXmlString(DumpTag, true);
+    const QString dump = component->toXmlString(XmlMapping::dumpTag, true);
 
     WysiwygComponent *componentItem = item();
     auto *scene = componentItem ? qobject_cast<WysiwygScene *>(componentItem->itemScene()) : nullptr;
@@ -624,8 +618,10 @@ bool TrelmModuleGeneric::onPropertyChanged(QObject *sender, WysiwygDataGeneric *
     // The centre of the turned component stays where it was.
     const QRectF oldBox = WysiwygComponent::rotatedBoundingBox(QSizeF(oldSize), geometry.rot);
     const QRectF newBox = WysiwygComponent::rotatedBoundingBox(QSizeF(newSize), geometry.rot);
-    const int x = geometry.pos.x() - roundHalfUp((newBox.width() - oldBox.width()) / 2.0);
-    const int y = geometry.pos.y() - roundHalfUp((newBox.height() - oldBox.height()) / 2.0);
+    const int x =
+        geometry.pos.x() - GraphicsUtils::roundHalfUp((newBox.width() - oldBox.width()) / 2.0);
+    const int y =
+        geometry.pos.y() - GraphicsUtils::roundHalfUp((newBox.height() - oldBox.height()) / 2.0);
     geometry.pos = QPoint(std::max(x, 0), std::max(y, 0));
     geometry.size = newSize;
     referenceData->geometry = geometry;

@@ -3,6 +3,7 @@
 #include "app/settings/applicationsettings.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/serialization/wysiwygdatageneric.h"
+#include "core/serialization/xmlmapping.h"
 #include "editor/scene/componenthandle.h"
 #include "editor/panels/layercompfactory.h"
 #include "editor/panels/layermanagerwidget.h"
@@ -29,7 +30,6 @@
 
 namespace {
 
-const QString DumpTag = QStringLiteral("dump");
 constexpr int IdKey = 0;
 
 } // namespace
@@ -156,8 +156,8 @@ void WysiwygComponent::applyDataDump(const QString &xml)
         return;
     prepareGeometryChange();
     const QSize oldSize = data->geometry.size;
-    const QString previous = data->toXmlString(DumpTag, true);
-    data->fromXmlString(xml, DumpTag);
+    const QString previous = data->toXmlString(XmlMapping::dumpTag, true);
+    data->fromXmlString(xml, XmlMapping::dumpTag);
 
     m_geometry = data->geometry;
     setPos(m_geometry.pos);

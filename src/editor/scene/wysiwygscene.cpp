@@ -4,6 +4,7 @@
 #include "components/button/trelmdatabutton.h"
 #include "core/serialization/componentclipboardlist.h"
 #include "core/serialization/wysiwygdatageneric.h"
+#include "core/serialization/xmlmapping.h"
 #include "editor/scene/componentgeometrycommand.h"
 #include "editor/scene/componentinsertcommand.h"
 #include "editor/scene/componentinsertgroupcommand.h"
@@ -48,7 +49,6 @@
 
 namespace {
 
-const QString DumpTag = QStringLiteral("dump");
 const QString TemplateOrigin = QStringLiteral("template");
 const QString DefaultNewElementText = QStringLiteral("add New element");
 const QString BlogTypeName = QStringLiteral("TrelmDataBlog");
@@ -144,7 +144,7 @@ QString WysiwygScene::createComponent(const QString &typeName, const QString &du
         return QString();
 
     // A dump that does not parse leaves the constructor's values.
-    data->fromXmlString(dump, DumpTag);
+    data->fromXmlString(dump, XmlMapping::dumpTag);
     prepareComponentData(data.get());
     module->setData(data.release());
 
@@ -165,8 +165,9 @@ WysiwygComponent *WysiwygScene::insertComponentFromData(WysiwygDataGeneric *data
     if (!data)
         return nullptr;
     const bool editable = origin != TemplateOrigin;
-    const QString id = createComponent(data->className(), data->toXmlString(DumpTag, true),
-                                       editable, QString(), false);
+    const QString id =
+        createComponent(data->className(), data->toXmlString(XmlMapping::dumpTag, true),
+                        editable, QString(), false);
     return componentById(id);
 }
 
@@ -262,7 +263,7 @@ WysiwygComponent *WysiwygScene::insertComponent(WysiwygDataGeneric *data, const 
         insertionPoint = data->geometry.pos;
     }
 
-    const QString dump = data->toXmlString(DumpTag, true);
+    const QString dump = data->toXmlString(XmlMapping::dumpTag, true);
     auto *command = new ComponentInsertCommand(this, undoText, className, dump, editable, isNew, parent);
     if (parent)
         return nullptr;

@@ -1,6 +1,7 @@
 #include "market/options/tabtaxesform.h"
 
 #include "widgets/styled/stylizedbutton.h"
+#include "widgets/styled/widgethelpers.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -11,13 +12,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template <typename T>
-T *named(T *object, const char *name)
-{
-    object->setObjectName(QLatin1String(name));
-    return object;
-}
 
 QString translated(const char *text)
 {

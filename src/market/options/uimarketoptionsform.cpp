@@ -4,6 +4,7 @@
 #include "market/payments/typepaymentlistwidget.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedgroupbutton.h"
+#include "widgets/styled/widgethelpers.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,13 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-template<typename Widget>
-Widget *named(Widget *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 QGridLayout *pageGrid(QWidget *page, const char *name)
 {

@@ -8,13 +8,13 @@
 
 namespace {
 
-const QString ControlStyle = QStringLiteral("*{font-size:11px;font-weight:normal}");
+const QString FieldStyle = QStringLiteral("*{font-size:11px;font-weight:normal}");
 
 QLabel *label(QDialog *dialog, const char *name)
 {
     auto *made = new QLabel(dialog);
     made->setObjectName(QLatin1String(name));
-    made->setStyleSheet(ControlStyle);
+    made->setStyleSheet(FieldStyle);
     made->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return made;
 }
@@ -26,7 +26,7 @@ QDoubleSpinBox *spinBox(QDialog *dialog, const char *name)
     made->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
     made->setMinimumHeight(25);
     made->setMaximumWidth(90);
-    made->setStyleSheet(ControlStyle);
+    made->setStyleSheet(FieldStyle);
     made->setMaximum(1000000000);
     return made;
 }

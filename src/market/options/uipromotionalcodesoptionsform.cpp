@@ -1,6 +1,7 @@
 #include "market/options/uipromotionalcodesoptionsform.h"
 
 #include "widgets/styled/stylizedgroupbutton.h"
+#include "widgets/styled/widgethelpers.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -12,17 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-
-namespace {
-
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
-
-} // namespace
 
 void Ui_UIPromotionalCodesOptions::setupUi(QDialog *dialog)
 {

@@ -11,8 +11,8 @@
 
 namespace {
 
-StylizedButton *createButton(StylizedGroupButton *bar, const char *name, const QRect &geometry,
-                             const QString &icon)
+StylizedButton *createListButton(StylizedGroupButton *bar, const char *name, const QRect &geometry,
+                                 const QString &icon)
 {
     auto *button = new StylizedButton(bar);
     button->setObjectName(QLatin1String(name));
@@ -47,12 +47,12 @@ void Ui_TypePaymentListWidget::setupUi(QWidget *widget)
     sgbPaymentList->setObjectName(QStringLiteral("sgbPaymentList"));
     sgbPaymentList->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     sgbPaymentList->setMinimumSize(QSize(25, 0));
-    sbPaymentListEdit = createButton(sgbPaymentList, "sbPaymentListEdit", QRect(0, 0, 27, 24),
-                                     QStringLiteral(":/normal_mac_icones/edit.png"));
-    sbPaymentListUp = createButton(sgbPaymentList, "sbPaymentListUp", QRect(0, 30, 27, 24),
-                                   QStringLiteral(":/normal_mac_icones/up.png"));
-    sbPaymentListDown = createButton(sgbPaymentList, "sbPaymentListDown", QRect(0, 60, 27, 24),
-                                     QStringLiteral(":/normal_mac_icones/down.png"));
+    sbPaymentListEdit = createListButton(sgbPaymentList, "sbPaymentListEdit", QRect(0, 0, 27, 24),
+                                         QStringLiteral(":/normal_mac_icones/edit.png"));
+    sbPaymentListUp = createListButton(sgbPaymentList, "sbPaymentListUp", QRect(0, 30, 27, 24),
+                                       QStringLiteral(":/normal_mac_icones/up.png"));
+    sbPaymentListDown = createListButton(sgbPaymentList, "sbPaymentListDown", QRect(0, 60, 27, 24),
+                                         QStringLiteral(":/normal_mac_icones/down.png"));
     horizontalLayout->addWidget(sgbPaymentList);
 
     retranslateUi(widget);

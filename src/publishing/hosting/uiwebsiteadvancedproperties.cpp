@@ -2,6 +2,7 @@
 
 #include "app/settings/applicationsettings.h"
 #include "app/shell/widgetlayouthelpers.h"
+#include "core/foundation/filesystemutil.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include <QCoreApplication>
@@ -20,11 +21,6 @@
 
 namespace {
 
-QString withSlash(const QString &path)
-{
-    return path.endsWith(QLatin1Char('/')) ? path : path + QLatin1Char('/');
-}
-
 // Backslashes become "/" before the path is cleaned, so that a path typed
 // with them is cleaned as well.
 QString normalized(const QString &path)
@@ -42,7 +38,8 @@ QString resolved(const QString &path)
 
 bool isInside(const QString &path, const QString &folder)
 {
-    return withSlash(path).startsWith(withSlash(folder));
+    return FileSystemUtil::withTrailingSlash(path).startsWith(
+        FileSystemUtil::withTrailingSlash(folder));
 }
 
 } // namespace
@@ -205,6 +202,6 @@ void UIWebSiteAdvancedProperties::accept()
     const QString path = normalized(leLocalPath->text());
     if (gbPublishLocally->isChecked() && !checkFolder(path))
         return;
-    leLocalPath->setText(withSlash(path));
+    leLocalPath->setText(FileSystemUtil::withTrailingSlash(path));
     QDialog::accept();
 }

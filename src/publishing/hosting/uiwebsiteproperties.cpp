@@ -2,6 +2,7 @@
 
 #include "app/settings/applicationsettings.h"
 #include "app/settings/helplauncher.h"
+#include "core/foundation/filesystemutil.h"
 #include "publishing/hosting/uichoosehost.h"
 #include "publishing/publisher/hostproviderdefinition.h"
 #include "publishing/settings/publicationsettingsdatabase.h"
@@ -25,11 +26,6 @@ namespace {
 const QString CustomPathMarker = QStringLiteral("($custom_path)");
 // How long a close request waits for a page that is not ready.
 const int CloseRetryDelay = 125;
-
-QString withSlash(const QString &text)
-{
-    return text.endsWith(QLatin1Char('/')) ? text : text + QLatin1Char('/');
-}
 
 } // namespace
 
@@ -242,9 +238,10 @@ QString UIWebSiteProperties::publicUrl(bool silent, bool withSitePath) const
     }
     if (ui->wGeneral->isLocalPublication())
         address = QDir::cleanPath(general.value(QStringLiteral("local_path")).toString());
-    address = withSlash(address);
+    address = FileSystemUtil::withTrailingSlash(address);
     if (withSitePath && folder.value(QStringLiteral("enabled")).toBool())
-        address = withSlash(address + folder.value(QStringLiteral("path")).toString());
+        address = FileSystemUtil::withTrailingSlash(
+            address + folder.value(QStringLiteral("path")).toString());
     // The address is shown and handed on: passwords stay out of it.
     return working.composeAddressFromHostPreset(address);
 }

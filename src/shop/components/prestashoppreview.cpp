@@ -58,7 +58,7 @@ bool PrestaShopPreview::paintStatus(TrelmModuleGeneric *module, QPainter *painte
     const QSize size = component->geometry.size;
     const QRect rect(0, 0, size.width(), size.height());
     const Qt::Alignment centered = Qt::AlignHCenter | Qt::AlignVCenter;
-    const bool updates = module->property("updatesEnabled").toBool();
+    const bool updates = module->property(UpdatesEnabledProperty).toBool();
     const QVariantMap json = page ? page->mainFrameBodyJson() : QVariantMap();
 
     const bool networkAvailable = CustomWebPage::isNetworkAvailable();

@@ -14,6 +14,11 @@ class TrelmModuleGeneric;
 class PrestaShopPreview
 {
 public:
+    // The dynamic property of a shop module that is false from the moment
+    // its rendering starts loading until it is ready; paintStatus() paints
+    // the loading placeholder meanwhile.
+    static constexpr char UpdatesEnabledProperty[] = "updatesEnabled";
+
     // The site's "jquery.js" evaluated in frame, up to its first zero byte;
     // false when no site is open or the file is not listed or unreadable.
     static bool putJQueryIn(QWebFrame *frame);

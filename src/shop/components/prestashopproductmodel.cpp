@@ -12,8 +12,6 @@
 
 namespace {
 
-const char NotAvailablePicture[] = ":/prestashop/thumbnail-not-available.png";
-
 QModelIndexList sortedIndexes(const QModelIndexList &indexes)
 {
     QModelIndexList sorted = indexes;
@@ -78,7 +76,7 @@ QVariant PrestaShopProductModel::data(const QModelIndex &index, int role) const
     const ProductDetails details = mSynchronizer ? mSynchronizer->product(mLanguage, id)
                                                  : ProductDetails(id, QString(), QString());
     const QPixmap picture = mSynchronizer ? mSynchronizer->image(mLanguage, id)
-                                          : QPixmap(QString::fromLatin1(NotAvailablePicture));
+                                          : PrestaShopSynchronizer::notAvailablePicture();
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole:

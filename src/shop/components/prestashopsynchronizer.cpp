@@ -78,8 +78,6 @@ QHash<QString, QList<Entry>> treeFromVariant(const QVariantMap &languages)
     return held;
 }
 
-const char NotAvailablePicture[] = ":/prestashop/thumbnail-not-available.png";
-
 } // namespace
 
 PrestaShopSynchronizer::PrestaShopSynchronizer(QObject *parent)
@@ -352,7 +350,12 @@ QPixmap PrestaShopSynchronizer::image(const QString &lang, int productId)
     if (!picture.isNull())
         return picture;
     requestImage(lang, productId);
-    return QPixmap(QString::fromLatin1(NotAvailablePicture));
+    return notAvailablePicture();
+}
+
+QPixmap PrestaShopSynchronizer::notAvailablePicture()
+{
+    return QPixmap(QStringLiteral(":/prestashop/thumbnail-not-available.png"));
 }
 
 void PrestaShopSynchronizer::requestImage(const QString &lang, int productId)

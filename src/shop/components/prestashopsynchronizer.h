@@ -130,6 +130,8 @@ public:
     // From memory, from the cache folder, or else the not-available picture
     // while the product's picture is fetched.
     QPixmap image(const QString &lang, int productId);
+    // Shown for a product whose own picture is not at hand.
+    static QPixmap notAvailablePicture();
     static QString imageCacheKey(const QString &lang, int productId);
     static QString imageCachePath(const QString &lang, int productId);
     // The "$cache/" folder of the open site, created when missing; empty

@@ -18,7 +18,6 @@
 
 namespace {
 
-const char UpdatesEnabled[] = "updatesEnabled";
 const int ProductListKind = 0;
 
 } // namespace
@@ -71,7 +70,7 @@ void TrelmModulePrestaShop::reloadWebKitRenderer()
 
 void TrelmModulePrestaShop::onLoadStarted()
 {
-    setProperty(UpdatesEnabled, false);
+    setProperty(PrestaShopPreview::UpdatesEnabledProperty, false);
 }
 
 QVariant TrelmModulePrestaShop::evaluate(const QString &script)
@@ -135,7 +134,7 @@ void TrelmModulePrestaShop::replyFinished()
                  + QStringLiteral("productHandler.custom();"));
     }
     reply->deleteLater();
-    setProperty(UpdatesEnabled, true);
+    setProperty(PrestaShopPreview::UpdatesEnabledProperty, true);
 }
 
 void TrelmModulePrestaShop::addSliderArrows()
@@ -182,7 +181,7 @@ void TrelmModulePrestaShop::paintComponent(QPainter *painter)
     if (PrestaShopPreview::paintStatus(this, painter, page, ProductListKind, true))
         return;
     paintWebKitRendering(painter);
-    if (!mScriptReady || !property(UpdatesEnabled).toBool())
+    if (!mScriptReady || !property(PrestaShopPreview::UpdatesEnabledProperty).toBool())
         return;
     const WysiwygComponent *component = item();
     if (!component)

@@ -13,12 +13,6 @@
 #include <QWebFrame>
 #include <QWebPage>
 
-namespace {
-
-const char UpdatesEnabled[] = "updatesEnabled";
-
-} // namespace
-
 TrelmModulePrestaShopBlock::TrelmModulePrestaShopBlock()
     : mAutoUpdater(new ComponentAutoUpdater(this))
 {
@@ -68,7 +62,7 @@ void TrelmModulePrestaShopBlock::reloadWebKitRenderer()
 
 void TrelmModulePrestaShopBlock::onLoadStarted()
 {
-    setProperty(UpdatesEnabled, false);
+    setProperty(PrestaShopPreview::UpdatesEnabledProperty, false);
 }
 
 void TrelmModulePrestaShopBlock::onLoadFinished(bool ok)
@@ -95,7 +89,7 @@ void TrelmModulePrestaShopBlock::replyFinished()
     mWebKitRenderer->mainFrame()->evaluateJavaScript(
         PrestaShopPreview::textUpToZero(reply->readAll()) + QStringLiteral(";\n")
         + PrestaShopPreview::styleScript() + QStringLiteral("oracHandler.custom();"));
-    setProperty(UpdatesEnabled, true);
+    setProperty(PrestaShopPreview::UpdatesEnabledProperty, true);
 }
 
 void TrelmModulePrestaShopBlock::paintComponent(QPainter *painter)

@@ -4,12 +4,9 @@
 
 #include <QStringList>
 
-namespace {
-const char loadSignature[] = "bool PrestaShopCountryToTimeZone::load(const QString&)";
-}
-
 bool PrestaShopCountryToTimeZone::load(const QString &path)
 {
+    const char *const loadSignature = "bool PrestaShopCountryToTimeZone::load(const QString&)";
     QStringList codes;
     QStringList zones;
     if (!PrestaShopXmlList::read(QStringLiteral("doc(\"%1\")/iso_to_timezone/relation/@iso/string()"), path,

@@ -2,10 +2,6 @@
 
 #include "shop/installer/prestashopxmllist.h"
 
-namespace {
-const char loadSignature[] = "bool PrestaShopTimeZoneModel::load(const QString&)";
-}
-
 PrestaShopTimeZoneModel::PrestaShopTimeZoneModel(QObject *parent)
     : PrestaShopCodeModel(parent)
 {
@@ -13,6 +9,7 @@ PrestaShopTimeZoneModel::PrestaShopTimeZoneModel(QObject *parent)
 
 bool PrestaShopTimeZoneModel::load(const QString &path)
 {
+    const char *const loadSignature = "bool PrestaShopTimeZoneModel::load(const QString&)";
     QStringList ids;
     QStringList names;
     if (!PrestaShopXmlList::read(QStringLiteral("doc(\"%1\")/entity_timezone/entities/timezone/@id/string()"), path,

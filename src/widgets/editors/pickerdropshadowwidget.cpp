@@ -1,12 +1,9 @@
 #include "widgets/editors/pickerdropshadowwidget.h"
 
 #include "app/themes/colorcontrolpicker.h"
+#include "core/serialization/xmlmapping.h"
 #include "ui_pickerdropshadowwidget.h"
 #include "widgets/styled/wheelspinbox.h"
-
-namespace {
-const QString DumpTag = QStringLiteral("dump");
-}
 
 PickerDropShadowWidget::PickerDropShadowWidget(QWidget *parent)
     : QWidget(parent)
@@ -60,7 +57,7 @@ void PickerDropShadowWidget::setXmlValue(const QString &xml)
     if (xml.isEmpty())
         return;
     DropShadowValue read = *mValue;
-    if (!read.fromXmlString(xml, DumpTag))
+    if (!read.fromXmlString(xml, XmlMapping::dumpTag))
         return;
     *mValue = read;
     updateWidgets();
@@ -99,5 +96,5 @@ void PickerDropShadowWidget::onRotationChanged(int angle)
 void PickerDropShadowWidget::onDropShadowPropertiesChanged()
 {
     emit changed();
-    emit valueXmlChanged(mValue->toXmlString(DumpTag, true));
+    emit valueXmlChanged(mValue->toXmlString(XmlMapping::dumpTag, true));
 }

@@ -1,5 +1,6 @@
 #include "widgets/editors/pickergradientwidget.h"
 
+#include "core/serialization/xmlmapping.h"
 #include "widgets/editors/gradianteditorwidget.h"
 #include "widgets/editors/pickercolorwidget.h"
 
@@ -8,7 +9,6 @@
 #include <QSignalBlocker>
 
 namespace {
-const QString DumpTag = QStringLiteral("dump");
 constexpr int MaximumEditorEdge = 50;
 }
 
@@ -136,7 +136,7 @@ void PickerGradientWidget::setXmlValue(const QString &xml)
 {
     if (xml.isEmpty())
         return;
-    mGradient->fromXmlString(xml, DumpTag);
+    mGradient->fromXmlString(xml, XmlMapping::dumpTag);
     // Copies: each button writes its colour into the value it shows.
     if (mColour1Picker)
         mColour1Picker->setColor(TrelmColor(mGradient->col1), false);
@@ -176,5 +176,5 @@ void PickerGradientWidget::onGradientChanged()
 
 QString PickerGradientWidget::xmlValue() const
 {
-    return mGradient->toXmlString(DumpTag, true);
+    return mGradient->toXmlString(XmlMapping::dumpTag, true);
 }

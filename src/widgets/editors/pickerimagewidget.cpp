@@ -2,6 +2,7 @@
 
 #include "app/resources/resourcesmanagerdialog.h"
 #include "core/foundation/graphicsutils.h"
+#include "core/serialization/xmlmapping.h"
 #include "model/resources/imageresource.h"
 #include "model/resources/resourcereference.h"
 #include "widgets/editors/imagepublicationrecord.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-const QString DumpTag = QStringLiteral("dump");
-
 // The reference kind a "dump" text stores, or -1 when the text is no dump
 // of an image record.
 int dumpedImageKind(const QString &xml)
@@ -24,7 +23,7 @@ int dumpedImageKind(const QString &xml)
     if (!document.setContent(xml))
         return -1;
     const QDomElement root = document.documentElement();
-    if (root.tagName() != DumpTag)
+    if (root.tagName() != XmlMapping::dumpTag)
         return -1;
     const QDomElement type = root.firstChildElement(QStringLiteral("type"));
     if (type.isNull())
@@ -183,11 +182,11 @@ void PickerImageWidget::setXmlValue(const QString &xml)
     mKind = kind;
     if (kind == ResourceReference::ImageKind) {
         ImageResource record;
-        record.fromXmlString(xml, DumpTag);
+        record.fromXmlString(xml, XmlMapping::dumpTag);
         setImageResource(record, true);
     } else {
         ImagePublicationRecord record;
-        record.fromXmlString(xml, DumpTag);
+        record.fromXmlString(xml, XmlMapping::dumpTag);
         setPublicationRecord(record, true);
     }
 }
@@ -199,9 +198,9 @@ void PickerImageWidget::slot_imageLoaded()
         return;
     }
     if (mKind == ResourceReference::ImageKind && mImageResource)
-        announce(mImageResource->toXmlString(DumpTag, true));
+        announce(mImageResource->toXmlString(XmlMapping::dumpTag, true));
     else if (mKind == ResourceReference::ImagePublicationKind && mPublicationRecord)
-        announce(mPublicationRecord->toXmlString(DumpTag, true));
+        announce(mPublicationRecord->toXmlString(XmlMapping::dumpTag, true));
 }
 
 void PickerImageWidget::announce(const QString &xml)

@@ -9,6 +9,7 @@
 #include "app/shell/widgetlayouthelpers.h"
 #include "components/anchor/trelmdataanchor.h"
 #include "components/frame/trelmdataframe.h"
+#include "core/serialization/xmlmapping.h"
 #include "core/serialization/xmlmappinglist.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "generation/webadmin.h"
@@ -37,7 +38,6 @@
 
 namespace {
 
-const QString DumpTag = QStringLiteral("dump");
 const QString ValidScriptTheme = QStringLiteral(":/link-dialog/js-button-valid");
 const QString InvalidScriptTheme = QStringLiteral(":/link-dialog/js-button-invalid");
 
@@ -273,7 +273,7 @@ void TrelmLinkWidget::setXmlValue(const QString &xml)
     if (xml.isEmpty())
         return;
     HyperLink value;
-    value.fromXmlString(xml, DumpTag);
+    value.fromXmlString(xml, XmlMapping::dumpTag);
     setValue(value);
 }
 
@@ -440,7 +440,7 @@ void TrelmLinkWidget::commitValue()
     }
     if (type >= 0 && type < int(linksByType.size()))
         linksByType[type] = link;
-    emit valueXmlChanged(link.toXmlString(DumpTag, true));
+    emit valueXmlChanged(link.toXmlString(XmlMapping::dumpTag, true));
     emit valueChanged(link);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <Qt>
 
 class QAbstractItemView;
@@ -9,6 +10,21 @@ class QObject;
 class QRegExpValidator;
 class QTreeWidget;
 class QWidget;
+
+// The object given its object name, for forms built in code.
+template<class Object>
+Object *named(Object *object, const char *name)
+{
+    object->setObjectName(QLatin1String(name));
+    return object;
+}
+
+template<class Object>
+Object *named(Object *object, const QString &name)
+{
+    object->setObjectName(name);
+    return object;
+}
 
 // Same red, green, blue and alpha, whatever the colour model (RGB,
 // HSV, CMYK); an invalid colour compares like opaque black.
