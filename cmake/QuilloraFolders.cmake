@@ -17,6 +17,12 @@ function(quillora_add_folder_library dir out_list)
     if(QUILLORA_PCH)
         target_precompile_headers(${target} REUSE_FROM quillora_pch)
     endif()
+    # A folder's sources compile in batches: each batch parses the headers
+    # they share once. Errors still name the source file and its line.
+    if(QUILLORA_UNITY_BUILD)
+        set_target_properties(${target} PROPERTIES
+            UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLORA_UNITY_BATCH_SIZE})
+    endif()
     # Re-run moc when the glob brings a new header into an existing build:
     # autogen only looks again at a target whose stamp is gone.
     string(MD5 sources_digest "${sources}")
