@@ -3,8 +3,8 @@
 // A real site folder for the tests of the page editor view: written to disk
 // by one project, then opened by the project the tests use, which becomes
 // the current one. Its components are ViewBox: a filled box whose colour is
-// stored with it and whose per-language records are TestTextRecord. Include
-// it in one source file of a test executable only: it registers classes.
+// stored with it and whose per-language records are TestTextRecord. Several
+// test classes of one program may include it: the classes register once.
 
 #include "core/values/languagedependantdatapage.h"
 #include "core/values/multilanguagesupportsetting.h"
@@ -15,6 +15,7 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "support/testcomponentdata.h"
+#include "support/inlineregistration.h"
 
 #include <QColor>
 #include <QDir>
@@ -59,7 +60,7 @@ public:
 
     QString fill = QStringLiteral("#ff0000");
 };
-QUILLORA_REGISTER_XML_CLASS(ViewBox);
+QUILLORA_REGISTER_XML_CLASS_INLINE(ViewBox);
 
 inline void ViewBoxModule::paintComponent(QPainter *painter)
 {

@@ -2,14 +2,15 @@
 
 // Small registered component kinds for the tests of the inspector and its
 // property bindings: fields of every bound type, and editor objects whose
-// page names and property hook a test chooses. Include it in one source file
-// of a test executable only: it registers the classes.
+// page names and property hook a test chooses. Several test
+// classes of one program may include it: the classes register once.
 
 #include "components/text/richtextstyle.h"
 #include "core/values/trelmcolor.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygmodulegeneric.h"
+#include "support/inlineregistration.h"
 
 #include <QColor>
 #include <QPainter>
@@ -112,8 +113,8 @@ public:
     }
 };
 
-QUILLORA_REGISTER_XML_CLASS(InspectedText);
-QUILLORA_REGISTER_XML_CLASS(InspectedImage);
+QUILLORA_REGISTER_XML_CLASS_INLINE(InspectedText);
+QUILLORA_REGISTER_XML_CLASS_INLINE(InspectedImage);
 
 inline QString InspectedModule::inspectorTitle() const
 {

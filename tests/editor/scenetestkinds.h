@@ -1,13 +1,14 @@
 #pragma once
 
 // Small registered component kinds for the tests of the page scene, its
-// items, editor objects and undo commands. Include it in one source file of
-// a test executable only: it registers the classes.
+// items, editor objects and undo commands. Several test classes of
+// one program may include it: the classes register once.
 
 #include "core/serialization/wysiwygdatageneric.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/inspector/wysiwygcomponentbutton.h"
 #include "editor/scene/wysiwygmodulegeneric.h"
+#include "support/inlineregistration.h"
 
 #include <QColor>
 #include <QPainter>
@@ -98,9 +99,9 @@ class TestsDataOrphan : public WysiwygDataGeneric
     QUILLORA_XML_CLASS
 };
 
-QUILLORA_REGISTER_XML_CLASS(TestsDataButton);
-QUILLORA_REGISTER_XML_CLASS(TestsDataImage);
-QUILLORA_REGISTER_XML_CLASS(TestsDataOrphan);
+QUILLORA_REGISTER_XML_CLASS_INLINE(TestsDataButton);
+QUILLORA_REGISTER_XML_CLASS_INLINE(TestsDataImage);
+QUILLORA_REGISTER_XML_CLASS_INLINE(TestsDataOrphan);
 
 // The "dump" of a button component with the given caption and geometry.
 inline QString buttonDump(const QString &caption, const QPoint &pos = QPoint(0, 0),

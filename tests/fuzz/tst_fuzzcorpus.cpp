@@ -1,6 +1,8 @@
 #include "fuzztargets.h"
 #include "testpaths.h"
 
+#include "support/testprogram.h"
+
 #include <QDirIterator>
 #include <QtTest>
 
@@ -72,5 +74,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_FuzzCorpus)
+QUILLORA_TEST_MAIN(tst_FuzzCorpus)
 #include "tst_fuzzcorpus.moc"

@@ -1,5 +1,6 @@
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "generation/htaccessfile.h"
 #include "generation/htpasswordfile.h"
@@ -164,5 +165,5 @@ void TestAccessFiles::unwritableFileIsAFailure()
     QVERIFY(!file.writeFile(nullptr, nullptr, dir.filePath(QStringLiteral("out/_.htaccess"))));
 }
 
-QTEST_GUILESS_MAIN(TestAccessFiles)
+QUILLORA_TEST_GUILESS_MAIN(TestAccessFiles)
 #include "tst_accessfiles.moc"

@@ -1,6 +1,7 @@
 #include "support/generationrun.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
+#include "support/testprogram.h"
 #include "support/translationfixture.h"
 
 #include "app/dialogs/languagesupport.h"
@@ -318,5 +319,5 @@ void TestCommonMessagesScript::failedFileIsWrittenAtTheNextRun()
     QVERIFY(QFile::exists(site.output() + fileOf("fr")));
 }
 
-QTEST_GUILESS_MAIN(TestCommonMessagesScript)
+QUILLORA_TEST_GUILESS_MAIN(TestCommonMessagesScript)
 #include "tst_commonmessagesscript.moc"

@@ -1,5 +1,6 @@
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include "generation/commonphplibrary.h"
@@ -326,5 +327,5 @@ void TestCommonPhpLibrary::unwritableFileIsAFailure()
     QVERIFY(!file.buildFile(nullptr, blocker + QStringLiteral("/zuCommonFunction.php")));
 }
 
-QTEST_GUILESS_MAIN(TestCommonPhpLibrary)
+QUILLORA_TEST_GUILESS_MAIN(TestCommonPhpLibrary)
 #include "tst_commonphplibrary.moc"

@@ -1,6 +1,7 @@
 #include "generation/generatedfile.h"
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -108,5 +109,5 @@ void TestGeneratedFile::permissionsFollowTheUmask()
     QCOMPARE(info.st_mode & 0777, mode_t(0644));
 }
 
-QTEST_GUILESS_MAIN(TestGeneratedFile)
+QUILLORA_TEST_GUILESS_MAIN(TestGeneratedFile)
 #include "tst_generatedfile.moc"

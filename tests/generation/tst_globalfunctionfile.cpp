@@ -1,5 +1,6 @@
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "generation/globalfunctionfile.h"
 #include "generation/globalhtmlgenerationcontext.h"
@@ -245,5 +246,5 @@ void TestGlobalFunctionFile::unwritableFileIsAFailure()
     QVERIFY(!status.contains(QStringLiteral("_.htZuGlobalFunction.php")));
 }
 
-QTEST_GUILESS_MAIN(TestGlobalFunctionFile)
+QUILLORA_TEST_GUILESS_MAIN(TestGlobalFunctionFile)
 #include "tst_globalfunctionfile.moc"

@@ -1,5 +1,6 @@
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "app/themes/colorpalette.h"
 #include "generation/globalstyleresource.h"
@@ -209,5 +210,5 @@ void TestGlobalStyleResource::unwritableOutputFolder()
     QCOMPARE(site.styleSheet(), DefaultStyleSheet);
 }
 
-QTEST_GUILESS_MAIN(TestGlobalStyleResource)
+QUILLORA_TEST_GUILESS_MAIN(TestGlobalStyleResource)
 #include "tst_globalstyleresource.moc"

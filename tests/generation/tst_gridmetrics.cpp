@@ -3,6 +3,8 @@
 #include "generation/generationlayoutmetrics.h"
 #include "generation/photoalbumgridmetrics.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -268,5 +270,5 @@ void TestGridMetrics::productZones()
     QCOMPARE(metrics.thumbnailSize, thumbnailSize);
 }
 
-QTEST_GUILESS_MAIN(TestGridMetrics)
+QUILLORA_TEST_GUILESS_MAIN(TestGridMetrics)
 #include "tst_gridmetrics.moc"

@@ -1,5 +1,6 @@
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "editor/scene/trelmdatageneric.h"
@@ -493,5 +494,5 @@ void TestHtmlGenerationContext::numericPlaceholders()
     QCOMPARE(text, expected);
 }
 
-QTEST_GUILESS_MAIN(TestHtmlGenerationContext)
+QUILLORA_TEST_GUILESS_MAIN(TestHtmlGenerationContext)
 #include "tst_htmlgenerationcontext.moc"

@@ -1,5 +1,6 @@
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "core/foundation/imageprocessingoptions.h"
 #include "generation/imagebuildtask.h"
@@ -303,5 +304,5 @@ void TestImageBuild::emptyQueue()
     QCOMPARE(maximum.at(0).at(0).toInt(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestImageBuild)
+QUILLORA_TEST_GUILESS_MAIN(TestImageBuild)
 #include "tst_imagebuild.moc"

@@ -1,5 +1,6 @@
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "core/foundation/filesystemutil.h"
 #include "generation/globalhtmlgenerationcontext.h"
@@ -331,5 +332,5 @@ void TestLibrariesResource::namesLeavingTheFoldersAreNotCopied()
     QVERIFY(!QFileInfo::exists(m_output.path() + QStringLiteral("/../escaped.js")));
 }
 
-QTEST_GUILESS_MAIN(TestLibrariesResource)
+QUILLORA_TEST_GUILESS_MAIN(TestLibrariesResource)
 #include "tst_librariesresource.moc"

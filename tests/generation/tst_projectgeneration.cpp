@@ -1,6 +1,7 @@
 #include "support/testcomponentdata.h"
 #include "model/pagesitefixture.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlgenerationcontext.h"
@@ -659,5 +660,5 @@ void TestProjectGeneration::pageReadWithoutIdKeepsItsNewIdOnceSaved()
     QVERIFY(unchanged);
 }
 
-QTEST_GUILESS_MAIN(TestProjectGeneration)
+QUILLORA_TEST_GUILESS_MAIN(TestProjectGeneration)
 #include "tst_projectgeneration.moc"

@@ -4,6 +4,7 @@
 #include "support/daemonprocess.h"
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "generation/librariesresource.h"
 #include "generation/projectgeneration.h"
@@ -286,5 +287,5 @@ void TestProtectedPages::unprotectedPageKeepsItsBytes()
     QVERIFY(!QFileInfo::exists(output + ProtectedPagesGate::gateFileName()));
 }
 
-QTEST_GUILESS_MAIN(TestProtectedPages)
+QUILLORA_TEST_GUILESS_MAIN(TestProtectedPages)
 #include "tst_protectedpages.moc"

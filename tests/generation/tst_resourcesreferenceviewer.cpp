@@ -10,6 +10,8 @@
 #include "searchsitefixture.h"
 #include "testpaths.h"
 
+#include "support/testprogram.h"
+
 #include <QAbstractItemDelegate>
 #include <QDialogButtonBox>
 #include <QListWidget>
@@ -377,5 +379,5 @@ void TestResourcesReferenceViewer::answers()
     QCOMPARE(dialog.result(), result);
 }
 
-QTEST_MAIN(TestResourcesReferenceViewer)
+QUILLORA_TEST_MAIN(TestResourcesReferenceViewer)
 #include "tst_resourcesreferenceviewer.moc"

@@ -1,6 +1,8 @@
 #include "generation/robotstxteditor.h"
 #include "generation/robotstxtfile.h"
 
+#include "support/testprogram.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -136,5 +138,5 @@ void TestRobotsTxtEditor::textStoredAsTyped()
     QCOMPARE(record.content(), QStringLiteral("User-agent: bot\nDisallow: /<x>&"));
 }
 
-QTEST_MAIN(TestRobotsTxtEditor)
+QUILLORA_TEST_MAIN(TestRobotsTxtEditor)
 #include "tst_robotstxteditor.moc"

@@ -3,6 +3,7 @@
 
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "generation/robotstxtfile.h"
 #include "model/site/siteglobalsettings.h"
@@ -205,5 +206,5 @@ void TestRobotsTxtFile::unwritableFileIsAFailure()
     QVERIFY(!file.writeFile(&site.project, nullptr, site.root() + QStringLiteral("out/robots.txt")));
 }
 
-QTEST_GUILESS_MAIN(TestRobotsTxtFile)
+QUILLORA_TEST_GUILESS_MAIN(TestRobotsTxtFile)
 #include "tst_robotstxtfile.moc"

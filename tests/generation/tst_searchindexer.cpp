@@ -1,5 +1,7 @@
 #include "generation/searchindexer.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class TestSearchIndexer : public QObject
@@ -120,5 +122,5 @@ void TestSearchIndexer::wordMapCreatesOnlyWhenAsked()
     QCOMPARE(indexer.languages(), QStringList{QString()});
 }
 
-QTEST_GUILESS_MAIN(TestSearchIndexer)
+QUILLORA_TEST_GUILESS_MAIN(TestSearchIndexer)
 #include "tst_searchindexer.moc"

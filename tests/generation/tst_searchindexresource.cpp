@@ -8,6 +8,7 @@
 
 #include "searchsitefixture.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include <QScriptEngine>
 #include <QtTest>
@@ -303,5 +304,5 @@ void TestSearchIndexResource::pageRecordWeights()
     QCOMPARE(stored->searchIndex().words(QString()), QStringList{entry});
 }
 
-QTEST_GUILESS_MAIN(TestSearchIndexResource)
+QUILLORA_TEST_GUILESS_MAIN(TestSearchIndexResource)
 #include "tst_searchindexresource.moc"

@@ -6,6 +6,8 @@
 
 #include "searchsitefixture.h"
 
+#include "support/testprogram.h"
+
 #include <QScriptEngine>
 #include <QTextStream>
 #include <QtTest>
@@ -343,5 +345,5 @@ void TestSearchIndexScript::namesFromStoredDataStayInPagesFolder()
     QCOMPARE(QDir(site.root).entryList(QDir::Files), QStringList{QStringLiteral("web_project.xml")});
 }
 
-QTEST_GUILESS_MAIN(TestSearchIndexScript)
+QUILLORA_TEST_GUILESS_MAIN(TestSearchIndexScript)
 #include "tst_searchindexscript.moc"

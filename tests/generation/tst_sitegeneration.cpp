@@ -3,6 +3,7 @@
 
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "app/settings/applicationsettings.h"
 #include "core/foundation/filesystemutil.h"
@@ -509,5 +510,5 @@ void TestSiteGeneration::shopSettingsFilesArePublished()
     QVERIFY(run.generation.generatedFiles().contains(QStringLiteral("zu_files/pay.php")));
 }
 
-QTEST_MAIN(TestSiteGeneration)
+QUILLORA_TEST_MAIN(TestSiteGeneration)
 #include "tst_sitegeneration.moc"

@@ -1,5 +1,6 @@
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "app/themes/colorharmony.h"
 #include "app/dialogs/languagesupport.h"
@@ -666,5 +667,5 @@ void TestSiteGlobalSettingsResource::harmonyChangeRenewsTheId()
     }
 }
 
-QTEST_GUILESS_MAIN(TestSiteGlobalSettingsResource)
+QUILLORA_TEST_GUILESS_MAIN(TestSiteGlobalSettingsResource)
 #include "tst_siteglobalsettingsresource.moc"

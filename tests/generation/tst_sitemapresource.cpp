@@ -3,6 +3,7 @@
 
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "generation/sitemapresource.h"
 #include "model/site/siteglobalsettings.h"
@@ -228,5 +229,5 @@ void TestSiteMapResource::comparison()
     QVERIFY(first.differs(reordered));
 }
 
-QTEST_GUILESS_MAIN(TestSiteMapResource)
+QUILLORA_TEST_GUILESS_MAIN(TestSiteMapResource)
 #include "tst_sitemapresource.moc"

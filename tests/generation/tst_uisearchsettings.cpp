@@ -5,6 +5,7 @@
 #include "model/site/webproject.h"
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 #include "testpaths.h"
 
@@ -210,5 +211,5 @@ void TestUISearchSettings::withoutSite()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
-QTEST_MAIN(TestUISearchSettings)
+QUILLORA_TEST_MAIN(TestUISearchSettings)
 #include "tst_uisearchsettings.moc"

@@ -1,5 +1,7 @@
 #include "generation/uiwaitdialog.h"
 
+#include "support/testprogram.h"
+
 #include <QLabel>
 #include <QMovie>
 #include <QPointer>
@@ -134,5 +136,5 @@ void TestUIWaitDialog::slotsAreTheThreeSetters()
                                           QStringLiteral("setText(QString)")}));
 }
 
-QTEST_MAIN(TestUIWaitDialog)
+QUILLORA_TEST_MAIN(TestUIWaitDialog)
 #include "tst_uiwaitdialog.moc"

@@ -6,6 +6,8 @@
 #include "model/resources/webspacedescriptor.h"
 #include "publishing/publisher/customconnexionsettings.h"
 
+#include "support/testprogram.h"
+
 #include <QDesktopServices>
 #include <QRegularExpression>
 #include <QUrl>
@@ -186,5 +188,5 @@ void TestWebAdmin::opensThePage()
     QCOMPARE(m_hostChecks, 0);
 }
 
-QTEST_MAIN(TestWebAdmin)
+QUILLORA_TEST_MAIN(TestWebAdmin)
 #include "tst_webadmin.moc"

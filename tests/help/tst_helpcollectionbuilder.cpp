@@ -1,6 +1,7 @@
 #include "help/helpcollectionbuilder.h"
 #include "support/standinprogram.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QDir>
 #include <QFile>
@@ -140,5 +141,5 @@ void TestHelpCollectionBuilder::failedInstallKeepsThePreviousHelp()
     QCOMPARE(read(target + QStringLiteral("manual.qhc")), QStringLiteral("previous"));
 }
 
-QTEST_GUILESS_MAIN(TestHelpCollectionBuilder)
+QUILLORA_TEST_GUILESS_MAIN(TestHelpCollectionBuilder)
 #include "tst_helpcollectionbuilder.moc"

@@ -2,6 +2,7 @@
 #include "help/helpenginereaper.h"
 #include "help/helpwindow.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QAction>
 #include <QDir>
@@ -151,5 +152,5 @@ void TestHelpCompile::cleanupTestCase()
     QTRY_VERIFY_WITH_TIMEOUT(qApp->findChildren<HelpEngineReaper *>().isEmpty(), 10000);
 }
 
-QTEST_MAIN(TestHelpCompile)
+QUILLORA_TEST_MAIN(TestHelpCompile)
 #include "tst_helpcompile.moc"

@@ -1,6 +1,7 @@
 #include "help/helpsourcecompiler.h"
 #include "support/standinprogram.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -545,5 +546,5 @@ void TestHelpSourceCompiler::missingRequiredFile()
     QVERIFY(!compiler.generateHelpFile());
 }
 
-QTEST_MAIN(TestHelpSourceCompiler)
+QUILLORA_TEST_MAIN(TestHelpSourceCompiler)
 #include "tst_helpsourcecompiler.moc"

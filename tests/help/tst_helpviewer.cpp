@@ -1,5 +1,6 @@
 #include "help/helpviewer.h"
 #include "support/helpcollectionfixture.h"
+#include "support/testprogram.h"
 
 #include <QAction>
 #include <QHelpEngine>
@@ -138,5 +139,5 @@ void TestHelpViewer::contextMenuOpensNoWindow()
     QVERIFY(!viewer.acceptDrops());
 }
 
-QTEST_MAIN(TestHelpViewer)
+QUILLORA_TEST_MAIN(TestHelpViewer)
 #include "tst_helpviewer.moc"

@@ -3,6 +3,7 @@
 #include "support/helpcollectionfixture.h"
 #include "support/interfacetexts.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 
 #include "testpaths.h"
 
@@ -565,5 +566,5 @@ void TestHelpWindow::printsToAPdfFile()
     QVERIFY(!QFile::exists(pdf));
 }
 
-QTEST_MAIN(TestHelpWindow)
+QUILLORA_TEST_MAIN(TestHelpWindow)
 #include "tst_helpwindow.moc"

@@ -1,5 +1,6 @@
 #include "help/messagemodel.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QLibraryInfo>
 #include <QProcess>
@@ -247,5 +248,5 @@ void TestMessageModel::unreadableFiles()
     QVERIFY(!model.load(path("missing.ts")));
 }
 
-QTEST_GUILESS_MAIN(TestMessageModel)
+QUILLORA_TEST_GUILESS_MAIN(TestMessageModel)
 #include "tst_messagemodel.moc"

@@ -6,6 +6,7 @@
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "testpaths.h"
 
@@ -436,5 +437,5 @@ void TestMessageTranslatorDialog::textsAreTranslated()
     QCOMPARE(search.minimumSize(), search.maximumSize());
 }
 
-QTEST_MAIN(TestMessageTranslatorDialog)
+QUILLORA_TEST_MAIN(TestMessageTranslatorDialog)
 #include "tst_messagetranslatordialog.moc"

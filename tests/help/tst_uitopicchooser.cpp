@@ -1,5 +1,7 @@
 #include "help/uitopicchooser.h"
 
+#include "support/testprogram.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -114,5 +116,5 @@ void TestUITopicChooser::repeatedTitleListedPerOccurrence()
     QCOMPARE(list->item(1)->data(Qt::UserRole).toUrl(), found);
 }
 
-QTEST_MAIN(TestUITopicChooser)
+QUILLORA_TEST_MAIN(TestUITopicChooser)
 #include "tst_uitopicchooser.moc"

@@ -1,6 +1,7 @@
 #include "help/helpviewer.h"
 #include "help/webviewprotocolhandler.h"
 #include "support/helpcollectionfixture.h"
+#include "support/testprogram.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -262,5 +263,5 @@ void TestWebViewProtocolHandler::linkTargets()
         QTRY_VERIFY(viewer.page()->mainFrame()->toPlainText().contains(shownText));
 }
 
-QTEST_MAIN(TestWebViewProtocolHandler)
+QUILLORA_TEST_MAIN(TestWebViewProtocolHandler)
 #include "tst_webviewprotocolhandler.moc"

@@ -4,6 +4,7 @@
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include "core/values/languagedependantdatapage.h"
@@ -155,5 +156,5 @@ void TestHostileSiteInBrowser::noTypedValueRunsAsScript()
     QVERIFY2(!browser.dom.contains(QStringLiteral("clicks 1 ")), qPrintable(browser.dom));
 }
 
-QTEST_MAIN(TestHostileSiteInBrowser)
+QUILLORA_TEST_MAIN(TestHostileSiteInBrowser)
 #include "tst_hostilesiteinbrowser.moc"

@@ -1,4 +1,5 @@
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "http_server/minihttpserver.h"
 
@@ -327,5 +328,5 @@ void TestMiniHttpServer::noFreePort()
     m_server.resetAndStop();
 }
 
-QTEST_GUILESS_MAIN(TestMiniHttpServer)
+QUILLORA_TEST_GUILESS_MAIN(TestMiniHttpServer)
 #include "tst_minihttpserver.moc"

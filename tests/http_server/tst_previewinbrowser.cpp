@@ -4,6 +4,7 @@
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include "generation/librariesresource.h"
@@ -123,5 +124,5 @@ void TestPreviewInBrowser::everyPageLoadsWithoutScriptError()
     QVERIFY(dom.contains(QStringLiteral("page index.html function object fr")));
 }
 
-QTEST_MAIN(TestPreviewInBrowser)
+QUILLORA_TEST_MAIN(TestPreviewInBrowser)
 #include "tst_previewinbrowser.moc"

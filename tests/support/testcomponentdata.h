@@ -2,8 +2,8 @@
 
 // Small registered component and per-language record classes for the tests
 // of the component data, its records, the component clipboard and the page
-// writer. Include it in one source file of a test executable only: it
-// registers the classes.
+// writer. Several test classes of one program may include it: the
+// classes register once.
 
 #include "core/serialization/componentclipboardcontext.h"
 #include "core/values/hyperlink.h"
@@ -12,6 +12,7 @@
 #include "core/serialization/wysiwyglanguagedata.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
+#include "inlineregistration.h"
 
 #include <QList>
 #include <QMap>
@@ -155,8 +156,8 @@ public:
     static inline QList<Call> calls;
 };
 
-QUILLORA_REGISTER_XML_CLASS(TestComponentData);
-QUILLORA_REGISTER_XML_CLASS(TestPageComponent);
-QUILLORA_REGISTER_XML_CLASS(TestNotAComponent);
-QUILLORA_REGISTER_XML_CLASS(TestTextRecord);
-QUILLORA_REGISTER_XML_CLASS(TestImageRecord);
+QUILLORA_REGISTER_XML_CLASS_INLINE(TestComponentData);
+QUILLORA_REGISTER_XML_CLASS_INLINE(TestPageComponent);
+QUILLORA_REGISTER_XML_CLASS_INLINE(TestNotAComponent);
+QUILLORA_REGISTER_XML_CLASS_INLINE(TestTextRecord);
+QUILLORA_REGISTER_XML_CLASS_INLINE(TestImageRecord);

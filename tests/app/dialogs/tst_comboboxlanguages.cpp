@@ -3,6 +3,7 @@
 #include "app/dialogs/languagesupport.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
+#include "support/testprogram.h"
 #include "support/translationfixture.h"
 #include "testpaths.h"
 
@@ -321,5 +322,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ComboBoxLanguages)
+QUILLORA_TEST_MAIN(tst_ComboBoxLanguages)
 #include "tst_comboboxlanguages.moc"

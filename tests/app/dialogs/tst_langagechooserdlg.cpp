@@ -1,6 +1,7 @@
 #include "app/dialogs/langagechooserdlg.h"
 
 #include "app/dialogs/languagesupport.h"
+#include "support/testprogram.h"
 #include "support/translationfixture.h"
 #include "testpaths.h"
 
@@ -223,5 +224,5 @@ private:
     QTemporaryDir m_folder;
 };
 
-QTEST_MAIN(tst_LangageChooserDlg)
+QUILLORA_TEST_MAIN(tst_LangageChooserDlg)
 #include "tst_langagechooserdlg.moc"

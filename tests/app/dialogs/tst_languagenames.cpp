@@ -1,5 +1,6 @@
 #include "app/dialogs/languagesupport.h"
 #include "testpaths.h"
+#include "support/testprogram.h"
 #include "support/translationfixture.h"
 
 #include <QImage>
@@ -144,5 +145,5 @@ private:
     QTemporaryDir m_folder;
 };
 
-QTEST_MAIN(tst_LanguageNames)
+QUILLORA_TEST_MAIN(tst_LanguageNames)
 #include "tst_languagenames.moc"

@@ -1,6 +1,7 @@
 #include "app/dialogs/languagesupport.h"
 #include "testpaths.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/translationfixture.h"
 
 #include <QProcess>
@@ -372,7 +373,8 @@ private:
     {
         QProcess child;
         child.setProcessEnvironment(environment);
-        child.start(QCoreApplication::applicationFilePath(), {QLatin1String(mode)});
+        child.start(QCoreApplication::applicationFilePath(),
+                    TestProgram::childArguments({QLatin1String(mode)}));
         if (!child.waitForFinished(30000) || child.exitCode() != 0)
             return QStringLiteral("<failed: %1>").arg(QString::fromLocal8Bit(child.readAllStandardError()));
         return QString::fromUtf8(child.readAllStandardOutput());
@@ -383,7 +385,7 @@ private:
     QString m_install;
 };
 
-int main(int argc, char **argv)
+static int runTestClass(int argc, char *argv[])
 {
     if (argc == 2 && qstrcmp(argv[1], SystemLanguageMode) == 0) {
         std::fputs(LanguageSupport::systemLanguage().toUtf8().constData(), stdout);
@@ -403,5 +405,6 @@ int main(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 
 #include "tst_languagesupport.moc"

@@ -9,6 +9,8 @@
 #include "core/serialization/xmlmappinglist.h"
 #include "testpaths.h"
 
+#include "support/testprogram.h"
+
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -264,6 +266,6 @@ private:
     WysiwygTrelmaticView *m_view = nullptr;
 };
 
-QTEST_MAIN(tst_MultiLanguagesTransfertDlg)
+QUILLORA_TEST_MAIN(tst_MultiLanguagesTransfertDlg)
 
 #include "tst_multilanguagestransfertdlg.moc"

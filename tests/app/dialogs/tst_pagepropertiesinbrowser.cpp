@@ -10,6 +10,7 @@
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "widgets/editors/pickercolorwidget.h"
 
 #include "testpaths.h"
@@ -255,5 +256,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PagePropertiesInBrowser)
+QUILLORA_TEST_MAIN(tst_PagePropertiesInBrowser)
 #include "tst_pagepropertiesinbrowser.moc"

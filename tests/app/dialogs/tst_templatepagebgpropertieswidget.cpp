@@ -8,6 +8,8 @@
 
 #include "testpaths.h"
 
+#include "support/testprogram.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
@@ -169,5 +171,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TemplatePageBgPropertiesWidget)
+QUILLORA_TEST_MAIN(tst_TemplatePageBgPropertiesWidget)
 #include "tst_templatepagebgpropertieswidget.moc"

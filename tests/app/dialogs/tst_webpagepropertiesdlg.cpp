@@ -9,6 +9,7 @@
 #include "model/site/webproject.h"
 #include "support/interfacetexts.h"
 #include "support/messageboxanswerer.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/editors/pickereditstringwidget.h"
 
@@ -612,6 +613,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WebPagePropertiesDlg)
+QUILLORA_TEST_MAIN(tst_WebPagePropertiesDlg)
 
 #include "tst_webpagepropertiesdlg.moc"

@@ -11,6 +11,8 @@
 
 #include "testpaths.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -337,5 +339,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WebPageStandardBgPropsWidget)
+QUILLORA_TEST_MAIN(tst_WebPageStandardBgPropsWidget)
 #include "tst_webpagestandardbgpropswidget.moc"

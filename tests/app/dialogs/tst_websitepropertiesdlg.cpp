@@ -9,6 +9,7 @@
 #include "model/site/webproject.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "widgets/editors/pickerboolgroupwidget.h"
 
@@ -559,5 +560,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WebSitePropertiesDlg)
+QUILLORA_TEST_MAIN(tst_WebSitePropertiesDlg)
 #include "tst_websitepropertiesdlg.moc"

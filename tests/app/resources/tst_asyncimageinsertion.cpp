@@ -4,6 +4,7 @@
 
 #include "support/localhttpserver.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "app/settings/applicationsettings.h"
 #include "app/settings/imagesettings.h"
@@ -892,6 +893,6 @@ void tst_AsyncImageInsertion::guiThreadEditsFolderDuringImport()
     QCOMPARE(imported, expected);
 }
 
-QTEST_MAIN(tst_AsyncImageInsertion)
+QUILLORA_TEST_MAIN(tst_AsyncImageInsertion)
 
 #include "tst_asyncimageinsertion.moc"

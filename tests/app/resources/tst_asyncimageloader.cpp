@@ -1,5 +1,6 @@
 #include "app/resources/asyncimageloader.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -206,5 +207,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_AsyncImageLoader)
+QUILLORA_TEST_MAIN(tst_AsyncImageLoader)
 #include "tst_asyncimageloader.moc"

@@ -13,6 +13,7 @@
 #include "model/site/webpagedata.h"
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QDir>
 #include <QImage>
@@ -141,5 +142,5 @@ void tst_ImageImportPath::importedImageIsShownUsedSavedAndGeneratedOnce()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(tst_ImageImportPath)
+QUILLORA_TEST_MAIN(tst_ImageImportPath)
 #include "tst_imageimportpath.moc"

@@ -1,6 +1,8 @@
 #include "app/resources/imagepreview.h"
 #include "model/resources/imagetransformation.h"
 
+#include "support/testprogram.h"
+
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -168,5 +170,5 @@ void tst_ImagePreview::clickReachesReceiver()
     QCOMPARE(receiver.clicks, 1);
 }
 
-QTEST_MAIN(tst_ImagePreview)
+QUILLORA_TEST_MAIN(tst_ImagePreview)
 #include "tst_imagepreview.moc"

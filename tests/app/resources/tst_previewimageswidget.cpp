@@ -4,6 +4,8 @@
 #include "app/resources/virtualtreeviewitem.h"
 #include "model/resources/virtualfolder.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QSignalSpy>
@@ -299,5 +301,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PreviewImagesWidget)
+QUILLORA_TEST_MAIN(tst_PreviewImagesWidget)
 #include "tst_previewimageswidget.moc"

@@ -7,6 +7,7 @@
 
 #include "resourcetreesite.h"
 #include "support/messageboxanswerer.h"
+#include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 
 #include <QAbstractButton>
@@ -304,7 +305,8 @@ void tst_ResourceAdding::closeDuringTheSecondOfThree()
 void tst_ResourceAdding::readOnlyFolderGivesNoEntry()
 {
     UnprivilegedProcess child;
-    QVERIFY(child.run(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ChildFlag)}));
+    QVERIFY(child.run(QCoreApplication::applicationFilePath(),
+                      TestProgram::childArguments({QString::fromLatin1(ChildFlag)})));
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(child.standardOutput().trimmed(),
              QByteArray("entries=3 recorded=0 file=0 item=0 warned=1"));
@@ -385,7 +387,7 @@ void tst_ResourceAdding::severalImagesGetAnImportFolder()
     QCOMPARE(tree.currentItem()->text(0), QStringLiteral("two.png"));
 }
 
-int main(int argc, char **argv)
+static int runTestClass(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], ChildFlag) == 0)
@@ -393,4 +395,5 @@ int main(int argc, char **argv)
     tst_ResourceAdding test;
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 #include "tst_resourceadding.moc"

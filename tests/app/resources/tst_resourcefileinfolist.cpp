@@ -1,4 +1,5 @@
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "app/resources/resourcefileinfolist.h"
 #include "model/site/projectcontext.h"
@@ -306,5 +307,5 @@ void TestResourceFileInfoList::listBehindLinkIsLeftAlone()
     QCOMPARE(TestFiles::readText(outside), text);
 }
 
-QTEST_GUILESS_MAIN(TestResourceFileInfoList)
+QUILLORA_TEST_GUILESS_MAIN(TestResourceFileInfoList)
 #include "tst_resourcefileinfolist.moc"

@@ -9,6 +9,7 @@
 
 #include "resourcetreesite.h"
 #include "support/messageboxanswerer.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QFileDialog>
@@ -388,5 +389,5 @@ void tst_ResourcesFilesTreeView::itemIconsAndFlags()
     QVERIFY(!file->icon(0).isNull());
 }
 
-QTEST_MAIN(tst_ResourcesFilesTreeView)
+QUILLORA_TEST_MAIN(tst_ResourcesFilesTreeView)
 #include "tst_resourcesfilestreeview.moc"

@@ -11,6 +11,7 @@
 #include "resourcetreesite.h"
 #include "support/messageboxanswerer.h"
 #include "support/resourcechooseranswer.h"
+#include "support/testprogram.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -414,5 +415,5 @@ void tst_ResourcesManagerDialog::toolBarsCallTheirTrees()
     QVERIFY(mAnswerer->boxes().first().contains("you have to select 1 file to refresh!"));
 }
 
-QTEST_MAIN(tst_ResourcesManagerDialog)
+QUILLORA_TEST_MAIN(tst_ResourcesManagerDialog)
 #include "tst_resourcesmanagerdialog.moc"

@@ -8,6 +8,7 @@
 #include "resourcetreesite.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 
 #include <QAction>
 #include <QMenu>
@@ -375,5 +376,5 @@ void tst_ResourcesPagesTreeView::renameSavesOnlyAChange()
     QVERIFY(TestFiles::readText(file).contains("Latest news"));
 }
 
-QTEST_MAIN(tst_ResourcesPagesTreeView)
+QUILLORA_TEST_MAIN(tst_ResourcesPagesTreeView)
 #include "tst_resourcespagestreeview.moc"

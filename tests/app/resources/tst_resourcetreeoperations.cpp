@@ -12,6 +12,7 @@
 
 #include "resourcetreesite.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 
 #include <QCryptographicHash>
 #include <QDialogButtonBox>
@@ -674,5 +675,5 @@ void tst_ResourceTreeOperations::editSaveAndReopen()
     QCOMPARE(outline(tree->invisibleRootItem()), left);
 }
 
-QTEST_MAIN(tst_ResourceTreeOperations)
+QUILLORA_TEST_MAIN(tst_ResourceTreeOperations)
 #include "tst_resourcetreeoperations.moc"

@@ -1,5 +1,7 @@
 #include "app/resources/stylizedheaderview.h"
 
+#include "support/testprogram.h"
+
 #include <QAction>
 #include <QImage>
 #include <QMouseEvent>
@@ -141,5 +143,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StylizedHeaderView)
+QUILLORA_TEST_MAIN(tst_StylizedHeaderView)
 #include "tst_stylizedheaderview.moc"

@@ -3,6 +3,7 @@
 #include "model/resources/virtualfolder.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/translationfixture.h"
 
 #include "resourcetreesite.h"
@@ -878,5 +879,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_VirtualTreeView)
+QUILLORA_TEST_MAIN(tst_VirtualTreeView)
 #include "tst_virtualtreeview.moc"

@@ -1,6 +1,7 @@
 #include "app/settings/applicationsettings.h"
 #include "app/settings/usersettings.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -540,5 +541,5 @@ void TestApplicationSettings::imageFormats()
     QCOMPARE(ApplicationSettings::draggedImageFormats(), QStringList({"JPEG", "PNG"}));
 }
 
-QTEST_MAIN(TestApplicationSettings)
+QUILLORA_TEST_MAIN(TestApplicationSettings)
 #include "tst_applicationsettings.moc"

@@ -9,6 +9,7 @@
 #include "support/helpcollectionfixture.h"
 #include "support/interfacetexts.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "testpaths.h"
 
@@ -485,5 +486,5 @@ void TestAppPreferencesDialog::textsAreTranslated()
     QCOMPARE(child<QComboBox>("cbImageSurface")->itemText(4), QStringLiteral("original size"));
 }
 
-QTEST_MAIN(TestAppPreferencesDialog)
+QUILLORA_TEST_MAIN(TestAppPreferencesDialog)
 #include "tst_apppreferencesdialog.moc"

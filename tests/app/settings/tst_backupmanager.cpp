@@ -1,6 +1,7 @@
 #include "app/settings/backupmanager.h"
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QtTest>
 
@@ -438,5 +439,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_BackupManager)
+QUILLORA_TEST_GUILESS_MAIN(tst_BackupManager)
 #include "tst_backupmanager.moc"

@@ -1,6 +1,8 @@
 #include "app/settings/contactformhtmlstate.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class TestContactFormHtmlState : public QObject
@@ -74,5 +76,5 @@ void TestContactFormHtmlState::recordIsReadBack()
     QCOMPARE(read.vals(), language.vals());
 }
 
-QTEST_GUILESS_MAIN(TestContactFormHtmlState)
+QUILLORA_TEST_GUILESS_MAIN(TestContactFormHtmlState)
 #include "tst_contactformhtmlstate.moc"

@@ -9,6 +9,8 @@
 
 #include "testpaths.h"
 
+#include "support/testprogram.h"
+
 #include <QMovie>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -894,5 +896,5 @@ void TestDialogForms::backupButtonsKeepRight()
     QVERIFY(form.pbAbort->x() > dialog.width() / 2);
 }
 
-QTEST_MAIN(TestDialogForms)
+QUILLORA_TEST_MAIN(TestDialogForms)
 #include "tst_dialogforms.moc"

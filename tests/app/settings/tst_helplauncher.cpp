@@ -2,6 +2,7 @@
 #include "app/dialogs/languagesupport.h"
 #include "help/helpwindow.h"
 #include "support/helpcollectionfixture.h"
+#include "support/testprogram.h"
 
 #include <QApplication>
 #include <QDir>
@@ -258,5 +259,5 @@ void TestHelpLauncher::topicWindowStopsAtTheEnglishHelp()
     QCOMPARE(modal.source, QStringLiteral("qthelp://org.quillora.help.de/doc/de/a.html"));
 }
 
-QTEST_MAIN(TestHelpLauncher)
+QUILLORA_TEST_MAIN(TestHelpLauncher)
 #include "tst_helplauncher.moc"

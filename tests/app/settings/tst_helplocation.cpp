@@ -1,6 +1,7 @@
 #include "app/settings/helplocation.h"
 #include "app/dialogs/languagesupport.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -263,5 +264,5 @@ void TestHelpLocation::updateBuiltBeforeTheCopyIsTaken()
     QCOMPARE(updatingMessages(), 2);
 }
 
-QTEST_MAIN(TestHelpLocation)
+QUILLORA_TEST_MAIN(TestHelpLocation)
 #include "tst_helplocation.moc"

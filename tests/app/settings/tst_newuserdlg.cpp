@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 
 class TestNewUserDlg : public QObject
 {
@@ -118,5 +119,5 @@ void TestNewUserDlg::proposedNameWithSpaces()
              QStringList("StylizedMessageBox: Connexion name already exists !"));
 }
 
-QTEST_MAIN(TestNewUserDlg)
+QUILLORA_TEST_MAIN(TestNewUserDlg)
 #include "tst_newuserdlg.moc"

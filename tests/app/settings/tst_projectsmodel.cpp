@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 // createIndex reaches rows and columns that index() refuses.
 class ProbeModel : public ProjectsModel
@@ -223,5 +224,5 @@ void TestProjectsModel::delegateLabelsTheFolderPicture()
     QCOMPARE(row.pixelColor(290, 2), QColor("#625d5e"));
 }
 
-QTEST_MAIN(TestProjectsModel)
+QUILLORA_TEST_MAIN(TestProjectsModel)
 #include "tst_projectsmodel.moc"

@@ -7,6 +7,7 @@
 
 #include "support/messageboxanswerer.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QtTest>
 
@@ -268,5 +269,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SiteBackup)
+QUILLORA_TEST_MAIN(tst_SiteBackup)
 #include "tst_sitebackup.moc"

@@ -1,6 +1,7 @@
 #include "app/settings/uiabout.h"
 #include "support/interfacetexts.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "testpaths.h"
 
@@ -146,5 +147,5 @@ void TestUIAbout::textsAreTranslated()
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
 }
 
-QTEST_MAIN(TestUIAbout)
+QUILLORA_TEST_MAIN(TestUIAbout)
 #include "tst_uiabout.moc"

@@ -3,6 +3,7 @@
 
 #include "support/messageboxanswerer.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include <QtTest>
@@ -269,5 +270,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_UIBackupManager)
+QUILLORA_TEST_MAIN(tst_UIBackupManager)
 #include "tst_uibackupmanager.moc"

@@ -9,6 +9,7 @@
 #include "support/modaldialogwatcher.h"
 #include "testpaths.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 
 #include <QtTest>
@@ -306,7 +307,8 @@ private slots:
 
         UnprivilegedProcess child;
         QVERIFY(child.run(QCoreApplication::applicationFilePath(),
-                          {QString::fromLatin1(ChildFlag), site, root + "backup.zip", root + "work/"}));
+                          TestProgram::childArguments({QString::fromLatin1(ChildFlag), site,
+                                                       root + "backup.zip", root + "work/"})));
         const QStringList output = QString::fromUtf8(child.standardOutput()).split(QLatin1Char('\n'));
         QVERIFY2(child.exitCode() == 0, child.standardError().constData());
         QVERIFY2(output.contains("state:Restore failed."), qPrintable(output.join('\n')));
@@ -323,7 +325,7 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+static int runTestClass(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc > 4 && std::strcmp(argv[1], ChildFlag) == 0)
@@ -333,4 +335,5 @@ int main(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 #include "tst_uitrelmaticbackupmanager.moc"

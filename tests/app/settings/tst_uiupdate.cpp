@@ -1,6 +1,7 @@
 #include "app/settings/applicationsettings.h"
 #include "app/settings/uiupdate.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "widgets/styled/applicationlinks.h"
 
 #include <QDialogButtonBox>
@@ -265,5 +266,5 @@ void TestUIUpdate::missingChangesAreDownloaded()
     QTRY_VERIFY(QFileInfo::exists(keptCopy()));
 }
 
-QTEST_MAIN(TestUIUpdate)
+QUILLORA_TEST_MAIN(TestUIUpdate)
 #include "tst_uiupdate.moc"

@@ -1,5 +1,7 @@
 #include "app/settings/userschoicebutton.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <cmath>
@@ -151,5 +153,5 @@ void TestUsersChoiceButton::themesCarryAPictureAndDarkGroundForWhiteText()
     QVERIFY2(strokes > 20, qPrintable(QString::number(strokes)));
 }
 
-QTEST_MAIN(TestUsersChoiceButton)
+QUILLORA_TEST_MAIN(TestUsersChoiceButton)
 #include "tst_userschoicebutton.moc"

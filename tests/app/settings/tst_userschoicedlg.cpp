@@ -21,6 +21,7 @@
 
 #include "support/hostchooserclicks.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 #include "support/webspacepropertiesfiller.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
@@ -566,5 +567,5 @@ void TestUsersChoiceDlg::cancelledMigrationLeavesTheDataFolder()
     QCOMPARE(pages(dialog)->currentWidget()->objectName(), QStringLiteral("wFirstTimeV3"));
 }
 
-QTEST_MAIN(TestUsersChoiceDlg)
+QUILLORA_TEST_MAIN(TestUsersChoiceDlg)
 #include "tst_userschoicedlg.moc"

@@ -1,6 +1,8 @@
 #include "app/settings/applicationsettings.h"
 #include "app/settings/usersettings.h"
 
+#include "support/testprogram.h"
+
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -163,5 +165,5 @@ void TestUserSettings::renamingAnUncachedRecord()
     QCOMPARE(unnamed.folder(), m_dir.filePath("data/epsilon/"));
 }
 
-QTEST_GUILESS_MAIN(TestUserSettings)
+QUILLORA_TEST_GUILESS_MAIN(TestUserSettings)
 #include "tst_usersettings.moc"

@@ -6,6 +6,7 @@
 #include "app/settings/websitechooserdlg.h"
 #include "model/site/webpagedata.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QDialogButtonBox>
@@ -381,5 +382,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WebSiteChooserDlg)
+QUILLORA_TEST_MAIN(tst_WebSiteChooserDlg)
 #include "tst_websitechooserdlg.moc"

@@ -1,5 +1,7 @@
 #include "app/shell/actionregistry.h"
 
+#include "support/testprogram.h"
+
 #include <QAction>
 #include <QWidget>
 #include <QtTest>
@@ -70,5 +72,5 @@ void tst_ActionRegistry::addActionTo()
     QCOMPARE(widget.actions(), QList<QAction *>{&action});
 }
 
-QTEST_MAIN(tst_ActionRegistry)
+QUILLORA_TEST_MAIN(tst_ActionRegistry)
 #include "tst_actionregistry.moc"

@@ -2,6 +2,7 @@
 #include "app/settings/applicationsettings.h"
 #include "app/dialogs/languagesupport.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/translationfixture.h"
 #include "widgets/styled/applicationlinks.h"
 
@@ -242,5 +243,5 @@ void tst_Application::toolkitTextsFollowTheInterfaceLanguage()
     QCOMPARE(english.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
 }
 
-QTEST_MAIN(tst_Application)
+QUILLORA_TEST_MAIN(tst_Application)
 #include "tst_application.moc"

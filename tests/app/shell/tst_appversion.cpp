@@ -2,6 +2,8 @@
 #include "app/shell/appversionlist.h"
 #include "app/shell/appversionmanager.h"
 
+#include "support/testprogram.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -251,5 +253,5 @@ void TestAppVersion::installedNumberRetriesUntilRead()
     QCOMPARE(AppVersionManager::installedVersionNumber(), QStringLiteral("4.2.7"));
 }
 
-QTEST_GUILESS_MAIN(TestAppVersion)
+QUILLORA_TEST_GUILESS_MAIN(TestAppVersion)
 #include "tst_appversion.moc"

@@ -2,6 +2,7 @@
 #include "app/shell/appversionmanager.h"
 #include "app/settings/uiupdate.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "widgets/styled/applicationlinks.h"
 
 #include <QApplication>
@@ -383,5 +384,5 @@ void TestAppVersionManager::offeredDownloadUrl()
              opened ? QUrl(offered) : QUrl(applicationLink("download_url")));
 }
 
-QTEST_MAIN(TestAppVersionManager)
+QUILLORA_TEST_MAIN(TestAppVersionManager)
 #include "tst_appversionmanager.moc"

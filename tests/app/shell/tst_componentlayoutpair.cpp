@@ -1,5 +1,7 @@
 #include "app/shell/componentlayoutpair.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class tst_ComponentLayoutPair : public QObject
@@ -55,5 +57,5 @@ void tst_ComponentLayoutPair::roundTripThroughADynamicProperty()
     QCOMPARE(ComponentLayoutPair(carrier.property("PSActionTypeDataProperty")).componentType, 1);
 }
 
-QTEST_APPLESS_MAIN(tst_ComponentLayoutPair)
+QUILLORA_TEST_APPLESS_MAIN(tst_ComponentLayoutPair)
 #include "tst_componentlayoutpair.moc"

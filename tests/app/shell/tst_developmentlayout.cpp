@@ -1,5 +1,7 @@
 #include "app/settings/applicationsettings.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -66,5 +68,5 @@ void tst_DevelopmentLayout::testsRunOutsideIt()
     QVERIFY(!developmentDataFolder());
 }
 
-QTEST_GUILESS_MAIN(tst_DevelopmentLayout)
+QUILLORA_TEST_GUILESS_MAIN(tst_DevelopmentLayout)
 #include "tst_developmentlayout.moc"

@@ -13,6 +13,7 @@
 
 #include "support/hostchooserclicks.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 #include "support/webspacepropertiesfiller.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
@@ -230,5 +231,5 @@ void TestEditPublicationSettings::failedSaveIsShown()
              QStringLiteral("StylizedMessageBox: The publishing information can't be saved"));
 }
 
-QTEST_MAIN(TestEditPublicationSettings)
+QUILLORA_TEST_MAIN(TestEditPublicationSettings)
 #include "tst_editpublicationsettings.moc"

@@ -1,5 +1,7 @@
 #include "app/shell/keypresserstringdetection.h"
 
+#include "support/testprogram.h"
+
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QtTest>
@@ -116,5 +118,5 @@ void tst_KeyPresserStringDetection::eventStaysUntouched()
     QVERIFY(key.isAccepted());
 }
 
-QTEST_GUILESS_MAIN(tst_KeyPresserStringDetection)
+QUILLORA_TEST_GUILESS_MAIN(tst_KeyPresserStringDetection)
 #include "tst_keypresserstringdetection.moc"

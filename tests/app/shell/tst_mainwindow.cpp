@@ -9,6 +9,7 @@
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include "ui_mainwindow.h"
@@ -395,5 +396,5 @@ void tst_MainWindow::acceptedUpdateWithUnsavedPageWarns()
     delete view;
 }
 
-QTEST_MAIN(tst_MainWindow)
+QUILLORA_TEST_MAIN(tst_MainWindow)
 #include "tst_mainwindow.moc"

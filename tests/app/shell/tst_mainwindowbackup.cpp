@@ -11,6 +11,7 @@
 #include "publishing/publisher/customconnexionsettings.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
@@ -516,5 +517,5 @@ void tst_MainWindowBackup::importSettingsDifferingInTheSiteCountAskNothing()
     QVERIFY(!QFileInfo::exists(siteRoot() + "connexion_settings.xml"));
 }
 
-QTEST_MAIN(tst_MainWindowBackup)
+QUILLORA_TEST_MAIN(tst_MainWindowBackup)
 #include "tst_mainwindowbackup.moc"

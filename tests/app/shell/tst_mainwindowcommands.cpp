@@ -26,6 +26,7 @@
 #include "support/interfacetexts.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/translationfixture.h"
 #include "testpaths.h"
 
@@ -769,5 +770,5 @@ void tst_MainWindowCommands::englishDialogsShowNoKey()
     QVERIFY2(found.isEmpty(), qPrintable(found.join('\n')));
 }
 
-QTEST_MAIN(tst_MainWindowCommands)
+QUILLORA_TEST_MAIN(tst_MainWindowCommands)
 #include "tst_mainwindowcommands.moc"

@@ -22,6 +22,7 @@
 #include "support/hostchooserclicks.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/webspacepropertiesfiller.h"
 #include "testpaths.h"
 
@@ -180,5 +181,5 @@ void TestMainWindowHostChoice::providerChosenByCountryIsStored()
     QCOMPARE(stored.emailVariableList().size(), 3);
 }
 
-QTEST_MAIN(TestMainWindowHostChoice)
+QUILLORA_TEST_MAIN(TestMainWindowHostChoice)
 #include "tst_mainwindowhostchoice.moc"

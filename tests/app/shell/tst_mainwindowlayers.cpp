@@ -12,6 +12,7 @@
 #include "support/generationrun.h"
 #include "support/testcomponentdata.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QPainter>
 #include <QTemporaryDir>
@@ -172,5 +173,5 @@ private:
     QTemporaryDir m_installation;
 };
 
-QTEST_MAIN(tst_MainWindowLayers)
+QUILLORA_TEST_MAIN(tst_MainWindowLayers)
 #include "tst_mainwindowlayers.moc"

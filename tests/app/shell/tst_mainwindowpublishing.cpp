@@ -41,6 +41,7 @@
 #include "support/generationrun.h"
 #include "support/standinprogram.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "widgets/styled/stylizedmessagebox.h"
 #include "testpaths.h"
 
@@ -1235,5 +1236,5 @@ void tst_MainWindowPublishing::webSpaceManagerRemovesTheSiteGroupOnly()
              expected);
 }
 
-QTEST_MAIN(tst_MainWindowPublishing)
+QUILLORA_TEST_MAIN(tst_MainWindowPublishing)
 #include "tst_mainwindowpublishing.moc"

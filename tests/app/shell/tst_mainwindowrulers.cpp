@@ -7,6 +7,7 @@
 #include "editor/panels/layoutrulewidget.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -86,5 +87,5 @@ private:
     QTemporaryDir m_installation;
 };
 
-QTEST_MAIN(tst_MainWindowRulers)
+QUILLORA_TEST_MAIN(tst_MainWindowRulers)
 #include "tst_mainwindowrulers.moc"

@@ -3,6 +3,7 @@
 #include "app/shell/mainwindow.h"
 #include "editor/inspector/wysiwygtrelmaticview.h"
 #include "support/imageprobe.h"
+#include "support/testprogram.h"
 #include "support/xvfbdisplay.h"
 #include "testpaths.h"
 
@@ -76,7 +77,7 @@ private:
     QTranslator m_english;
 };
 
-int main(int argc, char *argv[])
+static int runTestClass(int argc, char *argv[])
 {
     XvfbDisplay display;
     if (!display.start(1280, 1024)) {
@@ -88,5 +89,6 @@ int main(int argc, char *argv[])
     tst_MainWindowScreen test;
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 
 #include "tst_mainwindowscreen.moc"

@@ -30,6 +30,7 @@
 #include "generation/searchindexresource.h"
 #include "generation/serveraccessfile.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
@@ -1070,5 +1071,5 @@ void tst_MainWindowSites::toolBarFilterConsumesNothing()
     QVERIFY(!window.eventFilter(toolBar, &key));
 }
 
-QTEST_MAIN(tst_MainWindowSites)
+QUILLORA_TEST_MAIN(tst_MainWindowSites)
 #include "tst_mainwindowsites.moc"

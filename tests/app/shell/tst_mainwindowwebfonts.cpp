@@ -8,6 +8,7 @@
 #include "support/localhttpserver.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/styled/applicationlinks.h"
 
@@ -182,5 +183,5 @@ void tst_MainWindowWebFonts::loaderListsTheMissingWebFonts()
     QVERIFY2(boxes.first().endsWith("\n\n" + listed), qPrintable(boxes.first()));
 }
 
-QTEST_MAIN(tst_MainWindowWebFonts)
+QUILLORA_TEST_MAIN(tst_MainWindowWebFonts)
 #include "tst_mainwindowwebfonts.moc"

@@ -12,6 +12,7 @@
 #include "support/daemonprocess.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 #include "support/webspacepropertiesfiller.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
@@ -771,5 +772,5 @@ void tst_MainWindowWebSpaces::cancelledCloseKeepsTheWindowAndTheSavedLayout()
     window.view()->setModified(false);
 }
 
-QTEST_MAIN(tst_MainWindowWebSpaces)
+QUILLORA_TEST_MAIN(tst_MainWindowWebSpaces)
 #include "tst_mainwindowwebspaces.moc"

@@ -4,6 +4,8 @@
 #include "testpaths.h"
 #include "widgets/styled/stylizedbuttonv2.h"
 
+#include "support/testprogram.h"
+
 #include <QAction>
 #include <QSignalSpy>
 #include <QtTest>
@@ -248,5 +250,5 @@ void tst_MultilanguageToolBar::pagesDockRelaysTheStrip()
     QCOMPARE(settingsChanged.count(), 2);
 }
 
-QTEST_MAIN(tst_MultilanguageToolBar)
+QUILLORA_TEST_MAIN(tst_MultilanguageToolBar)
 #include "tst_multilanguagetoolbar.moc"

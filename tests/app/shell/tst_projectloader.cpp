@@ -5,6 +5,7 @@
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -271,5 +272,5 @@ void tst_ProjectLoader::unthreadedDialogShowsTheOutcomeThenCloses()
     QVERIFY(timer.elapsed() >= 900);
 }
 
-QTEST_MAIN(tst_ProjectLoader)
+QUILLORA_TEST_MAIN(tst_ProjectLoader)
 #include "tst_projectloader.moc"

@@ -1,9 +1,15 @@
 #include "core/serialization/xmlmapping.h"
 #include "core/serialization/xmlmappingcontext.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
+#include <algorithm>
 #include <memory>
+#include <typeinfo>
+
+#include <dlfcn.h>
 
 namespace {
 
@@ -96,13 +102,26 @@ public:
 
 QUILLORA_REGISTER_XML_CLASS(TestOwnRecord);
 
-const QStringList NamesOfThisTest = {TestOwnRecord::registeredName};
+// Whether the class registered under name is the library's own: the test
+// classes that share this program register classes of theirs too, defined in
+// the program, not in the library.
+bool isLibraryClass(const QString &name)
+{
+    const std::unique_ptr<XmlMapping> object = XmlMapping::createByClassName(name);
+    if (!object)
+        return true;
+    Dl_info library{};
+    Dl_info defining{};
+    return dladdr(reinterpret_cast<const void *>(&XmlMapping::registerClass), &library)
+           && dladdr(&typeid(*object), &defining) && library.dli_fbase == defining.dli_fbase;
+}
 
 QStringList libraryRegisteredNames()
 {
     QStringList names = XmlMapping::registeredClassNames();
-    for (const QString &own : NamesOfThisTest)
-        names.removeAll(own);
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [](const QString &name) { return !isLibraryClass(name); }),
+                names.end());
     return names;
 }
 
@@ -134,6 +153,7 @@ private slots:
 
     void libraryRegistersOnlyStoredNames()
     {
+        QVERIFY(!libraryRegisteredNames().contains(TestOwnRecord::registeredName));
         QStringList foreign;
         for (const QString &name : libraryRegisteredNames()) {
             if (!StoredClassNames.contains(name))
@@ -162,6 +182,7 @@ private slots:
         QVERIFY(object);
         QCOMPARE(object->className(), name);
         QVERIFY(object->isClass(name.toLatin1().constData()));
+        QVERIFY(isLibraryClass(name));
 
         const std::unique_ptr<XmlMapping> copy = object->clone();
         QVERIFY(copy);
@@ -170,5 +191,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_RegisteredClasses)
+QUILLORA_TEST_MAIN(tst_RegisteredClasses)
 #include "tst_registeredclasses.moc"

@@ -16,6 +16,7 @@
 #include "model/site/projectcontext.h"
 #include "support/generationrun.h"
 #include "support/messageboxanswerer.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QMimeData>
@@ -175,5 +176,5 @@ void tst_ResourceManagerPath::imageAndDocumentFromDropToPublication()
     QVERIFY(QFileInfo::exists(output + "shown.png"));
 }
 
-QTEST_MAIN(tst_ResourceManagerPath)
+QUILLORA_TEST_MAIN(tst_ResourceManagerPath)
 #include "tst_resourcemanagerpath.moc"

@@ -1,5 +1,6 @@
 #include "app/shell/singleinstancechannel.h"
 #include "testpaths.h"
+#include "support/testprogram.h"
 #include "support/xvfbdisplay.h"
 
 #include <QtTest>
@@ -208,5 +209,5 @@ void tst_SingleInstance::secondStartOfTheProgram()
     QCOMPARE(second.exitCode(), 0);
 }
 
-QTEST_GUILESS_MAIN(tst_SingleInstance)
+QUILLORA_TEST_GUILESS_MAIN(tst_SingleInstance)
 #include "tst_singleinstance.moc"

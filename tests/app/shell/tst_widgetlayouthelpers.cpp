@@ -1,5 +1,7 @@
 #include "app/shell/widgetlayouthelpers.h"
 
+#include "support/testprogram.h"
+
 #include <QDialog>
 #include <QGuiApplication>
 #include <QLabel>
@@ -111,5 +113,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WidgetLayoutHelpers)
+QUILLORA_TEST_MAIN(tst_WidgetLayoutHelpers)
 #include "tst_widgetlayouthelpers.moc"

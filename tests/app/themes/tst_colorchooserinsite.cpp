@@ -15,6 +15,7 @@
 #include "model/site/webproject.h"
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QComboBox>
 #include <QTemporaryDir>
@@ -155,5 +156,5 @@ private:
     QTemporaryDir m_installation;
 };
 
-QTEST_MAIN(tst_ColorChooserInSite)
+QUILLORA_TEST_MAIN(tst_ColorChooserInSite)
 #include "tst_colorchooserinsite.moc"

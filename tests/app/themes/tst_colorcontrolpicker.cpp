@@ -1,6 +1,8 @@
 #include "app/themes/colorcontrolpicker.h"
 #include "app/themes/colorpalette.h"
 
+#include "support/testprogram.h"
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMimeData>
@@ -245,5 +247,5 @@ void tst_ColorControlPicker::dragWithoutColourIsRefused()
     QCOMPARE(picker.color(), QColor(Qt::red));
 }
 
-QTEST_MAIN(tst_ColorControlPicker)
+QUILLORA_TEST_MAIN(tst_ColorControlPicker)
 #include "tst_colorcontrolpicker.moc"

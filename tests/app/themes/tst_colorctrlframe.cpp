@@ -6,6 +6,8 @@
 #include "app/themes/transparencyslider.h"
 #include "widgets/styled/stylizedbuttonv2.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QLineEdit>
@@ -451,5 +453,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ColorCtrlFrame)
+QUILLORA_TEST_MAIN(tst_ColorCtrlFrame)
 #include "tst_colorctrlframe.moc"

@@ -1,6 +1,8 @@
 #include "app/themes/colorgradientframe.h"
 #include "app/themes/colorpalette.h"
 
+#include "support/testprogram.h"
+
 #include <QColorDialog>
 #include <QSignalSpy>
 #include <QtTest>
@@ -197,5 +199,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ColorGradientFrame)
+QUILLORA_TEST_MAIN(tst_ColorGradientFrame)
 #include "tst_colorgradientframe.moc"

@@ -1,6 +1,8 @@
 #include "app/themes/colorharmony.h"
 #include "app/themes/colorpalette.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -229,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ColorPalette)
+QUILLORA_TEST_GUILESS_MAIN(tst_ColorPalette)
 #include "tst_colorpalette.moc"

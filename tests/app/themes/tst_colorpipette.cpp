@@ -1,6 +1,7 @@
 #include "app/themes/colorcontrolpicker.h"
 #include "app/themes/colorctrlframe.h"
 #include "app/themes/colordisplayer.h"
+#include "support/testprogram.h"
 #include "support/xvfbdisplay.h"
 
 #include <QApplication>
@@ -152,7 +153,7 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
+static int runTestClass(int argc, char *argv[])
 {
     XvfbDisplay display;
     if (!display.start(1024, 768)) {
@@ -163,5 +164,6 @@ int main(int argc, char *argv[])
     tst_ColorPipette test;
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 
 #include "tst_colorpipette.moc"

@@ -1,6 +1,8 @@
 #include "app/themes/colorpalette.h"
 #include "app/themes/colorwheel.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -147,5 +149,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ColorWheel)
+QUILLORA_TEST_GUILESS_MAIN(tst_ColorWheel)
 #include "tst_colorwheel.moc"

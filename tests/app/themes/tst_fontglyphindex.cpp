@@ -3,6 +3,8 @@
 #include "app/themes/webfontcatalogue.h"
 #include "components/text/richtextstyle.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -107,5 +109,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_FontGlyphIndex)
+QUILLORA_TEST_GUILESS_MAIN(tst_FontGlyphIndex)
 #include "tst_fontglyphindex.moc"

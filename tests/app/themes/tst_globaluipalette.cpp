@@ -1,6 +1,8 @@
 #include "app/themes/colorpalette.h"
 #include "app/themes/globaluipalette.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class tst_GlobalUIPalette : public QObject
@@ -89,5 +91,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_GlobalUIPalette)
+QUILLORA_TEST_GUILESS_MAIN(tst_GlobalUIPalette)
 #include "tst_globaluipalette.moc"

@@ -1,6 +1,7 @@
 #include "app/themes/harmonybundle.h"
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -119,5 +120,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_HarmonyBundle)
+QUILLORA_TEST_GUILESS_MAIN(tst_HarmonyBundle)
 #include "tst_harmonybundle.moc"

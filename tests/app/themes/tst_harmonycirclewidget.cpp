@@ -1,6 +1,8 @@
 #include "app/themes/colorwheel.h"
 #include "app/themes/harmonycirclewidget.h"
 
+#include "support/testprogram.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -187,5 +189,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_HarmonyCircleWidget)
+QUILLORA_TEST_MAIN(tst_HarmonyCircleWidget)
 #include "tst_harmonycirclewidget.moc"

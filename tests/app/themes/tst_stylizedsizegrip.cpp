@@ -1,5 +1,7 @@
 #include "app/themes/stylizedsizegrip.h"
 
+#include "support/testprogram.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -112,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StylizedSizeGrip)
+QUILLORA_TEST_MAIN(tst_StylizedSizeGrip)
 #include "tst_stylizedsizegrip.moc"

@@ -16,6 +16,7 @@
 #include "support/headlessbrowser.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/styled/stylizedbutton.h"
 
@@ -298,5 +299,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ThemeEditorInSite)
+QUILLORA_TEST_MAIN(tst_ThemeEditorInSite)
 #include "tst_themeeditorinsite.moc"

@@ -1,6 +1,8 @@
 #include "app/themes/pickertransparencysliderwidget.h"
 #include "app/themes/transparencyslider.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
@@ -223,5 +225,5 @@ void tst_TransparencySlider::boundPicker()
     QCOMPARE(field, 55);
 }
 
-QTEST_MAIN(tst_TransparencySlider)
+QUILLORA_TEST_MAIN(tst_TransparencySlider)
 #include "tst_transparencyslider.moc"

@@ -11,6 +11,7 @@
 #include "widgets/editors/pickercolorwidget.h"
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 #include <QDialogButtonBox>
@@ -328,5 +329,5 @@ void tst_UIWebUISettings::themeSwatchThroughTheChooser()
     QVERIFY(TestFiles::readText(projectFile) != before);
 }
 
-QTEST_MAIN(tst_UIWebUISettings)
+QUILLORA_TEST_MAIN(tst_UIWebUISettings)
 #include "tst_uiwebuisettings.moc"

@@ -7,6 +7,7 @@
 #include "app/themes/webfontversionmanager.h"
 #include "components/text/richtextstyle.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "widgets/styled/applicationlinks.h"
 
 #include <QDir>
@@ -233,5 +234,5 @@ void tst_WebFontCatalogue::missingWebFonts()
     QVERIFY(WebFontCatalogue::missingWebFonts(&site.project, nullptr));
 }
 
-QTEST_MAIN(tst_WebFontCatalogue)
+QUILLORA_TEST_MAIN(tst_WebFontCatalogue)
 #include "tst_webfontcatalogue.moc"

@@ -11,6 +11,7 @@
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/styled/applicationlinks.h"
 
@@ -193,5 +194,5 @@ void tst_WebFontsInBrowser::pageLoadsItsWebFontForItsCharacters()
     QCOMPARE(QString::fromUtf8(TestFiles::readText(service + "served.txt")), codePoints(shown));
 }
 
-QTEST_MAIN(tst_WebFontsInBrowser)
+QUILLORA_TEST_MAIN(tst_WebFontsInBrowser)
 #include "tst_webfontsinbrowser.moc"

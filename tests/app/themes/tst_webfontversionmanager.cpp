@@ -3,6 +3,7 @@
 #include "core/foundation/asyncurldownload.h"
 #include "support/localhttpserver.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 #include "widgets/styled/applicationlinks.h"
 
@@ -285,7 +286,8 @@ void tst_WebFontVersionManager::readOnlyFolderDownloadsAgainNextStart()
     QVERIFY(QFile::setPermissions(root(), QFile::permissions(root()) | QFileDevice::ExeOther
                                               | QFileDevice::ReadOther));
     UnprivilegedProcess child;
-    QVERIFY(child.run(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ChildFlag), root()}));
+    QVERIFY(child.run(QCoreApplication::applicationFilePath(),
+                      TestProgram::childArguments({QString::fromLatin1(ChildFlag), root()})));
     QVERIFY2(child.exitCode() == 0, child.standardError().constData());
     const QByteArray output = child.standardOutput();
     QVERIFY2(output.contains("catalogue requests:1\n"), output.constData());
@@ -331,7 +333,7 @@ void tst_WebFontVersionManager::catalogueChoice()
              shippedChosen ? shippedPath : WebFontVersionManager::downloadedCatalogueFilePath());
 }
 
-int main(int argc, char **argv)
+static int runTestClass(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], ChildFlag) == 0)
@@ -340,4 +342,5 @@ int main(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 #include "tst_webfontversionmanager.moc"

@@ -8,6 +8,7 @@
 #include "app/themes/harmonycirclewidget.h"
 #include "app/themes/webthemeeditor.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/editors/pickercolorwidget.h"
 #include "widgets/styled/stylizedbutton.h"
@@ -508,5 +509,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WebThemeEditor)
+QUILLORA_TEST_MAIN(tst_WebThemeEditor)
 #include "tst_webthemeeditor.moc"

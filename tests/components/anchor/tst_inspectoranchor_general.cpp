@@ -4,6 +4,8 @@
 #include "components/anchor/trelmdataanchor.h"
 #include "editor/scene/trelmmodulegeneric.h"
 
+#include "support/testprogram.h"
+
 #include <QLineEdit>
 #include <QtTest>
 
@@ -117,5 +119,5 @@ private:
     QLineEdit *m_name = nullptr;
 };
 
-QTEST_MAIN(tst_InspectorAnchor_general)
+QUILLORA_TEST_MAIN(tst_InspectorAnchor_general)
 #include "tst_inspectoranchor_general.moc"

@@ -1,6 +1,8 @@
 #include "components/anchor/trelmdataanchor.h"
 #include "components/anchor/webcompanchordata.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -69,5 +71,5 @@ void TestOlderAnchorRecord::copies()
     QCOMPARE(copy.anchor_name, QStringLiteral("top"));
 }
 
-QTEST_MAIN(TestOlderAnchorRecord)
+QUILLORA_TEST_MAIN(TestOlderAnchorRecord)
 #include "tst_olderanchorrecord.moc"

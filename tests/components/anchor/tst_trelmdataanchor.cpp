@@ -3,6 +3,7 @@
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include "core/serialization/xmlmapping.h"
 
@@ -134,5 +135,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TrelmDataAnchor)
+QUILLORA_TEST_MAIN(tst_TrelmDataAnchor)
 #include "tst_trelmdataanchor.moc"

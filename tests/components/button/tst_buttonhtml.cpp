@@ -4,6 +4,7 @@
 #include "core/values/gradientdata.h"
 #include "generation/htmlelementtemplatecontext.h"
 #include "support/headlessbrowser.h"
+#include "support/testprogram.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -269,5 +270,5 @@ void TestButtonHtml::browserReadsButtons()
     }
 }
 
-QTEST_MAIN(TestButtonHtml)
+QUILLORA_TEST_MAIN(TestButtonHtml)
 #include "tst_buttonhtml.moc"

@@ -20,6 +20,9 @@
 #include "testpaths.h"
 #include "widgets/editors/trelmlinkwidget.h"
 
+#include "support/mainwindowstandin.h"
+#include "support/testprogram.h"
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -94,16 +97,6 @@ QRect colourExtent(const QImage &image, const QColor &colour, int tolerance = 6)
 }
 
 } // namespace
-
-// Takes the project's messages meant for the main window.
-class MainWindowStandIn : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void onPageSaved(QString) {}
-    void displayWarning(QString, QString) {}
-};
 
 // Buttons placed in the page editor over a real site: how they are drawn,
 // which inspector pages they get, and what those pages show and write.
@@ -701,5 +694,5 @@ void tst_ButtonInspectorPages::englishTexts()
         QVERIFY2(!english("inspect_button_textClass", key).isEmpty(), key);
 }
 
-QTEST_MAIN(tst_ButtonInspectorPages)
+QUILLORA_TEST_MAIN(tst_ButtonInspectorPages)
 #include "tst_buttoninspectorpages.moc"

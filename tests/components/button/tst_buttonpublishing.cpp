@@ -12,6 +12,7 @@
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -151,5 +152,5 @@ void TestButtonPublishing::placedLinkedSavedAndShown()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(TestButtonPublishing)
+QUILLORA_TEST_MAIN(TestButtonPublishing)
 #include "tst_buttonpublishing.moc"

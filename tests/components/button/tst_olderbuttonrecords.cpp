@@ -10,6 +10,8 @@
 #include "components/text/richtextstyle.h"
 #include "widgets/editors/dropshadowvalue.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -418,5 +420,5 @@ void TestOlderButtonRecords::zoneOtherVersion()
     QVERIFY(record.migrateComponent(WebCompData::MigrationVersion));
 }
 
-QTEST_MAIN(TestOlderButtonRecords)
+QUILLORA_TEST_MAIN(TestOlderButtonRecords)
 #include "tst_olderbuttonrecords.moc"

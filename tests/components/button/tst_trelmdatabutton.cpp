@@ -8,6 +8,7 @@
 #include "generation/htmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 #include "widgets/editors/dropshadowvalue.h"
 
 #include <QTemporaryDir>
@@ -213,5 +214,5 @@ void TestTrelmDataButton::libraryGroupsFollowTheLink()
     QCOMPARE(image.libraryGroups(), groups);
 }
 
-QTEST_MAIN(TestTrelmDataButton)
+QUILLORA_TEST_MAIN(TestTrelmDataButton)
 #include "tst_trelmdatabutton.moc"

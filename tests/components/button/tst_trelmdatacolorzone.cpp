@@ -6,6 +6,7 @@
 #include "generation/htmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -201,5 +202,5 @@ void TestTrelmDataColorZone::linkIsVisited()
     QCOMPARE(operation.results(), QStringList({"old.wpml"}));
 }
 
-QTEST_MAIN(TestTrelmDataColorZone)
+QUILLORA_TEST_MAIN(TestTrelmDataColorZone)
 #include "tst_trelmdatacolorzone.moc"

@@ -4,6 +4,8 @@
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 // The button's editor object: what a placed button starts with, how the
@@ -129,5 +131,5 @@ void TestTrelmModuleButton::pagesAndTitle()
     QVERIFY(!module.onPropertyChanged(nullptr, nullptr, nullptr));
 }
 
-QTEST_MAIN(TestTrelmModuleButton)
+QUILLORA_TEST_MAIN(TestTrelmModuleButton)
 #include "tst_trelmmodulebutton.moc"

@@ -11,6 +11,7 @@
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -179,5 +180,5 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(TestEmbeddedInBrowser)
+QUILLORA_TEST_MAIN(TestEmbeddedInBrowser)
 #include "tst_embeddedinbrowser.moc"

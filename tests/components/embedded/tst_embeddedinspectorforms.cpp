@@ -4,6 +4,8 @@
 #include "components/embedded/inspectortemplateframe_general.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
 
+#include "support/testprogram.h"
+
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QFrame>
@@ -324,5 +326,5 @@ void tst_EmbeddedInspectorForms::templateWidgets()
     QCOMPARE(tree->minimumHeight(), 300);
 }
 
-QTEST_MAIN(tst_EmbeddedInspectorForms)
+QUILLORA_TEST_MAIN(tst_EmbeddedInspectorForms)
 #include "tst_embeddedinspectorforms.moc"

@@ -10,6 +10,8 @@
 #include "editor/scene/wysiwygscene.h"
 #include "generation/librariesresource.h"
 #include "support/localhttpserver.h"
+#include "support/mainwindowstandin.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QApplication>
@@ -21,15 +23,6 @@
 
 #include <algorithm>
 #include <memory>
-
-class MainWindowStandIn : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void onPageSaved(QString) {}
-    void displayWarning(QString, QString) {}
-};
 
 // The map's page over a real page editor, its searches answered by a
 // geocoding stand-in on the loopback interface.
@@ -309,5 +302,5 @@ void tst_InspectorGoogleMap_general::removedMapIsLeftAlone()
     QCOMPARE(stored(back)->adress, QStringLiteral("Eiffel Tower, 75007 Paris, France"));
 }
 
-QTEST_MAIN(tst_InspectorGoogleMap_general)
+QUILLORA_TEST_MAIN(tst_InspectorGoogleMap_general)
 #include "tst_inspectorgooglemap_general.moc"

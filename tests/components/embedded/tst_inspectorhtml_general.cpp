@@ -8,6 +8,7 @@
 #include "app/resources/virtualtreeview.h"
 #include "app/resources/virtualtreeviewitem.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 #include "widgets/styled/stylizedmessagebox.h"
 #include "widgets/styled/htmlsyntaxhighlighter.h"
 
@@ -249,5 +250,5 @@ private:
     QPlainTextEdit *m_code = nullptr;
 };
 
-QTEST_MAIN(tst_InspectorHtml_general)
+QUILLORA_TEST_MAIN(tst_InspectorHtml_general)
 #include "tst_inspectorhtml_general.moc"

@@ -11,20 +11,14 @@
 #include "generation/librariesresource.h"
 #include "testpaths.h"
 
+#include "support/mainwindowstandin.h"
+#include "support/testprogram.h"
+
 #include <QStackedWidget>
 #include <QUndoStack>
 #include <QtTest>
 
 #include <memory>
-
-class MainWindowStandIn : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void onPageSaved(QString) {}
-    void displayWarning(QString, QString) {}
-};
 
 // The template frame's page over a real page editor: the notice of a site
 // without templates, and the choice of one.
@@ -138,5 +132,5 @@ void tst_InspectorTemplateFrame_general::choosingATemplate()
     QCOMPARE(view->scene()->undoStack.count(), commands + 1);
 }
 
-QTEST_MAIN(tst_InspectorTemplateFrame_general)
+QUILLORA_TEST_MAIN(tst_InspectorTemplateFrame_general)
 #include "tst_inspectortemplateframe_general.moc"

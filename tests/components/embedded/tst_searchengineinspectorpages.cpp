@@ -16,6 +16,9 @@
 #include "generation/uisearchsettings.h"
 #include "testpaths.h"
 
+#include "support/mainwindowstandin.h"
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -41,15 +44,6 @@ void choose(QComboBox *combo, int value)
 }
 
 } // namespace
-
-class MainWindowStandIn : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void onPageSaved(QString) {}
-    void displayWarning(QString, QString) {}
-};
 
 // Search boxes placed in the page editor over a real site: what a new box
 // holds, which pages it gets and what they write.
@@ -320,5 +314,5 @@ void tst_SearchEngineInspectorPages::rendering()
              QStringLiteral("230px"));
 }
 
-QTEST_MAIN(tst_SearchEngineInspectorPages)
+QUILLORA_TEST_MAIN(tst_SearchEngineInspectorPages)
 #include "tst_searchengineinspectorpages.moc"

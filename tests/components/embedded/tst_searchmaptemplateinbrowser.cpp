@@ -13,6 +13,7 @@
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -139,5 +140,5 @@ void TestSearchMapTemplateInBrowser::placedSavedReopenedAndShown()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(TestSearchMapTemplateInBrowser)
+QUILLORA_TEST_MAIN(TestSearchMapTemplateInBrowser)
 #include "tst_searchmaptemplateinbrowser.moc"

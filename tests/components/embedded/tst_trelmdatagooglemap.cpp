@@ -5,6 +5,7 @@
 #include "generation/htmlgenerationcontext.h"
 #include "model/site/webproject.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include <QDomDocument>
 #include <QTemporaryDir>
@@ -188,5 +189,5 @@ void tst_TrelmDataGoogleMap::serviceAddressSetting()
     settings.setMapServiceAddress(ApplicationSettings::defaultMapServiceAddress());
 }
 
-QTEST_MAIN(tst_TrelmDataGoogleMap)
+QUILLORA_TEST_MAIN(tst_TrelmDataGoogleMap)
 #include "tst_trelmdatagooglemap.moc"

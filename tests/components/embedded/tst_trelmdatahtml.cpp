@@ -6,6 +6,7 @@
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include <QTemporaryDir>
 #include <QTextCursor>
@@ -252,5 +253,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TrelmDataHtml)
+QUILLORA_TEST_MAIN(tst_TrelmDataHtml)
 #include "tst_trelmdatahtml.moc"

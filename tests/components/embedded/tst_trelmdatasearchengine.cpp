@@ -10,6 +10,7 @@
 #include "generation/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include <QDomDocument>
 #include <QTemporaryDir>
@@ -267,5 +268,5 @@ void tst_TrelmDataSearchEngine::copy()
     QCOMPARE(copy.languageData(QStringLiteral("en"), false)->label, QStringLiteral("Find"));
 }
 
-QTEST_MAIN(tst_TrelmDataSearchEngine)
+QUILLORA_TEST_MAIN(tst_TrelmDataSearchEngine)
 #include "tst_trelmdatasearchengine.moc"

@@ -12,6 +12,7 @@
 #include "model/site/webproject.h"
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -239,5 +240,5 @@ void tst_TrelmDataTemplateFrame::changingWalksStayOutOfTheTemplate()
     QCOMPARE(site.first->languageData(QStringLiteral("fr"), false)->label, QStringLiteral("premier"));
 }
 
-QTEST_MAIN(tst_TrelmDataTemplateFrame)
+QUILLORA_TEST_MAIN(tst_TrelmDataTemplateFrame)
 #include "tst_trelmdatatemplateframe.moc"

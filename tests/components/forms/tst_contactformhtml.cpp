@@ -6,6 +6,7 @@
 #include "generation/htmlelementtemplatecontext.h"
 #include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/translationfixture.h"
 #include "testpaths.h"
 
@@ -499,5 +500,5 @@ void TestContactFormHtml::inTheBrowser()
     QVERIFY(editor.value("reset").toString().contains(QLatin1String("Reset")));
 }
 
-QTEST_MAIN(TestContactFormHtml)
+QUILLORA_TEST_MAIN(TestContactFormHtml)
 #include "tst_contactformhtml.moc"

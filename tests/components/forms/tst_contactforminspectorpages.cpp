@@ -10,6 +10,7 @@
 #include "support/pagescriptprobe.h"
 #include "support/phpmailserver.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 #include "ui_inspect_form_general.h"
 #include "ui_inspect_form_text_design.h"
@@ -463,5 +464,5 @@ void tst_ContactFormInspectorPages::editedFormIsSavedPublishedAndMailed()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(tst_ContactFormInspectorPages)
+QUILLORA_TEST_MAIN(tst_ContactFormInspectorPages)
 #include "tst_contactforminspectorpages.moc"

@@ -8,6 +8,7 @@
 #include "support/generationrun.h"
 #include "support/phpmailserver.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QBuffer>
 #include <QTemporaryDir>
@@ -273,5 +274,5 @@ void TestContactFormMailScript::contentWriterWritesTheScript()
     QVERIFY(!written.contains('\r'));
 }
 
-QTEST_MAIN(TestContactFormMailScript)
+QUILLORA_TEST_MAIN(TestContactFormMailScript)
 #include "tst_contactformmailscript.moc"

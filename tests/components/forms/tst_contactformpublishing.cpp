@@ -10,6 +10,7 @@
 #include "support/pagescriptprobe.h"
 #include "support/phpmailserver.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -213,5 +214,5 @@ void TestContactFormPublishing::versionFiveFormOpensSavesAndWritesItsEmptyScript
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(TestContactFormPublishing)
+QUILLORA_TEST_MAIN(TestContactFormPublishing)
 #include "tst_contactformpublishing.moc"

@@ -11,6 +11,7 @@
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
 #include "support/phpmailserver.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 #include "ui_inspect_form_generalv3.h"
 #include "ui_inspect_form_text_designv3.h"
@@ -715,5 +716,5 @@ void tst_FormInspectorPages::englishTexts()
         QVERIFY2(!english("TrelmModuleFormV3", key).isEmpty(), key);
 }
 
-QTEST_MAIN(tst_FormInspectorPages)
+QUILLORA_TEST_MAIN(tst_FormInspectorPages)
 #include "tst_forminspectorpages.moc"

@@ -10,6 +10,7 @@
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -133,5 +134,5 @@ void TestFormPublishing::savedPublishedAndShown()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(TestFormPublishing)
+QUILLORA_TEST_MAIN(TestFormPublishing)
 #include "tst_formpublishing.moc"

@@ -9,6 +9,8 @@
 #include "editor/scene/wysiwygscene.h"
 #include "ui_inspect_form_general.h"
 
+#include "support/testprogram.h"
+
 #include <functional>
 #include <memory>
 
@@ -169,5 +171,5 @@ void tst_InspectorForm5_general::typingChangesNothing()
     QCOMPARE(item->componentData()->toXmlString(QStringLiteral("dump"), true), before);
 }
 
-QTEST_MAIN(tst_InspectorForm5_general)
+QUILLORA_TEST_MAIN(tst_InspectorForm5_general)
 #include "tst_inspectorform5_general.moc"

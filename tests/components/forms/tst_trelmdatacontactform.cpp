@@ -11,6 +11,8 @@
 #include "model/site/webpagedata.h"
 #include "generation/htmlelementtemplatecontext.h"
 
+#include "support/testprogram.h"
+
 #include <QDomDocument>
 #include <QtTest>
 
@@ -566,5 +568,5 @@ void TestTrelmDataContactForm::editorObject()
                           "InspectorButton_general", "InspectorBackground", "InspectorGeometry"}));
 }
 
-QTEST_MAIN(TestTrelmDataContactForm)
+QUILLORA_TEST_MAIN(TestTrelmDataContactForm)
 #include "tst_trelmdatacontactform.moc"

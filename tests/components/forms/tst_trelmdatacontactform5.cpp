@@ -13,6 +13,8 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
+#include "support/testprogram.h"
+
 #include <QDomDocument>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -288,5 +290,5 @@ void tst_TrelmDataContactForm5::undoNeverTouchesTheScript()
     QCOMPARE(form->php_file_form_post.reference().modificationId(), id);
 }
 
-QTEST_MAIN(tst_TrelmDataContactForm5)
+QUILLORA_TEST_MAIN(tst_TrelmDataContactForm5)
 #include "tst_trelmdatacontactform5.moc"

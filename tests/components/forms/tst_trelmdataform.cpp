@@ -11,6 +11,7 @@
 #include "publishing/publisher/customconnexionsettings.h"
 #include "support/daemonprocess.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "testpaths.h"
 
@@ -488,5 +489,5 @@ void TestTrelmDataForm::scriptMailsTheEntries()
     QVERIFY(headers.contains(QLatin1String("To: o@p.q")));
 }
 
-QTEST_MAIN(TestTrelmDataForm)
+QUILLORA_TEST_MAIN(TestTrelmDataForm)
 #include "tst_trelmdataform.moc"

@@ -11,6 +11,8 @@
 #include "model/site/webproject.h"
 #include "widgets/editors/dropshadowvalue.h"
 
+#include "support/testprogram.h"
+
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -282,5 +284,5 @@ void tst_TrelmModuleForm::headLinksTheSiteStyleSheetOnlyWithASite()
     QCOMPARE(module->rendererHeadCode(), QString());
 }
 
-QTEST_MAIN(tst_TrelmModuleForm)
+QUILLORA_TEST_MAIN(tst_TrelmModuleForm)
 #include "tst_trelmmoduleform.moc"

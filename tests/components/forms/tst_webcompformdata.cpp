@@ -3,6 +3,8 @@
 #include "components/forms/webcompformdata.h"
 #include "model/site/resourcereferenceoperation.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <cmath>
@@ -197,5 +199,5 @@ void TestWebCompFormData::operationsReachThePostFile()
     QCOMPARE(record->file_form_post.name(), QStringLiteral("send.php"));
 }
 
-QTEST_MAIN(TestWebCompFormData)
+QUILLORA_TEST_MAIN(TestWebCompFormData)
 #include "tst_webcompformdata.moc"

@@ -8,6 +8,7 @@
 #include "components/forms/webcompformdatav3.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QtTest>
 
@@ -335,5 +336,5 @@ void TestWebCompFormDataV3::openedByTheSiteLoader()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(TestWebCompFormDataV3)
+QUILLORA_TEST_MAIN(TestWebCompFormDataV3)
 #include "tst_webcompformdatav3.moc"

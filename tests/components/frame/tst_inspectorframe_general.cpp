@@ -7,6 +7,8 @@
 #include "editor/scene/trelmmodulegeneric.h"
 #include "widgets/editors/trelmlinkwidget.h"
 
+#include "support/testprogram.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -185,5 +187,5 @@ private:
     InspectorFrame_general *m_page = nullptr;
 };
 
-QTEST_MAIN(tst_InspectorFrame_general)
+QUILLORA_TEST_MAIN(tst_InspectorFrame_general)
 #include "tst_inspectorframe_general.moc"

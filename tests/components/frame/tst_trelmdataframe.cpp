@@ -6,6 +6,7 @@
 #include "generation/htmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include <QDomDocument>
 #include <QTemporaryDir>
@@ -226,5 +227,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TrelmDataFrame)
+QUILLORA_TEST_MAIN(tst_TrelmDataFrame)
 #include "tst_trelmdataframe.moc"

@@ -1,5 +1,7 @@
 #include "components/image/asynchrounousimageloader.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <QTemporaryDir>
@@ -104,5 +106,5 @@ void TestAsynchrounousImageLoader::receiverGoneBeforeResult()
     QCOMPARE(calls, 0);
 }
 
-QTEST_MAIN(TestAsynchrounousImageLoader)
+QUILLORA_TEST_MAIN(TestAsynchrounousImageLoader)
 #include "tst_asynchrounousimageloader.moc"

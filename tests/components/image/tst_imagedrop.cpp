@@ -4,6 +4,8 @@
 #include "app/settings/imagesettings.h"
 #include "model/resources/virtualfolder.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QGraphicsSceneDragDropEvent>
 #include <QMessageBox>
@@ -238,5 +240,5 @@ void TestImageDrop::componentRemovedDuringImport()
     QCOMPARE(storedPictures().size(), 1);
 }
 
-QTEST_MAIN(TestImageDrop)
+QUILLORA_TEST_MAIN(TestImageDrop)
 #include "tst_imagedrop.moc"

@@ -8,6 +8,7 @@
 #include "model/site/webproject.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
+#include "support/testprogram.h"
 #include "widgets/editors/dropshadowvalue.h"
 
 #include <QJsonDocument>
@@ -532,5 +533,5 @@ void TestImageHtml::browserReadsElements()
     }
 }
 
-QTEST_MAIN(TestImageHtml)
+QUILLORA_TEST_MAIN(TestImageHtml)
 #include "tst_imagehtml.moc"

@@ -16,6 +16,7 @@
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "widgets/editors/fancyboxsettingsdialog.h"
 #include "widgets/editors/pickerimagewidget.h"
 
@@ -650,5 +651,5 @@ void tst_ImageInspectorPages::cropWithoutPictureWritesNothing()
     QCOMPARE(m_scene->undoStack.count(), 0);
 }
 
-QTEST_MAIN(tst_ImageInspectorPages)
+QUILLORA_TEST_MAIN(tst_ImageInspectorPages)
 #include "tst_imageinspectorpages.moc"

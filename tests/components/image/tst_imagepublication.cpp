@@ -2,6 +2,7 @@
 #include "generation/sitefolderfixture.h"
 
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include "components/image/trelmdataimage.h"
@@ -92,5 +93,5 @@ void TestImagePublication::everyReferenceOfThePageIsPublished()
     QCOMPARE(qAlpha(placeholder.pixel(0, 0)), 0);
 }
 
-QTEST_MAIN(TestImagePublication)
+QUILLORA_TEST_MAIN(TestImagePublication)
 #include "tst_imagepublication.moc"

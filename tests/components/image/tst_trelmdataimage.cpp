@@ -2,6 +2,7 @@
 #include "components/image/trelmlanguagedataimage.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 #include "widgets/editors/dropshadowvalue.h"
 
@@ -351,5 +352,5 @@ void TestTrelmDataImage::languageRecord()
     QCOMPARE(copy.lang, QStringLiteral("de"));
 }
 
-QTEST_MAIN(TestTrelmDataImage)
+QUILLORA_TEST_MAIN(TestTrelmDataImage)
 #include "tst_trelmdataimage.moc"

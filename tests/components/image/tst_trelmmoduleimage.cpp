@@ -5,6 +5,8 @@
 #include "testpaths.h"
 #include "widgets/editors/pickerimagewidget.h"
 
+#include "support/testprogram.h"
+
 #include <QComboBox>
 #include <QMimeData>
 #include <QPainter>
@@ -680,5 +682,5 @@ void TestTrelmModuleImage::pictureFitting()
         QVERIFY(referenceData.geometry.kp_ratio);
 }
 
-QTEST_MAIN(TestTrelmModuleImage)
+QUILLORA_TEST_MAIN(TestTrelmModuleImage)
 #include "tst_trelmmoduleimage.moc"

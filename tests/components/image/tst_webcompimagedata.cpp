@@ -5,6 +5,8 @@
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
 
+#include "support/testprogram.h"
+
 #include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -266,5 +268,5 @@ void TestWebCompImageData::operationsReachPicturesAndLink()
     QCOMPARE(files.results(), QStringList{QStringLiteral("doc.pdf")});
 }
 
-QTEST_MAIN(TestWebCompImageData)
+QUILLORA_TEST_MAIN(TestWebCompImageData)
 #include "tst_webcompimagedata.moc"

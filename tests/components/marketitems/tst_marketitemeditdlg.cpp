@@ -3,6 +3,7 @@
 #include "components/marketitems/marketlistviewitem.h"
 #include "market/options/marketoptions.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -332,5 +333,5 @@ void tst_MarketItemEditDlg::weightSuffix()
     QCOMPARE(dialog.findChild<QDoubleSpinBox *>("leWeight")->decimals(), 3);
 }
 
-QTEST_MAIN(tst_MarketItemEditDlg)
+QUILLORA_TEST_MAIN(tst_MarketItemEditDlg)
 #include "tst_marketitemeditdlg.moc"

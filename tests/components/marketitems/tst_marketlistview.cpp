@@ -2,6 +2,8 @@
 #include "components/marketitems/marketlistviewitem.h"
 #include "market/options/marketoptions.h"
 
+#include "support/testprogram.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -156,5 +158,5 @@ void tst_MarketListView::doubleClickAndReturn()
     QCOMPARE(deletes.count(), 0);
 }
 
-QTEST_MAIN(tst_MarketListView)
+QUILLORA_TEST_MAIN(tst_MarketListView)
 #include "tst_marketlistview.moc"

@@ -1,5 +1,7 @@
 #include "components/marketitems/marketproductlayout.h"
 
+#include "support/testprogram.h"
+
 #include <QDomDocument>
 #include <QFile>
 #include <QtTest>
@@ -80,5 +82,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_MarketProductLayout)
+QUILLORA_TEST_GUILESS_MAIN(tst_MarketProductLayout)
 #include "tst_marketproductlayout.moc"

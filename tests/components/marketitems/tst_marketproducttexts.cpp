@@ -7,6 +7,8 @@
 #include "generation/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -117,5 +119,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_MarketProductTexts)
+QUILLORA_TEST_GUILESS_MAIN(tst_MarketProductTexts)
 #include "tst_marketproducttexts.moc"

@@ -13,6 +13,8 @@
 
 #include "testpaths.h"
 
+#include "support/testprogram.h"
+
 // The market place's design page bound to market places of a page scene:
 // its zones, the entries of its lists, the colours' alpha choice, a layout
 // change with what it stores and records, and a selection of two.
@@ -199,5 +201,5 @@ void tst_InspectorMarketPlace_design::englishTexts()
     QCOMPARE(page.findChild<QGroupBox *>("groupBox")->title(), QStringLiteral("Design and colours"));
 }
 
-QTEST_MAIN(tst_InspectorMarketPlace_design)
+QUILLORA_TEST_MAIN(tst_InspectorMarketPlace_design)
 #include "tst_inspectormarketplace_design.moc"

@@ -8,6 +8,7 @@
 #include "market/options/uimarketoptions.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -662,5 +663,5 @@ void tst_InspectorMarketPlace_general::englishTexts()
     QCOMPARE(page.itemsView()->headerItem()->text(0), QStringLiteral("Products"));
 }
 
-QTEST_MAIN(tst_InspectorMarketPlace_general)
+QUILLORA_TEST_MAIN(tst_InspectorMarketPlace_general)
 #include "tst_inspectormarketplace_general.moc"

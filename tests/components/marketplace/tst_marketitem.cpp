@@ -2,6 +2,8 @@
 #include "components/marketplace/marketitemlist.h"
 #include "core/serialization/xmlmappingcontext.h"
 
+#include "support/testprogram.h"
+
 #include <QFile>
 #include <QSet>
 #include <QtTest>
@@ -229,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_MarketItem)
+QUILLORA_TEST_GUILESS_MAIN(tst_MarketItem)
 #include "tst_marketitem.moc"

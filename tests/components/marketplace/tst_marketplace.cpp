@@ -1,4 +1,5 @@
 #include "support/testcomponentdata.h"
+#include "support/testprogram.h"
 #include "generation/sitefolderfixture.h"
 
 #include "app/themes/fontglyphindex.h"
@@ -699,5 +700,5 @@ private:
     std::unique_ptr<SiteFolder> m_site;
 };
 
-QTEST_MAIN(TestMarketPlace)
+QUILLORA_TEST_MAIN(TestMarketPlace)
 #include "tst_marketplace.moc"

@@ -15,8 +15,10 @@
 #include "generation/projectgeneration.h"
 #include "market/payments/marketstockscript.h"
 #include "support/generationrun.h"
+#include "support/mainwindowstandin.h"
 #include "support/modaldialogwatcher.h"
 #include "support/pagescriptprobe.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/styled/stylizedbutton.h"
 
@@ -27,15 +29,6 @@
 #include <QToolButton>
 #include <QTemporaryDir>
 #include <QtTest>
-
-class MainWindowStandIn : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void onPageSaved(QString) {}
-    void displayWarning(QString, QString) {}
-};
 
 // A market place placed in the page editor, its products changed through
 // its general inspector page, saved with its page, read again with the
@@ -241,5 +234,5 @@ void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(tst_MarketPlaceEditingPath)
+QUILLORA_TEST_MAIN(tst_MarketPlaceEditingPath)
 #include "tst_marketplaceeditingpath.moc"

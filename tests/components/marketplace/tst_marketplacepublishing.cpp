@@ -10,6 +10,7 @@
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -240,5 +241,5 @@ void TestMarketPlacePublishing::placedSavedPublishedAndShown()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(TestMarketPlacePublishing)
+QUILLORA_TEST_MAIN(TestMarketPlacePublishing)
 #include "tst_marketplacepublishing.moc"

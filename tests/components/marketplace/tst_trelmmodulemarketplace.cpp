@@ -14,6 +14,8 @@
 
 #include "testpaths.h"
 
+#include "support/testprogram.h"
+
 // The market place's editor object: the sample content of a new market
 // place, painting, and what a change of size or border does.
 class tst_TrelmModuleMarketPlace : public QObject
@@ -247,5 +249,5 @@ void tst_TrelmModuleMarketPlace::endWaitsForTheImageLoader()
     QCoreApplication::sendPostedEvents();
 }
 
-QTEST_MAIN(tst_TrelmModuleMarketPlace)
+QUILLORA_TEST_MAIN(tst_TrelmModuleMarketPlace)
 #include "tst_trelmmodulemarketplace.moc"

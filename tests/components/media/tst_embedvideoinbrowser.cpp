@@ -12,6 +12,7 @@
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/styled/plaintexthighlighter.h"
 
@@ -150,5 +151,5 @@ void TestEmbedVideoInBrowser::placedTypedSavedPublishedAndShown()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(TestEmbedVideoInBrowser)
+QUILLORA_TEST_MAIN(TestEmbedVideoInBrowser)
 #include "tst_embedvideoinbrowser.moc"

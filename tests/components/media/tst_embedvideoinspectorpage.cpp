@@ -8,6 +8,7 @@
 #include "editor/scene/wysiwygscene.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "widgets/styled/plaintexthighlighter.h"
 
 #include <QLabel>
@@ -288,5 +289,5 @@ void TestEmbedVideoInspectorPage::otherComponentLeavesThePageUnbound()
     QVERIFY(!page->editedData());
 }
 
-QTEST_MAIN(TestEmbedVideoInspectorPage)
+QUILLORA_TEST_MAIN(TestEmbedVideoInspectorPage)
 #include "tst_embedvideoinspectorpage.moc"

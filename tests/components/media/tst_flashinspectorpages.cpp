@@ -10,6 +10,7 @@
 #include "editor/scene/wysiwygscene.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "widgets/editors/trelmlinkwidget.h"
 
 #include <QCheckBox>
@@ -348,5 +349,5 @@ void TestFlashInspectorPages::removedComponentIsNoLongerWritten()
     editor->addVariable();
 }
 
-QTEST_MAIN(TestFlashInspectorPages)
+QUILLORA_TEST_MAIN(TestFlashInspectorPages)
 #include "tst_flashinspectorpages.moc"

@@ -11,6 +11,7 @@
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -163,5 +164,5 @@ void TestFlashPublishing::placedLinkedSavedAndShown()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(TestFlashPublishing)
+QUILLORA_TEST_MAIN(TestFlashPublishing)
 #include "tst_flashpublishing.moc"

@@ -2,6 +2,8 @@
 #include "components/media/flashvariablesmodel.h"
 #include "model/legacy/flashvarentry.h"
 
+#include "support/testprogram.h"
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
@@ -335,5 +337,5 @@ void TestFlashVariable::removeVariablesKeepsPersistentIndexes()
     QCOMPARE(model.data(d).toString(), QStringLiteral("d"));
 }
 
-QTEST_MAIN(TestFlashVariable)
+QUILLORA_TEST_MAIN(TestFlashVariable)
 #include "tst_flashvariable.moc"

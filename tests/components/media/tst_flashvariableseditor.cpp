@@ -3,6 +3,7 @@
 #include "components/media/flashvariablesmodel.h"
 #include "components/media/uiflashvariableseditor.h"
 #include "support/messageboxanswerer.h"
+#include "support/testprogram.h"
 #include "widgets/editors/inlinecolorpicker.h"
 #include "widgets/styled/stylizedbutton.h"
 
@@ -439,5 +440,5 @@ void TestFlashVariablesEditor::dialogClosesWithItsButtons()
     }
 }
 
-QTEST_MAIN(TestFlashVariablesEditor)
+QUILLORA_TEST_MAIN(TestFlashVariablesEditor)
 #include "tst_flashvariableseditor.moc"

@@ -1,5 +1,7 @@
 #include "components/media/mediaplaybackoptions.h"
 
+#include "support/testprogram.h"
+
 #include <QDomDocument>
 #include <QtTest>
 
@@ -120,5 +122,5 @@ void TestMediaPlaybackOptions::storedForm()
     QCOMPARE(read.generateHtml(), options.generateHtml());
 }
 
-QTEST_MAIN(TestMediaPlaybackOptions)
+QUILLORA_TEST_MAIN(TestMediaPlaybackOptions)
 #include "tst_mediaplaybackoptions.moc"

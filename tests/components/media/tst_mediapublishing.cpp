@@ -12,6 +12,7 @@
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -220,5 +221,5 @@ void TestMediaPublishing::placedSavedPublishedAndPlayed()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(TestMediaPublishing)
+QUILLORA_TEST_MAIN(TestMediaPublishing)
 #include "tst_mediapublishing.moc"

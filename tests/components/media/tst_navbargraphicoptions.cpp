@@ -1,6 +1,8 @@
 #include "app/themes/colorpalette.h"
 #include "components/media/navbargraphicoptions.h"
 #include "components/media/soundplayeroptions.h"
+
+#include "support/testprogram.h"
 #include <QDomDocument>
 
 #include <QImage>
@@ -252,5 +254,5 @@ void TestNavbarGraphicOptions::soundOptionsRoundTrip()
     QVERIFY(written.indexOf(QLatin1String("<default_volume")) < written.indexOf(QLatin1String("<navbar_graphic")));
 }
 
-QTEST_MAIN(TestNavbarGraphicOptions)
+QUILLORA_TEST_MAIN(TestNavbarGraphicOptions)
 #include "tst_navbargraphicoptions.moc"

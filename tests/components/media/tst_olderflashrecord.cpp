@@ -2,6 +2,8 @@
 #include "components/media/webcompflashdata.h"
 #include "model/site/resourcereferenceoperation.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -106,5 +108,5 @@ void TestOlderFlashRecord::fileIsAReference()
     QCOMPARE(copy->file.trimmedUrl(), QStringLiteral("intro.swf"));
 }
 
-QTEST_MAIN(TestOlderFlashRecord)
+QUILLORA_TEST_MAIN(TestOlderFlashRecord)
 #include "tst_olderflashrecord.moc"

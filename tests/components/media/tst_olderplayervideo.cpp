@@ -8,6 +8,7 @@
 #include "model/site/resourcereferenceoperation.h"
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QtTest>
 
@@ -215,5 +216,5 @@ void TestOlderPlayerVideo::openedByTheSiteLoaderAndPublished()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(TestOlderPlayerVideo)
+QUILLORA_TEST_MAIN(TestOlderPlayerVideo)
 #include "tst_olderplayervideo.moc"

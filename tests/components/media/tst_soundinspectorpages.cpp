@@ -9,6 +9,7 @@
 #include "editor/scene/wysiwygscene.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "widgets/editors/pickerboolgroupwidget.h"
 #include "widgets/editors/pickercolorwidget.h"
@@ -451,5 +452,5 @@ void TestSoundInspectorPages::otherKindInSelectionHidesThePages()
     QVERIFY(!m_view->design->mShown);
 }
 
-QTEST_MAIN(TestSoundInspectorPages)
+QUILLORA_TEST_MAIN(TestSoundInspectorPages)
 #include "tst_soundinspectorpages.moc"

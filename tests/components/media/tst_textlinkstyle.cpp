@@ -1,6 +1,8 @@
 #include "components/media/textlinkstyle.h"
 #include "core/serialization/xmlmappingcontext.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 // The look of a text or link in one state, as menus and texts store it.
@@ -72,5 +74,5 @@ void TestTextLinkStyle::roundTrip()
     QCOMPARE(copy.backgroundColor().color(), QColor(10, 20, 30, 128));
 }
 
-QTEST_MAIN(TestTextLinkStyle)
+QUILLORA_TEST_MAIN(TestTextLinkStyle)
 #include "tst_textlinkstyle.moc"

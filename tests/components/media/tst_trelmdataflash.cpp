@@ -6,6 +6,7 @@
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -326,5 +327,5 @@ void TestTrelmDataFlash::movieLinkIsVisited()
     QCOMPARE(operation.results(), QStringList{QStringLiteral("intro.swf")});
 }
 
-QTEST_MAIN(TestTrelmDataFlash)
+QUILLORA_TEST_MAIN(TestTrelmDataFlash)
 #include "tst_trelmdataflash.moc"

@@ -4,6 +4,7 @@
 #include "generation/htmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -336,5 +337,5 @@ void TestTrelmDataSound::soundFileIsVisited()
     QCOMPARE(operation.results(), QStringList{QStringLiteral("music/song.mp3")});
 }
 
-QTEST_MAIN(TestTrelmDataSound)
+QUILLORA_TEST_MAIN(TestTrelmDataSound)
 #include "tst_trelmdatasound.moc"

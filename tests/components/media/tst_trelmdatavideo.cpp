@@ -4,6 +4,7 @@
 #include "generation/htmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include <QDomDocument>
 #include <QRegularExpression>
@@ -520,5 +521,5 @@ void TestTrelmDataVideo::videoFileIsVisited()
     QCOMPARE(operation.results(), QStringList{QStringLiteral("clip.flv")});
 }
 
-QTEST_MAIN(TestTrelmDataVideo)
+QUILLORA_TEST_MAIN(TestTrelmDataVideo)
 #include "tst_trelmdatavideo.moc"

@@ -4,6 +4,7 @@
 #include "generation/htmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include <QDomDocument>
 #include <QTemporaryDir>
@@ -240,5 +241,5 @@ void TestTrelmDataVideoV4::nothingToVisit()
     QVERIFY(operation.results().isEmpty());
 }
 
-QTEST_MAIN(TestTrelmDataVideoV4)
+QUILLORA_TEST_MAIN(TestTrelmDataVideoV4)
 #include "tst_trelmdatavideov4.moc"

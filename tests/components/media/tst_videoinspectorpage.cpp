@@ -11,6 +11,7 @@
 #include "editor/scene/wysiwygscene.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "widgets/editors/trelmlinkwidget.h"
 #include "widgets/styled/plaintexthighlighter.h"
@@ -512,5 +513,5 @@ void TestVideoInspectorPage::twoSelectedBindTheLastList()
     QVERIFY(!editor->boundVariables());
 }
 
-QTEST_MAIN(TestVideoInspectorPage)
+QUILLORA_TEST_MAIN(TestVideoInspectorPage)
 #include "tst_videoinspectorpage.moc"

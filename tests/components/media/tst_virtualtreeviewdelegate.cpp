@@ -1,5 +1,7 @@
 #include "components/media/virtualtreeviewdelegate.h"
 
+#include "support/testprogram.h"
+
 #include <QLineEdit>
 #include <QStandardItemModel>
 #include <QTreeWidget>
@@ -73,5 +75,5 @@ void TestVirtualTreeViewDelegate::editedTextReachesTheItem()
     QTRY_COMPARE(item->text(0), QStringLiteral("new"));
 }
 
-QTEST_MAIN(TestVirtualTreeViewDelegate)
+QUILLORA_TEST_MAIN(TestVirtualTreeViewDelegate)
 #include "tst_virtualtreeviewdelegate.moc"

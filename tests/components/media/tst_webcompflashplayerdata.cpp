@@ -4,6 +4,8 @@
 #include "components/media/webcompflashvideodata.h"
 #include "model/site/resourcereferenceoperation.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <cmath>
@@ -186,5 +188,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestWebCompFlashPlayerData)
+QUILLORA_TEST_MAIN(TestWebCompFlashPlayerData)
 #include "tst_webcompflashplayerdata.moc"

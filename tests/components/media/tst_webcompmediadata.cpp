@@ -3,6 +3,8 @@
 #include "components/media/webcompvideodata.h"
 #include "model/site/resourcereferenceoperation.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -183,5 +185,5 @@ void TestWebCompMediaData::operationsLeaveTheLink()
     }
 }
 
-QTEST_MAIN(TestWebCompMediaData)
+QUILLORA_TEST_MAIN(TestWebCompMediaData)
 #include "tst_webcompmediadata.moc"

@@ -1,5 +1,7 @@
 #include "components/menu/dynmenudesign.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 // The stored look of a menu: its defaults, its reading of older files and
@@ -113,5 +115,5 @@ void TestDynMenuDesign::missingSubMenuStyleKeepsDefaults()
     QCOMPARE(design.submenu_style.overStyle().backgroundColor().color(), QColor("#5a5a5a"));
 }
 
-QTEST_MAIN(TestDynMenuDesign)
+QUILLORA_TEST_MAIN(TestDynMenuDesign)
 #include "tst_dynmenudesign.moc"

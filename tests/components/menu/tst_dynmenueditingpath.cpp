@@ -18,8 +18,10 @@
 #include "http_server/minihttpserver.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
+#include "support/mainwindowstandin.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/editors/trelmlinkdialog.h"
 #include "widgets/styled/stylizedbutton.h"
@@ -31,15 +33,6 @@
 #include <QtTest>
 
 #include <memory>
-
-class MainWindowStandIn : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void onPageSaved(QString) {}
-    void displayWarning(QString, QString) {}
-};
 
 // A menu placed in the page editor and edited only through its inspector
 // pages, saved with its page, read again with the site, published, and
@@ -242,5 +235,5 @@ void tst_DynMenuEditingPath::editedSavedPublishedAndShown()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(tst_DynMenuEditingPath)
+QUILLORA_TEST_MAIN(tst_DynMenuEditingPath)
 #include "tst_dynmenueditingpath.moc"

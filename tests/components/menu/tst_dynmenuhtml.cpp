@@ -3,6 +3,7 @@
 #include "generation/htmlelementtemplatecontext.h"
 #include "support/headlessbrowser.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QRegularExpression>
@@ -335,5 +336,5 @@ void TestDynMenuHtml::inBrowser()
         QVERIFY2(report.contains(line), qPrintable(line + QLatin1String("\n") + report.left(2000)));
 }
 
-QTEST_MAIN(TestDynMenuHtml)
+QUILLORA_TEST_MAIN(TestDynMenuHtml)
 #include "tst_dynmenuhtml.moc"

@@ -17,8 +17,10 @@
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "generation/librariesresource.h"
+#include "support/mainwindowstandin.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/editors/grouptextalignmentbuttonwidget.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
@@ -114,15 +116,6 @@ QStringList labelTexts(const TrelmLanguageDataDynMenu *record)
 }
 
 } // namespace
-
-class MainWindowStandIn : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void onPageSaved(QString) {}
-    void displayWarning(QString, QString) {}
-};
 
 using ControlEdit = std::function<void(QWidget *)>;
 Q_DECLARE_METATYPE(ControlEdit)
@@ -1034,5 +1027,5 @@ void tst_DynMenuInspectorPages::englishTexts()
         QVERIFY2(!english("inspect_dynmenu_designClass", key).isEmpty(), key);
 }
 
-QTEST_MAIN(tst_DynMenuInspectorPages)
+QUILLORA_TEST_MAIN(tst_DynMenuInspectorPages)
 #include "tst_dynmenuinspectorpages.moc"

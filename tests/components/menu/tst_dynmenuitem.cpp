@@ -5,6 +5,8 @@
 #include "components/menu/trelmlanguagedatadynmenu.h"
 #include "generation/htmlelementtemplatecontext.h"
 
+#include "support/testprogram.h"
+
 #include <QScriptEngine>
 #include <QtTest>
 
@@ -387,5 +389,5 @@ void TestDynMenuItem::storedForm()
     QVERIFY(recordXml.indexOf(QLatin1String("<max_visible")) < recordXml.indexOf(QLatin1String("<hidden")));
 }
 
-QTEST_MAIN(TestDynMenuItem)
+QUILLORA_TEST_MAIN(TestDynMenuItem)
 #include "tst_dynmenuitem.moc"

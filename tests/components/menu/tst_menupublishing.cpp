@@ -14,6 +14,7 @@
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QDir>
 #include <QtTest>
@@ -196,5 +197,5 @@ void TestMenuPublishing::placedSavedPublishedAndShown()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(TestMenuPublishing)
+QUILLORA_TEST_MAIN(TestMenuPublishing)
 #include "tst_menupublishing.moc"

@@ -4,6 +4,8 @@
 #include "model/site/resourcereferenceoperation.h"
 #include "widgets/editors/dropshadowvalue.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -175,5 +177,5 @@ void TestOlderMenuRecord::otherVersion()
     QVERIFY(!record->migrateComponent(2.4));
 }
 
-QTEST_MAIN(TestOlderMenuRecord)
+QUILLORA_TEST_MAIN(TestOlderMenuRecord)
 #include "tst_oldermenurecord.moc"

@@ -6,6 +6,8 @@
 #include "generation/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <functional>
@@ -292,5 +294,5 @@ void TestTrelmDataDynMenu::generationCreatesNoRecord()
     QVERIFY(menu.generateHtml(nullptr).isEmpty());
 }
 
-QTEST_MAIN(TestTrelmDataDynMenu)
+QUILLORA_TEST_MAIN(TestTrelmDataDynMenu)
 #include "tst_trelmdatadynmenu.moc"

@@ -1,4 +1,5 @@
 #include "support/testcomponentdata.h"
+#include "support/testprogram.h"
 #include "generation/sitefolderfixture.h"
 #include "menufontfixture.h"
 
@@ -223,5 +224,5 @@ void TestTrelmModuleDynMenu::drawnFromItsPublishedHtml()
     QVERIFY2(middle.red() >= 0x30 && middle.red() <= 0x60, qPrintable(middle.name()));
 }
 
-QTEST_MAIN(TestTrelmModuleDynMenu)
+QUILLORA_TEST_MAIN(TestTrelmModuleDynMenu)
 #include "tst_trelmmoduledynmenu.moc"

@@ -1,5 +1,7 @@
 #include "components/photoalbum/cropzoneitem.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -227,5 +229,5 @@ void tst_CropZoneItem::smallZonesDrawLess()
     QCOMPARE(m_zone->pos(), QPointF(0, PictureSize.height() - size.height()));
 }
 
-QTEST_MAIN(tst_CropZoneItem)
+QUILLORA_TEST_MAIN(tst_CropZoneItem)
 #include "tst_cropzoneitem.moc"

@@ -2,6 +2,8 @@
 
 #include "components/photoalbum/inspectorphotoalbum_comments.h"
 
+#include "support/testprogram.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -111,5 +113,5 @@ void tst_InspectorPhotoAlbum_comments::differingAlbums()
     QVERIFY(Fixture::definitionId(second) != secondId);
 }
 
-QTEST_MAIN(tst_InspectorPhotoAlbum_comments)
+QUILLORA_TEST_MAIN(tst_InspectorPhotoAlbum_comments)
 #include "tst_inspectorphotoalbum_comments.moc"

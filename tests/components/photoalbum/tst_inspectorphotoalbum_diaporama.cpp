@@ -3,6 +3,8 @@
 #include "components/photoalbum/inspectorphotoalbum_diaporama.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 
+#include "support/testprogram.h"
+
 #include <QCheckBox>
 #include <QtTest>
 
@@ -152,5 +154,5 @@ void tst_InspectorPhotoAlbum_diaporama::nonAlbumBindingIgnoresReports()
     QVERIFY(Fixture::definitionId(item) != before);
 }
 
-QTEST_MAIN(tst_InspectorPhotoAlbum_diaporama)
+QUILLORA_TEST_MAIN(tst_InspectorPhotoAlbum_diaporama)
 #include "tst_inspectorphotoalbum_diaporama.moc"

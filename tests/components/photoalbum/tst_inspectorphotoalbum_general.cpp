@@ -22,6 +22,8 @@
 
 #include "testpaths.h"
 
+#include "support/testprogram.h"
+
 #include <memory>
 
 namespace {
@@ -455,5 +457,5 @@ void tst_InspectorPhotoAlbum_general::englishTextsAndPictures()
     QVERIFY(!QImage(skin + QStringLiteral("components/gallery/flickr-yahoo-logo.png.v3.png")).isNull());
 }
 
-QTEST_MAIN(tst_InspectorPhotoAlbum_general)
+QUILLORA_TEST_MAIN(tst_InspectorPhotoAlbum_general)
 #include "tst_inspectorphotoalbum_general.moc"

@@ -3,6 +3,8 @@
 #include "components/photoalbum/inspectorphotoalbum_settings1.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 
+#include "support/testprogram.h"
+
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QSlider>
@@ -286,5 +288,5 @@ void tst_InspectorPhotoAlbum_settings1::nonAlbumBindingIgnoresReports()
     QVERIFY(Fixture::definitionId(item) != before);
 }
 
-QTEST_MAIN(tst_InspectorPhotoAlbum_settings1)
+QUILLORA_TEST_MAIN(tst_InspectorPhotoAlbum_settings1)
 #include "tst_inspectorphotoalbum_settings1.moc"

@@ -7,6 +7,7 @@
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/siteglobalsettings.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include <QtTest>
 
@@ -486,5 +487,5 @@ void TestPhotoAlbumExport::queuedImages()
     }
 }
 
-QTEST_MAIN(TestPhotoAlbumExport)
+QUILLORA_TEST_MAIN(TestPhotoAlbumExport)
 #include "tst_photoalbumexport.moc"

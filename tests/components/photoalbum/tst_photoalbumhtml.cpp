@@ -7,6 +7,7 @@
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include <QBuffer>
 #include <QDomDocument>
@@ -469,5 +470,5 @@ void TestPhotoAlbumHtml::scriptCreatesNoRecord()
     QCOMPARE(album->lang_datas.count(), 1);
 }
 
-QTEST_MAIN(TestPhotoAlbumHtml)
+QUILLORA_TEST_MAIN(TestPhotoAlbumHtml)
 #include "tst_photoalbumhtml.moc"

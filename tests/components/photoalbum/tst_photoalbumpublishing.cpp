@@ -20,6 +20,7 @@
 #include "support/headlessbrowser.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -405,5 +406,5 @@ void TestPhotoAlbumPublishing::turnedSlideShowPublished()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(TestPhotoAlbumPublishing)
+QUILLORA_TEST_MAIN(TestPhotoAlbumPublishing)
 #include "tst_photoalbumpublishing.moc"

@@ -11,6 +11,7 @@
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 #include "widgets/editors/trelmlinkdialog.h"
 
 #include <QComboBox>
@@ -618,5 +619,5 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::singleLanguageSite()
     QVERIFY(saved.thumbnailCrop().isValid());
 }
 
-QTEST_MAIN(tst_PhotoAlbumThumbnailPropertiesDlg)
+QUILLORA_TEST_MAIN(tst_PhotoAlbumThumbnailPropertiesDlg)
 #include "tst_photoalbumthumbnailpropertiesdlg.moc"

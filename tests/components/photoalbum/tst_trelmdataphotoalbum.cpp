@@ -5,6 +5,7 @@
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "app/settings/applicationsettings.h"
 #include "model/resources/imageresource.h"
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 #include <QtTest>
@@ -657,5 +658,5 @@ void TestTrelmDataPhotoAlbum::languageDataLookupHonoursCreate()
     QCOMPARE(album.lang_datas.count(), 1);
 }
 
-QTEST_MAIN(TestTrelmDataPhotoAlbum)
+QUILLORA_TEST_MAIN(TestTrelmDataPhotoAlbum)
 #include "tst_trelmdataphotoalbum.moc"

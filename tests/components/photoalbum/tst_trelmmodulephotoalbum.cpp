@@ -10,6 +10,8 @@
 #include "model/resources/virtualfolder.h"
 #include "testpaths.h"
 
+#include "support/testprogram.h"
+
 #include <QPainter>
 #include <QPixmapCache>
 #include <QSignalSpy>
@@ -429,5 +431,5 @@ void tst_TrelmModulePhotoAlbum::viewThumbnailSize()
     QCOMPARE(reads.count(), 2);
 }
 
-QTEST_MAIN(tst_TrelmModulePhotoAlbum)
+QUILLORA_TEST_MAIN(tst_TrelmModulePhotoAlbum)
 #include "tst_trelmmodulephotoalbum.moc"

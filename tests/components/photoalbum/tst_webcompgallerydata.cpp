@@ -6,6 +6,8 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -202,5 +204,5 @@ void TestWebCompGalleryData::itemAtGrowsTheList()
     QCOMPARE(record.items.size(), 3);
 }
 
-QTEST_MAIN(TestWebCompGalleryData)
+QUILLORA_TEST_MAIN(TestWebCompGalleryData)
 #include "tst_webcompgallerydata.moc"

@@ -3,6 +3,8 @@
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "components/photoalbum/webcompphotoalbumdata.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <cmath>
@@ -187,5 +189,5 @@ void TestWebCompPhotoAlbumData::copyFrom()
     QCOMPARE(copy.toXmlString(QStringLiteral("OBJECT"), false), stored);
 }
 
-QTEST_MAIN(TestWebCompPhotoAlbumData)
+QUILLORA_TEST_MAIN(TestWebCompPhotoAlbumData)
 #include "tst_webcompphotoalbumdata.moc"

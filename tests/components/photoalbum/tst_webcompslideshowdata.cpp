@@ -1,6 +1,8 @@
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "components/photoalbum/webcompslideshowdata.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -115,5 +117,5 @@ void TestWebCompSlideshowData::copyFrom()
     QVERIFY(!stored.contains(QLatin1String("data_depend_lang")));
 }
 
-QTEST_MAIN(TestWebCompSlideshowData)
+QUILLORA_TEST_MAIN(TestWebCompSlideshowData)
 #include "tst_webcompslideshowdata.moc"

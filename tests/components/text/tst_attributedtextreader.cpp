@@ -1,5 +1,7 @@
 #include "components/text/attributedtextreader.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -233,5 +235,5 @@ void TestAttributedTextReader::parseAgainStartsOver()
     QCOMPARE(reader.calls.at(1), QStringLiteral("run a f=Arial s=10 b=0 i=0 lnk="));
 }
 
-QTEST_MAIN(TestAttributedTextReader)
+QUILLORA_TEST_MAIN(TestAttributedTextReader)
 #include "tst_attributedtextreader.moc"

@@ -11,6 +11,7 @@
 #include "editor/inspector/wysiwygview.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/styled/stylizedbuttonv2.h"
 
@@ -450,5 +451,5 @@ void tst_InspectorText_general::englishTexts()
              QStringLiteral("Create a new link on the selected text"));
 }
 
-QTEST_MAIN(tst_InspectorText_general)
+QUILLORA_TEST_MAIN(tst_InspectorText_general)
 #include "tst_inspectortext_general.moc"

@@ -7,6 +7,8 @@
 #include "components/text/webcomprichtextdata.h"
 #include "components/text/webcomptextdata.h"
 
+#include "support/testprogram.h"
+
 #include <QRegularExpression>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -493,5 +495,5 @@ void TestOlderTextRecords::copiesAreMemberWise()
     QCOMPARE(blogCopy.margin, 30);
 }
 
-QTEST_MAIN(TestOlderTextRecords)
+QUILLORA_TEST_MAIN(TestOlderTextRecords)
 #include "tst_oldertextrecords.moc"

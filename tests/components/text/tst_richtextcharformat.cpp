@@ -5,6 +5,8 @@
 
 #include "textfontfixture.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <QFont>
@@ -431,5 +433,5 @@ void TestRichTextCharFormat::applyStyleChangeToList()
     QCOMPARE(a.alignment(), 8);
 }
 
-QTEST_MAIN(TestRichTextCharFormat)
+QUILLORA_TEST_MAIN(TestRichTextCharFormat)
 #include "tst_richtextcharformat.moc"

@@ -3,6 +3,8 @@
 #include "components/text/richtextconversion.h"
 #include "components/text/richtexteditorhtmlwriter.h"
 
+#include "support/testprogram.h"
+
 #include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -429,5 +431,5 @@ void TestRichTextConversion::fontSizeScale()
     QCOMPARE(scaleFontSize(13.33, FontSizeUnit::Points), 9.9975);
 }
 
-QTEST_MAIN(TestRichTextConversion)
+QUILLORA_TEST_MAIN(TestRichTextConversion)
 #include "tst_richtextconversion.moc"

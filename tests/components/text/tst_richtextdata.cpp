@@ -2,6 +2,8 @@
 #include "components/text/richtextdata.h"
 #include "core/values/hyperlink.h"
 
+#include "support/testprogram.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QtTest>
@@ -177,5 +179,5 @@ void TestRichTextData::relayoutWithDefaultFormat()
     QVERIFY(!text.contains(QLatin1String("<a href=")));
 }
 
-QTEST_MAIN(TestRichTextData)
+QUILLORA_TEST_MAIN(TestRichTextData)
 #include "tst_richtextdata.moc"

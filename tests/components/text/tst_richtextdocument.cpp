@@ -2,6 +2,8 @@
 #include "components/text/richtextdocument.h"
 #include "components/text/richtextstylechange.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -232,5 +234,5 @@ void TestRichTextDocument::applyStyleChange()
     }
 }
 
-QTEST_MAIN(TestRichTextDocument)
+QUILLORA_TEST_MAIN(TestRichTextDocument)
 #include "tst_richtextdocument.moc"

@@ -3,6 +3,8 @@
 #include "components/text/richtextlayout.h"
 #include "textfontfixture.h"
 
+#include "support/testprogram.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QtTest>
@@ -318,5 +320,5 @@ void TestRichTextLayout::runWithoutRecordingKeepsMarks()
     QCOMPARE(layout.wrapMarkCount(), 1);
 }
 
-QTEST_MAIN(TestRichTextLayout)
+QUILLORA_TEST_MAIN(TestRichTextLayout)
 #include "tst_richtextlayout.moc"

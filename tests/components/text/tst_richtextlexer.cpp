@@ -1,6 +1,8 @@
 #include "components/text/richtextlexer.h"
 #include "components/text/richtextmarkup.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 using Token = RichTextLexer::Token;
@@ -187,5 +189,5 @@ void TestRichTextLexer::decodeText()
     QCOMPARE(RichTextMarkup::decodeText(bytes), text);
 }
 
-QTEST_APPLESS_MAIN(TestRichTextLexer)
+QUILLORA_TEST_APPLESS_MAIN(TestRichTextLexer)
 #include "tst_richtextlexer.moc"

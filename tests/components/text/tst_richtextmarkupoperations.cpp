@@ -6,6 +6,8 @@
 #include "components/text/richtextplaintextwriter.h"
 #include "model/site/resourcereferenceoperation.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -168,5 +170,5 @@ void TestRichTextMarkupOperations::glyphsPerFontAndStyle()
     QVERIFY(untouched.entries().isEmpty());
 }
 
-QTEST_MAIN(TestRichTextMarkupOperations)
+QUILLORA_TEST_MAIN(TestRichTextMarkupOperations)
 #include "tst_richtextmarkupoperations.moc"

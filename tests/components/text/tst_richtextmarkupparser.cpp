@@ -4,6 +4,8 @@
 #include "components/text/richtextmarkup.h"
 #include "core/values/hyperlink.h"
 
+#include "support/testprogram.h"
+
 #include <QFont>
 #include <QtTest>
 
@@ -360,5 +362,5 @@ void TestRichTextMarkupParser::readTagLinks()
     QCOMPARE(format.link(), link);
 }
 
-QTEST_MAIN(TestRichTextMarkupParser)
+QUILLORA_TEST_MAIN(TestRichTextMarkupParser)
 #include "tst_richtextmarkupparser.moc"

@@ -6,6 +6,8 @@
 #include "components/text/richtextstyle.h"
 #include "textfontfixture.h"
 
+#include "support/testprogram.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QtTest>
@@ -236,5 +238,5 @@ void TestRichTextMarkupWriter::styledText()
     QCOMPARE(RichTextMarkup::styledText(QString(), style, false), QString());
 }
 
-QTEST_MAIN(TestRichTextMarkupWriter)
+QUILLORA_TEST_MAIN(TestRichTextMarkupWriter)
 #include "tst_richtextmarkupwriter.moc"

@@ -4,6 +4,8 @@
 #include "components/text/trelmdatarichtext.h"
 #include "generation/htmlelementtemplatecontext.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -145,5 +147,5 @@ void TestRichTextPageHtmlWriter::linkFlag()
     QCOMPARE(writer.hasLink(), hasLink);
 }
 
-QTEST_MAIN(TestRichTextPageHtmlWriter)
+QUILLORA_TEST_MAIN(TestRichTextPageHtmlWriter)
 #include "tst_richtextpagehtmlwriter.moc"

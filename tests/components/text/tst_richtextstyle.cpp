@@ -1,6 +1,7 @@
 #include "components/text/richtextstyle.h"
 
 #include "textfontfixture.h"
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 #include <QtTest>
@@ -540,5 +541,5 @@ void TestRichTextStyle::fillFontSizeCombo()
     RichTextStyle::fillFontSizeCombo(nullptr, -1, -1);
 }
 
-QTEST_MAIN(TestRichTextStyle)
+QUILLORA_TEST_MAIN(TestRichTextStyle)
 #include "tst_richtextstyle.moc"

@@ -4,6 +4,7 @@
 #include "editor/panels/fontcombobox.h"
 #include "editor/panels/grouptextstylebuttonwidget.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "textfontfixture.h"
 #include "widgets/editors/grouptextalignmentbuttonwidget.h"
 #include "widgets/styled/stylizedbuttonv2.h"
@@ -597,5 +598,5 @@ void tst_RichTextWidget::focusReturnsToTheEditor()
     QTRY_VERIFY_WITH_TIMEOUT(m_editor->hasFocus(), 100);
 }
 
-QTEST_MAIN(tst_RichTextWidget)
+QUILLORA_TEST_MAIN(tst_RichTextWidget)
 #include "tst_richtextwidget.moc"

@@ -4,6 +4,7 @@
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
@@ -90,5 +91,5 @@ void TestTextInBrowser::publishedTextShows()
     QVERIFY2(dom.contains(QStringLiteral("image 200x60 Picture")), qPrintable(dom));
 }
 
-QTEST_MAIN(TestTextInBrowser)
+QUILLORA_TEST_MAIN(TestTextInBrowser)
 #include "tst_textinbrowser.moc"

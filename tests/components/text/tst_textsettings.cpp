@@ -1,5 +1,6 @@
 #include "components/text/textsettings.h"
 
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 #include <QtTest>
@@ -192,5 +193,5 @@ void TestTextSettings::assignmentCopiesNestedRecords()
     QCOMPARE(copy.shadow.mColor, QColor(10, 20, 30));
 }
 
-QTEST_MAIN(TestTextSettings)
+QUILLORA_TEST_MAIN(TestTextSettings)
 #include "tst_textsettings.moc"

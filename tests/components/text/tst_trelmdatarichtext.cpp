@@ -6,6 +6,8 @@
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 #include <QWebFrame>
 #include <QWebPage>
@@ -391,5 +393,5 @@ void TestTrelmDataRichText::editorRenderingShowsTheText()
     QCOMPARE(shown.at(5).toString(), QStringLiteral("rgb(0, 0, 255)"));
 }
 
-QTEST_MAIN(TestTrelmDataRichText)
+QUILLORA_TEST_MAIN(TestTrelmDataRichText)
 #include "tst_trelmdatarichtext.moc"

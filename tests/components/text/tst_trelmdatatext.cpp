@@ -13,6 +13,8 @@
 #include "textfontfixture.h"
 #include "testpaths.h"
 
+#include "support/testprogram.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -491,5 +493,5 @@ void TestTrelmDataText::legacyPages()
     }
 }
 
-QTEST_MAIN(TestTrelmDataText)
+QUILLORA_TEST_MAIN(TestTrelmDataText)
 #include "tst_trelmdatatext.moc"

@@ -3,6 +3,7 @@
 #include "textfontfixture.h"
 
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include "app/themes/fontglyphentry.h"
 #include "app/themes/fontglyphindex.h"
@@ -346,5 +347,5 @@ void TestTrelmLanguageDataRichText::removedPageLinkLeavesTheText()
     QCOMPARE(record->plainText(), QStringLiteral("a b "));
 }
 
-QTEST_MAIN(TestTrelmLanguageDataRichText)
+QUILLORA_TEST_MAIN(TestTrelmLanguageDataRichText)
 #include "tst_trelmlanguagedatarichtext.moc"

@@ -16,6 +16,8 @@
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygview.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
@@ -625,5 +627,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TrelmModuleText)
+QUILLORA_TEST_MAIN(tst_TrelmModuleText)
 #include "tst_trelmmoduletext.moc"

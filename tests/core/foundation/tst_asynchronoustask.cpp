@@ -1,6 +1,8 @@
 #include "core/foundation/asynchronoustask.h"
 #include "core/foundation/taskmessageevent.h"
 
+#include "support/testprogram.h"
+
 #include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -367,5 +369,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AsynchronousTask)
+QUILLORA_TEST_GUILESS_MAIN(tst_AsynchronousTask)
 #include "tst_asynchronoustask.moc"

@@ -1,6 +1,8 @@
 #include "core/foundation/asyncoperation.h"
 #include "core/foundation/operationevent.h"
 
+#include "support/testprogram.h"
+
 #include <QSemaphore>
 #include <QtTest>
 
@@ -155,5 +157,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_AsyncOperation)
+QUILLORA_TEST_GUILESS_MAIN(tst_AsyncOperation)
 #include "tst_asyncoperation.moc"

@@ -3,6 +3,7 @@
 #include "core/foundation/urlcredentials.h"
 
 #include "support/localhttpserver.h"
+#include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 
 #include <QPointer>
@@ -415,7 +416,7 @@ private slots:
 
         UnprivilegedProcess child;
         QVERIFY(child.run(QCoreApplication::applicationFilePath(),
-                          {QString::fromLatin1(ChildFlag), path}));
+                          TestProgram::childArguments({QString::fromLatin1(ChildFlag), path})));
         QCOMPARE(child.exitCode(), 0);
         const QString out = QString::fromLocal8Bit(child.standardOutput());
         QVERIFY2(out.startsWith(QLatin1String("ok=0 reports=1 state=3 error=")), qPrintable(out));
@@ -678,7 +679,7 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+static int runTestClass(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], ChildFlag) == 0)
@@ -686,4 +687,5 @@ int main(int argc, char **argv)
     tst_AsyncUrlDownload test;
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 #include "tst_asyncurldownload.moc"

@@ -1,6 +1,8 @@
 #include "core/foundation/graphicsutils.h"
 #include "core/foundation/imagekernel.h"
 
+#include "support/testprogram.h"
+
 #include <QImage>
 #include <QtTest>
 
@@ -421,5 +423,5 @@ void TestBlur::applyRank()
         QCOMPARE(destination.pixelIndex(0, 0), 0);
 }
 
-QTEST_MAIN(TestBlur)
+QUILLORA_TEST_MAIN(TestBlur)
 #include "tst_blur.moc"

@@ -2,6 +2,7 @@
 #include "core/foundation/ovbrowserlauncher.h"
 
 #include "support/standinprogram.h"
+#include "support/testprogram.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -331,5 +332,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_BrowserLauncher)
+QUILLORA_TEST_MAIN(tst_BrowserLauncher)
 #include "tst_browserlauncher.moc"

@@ -1,5 +1,7 @@
 #include "core/foundation/graphicsutils.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class tst_ColorText : public QObject
@@ -70,5 +72,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ColorText)
+QUILLORA_TEST_GUILESS_MAIN(tst_ColorText)
 #include "tst_colortext.moc"

@@ -1,6 +1,8 @@
 #include "core/foundation/axissegment.h"
 #include "core/foundation/htmlcsshelpers.h"
 
+#include "support/testprogram.h"
+
 #include <QColor>
 #include <QRegularExpression>
 #include <QSize>
@@ -371,5 +373,5 @@ void TestCssFragments::axisSegmentOffset()
     QCOMPARE(a.distanceTo(b), offset.manhattanLength());
 }
 
-QTEST_GUILESS_MAIN(TestCssFragments)
+QUILLORA_TEST_GUILESS_MAIN(TestCssFragments)
 #include "tst_cssfragments.moc"

@@ -1,5 +1,7 @@
 #include "core/foundation/debugwidget.h"
 
+#include "support/testprogram.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -315,5 +317,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DebugWidget)
+QUILLORA_TEST_MAIN(tst_DebugWidget)
 #include "tst_debugwidget.moc"

@@ -1,6 +1,7 @@
 #include "core/foundation/filesystemutil.h"
 
 #include "app/dialogs/languagesupport.h"
+#include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 
 #include <QtTest>
@@ -53,7 +54,8 @@ int runCopyAsNobody(const QString &source, const QString &target)
 {
     UnprivilegedProcess child;
     if (!child.run(QCoreApplication::applicationFilePath(),
-                   {QString::fromLatin1(ChildFlag), QStringLiteral("copy"), source, target}))
+                   TestProgram::childArguments({QString::fromLatin1(ChildFlag),
+                                                QStringLiteral("copy"), source, target})))
         return -1;
     return child.exitCode();
 }
@@ -408,7 +410,7 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+static int runTestClass(int argc, char *argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], ChildFlag) == 0) {
         QCoreApplication app(argc, argv);
@@ -418,5 +420,6 @@ int main(int argc, char **argv)
     tst_FileSystemUtil test;
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 
 #include "tst_filesystemutil.moc"

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 class TestFolderCopier : public QObject
 {
@@ -205,5 +206,5 @@ void TestFolderCopier::singleFilesAreQueued()
     QCOMPARE(TestFiles::readText(path("out/two.txt")), QByteArray("two"));
 }
 
-QTEST_MAIN(TestFolderCopier)
+QUILLORA_TEST_MAIN(TestFolderCopier)
 #include "tst_foldercopier.moc"

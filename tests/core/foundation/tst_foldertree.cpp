@@ -1,5 +1,6 @@
 #include "core/foundation/filesystemutil.h"
 
+#include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 
 #include <QtTest>
@@ -198,8 +199,9 @@ private slots:
 
         UnprivilegedProcess child;
         QVERIFY(child.run(QCoreApplication::applicationFilePath(),
-                          {QString::fromLatin1(ChildFlag), QStringLiteral("copyDirectory"),
-                           source, target}));
+                          TestProgram::childArguments({QString::fromLatin1(ChildFlag),
+                                                       QStringLiteral("copyDirectory"), source,
+                                                       target})));
         QCOMPARE(child.exitCode(), 1);
         QCOMPARE(treeOf(target), (QStringList{"a.txt", "locked.txt", "sub/", "sub/z.txt"}));
         QFile locked(target + QStringLiteral("/locked.txt"));
@@ -375,7 +377,8 @@ private slots:
 
         UnprivilegedProcess child;
         QVERIFY(child.run(QCoreApplication::applicationFilePath(),
-                          {QString::fromLatin1(ChildFlag), QStringLiteral("removeDirectory"), top}));
+                          TestProgram::childArguments({QString::fromLatin1(ChildFlag),
+                                                       QStringLiteral("removeDirectory"), top})));
         QCOMPARE(child.exitCode(), 1);
         const QStringList messages =
             QString::fromUtf8(child.standardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
@@ -524,7 +527,7 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+static int runTestClass(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], ChildFlag) == 0)
@@ -532,5 +535,6 @@ int main(int argc, char **argv)
     tst_FolderTree test;
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 
 #include "tst_foldertree.moc"

@@ -1,5 +1,7 @@
 #include "core/foundation/graphicsutils.h"
 
+#include "support/testprogram.h"
+
 #include <QDir>
 #include <QFile>
 #include <QPainter>
@@ -657,5 +659,5 @@ void TestGraphicsUtils::lineBoxIntersections()
     QVERIFY(qIsFinite(b.x()) && qIsFinite(b.y()));
 }
 
-QTEST_MAIN(TestGraphicsUtils)
+QUILLORA_TEST_MAIN(TestGraphicsUtils)
 #include "tst_graphicsutils.moc"

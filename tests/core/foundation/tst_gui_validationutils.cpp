@@ -1,6 +1,8 @@
 #include "core/foundation/gui_validationutils.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -260,5 +262,5 @@ void tst_GUI_ValidationUtils::samples()
                     | GUI_ValidationUtils::NoMessage));
 }
 
-QTEST_MAIN(tst_GUI_ValidationUtils)
+QUILLORA_TEST_MAIN(tst_GUI_ValidationUtils)
 #include "tst_gui_validationutils.moc"

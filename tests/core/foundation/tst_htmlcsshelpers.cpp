@@ -1,5 +1,7 @@
 #include "core/foundation/htmlcsshelpers.h"
 
+#include "support/testprogram.h"
+
 #include <QColor>
 #include <QtTest>
 
@@ -293,5 +295,5 @@ void TestHtmlCssHelpers::listDifference()
     QCOMPARE(HtmlCssHelpers::listDifference({}, {"a"}), QStringList());
 }
 
-QTEST_GUILESS_MAIN(TestHtmlCssHelpers)
+QUILLORA_TEST_GUILESS_MAIN(TestHtmlCssHelpers)
 #include "tst_htmlcsshelpers.moc"

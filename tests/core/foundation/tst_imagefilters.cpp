@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 
 
@@ -613,5 +614,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ImageFilters)
+QUILLORA_TEST_GUILESS_MAIN(tst_ImageFilters)
 #include "tst_imagefilters.moc"

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 
 
@@ -628,5 +629,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ImageLoading)
+QUILLORA_TEST_MAIN(tst_ImageLoading)
 #include "tst_imageloading.moc"

@@ -1,6 +1,7 @@
 #include "core/foundation/systemutil.h"
 
 #include "support/standinprogram.h"
+#include "support/testprogram.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -189,5 +190,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_SystemUtil)
+QUILLORA_TEST_GUILESS_MAIN(tst_SystemUtil)
 #include "tst_systemutil.moc"

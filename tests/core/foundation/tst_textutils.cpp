@@ -1,5 +1,7 @@
 #include "core/foundation/textutils.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <QDateTime>
@@ -355,5 +357,5 @@ void TestTextUtils::replaceFromMap()
     QCOMPARE(TextUtils::replaceFromMap(replacements, text), expected);
 }
 
-QTEST_GUILESS_MAIN(TestTextUtils)
+QUILLORA_TEST_GUILESS_MAIN(TestTextUtils)
 #include "tst_textutils.moc"

@@ -1,5 +1,7 @@
 #include "core/foundation/underconstructionitem.h"
 
+#include "support/testprogram.h"
+
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -193,5 +195,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_UnderConstructionItem)
+QUILLORA_TEST_MAIN(tst_UnderConstructionItem)
 #include "tst_underconstructionitem.moc"

@@ -1,5 +1,7 @@
 #include "core/serialization/base64codec.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class tst_Base64Codec : public QObject
@@ -89,5 +91,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Base64Codec)
+QUILLORA_TEST_GUILESS_MAIN(tst_Base64Codec)
 #include "tst_base64codec.moc"

@@ -1,5 +1,7 @@
 #include "core/serialization/componentclipboardcontext.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class tst_ComponentClipboardContext : public QObject
@@ -60,5 +62,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ComponentClipboardContext)
+QUILLORA_TEST_GUILESS_MAIN(tst_ComponentClipboardContext)
 #include "tst_componentclipboardcontext.moc"

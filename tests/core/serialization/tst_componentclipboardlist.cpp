@@ -2,6 +2,7 @@
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygmodulegeneric.h"
 #include "support/testcomponentdata.h"
+#include "support/testprogram.h"
 
 #include <QClipboard>
 #include <QGraphicsScene>
@@ -281,5 +282,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ComponentClipboardList)
+QUILLORA_TEST_MAIN(tst_ComponentClipboardList)
 #include "tst_componentclipboardlist.moc"

@@ -1,6 +1,8 @@
 #include "core/serialization/encryptedstring.h"
 #include "core/serialization/xmlmappingcontext.h"
 
+#include "support/testprogram.h"
+
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -220,14 +222,14 @@ void tst_EncryptedString::keySettingComesFromSettings()
     env.insert(QString::fromLatin1(ChildModeVariable), QStringLiteral("1"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     child.setProcessEnvironment(env);
-    child.start(QCoreApplication::applicationFilePath(), QStringList());
+    child.start(QCoreApplication::applicationFilePath(), TestProgram::childArguments());
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(QByteArray::fromHex(child.readAllStandardOutput().trimmed()),
              QByteArray("site key \x01\xff"));
 }
 
-int main(int argc, char **argv)
+static int runTestClass(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsSet(ChildModeVariable)) {
         QCoreApplication app(argc, argv);
@@ -241,5 +243,6 @@ int main(int argc, char **argv)
     tst_EncryptedString test;
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 
 #include "tst_encryptedstring.moc"

@@ -1,5 +1,7 @@
 #include "core/serialization/hexcodec.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class tst_HexCodec : public QObject
@@ -67,5 +69,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_HexCodec)
+QUILLORA_TEST_GUILESS_MAIN(tst_HexCodec)
 #include "tst_hexcodec.moc"

@@ -1,5 +1,7 @@
 #include "core/serialization/md5.h"
 
+#include "support/testprogram.h"
+
 #include <QCryptographicHash>
 #include <QtTest>
 
@@ -61,5 +63,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_Md5)
+QUILLORA_TEST_GUILESS_MAIN(tst_Md5)
 #include "tst_md5.moc"

@@ -1,5 +1,7 @@
 #include "core/serialization/rijndaelcipher.h"
 
+#include "support/testprogram.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -495,5 +497,5 @@ void tst_RijndaelCipher::fileErrors()
     QCOMPARE(kept.readAll(), QByteArray("old content"));
 }
 
-QTEST_GUILESS_MAIN(tst_RijndaelCipher)
+QUILLORA_TEST_GUILESS_MAIN(tst_RijndaelCipher)
 #include "tst_rijndaelcipher.moc"

@@ -1,5 +1,7 @@
 #include "core/serialization/uucodec.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -90,5 +92,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_UuCodec)
+QUILLORA_TEST_GUILESS_MAIN(tst_UuCodec)
 #include "tst_uucodec.moc"

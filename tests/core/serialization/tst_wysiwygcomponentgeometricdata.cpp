@@ -1,5 +1,7 @@
 #include "core/serialization/wysiwygcomponentgeometricdata.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class tst_WysiwygComponentGeometricData : public QObject
@@ -136,5 +138,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_WysiwygComponentGeometricData)
+QUILLORA_TEST_GUILESS_MAIN(tst_WysiwygComponentGeometricData)
 #include "tst_wysiwygcomponentgeometricdata.moc"

@@ -1,5 +1,6 @@
 #include "core/serialization/wysiwygdatageneric.h"
 #include "support/testcomponentdata.h"
+#include "support/testprogram.h"
 
 #include <QtTest>
 
@@ -141,5 +142,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_WysiwygDataGeneric)
+QUILLORA_TEST_GUILESS_MAIN(tst_WysiwygDataGeneric)
 #include "tst_wysiwygdatageneric.moc"

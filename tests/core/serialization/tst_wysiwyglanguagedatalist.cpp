@@ -1,5 +1,6 @@
 #include "core/serialization/wysiwyglanguagedatalist.h"
 #include "support/testcomponentdata.h"
+#include "support/testprogram.h"
 
 #include <QtTest>
 
@@ -112,5 +113,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_WysiwygLanguageDataList)
+QUILLORA_TEST_GUILESS_MAIN(tst_WysiwygLanguageDataList)
 #include "tst_wysiwyglanguagedatalist.moc"

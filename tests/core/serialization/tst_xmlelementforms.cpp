@@ -2,6 +2,8 @@
 #include "core/serialization/xmlmappingcontext.h"
 #include "core/serialization/xmlmappinglist.h"
 
+#include "support/testprogram.h"
+
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -666,5 +668,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_XmlElementForms)
+QUILLORA_TEST_GUILESS_MAIN(tst_XmlElementForms)
 #include "tst_xmlelementforms.moc"

@@ -1,6 +1,7 @@
 #include "core/serialization/xmlmapping.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "core/serialization/xmlmappinglist.h"
+#include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 
 #include <QFile>
@@ -260,7 +261,8 @@ private slots:
 
         UnprivilegedProcess child;
         QVERIFY(child.run(QCoreApplication::applicationFilePath(),
-                          {QString::fromLatin1(ChildSaveArgument), path}));
+                          TestProgram::childArguments({QString::fromLatin1(ChildSaveArgument),
+                                                       path})));
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(child.standardOutput()).trimmed(),
                  QStringLiteral("no write access on locked.xml"));
@@ -277,7 +279,8 @@ private slots:
 
         QProcess child;
         child.start(QCoreApplication::applicationFilePath(),
-                    {QString::fromLatin1(ChildSaveLimitedArgument), path});
+                    TestProgram::childArguments({QString::fromLatin1(ChildSaveLimitedArgument),
+                                                 path}));
         QVERIFY(child.waitForFinished());
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
@@ -311,7 +314,8 @@ private slots:
 
         UnprivilegedProcess child;
         QVERIFY(child.run(QCoreApplication::applicationFilePath(),
-                          {QString::fromLatin1(ChildLoadArgument), path}));
+                          TestProgram::childArguments({QString::fromLatin1(ChildLoadArgument),
+                                                       path})));
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(child.standardOutput()).trimmed(), qt_error_string(EACCES));
     }
@@ -829,7 +833,7 @@ private slots:
 
 // In a child mode the program saves or loads one record at the path named on
 // the command line and prints the error; it exits with 0 when that failed.
-int main(int argc, char *argv[])
+static int runTestClass(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], ChildSaveArgument) == 0) {
         QCoreApplication app(argc, argv);
@@ -864,5 +868,6 @@ int main(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 
 #include "tst_xmlmapping.moc"

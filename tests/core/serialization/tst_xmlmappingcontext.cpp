@@ -1,5 +1,7 @@
 #include "core/serialization/xmlmappingcontext.h"
 
+#include "support/testprogram.h"
+
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -192,5 +194,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_XmlMappingContext)
+QUILLORA_TEST_GUILESS_MAIN(tst_XmlMappingContext)
 #include "tst_xmlmappingcontext.moc"

@@ -7,6 +7,8 @@
 #include "publishing/publisher/emailvariable.h"
 #include "publishing/publisher/hostcustomfield.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -400,5 +402,5 @@ void tst_XmlMappingVector::recordTypes()
     QCOMPARE(sparse.list.at(0).height(), -1);
 }
 
-QTEST_GUILESS_MAIN(tst_XmlMappingVector)
+QUILLORA_TEST_GUILESS_MAIN(tst_XmlMappingVector)
 #include "tst_xmlmappingvector.moc"

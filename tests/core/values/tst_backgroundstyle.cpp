@@ -6,6 +6,8 @@
 #include "model/site/resourcereferenceoperation.h"
 #include "widgets/editors/dropshadowvalue.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <QImage>
@@ -354,5 +356,5 @@ void TestBackgroundStyle::magnetism()
     QVERIFY(!read.isEnabled());
 }
 
-QTEST_MAIN(TestBackgroundStyle)
+QUILLORA_TEST_MAIN(TestBackgroundStyle)
 #include "tst_backgroundstyle.moc"

@@ -1,5 +1,7 @@
 #include "core/values/gradientdata.h"
 
+#include "support/testprogram.h"
+
 #include <QImage>
 #include <QRegularExpression>
 #include <QPainter>
@@ -364,5 +366,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_GradientData)
+QUILLORA_TEST_MAIN(tst_GradientData)
 #include "tst_gradientdata.moc"

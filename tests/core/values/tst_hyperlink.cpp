@@ -3,6 +3,8 @@
 #include "generation/htmlgenerationcontext.h"
 #include "model/site/webproject.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -363,5 +365,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_HyperLink)
+QUILLORA_TEST_GUILESS_MAIN(tst_HyperLink)
 #include "tst_hyperlink.moc"

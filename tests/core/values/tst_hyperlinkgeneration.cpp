@@ -1,4 +1,5 @@
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include "core/values/hyperlink.h"
 #include "generation/globalhtmlgenerationcontext.h"
@@ -608,6 +609,6 @@ void tst_HyperLinkGeneration::description()
         QCOMPARE(link.description(nullptr, shortForm), QStringLiteral(" "));
 }
 
-QTEST_GUILESS_MAIN(tst_HyperLinkGeneration)
+QUILLORA_TEST_GUILESS_MAIN(tst_HyperLinkGeneration)
 
 #include "tst_hyperlinkgeneration.moc"

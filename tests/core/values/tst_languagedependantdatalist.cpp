@@ -5,6 +5,8 @@
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -387,5 +389,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_LanguageDependantDataList)
+QUILLORA_TEST_GUILESS_MAIN(tst_LanguageDependantDataList)
 #include "tst_languagedependantdatalist.moc"

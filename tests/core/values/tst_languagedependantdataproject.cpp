@@ -1,6 +1,8 @@
 #include "core/values/languagedependantdataholder.h"
 #include "core/values/languagedependantdataproject.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -147,5 +149,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_LanguageDependantDataProject)
+QUILLORA_TEST_GUILESS_MAIN(tst_LanguageDependantDataProject)
 #include "tst_languagedependantdataproject.moc"

@@ -1,4 +1,5 @@
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include "core/values/languagedependantdatapage.h"
 #include "core/values/pageproperties.h"
@@ -411,5 +412,5 @@ void TestPageProperties::searchIndexNeedsProjectAndKind()
     QCOMPARE(texts.webTitle(), QStringLiteral("Roses Garden"));
 }
 
-QTEST_GUILESS_MAIN(TestPageProperties)
+QUILLORA_TEST_GUILESS_MAIN(TestPageProperties)
 #include "tst_pageproperties.moc"

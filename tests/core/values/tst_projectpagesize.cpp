@@ -1,5 +1,7 @@
 #include "core/values/projectpagesize.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -66,5 +68,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_ProjectPageSize)
+QUILLORA_TEST_GUILESS_MAIN(tst_ProjectPageSize)
 #include "tst_projectpagesize.moc"

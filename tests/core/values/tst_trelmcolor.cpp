@@ -2,6 +2,8 @@
 #include "core/values/trelmcolor.h"
 #include "core/serialization/xmlmappingcontext.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -315,5 +317,5 @@ private slots:
 };
 
 
-QTEST_GUILESS_MAIN(tst_TrelmColor)
+QUILLORA_TEST_GUILESS_MAIN(tst_TrelmColor)
 #include "tst_trelmcolor.moc"

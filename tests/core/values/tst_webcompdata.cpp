@@ -1,4 +1,5 @@
 #include "support/testcomponentdata.h"
+#include "support/testprogram.h"
 
 #include "core/values/languagedependantdatapage.h"
 #include "core/values/webcompdata.h"
@@ -466,5 +467,5 @@ void TestWebCompData::operationReachesBoxStyleAndTexts()
     QCOMPARE(words.searchIndex->entries(QString()), QStringList{QStringLiteral("roses:15")});
 }
 
-QTEST_GUILESS_MAIN(TestWebCompData)
+QUILLORA_TEST_GUILESS_MAIN(TestWebCompData)
 #include "tst_webcompdata.moc"

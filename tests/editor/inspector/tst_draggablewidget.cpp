@@ -1,5 +1,7 @@
 #include "editor/inspector/draggablewidget.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QtTest>
@@ -117,5 +119,5 @@ void tst_DraggableWidget::leftDragMovesTheWindow()
     QCOMPARE(drag.position(), start + QPoint(30, 10));
 }
 
-QTEST_MAIN(tst_DraggableWidget)
+QUILLORA_TEST_MAIN(tst_DraggableWidget)
 #include "tst_draggablewidget.moc"

@@ -8,6 +8,8 @@
 #include "editor/scenetestkinds.h"
 #include "widgets/styled/wheelspinbox.h"
 
+#include "support/testprogram.h"
+
 #include <QCheckBox>
 #include <QDir>
 #include <QGroupBox>
@@ -304,5 +306,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_InspectorGeometry)
+QUILLORA_TEST_MAIN(tst_InspectorGeometry)
 #include "tst_inspectorgeometry.moc"

@@ -1,5 +1,7 @@
 #include "editor/inspector/wysiwygtoolbar.h"
 
+#include "support/testprogram.h"
+
 #include <QIcon>
 #include <QLabel>
 #include <QPushButton>
@@ -43,5 +45,5 @@ void tst_ToolBarLookup::findByClassName()
     QCOMPARE(result ? result->objectName() : QString(), found);
 }
 
-QTEST_MAIN(tst_ToolBarLookup)
+QUILLORA_TEST_MAIN(tst_ToolBarLookup)
 #include "tst_toolbarlookup.moc"

@@ -1,4 +1,5 @@
 #include "support/imageprobe.h"
+#include "support/testprogram.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygview.h"
 #include "editor/scenetestkinds.h"
@@ -209,5 +210,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WysiwygComponentButton)
+QUILLORA_TEST_MAIN(tst_WysiwygComponentButton)
 #include "tst_wysiwygcomponentbutton.moc"

@@ -5,6 +5,8 @@
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspectortestkinds.h"
 
+#include "support/testprogram.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -616,5 +618,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WysiwygPropertiesManager)
+QUILLORA_TEST_MAIN(tst_WysiwygPropertiesManager)
 #include "tst_wysiwygpropertiesmanager.moc"

@@ -7,6 +7,8 @@
 #include "editor/inspector/wysiwygtoolbar.h"
 #include "editor/inspector/wysiwygtoolbarbutton.h"
 
+#include "support/testprogram.h"
+
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -442,5 +444,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WysiwygToolBar)
+QUILLORA_TEST_MAIN(tst_WysiwygToolBar)
 #include "tst_wysiwygtoolbar.moc"

@@ -18,6 +18,9 @@
 
 #include "testpaths.h"
 
+#include "support/mainwindowstandin.h"
+#include "support/testprogram.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QImage>
@@ -109,16 +112,6 @@ void answerNextBox(QDialogButtonBox::StandardButton button, QString *title = nul
 }
 
 } // namespace
-
-// Takes the project's messages meant for the main window.
-class MainWindowStandIn : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void onPageSaved(QString) {}
-    void displayWarning(QString, QString) {}
-};
 
 // The page editor view over a real site folder: reading a page with its
 // template, writing the edited page back, the questions before work is lost
@@ -840,6 +833,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WysiwygTrelmaticView)
+QUILLORA_TEST_MAIN(tst_WysiwygTrelmaticView)
 
 #include "tst_wysiwygtrelmaticview.moc"

@@ -4,6 +4,7 @@
 #include "editor/inspector/wysiwygtrelmaticview.h"
 
 #include "support/imageprobe.h"
+#include "support/testprogram.h"
 #include "support/xvfbdisplay.h"
 #include "testpaths.h"
 
@@ -81,7 +82,7 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
+static int runTestClass(int argc, char *argv[])
 {
     XvfbDisplay display;
     if (!display.start(1280, 1024)) {
@@ -92,5 +93,6 @@ int main(int argc, char *argv[])
     tst_WysiwygTrelmaticViewScreen test;
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 
 #include "tst_wysiwygtrelmaticviewscreen.moc"

@@ -17,6 +17,8 @@
 #include "model/site/webproject.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/testprogram.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
@@ -554,5 +556,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WysiwygTrelmScene)
+QUILLORA_TEST_MAIN(tst_WysiwygTrelmScene)
 #include "tst_wysiwygtrelmscene.moc"

@@ -4,6 +4,8 @@
 #include "editor/inspector/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/testprogram.h"
+
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -165,5 +167,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WysiwygUndoHistoryDialog)
+QUILLORA_TEST_MAIN(tst_WysiwygUndoHistoryDialog)
 #include "tst_wysiwygundohistorydialog.moc"

@@ -6,6 +6,8 @@
 #include "editor/inspector/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineF>
@@ -642,5 +644,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WysiwygView)
+QUILLORA_TEST_MAIN(tst_WysiwygView)
 #include "tst_wysiwygview.moc"

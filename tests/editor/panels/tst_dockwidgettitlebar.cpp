@@ -3,6 +3,8 @@
 #include "editor/panels/dockwidgettitlebarbutton.h"
 #include "editor/panels/dockwidgettitlebarlabel.h"
 
+#include "support/testprogram.h"
+
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QImage>
@@ -209,5 +211,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DockWidgetTitleBar)
+QUILLORA_TEST_MAIN(tst_DockWidgetTitleBar)
 #include "tst_dockwidgettitlebar.moc"

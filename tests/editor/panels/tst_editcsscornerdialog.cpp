@@ -7,6 +7,8 @@
 
 #include "widgets/styled/stylizedbuttonv2.h"
 
+#include "support/testprogram.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -378,5 +380,5 @@ void tst_EditCssCornerDialog::separatorIsCachedAndDrawnOverTheLines()
     QCOMPARE(side.pixelColor(0, side.height() / 2), QColor("#2b2f2e"));
 }
 
-QTEST_MAIN(tst_EditCssCornerDialog)
+QUILLORA_TEST_MAIN(tst_EditCssCornerDialog)
 #include "tst_editcsscornerdialog.moc"

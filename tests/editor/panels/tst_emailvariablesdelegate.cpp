@@ -1,6 +1,8 @@
 #include "editor/panels/emailvariablesdelegate.h"
 #include "editor/panels/emailvariablesmodel.h"
 
+#include "support/testprogram.h"
+
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QLineEdit>
@@ -200,5 +202,5 @@ void tst_EmailVariablesDelegate::editingInTheView()
     QCOMPARE(model.data(model.index(1, 0)).toString(), QStringLiteral("Cc"));
 }
 
-QTEST_MAIN(tst_EmailVariablesDelegate)
+QUILLORA_TEST_MAIN(tst_EmailVariablesDelegate)
 #include "tst_emailvariablesdelegate.moc"

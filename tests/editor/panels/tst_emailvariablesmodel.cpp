@@ -1,5 +1,7 @@
 #include "editor/panels/emailvariablesmodel.h"
 
+#include "support/testprogram.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -240,5 +242,5 @@ void tst_EmailVariablesModel::editing()
     QCOMPARE(changes.at(0).at(0).toModelIndex(), model.index(2, 0));
 }
 
-QTEST_MAIN(tst_EmailVariablesModel)
+QUILLORA_TEST_MAIN(tst_EmailVariablesModel)
 #include "tst_emailvariablesmodel.moc"

@@ -2,6 +2,8 @@
 #include "editor/panels/fontcombobox.h"
 #include "editor/panels/internalfontcombobox.h"
 
+#include "support/testprogram.h"
+
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QFontDatabase>
@@ -206,5 +208,5 @@ void tst_FontComboBox::ownListShowsTwentyItems()
     QCOMPARE(list.currentFont(), QFont(QStringLiteral("Georgia")));
 }
 
-QTEST_MAIN(tst_FontComboBox)
+QUILLORA_TEST_MAIN(tst_FontComboBox)
 #include "tst_fontcombobox.moc"

@@ -7,6 +7,8 @@
 
 #include "testpaths.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <memory>
@@ -90,5 +92,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_GenericWebPagePickerControl)
+QUILLORA_TEST_MAIN(tst_GenericWebPagePickerControl)
 #include "tst_genericwebpagepickercontrol.moc"

@@ -2,6 +2,8 @@
 
 #include "widgets/styled/stylizedbuttonv2.h"
 
+#include "support/testprogram.h"
+
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QHBoxLayout>
@@ -286,5 +288,5 @@ void tst_GroupTextStyleButtonWidget::iconsAreGivenAgainOnLanguageChange()
                  Bar::iconForFlag(id).pixmap(16).toImage());
 }
 
-QTEST_MAIN(tst_GroupTextStyleButtonWidget)
+QUILLORA_TEST_MAIN(tst_GroupTextStyleButtonWidget)
 #include "tst_grouptextstylebuttonwidget.moc"

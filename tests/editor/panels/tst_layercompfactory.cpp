@@ -6,6 +6,8 @@
 #include "editor/scene/wysiwygscene.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -151,5 +153,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_LayerCompFactory)
+QUILLORA_TEST_MAIN(tst_LayerCompFactory)
 #include "tst_layercompfactory.moc"

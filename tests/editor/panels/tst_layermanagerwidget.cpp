@@ -2,6 +2,7 @@
 #include "layertestfixture.h"
 #include "editor/panels/layerproprertydialog.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QAction>
@@ -380,5 +381,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_LayerManagerWidget)
+QUILLORA_TEST_MAIN(tst_LayerManagerWidget)
 #include "tst_layermanagerwidget.moc"

@@ -3,6 +3,8 @@
 #include "editor/panels/layerlistdata.h"
 #include "editor/panels/layerproprertydialog.h"
 
+#include "support/testprogram.h"
+
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -182,5 +184,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_LayerTreeData)
+QUILLORA_TEST_MAIN(tst_LayerTreeData)
 #include "tst_layertreedata.moc"

@@ -9,6 +9,9 @@
 
 #include "testpaths.h"
 
+#include "support/mainwindowstandin.h"
+#include "support/testprogram.h"
+
 #include <QGridLayout>
 #include <QImage>
 #include <QLabel>
@@ -22,15 +25,6 @@
 #include <memory>
 
 namespace {
-
-class MainWindowStandIn : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void onPageSaved(QString) {}
-    void displayWarning(QString, QString) {}
-};
 
 void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos,
                Qt::MouseButtons buttons = Qt::LeftButton)
@@ -374,5 +368,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_LayoutRules)
+QUILLORA_TEST_MAIN(tst_LayoutRules)
 #include "tst_layoutrules.moc"

@@ -1,6 +1,8 @@
 #include "../scenetestkinds.h"
 #include "layertestfixture.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 Q_DECLARE_METATYPE(QList<LayerItemData>)
@@ -272,5 +274,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ListLayerWidget)
+QUILLORA_TEST_MAIN(tst_ListLayerWidget)
 #include "tst_listlayerwidget.moc"

@@ -2,6 +2,8 @@
 #include "layertestfixture.h"
 #include "editor/panels/layerdragdata.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QMimeData>
@@ -343,5 +345,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ListLayerWidgetItem)
+QUILLORA_TEST_MAIN(tst_ListLayerWidgetItem)
 #include "tst_listlayerwidgetitem.moc"

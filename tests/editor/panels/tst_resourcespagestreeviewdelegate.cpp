@@ -1,5 +1,7 @@
 #include "editor/panels/resourcespagestreeviewdelegate.h"
 
+#include "support/testprogram.h"
+
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmapCache>
@@ -174,5 +176,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ResourcesPagesTreeViewDelegate)
+QUILLORA_TEST_MAIN(tst_ResourcesPagesTreeViewDelegate)
 #include "tst_resourcespagestreeviewdelegate.moc"

@@ -5,6 +5,7 @@
 
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 
 #include <QApplication>
@@ -469,7 +470,8 @@ void tst_TextEditor::failedSaveKeepsTheDocumentAndTheFile()
     const QStringList before = QDir(readOnly).entryList(QDir::AllEntries | QDir::Hidden);
 
     UnprivilegedProcess child;
-    QVERIFY(child.run(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ChildFlag), file}));
+    QVERIFY(child.run(QCoreApplication::applicationFilePath(),
+                      TestProgram::childArguments({QString::fromLatin1(ChildFlag), file})));
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(child.standardOutput().trimmed(),
              QByteArray("opened=1 saved=0 closed=0 modified=1 text=Options -Indexes\n changed"));
@@ -481,13 +483,14 @@ void tst_TextEditor::failedSaveKeepsTheDocumentAndTheFile()
     QVERIFY(TestFiles::writeText(writable + QStringLiteral("/.htaccess"), "Options -Indexes\n"));
     QVERIFY(UnprivilegedProcess::handOver(writable));
     QVERIFY(child.run(QCoreApplication::applicationFilePath(),
-                      {QString::fromLatin1(ChildFlag), writable + QStringLiteral("/.htaccess")}));
+                      TestProgram::childArguments({QString::fromLatin1(ChildFlag),
+                                                   writable + QStringLiteral("/.htaccess")})));
     QCOMPARE(child.standardOutput().trimmed(), QByteArray("opened=1 saved=1 closed=1 modified=0 text="));
     QCOMPARE(TestFiles::readText(writable + QStringLiteral("/.htaccess")),
              QByteArray("Options -Indexes\n changed"));
 }
 
-int main(int argc, char **argv)
+static int runTestClass(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -497,5 +500,6 @@ int main(int argc, char **argv)
     tst_TextEditor test;
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 
 #include "tst_texteditor.moc"

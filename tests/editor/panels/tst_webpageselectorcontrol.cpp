@@ -10,6 +10,7 @@
 #include "editor/panels/webpageselectorcontrol.h"
 #include "model/site/projectcontext.h"
 #include "support/messageboxanswerer.h"
+#include "support/testprogram.h"
 
 #include "testpaths.h"
 
@@ -240,5 +241,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WebPageSelectorControl)
+QUILLORA_TEST_MAIN(tst_WebPageSelectorControl)
 #include "tst_webpageselectorcontrol.moc"

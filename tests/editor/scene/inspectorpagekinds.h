@@ -3,8 +3,8 @@
 // Small registered box components for the tests of the generic inspector
 // pages, and a page view that registers those pages. The colour-zone and
 // map kinds are told apart by the class names of their editor objects, as
-// the pages tell them. Include it in one source file of a test executable
-// only: it registers the classes.
+// the pages tell them. Several test classes of one program may
+// include it: the classes register once.
 
 #include "editor/scene/trelmdatageneric.h"
 #include "editor/scene/trelmmodulegeneric.h"
@@ -13,6 +13,7 @@
 #include "editor/scene/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygview.h"
+#include "support/inlineregistration.h"
 
 #include <QPainter>
 #include <QStringList>
@@ -75,9 +76,9 @@ public:
     WysiwygModuleGeneric *createModule() override { return new TrelmModuleGoogleMap; }
 };
 
-QUILLORA_REGISTER_XML_CLASS(PageBoxData);
-QUILLORA_REGISTER_XML_CLASS(PageColorZoneData);
-QUILLORA_REGISTER_XML_CLASS(PageMapData);
+QUILLORA_REGISTER_XML_CLASS_INLINE(PageBoxData);
+QUILLORA_REGISTER_XML_CLASS_INLINE(PageColorZoneData);
+QUILLORA_REGISTER_XML_CLASS_INLINE(PageMapData);
 
 // A page view whose inspector holds the pages a test creates.
 class PagesView : public WysiwygView

@@ -7,6 +7,8 @@
 #include "editor/scenetestkinds.h"
 #include "widgets/styled/oveventfilter.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -471,5 +473,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_ComponentCommand)
+QUILLORA_TEST_MAIN(tst_ComponentCommand)
 #include "tst_componentcommand.moc"

@@ -9,6 +9,7 @@
 #include "editor/scene/inspectordialogcustomization.h"
 #include "editor/scene/inspectorpagekinds.h"
 
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QComboBox>
@@ -264,6 +265,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_InspectorBackground)
+QUILLORA_TEST_MAIN(tst_InspectorBackground)
 #include "tst_inspectorbackground.moc"
 #include "moc_inspectorpagekinds.cpp"

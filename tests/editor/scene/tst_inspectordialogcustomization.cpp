@@ -8,6 +8,7 @@
 #include "model/site/webproject.h"
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -118,5 +119,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_InspectorDialogCustomization)
+QUILLORA_TEST_MAIN(tst_InspectorDialogCustomization)
 #include "tst_inspectordialogcustomization.moc"

@@ -8,6 +8,7 @@
 #include "editor/scene/inspectorpagekinds.h"
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -180,6 +181,6 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_InspectorHyperlink)
+QUILLORA_TEST_MAIN(tst_InspectorHyperlink)
 #include "tst_inspectorhyperlink.moc"
 #include "moc_inspectorpagekinds.cpp"

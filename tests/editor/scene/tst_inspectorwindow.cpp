@@ -3,6 +3,7 @@
 #include "editor/inspector/wysiwygtitlebar.h"
 #include "editor/inspector/wysiwygtoolbar.h"
 #include "editor/inspector/wysiwygview.h"
+#include "support/testprogram.h"
 #include "support/xvfbdisplay.h"
 
 #include <QApplication>
@@ -138,7 +139,7 @@ private slots:
     }
 };
 
-int main(int argc, char *argv[])
+static int runTestClass(int argc, char *argv[])
 {
     XvfbDisplay display;
     if (!display.start(1280, 1024)) {
@@ -149,5 +150,6 @@ int main(int argc, char *argv[])
     tst_InspectorWindow test;
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 
 #include "tst_inspectorwindow.moc"

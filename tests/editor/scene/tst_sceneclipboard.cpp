@@ -3,6 +3,8 @@
 #include "editor/scene/wysiwygscene.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/testprogram.h"
+
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -243,5 +245,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SceneClipboard)
+QUILLORA_TEST_MAIN(tst_SceneClipboard)
 #include "tst_sceneclipboard.moc"

@@ -3,24 +3,27 @@
 #include "editor/inspector/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QTimer>
 #include <QtTest>
 
-// A shop component that may exist only once per page.
-class TrelmDataPrestaShopCart : public TestsData
-{
-    QUILLORA_XML_CLASS
-};
-
-QUILLORA_REGISTER_XML_CLASS(TrelmDataPrestaShopCart);
-
 namespace {
 
 const QString Button = QStringLiteral("TestsDataButton");
 const QString Cart = QStringLiteral("TrelmDataPrestaShopCart");
+
+// A shop component that may exist only once per page, under the shop cart's
+// class name. It is registered by this test class alone (initTestCase): the
+// other classes of the program keep the real cart.
+class CartStandIn : public TestsData
+{
+public:
+    QString className() const override { return Cart; }
+};
 
 class PageView : public WysiwygView
 {
@@ -67,6 +70,8 @@ private:
     std::unique_ptr<PageView> m_view;
 
 private slots:
+    void initTestCase() { XmlMapping::registerClass(Cart, &XmlMapping::createInstance<CartStandIn>); }
+
     void init()
     {
         m_scene = std::make_unique<WysiwygScene>();
@@ -226,5 +231,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SceneInsertion)
+QUILLORA_TEST_MAIN(tst_SceneInsertion)
 #include "tst_sceneinsertion.moc"

@@ -8,6 +8,8 @@
 #include "editor/inspector/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/testprogram.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -337,5 +339,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_SceneSelection)
+QUILLORA_TEST_MAIN(tst_SceneSelection)
 #include "tst_sceneselection.moc"

@@ -10,6 +10,7 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 #include "widgets/editors/dropshadowvalue.h"
 
 #include <QRegularExpression>
@@ -642,5 +643,5 @@ void tst_TrelmDataGeneric::generationOfTheBase()
     QCOMPARE(run.generation.imageTasks().size(), 1);
 }
 
-QTEST_MAIN(tst_TrelmDataGeneric)
+QUILLORA_TEST_MAIN(tst_TrelmDataGeneric)
 #include "tst_trelmdatageneric.moc"

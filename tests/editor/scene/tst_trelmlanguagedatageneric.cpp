@@ -1,6 +1,8 @@
 #include "editor/scene/trelmlanguagedatageneric.h"
 #include "model/site/webproject.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class tst_TrelmLanguageDataGeneric : public QObject
@@ -34,5 +36,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_TrelmLanguageDataGeneric)
+QUILLORA_TEST_GUILESS_MAIN(tst_TrelmLanguageDataGeneric)
 #include "tst_trelmlanguagedatageneric.moc"

@@ -1,4 +1,5 @@
 #include "support/imageprobe.h"
+#include "support/testprogram.h"
 #include "editor/rendermodule.h"
 #include "testpaths.h"
 
@@ -572,5 +573,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TrelmModuleGeneric)
+QUILLORA_TEST_MAIN(tst_TrelmModuleGeneric)
 #include "tst_trelmmodulegeneric.moc"

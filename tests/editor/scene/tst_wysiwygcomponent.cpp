@@ -5,6 +5,8 @@
 #include "editor/scene/wysiwygscene.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/testprogram.h"
+
 #include <QGraphicsSceneDragDropEvent>
 #include <QImage>
 #include <QMimeData>
@@ -364,5 +366,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WysiwygComponent)
+QUILLORA_TEST_MAIN(tst_WysiwygComponent)
 #include "tst_wysiwygcomponent.moc"

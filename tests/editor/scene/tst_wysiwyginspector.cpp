@@ -11,6 +11,8 @@
 #include "editor/inspectortestkinds.h"
 #include "widgets/editors/pickerimagewidget.h"
 
+#include "support/testprogram.h"
+
 #include <QAbstractButton>
 #include <QLineEdit>
 #include <QUndoStack>
@@ -492,5 +494,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WysiwygInspector)
+QUILLORA_TEST_MAIN(tst_WysiwygInspector)
 #include "tst_wysiwyginspector.moc"

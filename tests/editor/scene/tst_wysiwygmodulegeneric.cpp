@@ -6,6 +6,8 @@
 #include "editor/inspector/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/testprogram.h"
+
 #include <QImage>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -245,5 +247,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WysiwygModuleGeneric)
+QUILLORA_TEST_MAIN(tst_WysiwygModuleGeneric)
 #include "tst_wysiwygmodulegeneric.moc"

@@ -5,6 +5,8 @@
 #include "editor/inspector/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/testprogram.h"
+
 #include <QGraphicsView>
 #include <QSignalSpy>
 #include <QtTest>
@@ -423,5 +425,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WysiwygScene)
+QUILLORA_TEST_MAIN(tst_WysiwygScene)
 #include "tst_wysiwygscene.moc"

@@ -4,6 +4,7 @@
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -444,5 +445,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_MarketOptions)
+QUILLORA_TEST_GUILESS_MAIN(tst_MarketOptions)
 #include "tst_marketoptions.moc"

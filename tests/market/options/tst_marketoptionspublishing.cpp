@@ -13,6 +13,7 @@
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QDialogButtonBox>
@@ -157,5 +158,5 @@ void TestMarketOptionsPublishing::acceptedSettingsArePublished()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(TestMarketOptionsPublishing)
+QUILLORA_TEST_MAIN(TestMarketOptionsPublishing)
 #include "tst_marketoptionspublishing.moc"

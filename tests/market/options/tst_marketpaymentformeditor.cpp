@@ -8,6 +8,7 @@
 #include "market/payments/typepayment_scripteditor_dialog.h"
 #include "support/messageboxanswerer.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/styled/plaintexthighlighter.h"
 #include "widgets/editors/trelmlinkdialog.h"
@@ -248,5 +249,5 @@ void TestMarketPaymentFormEditor::customScriptReachesPrintForm()
     QCOMPARE(php.exitCode(), 0);
 }
 
-QTEST_MAIN(TestMarketPaymentFormEditor)
+QUILLORA_TEST_MAIN(TestMarketPaymentFormEditor)
 #include "tst_marketpaymentformeditor.moc"

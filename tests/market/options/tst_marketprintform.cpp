@@ -12,6 +12,7 @@
 #include "support/headlessbrowser.h"
 #include "support/phpmailserver.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QTemporaryDir>
@@ -718,5 +719,5 @@ void TestMarketPrintForm::unsentMailIsToldAndTriedAgain()
     QCOMPARE(m_server.mails().size(), 1);
 }
 
-QTEST_MAIN(TestMarketPrintForm)
+QUILLORA_TEST_MAIN(TestMarketPrintForm)
 #include "tst_marketprintform.moc"

@@ -1,6 +1,7 @@
 #include "market/options/progressivevalueseditor.h"
 #include "market/options/uiprogressivevalueeditor.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedgroupbutton.h"
 
@@ -387,5 +388,5 @@ void TestProgressiveValuesEditor::editingMovesTheStep()
     QCOMPARE(editor.values(), (ProgressiveValuePairList{{20, 2}, {30, 3}, {99, 4}}));
 }
 
-QTEST_MAIN(TestProgressiveValuesEditor)
+QUILLORA_TEST_MAIN(TestProgressiveValuesEditor)
 #include "tst_progressivevalueseditor.moc"

@@ -2,6 +2,7 @@
 #include "market/options/uiprogressivevalueeditor.h"
 #include "market/options/uishippingedit.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
@@ -95,5 +96,5 @@ void TestUIExtraShippingEdit::singleAmountStaysPositive()
     QCOMPARE(amount.amount(), 12.5);
 }
 
-QTEST_MAIN(TestUIExtraShippingEdit)
+QUILLORA_TEST_MAIN(TestUIExtraShippingEdit)
 #include "tst_uiextrashippingedit.moc"

@@ -18,6 +18,7 @@
 #include "model/site/webproject.h"
 #include "support/helpcollectionfixture.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 #include "widgets/styled/stylizedmessagebox.h"
 #include "widgets/editors/trelmlinkdialog.h"
@@ -1591,7 +1592,8 @@ void TestUIMarketOptions::readOnlySiteFolderKeepsTheOldFile()
 
     UnprivilegedProcess child;
     QVERIFY(child.run(QCoreApplication::applicationFilePath(),
-                      {QString::fromLatin1(SaveChildFlag), folder, home}));
+                      TestProgram::childArguments({QString::fromLatin1(SaveChildFlag), folder,
+                                                   home})));
     QVERIFY(QFile::setPermissions(folder, readOnly | QFileDevice::WriteOwner));
     const QString output = QString::fromLocal8Bit(child.standardOutput());
     QVERIFY2(child.exitCode() == 0, child.standardError().constData());
@@ -1607,7 +1609,7 @@ void TestUIMarketOptions::readOnlySiteFolderKeepsTheOldFile()
     QCOMPARE(file.readAll(), before);
 }
 
-int main(int argc, char **argv)
+static int runTestClass(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc > 3 && std::strcmp(argv[1], SaveChildFlag) == 0)
@@ -1617,4 +1619,5 @@ int main(int argc, char **argv)
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 #include "tst_uimarketoptions.moc"

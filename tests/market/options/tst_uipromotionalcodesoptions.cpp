@@ -1,5 +1,6 @@
 #include "market/options/uipromotionalcodesoptions.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 #include "widgets/styled/stylizedbutton.h"
 
 #include <QCheckBox>
@@ -233,5 +234,5 @@ void TestUIPromotionalCodesOptions::removingClearsTheEditor()
     QVERIFY(dialog.ui.leCode->text().isEmpty());
 }
 
-QTEST_MAIN(TestUIPromotionalCodesOptions)
+QUILLORA_TEST_MAIN(TestUIPromotionalCodesOptions)
 #include "tst_uipromotionalcodesoptions.moc"

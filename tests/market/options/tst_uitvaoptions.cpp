@@ -1,5 +1,7 @@
 #include "market/options/uitvaoptions.h"
 
+#include "support/testprogram.h"
+
 #include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QWidget>
@@ -75,5 +77,5 @@ void TestUITVAOptions::rateStaysWithinAPercentage()
     QCOMPARE(dialog.rate(), 0.0);
 }
 
-QTEST_MAIN(TestUITVAOptions)
+QUILLORA_TEST_MAIN(TestUITVAOptions)
 #include "tst_uitvaoptions.moc"

@@ -3,6 +3,8 @@
 #include "market/payments/marketstockentry.h"
 #include "market/payments/marketstockoptiondelegate.h"
 
+#include "support/testprogram.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -187,5 +189,5 @@ void tst_AdvancedMarketStockItemEditor::newCombinationAndInvalidLines()
     QCOMPARE(editor.stockText(true), QStringLiteral("0/1/-1=0"));
 }
 
-QTEST_MAIN(tst_AdvancedMarketStockItemEditor)
+QUILLORA_TEST_MAIN(tst_AdvancedMarketStockItemEditor)
 #include "tst_advancedmarketstockitemeditor.moc"

@@ -10,6 +10,8 @@
 #include "widgets/styled/searchedit.h"
 #include "widgets/styled/stylizedbutton.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QSortFilterProxyModel>
@@ -179,5 +181,5 @@ void tst_MarketStockDialog::editNeedsASelection()
     QVERIFY(!QApplication::activeModalWidget());
 }
 
-QTEST_MAIN(tst_MarketStockDialog)
+QUILLORA_TEST_MAIN(tst_MarketStockDialog)
 #include "tst_marketstockdialog.moc"

@@ -7,6 +7,8 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
+#include "support/testprogram.h"
+
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -303,5 +305,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_MarketStockEntry)
+QUILLORA_TEST_MAIN(tst_MarketStockEntry)
 #include "tst_marketstockentry.moc"

@@ -4,6 +4,8 @@
 #include "market/payments/marketstockmodel.h"
 #include "market/payments/marketstockoptiondelegate.h"
 
+#include "support/testprogram.h"
+
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QtTest>
@@ -216,5 +218,5 @@ void tst_MarketStockModel::modelsPassTheTester()
     QCOMPARE(model.rowCount(), 0);
 }
 
-QTEST_MAIN(tst_MarketStockModel)
+QUILLORA_TEST_MAIN(tst_MarketStockModel)
 #include "tst_marketstockmodel.moc"

@@ -6,6 +6,7 @@
 #include "market/payments/marketstockscript.h"
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -238,5 +239,5 @@ void TestMarketStockScript::unwritableFileIsAFailure()
     QVERIFY(TestFiles::readText(path).size() > 4096);
 }
 
-QTEST_MAIN(TestMarketStockScript)
+QUILLORA_TEST_MAIN(TestMarketStockScript)
 #include "tst_marketstockscript.moc"

@@ -2,6 +2,7 @@
 #include "market/payments/marketstockentry.h"
 #include "market/payments/productcsvexporter.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -262,5 +263,5 @@ void TestProductCsvExporter::fileFailures()
     QCOMPARE(TestFiles::readText(path).count('\n'), 201);
 }
 
-QTEST_GUILESS_MAIN(TestProductCsvExporter)
+QUILLORA_TEST_GUILESS_MAIN(TestProductCsvExporter)
 #include "tst_productcsvexporter.moc"

@@ -5,6 +5,8 @@
 #include "model/site/webproject.h"
 #include "widgets/styled/searchedit.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -196,5 +198,5 @@ void tst_ProductExportDialog::cancelledChoiceKeepsTheChecks()
     QCOMPARE(checkedTitles(dialog), QStringList{"Template product"});
 }
 
-QTEST_MAIN(tst_ProductExportDialog)
+QUILLORA_TEST_MAIN(tst_ProductExportDialog)
 #include "tst_productexportdialog.moc"

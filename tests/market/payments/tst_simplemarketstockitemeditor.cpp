@@ -2,6 +2,8 @@
 #include "market/payments/marketstockentry.h"
 #include "market/payments/simplemarketstockitemeditor.h"
 
+#include "support/testprogram.h"
+
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -119,5 +121,5 @@ void tst_SimpleMarketStockItemEditor::managementOffKeepsTheFields()
     QCOMPARE(mItem.managed_stock, true);
 }
 
-QTEST_MAIN(tst_SimpleMarketStockItemEditor)
+QUILLORA_TEST_MAIN(tst_SimpleMarketStockItemEditor)
 #include "tst_simplemarketstockitemeditor.moc"

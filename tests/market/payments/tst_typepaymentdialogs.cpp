@@ -7,6 +7,7 @@
 #include "market/payments/typepayment_wire_dialog.h"
 #include "market/payments/typepayment_wire_dialogform.h"
 #include "support/messageboxanswerer.h"
+#include "support/testprogram.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -327,5 +328,5 @@ void TestTypePaymentDialogs::cancelLeavesMap()
     QCOMPARE(bound, before);
 }
 
-QTEST_MAIN(TestTypePaymentDialogs)
+QUILLORA_TEST_MAIN(TestTypePaymentDialogs)
 #include "tst_typepaymentdialogs.moc"

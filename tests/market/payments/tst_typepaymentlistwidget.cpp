@@ -4,6 +4,8 @@
 #include "market/payments/typepaymentlistwidgetform.h"
 #include "widgets/styled/stylizedbutton.h"
 
+#include "support/testprogram.h"
+
 #include <QDialog>
 #include <QListWidget>
 #include <QSignalSpy>
@@ -244,5 +246,5 @@ void TestTypePaymentListWidget::openingRowsAndCancelling()
     QVERIFY(changed.isEmpty());
 }
 
-QTEST_MAIN(TestTypePaymentListWidget)
+QUILLORA_TEST_MAIN(TestTypePaymentListWidget)
 #include "tst_typepaymentlistwidget.moc"

@@ -4,6 +4,7 @@
 #include "market/payments/typepayment_script_dialogform.h"
 #include "market/payments/typepayment_scripteditor_dialog.h"
 #include "support/messageboxanswerer.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/styled/plaintexthighlighter.h"
 #include "widgets/styled/stylizedbutton.h"
@@ -226,5 +227,5 @@ void TestTypePaymentScriptDialog::pasteSample()
     QDir::setCurrent(previous);
 }
 
-QTEST_MAIN(TestTypePaymentScriptDialog)
+QUILLORA_TEST_MAIN(TestTypePaymentScriptDialog)
 #include "tst_typepaymentscriptdialog.moc"

@@ -4,6 +4,7 @@
 #include "generation/htmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 #include "widgets/editors/dropshadowvalue.h"
 
 #include <QtTest>
@@ -453,5 +454,5 @@ void TestButtonGraphicProperties::collectionCoversAllStates()
     QCOMPARE(files.results(), QStringList{QStringLiteral("price-list.pdf")});
 }
 
-QTEST_MAIN(TestButtonGraphicProperties)
+QUILLORA_TEST_MAIN(TestButtonGraphicProperties)
 #include "tst_buttongraphicproperties.moc"

@@ -7,6 +7,7 @@
 #include "model/site/webproject.h"
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QMimeData>
 #include <QtTest>
@@ -66,32 +67,41 @@ public:
     static inline int destroyed = 0;
 };
 
-// Stand-ins registered under older class names of both generations.
-class WebCompBlogData : public LegacyRecord
+// Stand-ins under older class names of both generations, among them names
+// of the program's own older records. They are registered by this test
+// class alone (initTestCase): the other classes of the program keep the real
+// records.
+class OlderRecordStandIn : public LegacyRecord
 {
-    QUILLORA_XML_CLASS
-};
-QUILLORA_REGISTER_XML_CLASS(WebCompBlogData);
+public:
+    explicit OlderRecordStandIn(const QString &name = QString()) : m_name(name) {}
+    QString className() const override { return m_name; }
 
-class WebCompSlideshowData : public LegacyRecord
-{
-    QUILLORA_XML_CLASS
-};
-QUILLORA_REGISTER_XML_CLASS(WebCompSlideshowData);
+    template<const char *Name>
+    static std::unique_ptr<XmlMapping> create()
+    {
+        return std::make_unique<OlderRecordStandIn>(QLatin1String(Name));
+    }
 
+private:
+    QString m_name;
+};
+
+constexpr char BlogName[] = "WebCompBlogData";
+constexpr char SlideshowName[] = "WebCompSlideshowData";
 // The third form layout, converted like the others.
-class WebCompFormDataV3 : public LegacyRecord
-{
-    QUILLORA_XML_CLASS
-};
-QUILLORA_REGISTER_XML_CLASS(WebCompFormDataV3);
-
+constexpr char FormV3Name[] = "WebCompFormDataV3";
 // An older-style class that is on no list.
-class WebCompNewerData : public LegacyRecord
+constexpr char NewerName[] = "WebCompNewerData";
+
+void registerOlderRecordStandIns()
 {
-    QUILLORA_XML_CLASS
-};
-QUILLORA_REGISTER_XML_CLASS(WebCompNewerData);
+    XmlMapping::registerClass(QLatin1String(BlogName), &OlderRecordStandIn::create<BlogName>);
+    XmlMapping::registerClass(QLatin1String(SlideshowName),
+                              &OlderRecordStandIn::create<SlideshowName>);
+    XmlMapping::registerClass(QLatin1String(FormV3Name), &OlderRecordStandIn::create<FormV3Name>);
+    XmlMapping::registerClass(QLatin1String(NewerName), &OlderRecordStandIn::create<NewerName>);
+}
 
 QString legacyItem(const QString &className, const QString &caption, int x = 0)
 {
@@ -137,6 +147,7 @@ class TestComponentConversion : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase() { registerOlderRecordStandIns(); }
     void init();
     void cleanup();
 
@@ -262,7 +273,7 @@ void TestComponentConversion::replaceComponentOnList()
 {
     XmlMappingList list;
     list.append(std::make_unique<ConvertedComponent>());
-    auto old = std::make_unique<WebCompBlogData>();
+    auto old = std::make_unique<OlderRecordStandIn>(QLatin1String(BlogName));
     XmlMapping *oldPointer = old.get();
     list.append(std::move(old));
     list.append(std::make_unique<ConvertedComponent>());
@@ -285,7 +296,7 @@ void TestComponentConversion::replaceComponentNotInList()
 {
     XmlMappingList list;
     list.append(std::make_unique<ConvertedComponent>());
-    WebCompBlogData outsider;
+    OlderRecordStandIn outsider{QLatin1String(BlogName)};
     WebPageData::replaceComponent(list, &outsider, std::make_unique<ConvertedComponent>());
     QCOMPARE(list.size(), 1);
     QCOMPARE(LegacyRecord::destroyed, 0);
@@ -294,10 +305,10 @@ void TestComponentConversion::replaceComponentNotInList()
 void TestComponentConversion::removeComponentsOfClass()
 {
     WebPageData page(m_project.get(), QStringLiteral("a.wpml"));
-    page.components().append(std::make_unique<WebCompBlogData>());
+    page.components().append(std::make_unique<OlderRecordStandIn>(QLatin1String(BlogName)));
     page.components().append(std::make_unique<ConvertedComponent>());
-    page.components().append(std::make_unique<WebCompBlogData>());
-    page.components().append(std::make_unique<WebCompFormDataV3>());
+    page.components().append(std::make_unique<OlderRecordStandIn>(QLatin1String(BlogName)));
+    page.components().append(std::make_unique<OlderRecordStandIn>(QLatin1String(FormV3Name)));
     page.removeComponentsOfClass(QStringLiteral("WebCompBlogData"));
     QCOMPARE(captions(page.components()),
              (QStringList{QString(), QStringLiteral("<WebCompFormDataV3>")}));
@@ -339,5 +350,5 @@ void TestComponentConversion::pasteWithinTheSiteConvertsNothing()
     QCOMPARE(static_cast<ConvertedComponent *>(pasted.front().get())->caption, QStringLiteral("current"));
 }
 
-QTEST_GUILESS_MAIN(TestComponentConversion)
+QUILLORA_TEST_GUILESS_MAIN(TestComponentConversion)
 #include "tst_componentconversion.moc"

@@ -2,6 +2,7 @@
 
 #include "model/site/resourcereferenceoperation.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -208,5 +209,5 @@ void TestHtmlCodeData::attachReferencedFiles()
     QCOMPARE(record.code(), code);
 }
 
-QTEST_GUILESS_MAIN(TestHtmlCodeData)
+QUILLORA_TEST_GUILESS_MAIN(TestHtmlCodeData)
 #include "tst_htmlcodedata.moc"

@@ -1,5 +1,7 @@
 #include "model/legacy/languagedependantdataform.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 // The field labels of one language of an older contact form.
@@ -79,5 +81,5 @@ void TestLanguageDependantDataForm::neverEmptyNorEqual()
     QCOMPARE(record.compare(&record), -1);
 }
 
-QTEST_GUILESS_MAIN(TestLanguageDependantDataForm)
+QUILLORA_TEST_GUILESS_MAIN(TestLanguageDependantDataForm)
 #include "tst_languagedependantdataform.moc"

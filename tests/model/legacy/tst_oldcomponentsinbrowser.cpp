@@ -14,6 +14,7 @@
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -178,5 +179,5 @@ void TestOldComponentsInBrowser::opensSavesReopensAndShows()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(TestOldComponentsInBrowser)
+QUILLORA_TEST_MAIN(TestOldComponentsInBrowser)
 #include "tst_oldcomponentsinbrowser.moc"

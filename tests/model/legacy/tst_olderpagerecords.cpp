@@ -10,6 +10,7 @@
 #include "model/site/webproject.h"
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -421,5 +422,5 @@ void TestOlderPageRecords::currentHtmlBlockStoredForm()
     QCOMPARE(read.unid, block.unid);
 }
 
-QTEST_GUILESS_MAIN(TestOlderPageRecords)
+QUILLORA_TEST_GUILESS_MAIN(TestOlderPageRecords)
 #include "tst_olderpagerecords.moc"

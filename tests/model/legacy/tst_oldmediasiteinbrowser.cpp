@@ -10,6 +10,7 @@
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QDir>
@@ -147,5 +148,5 @@ void TestOldMediaSiteInBrowser::opensSavesReopensPublishesAndShows()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(TestOldMediaSiteInBrowser)
+QUILLORA_TEST_MAIN(TestOldMediaSiteInBrowser)
 #include "tst_oldmediasiteinbrowser.moc"

@@ -9,6 +9,7 @@
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/editors/dropshadowvalue.h"
 
@@ -134,5 +135,5 @@ void TestOldSiteInBrowser::opensSavesReopensAndShows()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(TestOldSiteInBrowser)
+QUILLORA_TEST_MAIN(TestOldSiteInBrowser)
 #include "tst_oldsiteinbrowser.moc"

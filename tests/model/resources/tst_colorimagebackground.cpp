@@ -1,6 +1,8 @@
 #include "model/resources/colorimagebackground.h"
 #include "model/site/resourcereferenceoperation.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class TestColorImageBackground : public QObject
@@ -46,5 +48,5 @@ void TestColorImageBackground::operationReachesTheImage()
     QCOMPARE(background.image.imageName(), QStringLiteral("button_1.png"));
 }
 
-QTEST_GUILESS_MAIN(TestColorImageBackground)
+QUILLORA_TEST_GUILESS_MAIN(TestColorImageBackground)
 #include "tst_colorimagebackground.moc"

@@ -4,6 +4,8 @@
 #include "model/site/webproject.h"
 #include "model/resources/webspacesession.h"
 
+#include "support/testprogram.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -234,5 +236,5 @@ void TestCurrentWebSpace::pageAddresses()
     QCOMPARE(current.homePageUrl(project, preview), root + "index.html");
 }
 
-QTEST_GUILESS_MAIN(TestCurrentWebSpace)
+QUILLORA_TEST_GUILESS_MAIN(TestCurrentWebSpace)
 #include "tst_currentwebspace.moc"

@@ -3,6 +3,7 @@
 #include "model/resources/generationresource.h"
 #include "publishing/publisher/websitesynchronizationstatus.h"
 #include "support/generationrun.h"
+#include "support/testprogram.h"
 
 #include <QtTest>
 
@@ -214,5 +215,5 @@ void TestGenerationResource::failedBuildIsReportedAndBuiltAgain()
     QVERIFY(generation.failedFiles().isEmpty());
 }
 
-QTEST_GUILESS_MAIN(TestGenerationResource)
+QUILLORA_TEST_GUILESS_MAIN(TestGenerationResource)
 #include "tst_generationresource.moc"

@@ -6,6 +6,8 @@
 #include "model/site/globalresourcemap.h"
 #include "model/site/webproject.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class tst_GlobalResources : public QObject
@@ -226,5 +228,5 @@ void tst_GlobalResources::includeTags()
     QCOMPARE(reread.includeTag(name, 0), tag);
 }
 
-QTEST_GUILESS_MAIN(tst_GlobalResources)
+QUILLORA_TEST_GUILESS_MAIN(tst_GlobalResources)
 #include "tst_globalresources.moc"

@@ -2,6 +2,8 @@
 #include "model/resources/imageresourceusage.h"
 #include "model/site/webproject.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class TestImageResource : public QObject
@@ -334,5 +336,5 @@ void TestImageResource::usageDescribe()
     QVERIFY(usage.describe().contains(QLatin1String("\n@pages=a.wpml b.wpml \n")));
 }
 
-QTEST_GUILESS_MAIN(TestImageResource)
+QUILLORA_TEST_GUILESS_MAIN(TestImageResource)
 #include "tst_imageresource.moc"

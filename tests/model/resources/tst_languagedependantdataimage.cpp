@@ -2,6 +2,8 @@
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/resources/languagedependantdataimage.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -194,5 +196,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_LanguageDependantDataImage)
+QUILLORA_TEST_GUILESS_MAIN(tst_LanguageDependantDataImage)
 #include "tst_languagedependantdataimage.moc"

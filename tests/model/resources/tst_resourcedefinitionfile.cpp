@@ -9,6 +9,7 @@
 #include "publishing/publisher/websitesynchronizationstatus.h"
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/unprivilegedfolders.h"
 #include "support/unprivilegedprocess.h"
 
@@ -507,7 +508,7 @@ void tst_ResourceDefinitionFile::failedWriteIsReportedToUnprivilegedUser()
 
     UnprivilegedProcess child;
     QVERIFY(child.run(QCoreApplication::applicationFilePath(),
-                      {QString::fromLatin1(ChildFlag), readOnly}));
+                      TestProgram::childArguments({QString::fromLatin1(ChildFlag), readOnly})));
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(child.standardOutput().trimmed(),
              QByteArray("written=0 recorded=0 failed=trelm_form_post.php"));
@@ -515,13 +516,13 @@ void tst_ResourceDefinitionFile::failedWriteIsReportedToUnprivilegedUser()
 
     // The same child writes where it may.
     QVERIFY(child.run(QCoreApplication::applicationFilePath(),
-                      {QString::fromLatin1(ChildFlag), writable}));
+                      TestProgram::childArguments({QString::fromLatin1(ChildFlag), writable})));
     QCOMPARE(child.standardOutput().trimmed(), QByteArray("written=1 recorded=1 failed="));
     QCOMPARE(TestFiles::readText(writable + QStringLiteral("trelm_form_post.php")),
              QByteArray("<?php\n"));
 }
 
-int main(int argc, char **argv)
+static int runTestClass(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], ChildFlag) == 0)
@@ -529,5 +530,6 @@ int main(int argc, char **argv)
     tst_ResourceDefinitionFile test;
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 
 #include "tst_resourcedefinitionfile.moc"

@@ -8,6 +8,8 @@
 #include "model/resources/pagereference.h"
 #include "model/site/webproject.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -413,5 +415,5 @@ void TestResourceReference::stampTouchAlwaysRenews()
     QVERIFY(!stamp.isPending());
 }
 
-QTEST_GUILESS_MAIN(TestResourceReference)
+QUILLORA_TEST_GUILESS_MAIN(TestResourceReference)
 #include "tst_resourcereference.moc"

@@ -4,6 +4,8 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <vector>
@@ -293,5 +295,5 @@ void TestResourceReferential::describeImage()
                             "----------------------\n"));
 }
 
-QTEST_GUILESS_MAIN(TestResourceReferential)
+QUILLORA_TEST_GUILESS_MAIN(TestResourceReferential)
 #include "tst_resourcereferential.moc"

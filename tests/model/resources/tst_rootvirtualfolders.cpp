@@ -3,6 +3,8 @@
 #include "model/resources/virtualfolder.h"
 #include "model/site/webproject.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -365,5 +367,5 @@ void TestRootVirtualFolders::removeSiteContentStaysInsideTheSite()
     QVERIFY(!QFileInfo(root + QStringLiteral("web_pages")).isSymLink());
 }
 
-QTEST_GUILESS_MAIN(TestRootVirtualFolders)
+QUILLORA_TEST_GUILESS_MAIN(TestRootVirtualFolders)
 #include "tst_rootvirtualfolders.moc"

@@ -4,6 +4,7 @@
 #include <QDomDocument>
 #include <QtTest>
 
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 using XmlTestUtils::childNames;
@@ -142,5 +143,5 @@ void TestSqlFtpConfig::sqlConfigComparisonIgnoresPort()
     QCOMPARE(copy.sqlHost(), QStringLiteral("other"));
 }
 
-QTEST_GUILESS_MAIN(TestSqlFtpConfig)
+QUILLORA_TEST_GUILESS_MAIN(TestSqlFtpConfig)
 #include "tst_sqlftpconfig.moc"

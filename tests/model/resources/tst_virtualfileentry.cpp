@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 using TestFiles::readText;
 using TestFiles::writeText;
@@ -272,5 +273,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_VirtualFileEntry)
+QUILLORA_TEST_GUILESS_MAIN(tst_VirtualFileEntry)
 #include "tst_virtualfileentry.moc"

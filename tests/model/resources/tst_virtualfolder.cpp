@@ -1,5 +1,6 @@
 #include "model/resources/virtualfolder.h"
 
+#include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 
 #include <QtTest>
@@ -327,7 +328,7 @@ private slots:
 
         UnprivilegedProcess child;
         QVERIFY(child.run(QCoreApplication::applicationFilePath(),
-                          {QString::fromLatin1(ChildFlag), folder}));
+                          TestProgram::childArguments({QString::fromLatin1(ChildFlag), folder})));
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(child.standardOutput().trimmed(), QByteArray("saved=0"));
         QCOMPARE(readText(definitionPath(folder)), stored);
@@ -619,7 +620,7 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+static int runTestClass(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], ChildFlag) == 0)
@@ -627,4 +628,5 @@ int main(int argc, char **argv)
     tst_VirtualFolder test;
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 #include "tst_virtualfolder.moc"

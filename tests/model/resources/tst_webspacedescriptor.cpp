@@ -2,6 +2,8 @@
 #include "publishing/publisher/customconnexionsettings.h"
 #include "publishing/publisher/hostproviderdefinition.h"
 
+#include "support/testprogram.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -438,5 +440,5 @@ void TestWebSpaceDescriptor::localPaths()
     QCOMPARE(remote.localHomePath(remote.sites().at(1)), QString());
 }
 
-QTEST_GUILESS_MAIN(TestWebSpaceDescriptor)
+QUILLORA_TEST_GUILESS_MAIN(TestWebSpaceDescriptor)
 #include "tst_webspacedescriptor.moc"

@@ -1,4 +1,5 @@
 #include "support/testcomponentdata.h"
+#include "support/testprogram.h"
 
 #include "model/pagesitefixture.h"
 
@@ -347,5 +348,5 @@ void TestComponentPlacement::footerChainIsFollowedOnce()
     QCOMPARE(bounds.bottom(), 9 + 20);
 }
 
-QTEST_GUILESS_MAIN(TestComponentPlacement)
+QUILLORA_TEST_GUILESS_MAIN(TestComponentPlacement)
 #include "tst_componentplacement.moc"

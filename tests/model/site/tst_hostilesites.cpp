@@ -7,6 +7,7 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QCryptographicHash>
 #include <QDirIterator>
@@ -445,5 +446,5 @@ void tst_HostileSites::hostileSite()
     }
 }
 
-QTEST_MAIN(tst_HostileSites)
+QUILLORA_TEST_MAIN(tst_HostileSites)
 #include "tst_hostilesites.moc"

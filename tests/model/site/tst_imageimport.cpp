@@ -10,6 +10,7 @@
 #include "model/site/webproject.h"
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 
 #include <QtTest>
@@ -429,7 +430,8 @@ void tst_ImageImport::failedCopyChangesNothing()
 
     UnprivilegedProcess child;
     QVERIFY(child.run(QCoreApplication::applicationFilePath(),
-                      {QString::fromLatin1(ChildFlag), m_targetRoot, m_sourceRoot + "resources/"}));
+                      TestProgram::childArguments({QString::fromLatin1(ChildFlag), m_targetRoot,
+                                                   m_sourceRoot + "resources/"})));
     QVERIFY2(child.exitCode() == 0, child.standardError().constData());
     QCOMPARE(QDir(m_targetRoot + "resources/images").entryList(QDir::Files), before);
     QCOMPARE(TestFiles::readText(targetImage("photo.jpg")), QByteArray("the site's own"));
@@ -498,7 +500,7 @@ void tst_ImageImport::importImageFileAvoidsGeneratedPrefix()
     QVERIFY(QFileInfo::exists(targetImage("_zu_menu.png")));
 }
 
-int main(int argc, char **argv)
+static int runTestClass(int argc, char *argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], ChildFlag) == 0) {
         QCoreApplication app(argc, argv);
@@ -508,5 +510,6 @@ int main(int argc, char **argv)
     tst_ImageImport test;
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 
 #include "tst_imageimport.moc"

@@ -4,6 +4,7 @@
 
 #include "publishing/publisher/websitesynchronizationstatus.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -813,5 +814,5 @@ void TestPageDocument::multidomainHomePageKeepsThePreviewName()
     QVERIFY(!QFile::exists(site.dir.path() + QStringLiteral("/out/index.html")));
 }
 
-QTEST_MAIN(TestPageDocument)
+QUILLORA_TEST_MAIN(TestPageDocument)
 #include "tst_pagedocument.moc"

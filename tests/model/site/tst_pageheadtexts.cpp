@@ -1,4 +1,5 @@
 #include "support/testcomponentdata.h"
+#include "support/testprogram.h"
 
 #include "model/pagesitefixture.h"
 
@@ -286,5 +287,5 @@ void TestPageHeadTexts::effectivePageProperties()
     QCOMPARE(page->effectivePageProperties(context.get()), page->backgroundProperties());
 }
 
-QTEST_GUILESS_MAIN(TestPageHeadTexts)
+QUILLORA_TEST_GUILESS_MAIN(TestPageHeadTexts)
 #include "tst_pageheadtexts.moc"

@@ -4,6 +4,8 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -217,5 +219,5 @@ void TestPageHtmlFileName::nameNeverLeavesTheFolder()
     QVERIFY(!name.contains(QLatin1Char('\\')));
 }
 
-QTEST_GUILESS_MAIN(TestPageHtmlFileName)
+QUILLORA_TEST_GUILESS_MAIN(TestPageHtmlFileName)
 #include "tst_pagehtmlfilename.moc"

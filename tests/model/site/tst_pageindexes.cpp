@@ -12,6 +12,7 @@
 #include "model/site/webproject.h"
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QtTest>
 
@@ -514,5 +515,5 @@ void TestPageIndexes::pageResourcesAppendsOnce()
                                  QStringLiteral("brennmark.css"), QStringLiteral("trelm_trelmatic.swf")}));
 }
 
-QTEST_GUILESS_MAIN(TestPageIndexes)
+QUILLORA_TEST_GUILESS_MAIN(TestPageIndexes)
 #include "tst_pageindexes.moc"

@@ -10,6 +10,7 @@
 #include "model/site/webproject.h"
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QtTest>
 
@@ -766,6 +767,6 @@ void tst_PageOperations::forcedDeletionAsksNothing()
     QVERIFY(m_project->deletePage(nullptr, true).isEmpty());
 }
 
-QTEST_GUILESS_MAIN(tst_PageOperations)
+QUILLORA_TEST_GUILESS_MAIN(tst_PageOperations)
 
 #include "tst_pageoperations.moc"

@@ -4,6 +4,7 @@
 #include "model/site/webproject.h"
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QtTest>
 
@@ -446,5 +447,5 @@ void TestPageTemplates::virtualFileEntryFromItsFolder()
     QCOMPARE(orphan.virtualFileEntry().name(), QString());
 }
 
-QTEST_GUILESS_MAIN(TestPageTemplates)
+QUILLORA_TEST_GUILESS_MAIN(TestPageTemplates)
 #include "tst_pagetemplates.moc"

@@ -1,5 +1,7 @@
 #include "model/site/projectcontext.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class TestProjectContext : public QObject
@@ -140,5 +142,5 @@ void TestProjectContext::missingHomePageKeepsReference()
     QCOMPARE(context.homePage().modificationId(), id);
 }
 
-QTEST_GUILESS_MAIN(TestProjectContext)
+QUILLORA_TEST_GUILESS_MAIN(TestProjectContext)
 #include "tst_projectcontext.moc"

@@ -4,6 +4,7 @@
 #include "model/resources/generationresource.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 #include <QtTest>
@@ -343,5 +344,5 @@ void tst_ProjectFile::shopLooksMergeIntoTheDefaults()
         QVERIFY(reread.styleProperties(component)->isEqual(*project.styleProperties(component)));
 }
 
-QTEST_GUILESS_MAIN(tst_ProjectFile)
+QUILLORA_TEST_GUILESS_MAIN(tst_ProjectFile)
 #include "tst_projectfile.moc"

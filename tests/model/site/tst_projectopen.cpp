@@ -5,6 +5,7 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 #include <QtTest>
@@ -428,5 +429,5 @@ void tst_ProjectOpen::leavingWithModeOneNeverAsks()
     QCOMPARE(editor.questions, 0);
 }
 
-QTEST_GUILESS_MAIN(tst_ProjectOpen)
+QUILLORA_TEST_GUILESS_MAIN(tst_ProjectOpen)
 #include "tst_projectopen.moc"

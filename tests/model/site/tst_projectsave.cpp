@@ -10,6 +10,7 @@
 #include "model/site/webproject.h"
 #include "model/site/webprojectinfos.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 #include <QtTest>
@@ -545,5 +546,5 @@ void tst_ProjectSave::siteMapListsLinkedPublicPages()
     QVERIFY(siteMap->modificationId() != collected);
 }
 
-QTEST_GUILESS_MAIN(tst_ProjectSave)
+QUILLORA_TEST_GUILESS_MAIN(tst_ProjectSave)
 #include "tst_projectsave.moc"

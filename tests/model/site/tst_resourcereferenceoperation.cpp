@@ -12,6 +12,8 @@
 #include "model/site/webproject.h"
 #include "widgets/editors/imagepublicationrecord.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 // A component holding one of each kind of reference it can hand over.
@@ -667,5 +669,5 @@ void TestResourceReferenceOperation::recordedPageResultIsReused()
     QCOMPARE(fresh.results(), QStringList{QStringLiteral("t.wtml")});
 }
 
-QTEST_GUILESS_MAIN(TestResourceReferenceOperation)
+QUILLORA_TEST_GUILESS_MAIN(TestResourceReferenceOperation)
 #include "tst_resourcereferenceoperation.moc"

@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QtTest>
 
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 using XmlTestUtils::childNames;
@@ -211,5 +212,5 @@ void TestSiteGlobalSettings::defaultMessageLanguage()
     LanguageSupport::setAvailableLanguages({});
 }
 
-QTEST_GUILESS_MAIN(TestSiteGlobalSettings)
+QUILLORA_TEST_GUILESS_MAIN(TestSiteGlobalSettings)
 #include "tst_siteglobalsettings.moc"

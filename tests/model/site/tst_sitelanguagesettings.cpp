@@ -1,5 +1,7 @@
 #include "model/site/sitelanguagesettings.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -135,5 +137,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_SiteLanguageSettings)
+QUILLORA_TEST_GUILESS_MAIN(tst_SiteLanguageSettings)
 #include "tst_sitelanguagesettings.moc"

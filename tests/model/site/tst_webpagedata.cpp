@@ -6,6 +6,8 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -529,5 +531,5 @@ void TestWebPageData::operationReachesSettingsAndComponents()
     QCOMPARE(pages.currentElement, page.components().at(2));
 }
 
-QTEST_GUILESS_MAIN(TestWebPageData)
+QUILLORA_TEST_GUILESS_MAIN(TestWebPageData)
 #include "tst_webpagedata.moc"

@@ -1,5 +1,7 @@
 #include "model/site/webpagehistory.h"
 
+#include "support/testprogram.h"
+
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -195,5 +197,5 @@ void TestWebPageHistory::deleteOnlyEntry()
     QCOMPARE(next.at(0).at(0).toBool(), false);
 }
 
-QTEST_GUILESS_MAIN(TestWebPageHistory)
+QUILLORA_TEST_GUILESS_MAIN(TestWebPageHistory)
 #include "tst_webpagehistory.moc"

@@ -5,6 +5,8 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -667,5 +669,5 @@ void TestWebProject::resaveProtectedPages()
     QCOMPARE(m_project->projectContext().homePage().modificationId() != homeId, saved);
 }
 
-QTEST_GUILESS_MAIN(TestWebProject)
+QUILLORA_TEST_GUILESS_MAIN(TestWebProject)
 #include "tst_webproject.moc"

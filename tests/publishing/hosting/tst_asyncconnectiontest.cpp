@@ -5,6 +5,7 @@
 #include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
+#include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
 #include "app/settings/usersettings.h"
@@ -336,5 +337,5 @@ void TestAsyncConnectionTest::pageDestroyedMidTest()
     QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
 }
 
-QTEST_MAIN(TestAsyncConnectionTest)
+QUILLORA_TEST_MAIN(TestAsyncConnectionTest)
 #include "tst_asyncconnectiontest.moc"

@@ -7,6 +7,7 @@
 
 #include "support/scriptedftpserver.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 // The threaded commands over the local-folder transport, and over the plain
 // FTP transport talking to a scripted peer for the commands that must be
@@ -273,5 +274,5 @@ void TestAsyncVfs::destructorWaitsForRunningCommand()
     QVERIFY(listReturned);
 }
 
-QTEST_MAIN(TestAsyncVfs)
+QUILLORA_TEST_MAIN(TestAsyncVfs)
 #include "tst_asyncvfs.moc"

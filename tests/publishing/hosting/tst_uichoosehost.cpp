@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include "support/hostchooserclicks.h"
+#include "support/testprogram.h"
 #include "support/translationfixture.h"
 
 namespace {
@@ -295,5 +296,5 @@ void TestUIChooseHost::result()
     QCOMPARE(chooser.hostCode().isNull(), hostCode.isEmpty());
 }
 
-QTEST_MAIN(TestUIChooseHost)
+QUILLORA_TEST_MAIN(TestUIChooseHost)
 #include "tst_uichoosehost.moc"

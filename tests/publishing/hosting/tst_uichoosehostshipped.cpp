@@ -10,6 +10,7 @@
 
 #include "support/hostchooserclicks.h"
 #include "support/interfacetexts.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 // The chooser over the catalogue the installation ships.
@@ -63,5 +64,5 @@ void TestUIChooseHostShipped::textsAreTranslated()
     QCOMPARE(placeholder, QStringLiteral("Select your Internet host"));
 }
 
-QTEST_MAIN(TestUIChooseHostShipped)
+QUILLORA_TEST_MAIN(TestUIChooseHostShipped)
 #include "tst_uichoosehostshipped.moc"

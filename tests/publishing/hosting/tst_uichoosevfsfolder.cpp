@@ -1,5 +1,6 @@
 #include "support/messageboxanswerer.h"
 #include "support/testaccount.h"
+#include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
 #include "publishing/hosting/asyncvfs.h"
@@ -241,5 +242,5 @@ void TestUIChooseVFSFolder::noTransport()
     QVERIFY(!chooser.isVisible());
 }
 
-QTEST_MAIN(TestUIChooseVFSFolder)
+QUILLORA_TEST_MAIN(TestUIChooseVFSFolder)
 #include "tst_uichoosevfsfolder.moc"

@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "support/messageboxanswerer.h"
+#include "support/testprogram.h"
 
 class TestUIWebSiteAdvancedProperties : public QObject
 {
@@ -146,5 +147,5 @@ void TestUIWebSiteAdvancedProperties::notResizable()
     QVERIFY(dialog.findChild<QGroupBox *>("gbPublishLocally")->font().bold());
 }
 
-QTEST_MAIN(TestUIWebSiteAdvancedProperties)
+QUILLORA_TEST_MAIN(TestUIWebSiteAdvancedProperties)
 #include "tst_uiwebsiteadvancedproperties.moc"

@@ -30,6 +30,7 @@
 #include "support/messageboxanswerer.h"
 #include "support/hostchooserclicks.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 #include "support/webspacepropertiesfiller.h"
 #include "testpaths.h"
 
@@ -622,5 +623,5 @@ void TestUIWebSiteProperties::textsAreTranslated()
     QCOMPARE(protocol, QStringLiteral("SFTP (experimental)"));
 }
 
-QTEST_MAIN(TestUIWebSiteProperties)
+QUILLORA_TEST_MAIN(TestUIWebSiteProperties)
 #include "tst_uiwebsiteproperties.moc"

@@ -4,6 +4,7 @@
 #include "support/messageboxanswerer.h"
 #include "support/testaccount.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
 #include "model/resources/webspacedescriptor.h"
@@ -441,5 +442,5 @@ void TestWebSpaceManagementDialog::indexPageContent()
     QCOMPARE(list(*dialog)->topLevelItemCount(), rowsBefore);
 }
 
-QTEST_MAIN(TestWebSpaceManagementDialog)
+QUILLORA_TEST_MAIN(TestWebSpaceManagementDialog)
 #include "tst_webspacemanagementdialog.moc"

@@ -2,6 +2,8 @@
 #include "publishing/hosting/webspacemanagementtreeitem.h"
 #include "publishing/hosting/webspacemanagementtreeview.h"
 
+#include "support/testprogram.h"
+
 #include <QHeaderView>
 #include <QSignalSpy>
 #include <QtTest>
@@ -161,5 +163,5 @@ void TestWebSpaceManagementTreeItem::keys()
     QVERIFY(!m_view->rootIsDecorated());
 }
 
-QTEST_MAIN(TestWebSpaceManagementTreeItem)
+QUILLORA_TEST_MAIN(TestWebSpaceManagementTreeItem)
 #include "tst_webspacemanagementtreeitem.moc"

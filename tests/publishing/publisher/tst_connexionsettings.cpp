@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 using XmlTestUtils::childNames;
@@ -744,5 +745,5 @@ void TestConnexionSettings::publicationPath()
     QCOMPARE(settings.resolvePublicationPath(siteNumber, extended), expected);
 }
 
-QTEST_GUILESS_MAIN(TestConnexionSettings)
+QUILLORA_TEST_GUILESS_MAIN(TestConnexionSettings)
 #include "tst_connexionsettings.moc"

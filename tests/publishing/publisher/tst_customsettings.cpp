@@ -1,5 +1,7 @@
 #include "publishing/publisher/customsettings.h"
 
+#include "support/testprogram.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -60,5 +62,5 @@ void TestCustomSettings::defaultTexts()
     QVERIFY(!mail.at(0).isEmpty() && mail.at(1).contains('.'));
 }
 
-QTEST_GUILESS_MAIN(TestCustomSettings)
+QUILLORA_TEST_GUILESS_MAIN(TestCustomSettings)
 #include "tst_customsettings.moc"

@@ -1,6 +1,8 @@
 #include "publishing/publisher/hostconfig.h"
 #include "publishing/publisher/hostproviderdefinition.h"
 
+#include "support/testprogram.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -179,5 +181,5 @@ void TestHostConfig::forbiddenEntries()
              QString());
 }
 
-QTEST_GUILESS_MAIN(TestHostConfig)
+QUILLORA_TEST_GUILESS_MAIN(TestHostConfig)
 #include "tst_hostconfig.moc"

@@ -2,6 +2,8 @@
 #include "publishing/publisher/hostconfig.h"
 #include "publishing/publisher/hostproviderdefinition.h"
 
+#include "support/testprogram.h"
+
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -55,5 +57,5 @@ void TestHostConfigWithoutFile::presetsHaveNoTransportNorValues()
     QCOMPARE(settings.publicUrl(-1, false), QStringLiteral("http://a.example/"));
 }
 
-QTEST_GUILESS_MAIN(TestHostConfigWithoutFile)
+QUILLORA_TEST_GUILESS_MAIN(TestHostConfigWithoutFile)
 #include "tst_hostconfigwithoutfile.moc"

@@ -4,6 +4,7 @@
 #include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
 #include "app/settings/usersettings.h"
@@ -182,5 +183,5 @@ void TestHostilePublicationRecords::deeplyNestedRecordsPublishAnew()
     QVERIFY(QFileInfo::exists(remoteFolder(target) + "trelm_a.html"));
 }
 
-QTEST_MAIN(TestHostilePublicationRecords)
+QUILLORA_TEST_MAIN(TestHostilePublicationRecords)
 #include "tst_hostilepublicationrecords.moc"

@@ -1,5 +1,6 @@
 #include "model/site/resourcereferenceoperation.h"
 #include "publishing/publisher/imagewithrollover.h"
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 #include <QtTest>
@@ -265,5 +266,5 @@ void TestImageWithRollover::assignmentCopiesEverything()
     QCOMPARE(copy.rolloverImage().isModified(), source.rolloverImage().isModified());
 }
 
-QTEST_GUILESS_MAIN(TestImageWithRollover)
+QUILLORA_TEST_GUILESS_MAIN(TestImageWithRollover)
 #include "tst_imagewithrollover.moc"

@@ -9,6 +9,8 @@
 #include "publishing/publisher/websitesynchronizationstatus.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 
+#include "support/testprogram.h"
+
 #include <QDir>
 #include <QSignalSpy>
 #include <QFile>
@@ -485,5 +487,5 @@ void TestPublisher::firstTreatment()
     QCOMPARE(local.contains("a.html"), statusFile == "file");
 }
 
-QTEST_GUILESS_MAIN(TestPublisher)
+QUILLORA_TEST_GUILESS_MAIN(TestPublisher)
 #include "tst_publisher.moc"

@@ -1,5 +1,7 @@
 #include "publishing/publisher/publisherinformations.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class TestPublisherInformations : public QObject
@@ -39,5 +41,5 @@ void TestPublisherInformations::toString()
                             "mDestinationCompletePath:/www/\nWorkPath:/s/$preview/\nUser:%1 space"));
 }
 
-QTEST_GUILESS_MAIN(TestPublisherInformations)
+QUILLORA_TEST_GUILESS_MAIN(TestPublisherInformations)
 #include "tst_publisherinformations.moc"

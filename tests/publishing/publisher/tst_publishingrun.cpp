@@ -4,6 +4,7 @@
 #include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
 #include "app/settings/applicationsettings.h"
@@ -635,7 +636,8 @@ void TestPublishingRun::copyKilledWhileWrittenStaysWhole()
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(ChildCopyVariable, path);
     child.setProcessEnvironment(environment);
-    child.start("prlimit", {"--fsize=65536", QCoreApplication::applicationFilePath()});
+    child.start("prlimit", QStringList{"--fsize=65536", QCoreApplication::applicationFilePath()}
+                                + TestProgram::childArguments());
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitStatus(), QProcess::CrashExit);
     QCOMPARE(TestFiles::readText(path), before);
@@ -652,7 +654,7 @@ static int writeLargeCopy(const QString &path)
     return status.writeToFile(path) ? 0 : 1;
 }
 
-int main(int argc, char *argv[])
+static int runTestClass(int argc, char *argv[])
 {
     const QString copy = qEnvironmentVariable(ChildCopyVariable);
     if (!copy.isEmpty()) {
@@ -664,5 +666,6 @@ int main(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 
 #include "tst_publishingrun.moc"

@@ -1,6 +1,8 @@
 #include "publishing/publisher/publishedelementinfo.h"
 #include "publishing/publisher/synchroelement.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -172,5 +174,5 @@ void TestSynchroElement::publishedElementInfo()
     QCOMPARE(info.kind, 0);
 }
 
-QTEST_GUILESS_MAIN(TestSynchroElement)
+QUILLORA_TEST_GUILESS_MAIN(TestSynchroElement)
 #include "tst_synchroelement.moc"

@@ -6,6 +6,8 @@
 
 #include "publishing/publisher/synchroelement.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <algorithm>
@@ -66,5 +68,5 @@ void TestSynchroElementOrderChecked::everyPermutationSortsAlike()
     } while (std::next_permutation(source.begin(), source.end(), byPath));
 }
 
-QTEST_GUILESS_MAIN(TestSynchroElementOrderChecked)
+QUILLORA_TEST_GUILESS_MAIN(TestSynchroElementOrderChecked)
 #include "tst_synchroelementorder_checkedstl.moc"

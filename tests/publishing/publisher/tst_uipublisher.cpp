@@ -1,4 +1,5 @@
 #include "support/testcomponentdata.h"
+#include "support/testprogram.h"
 #include "publishing/publishsitefixture.h"
 
 
@@ -282,5 +283,5 @@ void TestUIPublisher::destroyedDuringTheRun()
     QVERIFY(thread.isNull());
 }
 
-QTEST_MAIN(TestUIPublisher)
+QUILLORA_TEST_MAIN(TestUIPublisher)
 #include "tst_uipublisher.moc"

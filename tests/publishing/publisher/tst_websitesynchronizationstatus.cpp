@@ -4,6 +4,8 @@
 #include "model/site/webproject.h"
 #include "publishing/publisher/websitesynchronizationstatus.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 #include <QTemporaryDir>
 
@@ -379,5 +381,5 @@ void TestWebSiteSynchronizationStatus::failedWriteKeepsFile()
     QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("missing"))));
 }
 
-QTEST_GUILESS_MAIN(TestWebSiteSynchronizationStatus)
+QUILLORA_TEST_GUILESS_MAIN(TestWebSiteSynchronizationStatus)
 #include "tst_websitesynchronizationstatus.moc"

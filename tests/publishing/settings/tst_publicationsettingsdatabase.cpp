@@ -2,6 +2,8 @@
 
 #include "publishing/hosting/uiwebsiteproperties.h"
 
+#include "support/testprogram.h"
+
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -265,5 +267,5 @@ void TestPublicationSettingsDatabase::languageChange()
     QCOMPARE(loaded.child<QLineEdit>("leDBHost")->text(), QStringLiteral("db.example"));
 }
 
-QTEST_MAIN(TestPublicationSettingsDatabase)
+QUILLORA_TEST_MAIN(TestPublicationSettingsDatabase)
 #include "tst_publicationsettingsdatabase.moc"

@@ -13,6 +13,7 @@
 
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 
 namespace {
 
@@ -247,5 +248,5 @@ void TestPublicationSettingsEmail::shownForEveryTransport()
     QVERIFY(loaded.dialog.tabWidget()->indexOf(loaded.page) >= 0);
 }
 
-QTEST_MAIN(TestPublicationSettingsEmail)
+QUILLORA_TEST_MAIN(TestPublicationSettingsEmail)
 #include "tst_publicationsettingsemail.moc"

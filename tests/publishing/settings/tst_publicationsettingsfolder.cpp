@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "support/messageboxanswerer.h"
+#include "support/testprogram.h"
 
 namespace {
 
@@ -268,5 +269,5 @@ void TestPublicationSettingsFolder::publicAddressAsked()
     QCOMPARE(spy.count(), 3);
 }
 
-QTEST_MAIN(TestPublicationSettingsFolder)
+QUILLORA_TEST_MAIN(TestPublicationSettingsFolder)
 #include "tst_publicationsettingsfolder.moc"

@@ -16,6 +16,7 @@
 
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
+#include "support/testprogram.h"
 #include "support/translationfixture.h"
 
 namespace {
@@ -502,5 +503,5 @@ void TestPublicationSettingsGeneral::languageChange()
     QCOMPARE(loaded.child<QLineEdit>("leGeneralManualLogin")->text(), QStringLiteral("kept"));
 }
 
-QTEST_MAIN(TestPublicationSettingsGeneral)
+QUILLORA_TEST_MAIN(TestPublicationSettingsGeneral)
 #include "tst_publicationsettingsgeneral.moc"

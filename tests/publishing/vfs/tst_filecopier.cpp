@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 class TestFileCopier : public QObject
 {
@@ -170,5 +171,5 @@ void TestFileCopier::destroyedWhileCopying()
     QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files).size(), QFile::exists(destination) ? 2 : 1);
 }
 
-QTEST_MAIN(TestFileCopier)
+QUILLORA_TEST_MAIN(TestFileCopier)
 #include "tst_filecopier.moc"

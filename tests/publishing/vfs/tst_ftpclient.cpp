@@ -10,6 +10,7 @@
 #include "support/scriptedftpserver.h"
 #include "support/testaccount.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
 // The client against vsftpd on 127.0.0.1 (confined to the test account's
@@ -362,5 +363,5 @@ void TestFtpClient::activeDataFromStrangerRefused()
     QCOMPARE(client.readAll(), QByteArray("the page"));
 }
 
-QTEST_MAIN(TestFtpClient)
+QUILLORA_TEST_MAIN(TestFtpClient)
 #include "tst_ftpclient.moc"

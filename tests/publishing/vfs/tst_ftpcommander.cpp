@@ -13,6 +13,7 @@
 #include "support/scriptedftpserver.h"
 #include "support/testaccount.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
 // The sequencer against vsftpd on 127.0.0.1, which lets the account see the
@@ -528,5 +529,5 @@ void TestFtpCommander::abortBeforeClientStarts()
     QCOMPARE(server.commands(), QStringList());
 }
 
-QTEST_MAIN(TestFtpCommander)
+QUILLORA_TEST_MAIN(TestFtpCommander)
 #include "tst_ftpcommander.moc"

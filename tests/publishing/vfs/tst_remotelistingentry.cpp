@@ -1,5 +1,7 @@
 #include "publishing/vfs/remotelistingentry.h"
 
+#include "support/testprogram.h"
+
 #include <QDateTime>
 #include <QtTest>
 
@@ -213,5 +215,5 @@ void TestRemoteListingEntry::yearOfRecentDates()
              utcSeconds(listed.year() + yearsLater, listed.month(), listed.day(), 9, 7));
 }
 
-QTEST_APPLESS_MAIN(TestRemoteListingEntry)
+QUILLORA_TEST_APPLESS_MAIN(TestRemoteListingEntry)
 #include "tst_remotelistingentry.moc"

@@ -15,6 +15,7 @@
 #include "support/testaccount.h"
 #include "support/testcertificates.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
 // Every transfer runs against real servers on 127.0.0.1: vsftpd without TLS,
@@ -568,5 +569,5 @@ void TestVfsCurl::abortStopsRequests()
     QVERIFY(!QFileInfo::exists(sitePath("new.txt")));
 }
 
-QTEST_MAIN(TestVfsCurl)
+QUILLORA_TEST_MAIN(TestVfsCurl)
 #include "tst_vfscurl.moc"

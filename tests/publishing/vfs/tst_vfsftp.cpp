@@ -10,6 +10,7 @@
 
 #include "support/testaccount.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
 // The plain FTP transport against vsftpd on 127.0.0.1. The account sees the
@@ -436,5 +437,5 @@ void TestVfsFtp::abortStopsOperations()
     QVERIFY(!QFileInfo::exists(sitePath("second.txt")));
 }
 
-QTEST_MAIN(TestVfsFtp)
+QUILLORA_TEST_MAIN(TestVfsFtp)
 #include "tst_vfsftp.moc"

@@ -12,6 +12,7 @@
 #include <sys/resource.h>
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 class TestVfsLocal : public QObject
 {
@@ -362,5 +363,5 @@ void TestVfsLocal::connectionMarks()
     QVERIFY(vfs.reconnect());
 }
 
-QTEST_MAIN(TestVfsLocal)
+QUILLORA_TEST_MAIN(TestVfsLocal)
 #include "tst_vfslocal.moc"

@@ -2,6 +2,8 @@
 #include "publishing/vfs/vfsinformations.h"
 #include "publishing/vfs/virtualfile.h"
 
+#include "support/testprogram.h"
+
 #include <QUrl>
 #include <QtTest>
 
@@ -188,5 +190,5 @@ void TestVfsRecords::informationsDefaults()
     QVERIFY(informations.buyMoreSpaceLink().isNull());
 }
 
-QTEST_APPLESS_MAIN(TestVfsRecords)
+QUILLORA_TEST_APPLESS_MAIN(TestVfsRecords)
 #include "tst_vfsrecords.moc"

@@ -2,6 +2,8 @@
 #include "publishing/vfs/vfslocal.h"
 #include "publishing/vfs/waithelpers.h"
 
+#include "support/testprogram.h"
+
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
@@ -188,5 +190,5 @@ void TestVirtualFileSystem::waitProcessingEventsWaitsAtLeast()
     QVERIFY(reported >= qMax(milliseconds, 10));
 }
 
-QTEST_MAIN(TestVirtualFileSystem)
+QUILLORA_TEST_MAIN(TestVirtualFileSystem)
 #include "tst_virtualfilesystem.moc"

@@ -1,5 +1,7 @@
 #include "shop/components/backofficeloginpage.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class tst_BackOfficeLoginPage : public QObject
@@ -73,5 +75,5 @@ void tst_BackOfficeLoginPage::pageIsRemovedWithItsOwner()
     QVERIFY(!QFile::exists(path));
 }
 
-QTEST_GUILESS_MAIN(tst_BackOfficeLoginPage)
+QUILLORA_TEST_GUILESS_MAIN(tst_BackOfficeLoginPage)
 #include "tst_backofficeloginpage.moc"

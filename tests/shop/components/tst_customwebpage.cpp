@@ -3,6 +3,7 @@
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "support/shopstubserver.h"
+#include "support/testprogram.h"
 
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
@@ -228,5 +229,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_CustomWebPage)
+QUILLORA_TEST_MAIN(tst_CustomWebPage)
 #include "tst_customwebpage.moc"

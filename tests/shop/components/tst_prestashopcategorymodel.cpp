@@ -1,6 +1,8 @@
 #include "shop/components/prestashopbrandmodel.h"
 #include "shop/components/prestashopcategorymodel.h"
 
+#include "support/testprogram.h"
+
 #include <QComboBox>
 #include <QSignalSpy>
 #include <QtTest>
@@ -134,5 +136,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PrestaShopCategoryModel)
+QUILLORA_TEST_MAIN(tst_PrestaShopCategoryModel)
 #include "tst_prestashopcategorymodel.moc"

@@ -22,7 +22,9 @@
 #include "shop/components/trelmmoduleprestashopcart.h"
 #include "shop/look/psstylesynchronizedcontainer.h"
 #include "support/generationrun.h"
+#include "support/mainwindowstandin.h"
 #include "support/shopstubserver.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QComboBox>
@@ -37,15 +39,6 @@
 #include <QtTest>
 
 #include <memory>
-
-class MainWindowStandIn : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void onPageSaved(QString) {}
-    void displayWarning(QString, QString) {}
-};
 
 // The four shop components in a real page editor over a stand-in shop on
 // the loopback interface.
@@ -693,5 +686,5 @@ void tst_PrestaShopComponents::storedCategoryKeptUntilListArrives()
     QCOMPARE(edited->category_id, 4);
 }
 
-QTEST_MAIN(tst_PrestaShopComponents)
+QUILLORA_TEST_MAIN(tst_PrestaShopComponents)
 #include "tst_prestashopcomponents.moc"

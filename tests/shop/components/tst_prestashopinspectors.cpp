@@ -12,6 +12,8 @@
 #include "widgets/styled/stylizedbuttongroup.h"
 #include "widgets/styled/stylizedbuttonv2.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -354,5 +356,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PrestaShopInspectors)
+QUILLORA_TEST_MAIN(tst_PrestaShopInspectors)
 #include "tst_prestashopinspectors.moc"

@@ -2,6 +2,7 @@
 #include "shop/components/prestashopnetworkmanager.h"
 #include "support/localhttpserver.h"
 #include "support/shopstubserver.h"
+#include "support/testprogram.h"
 
 #include <QNetworkCookieJar>
 #include <QNetworkReply>
@@ -269,5 +270,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PrestaShopNetworkManager)
+QUILLORA_TEST_MAIN(tst_PrestaShopNetworkManager)
 #include "tst_prestashopnetworkmanager.moc"

@@ -1,5 +1,7 @@
 #include "shop/components/prestashoppainter.h"
 
+#include "support/testprogram.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QtTest>
@@ -281,5 +283,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PrestaShopPainter)
+QUILLORA_TEST_MAIN(tst_PrestaShopPainter)
 #include "tst_prestashoppainter.moc"

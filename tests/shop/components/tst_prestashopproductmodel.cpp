@@ -1,6 +1,8 @@
 #include "shop/components/prestashopproductmodel.h"
 #include "shop/components/prestashopsynchronizer.h"
 
+#include "support/testprogram.h"
+
 #include <QItemSelectionModel>
 #include <QPixmap>
 #include <QSignalSpy>
@@ -291,5 +293,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PrestaShopProductModel)
+QUILLORA_TEST_MAIN(tst_PrestaShopProductModel)
 #include "tst_prestashopproductmodel.moc"

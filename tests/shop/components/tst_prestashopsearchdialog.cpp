@@ -4,6 +4,7 @@
 #include "shop/components/prestashopsearchdialog.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "support/shopstubserver.h"
+#include "support/testprogram.h"
 #include "widgets/styled/searchedit.h"
 #include "widgets/styled/stylizedbuttonv2.h"
 
@@ -400,5 +401,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PrestaShopSearchDialog)
+QUILLORA_TEST_MAIN(tst_PrestaShopSearchDialog)
 #include "tst_prestashopsearchdialog.moc"

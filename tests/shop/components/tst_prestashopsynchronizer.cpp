@@ -6,6 +6,7 @@
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "support/shopstubserver.h"
+#include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 
 #include <QFile>
@@ -516,7 +517,8 @@ private slots:
         QVERIFY(QFile::setPermissions(cache, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
 
         UnprivilegedProcess child;
-        QVERIFY(child.run(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ChildFlag), folder}));
+        QVERIFY(child.run(QCoreApplication::applicationFilePath(),
+                          TestProgram::childArguments({QString::fromLatin1(ChildFlag), folder})));
         QVERIFY2(child.exitCode() == 0, child.standardError().constData());
         QCOMPARE(child.standardOutput().trimmed(), QByteArray("loaded=0 layouts=0 category=-1"));
         QVERIFY(child.standardError().contains(
@@ -524,7 +526,8 @@ private slots:
 
         // The same file, readable: the content is there.
         QVERIFY(QFile::setPermissions(cache, QFile::permissions(cache) | QFileDevice::ReadOther));
-        QVERIFY(child.run(QCoreApplication::applicationFilePath(), {QString::fromLatin1(ChildFlag), folder}));
+        QVERIFY(child.run(QCoreApplication::applicationFilePath(),
+                          TestProgram::childArguments({QString::fromLatin1(ChildFlag), folder})));
         QCOMPARE(child.standardOutput().trimmed(), QByteArray("loaded=1 layouts=1 category=3"));
     }
 
@@ -587,7 +590,7 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
+static int runTestClass(int argc, char *argv[])
 {
     if (argc > 2 && std::strcmp(argv[1], ChildFlag) == 0) {
         QApplication app(argc, argv);
@@ -598,4 +601,5 @@ int main(int argc, char **argv)
     tst_PrestaShopSynchronizer test;
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 #include "tst_prestashopsynchronizer.moc"

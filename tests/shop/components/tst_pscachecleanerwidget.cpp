@@ -3,6 +3,7 @@
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/pscachecleanerwidget.h"
 #include "support/shopstubserver.h"
+#include "support/testprogram.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -92,5 +93,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_PSCacheCleanerWidget)
+QUILLORA_TEST_MAIN(tst_PSCacheCleanerWidget)
 #include "tst_pscachecleanerwidget.moc"

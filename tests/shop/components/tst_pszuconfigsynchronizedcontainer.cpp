@@ -1,5 +1,6 @@
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "app/settings/applicationsettings.h"
 #include "app/settings/usersettings.h"
@@ -154,5 +155,5 @@ void tst_PSZUConfigSynchronizedContainer::buildFileReplacesTheOldFile()
     QVERIFY(!container.buildFile(&run.global, dir.filePath(QStringLiteral("missing/_.config.php"))));
 }
 
-QTEST_GUILESS_MAIN(tst_PSZUConfigSynchronizedContainer)
+QUILLORA_TEST_GUILESS_MAIN(tst_PSZUConfigSynchronizedContainer)
 #include "tst_pszuconfigsynchronizedcontainer.moc"

@@ -9,23 +9,16 @@
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashop.h"
 #include "support/generationrun.h"
+#include "support/mainwindowstandin.h"
 #include "support/pagescriptprobe.h"
 #include "support/shopstubserver.h"
+#include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <map>
-
-class MainWindowStandIn : public QObject
-{
-    Q_OBJECT
-
-public slots:
-    void onPageSaved(QString) {}
-    void displayWarning(QString, QString) {}
-};
 
 // The four shop components placed in the page editor over a stand-in shop,
 // saved with their page, read again with the site, published, and shown by
@@ -224,5 +217,5 @@ void tst_ShopComponentsPath::placedSavedPublishedAndShown()
     WebProject::setCurrent(nullptr);
 }
 
-QTEST_MAIN(tst_ShopComponentsPath)
+QUILLORA_TEST_MAIN(tst_ShopComponentsPath)
 #include "tst_shopcomponentspath.moc"

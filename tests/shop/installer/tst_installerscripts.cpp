@@ -2,6 +2,7 @@
 
 #include "support/daemonprocess.h"
 #include "support/mariadbserver.h"
+#include "support/testprogram.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -330,5 +331,5 @@ void tst_InstallerScripts::importRenamesTheShop()
              QString("/prestashop_1.5.2.0/\n/other/"));
 }
 
-QTEST_MAIN(tst_InstallerScripts)
+QUILLORA_TEST_MAIN(tst_InstallerScripts)
 #include "tst_installerscripts.moc"

@@ -5,6 +5,8 @@
 #include "shop/installer/prestashopresources.h"
 #include "shop/installer/prestashoptimezonemodel.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 namespace {
@@ -203,5 +205,5 @@ void tst_PrestaShopReferenceLists::invalidIndexGoesToBase()
              LanguageSupport::languageName("de"));
 }
 
-QTEST_MAIN(tst_PrestaShopReferenceLists)
+QUILLORA_TEST_MAIN(tst_PrestaShopReferenceLists)
 #include "tst_prestashopreferencelists.moc"

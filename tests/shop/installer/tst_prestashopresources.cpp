@@ -1,6 +1,8 @@
 #include "app/settings/applicationsettings.h"
 #include "shop/installer/prestashopresources.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 #include <quazip/quazip.h>
@@ -265,5 +267,5 @@ void tst_PrestaShopResources::newestLocalArchive()
     QVERIFY(!PrestaShopResources::localPrestaShopArchive("1.7.0.0").exists());
 }
 
-QTEST_GUILESS_MAIN(tst_PrestaShopResources)
+QUILLORA_TEST_GUILESS_MAIN(tst_PrestaShopResources)
 #include "tst_prestashopresources.moc"

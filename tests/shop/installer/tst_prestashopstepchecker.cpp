@@ -5,6 +5,7 @@
 #include "shop/installer/publicationsettingsprestashop.h"
 
 #include "support/daemonprocess.h"
+#include "support/testprogram.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -214,5 +215,5 @@ void tst_PrestaShopStepChecker::messageTextReplaced()
     QCOMPARE(label->text(), QString("Second"));
 }
 
-QTEST_MAIN(tst_PrestaShopStepChecker)
+QUILLORA_TEST_MAIN(tst_PrestaShopStepChecker)
 #include "tst_prestashopstepchecker.moc"

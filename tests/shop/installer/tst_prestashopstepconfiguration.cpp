@@ -1,6 +1,8 @@
 #include "shop/installer/mysqlnamevalidator.h"
 #include "shop/installer/prestashopstepconfiguration.h"
 
+#include "support/testprogram.h"
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QtTest>
@@ -240,5 +242,5 @@ void tst_PrestaShopStepConfiguration::fieldWidget()
     QCOMPARE(Page::fieldWidget<QLineEdit *>(nullptr, Page::FieldShopName), nullptr);
 }
 
-QTEST_MAIN(tst_PrestaShopStepConfiguration)
+QUILLORA_TEST_MAIN(tst_PrestaShopStepConfiguration)
 #include "tst_prestashopstepconfiguration.moc"

@@ -1,6 +1,7 @@
 #include "shop/installer/prestashopstepdownloader.h"
 
 #include "support/localhttpserver.h"
+#include "support/testprogram.h"
 
 #include <QDir>
 #include <QFile>
@@ -248,5 +249,5 @@ void tst_PrestaShopStepDownloader::progressScaling()
     QCOMPARE(bar->minimum(), 0);
 }
 
-QTEST_MAIN(tst_PrestaShopStepDownloader)
+QUILLORA_TEST_MAIN(tst_PrestaShopStepDownloader)
 #include "tst_prestashopstepdownloader.moc"

@@ -8,6 +8,7 @@
 
 #include "support/daemonprocess.h"
 #include "support/testaccount.h"
+#include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
 #include <QDir>
@@ -304,5 +305,5 @@ void tst_PrestaShopStepImporter::canCloseDuringUpload()
     QCOMPARE(requests("unexisting_service_to_delete_autotests_folder").size(), 2);
 }
 
-QTEST_MAIN(tst_PrestaShopStepImporter)
+QUILLORA_TEST_MAIN(tst_PrestaShopStepImporter)
 #include "tst_prestashopstepimporter.moc"

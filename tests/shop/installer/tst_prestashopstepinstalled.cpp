@@ -1,5 +1,7 @@
 #include "shop/installer/prestashopstepinstalled.h"
 
+#include "support/testprogram.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QtTest>
@@ -81,5 +83,5 @@ void tst_PrestaShopStepInstalled::versionsInTheText()
     page.on_lLoadingInformation_linkActivated("http://example.org");
 }
 
-QTEST_MAIN(tst_PrestaShopStepInstalled)
+QUILLORA_TEST_MAIN(tst_PrestaShopStepInstalled)
 #include "tst_prestashopstepinstalled.moc"

@@ -1,6 +1,8 @@
 #include "shop/installer/prestashopinstallerwebview.h"
 #include "shop/installer/prestashopstepinstaller.h"
 
+#include "support/testprogram.h"
+
 #include <QPushButton>
 #include <QTcpServer>
 #include <QtTest>
@@ -121,5 +123,5 @@ void tst_PrestaShopStepInstaller::trimmingScript()
     QVERIFY(script.endsWith("$( '#phone_help' ).css( 'visibility', 'hidden' );"));
 }
 
-QTEST_MAIN(tst_PrestaShopStepInstaller)
+QUILLORA_TEST_MAIN(tst_PrestaShopStepInstaller)
 #include "tst_prestashopstepinstaller.moc"

@@ -2,6 +2,7 @@
 #include "shop/installer/remotefilestate.h"
 
 #include "support/testaccount.h"
+#include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
 #include <QDir>
@@ -171,5 +172,5 @@ void tst_PrestaShopStepUploader::progressScaling()
     QCOMPARE(bar->format(), QString("Uploading Db.php - %p%"));
 }
 
-QTEST_MAIN(tst_PrestaShopStepUploader)
+QUILLORA_TEST_MAIN(tst_PrestaShopStepUploader)
 #include "tst_prestashopstepuploader.moc"

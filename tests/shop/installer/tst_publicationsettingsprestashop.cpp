@@ -11,6 +11,7 @@
 
 #include "support/daemonprocess.h"
 #include "support/messageboxanswerer.h"
+#include "support/testprogram.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -892,5 +893,5 @@ void tst_PublicationSettingsPrestaShop::uploadEndsByStep()
     QCOMPARE(shownMessage(), message);
 }
 
-QTEST_MAIN(tst_PublicationSettingsPrestaShop)
+QUILLORA_TEST_MAIN(tst_PublicationSettingsPrestaShop)
 #include "tst_publicationsettingsprestashop.moc"

@@ -2,6 +2,7 @@
 
 #include "support/sshserver.h"
 #include "support/testaccount.h"
+#include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
 #include <QtTest>
@@ -353,5 +354,5 @@ void tst_RemoteFileHandler::ftpWithoutLibcurlCodeUsesLibcurl()
     QVERIFY(QFile::exists(sitePath("www/index.php")));
 }
 
-QTEST_GUILESS_MAIN(tst_RemoteFileHandler)
+QUILLORA_TEST_GUILESS_MAIN(tst_RemoteFileHandler)
 #include "tst_remotefilehandler.moc"

@@ -9,6 +9,7 @@
 #include "support/daemonprocess.h"
 #include "support/mariadbserver.h"
 #include "support/testaccount.h"
+#include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
 #include <QDirIterator>
@@ -351,5 +352,5 @@ void tst_ShopInstallRun::adoptFromImportMenu()
     QTRY_COMPARE_WITH_TIMEOUT(int(m_page->currentStep()), int(PrestaShopStepPage::StepIdle), 20000);
 }
 
-QTEST_MAIN(tst_ShopInstallRun)
+QUILLORA_TEST_MAIN(tst_ShopInstallRun)
 #include "tst_shopinstallrun.moc"

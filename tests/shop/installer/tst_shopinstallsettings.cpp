@@ -3,6 +3,7 @@
 #include <QDomDocument>
 #include <QtTest>
 
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 using XmlTestUtils::childNames;
@@ -87,5 +88,5 @@ void TestShopInstallSettings::roundTripAndEquality()
     QVERIFY(back != settings);
 }
 
-QTEST_GUILESS_MAIN(TestShopInstallSettings)
+QUILLORA_TEST_GUILESS_MAIN(TestShopInstallSettings)
 #include "tst_shopinstallsettings.moc"

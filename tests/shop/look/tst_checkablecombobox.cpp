@@ -1,6 +1,8 @@
 #include "shop/look/checkablecombobox.h"
 #include "shop/look/psexposablepropertystylecombobox.h"
 
+#include "support/testprogram.h"
+
 #include <QAbstractItemView>
 #include <QHelpEvent>
 #include <QListWidget>
@@ -178,5 +180,5 @@ void tst_CheckableComboBox::toolTipAndWhatsThisShowTheFace()
     QWhatsThis::hideText();
 }
 
-QTEST_MAIN(tst_CheckableComboBox)
+QUILLORA_TEST_MAIN(tst_CheckableComboBox)
 #include "tst_checkablecombobox.moc"

@@ -9,6 +9,8 @@
 #include "shop/look/resourcelineedit.h"
 #include "testpaths.h"
 
+#include "support/testprogram.h"
+
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPushButton>
@@ -234,5 +236,5 @@ void tst_PSCustomizationDialog::restoreDefaultsTouchesOnlyItsTab()
              QColor(7, 7, 7));
 }
 
-QTEST_MAIN(tst_PSCustomizationDialog)
+QUILLORA_TEST_MAIN(tst_PSCustomizationDialog)
 #include "tst_pscustomizationdialog.moc"

@@ -8,6 +8,8 @@
 #include "generation/librariesresource.h"
 #include "testpaths.h"
 
+#include "support/testprogram.h"
+
 #include <QComboBox>
 #include <QHeaderView>
 #include <QPushButton>
@@ -326,5 +328,5 @@ void tst_PSCustomizationPage::withoutShopThePageStillEdits()
     QVERIFY(requestsFor(mShop, QStringLiteral(".js")).isEmpty());
 }
 
-QTEST_MAIN(tst_PSCustomizationPage)
+QUILLORA_TEST_MAIN(tst_PSCustomizationPage)
 #include "tst_pscustomizationpage.moc"

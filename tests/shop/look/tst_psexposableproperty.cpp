@@ -4,6 +4,8 @@
 #include "model/site/webproject.h"
 #include "shop/look/psexposableproperty.h"
 
+#include "support/testprogram.h"
+
 #include <QColor>
 #include <QDir>
 #include <QImage>
@@ -401,5 +403,5 @@ void tst_PSExposableProperty::webSafeFonts()
     QCOMPARE(families.last(), QStringLiteral("Wingdings"));
 }
 
-QTEST_MAIN(tst_PSExposableProperty)
+QUILLORA_TEST_MAIN(tst_PSExposableProperty)
 #include "tst_psexposableproperty.moc"

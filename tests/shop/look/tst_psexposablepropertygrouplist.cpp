@@ -1,6 +1,8 @@
 #include "core/serialization/xmlmappingcontext.h"
 #include "shop/look/psexposablepropertygrouplist.h"
 
+#include "support/testprogram.h"
+
 #include <QColor>
 #include <QtTest>
 
@@ -405,5 +407,5 @@ void tst_PSExposablePropertyGroupList::prepareEditingHidesColourAlpha()
     }
 }
 
-QTEST_GUILESS_MAIN(tst_PSExposablePropertyGroupList)
+QUILLORA_TEST_GUILESS_MAIN(tst_PSExposablePropertyGroupList)
 #include "tst_psexposablepropertygrouplist.moc"

@@ -5,6 +5,8 @@
 #include "shop/look/resourcelineedit.h"
 #include "widgets/editors/inlinecolorpicker.h"
 
+#include "support/testprogram.h"
+
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
@@ -303,5 +305,5 @@ void tst_PSExposablePropertyGroupListDelegate::unexpectedEditorIsNotWritten()
     QCOMPARE(tree.stored(0), QVariant(4));
 }
 
-QTEST_MAIN(tst_PSExposablePropertyGroupListDelegate)
+QUILLORA_TEST_MAIN(tst_PSExposablePropertyGroupListDelegate)
 #include "tst_psexposablepropertygrouplistdelegate.moc"

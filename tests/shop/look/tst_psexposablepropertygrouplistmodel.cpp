@@ -2,6 +2,8 @@
 
 #include "shop/look/psexposablepropertygrouplistmodel.h"
 
+#include "support/testprogram.h"
+
 #include <QColor>
 #include <QFont>
 #include <QIcon>
@@ -301,5 +303,5 @@ void tst_PSExposablePropertyGroupListModel::editInATreeView()
              QStringLiteral("login.png"));
 }
 
-QTEST_MAIN(tst_PSExposablePropertyGroupListModel)
+QUILLORA_TEST_MAIN(tst_PSExposablePropertyGroupListModel)
 #include "tst_psexposablepropertygrouplistmodel.moc"

@@ -2,6 +2,7 @@
 
 #include "support/generationrun.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/unprivilegedfolders.h"
 #include "support/unprivilegedprocess.h"
 
@@ -358,20 +359,20 @@ void tst_PSStyleSynchronizedContainer::readOnlyFolderKeepsTheOldFile()
 
     UnprivilegedProcess child;
     QVERIFY(child.run(QCoreApplication::applicationFilePath(),
-                      {QString::fromLatin1(ChildFlag), readOnly}));
+                      TestProgram::childArguments({QString::fromLatin1(ChildFlag), readOnly})));
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(child.standardOutput().trimmed(), QByteArray("built=0"));
     QVERIFY(child.standardError().contains("Can not"));
     QCOMPARE(TestFiles::readText(readOnly + Container::fileName()), old);
 
     QVERIFY(child.run(QCoreApplication::applicationFilePath(),
-                      {QString::fromLatin1(ChildFlag), writable}));
+                      TestProgram::childArguments({QString::fromLatin1(ChildFlag), writable})));
     QCOMPARE(child.standardOutput().trimmed(), QByteArray("built=1"));
     QVERIFY(TestFiles::readText(writable + Container::fileName())
                 .startsWith("// ********** customCart\n"));
 }
 
-int main(int argc, char **argv)
+static int runTestClass(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], ChildFlag) == 0)
@@ -379,5 +380,6 @@ int main(int argc, char **argv)
     tst_PSStyleSynchronizedContainer test;
     return QTest::qExec(&test, argc, argv);
 }
+QUILLORA_TEST_CLASS_MAIN(runTestClass)
 
 #include "tst_psstylesynchronizedcontainer.moc"

@@ -1,5 +1,6 @@
 #include "shop/look/resourcelineedit.h"
 #include "support/resourcechooseranswer.h"
+#include "support/testprogram.h"
 
 #include "app/resources/resourcesmanagerdialog.h"
 #include "app/resources/virtualtreeview.h"
@@ -178,5 +179,5 @@ void tst_ResourceLineEdit::typedTextStaysAsTyped()
     QCOMPARE(edit.text(), QStringLiteral("  ../odd name.png "));
 }
 
-QTEST_MAIN(tst_ResourceLineEdit)
+QUILLORA_TEST_MAIN(tst_ResourceLineEdit)
 #include "tst_resourcelineedit.moc"

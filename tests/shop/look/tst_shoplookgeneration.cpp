@@ -4,6 +4,7 @@
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include "generation/librariesresource.h"
 #include "generation/projectgeneration.h"
@@ -221,5 +222,5 @@ void tst_ShopLookGeneration::unsafeImageValuesWriteNothingOutside()
     QVERIFY(!added.filter(QStringLiteral("ps-images")).size());
 }
 
-QTEST_MAIN(tst_ShopLookGeneration)
+QUILLORA_TEST_MAIN(tst_ShopLookGeneration)
 #include "tst_shoplookgeneration.moc"

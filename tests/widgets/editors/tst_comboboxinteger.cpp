@@ -1,5 +1,7 @@
 #include "widgets/editors/comboboxinteger.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class tst_ComboBoxInteger : public QObject
@@ -63,5 +65,5 @@ void tst_ComboBoxInteger::valueReadsTheText()
     QCOMPARE(editable.value(), 0);
 }
 
-QTEST_MAIN(tst_ComboBoxInteger)
+QUILLORA_TEST_MAIN(tst_ComboBoxInteger)
 #include "tst_comboboxinteger.moc"

@@ -4,6 +4,8 @@
 #include "model/site/webproject.h"
 #include "widgets/editors/croprectitem.h"
 
+#include "support/testprogram.h"
+
 #include <QDir>
 #include <QGraphicsPixmapItem>
 #include <QImage>
@@ -240,5 +242,5 @@ void tst_CroppingImageWidget::resizingWaitsForRebuild()
     QVERIFY(fuzzyRect(mView->cropRect(), QRectF(20, 20, 40, 40)));
 }
 
-QTEST_MAIN(tst_CroppingImageWidget)
+QUILLORA_TEST_MAIN(tst_CroppingImageWidget)
 #include "tst_croppingimagewidget.moc"

@@ -1,5 +1,6 @@
 #include "widgets/editors/dropshadowvalue.h"
 
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 #include <QtTest>
@@ -115,5 +116,5 @@ void tst_DropShadowValue::missingElementsKeepValues()
     QCOMPARE(shadow.mColor, QColor(Qt::blue));
 }
 
-QTEST_GUILESS_MAIN(tst_DropShadowValue)
+QUILLORA_TEST_GUILESS_MAIN(tst_DropShadowValue)
 #include "tst_dropshadowvalue.moc"

@@ -2,6 +2,8 @@
 
 #include "core/values/hyperlink.h"
 
+#include "support/testprogram.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -144,5 +146,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_EditLinkJavascriptDialog)
+QUILLORA_TEST_MAIN(tst_EditLinkJavascriptDialog)
 #include "tst_editlinkjavascriptdialog.moc"

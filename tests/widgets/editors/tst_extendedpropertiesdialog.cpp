@@ -4,6 +4,7 @@
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 #include <QCheckBox>
@@ -153,5 +154,5 @@ void tst_ExtendedPropertiesDialog::withoutSite()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
-QTEST_MAIN(tst_ExtendedPropertiesDialog)
+QUILLORA_TEST_MAIN(tst_ExtendedPropertiesDialog)
 #include "tst_extendedpropertiesdialog.moc"

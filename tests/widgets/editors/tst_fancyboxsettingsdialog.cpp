@@ -4,6 +4,7 @@
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 #include <QComboBox>
@@ -231,5 +232,5 @@ void tst_FancyBoxSettingsDialog::withoutSite()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 
-QTEST_MAIN(tst_FancyBoxSettingsDialog)
+QUILLORA_TEST_MAIN(tst_FancyBoxSettingsDialog)
 #include "tst_fancyboxsettingsdialog.moc"

@@ -1,5 +1,7 @@
 #include "widgets/editors/grouptextalignmentbuttonwidget.h"
 
+#include "support/testprogram.h"
+
 #include <QAbstractButton>
 #include <QSignalSpy>
 #include <QtTest>
@@ -155,5 +157,5 @@ void tst_GroupTextAlignmentButtonWidget::minimumSizeCountsVisibleButtons()
     QCOMPARE(group.minimumSizeHint(), QSize(-1, -1));
 }
 
-QTEST_MAIN(tst_GroupTextAlignmentButtonWidget)
+QUILLORA_TEST_MAIN(tst_GroupTextAlignmentButtonWidget)
 #include "tst_grouptextalignmentbuttonwidget.moc"

@@ -1,5 +1,7 @@
 #include "widgets/editors/hasmailsetting.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class tst_HasMailSetting : public QObject
@@ -31,5 +33,5 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(tst_HasMailSetting)
+QUILLORA_TEST_GUILESS_MAIN(tst_HasMailSetting)
 #include "tst_hasmailsetting.moc"

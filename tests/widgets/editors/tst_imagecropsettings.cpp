@@ -1,5 +1,6 @@
 #include "widgets/editors/imagecropsettings.h"
 
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 #include <QtTest>
@@ -180,5 +181,5 @@ void tst_ImageCropSettings::describe()
     QCOMPARE(settings.describe(), expected);
 }
 
-QTEST_GUILESS_MAIN(tst_ImageCropSettings)
+QUILLORA_TEST_GUILESS_MAIN(tst_ImageCropSettings)
 #include "tst_imagecropsettings.moc"

@@ -4,6 +4,7 @@
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "model/site/webproject.h"
+#include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 #include <QtTest>
@@ -194,5 +195,5 @@ void tst_ImagePublicationRecord::sameImage()
     QVERIFY(!a.refersToSameImage(ImagePublicationRecord(QStringLiteral("Sky.jpg"))));
 }
 
-QTEST_GUILESS_MAIN(tst_ImagePublicationRecord)
+QUILLORA_TEST_GUILESS_MAIN(tst_ImagePublicationRecord)
 #include "tst_imagepublicationrecord.moc"

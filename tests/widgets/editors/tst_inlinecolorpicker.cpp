@@ -1,6 +1,8 @@
 #include "widgets/editors/inlinecolorpicker.h"
 #include "widgets/editors/pickercolorwidget.h"
 
+#include "support/testprogram.h"
+
 #include <QDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -147,5 +149,5 @@ void TestInlineColorPicker::focusIntoAnotherWindow()
     QTRY_COMPARE(counter.count, 1);
 }
 
-QTEST_MAIN(TestInlineColorPicker)
+QUILLORA_TEST_MAIN(TestInlineColorPicker)
 #include "tst_inlinecolorpicker.moc"

@@ -1,4 +1,5 @@
 #include "support/changereceiver.h"
+#include "support/testprogram.h"
 #include "widgets/editors/pickerboolbuttonwidget.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "widgets/editors/pickerboolgroupwidget.h"
@@ -279,5 +280,5 @@ void tst_PickerBindings::unboundPickersOnlyReport()
     QCOMPARE(comboChanged.count(), 1);
 }
 
-QTEST_MAIN(tst_PickerBindings)
+QUILLORA_TEST_MAIN(tst_PickerBindings)
 #include "tst_pickerbindings.moc"

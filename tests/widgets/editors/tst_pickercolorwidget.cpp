@@ -1,4 +1,5 @@
 #include "support/changereceiver.h"
+#include "support/testprogram.h"
 #include "widgets/editors/pickercolorwidget.h"
 
 #include "app/themes/colorpalette.h"
@@ -150,5 +151,5 @@ void tst_PickerColorWidget::valueWithoutField()
     QCOMPARE(picker.value().color(), QColor(Qt::magenta));
 }
 
-QTEST_MAIN(tst_PickerColorWidget)
+QUILLORA_TEST_MAIN(tst_PickerColorWidget)
 #include "tst_pickercolorwidget.moc"

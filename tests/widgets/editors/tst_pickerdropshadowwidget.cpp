@@ -1,4 +1,5 @@
 #include "support/changereceiver.h"
+#include "support/testprogram.h"
 #include "widgets/editors/pickerdropshadowwidget.h"
 
 #include "app/themes/colorcontrolpicker.h"
@@ -173,5 +174,5 @@ void tst_PickerDropShadowWidget::bindToOneReceiver()
     QCOMPARE(earlier, earlierAtBind);
 }
 
-QTEST_MAIN(tst_PickerDropShadowWidget)
+QUILLORA_TEST_MAIN(tst_PickerDropShadowWidget)
 #include "tst_pickerdropshadowwidget.moc"

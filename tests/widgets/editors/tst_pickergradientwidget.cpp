@@ -1,4 +1,5 @@
 #include "support/changereceiver.h"
+#include "support/testprogram.h"
 #include "widgets/editors/pickergradientwidget.h"
 
 #include "core/values/gradientdata.h"
@@ -284,5 +285,5 @@ void tst_PickerGradientWidget::bindOutsideValueAndReceiver()
     QCOMPARE(editorOf(*picker)->editorScene()->startPoint()->color(), QColor(Qt::yellow));
 }
 
-QTEST_MAIN(tst_PickerGradientWidget)
+QUILLORA_TEST_MAIN(tst_PickerGradientWidget)
 #include "tst_pickergradientwidget.moc"

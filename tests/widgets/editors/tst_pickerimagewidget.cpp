@@ -1,5 +1,6 @@
 #include "support/changereceiver.h"
 #include "support/resourcechooseranswer.h"
+#include "support/testprogram.h"
 #include "widgets/editors/pickerimagewidget.h"
 
 #include "app/resources/resourcesmanagerdialog.h"
@@ -485,5 +486,5 @@ void tst_PickerImageWidget::withoutSiteTheNameIsStillWritten()
     QCOMPARE(announced.count(), 0);
 }
 
-QTEST_MAIN(tst_PickerImageWidget)
+QUILLORA_TEST_MAIN(tst_PickerImageWidget)
 #include "tst_pickerimagewidget.moc"

@@ -9,6 +9,7 @@
 #include "model/site/webproject.h"
 
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -158,5 +159,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TrelmLinkDialog)
+QUILLORA_TEST_MAIN(tst_TrelmLinkDialog)
 #include "tst_trelmlinkdialog.moc"

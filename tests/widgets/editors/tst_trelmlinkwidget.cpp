@@ -24,6 +24,7 @@
 
 #include "support/resourcechooseranswer.h"
 #include "support/testfiles.h"
+#include "support/testprogram.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -711,5 +712,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TrelmLinkWidget)
+QUILLORA_TEST_MAIN(tst_TrelmLinkWidget)
 #include "tst_trelmlinkwidget.moc"

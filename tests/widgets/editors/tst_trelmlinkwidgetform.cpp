@@ -4,6 +4,8 @@
 #include "app/resources/resourcesfilestreeview.h"
 #include "app/resources/resourcespagestreeview.h"
 
+#include "support/testprogram.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -167,5 +169,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_TrelmLinkWidgetForm)
+QUILLORA_TEST_MAIN(tst_TrelmLinkWidgetForm)
 #include "tst_trelmlinkwidgetform.moc"

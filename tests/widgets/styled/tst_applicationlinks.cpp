@@ -1,6 +1,8 @@
 #include "widgets/styled/applicationlinks.h"
 #include "widgets/styled/productsite.h"
 
+#include "support/testprogram.h"
+
 #include <QtTest>
 
 class tst_ApplicationLinks : public QObject
@@ -68,5 +70,5 @@ void tst_ApplicationLinks::unknownKeyAddsNothing()
     QCOMPARE(applicationLink(QStringLiteral("nope")), QStringLiteral("https://example.org/2"));
 }
 
-QTEST_GUILESS_MAIN(tst_ApplicationLinks)
+QUILLORA_TEST_GUILESS_MAIN(tst_ApplicationLinks)
 #include "tst_applicationlinks.moc"

@@ -1,5 +1,7 @@
 #include "widgets/styled/detailledview.h"
 
+#include "support/testprogram.h"
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -201,5 +203,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_DetailledView)
+QUILLORA_TEST_MAIN(tst_DetailledView)
 #include "tst_detailledview.moc"

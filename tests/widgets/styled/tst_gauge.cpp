@@ -1,5 +1,7 @@
 #include "widgets/styled/gauge.h"
 
+#include "support/testprogram.h"
+
 #include <QLabel>
 #include <QLayout>
 #include <QtTest>
@@ -138,5 +140,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Gauge)
+QUILLORA_TEST_MAIN(tst_Gauge)
 #include "tst_gauge.moc"

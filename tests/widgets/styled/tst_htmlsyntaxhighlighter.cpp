@@ -2,6 +2,8 @@
 #include "widgets/styled/plaintexthighlighter.h"
 #include "widgets/styled/syntaxhighlighterfactory.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QPlainTextEdit>
@@ -287,5 +289,5 @@ void tst_HTMLSyntaxHighlighter::codeEditor()
     QCOMPARE(editor.findChildren<QSyntaxHighlighter *>().size(), 0);
 }
 
-QTEST_MAIN(tst_HTMLSyntaxHighlighter)
+QUILLORA_TEST_MAIN(tst_HTMLSyntaxHighlighter)
 #include "tst_htmlsyntaxhighlighter.moc"

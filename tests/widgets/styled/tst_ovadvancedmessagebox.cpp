@@ -2,6 +2,8 @@
 #include "widgets/styled/ovadvancedmessagebox.h"
 #include "widgets/styled/ovadvancedtextbrowser.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
@@ -252,5 +254,5 @@ void tst_OvAdvancedMessageBox::narrowTextGetsMinimumArea()
     QCOMPARE(box->height(), browser->height() + 100);
 }
 
-QTEST_MAIN(tst_OvAdvancedMessageBox)
+QUILLORA_TEST_MAIN(tst_OvAdvancedMessageBox)
 #include "tst_ovadvancedmessagebox.moc"

@@ -1,5 +1,7 @@
 #include "widgets/styled/oveventfilter.h"
 
+#include "support/testprogram.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -469,5 +471,5 @@ void tst_OvEventFilter::dispatchWithoutFocus()
                                                               keyValue(QKeySequence::Undo)));
 }
 
-QTEST_MAIN(tst_OvEventFilter)
+QUILLORA_TEST_MAIN(tst_OvEventFilter)
 #include "tst_oveventfilter.moc"

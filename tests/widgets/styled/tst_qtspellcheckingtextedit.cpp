@@ -1,5 +1,7 @@
 #include "widgets/styled/qtspellcheckingtextedit.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -181,5 +183,5 @@ void tst_QtSpellCheckingTextEdit::contextMenuIsReleased()
     QTRY_VERIFY(edit.findChildren<QMenu *>().isEmpty());
 }
 
-QTEST_MAIN(tst_QtSpellCheckingTextEdit)
+QUILLORA_TEST_MAIN(tst_QtSpellCheckingTextEdit)
 #include "tst_qtspellcheckingtextedit.moc"

@@ -1,6 +1,8 @@
 #include "widgets/styled/searchedit.h"
 #include "widgets/styled/searchedit_win.h"
 
+#include "support/testprogram.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -226,5 +228,5 @@ void tst_SearchEdit::backgroundColour()
         QCOMPARE(palette.color(group, field.backgroundRole()), QColor(10, 20, 30));
 }
 
-QTEST_MAIN(tst_SearchEdit)
+QUILLORA_TEST_MAIN(tst_SearchEdit)
 #include "tst_searchedit.moc"

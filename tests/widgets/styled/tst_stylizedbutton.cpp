@@ -1,5 +1,7 @@
 #include "widgets/styled/stylizedbutton.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
@@ -309,5 +311,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StylizedButton)
+QUILLORA_TEST_MAIN(tst_StylizedButton)
 #include "tst_stylizedbutton.moc"

@@ -1,6 +1,8 @@
 #include "widgets/styled/stylizedbuttongroup.h"
 #include "widgets/styled/stylizedbuttonv2.h"
 
+#include "support/testprogram.h"
+
 #include <QAction>
 #include <QBoxLayout>
 #include <QButtonGroup>
@@ -345,5 +347,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StylizedButtonGroup)
+QUILLORA_TEST_MAIN(tst_StylizedButtonGroup)
 #include "tst_stylizedbuttongroup.moc"

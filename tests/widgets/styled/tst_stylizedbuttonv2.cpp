@@ -1,6 +1,8 @@
 #include "widgets/styled/buttonthemeregistry.h"
 #include "widgets/styled/stylizedbuttonv2.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -554,5 +556,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StylizedButtonV2)
+QUILLORA_TEST_MAIN(tst_StylizedButtonV2)
 #include "tst_stylizedbuttonv2.moc"

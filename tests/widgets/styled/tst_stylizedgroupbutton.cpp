@@ -1,6 +1,8 @@
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedgroupbutton.h"
 
+#include "support/testprogram.h"
+
 #include <QBoxLayout>
 #include <QtTest>
 
@@ -176,5 +178,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_StylizedGroupButton)
+QUILLORA_TEST_MAIN(tst_StylizedGroupButton)
 #include "tst_stylizedgroupbutton.moc"

@@ -1,6 +1,8 @@
 #include "widgets/styled/stylizedlabel.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -261,5 +263,5 @@ void tst_StylizedMessageBox::labelTextIsEngraved()
     QVERIFY(qRed(styled.pixel(58, 28)) < 0xa0);
 }
 
-QTEST_MAIN(tst_StylizedMessageBox)
+QUILLORA_TEST_MAIN(tst_StylizedMessageBox)
 #include "tst_stylizedmessagebox.moc"

@@ -1,5 +1,7 @@
 #include "widgets/styled/wheel.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -181,5 +183,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_Wheel)
+QUILLORA_TEST_MAIN(tst_Wheel)
 #include "tst_wheel.moc"

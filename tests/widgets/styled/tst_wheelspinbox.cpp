@@ -1,6 +1,8 @@
 #include "widgets/styled/wheel.h"
 #include "widgets/styled/wheelspinbox.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -160,5 +162,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(tst_WheelSpinBox)
+QUILLORA_TEST_MAIN(tst_WheelSpinBox)
 #include "tst_wheelspinbox.moc"

@@ -1,5 +1,7 @@
 #include "widgets/styled/widgethelpers.h"
 
+#include "support/testprogram.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QListWidget>
@@ -390,5 +392,5 @@ void tst_WidgetHelpers::deleteShortcuts()
     QCOMPARE(receiver.removals, 1);
 }
 
-QTEST_MAIN(tst_WidgetHelpers)
+QUILLORA_TEST_MAIN(tst_WidgetHelpers)
 #include "tst_widgethelpers.moc"
