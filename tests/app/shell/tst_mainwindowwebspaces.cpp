@@ -239,9 +239,7 @@ void tst_MainWindowWebSpaces::recentSiteIndexOutOfRangeOpensTheFirstSite()
 
     // Opening a site by its number belongs to the site commands.
     window.changeWebSite(1);
-    QTest::qWait(200);
-    if (CurrentWebSpace::instance().siteNumber() != 1)
-        QSKIP("Opening a site by its number is not available in this build");
+    QTRY_COMPARE_WITH_TIMEOUT(CurrentWebSpace::instance().siteNumber(), 1, 10000);
 
     settingsOf("Shop")->setRecentWebsiteIndex(recentIndex);
     window.initializeApplicationWithIdentity();
