@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds into build/ (or $QUILLORA_BUILD_DIR): the targets
-# named as arguments and what they need, or every target when none is named.
+# Builds into build/ (or $QUILLORA_BUILD_DIR): the targets named as arguments
+# and what they need, or every target when none is named. The build folder is
+# configured when it has no configuration yet; after that the build itself
+# configures again when a build file or a source folder's file list changed.
 # QUILLORA_JOBS sets how many compile jobs run at once (default: one per core).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -14,5 +16,8 @@ targets=()
 for target in "$@"; do
     targets+=(--target "$target")
 done
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+configured_source=$(sed -n 's/^CMAKE_HOME_DIRECTORY:INTERNAL=//p' "$build/CMakeCache.txt" 2>/dev/null || true)
+if [[ ! -f $build/build.ninja || $configured_source != "$top" ]]; then
+    cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release
+fi
 cmake --build "$build" "${targets[@]}" -- -j"$jobs"
