@@ -1,6 +1,9 @@
 #include "daemonprocess.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QHash>
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -62,11 +65,50 @@ void DaemonProcess::stop()
     }
 }
 
+namespace {
+
+// The processes started by pid, and those they started, from /proc: a
+// server's session processes may have left its process group.
+QList<pid_t> descendants(pid_t pid)
+{
+    QMultiHash<pid_t, pid_t> children;
+    const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
+    for (const QString &entry : entries) {
+        bool numeric = false;
+        const pid_t child = pid_t(entry.toInt(&numeric));
+        if (!numeric)
+            continue;
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state ppid ...": the name may hold blanks and parentheses.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 1)
+            children.insert(pid_t(fields.at(1).toInt()), child);
+    }
+    QList<pid_t> found;
+    QList<pid_t> pending{pid};
+    while (!pending.isEmpty()) {
+        const QList<pid_t> next = children.values(pending.takeFirst());
+        found += next;
+        pending += next;
+    }
+    return found;
+}
+
+} // namespace
+
 void DaemonProcess::setSuspended(bool suspended)
 {
     const qint64 group = m_process.processId();
-    if (group > 0)
-        ::kill(-pid_t(group), suspended ? SIGSTOP : SIGCONT);
+    if (group <= 0)
+        return;
+    const int signal = suspended ? SIGSTOP : SIGCONT;
+    // The program first, so that it starts no session while its sessions stop.
+    ::kill(-pid_t(group), signal);
+    for (const pid_t process : descendants(pid_t(group)))
+        ::kill(process, signal);
 }
 
 bool DaemonProcess::isRunning() const

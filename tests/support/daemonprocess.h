@@ -22,8 +22,9 @@ public:
                const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment());
     void stop();
     bool isRunning() const;
-    // Stops (SIGSTOP) or resumes (SIGCONT) the program's whole process group,
-    // so that it accepts connections but answers nothing.
+    // Stops (SIGSTOP) or resumes (SIGCONT) the program's whole process group
+    // and every process it started, its open sessions among them, so that it
+    // accepts connections but answers nothing.
     void setSuspended(bool suspended);
     QString errorString() const { return m_error; }
 

@@ -9,6 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
+#include <thread>
+
 #include <memory>
 
 #include "support/sshserver.h"
@@ -61,6 +64,8 @@ private slots:
     void sftpNeedsKnownHostsFile();
     void unknownProtocolRefused();
     void abortStopsRequests();
+    void abortEndsRequestToStalledServer_data();
+    void abortEndsRequestToStalledServer();
 
 private:
     static void addProtocolRows();
@@ -567,6 +572,52 @@ void TestVfsCurl::abortStopsRequests()
              qPrintable(vfs->errorString()));
     vfs->disconnect();
     QVERIFY(!QFileInfo::exists(sitePath("new.txt")));
+}
+
+void TestVfsCurl::abortEndsRequestToStalledServer_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<bool>("connectionOpen");
+    QTest::newRow("FTP, connecting") << 0 << false;
+    QTest::newRow("FTP, connected") << 0 << true;
+    QTest::newRow("FTPS explicit, connecting") << 2 << false;
+    QTest::newRow("FTPS explicit, connected") << 2 << true;
+    QTest::newRow("FTPS implicit, connecting") << 3 << false;
+    QTest::newRow("FTPS implicit, connected") << 3 << true;
+}
+
+// A server that takes connections and then answers nothing: an abort ends
+// the request at once, whether the transport was still waiting for the
+// server's greeting or for the answer to a command on an open connection.
+void TestVfsCurl::abortEndsRequestToStalledServer()
+{
+    QFETCH(int, protocol);
+    QFETCH(bool, connectionOpen);
+    QVERIFY(TestFiles::writeText(sitePath("file.txt"), "x"));
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    if (connectionOpen)
+        QVERIFY(vfs->resourceExists(QStringLiteral("file.txt")));
+    VsftpdServer &server = protocol == 0 ? m_ftp : protocol == 2 ? m_explicitTls : m_implicitTls;
+    server.setSuspended(true);
+    const auto resume = qScopeGuard([&server] { server.setSuspended(false); });
+
+    std::atomic<bool> finished{false};
+    VirtualFileList entries;
+    std::thread request([&] {
+        entries = vfs->list(QStringLiteral("/site/"));
+        finished = true;
+    });
+    QTest::qWait(500);
+    const bool waiting = !finished;
+    vfs->abort();
+    // The server would answer nothing for as long as the response timeout.
+    const bool ended = QTest::qWaitFor([&] { return finished.load(); }, 5000);
+    request.join();
+    QVERIFY2(waiting, qPrintable(vfs->errorString()));
+    QVERIFY(ended);
+    QVERIFY(entries.isEmpty());
+    QVERIFY(vfs->isAborted());
 }
 
 QUILLORA_TEST_MAIN(TestVfsCurl)
