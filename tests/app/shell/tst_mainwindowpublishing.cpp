@@ -47,6 +47,7 @@
 
 #include "ui_mainwindow.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QScopeGuard>
 #include <QGroupBox>
@@ -638,13 +639,16 @@ void tst_MainWindowPublishing::shopUpdateIsOfferedOncePerSiteAndRun()
     DialogDriver driver(QDialogButtonBox::No);
 
     // The shop reports its PrestaShop version and no API module version:
-    // the carried module is newer.
+    // the carried module is newer. The check waits while a modal dialog is
+    // open (the site's loading dialog may still be closing).
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
     window.checkPrestaShopApiVersion_timeout();
     QTRY_COMPARE_WITH_TIMEOUT(driver.boxes.size(), 1, 10000);
     QVERIFY(driver.boxes.first().startsWith("An api update is available for your shop."));
     QCOMPARE(installStateRequests, 1);
 
     // The same site is not asked again during the run.
+    QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 10000);
     window.checkPrestaShopApiVersion_timeout();
     QTest::qWait(300);
     QCOMPARE(installStateRequests, 1);
