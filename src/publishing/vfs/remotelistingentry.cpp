@@ -378,14 +378,8 @@ int parseMsDos(RemoteListingEntry &entry, const char *line, int length)
     return 1;
 }
 
-} // namespace
-
-int parseListingLine(RemoteListingEntry &entry, const char *line, int length)
+int parseLine(RemoteListingEntry &entry, const char *line, int length)
 {
-    entry = RemoteListingEntry();
-    if (!line || length < 2)
-        return 0;
-
     switch (line[0]) {
     case '+':
         return parseFactList(entry, line, length);
@@ -406,4 +400,20 @@ int parseListingLine(RemoteListingEntry &entry, const char *line, int length)
     if (line[0] >= '0' && line[0] <= '9')
         return parseMsDos(entry, line, length);
     return 0;
+}
+
+} // namespace
+
+int parseListingLine(RemoteListingEntry &entry, const char *line, int length)
+{
+    entry = RemoteListingEntry();
+    if (!line || length < 2)
+        return 0;
+    const int parsed = parseLine(entry, line, length);
+    // A date before 1970 (a damaged clock, a year typed as "1010") counts
+    // as the earliest time: the entry stays listed, and no negative time
+    // reaches the comparisons with local files.
+    if (entry.time < 0)
+        entry.time = 0;
+    return parsed;
 }

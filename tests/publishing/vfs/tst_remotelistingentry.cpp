@@ -153,6 +153,22 @@ void TestRemoteListingEntry::lines_data()
     QTest::newRow("facts, size not a number") << QByteArray("+s-1,r,\tx") << false
                                               << QByteArray() << qint64(0) << qint64(0)
                                               << false << false << false;
+    // A date before 1970 keeps the entry, at the earliest time.
+    QTest::newRow("unix year 1010")
+        << QByteArray("-rw-r--r-- 1 web web 7 Jan 2 1010 old.html") << true
+        << QByteArray("old.html") << qint64(7) << qint64(0) << false << true << false;
+    QTest::newRow("unix day 0 of 1970")
+        << QByteArray("drwxr-xr-x 2 web web 4096 Jan 0 1970 zero") << true << QByteArray("zero")
+        << qint64(4096) << qint64(0) << true << false << false;
+    QTest::newRow("unix first day of 1970")
+        << QByteArray("-rw-r--r-- 1 web web 1 Jan 2 1970 epoch") << true << QByteArray("epoch")
+        << qint64(1) << qint64(86400) << false << true << false;
+    QTest::newRow("ms-dos year 1010")
+        << QByteArray("03-09-1010  12:10PM             1234 old.htm") << true
+        << QByteArray("old.htm") << qint64(1234) << qint64(0) << false << true << false;
+    QTest::newRow("vms year 0")
+        << QByteArray("OLD.TXT;1  2  12-DEC-0 17:05 [OWNER] (RWE,RWE,RE,RE)") << true
+        << QByteArray("OLD.TXT") << qint64(0) << qint64(0) << false << true << false;
     QTest::newRow("one character") << QByteArray("d") << false << QByteArray() << qint64(0)
                                    << qint64(0) << false << false << false;
     QTest::newRow("error text") << QByteArray("No such file or directory") << false
