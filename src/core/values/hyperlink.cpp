@@ -215,6 +215,11 @@ QString HyperLink::targetLanguage(const WebProject *project) const
 
 void HyperLink::repairWebUrl()
 {
+    // Older records keep addresses as they were typed, blanks around them
+    // included: a scheme behind a blank is still the address's own.
+    m_url = m_url.trimmed();
+    if (m_url.isEmpty())
+        return;
     // Only the start of the address is looked at: a scheme later in it (a
     // redirection target in the query) says nothing about its own.
     if (startsWithScheme(m_url))
@@ -250,7 +255,7 @@ void HyperLink::xmlSerialize(XmlMappingContext *ctx)
     mapString(ctx, QStringLiteral("anchor"), &m_anchor);
     mapString(ctx, QStringLiteral("target_language"), &m_targetLanguage);
     mapString(ctx, QStringLiteral("frm_target"), &m_frameTarget);
-    if (ctx->isReading() && m_type == WebLink && !m_url.isEmpty())
+    if (ctx->isReading() && m_type == WebLink)
         repairWebUrl();
     mapString(ctx, QStringLiteral("js_onclick"), &js_onclick);
 }

@@ -131,7 +131,7 @@ public:
     // short form, and the target language in brackets.
     QString description(WebProject *project, bool shortForm) const;
 
-    // Reading repairs web addresses that lack "://".
+    // Reading trims web addresses and repairs those that lack "://".
     void xmlSerialize(XmlMappingContext *ctx) override;
 
     // The link text; context may be null.

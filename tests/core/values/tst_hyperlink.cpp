@@ -131,6 +131,10 @@ private slots:
         QTest::newRow("slashes at the end kept") << 2 << QStringLiteral("http://x.org//") << QStringLiteral("http://x.org//");
         QTest::newRow("leading colon") << 2 << QStringLiteral(":x") << QStringLiteral("http://x");
         QTest::newRow("empty stays") << 2 << QString() << QString();
+        QTest::newRow("leading blanks before the scheme") << 2 << QStringLiteral("  http://host/s.mp3") << QStringLiteral("http://host/s.mp3");
+        QTest::newRow("blanks around a secure address") << 2 << QStringLiteral("\t https:/host ") << QStringLiteral("https://host");
+        QTest::newRow("blanks around, no scheme") << 2 << QStringLiteral(" host/page\n") << QStringLiteral("http://host/page");
+        QTest::newRow("blanks only") << 2 << QStringLiteral("   ") << QString();
     }
 
     void webAddressRepair()
@@ -143,7 +147,7 @@ private slots:
         owner.link.setTypeValue(type);
         owner.link.setUrl(url);
         const QString xml = owner.toXmlString(QStringLiteral("dump"), false);
-        QVERIFY(xml.contains(QStringLiteral("<url val=\"%1\"/>").arg(url))); // writing never alters it
+        QVERIFY(xml.contains(QStringLiteral("<url val=\"%1\"/>").arg(XmlMapping::escapeXml(url)))); // writing never alters it
 
         LinkOwner read;
         QVERIFY(read.fromXmlString(xml, QStringLiteral("dump")));
