@@ -35,22 +35,31 @@ QString MediaPlaybackOptions::codeAddress(const HyperLink &link)
     return QString();
 }
 
+QString MediaPlaybackOptions::codeAddressMarkup(const HyperLink &link)
+{
+    // The marker must name the file as it is stored, so that the block
+    // attaches that file; publishing puts the file's percent-encoded
+    // address in its place, which needs no escaping.
+    if (link.isFileLink())
+        return codeAddress(link);
+    // One escaping for both quoting styles of the markup.
+    return singleQuotedAttributeValue(codeAddress(link));
+}
+
 QString MediaPlaybackOptions::generateHtml() const
 {
-    return markup(mediaAddress());
+    return markup(singleQuotedAttributeValue(mediaAddress()));
 }
 
 QString MediaPlaybackOptions::objectEmbedHtml() const
 {
-    return markup(codeAddress(link));
+    return markup(codeAddressMarkup(link));
 }
 
-QString MediaPlaybackOptions::markup(const QString &mediaAddress) const
+QString MediaPlaybackOptions::markup(const QString &address) const
 {
     if (!link.isDefined())
         return QString();
-    // One escaping for both quoting styles of the markup.
-    const QString address = singleQuotedAttributeValue(mediaAddress);
     const auto flag = [](bool on, const char *yes, const char *no) {
         return QLatin1String(on ? yes : no);
     };

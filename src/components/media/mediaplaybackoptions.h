@@ -33,6 +33,10 @@ public:
     // a web link, the file marker of a file link's name, empty for any
     // other link.
     static QString codeAddress(const HyperLink &link);
+    // codeAddress() as it stands in an attribute of that code: a web
+    // address escaped for either kind of quotes, a file marker as it is
+    // (naming the file as stored; publishing replaces the marker).
+    static QString codeAddressMarkup(const HyperLink &link);
 
     bool auto_repeat = false;
     bool auto_start = false;
@@ -40,5 +44,6 @@ public:
     HyperLink link;
 
 private:
+    // address is escaped already.
     QString markup(const QString &address) const;
 };

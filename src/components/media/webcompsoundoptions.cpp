@@ -1,6 +1,5 @@
 #include "components/media/webcompsoundoptions.h"
 
-#include "components/media/jsobjectdeclaration.h"
 #include "components/media/mediaplaybackoptions.h"
 
 WebCompSoundOptions::WebCompSoundOptions() = default;
@@ -20,8 +19,7 @@ QString WebCompSoundOptions::objectEmbedHtml() const
     if (!link.isDefined())
         return QString();
     const QString rawAddress = MediaPlaybackOptions::codeAddress(link);
-    // One escaping for both quoting styles of the markup.
-    const QString address = singleQuotedAttributeValue(rawAddress);
+    const QString address = MediaPlaybackOptions::codeAddressMarkup(link);
     const auto flag = [](bool on, const char *yes, const char *no) {
         return QLatin1String(on ? yes : no);
     };

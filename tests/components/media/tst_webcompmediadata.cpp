@@ -57,6 +57,10 @@ private slots:
     void videoSwitches();
     void soundMarkup_data();
     void soundMarkup();
+    void fileNamesAsStored_data();
+    void fileNamesAsStored();
+    void paddedWebAddress_data();
+    void paddedWebAddress();
     void noLinkGivesEmptyCode();
     void blockKeepsPlaceNotBoxStyle();
     void operationsLeaveTheLink();
@@ -150,6 +154,64 @@ void TestWebCompMediaData::soundMarkup()
     QVERIFY(block);
     QCOMPARE(block->html_data.code(), code);
     QCOMPARE(attachedNames(*block), attached);
+}
+
+void TestWebCompMediaData::fileNamesAsStored_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<QString>("name");
+
+    QTest::newRow("accented video") << true << QStringLiteral("vid\u00e9o.mpg");
+    QTest::newRow("sound with an ampersand") << false << QStringLiteral("a&b.mp3");
+    QTest::newRow("video with a tilde") << true << QStringLiteral("x~y.flv");
+    QTest::newRow("sound with quotes") << false << QStringLiteral("l'\u00e9t\u00e9 \"live\".mp3");
+}
+
+// The marker names the file as it is stored, so that the block attaches
+// (and publishes) that very file; only the rest of the markup is escaped.
+void TestWebCompMediaData::fileNamesAsStored()
+{
+    QFETCH(bool, video);
+    QFETCH(QString, name);
+    const QString options = linkXml(4, XmlMapping::escapeXml(name));
+    const auto block = video ? convert<WebCompVideoData>(options) : convert<WebCompSoundData>(options);
+    QVERIFY(block);
+    const QString code = block->html_data.code();
+    QCOMPARE(code.count(QStringLiteral("ZU_INTERN_URL[") + name + QLatin1Char(']')), 3);
+    QCOMPARE(block->html_data.referencedFiles(), (QStringList{name, name, name}));
+    QCOMPARE(attachedNames(*block), QStringList{name});
+}
+
+void TestWebCompMediaData::paddedWebAddress_data()
+{
+    QTest::addColumn<bool>("video");
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<QString>("address");
+
+    QTest::newRow("sound, leading blanks")
+        << false << QStringLiteral("  http://host/s.mp3") << QStringLiteral("http://host/s.mp3");
+    QTest::newRow("sound, blanks around, no scheme")
+        << false << QStringLiteral(" host/s.mp3 ") << QStringLiteral("http://host/s.mp3");
+    QTest::newRow("video, tab and blanks")
+        << true << QStringLiteral("\t https://host/v.mpg") << QStringLiteral("https://host/v.mpg");
+}
+
+// Old records kept addresses as typed: the blanks go before the scheme is
+// looked for.
+void TestWebCompMediaData::paddedWebAddress()
+{
+    QFETCH(bool, video);
+    QFETCH(QString, url);
+    QFETCH(QString, address);
+    const QString options = linkXml(2, XmlMapping::escapeXml(url));
+    const auto block = video ? convert<WebCompVideoData>(options) : convert<WebCompSoundData>(options);
+    QVERIFY(block);
+    const QString code = block->html_data.code();
+    const int quoted = code.count(QLatin1Char('\'') + address + QLatin1Char('\''))
+                       + code.count(QLatin1Char('"') + address + QLatin1Char('"'));
+    QCOMPARE(quoted, 3);
+    QVERIFY2(!code.contains(QLatin1String("http://http")) && !code.contains(QLatin1String("http:// ")),
+             qPrintable(code));
 }
 
 void TestWebCompMediaData::noLinkGivesEmptyCode()
