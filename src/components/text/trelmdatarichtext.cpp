@@ -129,6 +129,12 @@ int TrelmDataRichText::scaleRounded(double value, FontSizeUnit to)
 
 void TrelmDataRichText::upgradeTexts()
 {
+    // Looking a language up makes every record met on the way one of this
+    // kind, a record of an unknown kind among them, whose language the list
+    // of languages did not name yet: the records are made current first, so
+    // that each text is upgraded at its first reading, not at the next.
+    for (const QString &language : lang_datas.languageCodes())
+        languageData(language, false);
     for (const QString &language : lang_datas.languageCodes()) {
         TrelmLanguageDataRichText *record = languageData(language, false);
         if (!record)

@@ -84,6 +84,12 @@ TrelmLanguageDataText *TrelmDataText::languageData(const QString &language)
 
 void TrelmDataText::upgradeTexts()
 {
+    // Looking a language up makes every record met on the way one of this
+    // kind, a record of an unknown kind among them, whose language the list
+    // of languages did not name yet: the records are made current first, so
+    // that each text is upgraded at its first reading, not at the next.
+    for (const QString &language : lang_datas.languageCodes())
+        languageData(language);
     // Texts already in the current format pass unchanged, so the upgrade may
     // run any number of times.
     for (const QString &language : lang_datas.languageCodes()) {
@@ -145,6 +151,9 @@ std::unique_ptr<TrelmDataButton> TrelmDataText::toBlogButton()
     look.button_style = 2;
     look.enabled_over = false;
     look.state_normal.bg.color = blog_col_but_bg1;
+    // As a stored button reads: no colour is a transparent one.
+    if (!look.state_normal.bg.color.color().isValid())
+        look.state_normal.bg.color.setColor(QColor(0, 0, 0, 0));
     look.state_normal.font_color = blog_col_but_text;
     ButtonGraphicProperties::deriveStateColors(look.state_normal, look.isStyle2());
 

@@ -75,6 +75,7 @@ private slots:
     void textArea();
     void upgradeOnReading_data();
     void upgradeOnReading();
+    void recordOfAnotherKindUpgradedAtOnce();
     void storedFormRoundTrip();
     void publishedTextForm();
     void linksInPageCssOrInEditorStyleBlock();
@@ -166,6 +167,29 @@ void TestTrelmDataRichText::upgradeOnReading()
     const std::unique_ptr<TrelmDataRichText> data = readBack(storedComponent(stored));
     QVERIFY(data);
     QCOMPARE(data->languageData(QString(), false)->text, read);
+}
+
+// A language record of a kind no longer known becomes a current record when
+// another language is looked up: its text is upgraded on that first
+// reading, so that the page saved once is saved the same again.
+void TestTrelmDataRichText::recordOfAnotherKindUpgradedAtOnce()
+{
+    const QString xml = QStringLiteral(
+        "<component><geometry><size width=\"200\" height=\"100\"/></geometry><lang_datas>"
+        "<OBJECT type=\"TrelmLanguageDataRichTextOfOld\"><lang val=\"fr\"/>"
+        "<text val=\"&lt;trelm_text_01&gt;&lt;f=Arial s=12 &gt;a\"/></OBJECT>"
+        "<OBJECT type=\"TrelmLanguageDataRichText\"><lang val=\"en\"/>"
+        "<text val=\"%1\"/></OBJECT></lang_datas></component>")
+                            .arg(XmlMapping::escapeXml(Hello));
+    const std::unique_ptr<TrelmDataRichText> data = readBack(xml);
+    QVERIFY(data);
+    QCOMPARE(data->lang_datas.languageCodes(), (QStringList{"fr", "en"}));
+    QCOMPARE(data->languageData(QStringLiteral("fr"), false)->text,
+             QStringLiteral("<zu_text_04><f=Arial s=16.00 >a"));
+    const QString once = data->toXmlString(QStringLiteral("component"), true);
+    const std::unique_ptr<TrelmDataRichText> again = readBack(once);
+    QVERIFY(again);
+    QCOMPARE(again->toXmlString(QStringLiteral("component"), true), once);
 }
 
 void TestTrelmDataRichText::storedFormRoundTrip()

@@ -62,11 +62,13 @@ private slots:
     void upgrade_data();
     void upgrade();
     void upgradeIsStable();
+    void recordOfAnotherKindUpgradedAtOnce();
     void textRect_data();
     void textRect();
     void toRichTextData();
     void noBlogButton();
     void blogButton();
+    void blogButtonWithoutColourIsTransparent();
     void renewIdentity();
     void copyFrom();
     void recordImageName_data();
@@ -225,6 +227,31 @@ void TestTrelmDataText::upgradeIsStable()
     QCOMPARE(again.toXmlString(QStringLiteral("dump"), true), once);
 }
 
+// A language record of a kind no longer known becomes a current record when
+// another language is looked up: its text is upgraded on that first
+// reading, not on the next.
+void TestTrelmDataText::recordOfAnotherKindUpgradedAtOnce()
+{
+    const QString xml = QStringLiteral(
+        "<dump><geometry><size width=\"300\" height=\"200\"/></geometry><lang_datas>"
+        "<OBJECT type=\"TrelmLanguageDataTextOfOld\"><lang val=\"fr\"/>"
+        "<text val=\"&lt;trelm_text_01&gt;&lt;f=Arial s=12 &gt;Bonjour\"/></OBJECT>"
+        "<OBJECT type=\"TrelmLanguageDataText\"><lang val=\"en\"/>"
+        "<text val=\"&lt;trelm_text_01&gt;&lt;f=Arial s=12 &gt;Hello\"/></OBJECT>"
+        "</lang_datas></dump>");
+    TrelmDataText data;
+    QVERIFY(data.fromXmlString(xml, QStringLiteral("dump")));
+    QCOMPARE(data.lang_datas.languageCodes(), (QStringList{"fr", "en"}));
+    QCOMPARE(data.languageData(QStringLiteral("fr"))->text,
+             QStringLiteral("<zu_text_04><f=Arial s=16.00 >Bonjour"));
+    QCOMPARE(data.languageData(QStringLiteral("en"))->text,
+             QStringLiteral("<zu_text_04><f=Arial s=16.00 >Hello"));
+    const QString once = data.toXmlString(QStringLiteral("dump"), true);
+    TrelmDataText again;
+    QVERIFY(again.fromXmlString(once, QStringLiteral("dump")));
+    QCOMPARE(again.toXmlString(QStringLiteral("dump"), true), once);
+}
+
 void TestTrelmDataText::textRect_data()
 {
     QTest::addColumn<int>("radius");
@@ -332,6 +359,25 @@ void TestTrelmDataText::blogButton()
              QStringList({QStringLiteral("fr"), QStringLiteral("en")}));
     for (const QString &language : button->lang_datas.languageCodes())
         QCOMPARE(button->languageData(language, false)->label, QStringLiteral("% comments"));
+}
+
+// A blog without a button colour gets the transparent background a stored
+// button reads as, so that the page converted and saved once is saved the
+// same again.
+void TestTrelmDataText::blogButtonWithoutColourIsTransparent()
+{
+    TrelmDataText data;
+    data.enabled_blog = true;
+    data.blog_col_but_bg1 = TrelmColor(QColor());
+    const std::unique_ptr<TrelmDataButton> button = data.toBlogButton();
+    QVERIFY(button);
+    const ButtonStateProperties &normal = button->graphic_props.state_normal;
+    QCOMPARE(normal.bg.color.color(), QColor(0, 0, 0, 0));
+    QVERIFY(normal.border_color.color().isValid());
+    const QString once = button->toXmlString(QStringLiteral("dump"), true);
+    TrelmDataButton again;
+    QVERIFY(again.fromXmlString(once, QStringLiteral("dump")));
+    QCOMPARE(again.toXmlString(QStringLiteral("dump"), true), once);
 }
 
 void TestTrelmDataText::renewIdentity()
