@@ -1,34 +1,9 @@
-// libFuzzer harness: rich-text markup of older component records (built
-// with QUILLORA_BUILD_FUZZERS).
+// libFuzzer harness: the rich-text markup scanner and reader.
 
+#include "fuzzharness.h"
 #include "fuzztargets.h"
 
-#include <QGuiApplication>
-
-#include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-
-namespace {
-void dropMessages(QtMsgType, const QMessageLogContext &, const QString &) {}
-} // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
+QString FuzzHarness::run(const QByteArray &data)
 {
-    // Formats hold fonts, which need the GUI application.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QGuiApplication application(*argc, *argv);
-    qInstallMessageHandler(dropMessages);
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
-{
-    const QString failure =
-        FuzzTargets::readRichTextMarkup(QByteArray(reinterpret_cast<const char *>(data), int(size)));
-    if (!failure.isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(failure));
-        std::abort();
-    }
-    return 0;
+    return FuzzTargets::readRichTextMarkup(data);
 }

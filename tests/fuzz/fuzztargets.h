@@ -2,7 +2,8 @@
 
 // What the fuzzers feed their input to, shared with tst_fuzzcorpus, which
 // replays the seed corpus in every build. Each target returns an empty text,
-// or what went wrong.
+// or what went wrong. The targets over records, colours, backups, shop
+// answers and served paths have headers of their own.
 
 #include "components/text/richtextdata.h"
 #include "components/text/richtextdocument.h"

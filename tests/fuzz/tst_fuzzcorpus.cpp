@@ -1,4 +1,9 @@
+#include "backuptarget.h"
+#include "colourtarget.h"
 #include "fuzztargets.h"
+#include "recordtargets.h"
+#include "servedpathtarget.h"
+#include "shopanswertarget.h"
 #include "testpaths.h"
 
 #include "support/testprogram.h"
@@ -7,7 +12,8 @@
 #include <QtTest>
 
 // The seed corpus of the fuzzers, replayed through the same targets: every
-// seed must read without a fault and round-trip.
+// seed must read without a fault and round-trip. The seeds hold the inputs
+// fuzzing found faults with.
 
 namespace {
 
@@ -70,6 +76,60 @@ private slots:
     {
         QFETCH(QByteArray, input);
         const QString failure = FuzzTargets::layOutRichText(input);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void records_data() { addCorpusRows(QStringLiteral("records")); }
+    void records()
+    {
+        QFETCH(QByteArray, input);
+        FuzzTargets::RecordSite site;
+        const QString failure = FuzzTargets::readRecord(input);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void publicationRecords_data() { addCorpusRows(QStringLiteral("publicationrecords")); }
+    void publicationRecords()
+    {
+        QFETCH(QByteArray, input);
+        QTemporaryDir folder;
+        const QString failure = FuzzTargets::readPublicationRecord(QDir(folder.path()), input);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void colours_data() { addCorpusRows(QStringLiteral("colours")); }
+    void colours()
+    {
+        QFETCH(QByteArray, input);
+        const QString failure = FuzzTargets::readColour(input);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void backups_data() { addCorpusRows(QStringLiteral("backups")); }
+    void backups()
+    {
+        QFETCH(QByteArray, input);
+        QTemporaryDir folder;
+        const QString failure =
+            FuzzTargets::restoreBackup(folder.path() + QStringLiteral("/work/"), input);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void shopAnswers_data() { addCorpusRows(QStringLiteral("shopanswers")); }
+    void shopAnswers()
+    {
+        QFETCH(QByteArray, input);
+        FuzzTargets::ShopSite site;
+        const QString failure = FuzzTargets::readShopAnswer(site, input);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void servedPaths_data() { addCorpusRows(QStringLiteral("servedpaths")); }
+    void servedPaths()
+    {
+        QFETCH(QByteArray, input);
+        static const FuzzTargets::ServedSite site;
+        const QString failure = FuzzTargets::resolveServedPath(site, input);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 };
