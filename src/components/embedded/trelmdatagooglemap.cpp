@@ -58,6 +58,8 @@ QString TrelmDataGoogleMap::generateHtml(HTMLElementTemplateContext *context)
 {
     if (!context)
         return QString();
+    // The id comes from the page file: escaped for the script string and
+    // for the attribute.
     const QString id = mapElementId();
     QString html = QStringLiteral("<script type=\"text/javascript\">\n");
     // jQuery 3 dropped .load(handler): the load event is bound with on().
@@ -72,13 +74,14 @@ QString TrelmDataGoogleMap::generateHtml(HTMLElementTemplateContext *context)
                           "center: latlng,\n"
                           " mapTypeId: google.maps.MapTypeId.ROADMAP\n"
                           "};\n");
-    html += QLatin1String("var map = new google.maps.Map(document.getElementById(\"") + id
-            + QLatin1String("\"),myOptions);\n");
+    html += QLatin1String("var map = new google.maps.Map(document.getElementById(\"")
+            + HtmlCssHelpers::escapeJavaScriptString(id) + QLatin1String("\"),myOptions);\n");
     html += QLatin1String("var marker = new google.maps.Marker({position: latlng});\n"
                           "marker.setMap(map);\n"
                           "});\n"
                           "</script>\n");
-    html += QLatin1String("<div id=\"") + id + QLatin1String("\" class=\"zu-comp\" style=\"")
+    html += QLatin1String("<div id=\"") + HtmlCssHelpers::toHtmlEntities(id, false)
+            + QLatin1String("\" class=\"zu-comp\" style=\"")
             + sizeCss(context, geometry.z) + backgroundCss(context) + QLatin1String("\" ></div>");
     return html;
 }

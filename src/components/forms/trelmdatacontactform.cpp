@@ -43,10 +43,18 @@ QStringList valueParts(const QString &values)
     return values.split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
+// value is escaped already.
 QString attribute(const char *name, const QString &value)
 {
     return QLatin1Char(' ') + QLatin1String(name) + QLatin1String("=\"") + value
            + QLatin1Char('"');
+}
+
+// The field's name as an attribute value.
+QString fieldNameText(const ContactFormFieldContext &fieldContext)
+{
+    return HtmlCssHelpers::toHtmlEntities(
+        TrelmDataContactForm::fieldName(fieldContext.fieldIndex, fieldContext.elementId), false);
 }
 
 } // namespace
@@ -198,7 +206,11 @@ QString TrelmDataContactForm::generateHtml(HTMLElementTemplateContext *context)
     // Writing only reads the form, also from the publication's thread: a
     // language without a record shows empty texts.
     ContactFormFieldContext fieldContext(elementId(), existingLanguageData(context->language()));
-    const QString parameter = QLatin1String("param[url(") + php_file_form_post.definitionFile()
+    // The id, the field names and the script's name come from the id the
+    // page file holds: escaped in every attribute.
+    const QString parameter = QLatin1String("param[url(")
+                              + HtmlCssHelpers::toHtmlEntities(php_file_form_post.definitionFile(),
+                                                               false)
                               + QLatin1String(") email_valid(")
                               + QLatin1Char(hasFormEmail() ? '1' : '0') + QLatin1String(")]");
     QString rows;
@@ -207,7 +219,8 @@ QString TrelmDataContactForm::generateHtml(HTMLElementTemplateContext *context)
         fieldContext.fieldIndex = i;
         rows += fieldRowHtml(context, form_items.at(i), fieldContext);
     }
-    const QString id = elementId().replace(QLatin1Char('-'), QLatin1Char('_'));
+    const QString id = HtmlCssHelpers::toHtmlEntities(
+        elementId().replace(QLatin1Char('-'), QLatin1Char('_')), false);
     const int border = background.border_size;
     return QLatin1String("<div id=\"div_") + id + QLatin1String("_form\" class=\"zu-comp ")
            + background.gradient.scriptParameter(geometry.size, border,
@@ -422,7 +435,7 @@ QString TrelmDataContactForm::textFieldHtml(HTMLElementTemplateContext *context,
                                             const ContactFormFieldContext &fieldContext) const
 {
     return QLatin1String("<div><input")
-           + attribute("name", fieldName(fieldContext.fieldIndex, fieldContext.elementId))
+           + attribute("name", fieldNameText(fieldContext))
            + attribute("type", QStringLiteral("text"))
            + attribute("value", fieldContext.defaultText())
            + attribute("maxlength", QString::number(field.maxChar()))
@@ -453,7 +466,7 @@ QString TrelmDataContactForm::listFieldHtml(HTMLElementTemplateContext *context,
     }
     const QString select =
         QLatin1String("<select")
-        + attribute("name", fieldName(fieldContext.fieldIndex, fieldContext.elementId))
+        + attribute("name", fieldNameText(fieldContext))
         + attribute("class", fieldContext.validationParameter)
         + attribute("style", controlStyle(context, field)) + QLatin1Char('>') + options
         + QLatin1String("</select>");
@@ -466,7 +479,7 @@ QString TrelmDataContactForm::textAreaFieldHtml(HTMLElementTemplateContext *cont
 {
     const QString textArea =
         QLatin1String("<textarea")
-        + attribute("name", fieldName(fieldContext.fieldIndex, fieldContext.elementId))
+        + attribute("name", fieldNameText(fieldContext))
         + attribute("rows", QStringLiteral("1")) + attribute("cols", QStringLiteral("1"))
         + attribute("onfocus", QStringLiteral("this.focused=true;"))
         + attribute("onblur", QStringLiteral("this.focused=false;"))
@@ -486,7 +499,8 @@ QString TrelmDataContactForm::checkBoxFieldHtml(HTMLElementTemplateContext *cont
     QStringList boxes;
     for (const QString &part : valueParts(fieldContext.valueText())) {
         const QString value = part.trimmed();
-        boxes << QLatin1String("<input") + attribute("name", name)
+        boxes << QLatin1String("<input")
+                     + attribute("name", HtmlCssHelpers::toHtmlEntities(name, false))
                      + attribute("type", QStringLiteral("checkbox")) + attribute("value", value)
                      + attribute("style", style)
                      + QLatin1String(" /><span style=\"vertical-align: top; ") + textStyle

@@ -178,7 +178,9 @@ QString TrelmDataForm::generateHtml(HTMLElementTemplateContext *context)
                    + background.gradient.scriptParameter(geometry.size, border,
                                                          background.border_color.color())
                    + QLatin1String("\">");
-    html += QLatin1String("<form class=\"zu-form param[url(") + php_file_form_post.definitionFile()
+    // The script is named after the id the page file holds.
+    html += QLatin1String("<form class=\"zu-form param[url(")
+            + HtmlCssHelpers::toHtmlEntities(php_file_form_post.definitionFile(), false)
             + QLatin1String(") email_valid(") + (hasEmail() ? QLatin1Char('1') : QLatin1Char('0'))
             + QLatin1String(")]\" action=\"\" style=\"font-size:13px;\">");
     html += QLatin1String("<div class='zu-bg-' style=\"position:absolute;") + px("left", 0)

@@ -211,9 +211,13 @@ QString TrelmDataMarketPlace::generateHtml(HTMLElementTemplateContext *context)
     GenerationLayoutMetrics metrics;
     computeLayout(&metrics);
 
+    // The folder is named after the id the page file holds.
     QString html = QStringLiteral("<div class=\"zu-comp zu-market param[id(")
-                   + marketFolderWithoutSlash() + QStringLiteral(") id_modif(")
-                   + xml_definition.reference().modificationId() + QStringLiteral(") ]\" style=\"");
+                   + HtmlCssHelpers::toHtmlEntities(marketFolderWithoutSlash(), false)
+                   + QStringLiteral(") id_modif(")
+                   + HtmlCssHelpers::toHtmlEntities(xml_definition.reference().modificationId(),
+                                                    false)
+                   + QStringLiteral(") ]\" style=\"");
     html += sizeCss(context, geometry.z);
     html += backgroundCss(context);
     html += QStringLiteral("font-family:")

@@ -2,6 +2,7 @@
 
 #include "components/media/mediaserviceaddresses.h"
 #include "components/media/trelmmodulevideo.h"
+#include "core/foundation/htmlcsshelpers.h"
 #include "generation/htmlelementtemplatecontext.h"
 
 #include <QRegExp>
@@ -124,8 +125,9 @@ QString TrelmDataVideoV4::generateHtml(HTMLElementTemplateContext *context)
 {
     if (!context)
         return QString();
+    // The id comes from the page file.
     return QStringLiteral("<div id=\"video-%1-div\" class=\"zu-comp\" style=\"%2\">")
-               .arg(unid, sizeCss(context, geometry.z))
+               .arg(HtmlCssHelpers::toHtmlEntities(unid, false), sizeCss(context, geometry.z))
         + embedCodeHtml() + QStringLiteral("</div>");
 }
 

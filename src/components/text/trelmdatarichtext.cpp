@@ -12,6 +12,8 @@
 #include "generation/htmlelementtemplatecontext.h"
 #include "generation/htmlgenerationcontext.h"
 
+#include <QUrl>
+
 #include <cmath>
 
 QUILLORA_REGISTER_XML_CLASS(TrelmDataRichText);
@@ -23,6 +25,25 @@ const QString RecordClass = QStringLiteral("TrelmLanguageDataRichText");
 QString linkColour(const TrelmColor &colour)
 {
     return GraphicsUtils::colorToHex(colour.color(), false);
+}
+
+// The class of a text's links, named after the id the page file holds,
+// which may hold anything. Characters other than ASCII letters, digits, "-"
+// and "_" are written as "_", their code in hexadecimal and "_": the name is
+// one and the same class in the class list and in the selector, and leaves
+// neither the attribute nor the style sheet.
+QString linkClassName(const QString &unid)
+{
+    QString name = QStringLiteral("zuCSStext");
+    for (const QChar c : unid) {
+        const ushort code = c.unicode();
+        if ((code >= 'a' && code <= 'z') || (code >= 'A' && code <= 'Z')
+            || (code >= '0' && code <= '9') || code == '-' || code == '_')
+            name += c;
+        else
+            name += QLatin1Char('_') + QString::number(code, 16) + QLatin1Char('_');
+    }
+    return name;
 }
 
 } // namespace
@@ -187,7 +208,7 @@ QString TrelmDataRichText::linkStyle() const
         + linkColour(data.normal_link_color) + QLatin1Char(';') + QStringLiteral("text-decoration:")
         + (data.normal_link_underlined ? QStringLiteral("underline") : QStringLiteral("none"))
         + QLatin1Char(';') + QStringLiteral("outline: none;") + QStringLiteral("}\n");
-    const QString scope = QStringLiteral(".zuCSStext") + unid;
+    const QString scope = QLatin1Char('.') + linkClassName(unid);
     return scope + QStringLiteral(" A:link") + normal + scope + QStringLiteral(" A:visited") + normal
         + scope + QStringLiteral(" A:hover {") + QStringLiteral("color:#")
         + linkColour(data.over_link_color) + QLatin1Char(';') + QStringLiteral("text-decoration:")
@@ -205,7 +226,7 @@ QString TrelmDataRichText::textForm(HTMLElementTemplateContext *context,
     const int top = area.top() - border;
     const int left = area.left() - border;
     const bool preview = context->isInternalPreview();
-    const QString className = QStringLiteral("zuCSStext") + unid;
+    const QString className = linkClassName(unid);
 
     QString html;
     if (hasLinks && !display_text_as_image) {
@@ -275,11 +296,15 @@ QString TrelmDataRichText::imageForm(HTMLElementTemplateContext *context,
               .arg(area.width())
               .arg(area.height());
     const QString tooltip = HtmlCssHelpers::toAttributeText(record->img_text_tooltip);
+    // The image is named after the id the page file holds: its address is
+    // percent-encoded, which also keeps it inside the quotes.
+    const QString source =
+        QString::fromLatin1(QUrl::toPercentEncoding(record->textImagePublishedName(this), "/"))
+        + QStringLiteral("?v=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(record->img_text.modificationId()));
     return QStringLiteral("<div class=\"zu-comp\" style=\"") + sizeCss(context, geometry.z)
         + backgroundCss(context) + QStringLiteral("\" ") + QLatin1Char('>')
-        + QStringLiteral("<img src='") + record->textImagePublishedName(this)
-        + QStringLiteral("?v=") + record->img_text.modificationId()
-        + QStringLiteral("' style=\"border:0px;") + imageStyle + QStringLiteral("\" ")
+        + QStringLiteral("<img src='") + source + QStringLiteral("' style=\"border:0px;") + imageStyle + QStringLiteral("\" ")
         + QStringLiteral("title=\"") + tooltip + QStringLiteral("\" ") + QStringLiteral("alt=\"")
         + tooltip + QStringLiteral("\" ") + QStringLiteral("/>") + QStringLiteral("</div>");
 }
