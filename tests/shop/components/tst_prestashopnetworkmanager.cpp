@@ -66,6 +66,55 @@ private slots:
         QVERIFY(!ok);
     }
 
+    void jsonText_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("valid");
+        QTest::addColumn<QVariant>("value");
+
+        const QVariant none;
+        QTest::newRow("object") << QByteArray(" {\"a\" : 1 , \"b\":[true,false,null]}\n") << true
+                                << QVariant(QVariantMap{{"a", 1}, {"b", QVariantList{true, false, QVariant::fromValue(nullptr)}}});
+        QTest::newRow("empty containers") << QByteArray("[{},[]]") << true
+                                          << QVariant(QVariantList{QVariantMap(), QVariantList()});
+        QTest::newRow("numbers")
+            << QByteArray("[0,-0,12,-7,1.5,2e3,-1.25E-2,12345678901234567890]") << true
+            << QVariant(QVariantList{0, 0, 12, -7, 1.5, 2000.0, -0.0125, 12345678901234567890.0});
+        QTest::newRow("escapes")
+            << QByteArray("[\"\\\"\\\\\\/\\b\\f\\n\\r\\t\\u00e9\\ud83d\\ude00\"]") << true
+            << QVariant(QVariantList{QString::fromUtf8("\"\\/\b\f\n\r\t\u00e9\U0001F600")});
+        QTest::newRow("UTF-8 text") << QByteArray("[\"caf\xc3\xa9\"]") << true
+                                    << QVariant(QVariantList{QString::fromUtf8("caf\u00e9")});
+        // A repeated key keeps its last value; the object it replaces goes.
+        QTest::newRow("repeated key") << QByteArray("{\"a\":{\"x\":1},\"a\":[2]}") << true
+                                      << QVariant(QVariantMap{{"a", QVariantList{2}}});
+        QTest::newRow("not UTF-8") << QByteArray("[\"\xff\"]") << false << none;
+        QTest::newRow("cut UTF-8") << QByteArray("[\"\xc3\"]") << false << none;
+        QTest::newRow("scalar at the top") << QByteArray("\"text\"") << false << none;
+        QTest::newRow("garbage after") << QByteArray("[1] x") << false << none;
+        QTest::newRow("missing end") << QByteArray("{\"a\":{\"b\":1}") << false << none;
+        QTest::newRow("trailing comma") << QByteArray("[1,]") << false << none;
+        QTest::newRow("leading zero") << QByteArray("[01]") << false << none;
+        QTest::newRow("no digits") << QByteArray("[-]") << false << none;
+        QTest::newRow("infinite number") << QByteArray("[1e400]") << false << none;
+        QTest::newRow("bad escape") << QByteArray("[\"\\x\"]") << false << none;
+        QTest::newRow("short unicode escape") << QByteArray("[\"\\u12\"]") << false << none;
+        QTest::newRow("unquoted key") << QByteArray("{a:1}") << false << none;
+        QTest::newRow("too deep") << QByteArray(2000, '[') + QByteArray(2000, ']') << false << none;
+        QTest::newRow("empty") << QByteArray() << false << none;
+    }
+
+    void jsonText()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, valid);
+        QFETCH(QVariant, value);
+        bool ok = !valid;
+        const QVariant read = parseJson(text, &ok);
+        QCOMPARE(ok, valid);
+        QCOMPARE(read, value);
+    }
+
     void bodiesThatAreNoObject_data()
     {
         QTest::addColumn<QString>("path");
