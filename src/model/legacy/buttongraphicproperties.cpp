@@ -102,7 +102,16 @@ void ButtonGraphicProperties::xmlSerialize(XmlMappingContext *ctx)
             button_style = 2;
     }
     mapInt(ctx, QStringLiteral("button_style"), &button_style);
-    mapObject(ctx, QStringLiteral("state_normal"), &state_normal);
+    if (ctx->isWriting() && !state_normal.bg.color.color().isValid()) {
+        // Read back, no background colour is a transparent one (below):
+        // written so, a button saved once is saved the same again, however
+        // it was made (converted from an older record, for one).
+        ButtonStateProperties normal = state_normal;
+        normal.bg.color.setColor(QColor(0, 0, 0, 0));
+        mapObject(ctx, QStringLiteral("state_normal"), &normal);
+    } else {
+        mapObject(ctx, QStringLiteral("state_normal"), &state_normal);
+    }
     mapObject(ctx, QStringLiteral("state_over"), &state_over);
     mapObject(ctx, QStringLiteral("state_active"), &state_active);
     mapBool(ctx, QStringLiteral("enabled_over"), &enabled_over);

@@ -24,6 +24,7 @@ private slots:
     void emptyElementKeepsDefaults();
     void invalidNormalBackground_data();
     void invalidNormalBackground();
+    void invalidNormalBackgroundWrittenTransparent();
     void legacyElements_data();
     void legacyElements();
     void stateSelection_data();
@@ -231,6 +232,23 @@ void TestButtonGraphicProperties::invalidNormalBackground()
         QCOMPARE(colour.rgba(), QColor(0, 0, 0, 0).rgba());
     else
         QVERIFY(!colour.isValid());
+}
+
+// However a button came by no normal background (an older record converted
+// without one), it is written as the transparent one it reads as: saved
+// once, it is saved the same again, and the value itself is left alone.
+void TestButtonGraphicProperties::invalidNormalBackgroundWrittenTransparent()
+{
+    ButtonGraphicProperties look;
+    look.state_normal.bg.color = TrelmColor();
+    look.state_over.bg.color = TrelmColor();
+    const QString once = look.toXmlString(QStringLiteral("graphic_props"), false);
+    QVERIFY(!look.state_normal.bg.color.color().isValid());
+    ButtonGraphicProperties read;
+    QVERIFY(read.fromXmlString(once, QStringLiteral("graphic_props")));
+    QCOMPARE(read.state_normal.bg.color.color().rgba(), QColor(0, 0, 0, 0).rgba());
+    QVERIFY(!read.state_over.bg.color.color().isValid());
+    QCOMPARE(read.toXmlString(QStringLiteral("graphic_props"), false), once);
 }
 
 void TestButtonGraphicProperties::legacyElements_data()
