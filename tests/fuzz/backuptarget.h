@@ -58,7 +58,8 @@ inline QMap<QString, QByteArray> folderEntries(const QString &folder)
         } else {
             QFile file(path);
             file.open(QIODevice::ReadOnly);
-            entries.insert(name, QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
+            entries.insert(name,
+                           QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1));
         }
     }
     return entries;

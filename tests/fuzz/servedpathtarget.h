@@ -42,7 +42,8 @@ struct ServedSite
         write(secret);
         QFile::link(secret, preview + QStringLiteral("outward.html"));
         QFile::link(site, preview + QStringLiteral("site"));
-        QFile::link(preview + QStringLiteral("index.html"), preview + QStringLiteral("inward.html"));
+        QFile::link(preview + QStringLiteral("index.html"),
+                    preview + QStringLiteral("inward.html"));
         QFile::link(preview + QStringLiteral(".htaccess"), preview + QStringLiteral("hidden.html"));
         QFile::link(secret, files + QStringLiteral("secret.mpg"));
         served = std::make_unique<ServedFolder>(preview);

@@ -85,7 +85,8 @@ QList<TestStoredIdsInBrowser::Case> TestStoredIdsInBrowser::cases()
             continue;
         // Older text records become rich text when read; the version-5
         // contact form writes an empty box.
-        if (kind == QLatin1String("TrelmDataText") || kind == QLatin1String("TrelmDataContactForm5"))
+        if (kind == QLatin1String("TrelmDataText")
+            || kind == QLatin1String("TrelmDataContactForm5"))
             continue;
         list.append({kind, QStringLiteral("unid")});
     }
@@ -114,7 +115,8 @@ QString TestStoredIdsInBrowser::pageFile(const Case &item, const QString &value)
                 QStringLiteral("<OBJECT type=\"%1\">").arg(item.kind));
     // The value as the page file holds it.
     const QRegularExpression field(QStringLiteral("<%1 val=\"[^\"]*\"/>").arg(item.field));
-    const QString stored = QStringLiteral("<%1 val=\"%2\"/>").arg(item.field, XmlMapping::escapeXml(value));
+    const QString stored =
+        QStringLiteral("<%1 val=\"%2\"/>").arg(item.field, XmlMapping::escapeXml(value));
     if (xml.contains(field))
         xml.replace(field, stored);
     else

@@ -304,7 +304,8 @@ QString TrelmDataRichText::imageForm(HTMLElementTemplateContext *context,
         + QString::fromLatin1(QUrl::toPercentEncoding(record->img_text.modificationId()));
     return QStringLiteral("<div class=\"zu-comp\" style=\"") + sizeCss(context, geometry.z)
         + backgroundCss(context) + QStringLiteral("\" ") + QLatin1Char('>')
-        + QStringLiteral("<img src='") + source + QStringLiteral("' style=\"border:0px;") + imageStyle + QStringLiteral("\" ")
+        + QStringLiteral("<img src='") + source + QStringLiteral("' style=\"border:0px;")
+        + imageStyle + QStringLiteral("\" ")
         + QStringLiteral("title=\"") + tooltip + QStringLiteral("\" ") + QStringLiteral("alt=\"")
         + tooltip + QStringLiteral("\" ") + QStringLiteral("/>") + QStringLiteral("</div>");
 }

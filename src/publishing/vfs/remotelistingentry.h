@@ -9,7 +9,9 @@ struct RemoteListingEntry
     const char *name = nullptr;
     int nameLength = 0;
     qint64 size = 0; // bytes; 0 when the line gives none
-    qint64 time = 0; // seconds since 1970-01-01 00:00 UTC; 0 when the line gives none or an earlier date
+    // Seconds since 1970-01-01 00:00 UTC; 0 when the line gives none or an
+    // earlier date.
+    qint64 time = 0;
     bool isFolder = false;
     bool isFile = false;
     bool isLink = false;
