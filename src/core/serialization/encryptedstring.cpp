@@ -77,7 +77,7 @@ void EncryptedString::xmlSerialize(XmlMappingContext *ctx)
     if (element.isNull())
         return;
     const QString value = element.attribute(ValueAttribute);
-    m_text = m_encrypt ? cipher.decryptText(HexCodec::decodeHex(value)) : value;
+    m_text = m_encrypt ? cipher.decryptText(HexCodec::decodeHex(value)) : storableText(value);
 }
 
 void EncryptedString::mapElement(XmlMappingContext *ctx, const QString &tag, bool withType)

@@ -391,6 +391,27 @@ QString XmlMapping::escapeXml(const QString &text)
     return escaped;
 }
 
+QString XmlMapping::storableText(const QString &text)
+{
+    if (isXmlText(text))
+        return text;
+    QString kept;
+    kept.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        const ushort code = c.unicode();
+        if ((code < 0x20 && code != '\t' && code != '\n' && code != '\r') || code >= 0xfffe)
+            continue;
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            kept += c;
+            kept += text.at(++i);
+        } else if (!c.isSurrogate()) {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
 QString XmlMapping::escapeForContext(XmlMappingContext *ctx, const QString &text)
 {
     return ctx->isWriting() ? escapeXml(text) : text;
@@ -440,7 +461,7 @@ bool XmlMapping::mapString(XmlMappingContext *ctx, const QString &name, QString 
     const QDomElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
-    *value = e.attribute(valueAttribute);
+    *value = storableText(e.attribute(valueAttribute));
     return true;
 }
 
@@ -703,7 +724,8 @@ bool XmlMapping::mapStringList(XmlMappingContext *ctx, const QString &name, QStr
     const QDomElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
-    *value = e.attribute(valueAttribute).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    *value = storableText(e.attribute(valueAttribute))
+                 .split(QLatin1Char(';'), Qt::SkipEmptyParts);
     return true;
 }
 
@@ -757,7 +779,8 @@ bool XmlMapping::mapStringMap(XmlMappingContext *ctx, const QString &name,
     // Only elements are entries; a comment or stray text is no entry.
     for (QDomElement item = e.firstChildElement(); !item.isNull();
          item = item.nextSiblingElement()) {
-        value->insert(item.attribute(KeyAttribute), item.attribute(valueAttribute));
+        value->insert(storableText(item.attribute(KeyAttribute)),
+                      storableText(item.attribute(valueAttribute)));
     }
     return true;
 }

@@ -148,6 +148,10 @@ public:
     // tab, line feed and carriage return as character references and drops
     // what XML 1.0 cannot carry at all, so the file stays well-formed.
     static QString escapeXml(const QString &text);
+    // text without what escapeXml drops. Text read from a file goes through
+    // it, so that what is read is what will be written: the document reader
+    // lets such characters in, raw or as references.
+    static QString storableText(const QString &text);
     static QString escapeForContext(XmlMappingContext *ctx, const QString &text);
     // The text form of doubles: the shortest one that reads back exactly.
     static QString doubleToText(double value);

@@ -121,6 +121,11 @@ void tst_EncryptedString::readForms_data()
     QTest::newRow("1 is not true")
         << "<password encrypted=\"1\" val=\"aeae\"/>" << QStringLiteral("aeae")
         << "  <password val=\"aeae\"/>\n";
+    // The reader lets in characters a file cannot carry; they are dropped
+    // as writing drops them, so that the value saved is the value read.
+    QTest::newRow("plain with a NUL and a control character")
+        << "<password val=\"ab&#0;c&#1;d\"/>" << QStringLiteral("abcd")
+        << "  <password val=\"abcd\"/>\n";
     QTest::newRow("no val") << "<password encrypted=\"true\"/>" << QString()
                             << "  <password encrypted=\"true\"  val=\"\"/>\n";
 }

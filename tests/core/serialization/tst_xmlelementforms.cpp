@@ -314,6 +314,10 @@ private slots:
         row("string absent attribute", "string", QStringLiteral("<m/>"), keep, QString());
         row("string entities resolved", "string", QStringLiteral("<m val=\"&lt;&amp;&#10;&#9;x\"/>"), keep,
             QStringLiteral("<&\n\tx"));
+        // What a file cannot carry is what writing drops: reading drops it too.
+        row("string without what a file cannot carry", "string",
+            QStringLiteral("<m val=\"a&#1;b&#0;c&#xFFFE;d&#xD800;e\u0002f\"/>"), keep,
+            QStringLiteral("abcdef"));
         row("string not trimmed", "trimmed", QStringLiteral("<m val=\" a \"/>"), keep, QStringLiteral(" a "));
         row("string first of two", "string", QStringLiteral("<m val=\"1\"/><m val=\"2\"/>"), keep,
             QStringLiteral("1"));
@@ -375,6 +379,9 @@ private slots:
             QRectF(0.25, -1.5, 2, 3));
         row("stringlist drops empty parts", "stringlist", QStringLiteral("<m val=\"a;;b;\"/>"),
             QStringList{QStringLiteral("x")}, QStringList{QStringLiteral("a"), QStringLiteral("b")});
+        row("stringlist without what a file cannot carry", "stringlist",
+            QStringLiteral("<m val=\"&#1;;a&#2;b\"/>"), QStringList{QStringLiteral("x")},
+            QStringList{QStringLiteral("ab")});
         row("stringlist empty", "stringlist", QStringLiteral("<m val=\"\"/>"), QStringList{QStringLiteral("x")},
             QStringList());
         row("intlist", "intlist", QStringLiteral("<m val=\"1;x;;3\"/>"), QVariant::fromValue(QList<int>{9}),
@@ -557,12 +564,15 @@ private slots:
                                                    "<other key=\"k\" val=\"second\"/>"
                                                    "<entry val=\"no key\"/>"
                                                    "<entry key=\"only key\"/>"
+                                                   "<entry key=\"a&#1;\" val=\"b&#1;\"/>"
                                                    "</map></outer>"),
                                     QStringLiteral("outer")));
         QMap<QString, QString> expected;
         expected.insert(QStringLiteral("k"), QStringLiteral("second"));
         expected.insert(QString(), QStringLiteral("no key"));
         expected.insert(QStringLiteral("only key"), QString());
+        // What a file cannot carry is dropped, as writing drops it.
+        expected.insert(QStringLiteral("a"), QStringLiteral("b"));
         QCOMPARE(outer.map, expected);
     }
 
