@@ -17,6 +17,8 @@
 #include <QTextLayout>
 #include <QUrl>
 
+#include <cmath>
+
 namespace {
 
 QString alignmentName(int alignment)
@@ -162,6 +164,14 @@ double scaleFontSize(double size, FontSizeUnit to)
     return to == FontSizeUnit::Points ? size * 3 * 0.25 : size * 4 / 3;
 }
 
+int roundedFontSize(double size)
+{
+    constexpr double Largest = 1000000.0;
+    if (std::isnan(size))
+        return 0;
+    return qRound(qBound(-Largest, size, Largest));
+}
+
 namespace {
 
 // Replaces every match of pattern (taken lazily, left to right) by what
@@ -185,7 +195,7 @@ QString replaceCaptures(const QString &text, const QRegularExpression &pattern,
 
 QString scaledNumber(double value, FontSizeUnit to)
 {
-    return QString::number(qRound(scaleFontSize(value, to)), 'f', 2);
+    return QString::number(roundedFontSize(scaleFontSize(value, to)), 'f', 2);
 }
 
 } // namespace

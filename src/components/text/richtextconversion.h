@@ -28,6 +28,10 @@ void fitDocumentPageSize(QTextDocument *document, const QSize &box, int margin, 
 
 // Pixels to points (x 3 / 4) or points to pixels (x 4 / 3), unrounded.
 double scaleFontSize(double size, FontSizeUnit to);
+// A font size as a whole number. Sizes come from stored text, which may
+// hold any number: they are held within a million either way (no number at
+// all gives 0), where rounding stays defined.
+int roundedFontSize(double size);
 
 // Every size attribute "s=<number> " of the older markup (points) scaled
 // to unit and written with two decimals; a size not followed by a blank

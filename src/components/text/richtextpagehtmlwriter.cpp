@@ -41,7 +41,7 @@ QString RichTextPageHtmlWriter::textRun(const QString &text)
     bool italic = false;
     const QString family =
         RichTextStyle::cssFontFamily(attribute("f"), &bold, &italic, isInternalPreview());
-    const int size = qRound(attribute("s").toDouble());
+    const int size = roundedFontSize(attribute("s").toDouble());
     const QString weightText = attribute("tt");
     const int weight = digitsToInt(weightText);
     if (weightText.contains(QLatin1String("italic")))

@@ -55,6 +55,15 @@ void TestRichTextPageHtmlWriter::html_data()
         << Run.arg("Arial", "16", "", "a  b   c    d") << false
         << "<div align=\"left\"><span style=\"font-family:'Arial';font-size:16px;"
            "font-weight:normal;color:#000000;\" >a&nbsp; b&nbsp;&nbsp; c&nbsp; &nbsp; d</span></div>";
+    // Sizes of any number a file may hold stay a size.
+    QTest::newRow("size beyond any number")
+        << Run.arg("Arial", "1e999", "", "x") << false
+        << "<div align=\"left\"><span style=\"font-family:'Arial';font-size:1000000px;"
+           "font-weight:normal;color:#000000;\" >x</span></div>";
+    QTest::newRow("size that is no number")
+        << Run.arg("Arial", "nan", "", "x") << false
+        << "<div align=\"left\"><span style=\"font-family:'Arial';font-size:0px;"
+           "font-weight:normal;color:#000000;\" >x</span></div>";
     QTest::newRow("size rounded in a run")
         << Run.arg("Arial", "13.33", "", "x") << false
         << "<div align=\"left\"><span style=\"font-family:'Arial';font-size:13px;"

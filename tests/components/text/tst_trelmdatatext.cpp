@@ -150,6 +150,9 @@ void TestTrelmDataText::scaleMarkupSizes_data()
     QTest::newRow("no blank after it") << QStringLiteral("a s=12") << true << QStringLiteral("a s=12");
     QTest::newRow("unreadable number") << QStringLiteral("s=1..2 ") << true << QStringLiteral("s=0.00 ");
     QTest::newRow("nothing to scale") << QStringLiteral("plain") << true << QStringLiteral("plain");
+    QTest::newRow("larger than any size")
+        << QStringLiteral("s=%1 ").arg(QString(60, QLatin1Char('9'))) << true
+        << QStringLiteral("s=1000000.00 ");
 }
 
 void TestTrelmDataText::scaleMarkupSizes()
