@@ -12,24 +12,7 @@
 
 namespace {
 const QString RootTag = QStringLiteral("synchro_status");
-
-// Whether name holds a character the file cannot carry: written, it would
-// lose it and could become another element's name.
-bool holdsUnstorableCharacter(const QString &name)
-{
-    for (int i = 0; i < name.size(); ++i) {
-        const QChar c = name.at(i);
-        const ushort code = c.unicode();
-        if ((code < 0x20 && code != '\t' && code != '\n' && code != '\r') || code >= 0xfffe)
-            return true;
-        if (c.isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            return true;
-    }
-    return false;
 }
-} // namespace
 
 WebSiteSynchronizationStatus::WebSiteSynchronizationStatus(QObject *parent)
     : QObject(parent)
@@ -65,12 +48,10 @@ bool WebSiteSynchronizationStatus::readFromDocument(const QDomDocument &document
     m_buffer.clear();
     if (fromDomDocument(document, RootTag)) {
         // Every name becomes a path under the publication root, for sending
-        // and for removing: one that would lead elsewhere is not a record,
-        // nor one the file could not hold as it is.
+        // and for removing: one that would lead elsewhere is not a record.
         int dropped = 0;
         for (const SynchroElement &element : qAsConst(m_buffer)) {
-            if (ProjectGeneration::isPlainRelativePath(element.name())
-                && !holdsUnstorableCharacter(element.name()))
+            if (ProjectGeneration::isPlainRelativePath(element.name()))
                 setElement(element.name(), element);
             else
                 ++dropped;

@@ -341,13 +341,14 @@ void TestWebSiteSynchronizationStatus::readTolerant_data()
                       "</synchro_elements></synchro_status>")
         // A record without a name would stand for the publication root.
         << "kept" << "d/x=2" << 2;
-    QTest::newRow("name the file cannot hold")
+    // A character the file cannot hold is read as the file would be
+    // written: without it, the name is that of the record before it.
+    QTest::newRow("name with a character the file cannot hold")
         << QByteArray("<synchro_status><synchro_elements>"
                       "<OBJECT><name val=\"d/x\"/><id val=\"1\"/></OBJECT>"
                       "<OBJECT><name val=\"d/\x06x\"/><id val=\"2\"/></OBJECT>"
                       "</synchro_elements></synchro_status>")
-        // Written without its odd character, it would replace "d/x".
-        << "kept" << "d/x=1" << 1;
+        << "kept" << "d/x=2" << 2;
     QTest::newRow("project read")
         << QByteArray("<synchro_status><id_modification_project val=\"p9\"/>"
                       "</synchro_status>")
