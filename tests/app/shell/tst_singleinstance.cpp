@@ -165,8 +165,21 @@ void tst_SingleInstance::secondStartOfTheProgram()
     QTemporaryDir home;
     QVERIFY(home.isValid());
 
+    // The channel's socket lies in the temporary folder: a folder of the
+    // test's own keeps a Quillora the user has open out of the way.
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QByteArray previousTemporary = qgetenv("TMPDIR");
+    const auto restoreTemporary = qScopeGuard([&previousTemporary] {
+        if (previousTemporary.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previousTemporary);
+    });
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+
     ListeningInstance first("/application.Quillora4v4");
-    QVERIFY2(first.listen(), "another Quillora runs for this user");
+    QVERIFY(first.listen());
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home.path());

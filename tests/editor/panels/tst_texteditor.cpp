@@ -139,7 +139,11 @@ void tst_TextEditor::look()
     QCOMPARE(editor.size(), QSize(400, 300));
     QCOMPARE(editor.font().family(), QStringLiteral("Monaco"));
     QCOMPARE(editor.font().styleHint(), QFont::Monospace);
-    QVERIFY(QFontInfo(editor.font()).fixedPitch());
+    // Every character takes the same room. (Not QFontInfo::fixedPitch(): some
+    // monospaced faces, such as Noto Sans Mono, do not declare their spacing
+    // to fontconfig.)
+    const QFontMetrics metrics(editor.font());
+    QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
     QCOMPARE(editor.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(editor.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(editor.lineWrapMode(), QPlainTextEdit::NoWrap);
