@@ -1,8 +1,8 @@
 #include "help/helpwindow.h"
 
 #include "app/dialogs/languagesupport.h"
-#include "help/helpcollectionbuilder.h"
 #include "help/helpenginereaper.h"
+#include "help/helpmanualcompilation.h"
 #include "help/helpsourcecompiler.h"
 #include "help/helpviewer.h"
 #include "help/helpwindowscriptbridge.h"
@@ -583,31 +583,12 @@ void HelpWindow::on_aPrint_triggered()
 
 void HelpWindow::on_aCompile_triggered()
 {
-    const QString sources = mHelpSourcesFolder;
-    const QString workFolder = sources + QStringLiteral("tmp/");
-    const QString helpGenerator = helpToolPath(QStringLiteral("qhelpgenerator"));
-    const QStringList languages = LanguageSupport::availableLanguages();
-    for (const QString &code : languages) {
-        const QString languageFolder = sources + QStringLiteral("%1/").arg(code);
-        if (!QFileInfo(languageFolder).isDir())
-            continue;
-        HelpSourceCompiler compiler(languageFolder, workFolder, helpGenerator, QString());
-        if (!compiler.generateHelpFile()) {
-            qWarning() << "Can't generate help file from" << languageFolder;
-            return;
-        }
-    }
-
-    const QString generated = sources + QStringLiteral("generated/");
-    HelpCollectionBuilder builder(generated, helpToolPath(QStringLiteral("qcollectiongenerator")));
-    if (!builder.build()) {
-        qWarning() << "Can't generate collection help file from" << generated;
+    const HelpManualCompilation compilation(mHelpSourcesFolder, mHelpSourcesFolder,
+                                            helpToolPath(QStringLiteral("qhelpgenerator")),
+                                            helpToolPath(QStringLiteral("qcollectiongenerator")));
+    if (!compilation.compile(LanguageSupport::availableLanguages())
+        || !compilation.install(mGeneratedHelpFolder))
         return;
-    }
-    if (!builder.install(mGeneratedHelpFolder)) {
-        qWarning() << "Can't install collection files";
-        return;
-    }
     setCollectionFile(QStringLiteral("%1/manual.qhc").arg(mGeneratedHelpFolder));
 }
 
