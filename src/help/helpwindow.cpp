@@ -215,6 +215,27 @@ bool HelpWindow::isFullView() const
     return mFullView;
 }
 
+bool HelpWindow::hasManual() const
+{
+    return mHelpEngine && !mHelpEngine->registeredDocumentations().isEmpty();
+}
+
+void HelpWindow::showNoManualMessage()
+{
+    const QString page = QStringLiteral(
+        "<html><head><title>%1</title></head><body style=\"font-family: sans-serif; margin: 24px\">"
+        "<h2>%1</h2><p>%2</p><p>%3</p></body></html>");
+    ui->hvHelp->setHtml(
+        page.arg(tr("No manual is installed").toHtmlEscaped(),
+                 tr("This copy of Quillora has no manual, so the help has no pages to show: the "
+                    "help collection %1 is missing or holds no manual.")
+                     .arg(QDir::toNativeSeparators(mCollectionFile))
+                     .toHtmlEscaped(),
+                 tr("The manual is compiled and installed when the program is built: build the "
+                    "program again, or install a copy that comes with its manual.")
+                     .toHtmlEscaped()));
+}
+
 QByteArray HelpWindow::splitterState() const
 {
     return ui->splitter->saveState();
@@ -234,10 +255,13 @@ void HelpWindow::setCollectionFile(const QString &collectionFile)
     mIndexTab = nullptr;
     mSearchTab = nullptr;
 
+    mCollectionFile = collectionFile;
     // The engine would make a missing collection file.
     const QString path = QFile::exists(collectionFile) ? collectionFile : QString();
-    if (collectionFile.isEmpty())
+    if (collectionFile.isEmpty()) {
+        showNoManualMessage();
         return;
+    }
 
     mHelpEngine = new QHelpEngine(path, this);
     ui->hvHelp->setHelpEngine(mHelpEngine);
@@ -252,6 +276,8 @@ void HelpWindow::setCollectionFile(const QString &collectionFile)
     }
     else
         qWarning() << QStringLiteral("HelpWindow :: Can't setup data %1").arg(collectionFile);
+    if (!hasManual())
+        showNoManualMessage();
 }
 
 void HelpWindow::connectEngine()
@@ -352,6 +378,10 @@ void HelpWindow::showHelp(const QUrl &url)
 
 void HelpWindow::setSource(const QUrl &url)
 {
+    if (!hasManual()) {
+        showNoManualMessage();
+        return;
+    }
     QUrl target = url;
     if (url.isRelative()) {
         const QString homeFolder = QFileInfo(homeUrl().toString()).path();
