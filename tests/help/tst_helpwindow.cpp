@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHelpContentWidget>
+#include <QHelpEngineCore>
 #include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
 #include <QLabel>
@@ -50,6 +51,8 @@ private slots:
     void opensOnTheHomePage();
     void escapeCloses();
     void missingCollectionIsNotCreated();
+    void windowWithoutManualSaysSo_data();
+    void windowWithoutManualSaysSo();
     void sharedWindowIsMadeOnce();
     void minimalTopicNeedsTheSharedWindow();
     void views();
@@ -123,6 +126,7 @@ void TestHelpWindow::filtersOfTheCollection()
     QStringList filters = window.customFilters();
     filters.sort();
     QCOMPARE(filters, QStringList({"quillora4 en", "quillora4 fr"}));
+    QVERIFY(window.hasManual());
     window.setCurrentFilter(QStringLiteral("quillora4 fr"));
     QCOMPARE(window.currentFilter(), QStringLiteral("quillora4 fr"));
 }
@@ -184,6 +188,39 @@ void TestHelpWindow::missingCollectionIsNotCreated()
     QVERIFY(without.customFilters().isEmpty());
     QVERIFY(without.currentFilter().isEmpty());
     QVERIFY(without.homeUrl().isEmpty());
+}
+
+void TestHelpWindow::windowWithoutManualSaysSo_data()
+{
+    QTest::addColumn<QString>("collectionFile");
+    QTest::newRow("no collection named") << QString();
+    QTest::newRow("missing collection") << QStringLiteral("none/manual.qhc");
+    // A collection that registers no help file.
+    QTest::newRow("empty collection") << QStringLiteral("empty/manual.qhc");
+}
+
+void TestHelpWindow::windowWithoutManualSaysSo()
+{
+    QFETCH(QString, collectionFile);
+    if (collectionFile.startsWith(QLatin1String("empty/"))) {
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("empty"))));
+        QHelpEngineCore empty(m_dir.filePath(collectionFile));
+        QVERIFY(empty.setupData());
+    }
+    const QString path = collectionFile.isEmpty() ? QString() : m_dir.filePath(collectionFile);
+    HelpWindow window(path, nullptr);
+    QVERIFY(!window.hasManual());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QWebFrame *frame = viewer(&window)->page()->mainFrame();
+    QTRY_COMPARE(viewer(&window)->title(), QStringLiteral("No manual is installed"));
+    QVERIFY(frame->toPlainText().contains(QStringLiteral("has no pages to show")));
+    if (!path.isEmpty())
+        QVERIFY(frame->toPlainText().contains(QDir::toNativeSeparators(path)));
+
+    // A topic asked for keeps the message rather than an empty pane.
+    window.showHelp(QUrl(QStringLiteral("trelmatic_settings.html")));
+    QCOMPARE(viewer(&window)->title(), QStringLiteral("No manual is installed"));
 }
 
 void TestHelpWindow::sharedWindowIsMadeOnce()
