@@ -19,7 +19,7 @@ QListWidget *listOf(const LangageChooserDlg &dialog)
     return dialog.findChild<QListWidget *>(QStringLiteral("list_langages"));
 }
 
-QStringList codesOf(const LangageChooserDlg &dialog)
+QStringList chooserCodesOf(const LangageChooserDlg &dialog)
 {
     QStringList codes;
     const QListWidget *list = listOf(dialog);
@@ -104,7 +104,7 @@ private slots:
     void everyLanguageOnce()
     {
         LangageChooserDlg dialog;
-        const QStringList codes = codesOf(dialog);
+        const QStringList codes = chooserCodesOf(dialog);
         QCOMPARE(QSet<QString>(codes.begin(), codes.end()).size(), codes.size());
         QVERIFY(codes.contains(QStringLiteral("ty")));
         QVERIFY(!codes.contains(QStringLiteral("C")));
@@ -148,8 +148,8 @@ private slots:
         QCOMPARE(entryOf(german, "de")->text(), QStringLiteral("Deutsch (de)"));
         QCOMPARE(entryOf(german, "ty")->text(), QStringLiteral("Tahitisch (ty)"));
 
-        const QStringList englishCodes = codesOf(english);
-        const QStringList germanCodes = codesOf(german);
+        const QStringList englishCodes = chooserCodesOf(english);
+        const QStringList germanCodes = chooserCodesOf(german);
         QVERIFY(englishCodes != germanCodes);
         QCOMPARE(QSet<QString>(germanCodes.begin(), germanCodes.end()),
                  QSet<QString>(englishCodes.begin(), englishCodes.end()));

@@ -385,7 +385,7 @@ private:
     QString m_install;
 };
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_languagesupport(int argc, char *argv[])
 {
     if (argc == 2 && qstrcmp(argv[1], SystemLanguageMode) == 0) {
         std::fputs(LanguageSupport::systemLanguage().toUtf8().constData(), stdout);
@@ -405,6 +405,6 @@ static int runTestClass(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_languagesupport)
 
 #include "tst_languagesupport.moc"

@@ -22,7 +22,7 @@
 
 namespace {
 
-QStringList codesOf(const QListWidget *list)
+QStringList transferCodesOf(const QListWidget *list)
 {
     QStringList codes;
     for (int row = 0; row < list->count(); ++row)
@@ -30,7 +30,7 @@ QStringList codesOf(const QListWidget *list)
     return codes;
 }
 
-QStringList labelsOf(const QListWidget *list)
+QStringList transferLabelsOf(const QListWidget *list)
 {
     QStringList labels;
     for (int row = 0; row < list->count(); ++row)
@@ -160,8 +160,8 @@ private slots:
         QFETCH(QStringList, codes);
         QFETCH(QStringList, labels);
         MultiLanguagesTransfertDlg dialog(nullptr, current, languages(), m_view);
-        QCOMPARE(codesOf(dialog.languageList()), codes);
-        QCOMPARE(labelsOf(dialog.languageList()), labels);
+        QCOMPARE(transferCodesOf(dialog.languageList()), codes);
+        QCOMPARE(transferLabelsOf(dialog.languageList()), labels);
         QVERIFY(!dialog.languageList()->currentItem());
         QCOMPARE(dialog.textInformation()->text(), QString());
     }
@@ -186,7 +186,7 @@ private slots:
         QFETCH(QString, preview);
         const QString storedBefore = m_page->toXmlString(QStringLiteral("web_page"), true);
         MultiLanguagesTransfertDlg dialog(nullptr, "it", languages() << "it", m_view);
-        const int row = codesOf(dialog.languageList()).indexOf(code);
+        const int row = transferCodesOf(dialog.languageList()).indexOf(code);
         QVERIFY(row >= 0);
         dialog.languageList()->setCurrentRow(row);
         QCOMPARE(dialog.textInformation()->text(), preview);

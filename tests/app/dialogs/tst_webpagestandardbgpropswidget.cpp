@@ -29,7 +29,7 @@
 
 namespace {
 
-QStringList entries(const QComboBox *combo)
+QStringList comboEntries(const QComboBox *combo)
 {
     QStringList texts;
     for (int index = 0; index < combo->count(); ++index) {
@@ -40,7 +40,7 @@ QStringList entries(const QComboBox *combo)
     return texts;
 }
 
-QStringList steps(int from, int to)
+QStringList stepTexts(int from, int to)
 {
     QStringList texts;
     for (int value = from; value <= to; value += 100)
@@ -219,13 +219,13 @@ private slots:
         QTest::addColumn<QStringList>("listed");
         QTest::addColumn<int>("top");
 
-        QTest::newRow("800") << 800 << steps(100, 30000) << 30000;
+        QTest::newRow("800") << 800 << stepTexts(100, 30000) << 30000;
         QTest::newRow("850") << 850
-                             << steps(100, 800) + QStringList{"850"} + steps(900, 30000) << 30000;
-        QTest::newRow("30000") << 30000 << steps(100, 30000) << 30000;
-        QTest::newRow("35000") << 35000 << steps(100, 35000) << 35000;
-        QTest::newRow("35050") << 35050 << steps(100, 35000) + QStringList{"35050"} << 35050;
-        QTest::newRow("50") << 50 << QStringList{"50"} + steps(100, 30000) << 30000;
+                             << stepTexts(100, 800) + QStringList{"850"} + stepTexts(900, 30000) << 30000;
+        QTest::newRow("30000") << 30000 << stepTexts(100, 30000) << 30000;
+        QTest::newRow("35000") << 35000 << stepTexts(100, 35000) << 35000;
+        QTest::newRow("35050") << 35050 << stepTexts(100, 35000) + QStringList{"35050"} << 35050;
+        QTest::newRow("50") << 50 << QStringList{"50"} + stepTexts(100, 30000) << 30000;
     }
 
     void widthList()
@@ -236,7 +236,7 @@ private slots:
         properties.workspace().setSize(QSize(width, 700));
         std::unique_ptr<WebPageStandardBgPropsWidget> shown = panel();
         auto *combo = child<QComboBox>(shown.get(), "cb_width");
-        QCOMPARE(entries(combo), listed);
+        QCOMPARE(comboEntries(combo), listed);
         QCOMPARE(combo->currentText(), QString::number(width));
         QCOMPARE(properties.workspace().size(), QSize(width, 700));
         // Values up to the top can be typed; above it the top is stored,
@@ -259,7 +259,7 @@ private slots:
         properties.workspace().setCentered(false);
         std::unique_ptr<WebPageStandardBgPropsWidget> shown = panel();
         auto *combo = child<QComboBox>(shown.get(), "cb_height");
-        QCOMPARE(entries(combo), steps(100, 30000));
+        QCOMPARE(comboEntries(combo), stepTexts(100, 30000));
         combo->lineEdit()->clear();
         QCOMPARE(properties.workspace().size(), QSize(800, 100));
         QList<int> stored;

@@ -9,7 +9,7 @@
 
 namespace {
 
-QString savePicture(const QTemporaryDir &dir, const QString &name, const QSize &size,
+QString savePreviewPicture(const QTemporaryDir &dir, const QString &name, const QSize &size,
                     const QColor &colour)
 {
     QImage image(size, QImage::Format_RGB32);
@@ -69,7 +69,7 @@ void tst_ImagePreview::drawnCentredWithFrame()
     QFETCH(QSize, source);
     QFETCH(QRect, drawn);
     QTemporaryDir dir;
-    const QString path = savePicture(dir, QStringLiteral("a.png"), source, Qt::red);
+    const QString path = savePreviewPicture(dir, QStringLiteral("a.png"), source, Qt::red);
     QVERIFY(!path.isEmpty());
 
     ImagePreview preview(nullptr, "footer_preview", nullptr, nullptr);
@@ -99,7 +99,7 @@ void tst_ImagePreview::drawnCentredWithFrame()
 void tst_ImagePreview::emptyPathClears()
 {
     QTemporaryDir dir;
-    const QString path = savePicture(dir, QStringLiteral("a.png"), QSize(50, 40), Qt::red);
+    const QString path = savePreviewPicture(dir, QStringLiteral("a.png"), QSize(50, 40), Qt::red);
     ImagePreview preview(nullptr, nullptr, nullptr, nullptr);
     QCOMPARE(preview.objectName(), QString());
     preview.resize(111, 91);
@@ -120,8 +120,8 @@ void tst_ImagePreview::emptyPathClears()
 void tst_ImagePreview::secondOfTwoQuickCallsWins()
 {
     QTemporaryDir dir;
-    const QString first = savePicture(dir, QStringLiteral("first.png"), QSize(900, 700), Qt::red);
-    const QString second = savePicture(dir, QStringLiteral("second.png"), QSize(30, 20), Qt::blue);
+    const QString first = savePreviewPicture(dir, QStringLiteral("first.png"), QSize(900, 700), Qt::red);
+    const QString second = savePreviewPicture(dir, QStringLiteral("second.png"), QSize(30, 20), Qt::blue);
     ImagePreview preview(nullptr, nullptr, nullptr, nullptr);
     preview.resize(111, 91);
     preview.setImage(first, nullptr);
@@ -136,7 +136,7 @@ void tst_ImagePreview::secondOfTwoQuickCallsWins()
 void tst_ImagePreview::rotationTurnsTheImage()
 {
     QTemporaryDir dir;
-    const QString path = savePicture(dir, QStringLiteral("tall.png"), QSize(20, 100), Qt::red);
+    const QString path = savePreviewPicture(dir, QStringLiteral("tall.png"), QSize(20, 100), Qt::red);
     ImageTransformation turn;
     turn.setRotation(90);
     ImagePreview preview(nullptr, nullptr, nullptr, nullptr);

@@ -387,7 +387,7 @@ void tst_ResourceAdding::severalImagesGetAnImportFolder()
     QCOMPARE(tree.currentItem()->text(0), QStringLiteral("two.png"));
 }
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_resourceadding(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc > 1 && std::strcmp(argv[1], ChildFlag) == 0)
@@ -395,5 +395,5 @@ static int runTestClass(int argc, char *argv[])
     tst_ResourceAdding test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_resourceadding)
 #include "tst_resourceadding.moc"

@@ -81,7 +81,7 @@ private:
     QTimer mTimer;
 };
 
-QByteArray contentOf(const QString &path)
+QByteArray treeFileContent(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
@@ -226,7 +226,7 @@ void tst_ResourcesFilesTreeView::refreshGoesOnWithTheCurrentFile()
     QTRY_VERIFY(seen.shown);
     QVERIFY(mAnswerer->boxes().isEmpty());
     QCOMPARE(seen.caption, QStringLiteral("Choose file to refresh"));
-    QCOMPARE(contentOf(mSite->filesFolder() + "plan.pdf"), QByteArray("plan.pdf"));
+    QCOMPARE(treeFileContent(mSite->filesFolder() + "plan.pdf"), QByteArray("plan.pdf"));
 }
 
 void tst_ResourcesFilesTreeView::dialogStartsAtTheRecordedSource_data()
@@ -294,7 +294,7 @@ void tst_ResourcesFilesTreeView::refreshRecordsANewVersion()
     QCOMPARE(record.fileSource(), chosen);
     QVERIFY(!record.modificationId().isEmpty());
     QVERIFY(record.modificationId() != QLatin1String("old"));
-    QVERIFY(contentOf(records->filePath()).contains(chosen.toUtf8()));
+    QVERIFY(treeFileContent(records->filePath()).contains(chosen.toUtf8()));
 
     // A bigger file, for a file that had no record: the tree shows the size.
     const QString bigger = mOutside.path() + QStringLiteral("/price-2026.txt");
@@ -302,7 +302,7 @@ void tst_ResourcesFilesTreeView::refreshRecordsANewVersion()
     tree->setCurrentItem(tree->findFileItem(QStringLiteral("price.txt")));
     FileDialogAnswer again(bigger);
     tree->refreshFile();
-    QCOMPARE(contentOf(mSite->filesFolder() + "price.txt"), QByteArray(3000, 'p'));
+    QCOMPARE(treeFileContent(mSite->filesFolder() + "price.txt"), QByteArray(3000, 'p'));
     QVERIFY(records->fileInfo(QStringLiteral("price.txt"), record));
     QCOMPARE(record.fileSource(), bigger);
     QCOMPARE(tree->findFileItem(QStringLiteral("price.txt"))->text(1),
@@ -321,7 +321,7 @@ void tst_ResourcesFilesTreeView::failedCopyKeepsTheOldFile()
     FileDialogAnswer seen(QStringLiteral("/proc/self/mem"));
     tree->refreshFile();
     QVERIFY(seen.shown);
-    QCOMPARE(contentOf(mSite->filesFolder() + "plan.pdf"), QByteArray("plan.pdf"));
+    QCOMPARE(treeFileContent(mSite->filesFolder() + "plan.pdf"), QByteArray("plan.pdf"));
     ResourceFileInfo record;
     QVERIFY(records->fileInfo(QStringLiteral("plan.pdf"), record));
     QCOMPARE(record.modificationId(), QStringLiteral("v1"));

@@ -30,7 +30,7 @@ void countingHandler(QtMsgType type, const QMessageLogContext &context, const QS
     previousHandler(type, context, message);
 }
 
-bool writeFile(const QString &path, const QByteArray &content,
+bool writeHelpFile(const QString &path, const QByteArray &content,
                const QDateTime &modified = QDateTime())
 {
     if (!QDir().mkpath(QFileInfo(path).path()) || !TestFiles::writeText(path, content))
@@ -148,7 +148,7 @@ void TestHelpLocation::layouts()
     const QString root = caseFolder(QString::fromLatin1(QTest::currentDataTag()));
     for (const QString &folder : folders)
         QVERIFY(QDir().mkpath(root + QLatin1Char('/') + folder));
-    QVERIFY(writeFile(root + QLatin1Char('/') + folders.first() + QStringLiteral("/manual.qhc"),
+    QVERIFY(writeHelpFile(root + QLatin1Char('/') + folders.first() + QStringLiteral("/manual.qhc"),
                       "collection"));
     QVERIFY(QDir().mkpath(root + QLatin1Char('/') + programFolder));
     if (installed)
@@ -179,10 +179,10 @@ void TestHelpLocation::installedHelpIsCopiedOnce()
 {
     const QString program = installation(QStringLiteral("copy"));
     const QString help = program + QStringLiteral("/datas/doc/");
-    QVERIFY(writeFile(help + QStringLiteral("manual.qhc"), "collection"));
-    QVERIFY(writeFile(help + QStringLiteral("manual.qch"), "pages"));
-    QVERIFY(writeFile(help + QStringLiteral("images/cover.png"), "picture"));
-    QVERIFY(writeFile(m_dataLocation + QStringLiteral("/settings.xml"), "kept"));
+    QVERIFY(writeHelpFile(help + QStringLiteral("manual.qhc"), "collection"));
+    QVERIFY(writeHelpFile(help + QStringLiteral("manual.qch"), "pages"));
+    QVERIFY(writeHelpFile(help + QStringLiteral("images/cover.png"), "picture"));
+    QVERIFY(writeHelpFile(m_dataLocation + QStringLiteral("/settings.xml"), "kept"));
 
     const HelpLocation first(program);
     QCOMPARE(first.generatedHelpFolder, copyFolder() + QLatin1Char('/'));
@@ -194,7 +194,7 @@ void TestHelpLocation::installedHelpIsCopiedOnce()
     QCOMPARE(TestFiles::readText(m_dataLocation + QStringLiteral("/settings.xml")), QByteArray("kept"));
 
     // The copy is up to date: a second look leaves it alone.
-    QVERIFY(writeFile(copyFolder() + QStringLiteral("/search.idx"), "index"));
+    QVERIFY(writeHelpFile(copyFolder() + QStringLiteral("/search.idx"), "index"));
     const HelpLocation second(program);
     QCOMPARE(second.generatedHelpFolder, first.generatedHelpFolder);
     QCOMPARE(updatingMessages(), 1);
@@ -224,13 +224,13 @@ void TestHelpLocation::copyIsRefreshedOnlyWhenOutdated()
 
     const QString program = installation(QString::fromLatin1(QTest::currentDataTag()));
     const QString help = program + QStringLiteral("/datas/doc/");
-    QVERIFY(writeFile(help + QStringLiteral("manual.qch"), "new pages"));
+    QVERIFY(writeHelpFile(help + QStringLiteral("manual.qch"), "new pages"));
     if (installedAge > -1000)
-        QVERIFY(writeFile(help + QStringLiteral("manual.qhc"), "new collection",
+        QVERIFY(writeHelpFile(help + QStringLiteral("manual.qhc"), "new collection",
                           Reference.addSecs(installedAge)));
     if (copyExists) {
-        QVERIFY(writeFile(copyFolder() + QStringLiteral("/manual.qhc"), "old collection", Reference));
-        QVERIFY(writeFile(copyFolder() + QStringLiteral("/stale.qch"), "old pages"));
+        QVERIFY(writeHelpFile(copyFolder() + QStringLiteral("/manual.qhc"), "old collection", Reference));
+        QVERIFY(writeHelpFile(copyFolder() + QStringLiteral("/stale.qch"), "old pages"));
     }
 
     const HelpLocation location(program);
@@ -254,11 +254,11 @@ void TestHelpLocation::updateBuiltBeforeTheCopyIsTaken()
     // the collection copied then.
     const QString program = installation(QStringLiteral("update"));
     const QString collection = program + QStringLiteral("/datas/doc/manual.qhc");
-    QVERIFY(writeFile(collection, "version 1", Reference));
+    QVERIFY(writeHelpFile(collection, "version 1", Reference));
     const HelpLocation first(program);
     QCOMPARE(TestFiles::readText(copyFolder() + QStringLiteral("/manual.qhc")), QByteArray("version 1"));
 
-    QVERIFY(writeFile(collection, "version 2", Reference.addDays(30)));
+    QVERIFY(writeHelpFile(collection, "version 2", Reference.addDays(30)));
     const HelpLocation second(program);
     QCOMPARE(TestFiles::readText(copyFolder() + QStringLiteral("/manual.qhc")), QByteArray("version 2"));
     QCOMPARE(updatingMessages(), 2);

@@ -11,7 +11,7 @@
 
 namespace {
 
-QStringList childNames(const QString &xml)
+QStringList userChildNames(const QString &xml)
 {
     QDomDocument document;
     if (!document.setContent(xml))
@@ -57,7 +57,7 @@ void TestUserSettings::defaultStoredForm()
 {
     UserSettings settings("alpha");
     const QString xml = settings.toXmlString(settings.elementName(), false);
-    QCOMPARE(childNames(xml),
+    QCOMPARE(userChildNames(xml),
              QStringList({"recent_website_index", "use_layout_rules",
                           "last_successfull_publication", "last_fs_image_folder",
                           "last_fs_file_folder", "custom_connexion_settings", "host_code"}));

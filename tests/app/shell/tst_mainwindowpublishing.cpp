@@ -95,7 +95,7 @@ namespace {
 
 const QString WebSpaceName = QStringLiteral("space");
 
-QByteArray pageText(const QString &virtualName)
+QByteArray publishedPageText(const QString &virtualName)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
                           "  <virtual_name val=\"%1\"/>\n</web_page>\n")
@@ -105,10 +105,10 @@ QByteArray pageText(const QString &virtualName)
 
 // A site with two pages, index.wpml its home page, in the web space's
 // folder of site 1.
-QString makeSite(const QString &root)
+QString makePublishedSite(const QString &root)
 {
     for (const QString &file : {QStringLiteral("index.wpml"), QStringLiteral("news.wpml")})
-        TestFiles::writeText(root + "web_pages/" + file, pageText(file));
+        TestFiles::writeText(root + "web_pages/" + file, publishedPageText(file));
     TestFiles::writeText(
         root + "web_project.xml",
         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
@@ -284,7 +284,7 @@ RenderModule *placeBox(MainWindow &window, const QString &className)
 }
 
 // Records the addresses handed to the desktop.
-class UrlCatcher : public QObject
+class PublishedUrlCatcher : public QObject
 {
     Q_OBJECT
 public slots:
@@ -446,7 +446,7 @@ void tst_MainWindowPublishing::init()
     QFile::remove(m_browserLog);
     QFile::remove(m_defaultBrowserLog);
     QDir(siteRoot()).removeRecursively();
-    makeSite(siteRoot());
+    makePublishedSite(siteRoot());
     ApplicationSettings::instance().setInternetBrowser(m_installation.path() + "/bin/browser");
 }
 
@@ -698,7 +698,7 @@ void tst_MainWindowPublishing::backOfficeLoginKeepsThePasswordOutOfAddresses()
     const QString password = QStringLiteral("s3cret&\"<pass>#");
     shop.adminPassword.text() = password;
 
-    UrlCatcher catcher;
+    PublishedUrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
     QDesktopServices::setUrlHandler("http", &catcher, "open");
     QString pagePath;
@@ -746,7 +746,7 @@ void tst_MainWindowPublishing::backOfficeLoginKeepsThePasswordOutOfAddresses()
 void tst_MainWindowPublishing::installedPageOpensTheBackOffice()
 {
     useWebSpace(Host::Custom);
-    UrlCatcher catcher;
+    PublishedUrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
     QDesktopServices::setUrlHandler("http", &catcher, "open");
     MainWindow window;
@@ -1162,7 +1162,7 @@ void tst_MainWindowPublishing::blogCommentsWithoutSiteRunsTheHostCheck()
     QFETCH(Host, host);
     QFETCH(int, warnings);
     useWebSpace(host);
-    UrlCatcher catcher;
+    PublishedUrlCatcher catcher;
     QDesktopServices::setUrlHandler("http", &catcher, "open");
     MainWindow window;
     DialogDriver driver;

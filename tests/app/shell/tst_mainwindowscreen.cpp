@@ -77,7 +77,7 @@ private:
     QTranslator m_english;
 };
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_mainwindowscreen(int argc, char *argv[])
 {
     XvfbDisplay display;
     if (!display.start(1280, 1024)) {
@@ -89,6 +89,6 @@ static int runTestClass(int argc, char *argv[])
     tst_MainWindowScreen test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_mainwindowscreen)
 
 #include "tst_mainwindowscreen.moc"

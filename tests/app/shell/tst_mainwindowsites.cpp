@@ -56,7 +56,7 @@
 
 namespace {
 
-QByteArray pageText(const QString &virtualName)
+QByteArray sitePageText(const QString &virtualName)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
                           "  <virtual_name val=\"%1\"/>\n</web_page>\n")
@@ -79,13 +79,13 @@ QByteArray projectText(const QString &homePage, const QString &extra = QString()
 // A site folder with the given page and template files (those named
 // "broken…" unreadable); projectFile "unreadable" writes a project file
 // that is not XML, an empty one none.
-QString makeSite(const QString &root, const QStringList &files, const QString &projectFile)
+QString makeSwitchedSite(const QString &root, const QStringList &files, const QString &projectFile)
 {
     QDir().mkpath(root + "web_pages");
     for (const QString &file : files) {
         TestFiles::writeText(root + "web_pages/" + file,
                              file.startsWith("broken") ? QByteArray("<web_page><unclosed")
-                                                       : pageText(file));
+                                                       : sitePageText(file));
     }
     if (projectFile == QLatin1String("unreadable"))
         TestFiles::writeText(root + "web_project.xml", "<web_project><unclosed");
@@ -133,7 +133,7 @@ WebSpaceDescriptor webSpace(int siteCount)
 }
 
 // The page and template files of a site folder.
-QStringList pageFiles(const QString &root)
+QStringList sitePageFiles(const QString &root)
 {
     return QDir(root + "web_pages").entryList({"*.wpml", "*.wtml"}, QDir::Files, QDir::Name);
 }
@@ -268,7 +268,7 @@ void tst_MainWindowSites::init()
 
 QString tst_MainWindowSites::openSite(MainWindow &window, const QStringList &pages)
 {
-    const QString root = makeSite(
+    const QString root = makeSwitchedSite(
         m_installation.filePath(QStringLiteral("sites/%1/").arg(++m_siteCounter)), pages,
         pages.first());
     if (!window.loadProject(root, false, false))
@@ -344,7 +344,7 @@ void tst_MainWindowSites::loadProject()
     QFETCH(QStringList, questions);
     QFETCH(QStringList, filesAfter);
 
-    const QString root = makeSite(
+    const QString root = makeSwitchedSite(
         m_installation.filePath(QStringLiteral("sites/%1/").arg(++m_siteCounter)), files,
         projectFile);
     MainWindow window;
@@ -370,7 +370,7 @@ void tst_MainWindowSites::loadProject()
     QCOMPARE(project->isOpen(), opened);
     QCOMPARE(project->currentPageName(), page);
     QCOMPARE(window.menuBar()->isEnabled(), opened);
-    QCOMPARE(pageFiles(root), filesAfter);
+    QCOMPARE(sitePageFiles(root), filesAfter);
 }
 
 void tst_MainWindowSites::newProject_data()
@@ -395,7 +395,7 @@ void tst_MainWindowSites::newProject()
     QVERIFY(current.selectSite(0));
     const QString root = current.folder() + "web_sites/site_1/";
     QDir(root).removeRecursively();
-    makeSite(root, {"shop.wpml"}, "shop.wpml");
+    makeSwitchedSite(root, {"shop.wpml"}, "shop.wpml");
 
     MainWindow window;
     QVERIFY(window.loadProject(root, false, false));
@@ -426,7 +426,7 @@ void tst_MainWindowSites::newProject()
     if (chosen)
         expected << "StylizedMessageBox: Create the web site from this model?";
     QCOMPARE(withoutLoader(watcher->seen()), expected);
-    QCOMPARE(pageFiles(root),
+    QCOMPARE(sitePageFiles(root),
              replaced ? QStringList{"index.wpml"} : QStringList{"shop.wpml"});
     QVERIFY(project->isOpen());
     QCOMPARE(project->currentPageName(),
@@ -515,7 +515,7 @@ void tst_MainWindowSites::changeWebSiteClampsTheIndex()
     CurrentWebSpace &current = CurrentWebSpace::instance();
     QVERIFY(current.assign("Bakery", webSpace(3)));
     for (int n = 1; n <= 3; ++n)
-        makeSite(current.folder() + QStringLiteral("web_sites/site_%1/").arg(n),
+        makeSwitchedSite(current.folder() + QStringLiteral("web_sites/site_%1/").arg(n),
                  {QStringLiteral("page%1.wpml").arg(n)}, QStringLiteral("page%1.wpml").arg(n));
 
     MainWindow window;
@@ -537,7 +537,7 @@ void tst_MainWindowSites::choosingTheOpenSiteAgainLoadsNothing()
     CurrentWebSpace &current = CurrentWebSpace::instance();
     QVERIFY(current.assign("Bakery", webSpace(2)));
     for (int n = 1; n <= 2; ++n)
-        makeSite(current.folder() + QStringLiteral("web_sites/site_%1/").arg(n), {"index.wpml"},
+        makeSwitchedSite(current.folder() + QStringLiteral("web_sites/site_%1/").arg(n), {"index.wpml"},
                  "index.wpml");
     MainWindow window;
     QSignalSpy loaded(WebProject::current(), &WebProject::sig_project_loaded);

@@ -23,7 +23,7 @@ namespace {
 const QByteArray DescriptionPath = "/resources/webfonts/webfonts.xml";
 
 // A site whose home page records characters in the given families.
-void makeSite(const QString &root, const QStringList &families)
+void makeWebFontSite(const QString &root, const QStringList &families)
 {
     QByteArray items;
     for (const QString &family : families)
@@ -110,7 +110,7 @@ void tst_MainWindowWebFonts::makeWebSpace(const QString &name, const QStringList
     UserSettings *settings = ApplicationSettings::instance().userSettings(name, true);
     settings->setPublicationSettings(CustomConnexionSettings());
     QVERIFY(settings->save());
-    makeSite(data() + name + "/web_sites/site_1/", families);
+    makeWebFontSite(data() + name + "/web_sites/site_1/", families);
     ApplicationSettings::instance().setRecentUser(name);
 }
 

@@ -35,7 +35,7 @@
 namespace {
 
 // A site with one page, its home page.
-void makeSite(const QString &root)
+void makeWebSpaceSite(const QString &root)
 {
     TestFiles::writeText(root + "web_pages/index.wpml",
                          "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
@@ -182,7 +182,7 @@ void tst_MainWindowWebSpaces::makeWebSpace(const QString &name, int sites, bool 
     settings->setPublicationSettings(publication);
     QVERIFY(settings->save());
     for (int i = 1; i <= sites; ++i)
-        makeSite(data() + name + QStringLiteral("/web_sites/site_%1/").arg(i));
+        makeWebSpaceSite(data() + name + QStringLiteral("/web_sites/site_%1/").arg(i));
     if (current) {
         QVERIFY(WebSpaceSession::instance().loadWebSpaceIntoSession(name));
         QVERIFY(CurrentWebSpace::instance().assign(name, WebSpaceSession::instance().descriptor()));

@@ -153,7 +153,7 @@ private slots:
     }
 };
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_colorpipette(int argc, char *argv[])
 {
     XvfbDisplay display;
     if (!display.start(1024, 768)) {
@@ -164,6 +164,6 @@ static int runTestClass(int argc, char *argv[])
     tst_ColorPipette test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_colorpipette)
 
 #include "tst_colorpipette.moc"

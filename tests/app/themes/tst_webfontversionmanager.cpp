@@ -333,7 +333,7 @@ void tst_WebFontVersionManager::catalogueChoice()
              shippedChosen ? shippedPath : WebFontVersionManager::downloadedCatalogueFilePath());
 }
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_webfontversionmanager(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], ChildFlag) == 0)
@@ -342,5 +342,5 @@ static int runTestClass(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_webfontversionmanager)
 #include "tst_webfontversionmanager.moc"

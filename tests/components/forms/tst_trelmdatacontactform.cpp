@@ -21,7 +21,7 @@
 namespace {
 
 // A form whose fields are of the given kinds, with its English labels.
-std::unique_ptr<TrelmDataContactForm> makeForm(const QList<int> &types,
+std::unique_ptr<TrelmDataContactForm> makeContactForm(const QList<int> &types,
                                                const QStringList &labels = {})
 {
     auto form = std::make_unique<TrelmDataContactForm>();
@@ -228,8 +228,8 @@ void TestTrelmDataContactForm::sameFieldStructure_data()
 void TestTrelmDataContactForm::sameFieldStructure()
 {
     QFETCH(QString, change);
-    auto form = makeForm({1, 2}, {"Name", "Size"});
-    auto other = makeForm({1, 2}, {"Name", "Size"});
+    auto form = makeContactForm({1, 2}, {"Name", "Size"});
+    auto other = makeContactForm({1, 2}, {"Name", "Size"});
     for (auto *f : {form.get(), other.get()})
         f->form_items.append(ContactFormFieldRecord());
     if (change == "default")
@@ -363,7 +363,7 @@ void TestTrelmDataContactForm::olderScriptVersionIsWrittenAgain()
 
 void TestTrelmDataContactForm::copyKeepsIdentityAndCopiesTexts()
 {
-    auto form = makeForm({1, 4}, {"Name", "Mail"});
+    auto form = makeContactForm({1, 4}, {"Name", "Mail"});
     form->form_email = QStringLiteral("o@p.q");
     form->reply_to_user_email = true;
     form->buttons_alignment = 4;
@@ -428,7 +428,7 @@ void TestTrelmDataContactForm::textsRoundTrip_data()
 void TestTrelmDataContactForm::textsRoundTrip()
 {
     QFETCH(QStringList, labels);
-    auto form = makeForm(QVector<int>(labels.size(), 1).toList(), labels);
+    auto form = makeContactForm(QVector<int>(labels.size(), 1).toList(), labels);
     QStringList french;
     for (int i = 0; i < labels.size(); ++i)
         french << QStringLiteral("fr%1").arg(i);
@@ -489,7 +489,7 @@ void TestTrelmDataContactForm::languageRecordCopy()
 
 void TestTrelmDataContactForm::glyphsOfLabelsAndCaptions()
 {
-    auto form = makeForm({1, 1}, {"Name", "Mail"});
+    auto form = makeContactForm({1, 1}, {"Name", "Mail"});
     form->languageData("en")->setDefaultVals({"zzz", "qqq"});
     form->has_reset_field = false;
     form->field_text_style.setFamily(QStringLiteral("Liberation Serif"));
@@ -526,7 +526,7 @@ void TestTrelmDataContactForm::searchWords()
 {
     QFETCH(QStringList, labels);
     QFETCH(QStringList, words);
-    auto form = makeForm({1}, {});
+    auto form = makeContactForm({1}, {});
     form->languageData("en")->labelList() = QStringList(labels);
     form->languageData("en")->setDefaultVals({"Secretword"});
     ResourceReferenceOperation operation(ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE);

@@ -30,7 +30,7 @@ using PostedFields = QList<QPair<QString, QString>>;
 namespace {
 
 // A form of the given fields ("type:height" each) with its English texts.
-std::unique_ptr<TrelmDataForm> makeForm(const QList<QPair<int, int>> &fields,
+std::unique_ptr<TrelmDataForm> makeFormData(const QList<QPair<int, int>> &fields,
                                         const QStringList &labels,
                                         const QStringList &defaults = {},
                                         const QStringList &values = {})
@@ -107,7 +107,7 @@ void TestTrelmDataForm::initTestCase()
         QVERIFY(QFile::copy(library + QLatin1String(name), m_dir.filePath(QLatin1String(name))));
     QVERIFY(TestFiles::writeText(m_dir.filePath("zuCommonFunction.php"),
                                  CommonPhpLibrary::content(CustomConnexionSettings()).toUtf8()));
-    auto form = makeForm({{0, 25}, {4, 25}, {3, 60}, {2, 25}}, {"Intro", "Mail", "", "Size"}, {},
+    auto form = makeFormData({{0, 25}, {4, 25}, {3, 60}, {2, 25}}, {"Intro", "Mail", "", "Size"}, {},
                          {"", "", "", "S,M,L"});
     form->form_email = QStringLiteral("o@p.q");
     form->form_email_title = QStringLiteral("Hi\r\nBcc: e@f.g");
@@ -155,7 +155,7 @@ void TestTrelmDataForm::newRecord()
 
 void TestTrelmDataForm::storedOrderAndRoundTrip()
 {
-    auto form = makeForm({{1, 25}, {2, 40}}, {"Name", "Size"}, {"", "M"}, {"", "S,M"});
+    auto form = makeFormData({{1, 25}, {2, 40}}, {"Name", "Size"}, {"", "M"}, {"", "S,M"});
     form->form_email = QStringLiteral("o@p.q");
     const QString dump = form->toXmlString(QStringLiteral("dump"), true);
     QDomDocument document;
@@ -245,8 +245,8 @@ void TestTrelmDataForm::sameFields_data()
 void TestTrelmDataForm::sameFields()
 {
     QFETCH(QString, change);
-    auto form = makeForm({{1, 25}}, {"Name"});
-    auto other = makeForm({{1, 25}}, {"Name"});
+    auto form = makeFormData({{1, 25}}, {"Name"});
+    auto other = makeFormData({{1, 25}}, {"Name"});
     if (change == "count")
         other->nb_form_fields = 2;
     else if (change == "label")
@@ -286,7 +286,7 @@ void TestTrelmDataForm::scriptNameFollowsPageAndUnid()
 
 void TestTrelmDataForm::glyphsOfLabelsAndButtons()
 {
-    auto form = makeForm({{1, 25}, {1, 25}}, {"Name", "Mail"}, {"zzz", "qqq"});
+    auto form = makeFormData({{1, 25}, {1, 25}}, {"Name", "Mail"}, {"zzz", "qqq"});
     form->field_text_style.setFamily(QStringLiteral("Liberation Serif"));
     form->form_button_props.textStyle().setFamily(QStringLiteral("Liberation Sans"));
     ResourceReferenceOperation operation(ResourceReferenceOperation::OP_INDEXATION_FONT_GLYPH);
@@ -349,7 +349,7 @@ void TestTrelmDataForm::markup()
     QFETCH(QString, values);
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
-    auto form = makeForm({{type, height}}, {label}, {defaultValue}, {values});
+    auto form = makeFormData({{type, height}}, {label}, {defaultValue}, {values});
     form->setSize(QSize(300, 200));
     form->field_text_style.setFontSize(22);
     const QString html = published(form.get());
@@ -363,7 +363,7 @@ void TestTrelmDataForm::markup()
 
 void TestTrelmDataForm::buttonsFollowTheFields()
 {
-    auto form = makeForm({{1, 25}, {1, 40}}, {"a", "b"});
+    auto form = makeFormData({{1, 25}, {1, 40}}, {"a", "b"});
     form->setSize(QSize(300, 200));
     QString html = published(form.get());
     QVERIFY(html.contains("left:44px;top:83px;width:100px;height:25px;z-index:100;\" >"));
@@ -396,7 +396,7 @@ void TestTrelmDataForm::buttonsFollowTheFields()
 
 void TestTrelmDataForm::generationCreatesNoRecord()
 {
-    auto form = makeForm({{1, 25}}, {"Name"});
+    auto form = makeFormData({{1, 25}}, {"Name"});
     const QString before = form->toXmlString(QStringLiteral("dump"), true);
     HTMLElementTemplateContext context;
     context.setInternalPreview(false);

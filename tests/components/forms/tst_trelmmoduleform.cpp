@@ -23,7 +23,7 @@
 namespace {
 
 // A page view that edits one language of a two-language site.
-class LanguageView : public WysiwygView
+class FormLanguageView : public WysiwygView
 {
 public:
     QString currentLanguage() const override { return QStringLiteral("en"); }
@@ -75,7 +75,7 @@ private:
     QString m_workingFolder;
     std::unique_ptr<WebProject> m_project;
     std::unique_ptr<WysiwygScene> m_scene;
-    std::unique_ptr<LanguageView> m_view;
+    std::unique_ptr<FormLanguageView> m_view;
 };
 
 void tst_TrelmModuleForm::initTestCase()
@@ -102,7 +102,7 @@ void tst_TrelmModuleForm::init()
     m_project->staticFiles()->rebuild();
     WebProject::setCurrent(m_project.get());
     m_scene = std::make_unique<WysiwygScene>();
-    m_view = std::make_unique<LanguageView>();
+    m_view = std::make_unique<FormLanguageView>();
     m_view->attachScene(m_scene.get());
 }
 

@@ -28,7 +28,7 @@
 namespace {
 
 // The page editor as far as the Flash pages need it.
-class PageView : public WysiwygView
+class FlashPageView : public WysiwygView
 {
 public:
     using WysiwygView::WysiwygView;
@@ -79,7 +79,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<WebProject> m_project;
     std::unique_ptr<QWidget> m_window;
-    PageView *m_view = nullptr;
+    FlashPageView *m_view = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
 
@@ -99,7 +99,7 @@ void TestFlashInspectorPages::init()
     WebProject::setCurrent(m_project.get());
 
     m_window = std::make_unique<QWidget>();
-    m_view = new PageView(m_window.get());
+    m_view = new FlashPageView(m_window.get());
     m_view->setInspectorParent(m_window.get());
     m_view->attachScene(new WysiwygScene(m_view));
     m_scene = m_view->scene();

@@ -54,7 +54,7 @@ private:
 namespace {
 
 // The page editor with the album's general page, edited in English.
-class PageView : public WysiwygView
+class PublishedAlbumPageView : public WysiwygView
 {
 public:
     using WysiwygView::WysiwygView;
@@ -133,7 +133,7 @@ void TestPhotoAlbumPublishing::placedSavedPublishedAndShown()
     // Placed as the user places it; its pictures added on its general page,
     // the last one moved up there.
     QWidget window;
-    auto *view = new PageView(&window);
+    auto *view = new PublishedAlbumPageView(&window);
     view->setInspectorParent(&window);
     view->attachScene(new WysiwygScene(view));
     WysiwygScene &scene = *view->scene();
@@ -292,7 +292,7 @@ void TestPhotoAlbumPublishing::turnedSlideShowPublished()
         QVERIFY(TestFiles::gradientImage(QSize(1200, 900)).save(images + name));
 
     QWidget window;
-    auto *view = new PageView(&window);
+    auto *view = new PublishedAlbumPageView(&window);
     view->setInspectorParent(&window);
     view->attachScene(new WysiwygScene(view));
     WysiwygScene &scene = *view->scene();

@@ -833,7 +833,7 @@ private slots:
 
 // In a child mode the program saves or loads one record at the path named on
 // the command line and prints the error; it exits with 0 when that failed.
-static int runTestClass(int argc, char *argv[])
+static int run_tst_xmlmapping(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], ChildSaveArgument) == 0) {
         QCoreApplication app(argc, argv);
@@ -868,6 +868,6 @@ static int runTestClass(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_xmlmapping)
 
 #include "tst_xmlmapping.moc"

@@ -3,6 +3,7 @@
 #include "generation/htmlgenerationcontext.h"
 #include "model/site/webproject.h"
 
+#include "hyperlinkmetatype.h"
 #include "support/testprogram.h"
 
 #include <QtTest>
@@ -44,7 +45,6 @@ QString fields(const HyperLink &link)
 
 } // namespace
 
-Q_DECLARE_METATYPE(HyperLink)
 
 class tst_HyperLink : public QObject
 {

@@ -1,4 +1,5 @@
 #include "support/generationrun.h"
+#include "hyperlinkmetatype.h"
 #include "support/testprogram.h"
 
 #include "core/values/hyperlink.h"
@@ -19,7 +20,7 @@
 
 namespace {
 
-HyperLink makeLink(int type, const QString &url, int opening = -1,
+HyperLink makeGeneratedLink(int type, const QString &url, int opening = -1,
                    const QString &frameTarget = QString(), const QString &anchor = QString(),
                    const QString &language = QString(), const QString &script = QString())
 {
@@ -36,7 +37,7 @@ HyperLink makeLink(int type, const QString &url, int opening = -1,
 
 HyperLink scriptOnly(const QString &script)
 {
-    return makeLink(HyperLink::NoLink, QString(), -1, QString(), QString(), QString(), script);
+    return makeGeneratedLink(HyperLink::NoLink, QString(), -1, QString(), QString(), QString(), script);
 }
 
 // A site in French and English (French first) with the page prefix "trelm_"
@@ -82,7 +83,6 @@ private:
 
 } // namespace
 
-Q_DECLARE_METATYPE(HyperLink)
 
 class tst_HyperLinkGeneration : public QObject
 {
@@ -124,82 +124,82 @@ void tst_HyperLinkGeneration::webUrl_data()
 
     QTest::newRow("no link") << HyperLink() << true << false << contact << "fr" << "";
     QTest::newRow("page, main language")
-        << makeLink(page, contact) << true << false << "index.wpml" << "fr" << "trelm_contact.html";
+        << makeGeneratedLink(page, contact) << true << false << "index.wpml" << "fr" << "trelm_contact.html";
     QTest::newRow("page, language of the page written")
-        << makeLink(page, contact) << true << false << "index.wpml" << "en"
+        << makeGeneratedLink(page, contact) << true << false << "index.wpml" << "en"
         << "trelm_contact_en.html";
     QTest::newRow("page, its own target language wins")
-        << makeLink(page, contact, -1, "", "", "en") << true << false << "index.wpml" << "fr"
+        << makeGeneratedLink(page, contact, -1, "", "", "en") << true << false << "index.wpml" << "fr"
         << "trelm_contact_en.html";
     QTest::newRow("page, target language the site no longer has")
-        << makeLink(page, contact, -1, "", "", "de") << true << false << "index.wpml" << "en"
+        << makeGeneratedLink(page, contact, -1, "", "", "de") << true << false << "index.wpml" << "en"
         << "trelm_contact_en.html";
     QTest::newRow("page, site not multilingual ignores languages")
-        << makeLink(page, contact, -1, "", "", "en") << false << false << "index.wpml" << "en"
+        << makeGeneratedLink(page, contact, -1, "", "", "en") << false << false << "index.wpml" << "en"
         << "trelm_contact.html";
     QTest::newRow("page, url trimmed")
-        << makeLink(page, " contact.wpml ") << true << false << "" << "fr" << "trelm_contact.html";
-    QTest::newRow("page, home page") << makeLink(page, "index.wpml") << true << true << "" << "en"
+        << makeGeneratedLink(page, " contact.wpml ") << true << false << "" << "fr" << "trelm_contact.html";
+    QTest::newRow("page, home page") << makeGeneratedLink(page, "index.wpml") << true << true << "" << "en"
                                      << "index_en.html";
-    QTest::newRow("page not found") << makeLink(page, "ghost.wpml") << true << false << "" << "fr"
+    QTest::newRow("page not found") << makeGeneratedLink(page, "ghost.wpml") << true << false << "" << "fr"
                                     << "";
     QTest::newRow("page, anchor")
-        << makeLink(page, contact, -1, "", "form") << true << false << "" << "fr"
+        << makeGeneratedLink(page, contact, -1, "", "form") << true << false << "" << "fr"
         << "trelm_contact.html#anchor-form";
     QTest::newRow("page, anchor with special characters")
-        << makeLink(page, contact, -1, "", "x<y a'b") << true << false << "" << "fr"
+        << makeGeneratedLink(page, contact, -1, "", "x<y a'b") << true << false << "" << "fr"
         << "trelm_contact.html#anchor-x%3Cy%20a%27b";
     QTest::newRow("page, custom name with a space")
-        << makeLink(page, "about.wpml") << true << false << "" << "en"
+        << makeGeneratedLink(page, "about.wpml") << true << false << "" << "en"
         << "Nous%20joindre_en.html";
     QTest::newRow("page, name with an apostrophe")
-        << makeLink(page, "l'offre.wpml") << true << false << "" << "fr" << "trelm_l%27offre.html";
+        << makeGeneratedLink(page, "l'offre.wpml") << true << false << "" << "fr" << "trelm_l%27offre.html";
 
-    QTest::newRow("web") << makeLink(HyperLink::WebLink, "http://shop/a b") << true << false << ""
+    QTest::newRow("web") << makeGeneratedLink(HyperLink::WebLink, "http://shop/a b") << true << false << ""
                          << "fr" << "http://shop/a%20b";
     QTest::newRow("web, trimmed")
-        << makeLink(HyperLink::WebLink, " http://shop/ ") << true << false << "" << "fr"
+        << makeGeneratedLink(HyperLink::WebLink, " http://shop/ ") << true << false << "" << "fr"
         << "http://shop/";
     QTest::newRow("web, kept characters and placeholders")
-        << makeLink(HyperLink::WebLink, "http://s/p?a=1&b=2,3#x~!@$trelm.LANG%41") << true << false
+        << makeGeneratedLink(HyperLink::WebLink, "http://s/p?a=1&b=2,3#x~!@$trelm.LANG%41") << true << false
         << "" << "fr" << "http://s/p?a=1&b=2,3#x~!@$trelm.LANG%41";
     QTest::newRow("web, quotes and brackets encoded")
-        << makeLink(HyperLink::WebLink, "http://s/it's\"<b>") << true << false << "" << "fr"
+        << makeGeneratedLink(HyperLink::WebLink, "http://s/it's\"<b>") << true << false << "" << "fr"
         << "http://s/it%27s%22%3Cb%3E";
-    QTest::newRow("e-mail") << makeLink(HyperLink::EmailLink, "a b") << true << false << "" << "fr"
+    QTest::newRow("e-mail") << makeGeneratedLink(HyperLink::EmailLink, "a b") << true << false << "" << "fr"
                             << "mailto:a%20b";
     QTest::newRow("e-mail, comma encoded")
-        << makeLink(HyperLink::EmailLink, " a,b@x.org?subject=Hi ") << true << false << "" << "fr"
+        << makeGeneratedLink(HyperLink::EmailLink, " a,b@x.org?subject=Hi ") << true << false << "" << "fr"
         << "mailto:a%2Cb@x.org?subject=Hi";
 
     QTest::newRow("language, target language")
-        << makeLink(language, "ignored.wpml", -1, "", "", "en") << true << false << contact << "fr"
+        << makeGeneratedLink(language, "ignored.wpml", -1, "", "", "en") << true << false << contact << "fr"
         << "trelm_contact_en.html";
     QTest::newRow("language, none stored: the key")
-        << makeLink(language, "") << true << false << contact << "en" << "trelm_contact_en.html";
+        << makeGeneratedLink(language, "") << true << false << contact << "en" << "trelm_contact_en.html";
     QTest::newRow("language, one the site lacks: main language")
-        << makeLink(language, "", -1, "", "", "de") << true << false << contact << "en"
+        << makeGeneratedLink(language, "", -1, "", "", "de") << true << false << contact << "en"
         << "trelm_contact.html";
     QTest::newRow("language, anchor")
-        << makeLink(language, "", -1, "", "top", "en") << true << false << contact << "fr"
+        << makeGeneratedLink(language, "", -1, "", "top", "en") << true << false << contact << "fr"
         << "trelm_contact_en.html#anchor-top";
     QTest::newRow("language, no current page")
-        << makeLink(language, "", -1, "", "", "en") << true << false << "" << "fr" << "";
+        << makeGeneratedLink(language, "", -1, "", "", "en") << true << false << "" << "fr" << "";
 
-    QTest::newRow("file, preview") << makeLink(HyperLink::FileLink, "plan.pdf") << true << true
+    QTest::newRow("file, preview") << makeGeneratedLink(HyperLink::FileLink, "plan.pdf") << true << true
                                    << "" << "fr" << "../resources/trelmatic_files/plan.pdf";
-    QTest::newRow("file, publication") << makeLink(HyperLink::FileLink, " plan.pdf ") << true
+    QTest::newRow("file, publication") << makeGeneratedLink(HyperLink::FileLink, " plan.pdf ") << true
                                        << false << "" << "fr" << "zu_files/plan.pdf";
     QTest::newRow("file, name with a space and an apostrophe")
-        << makeLink(HyperLink::FileLink, "my plan's.pdf") << true << false << "" << "fr"
+        << makeGeneratedLink(HyperLink::FileLink, "my plan's.pdf") << true << false << "" << "fr"
         << "zu_files/my%20plan%27s.pdf";
 
-    QTest::newRow("market card") << makeLink(HyperLink::MarketCardLink, "") << true << false << ""
+    QTest::newRow("market card") << makeGeneratedLink(HyperLink::MarketCardLink, "") << true << false << ""
                                  << "fr" << "MARKET_CARD";
-    QTest::newRow("blog") << makeLink(HyperLink::BlogLink, "x") << true << false << "" << "fr"
+    QTest::newRow("blog") << makeGeneratedLink(HyperLink::BlogLink, "x") << true << false << "" << "fr"
                           << "BLOG";
     QTest::newRow("script only") << scriptOnly("go()") << true << false << "" << "fr" << "";
-    QTest::newRow("form button") << makeLink(HyperLink::FormButtonLink, "x") << true << false << ""
+    QTest::newRow("form button") << makeGeneratedLink(HyperLink::FormButtonLink, "x") << true << false << ""
                                  << "fr" << "";
 }
 
@@ -219,12 +219,12 @@ void tst_HyperLinkGeneration::webUrl()
 
 void tst_HyperLinkGeneration::webUrlWithoutProject()
 {
-    QCOMPARE(makeLink(HyperLink::PageLink, "contact.wpml").webUrl(false, nullptr, "", "fr"),
+    QCOMPARE(makeGeneratedLink(HyperLink::PageLink, "contact.wpml").webUrl(false, nullptr, "", "fr"),
              QString());
-    QCOMPARE(makeLink(HyperLink::LanguageLink, "", -1, "", "", "en")
+    QCOMPARE(makeGeneratedLink(HyperLink::LanguageLink, "", -1, "", "", "en")
                  .webUrl(false, nullptr, "contact.wpml", "fr"),
              QString());
-    QCOMPARE(makeLink(HyperLink::WebLink, "http://x/").webUrl(false, nullptr, "", ""),
+    QCOMPARE(makeGeneratedLink(HyperLink::WebLink, "http://x/").webUrl(false, nullptr, "", ""),
              QStringLiteral("http://x/"));
 }
 
@@ -237,21 +237,21 @@ void tst_HyperLinkGeneration::genericWebUrl()
     const HTMLElementTemplateContext context(&page);
 
     // The context's preview flag, page and language key are used.
-    QCOMPARE(makeLink(HyperLink::LanguageLink, "").genericWebUrl(&context),
+    QCOMPARE(makeGeneratedLink(HyperLink::LanguageLink, "").genericWebUrl(&context),
              QStringLiteral("trelm_contact_en.html"));
-    QCOMPARE(makeLink(HyperLink::FileLink, "a.pdf").genericWebUrl(&context),
+    QCOMPARE(makeGeneratedLink(HyperLink::FileLink, "a.pdf").genericWebUrl(&context),
              QStringLiteral("../resources/trelmatic_files/a.pdf"));
     // Placeholders typed into an address get the page's values.
-    QCOMPARE(makeLink(HyperLink::WebLink, "http://s/$trelm.LANG/$zu_var.LANG$trelm.FTP_LOGIN")
+    QCOMPARE(makeGeneratedLink(HyperLink::WebLink, "http://s/$trelm.LANG/$zu_var.LANG$trelm.FTP_LOGIN")
                  .genericWebUrl(&context),
              QStringLiteral("http://s/en/en"));
-    QCOMPARE(makeLink(HyperLink::WebLink, "http://s/$TRELM.LANG").genericWebUrl(&context),
+    QCOMPARE(makeGeneratedLink(HyperLink::WebLink, "http://s/$TRELM.LANG").genericWebUrl(&context),
              QStringLiteral("http://s/$TRELM.LANG"));
 }
 
 void tst_HyperLinkGeneration::genericWebUrlWithoutContext()
 {
-    const HyperLink link = makeLink(HyperLink::WebLink, "http://x/");
+    const HyperLink link = makeGeneratedLink(HyperLink::WebLink, "http://x/");
     QTest::ignoreMessage(QtWarningMsg,
                          "#WARNING appel genericWebUrl avec HTMLElementTemplateContext *c=0");
     QCOMPARE(link.genericWebUrl(nullptr), QString());
@@ -269,18 +269,18 @@ void tst_HyperLinkGeneration::targetAttribute_data()
     QTest::addColumn<HyperLink>("link");
     QTest::addColumn<QString>("expected");
 
-    QTest::newRow("web, default opening") << makeLink(HyperLink::WebLink, "http://x/", -1)
+    QTest::newRow("web, default opening") << makeGeneratedLink(HyperLink::WebLink, "http://x/", -1)
                                           << "_blank";
-    QTest::newRow("web, same window") << makeLink(HyperLink::WebLink, "http://x/", 0) << "";
-    QTest::newRow("page, default opening") << makeLink(HyperLink::PageLink, "a.wpml", -1) << "";
-    QTest::newRow("page, new window") << makeLink(HyperLink::PageLink, "a.wpml", 1) << "_blank";
+    QTest::newRow("web, same window") << makeGeneratedLink(HyperLink::WebLink, "http://x/", 0) << "";
+    QTest::newRow("page, default opening") << makeGeneratedLink(HyperLink::PageLink, "a.wpml", -1) << "";
+    QTest::newRow("page, new window") << makeGeneratedLink(HyperLink::PageLink, "a.wpml", 1) << "_blank";
     QTest::newRow("frame target wins")
-        << makeLink(HyperLink::PageLink, "a.wpml", 1, "main") << "main";
+        << makeGeneratedLink(HyperLink::PageLink, "a.wpml", 1, "main") << "main";
     QTest::newRow("frame target, same window")
-        << makeLink(HyperLink::WebLink, "http://x/", 0, "main") << "main";
-    QTest::newRow("blog never has one") << makeLink(HyperLink::BlogLink, "", 1, "main") << "";
+        << makeGeneratedLink(HyperLink::WebLink, "http://x/", 0, "main") << "main";
+    QTest::newRow("blog never has one") << makeGeneratedLink(HyperLink::BlogLink, "", 1, "main") << "";
     QTest::newRow("market card never has one")
-        << makeLink(HyperLink::MarketCardLink, "", 1, "main") << "";
+        << makeGeneratedLink(HyperLink::MarketCardLink, "", 1, "main") << "";
 }
 
 void tst_HyperLinkGeneration::targetAttribute()
@@ -299,11 +299,11 @@ void tst_HyperLinkGeneration::attributes_data()
     QTest::addColumn<QString>("plainHref");
 
     QTest::newRow("web link")
-        << makeLink(HyperLink::WebLink, "http://shop/a b") << false
+        << makeGeneratedLink(HyperLink::WebLink, "http://shop/a b") << false
         << "return zuOnClick('http://shop/a%20b',{'targ':'_blank'})" << "http://shop/a%20b"
         << "http://shop/a%20b";
     QTest::newRow("web link, ampersand escaped once")
-        << makeLink(HyperLink::WebLink, "http://s/?a=1&b=2", 0) << false
+        << makeGeneratedLink(HyperLink::WebLink, "http://s/?a=1&b=2", 0) << false
         << "return zuOnClick('http://s/?a=1&#38;b=2',{})" << "http://s/?a=1&#38;b=2"
         << "http://s/?a=1&#38;b=2";
     QTest::newRow("script only")
@@ -314,28 +314,28 @@ void tst_HyperLinkGeneration::attributes_data()
         << scriptOnly("alert(\"x\")") << true << "return zuOnClick('',{})" << "javascript:void(0)"
         << "";
     QTest::newRow("target and script")
-        << makeLink(HyperLink::PageLink, "contact.wpml", 1, "", "", "", "track()") << false
+        << makeGeneratedLink(HyperLink::PageLink, "contact.wpml", 1, "", "", "", "track()") << false
         << "return zuOnClick('trelm_contact.html',{'targ':'_blank','js':function(){track()}})"
         << "trelm_contact.html" << "trelm_contact.html";
     QTest::newRow("market card")
-        << makeLink(HyperLink::MarketCardLink, "") << false << "return zuOnClick('',{})"
+        << makeGeneratedLink(HyperLink::MarketCardLink, "") << false << "return zuOnClick('',{})"
         << "javascript:void(0)" << "";
     QTest::newRow("blog, new window")
-        << makeLink(HyperLink::BlogLink, "", 1, "main") << false << "return zuOnClick('',{})"
+        << makeGeneratedLink(HyperLink::BlogLink, "", 1, "main") << false << "return zuOnClick('',{})"
         << "javascript:void(0)" << "";
     QTest::newRow("page not found")
-        << makeLink(HyperLink::PageLink, "ghost.wpml") << false << "return zuOnClick('',{})"
+        << makeGeneratedLink(HyperLink::PageLink, "ghost.wpml") << false << "return zuOnClick('',{})"
         << "javascript:void(0)" << "";
     QTest::newRow("file name with a space")
-        << makeLink(HyperLink::FileLink, "my plan.pdf", 1) << false
+        << makeGeneratedLink(HyperLink::FileLink, "my plan.pdf", 1) << false
         << "return zuOnClick('zu_files/my%20plan.pdf',{'targ':'_blank'})"
         << "zu_files/my%20plan.pdf" << "zu_files/my%20plan.pdf";
     QTest::newRow("custom page name with a space")
-        << makeLink(HyperLink::PageLink, "about.wpml", 0) << false
+        << makeGeneratedLink(HyperLink::PageLink, "about.wpml", 0) << false
         << "return zuOnClick('Nous%20joindre.html',{})" << "Nous%20joindre.html"
         << "Nous%20joindre.html";
     QTest::newRow("anchor")
-        << makeLink(HyperLink::PageLink, "contact.wpml", 0, "", "x<y") << false
+        << makeGeneratedLink(HyperLink::PageLink, "contact.wpml", 0, "", "x<y") << false
         << "return zuOnClick('trelm_contact.html#anchor-x%3Cy',{})"
         << "trelm_contact.html#anchor-x%3Cy" << "trelm_contact.html#anchor-x%3Cy";
 }
@@ -372,19 +372,19 @@ void tst_HyperLinkGeneration::attributesNeverLeaveTheirQuotes_data()
     QTest::addColumn<QString>("onClick");
 
     QTest::newRow("page name with an apostrophe")
-        << makeLink(HyperLink::PageLink, "l'offre.wpml", 1) << "fr"
+        << makeGeneratedLink(HyperLink::PageLink, "l'offre.wpml", 1) << "fr"
         << "return zuOnClick('trelm_l%27offre.html',{'targ':'_blank'})";
     QTest::newRow("anchor with quotes")
-        << makeLink(HyperLink::PageLink, "contact.wpml", 0, "", "a'b\"c") << "fr"
+        << makeGeneratedLink(HyperLink::PageLink, "contact.wpml", 0, "", "a'b\"c") << "fr"
         << "return zuOnClick('trelm_contact.html#anchor-a%27b%22c',{})";
     QTest::newRow("file name with an apostrophe")
-        << makeLink(HyperLink::FileLink, "it's.pdf", 0) << "fr"
+        << makeGeneratedLink(HyperLink::FileLink, "it's.pdf", 0) << "fr"
         << "return zuOnClick('zu_files/it%27s.pdf',{})";
     QTest::newRow("placeholder filled with quotes")
-        << makeLink(HyperLink::WebLink, "http://s/$trelm.LANG", 0) << "a'\"<b"
+        << makeGeneratedLink(HyperLink::WebLink, "http://s/$trelm.LANG", 0) << "a'\"<b"
         << "return zuOnClick('http://s/a\\u0027\\u0022\\u003cb',{})";
     QTest::newRow("frame target with quotes")
-        << makeLink(HyperLink::WebLink, "http://s/", 0, "f'\"") << "fr"
+        << makeGeneratedLink(HyperLink::WebLink, "http://s/", 0, "f'\"") << "fr"
         << "return zuOnClick('http://s/',{'targ':'f\\u0027\\u0022'})";
 }
 
@@ -417,26 +417,26 @@ void tst_HyperLinkGeneration::leadsToPageWritten_data()
     const int language = HyperLink::LanguageLink;
     QTest::newRow("no link") << HyperLink() << true << "fr" << false;
     QTest::newRow("page, url trimmed, no languages")
-        << makeLink(page, " contact.wpml ") << false << "" << true;
-    QTest::newRow("page, other page") << makeLink(page, "index.wpml") << true << "" << false;
+        << makeGeneratedLink(page, " contact.wpml ") << false << "" << true;
+    QTest::newRow("page, other page") << makeGeneratedLink(page, "index.wpml") << true << "" << false;
     QTest::newRow("page, letter case counts")
-        << makeLink(page, "Contact.wpml") << true << "" << false;
+        << makeGeneratedLink(page, "Contact.wpml") << true << "" << false;
     QTest::newRow("page, no target language")
-        << makeLink(page, "contact.wpml") << true << "en" << true;
+        << makeGeneratedLink(page, "contact.wpml") << true << "en" << true;
     QTest::newRow("page, same language")
-        << makeLink(page, "contact.wpml", -1, "", "", "en") << true << "en" << true;
+        << makeGeneratedLink(page, "contact.wpml", -1, "", "", "en") << true << "en" << true;
     QTest::newRow("page, other language")
-        << makeLink(page, "contact.wpml", -1, "", "", "en") << true << "fr" << false;
+        << makeGeneratedLink(page, "contact.wpml", -1, "", "", "en") << true << "fr" << false;
     QTest::newRow("page, language compared exactly")
-        << makeLink(page, "contact.wpml", -1, "", "", "EN") << true << "en" << false;
+        << makeGeneratedLink(page, "contact.wpml", -1, "", "", "EN") << true << "en" << false;
     QTest::newRow("page, site not multilingual")
-        << makeLink(page, "contact.wpml", -1, "", "", "en") << false << "fr" << true;
+        << makeGeneratedLink(page, "contact.wpml", -1, "", "", "en") << false << "fr" << true;
     QTest::newRow("language, same language")
-        << makeLink(language, "", -1, "", "", "en") << true << "en" << true;
+        << makeGeneratedLink(language, "", -1, "", "", "en") << true << "en" << true;
     QTest::newRow("language, other language")
-        << makeLink(language, "", -1, "", "", "en") << true << "fr" << false;
-    QTest::newRow("language, none stored") << makeLink(language, "") << true << "" << false;
-    QTest::newRow("web link") << makeLink(HyperLink::WebLink, "contact.wpml") << true << ""
+        << makeGeneratedLink(language, "", -1, "", "", "en") << true << "fr" << false;
+    QTest::newRow("language, none stored") << makeGeneratedLink(language, "") << true << "" << false;
+    QTest::newRow("web link") << makeGeneratedLink(HyperLink::WebLink, "contact.wpml") << true << ""
                               << false;
 }
 
@@ -466,40 +466,40 @@ void tst_HyperLinkGeneration::variantAndJson_data()
     QTest::addColumn<QString>("json");
 
     QTest::newRow("web link")
-        << makeLink(HyperLink::WebLink, "http://shop/a b") << false << false
+        << makeGeneratedLink(HyperLink::WebLink, "http://shop/a b") << false << false
         << R"J({ "js" : "", "open" : -1, "type" : 2, "url" : "http://shop/a%20b" })J";
     QTest::newRow("page link")
-        << makeLink(HyperLink::PageLink, "contact.wpml", 1, "", "form") << false << false
+        << makeGeneratedLink(HyperLink::PageLink, "contact.wpml", 1, "", "form") << false << false
         << R"J({ "js" : "", "open" : 1, "type" : 1, "url" : "trelm_contact_en.html#anchor-form" })J";
     QTest::newRow("page link, whole run")
-        << makeLink(HyperLink::PageLink, "contact.wpml", 0) << true << false
+        << makeGeneratedLink(HyperLink::PageLink, "contact.wpml", 0) << true << false
         << R"J({ "js" : "", "open" : 0, "type" : 1, "url" : "trelm_contact@lng@.html" })J";
     QTest::newRow("page link with a target language, whole run")
-        << makeLink(HyperLink::PageLink, "contact.wpml", 0, "", "", "en") << true << false
+        << makeGeneratedLink(HyperLink::PageLink, "contact.wpml", 0, "", "", "en") << true << false
         << R"J({ "js" : "", "open" : 0, "type" : 1, "url" : "trelm_contact_en.html" })J";
     QTest::newRow("language link")
-        << makeLink(HyperLink::LanguageLink, "", -1, "", "", "fr") << false << false
+        << makeGeneratedLink(HyperLink::LanguageLink, "", -1, "", "", "fr") << false << false
         << R"J({ "js" : "", "open" : -1, "type" : 3, "url" : "trelm_contact.html" })J";
     QTest::newRow("language link, whole run")
-        << makeLink(HyperLink::LanguageLink, "", -1, "", "", "fr") << true << false
+        << makeGeneratedLink(HyperLink::LanguageLink, "", -1, "", "", "fr") << true << false
         << R"J({ "js" : "", "open" : -1, "type" : 3, "url" : "" })J";
     QTest::newRow("file link")
-        << makeLink(HyperLink::FileLink, "plan.pdf") << false << false
+        << makeGeneratedLink(HyperLink::FileLink, "plan.pdf") << false << false
         << R"J({ "js" : "", "open" : -1, "type" : 4, "url" : "zu_files/plan.pdf" })J";
     QTest::newRow("file link, preview run")
-        << makeLink(HyperLink::FileLink, "plan.pdf") << false << false
+        << makeGeneratedLink(HyperLink::FileLink, "plan.pdf") << false << false
         << R"J({ "js" : "", "open" : -1, "type" : 4, "url" : "../resources/trelmatic_files/plan.pdf" })J";
     QTest::newRow("file link, whole preview run")
-        << makeLink(HyperLink::FileLink, "plan.pdf") << true << false
+        << makeGeneratedLink(HyperLink::FileLink, "plan.pdf") << true << false
         << R"J({ "js" : "", "open" : -1, "type" : 4, "url" : "../resources/trelmatic_files/plan.pdf" })J";
     QTest::newRow("e-mail link")
-        << makeLink(HyperLink::EmailLink, "a@b.org") << true << false
+        << makeGeneratedLink(HyperLink::EmailLink, "a@b.org") << true << false
         << R"J({ "js" : "", "open" : -1, "type" : 5, "url" : "mailto:a@b.org" })J";
     QTest::newRow("market card keeps its stored url")
-        << makeLink(HyperLink::MarketCardLink, "card 7") << false << false
+        << makeGeneratedLink(HyperLink::MarketCardLink, "card 7") << false << false
         << R"J({ "js" : "", "open" : -1, "type" : 6, "url" : "card 7" })J";
     QTest::newRow("blog link")
-        << makeLink(HyperLink::BlogLink, "") << true << false
+        << makeGeneratedLink(HyperLink::BlogLink, "") << true << false
         << R"J({ "js" : "", "open" : -1, "type" : 7, "url" : "BLOG" })J";
     QTest::newRow("script with quotes and lines")
         << scriptOnly("say(\"a\\b\")\n\tdone()") << false << false
@@ -546,7 +546,7 @@ void tst_HyperLinkGeneration::variantAndJson()
 
 void tst_HyperLinkGeneration::variantWithoutContext()
 {
-    const HyperLink link = makeLink(HyperLink::WebLink, "http://x/", -1, "", "", "", "go()");
+    const HyperLink link = makeGeneratedLink(HyperLink::WebLink, "http://x/", -1, "", "", "", "go()");
     QTest::ignoreMessage(QtWarningMsg,
                          "Error: QVariant HyperLink::toVariant(HTMLElementTemplateContext*) const");
     QCOMPARE(link.toJson(static_cast<const HTMLElementTemplateContext *>(nullptr)),
@@ -569,21 +569,21 @@ void tst_HyperLinkGeneration::description_data()
 
     const int page = HyperLink::PageLink;
     QTest::newRow("no link") << HyperLink() << true << true << "No link defined";
-    QTest::newRow("web link") << makeLink(HyperLink::WebLink, " http://x/ ") << true << true
+    QTest::newRow("web link") << makeGeneratedLink(HyperLink::WebLink, " http://x/ ") << true << true
                               << "http://x/";
-    QTest::newRow("market card") << makeLink(HyperLink::MarketCardLink, "") << true << true << "";
+    QTest::newRow("market card") << makeGeneratedLink(HyperLink::MarketCardLink, "") << true << true << "";
     QTest::newRow("page in a folder, short")
-        << makeLink(page, "contact.wpml") << false << true << "../Contact us ";
+        << makeGeneratedLink(page, "contact.wpml") << false << true << "../Contact us ";
     QTest::newRow("page in a folder, full")
-        << makeLink(page, "contact.wpml") << false << false << "Company/Team/Contact us ";
+        << makeGeneratedLink(page, "contact.wpml") << false << false << "Company/Team/Contact us ";
     QTest::newRow("page at the top")
-        << makeLink(page, "index.wpml") << false << true << "index.wpml ";
+        << makeGeneratedLink(page, "index.wpml") << false << true << "index.wpml ";
     QTest::newRow("page with its language")
-        << makeLink(page, "contact.wpml", -1, "", "", "en") << true << true << "../Contact us (en)";
+        << makeGeneratedLink(page, "contact.wpml", -1, "", "", "en") << true << true << "../Contact us (en)";
     QTest::newRow("language ignored on a site that is not multilingual")
-        << makeLink(page, "contact.wpml", -1, "", "", "en") << false << false
+        << makeGeneratedLink(page, "contact.wpml", -1, "", "", "en") << false << false
         << "Company/Team/Contact us ";
-    QTest::newRow("page outside the tree") << makeLink(page, "ghost.wpml") << true << true << " ";
+    QTest::newRow("page outside the tree") << makeGeneratedLink(page, "ghost.wpml") << true << true << " ";
 }
 
 void tst_HyperLinkGeneration::description()

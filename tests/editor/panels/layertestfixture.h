@@ -7,6 +7,7 @@
 #include "editor/inspector/wysiwygtrelmscene.h"
 #include "editor/panels/layercompfactory.h"
 #include "editor/panels/layeritemdata.h"
+#include "layeritemdatametatype.h"
 #include "editor/panels/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/listlayerwidget.h"

@@ -494,7 +494,7 @@ void tst_TextEditor::failedSaveKeepsTheDocumentAndTheFile()
              QByteArray("Options -Indexes\n changed"));
 }
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_texteditor(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -504,6 +504,6 @@ static int runTestClass(int argc, char *argv[])
     tst_TextEditor test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_texteditor)
 
 #include "tst_texteditor.moc"

@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString Button = QStringLiteral("TestsDataButton");
+const QString InsertionButtonKind = QStringLiteral("TestsDataButton");
 const QString Cart = QStringLiteral("TrelmDataPrestaShopCart");
 
 // A shop component that may exist only once per page, under the shop cart's
@@ -25,7 +25,7 @@ public:
     QString className() const override { return Cart; }
 };
 
-class PageView : public WysiwygView
+class InsertionPageView : public WysiwygView
 {
 protected:
     void createInspectorSheets() override {}
@@ -67,7 +67,7 @@ class tst_SceneInsertion : public QObject
 
 private:
     std::unique_ptr<WysiwygScene> m_scene;
-    std::unique_ptr<PageView> m_view;
+    std::unique_ptr<InsertionPageView> m_view;
 
 private slots:
     void initTestCase() { XmlMapping::registerClass(Cart, &XmlMapping::createInstance<CartStandIn>); }
@@ -77,7 +77,7 @@ private slots:
         m_scene = std::make_unique<WysiwygScene>();
         // The editable area is (0, 0, 2000, 1990).
         m_scene->setSceneRect(-10, 0, 2020, 2000);
-        m_view = std::make_unique<PageView>();
+        m_view = std::make_unique<InsertionPageView>();
         m_view->attachScene(m_scene.get());
         m_view->resize(500, 400);
         m_view->show();
@@ -96,7 +96,7 @@ private slots:
         m_view->verticalScrollBar()->setValue(0);
         QList<QPoint> placed;
         for (int i = 0; i < 3; ++i)
-            placed.append(posOf(m_scene->addNewComponent(Button, QString())));
+            placed.append(posOf(m_scene->addNewComponent(InsertionButtonKind, QString())));
         QCOMPARE(placed, (QList<QPoint>{{30, 30}, {40, 40}, {50, 50}}));
         QCOMPARE(m_scene->undoStack.count(), 3);
         QCOMPARE(m_scene->undoStack.text(0), QStringLiteral("add New element"));
@@ -106,7 +106,7 @@ private slots:
 
         // After a move of the selection the cascade starts over.
         m_scene->resetInsertionPoint();
-        QCOMPARE(posOf(m_scene->addNewComponent(Button, QString())), QPoint(30, 30));
+        QCOMPARE(posOf(m_scene->addNewComponent(InsertionButtonKind, QString())), QPoint(30, 30));
     }
 
     void cascadeRestartsWhereItLeavesTheView()
@@ -115,7 +115,7 @@ private slots:
         m_view->horizontalScrollBar()->setValue(200);
         // The last insertion lies below the visible part.
         m_scene->insertionPoint = QPointF(250, 1000);
-        WysiwygComponent *item = m_scene->addNewComponent(Button, QString());
+        WysiwygComponent *item = m_scene->addNewComponent(InsertionButtonKind, QString());
         // y goes back to the scroll position (no step); x keeps its step.
         QCOMPARE(posOf(item), QPoint(260, 300));
     }
@@ -182,9 +182,9 @@ private slots:
         QFETCH(int, expected);
 
         for (int z : existing)
-            m_scene->createComponent(Button, buttonDump(QStringLiteral("x"), {}, {10, 10}, z), true,
+            m_scene->createComponent(InsertionButtonKind, buttonDump(QStringLiteral("x"), {}, {10, 10}, z), true,
                                      QString(), false);
-        WysiwygComponent *item = m_scene->addNewComponent(Button, QString());
+        WysiwygComponent *item = m_scene->addNewComponent(InsertionButtonKind, QString());
         QCOMPARE(item->geometry().z, expected);
     }
 

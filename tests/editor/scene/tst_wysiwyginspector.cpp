@@ -111,7 +111,7 @@ public:
     explicit InspectorGeometry(QWidget *parent) : WysiwygInspectorGeometry(parent) {}
 };
 
-class PageView : public WysiwygView
+class InspectorPageView : public WysiwygView
 {
 public:
     using WysiwygView::WysiwygView;
@@ -154,7 +154,7 @@ class tst_WysiwygInspector : public QObject
 
 private:
     std::unique_ptr<QWidget> mainWindow;
-    PageView *view = nullptr;
+    InspectorPageView *view = nullptr;
     WysiwygScene *scene = nullptr;
 
     WysiwygInspector *inspector() const { return view->inspector(); }
@@ -192,7 +192,7 @@ private slots:
     void init()
     {
         mainWindow = std::make_unique<QWidget>();
-        view = new PageView(mainWindow.get());
+        view = new InspectorPageView(mainWindow.get());
         view->setInspectorParent(mainWindow.get());
         view->attachScene(new WysiwygScene(view));
         scene = view->scene();

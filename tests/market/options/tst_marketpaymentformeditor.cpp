@@ -22,7 +22,7 @@
 
 namespace {
 
-HyperLink fileLink(const QString &url)
+HyperLink paymentFileLink(const QString &url)
 {
     HyperLink link;
     link.setTypeValue(HyperLink::FileLink);
@@ -35,7 +35,7 @@ QMap<int, QVariant> valuesWithLinks(int count, const QString &script)
     registerHyperLinkMetaTypes();
     QList<HyperLink> links;
     for (int i = 0; i < count; ++i)
-        links << fileLink(QStringLiteral("file%1.png").arg(i));
+        links << paymentFileLink(QStringLiteral("file%1.png").arg(i));
     return {{UIMarketPaymentFormEditor::PaymentFormScriptKey, script},
             {UIMarketPaymentFormEditor::PaymentFormLinksKey, QVariant::fromValue(links)}};
 }

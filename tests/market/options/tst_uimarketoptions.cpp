@@ -1609,7 +1609,7 @@ void TestUIMarketOptions::readOnlySiteFolderKeepsTheOldFile()
     QCOMPARE(file.readAll(), before);
 }
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_uimarketoptions(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc > 3 && std::strcmp(argv[1], SaveChildFlag) == 0)
@@ -1619,5 +1619,5 @@ static int runTestClass(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_uimarketoptions)
 #include "tst_uimarketoptions.moc"

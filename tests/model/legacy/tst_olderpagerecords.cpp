@@ -80,7 +80,7 @@ const char CounterItem[] =
     "      </counter_data>\n"
     "    </OBJECT>\n";
 
-QByteArray pageFile(const QString &items)
+QByteArray olderPageFile(const QString &items)
 {
     return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
                            "  <version val=\"2.5\"/>\n  <components>\n")
@@ -126,7 +126,7 @@ private:
     WebPageData *openPage(const QString &items)
     {
         const QString path = m_project->projectContext().pagesFolder() + QStringLiteral("old.wpml");
-        if (!TestFiles::writeText(path, pageFile(items)))
+        if (!TestFiles::writeText(path, olderPageFile(items)))
             return nullptr;
         return m_project->loadPage(QStringLiteral("old.wpml"), true);
     }

@@ -522,7 +522,7 @@ void tst_ResourceDefinitionFile::failedWriteIsReportedToUnprivilegedUser()
              QByteArray("<?php\n"));
 }
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_resourcedefinitionfile(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], ChildFlag) == 0)
@@ -530,6 +530,6 @@ static int runTestClass(int argc, char *argv[])
     tst_ResourceDefinitionFile test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_resourcedefinitionfile)
 
 #include "tst_resourcedefinitionfile.moc"

@@ -654,7 +654,7 @@ static int writeLargeCopy(const QString &path)
     return status.writeToFile(path) ? 0 : 1;
 }
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_publishingrun(int argc, char *argv[])
 {
     const QString copy = qEnvironmentVariable(ChildCopyVariable);
     if (!copy.isEmpty()) {
@@ -666,6 +666,6 @@ static int runTestClass(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_publishingrun)
 
 #include "tst_publishingrun.moc"

@@ -32,7 +32,6 @@
 
 #include <memory>
 
-using Page = PrestaShopStepPage::Page;
 using Step = PrestaShopStepPage::Step;
 
 namespace {

@@ -14,7 +14,7 @@ namespace {
 constexpr int Ftp = 0;
 constexpr int Sftp = 4;
 
-bool writeLocal(const QString &path, const QByteArray &content)
+bool writeHandlerLocal(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -79,9 +79,9 @@ void tst_RemoteFileHandler::initTestCase()
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_ftp.start(m_account), qPrintable(m_ftp.errorString()));
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
-    QVERIFY(writeLocal(m_local.filePath("inst/index.php"), "<?php echo 1;"));
-    QVERIFY(writeLocal(m_local.filePath("inst/zu-tools.php"), "<?php // tools"));
-    QVERIFY(writeLocal(m_local.filePath("inst/zu/helper.php"), "<?php // helper"));
+    QVERIFY(writeHandlerLocal(m_local.filePath("inst/index.php"), "<?php echo 1;"));
+    QVERIFY(writeHandlerLocal(m_local.filePath("inst/zu-tools.php"), "<?php // tools"));
+    QVERIFY(writeHandlerLocal(m_local.filePath("inst/zu/helper.php"), "<?php // helper"));
 }
 
 void tst_RemoteFileHandler::cleanupTestCase()
@@ -204,7 +204,7 @@ void tst_RemoteFileHandler::overwriteAndRemove()
 {
     QFETCH(int, protocol);
     for (const char *name : {"www/kept.php", "www/replaced.php", "www/both.php", "www/gone.php"})
-        QVERIFY(writeLocal(sitePath(name), "old"));
+        QVERIFY(writeHandlerLocal(sitePath(name), "old"));
     const QString local = m_local.filePath("inst/index.php");
     RemoteFileHandler handler;
     const QVariantList end = run(handler, stateFor(protocol, {

@@ -372,7 +372,7 @@ void tst_PSStyleSynchronizedContainer::readOnlyFolderKeepsTheOldFile()
                 .startsWith("// ********** customCart\n"));
 }
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_psstylesynchronizedcontainer(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], ChildFlag) == 0)
@@ -380,6 +380,6 @@ static int runTestClass(int argc, char *argv[])
     tst_PSStyleSynchronizedContainer test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_psstylesynchronizedcontainer)
 
 #include "tst_psstylesynchronizedcontainer.moc"

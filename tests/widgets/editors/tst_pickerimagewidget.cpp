@@ -29,7 +29,7 @@ namespace {
 
 const QColor Magenta(255, 0, 255);
 
-QString dump(const XmlMapping &record)
+QString recordDump(const XmlMapping &record)
 {
     return record.toXmlString(QStringLiteral("dump"), true);
 }
@@ -187,10 +187,10 @@ void tst_PickerImageWidget::choiceReplacesTheImageRecord()
 
     // The user cancels the chooser: nothing changes.
     auto *button = picker.findChild<InternalImageButton *>();
-    const QString unchanged = dump(field);
+    const QString unchanged = recordDump(field);
     answerChooser(QStringLiteral("logo.png"), QString());
     button->click();
-    QCOMPARE(dump(field), unchanged);
+    QCOMPARE(recordDump(field), unchanged);
     QVERIFY(announcements.order.isEmpty());
 
     answerChooser(QStringLiteral("logo.png"), QStringLiteral("photo.jpg"));
@@ -204,7 +204,7 @@ void tst_PickerImageWidget::choiceReplacesTheImageRecord()
     QVERIFY(!field.modificationId().isEmpty());
     QVERIFY(field.modificationId() != previousId);
     QVERIFY(field.publishedId().isEmpty());
-    QCOMPARE(announcements.lastXml, dump(field));
+    QCOMPARE(announcements.lastXml, recordDump(field));
 }
 
 void tst_PickerImageWidget::choiceReplacesThePublicationRecord()
@@ -236,7 +236,7 @@ void tst_PickerImageWidget::choiceReplacesThePublicationRecord()
     QVERIFY(field.transformation() == fresh.transformation());
     QVERIFY(field.publishedImage().isEmpty());
     QVERIFY(field.publishedId().isEmpty());
-    QCOMPARE(announcements.lastXml, dump(field));
+    QCOMPARE(announcements.lastXml, recordDump(field));
 }
 
 void tst_PickerImageWidget::removalIsAnnouncedAtOnce_data()
@@ -280,7 +280,7 @@ void tst_PickerImageWidget::xmlValueShowsSilently()
     QSignalSpy loaded(&picker, &PickerImageWidget::image_loaded);
     QSignalSpy valueChanged(&picker, &PickerImageWidget::valueChanged);
     ImageResource shown(QStringLiteral("photo.jpg"));
-    picker.setXmlValue(dump(shown));
+    picker.setXmlValue(recordDump(shown));
     QTRY_COMPARE(loaded.count(), 1);
     QVERIFY(picker.hasImage());
     QCOMPARE(valueChanged.count(), 0);
@@ -294,7 +294,7 @@ void tst_PickerImageWidget::xmlValueShowsSilently()
     QCOMPARE(announced.imageName(), QStringLiteral("logo.png"));
 
     ImagePublicationRecord record(QStringLiteral("small.png"));
-    picker.setXmlValue(dump(record));
+    picker.setXmlValue(recordDump(record));
     QTRY_COMPARE(loaded.count(), 2);
     picker.setImageName(QStringLiteral("photo.jpg"), false);
     QTRY_COMPARE(xml.count(), 2);
@@ -308,7 +308,7 @@ void tst_PickerImageWidget::emptyXmlMakesThePickerInert()
 {
     PickerImageWidget picker;
     picker.resize(64, 64);
-    picker.setXmlValue(dump(ImageResource(QStringLiteral("logo.png"))));
+    picker.setXmlValue(recordDump(ImageResource(QStringLiteral("logo.png"))));
     QTRY_VERIFY(picker.hasImage());
     auto *remove = removeButtonOf(picker);
     QVERIFY(!remove->isHidden());
@@ -322,7 +322,7 @@ void tst_PickerImageWidget::emptyXmlMakesThePickerInert()
     QVERIFY(picker.hasImage());
     QCOMPARE(xml.count(), 0);
 
-    picker.setXmlValue(dump(ImageResource(QStringLiteral("logo.png"))));
+    picker.setXmlValue(recordDump(ImageResource(QStringLiteral("logo.png"))));
     QVERIFY(picker.isEnabled());
 }
 
@@ -342,14 +342,14 @@ void tst_PickerImageWidget::unreadableXmlIsIgnored()
     QFETCH(QString, xml);
 
     ImageResource field(QStringLiteral("logo.png"));
-    const QString before = dump(field);
+    const QString before = recordDump(field);
     PickerImageWidget picker;
     picker.resize(64, 64);
     picker.bind(&field, nullptr, nullptr);
     QTRY_VERIFY(picker.hasImage());
     QSignalSpy loaded(&picker, &PickerImageWidget::image_loaded);
     picker.setXmlValue(xml);
-    QCOMPARE(dump(field), before);
+    QCOMPARE(recordDump(field), before);
     QVERIFY(picker.hasImage());
     QCOMPARE(loaded.count(), 0);
 
@@ -366,7 +366,7 @@ void tst_PickerImageWidget::reentrantXmlValueIsApplied()
     PickerImageWidget picker;
     picker.resize(64, 64);
     picker.bind(&field, nullptr, nullptr);
-    const QString answer = dump(ImageResource(QStringLiteral("small.png")));
+    const QString answer = recordDump(ImageResource(QStringLiteral("small.png")));
     connect(&picker, &PickerImageWidget::valueXmlChanged, &picker,
             [&picker, &answer] { picker.setXmlValue(answer); });
     QSignalSpy announced(&picker, &PickerImageWidget::new_image_has_been_loaded);

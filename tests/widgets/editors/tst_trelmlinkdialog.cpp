@@ -58,7 +58,7 @@ HyperLink webLink(const QString &url)
     return link;
 }
 
-QString dump(const HyperLink &link)
+QString linkDump(const HyperLink &link)
 {
     return link.toXmlString(QStringLiteral("dump"), false);
 }
@@ -102,8 +102,8 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowCloseButtonHint));
         QCOMPARE(dialog.size(), QSize(286, 434));
         QCOMPARE(dialog.linkWidget()->options(), 0x2D);
-        QCOMPARE(dump(dialog.linkWidget()->value()), dump(given));
-        QCOMPARE(dump(dialog.link), dump(given));
+        QCOMPARE(linkDump(dialog.linkWidget()->value()), linkDump(given));
+        QCOMPARE(linkDump(dialog.link), linkDump(given));
     }
 
     void okAndCancel()
@@ -117,7 +117,7 @@ private slots:
         unchanged.show();
         unchanged.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
         QCOMPARE(unchanged.result(), int(QDialog::Accepted));
-        QCOMPARE(dump(unchanged.link), dump(given));
+        QCOMPARE(linkDump(unchanged.link), linkDump(given));
 
         // Changed, then cancelled: the caller's data is untouched.
         TrelmLinkDialog cancelled(nullptr, given, 0x6F);
@@ -128,7 +128,7 @@ private slots:
         QCOMPARE(cancelled.link.trimmedUrl(), QStringLiteral("http://a.example/x"));
         cancelled.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Cancel)->click();
         QCOMPARE(cancelled.result(), int(QDialog::Rejected));
-        QCOMPARE(dump(given), dump(callersCopy));
+        QCOMPARE(linkDump(given), linkDump(callersCopy));
     }
 
     void doubleClickOnAFileAccepts()

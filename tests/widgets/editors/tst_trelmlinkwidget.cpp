@@ -126,7 +126,7 @@ QList<int> entryData(const QComboBox *combo)
 
 // Picks an entry the way a user does: opens the list, moves to the entry and
 // presses Return. The combo box then emits activated().
-void choose(QComboBox *combo, const QString &text)
+void chooseItem(QComboBox *combo, const QString &text)
 {
     const int index = combo->findText(text);
     QVERIFY2(index >= 0, qPrintable(text));
@@ -165,7 +165,7 @@ void whenScriptDialogShown(const std::function<void(EditLinkJavascriptDialog *)>
 
 // Once the resource chooser is up: picks the entry named pick and accepts,
 // or cancels when pick is empty.
-void answerChooser(const QString &pick)
+void answerLinkChooser(const QString &pick)
 {
     ResourceChooserAnswer::next([pick](ResourcesManagerDialog *dialog) {
         if (pick.isEmpty()) {
@@ -196,9 +196,9 @@ public:
 };
 
 // The signals of one widget in the order they came.
-struct Announcements
+struct LinkAnnouncements
 {
-    explicit Announcements(TrelmLinkWidget *widget)
+    explicit LinkAnnouncements(TrelmLinkWidget *widget)
     {
         QObject::connect(widget, &TrelmLinkWidget::valueXmlChanged, [this](const QString &xml) {
             order << QStringLiteral("xml");
@@ -310,7 +310,7 @@ private slots:
     {
         TrelmLinkWidget *editor = makeWidget(0x7f);
         QVERIFY(editor);
-        Announcements heard(editor);
+        LinkAnnouncements heard(editor);
         editor->setValue(HyperLink());
         QCOMPARE(editor->ui.cb_type_link->findText(QStringLiteral("No link")), -1);
         QCOMPARE(editor->value().linkType(), int(HyperLink::NoLink));
@@ -334,16 +334,16 @@ private slots:
         TrelmLinkWidget *editor = makeWidget(0x6f);
         QVERIFY(editor);
         editor->setValue(HyperLink());
-        choose(editor->ui.cb_type_link, QStringLiteral("WWW link"));
+        chooseItem(editor->ui.cb_type_link, QStringLiteral("WWW link"));
         editor->ui.edit_internet_url->clear();
         QTest::keyClicks(editor->ui.edit_internet_url, QStringLiteral("http://a"));
         QCOMPARE(editor->value().trimmedUrl(), QStringLiteral("http://a"));
 
-        choose(editor->ui.cb_type_link, QStringLiteral("email link"));
+        chooseItem(editor->ui.cb_type_link, QStringLiteral("email link"));
         QCOMPARE(editor->ui.stackedWidget->currentWidget(), editor->ui.page_email_link);
         QCOMPARE(editor->ui.edit_email->text(), CustomSettings::instance().sampleEmailAddress());
 
-        choose(editor->ui.cb_type_link, QStringLiteral("WWW link"));
+        chooseItem(editor->ui.cb_type_link, QStringLiteral("WWW link"));
         QCOMPARE(editor->ui.edit_internet_url->text(), QStringLiteral("http://a"));
         QCOMPARE(editor->value().trimmedUrl(), QStringLiteral("http://a"));
         QCOMPARE(editor->value().linkType(), int(HyperLink::WebLink));
@@ -372,8 +372,8 @@ private slots:
         QVERIFY(editor);
         editor->setDefaultBlogId(QStringLiteral("button7"));
         editor->setValue(HyperLink());
-        Announcements heard(editor);
-        choose(editor->ui.cb_type_link, entry);
+        LinkAnnouncements heard(editor);
+        chooseItem(editor->ui.cb_type_link, entry);
         QCOMPARE(editor->value().trimmedUrl(), expected);
         QCOMPARE(heard.links.size(), 1);
         QCOMPARE(heard.links.first().trimmedUrl(), expected);
@@ -384,12 +384,12 @@ private slots:
         TrelmLinkWidget *editor = makeWidget(0x6f);
         QVERIFY(editor);
         editor->setValue(HyperLink());
-        Announcements heard(editor);
+        LinkAnnouncements heard(editor);
 
-        choose(editor->ui.cb_type_link, QStringLiteral("Internal page link"));
+        chooseItem(editor->ui.cb_type_link, QStringLiteral("Internal page link"));
         QVERIFY(heard.order.isEmpty());
 
-        choose(editor->ui.cb_type_link, QStringLiteral("WWW link"));
+        chooseItem(editor->ui.cb_type_link, QStringLiteral("WWW link"));
         QCOMPARE(heard.order, (QStringList{"xml", "value"}));
         const QString xml = heard.xmls.first();
         QVERIFY(xml.startsWith(QLatin1String("<?xml")));
@@ -409,7 +409,7 @@ private slots:
     {
         TrelmLinkWidget *editor = makeWidget(0x1ef);
         QVERIFY(editor);
-        Announcements heard(editor);
+        LinkAnnouncements heard(editor);
         HyperLink web;
         web.setWebUrl(QStringLiteral("  http://example.org/a  "));
         editor->setValue(web);
@@ -434,24 +434,24 @@ private slots:
         QCOMPARE(entryTexts(editor->ui.cb_link_target_location),
                  (QStringList{"Top", "#form", "#tplanchor", "Bottom"}));
 
-        Announcements heard(editor);
-        choose(editor->ui.cb_link_target, QStringLiteral("current window"));
+        LinkAnnouncements heard(editor);
+        chooseItem(editor->ui.cb_link_target, QStringLiteral("current window"));
         QCOMPARE(editor->value().opening(), 0);
         QCOMPARE(editor->value().frameTarget(), QString());
 
-        choose(editor->ui.cb_link_target, QStringLiteral("#frm-x"));
+        chooseItem(editor->ui.cb_link_target, QStringLiteral("#frm-x"));
         QCOMPARE(editor->value().frameTarget(), QStringLiteral("frm-x"));
         QCOMPARE(editor->value().opening(), 1);
 
-        choose(editor->ui.cb_link_target_location, QStringLiteral("Top"));
+        chooseItem(editor->ui.cb_link_target_location, QStringLiteral("Top"));
         QCOMPARE(editor->value().anchor(), QString());
-        choose(editor->ui.cb_link_target_location, QStringLiteral("#tplanchor"));
+        chooseItem(editor->ui.cb_link_target_location, QStringLiteral("#tplanchor"));
         QCOMPARE(editor->value().anchor(), QStringLiteral("tplanchor"));
-        choose(editor->ui.cb_link_target_location, QStringLiteral("Bottom"));
+        chooseItem(editor->ui.cb_link_target_location, QStringLiteral("Bottom"));
         QCOMPARE(editor->value().anchor(), QStringLiteral("bottom"));
         QCOMPARE(heard.links.size(), 5);
 
-        choose(editor->ui.cb_link_target, QStringLiteral("New window"));
+        chooseItem(editor->ui.cb_link_target, QStringLiteral("New window"));
         QCOMPARE(editor->value().frameTarget(), QString());
         QCOMPARE(editor->value().opening(), 1);
     }
@@ -483,9 +483,9 @@ private slots:
         TrelmLinkWidget *editor = makeWidget(0x6f);
         QVERIFY(editor);
         editor->setValue(HyperLink());
-        Announcements heard(editor);
+        LinkAnnouncements heard(editor);
 
-        choose(editor->ui.cb_type_link, QStringLiteral("Internal page link"));
+        chooseItem(editor->ui.cb_type_link, QStringLiteral("Internal page link"));
         QCOMPARE(editor->ui.label_selected_link->text(), QStringLiteral("*None link*"));
         clickItem(editor->ui.page_view, QStringLiteral("index.wpml"));
         QCOMPARE(heard.links.size(), 1);
@@ -493,21 +493,21 @@ private slots:
         QVERIFY(editor->ui.label_selected_link->text() != QStringLiteral("*None link*"));
         QCOMPARE(entryTexts(editor->ui.cb_link_target_location),
                  (QStringList{"Top", "#top1", "Bottom"}));
-        choose(editor->ui.cb_link_target_location, QStringLiteral("Bottom"));
-        choose(editor->ui.cb_link_target, QStringLiteral("New window"));
+        chooseItem(editor->ui.cb_link_target_location, QStringLiteral("Bottom"));
+        chooseItem(editor->ui.cb_link_target, QStringLiteral("New window"));
 
         // Back to a page link after another kind: the page must be picked
         // again; window and anchor stay.
-        choose(editor->ui.cb_type_link, QStringLiteral("WWW link"));
+        chooseItem(editor->ui.cb_type_link, QStringLiteral("WWW link"));
         heard.clear();
-        choose(editor->ui.cb_type_link, QStringLiteral("Internal page link"));
+        chooseItem(editor->ui.cb_type_link, QStringLiteral("Internal page link"));
         QVERIFY(heard.order.isEmpty());
         QVERIFY(editor->value().trimmedUrl().isEmpty());
         QCOMPARE(editor->value().anchor(), QStringLiteral("bottom"));
         QCOMPARE(editor->value().opening(), 1);
         QVERIFY(!editor->ui.page_view->currentItem());
 
-        choose(editor->ui.cb_type_link, QStringLiteral("Internal file link"));
+        chooseItem(editor->ui.cb_type_link, QStringLiteral("Internal file link"));
         QVERIFY(heard.order.isEmpty());
         QVERIFY(editor->ui.files_view->dragEnabled());
         QVERIFY(!editor->ui.files_view->isRemoveAllowed());
@@ -531,16 +531,16 @@ private slots:
         QVERIFY(editor);
         editor->setValue(pageLink(QString()));
         QVERIFY(editor->ui.LangContext->isVisible());
-        Announcements heard(editor);
+        LinkAnnouncements heard(editor);
         // No page yet: the language is kept, nothing announced.
-        choose(editor->ui.LangContext, editor->ui.LangContext->itemText(2));
+        chooseItem(editor->ui.LangContext, editor->ui.LangContext->itemText(2));
         QCOMPARE(editor->value().targetLanguage(nullptr), QStringLiteral("en"));
         QVERIFY(heard.order.isEmpty());
 
-        choose(editor->ui.cb_type_link, QStringLiteral("Switch language link"));
+        chooseItem(editor->ui.cb_type_link, QStringLiteral("Switch language link"));
         QCOMPARE(heard.links.size(), 1);
         QCOMPARE(heard.links.last().targetLanguage(nullptr), QStringLiteral("fr"));
-        choose(editor->ui.cb_language, editor->ui.cb_language->itemText(1));
+        chooseItem(editor->ui.cb_language, editor->ui.cb_language->itemText(1));
         QCOMPARE(heard.links.size(), 2);
         QCOMPARE(heard.links.last().linkType(), int(HyperLink::LanguageLink));
         QCOMPARE(heard.links.last().targetLanguage(nullptr), QStringLiteral("en"));
@@ -556,12 +556,12 @@ private slots:
         editor->setValue(web);
         QCOMPARE(editor->ui.bt_edit_js->themePath(), Valid);
 
-        choose(editor->ui.cb_type_link, QStringLiteral("email link"));
+        chooseItem(editor->ui.cb_type_link, QStringLiteral("email link"));
         QCOMPARE(editor->value().js_onclick, QStringLiteral("f();"));
         QCOMPARE(editor->ui.bt_edit_js->themePath(), Valid);
 
         // A refused script, then Cancel: the link stays as it was.
-        Announcements heard(editor);
+        LinkAnnouncements heard(editor);
         bool refused = false;
         whenScriptDialogShown([&refused](EditLinkJavascriptDialog *dialog) {
             auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("edit_js"));
@@ -612,8 +612,8 @@ private slots:
         auto *add = editor->findChild<QToolButton *>(QStringLiteral("bt_add_files"));
         QVERIFY(add);
         QCOMPARE(add->parentWidget(), editor->ui.gb_button_internal_file);
-        Announcements heard(editor);
-        answerChooser(pick);
+        LinkAnnouncements heard(editor);
+        answerLinkChooser(pick);
         QTest::mouseClick(add, Qt::LeftButton);
         QCOMPARE(editor->value().linkType(), type);
         QCOMPARE(editor->value().trimmedUrl(), url);
