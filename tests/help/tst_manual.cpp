@@ -24,7 +24,7 @@
 namespace {
 
 const QString Filter = QStringLiteral("quillora4 en");
-const QString PageFolder = QStringLiteral("qthelp://com.quillora.quillora4.en/doc/");
+const QString ManualPageFolder = QStringLiteral("qthelp://com.quillora.quillora4.en/doc/");
 
 // The help topics the program opens by key, with the title of the page each
 // must find. The keys of the hosting-provider catalogue are added to these.
@@ -80,7 +80,7 @@ private slots:
 private:
     QString pageText(const QString &page) const
     {
-        return QString::fromUtf8(m_engine->fileData(QUrl(PageFolder + page)));
+        return QString::fromUtf8(m_engine->fileData(QUrl(ManualPageFolder + page)));
     }
 
     QTemporaryDir m_dir;
@@ -173,7 +173,7 @@ void TestManual::homePageIsTheWelcomePage()
         QVERIFY(created.wait(10000));
     const QHelpContentItem *first = contents->contentItemAt(contents->index(0, 0));
     QVERIFY(first);
-    QCOMPARE(first->url().toString(), PageFolder + QStringLiteral("welcome.html"));
+    QCOMPARE(first->url().toString(), ManualPageFolder + QStringLiteral("welcome.html"));
     QCOMPARE(first->title(), QStringLiteral("Welcome to the Quillora manual"));
     QVERIFY(contents->rowCount() > 5);
 }
