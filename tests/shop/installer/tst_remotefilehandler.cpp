@@ -131,7 +131,9 @@ QVariantList tst_RemoteFileHandler::run(RemoteFileHandler &handler, const Remote
     QSignalSpy steps(&handler, &RemoteFileHandler::progress);
     QSignalSpy finished(&handler, &RemoteFileHandler::finished);
     handler.start(state);
-    if (!finished.wait(30000) || started.count() != 1)
+    // The spy hears the run's thread at once: a run that fails at its start
+    // can be over before the wait begins.
+    if ((finished.isEmpty() && !finished.wait(30000)) || started.count() != 1)
         return {};
     // The run has told its end; it leaves its running state right before.
     if (!QTest::qWaitFor([&] { return !handler.isRunning(); }, 5000))
@@ -265,7 +267,7 @@ void tst_RemoteFileHandler::secondStartIsRefused()
     handler.start(stateFor(Ftp, {entry(RemoteFileEntry::Upload,
                                        m_local.filePath("inst/zu-tools.php"))}));
     secondStartDone.release();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(!finished.isEmpty() || finished.wait(30000));
     QCOMPARE(finished.takeFirst(), QVariantList({true, false, QString()}));
     QVERIFY(QTest::qWaitFor([&] { return !handler.isRunning(); }, 5000));
     QTest::qWait(50);
