@@ -16,10 +16,6 @@
             <translation>Cannot read %1: %2</translation>
         </message>
         <message>
-            <source>Cannot write %1: %2</source>
-            <translation>Cannot write %1: %2</translation>
-        </message>
-        <message>
             <source>Cannot replace %1</source>
             <translation>Cannot replace %1</translation>
         </message>

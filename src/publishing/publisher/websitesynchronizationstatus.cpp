@@ -1,5 +1,6 @@
 #include "publishing/publisher/websitesynchronizationstatus.h"
 
+#include "core/foundation/storedfilewriter.h"
 #include "core/serialization/xmldocumentreader.h"
 #include "generation/projectgeneration.h"
 #include "model/resources/resourcereference.h"
@@ -8,7 +9,6 @@
 
 #include <QDomDocument>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 const QString RootTag = QStringLiteral("synchro_status");
@@ -73,7 +73,7 @@ bool WebSiteSynchronizationStatus::writeToFile(const QString &path)
     }
     const QByteArray text = toXmlString(RootTag, true).toUtf8();
 
-    QSaveFile file(path);
+    StoredFileWriter file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     if (file.write(text) != text.size()) {
