@@ -51,6 +51,14 @@ void WebFontVersionManager::checkForUpdate()
                             + QStringLiteral("webfonts/webfonts.xml")));
 }
 
+void WebFontVersionManager::cancelDownloads()
+{
+    const QList<AsyncUrlDownload *> downloads =
+        instance()->findChildren<AsyncUrlDownload *>(QString(), Qt::FindDirectChildrenOnly);
+    // A download cancels itself as it goes.
+    qDeleteAll(downloads);
+}
+
 QString WebFontVersionManager::catalogueFilePath()
 {
     const QString shipped = ApplicationSettings::webFontsFolder() + QStringLiteral("google.json");
