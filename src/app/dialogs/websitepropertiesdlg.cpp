@@ -6,6 +6,7 @@
 #include "app/settings/usersettings.h"
 #include "app/shell/widgetlayouthelpers.h"
 #include "core/foundation/filesystemutil.h"
+#include "core/foundation/storedfilewriter.h"
 #include "core/foundation/systemutil.h"
 #include "core/values/languagedependantdataproject.h"
 #include "editor/panels/htaccesseditor.h"
@@ -466,7 +467,8 @@ void WebSitePropertiesDlg::chooseScreenshot()
     const QString path = screenshotPath();
     FileSystemUtil::createPathForFile(path);
     // The stamp only tells the publication about a file really written.
-    if (!scaled.save(path, "JPEG", 100)) {
+    StoredFileWriter screenshot(path);
+    if (!screenshot.open() || !scaled.save(&screenshot, "JPEG", 100) || !screenshot.commit()) {
         QMessageBox::warning(this, windowTitle(),
                              tr("The screenshot cannot be saved as %1.")
                                  .arg(QDir::toNativeSeparators(path)));

@@ -6,6 +6,7 @@
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/imagefilters.h"
 #include "core/foundation/imageloadrequest.h"
+#include "core/foundation/storedfilewriter.h"
 #include "model/resources/virtualfolder.h"
 #include "publishing/vfs/waithelpers.h"
 
@@ -25,7 +26,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -397,7 +397,7 @@ QString AsyncImageInsertion::download(const QString &address, const QString &fol
     if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
         name = QStringLiteral("image");
     const QString path = folder + QLatin1Char('/') + name;
-    QSaveFile file(path);
+    StoredFileWriter file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(body) != body.size() || !file.commit())
         return QString();
     return path;
@@ -466,7 +466,7 @@ bool AsyncImageInsertion::savePastedImage(QWidget *dialogParent, const QImage &i
         ImageFilters::normalizedImageSuffix(format.toLower()));
     const QString path = mTargetFolder + name;
     FileSystemUtil::createPathForFile(path);
-    QSaveFile file(path);
+    StoredFileWriter file(path);
     const int quality = format.compare(QLatin1String("png"), Qt::CaseInsensitive) == 0 ? 0 : 100;
     if (!file.open(QIODevice::WriteOnly)
         || !stored.save(&file, format.toLatin1().constData(), quality) || !file.commit())

@@ -6,6 +6,7 @@
 #include "app/settings/applicationsettings.h"
 #include "app/settings/usersettings.h"
 #include "core/foundation/graphicsutils.h"
+#include "core/foundation/storedfilewriter.h"
 #include "core/foundation/systemutil.h"
 #include "model/resources/virtualfolder.h"
 #include "model/site/projectcontext.h"
@@ -17,7 +18,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
-#include <QSaveFile>
 
 namespace {
 
@@ -28,7 +28,7 @@ bool replaceFileContent(const QString &source, const QString &target)
     QFile in(source);
     if (!in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(target);
+    StoredFileWriter out(target);
     if (!out.open(QIODevice::WriteOnly))
         return false;
     QByteArray buffer;

@@ -47,6 +47,7 @@
 #include "generation/siteglobalsettingsresource.h"
 #include "generation/sitemapresource.h"
 #include "generation/webadmin.h"
+#include "help/helpenginereaper.h"
 #include "help/messagetranslatordialog.h"
 #include "http_server/minihttpserver.h"
 #include "market/payments/marketstockdialog.h"
@@ -90,6 +91,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -108,6 +110,7 @@
 #include <QScopedValueRollback>
 #include <QShortcut>
 #include <QSplitter>
+#include <QThreadPool>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -115,6 +118,9 @@
 #include <memory>
 
 namespace {
+
+// How long the program's end waits, at most, for work still running.
+constexpr int BackgroundWorkTimeoutMs = 3000;
 
 // Connects only when the receiver has the slot, so that views of every kind
 // can be wired (only the page editor has the page-level slots).
@@ -259,6 +265,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     updateWindowStateActions();
     setHelpParentWindow(this);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::finishBackgroundWork);
 
     // The page editor makes its scene and inspector inside this window and
     // shows the language the pages dock edits.
@@ -1824,6 +1831,10 @@ void MainWindow::temporized_launchSynchronization()
         connect(&dialog, &UIPublisher::openWebSite, this, &MainWindow::launchWebSite);
         dialog.exec();
     }
+    // A quit closes the dialog once its run has ended, and this window next,
+    // which lets go of the site: nothing may take it back.
+    if (mClosedForExit)
+        return;
     reloadPrestaShopComponents();
     if (project) {
         project->blockSignals(false);
@@ -2278,6 +2289,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     releaseForExit();
+    mClosedForExit = true;
     event->accept();
 }
 
@@ -2292,6 +2304,23 @@ void MainWindow::releaseForExit()
     if (WebProject *project = WebProject::current())
         project->shutdown();
 }
+void MainWindow::finishBackgroundWork()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto remainingMs = [&clock] {
+        return int(qMax<qint64>(0, BackgroundWorkTimeoutMs - clock.elapsed()));
+    };
+    // An engine left to settle must go before the application object: it
+    // would otherwise go with it, its indexing thread still at work.
+    HelpEngineReaper::settleAll(remainingMs());
+    WebFontVersionManager::cancelDownloads();
+    // Pictures queued for loading are not loaded any more; those being
+    // loaded are waited for.
+    QThreadPool::globalInstance()->clear();
+    QThreadPool::globalInstance()->waitForDone(remainingMs());
+}
+
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     QMainWindow::keyPressEvent(event);

@@ -209,6 +209,11 @@ private:
     bool saveUserDatas();
     bool chooseWebSpace(bool interactive, bool tryRecent);
     void releaseForExit();
+    // The last step of the program's end, once the event loop has stopped
+    // and before the objects go: the help's engines, the loading of
+    // pictures and the font downloads still at work are cancelled, or
+    // waited for a short while.
+    void finishBackgroundWork();
     void updateConnexionSettingsFromBackup(const QString &filePath, UserSettings *webSpaceSettings,
                                            ApplicationSettings *applicationSettings);
     void warnInvalidProject(const QString &text);
@@ -236,6 +241,8 @@ private:
     QPointer<LayerCompFactory> mLayerFactory;
     QPointer<LayerManagerWidget> mLayersDock;
     bool mPreviewRequested = false;
+    // The window closed for good: the program ends.
+    bool mClosedForExit = false;
     // The theme editor is open: the colour choosers inside it cannot open
     // a second one over it.
     bool mEditingTheme = false;

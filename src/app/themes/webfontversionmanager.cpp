@@ -2,6 +2,7 @@
 
 #include "app/settings/applicationsettings.h"
 #include "core/foundation/asyncurldownload.h"
+#include "core/foundation/storedfilewriter.h"
 #include "widgets/styled/applicationlinks.h"
 
 #include <QDateTime>
@@ -11,7 +12,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QUrl>
 #include <QtDebug>
 
@@ -49,6 +49,14 @@ void WebFontVersionManager::checkForUpdate()
                                           true);
     download->download(QUrl(applicationLink(QStringLiteral("resources"))
                             + QStringLiteral("webfonts/webfonts.xml")));
+}
+
+void WebFontVersionManager::cancelDownloads()
+{
+    const QList<AsyncUrlDownload *> downloads =
+        instance()->findChildren<AsyncUrlDownload *>(QString(), Qt::FindDirectChildrenOnly);
+    // A download cancels itself as it goes.
+    qDeleteAll(downloads);
 }
 
 QString WebFontVersionManager::catalogueFilePath()
@@ -116,7 +124,7 @@ void WebFontVersionManager::downloadWebFontFinished(bool ok, const QByteArray &d
     // could not be stored is asked for again at the next start.
     const QString path = downloadedCatalogueFilePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QSaveFile file(path);
+    StoredFileWriter file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit()) {
         qDebug() << "can't store the web-font catalogue" << path << file.errorString();
         return;

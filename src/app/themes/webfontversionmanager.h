@@ -23,6 +23,9 @@ public:
 
     // Asks for the published description.
     static void checkForUpdate();
+    // Ends the downloads under way, unreported: the manager outlives the
+    // application object, which their network access must not.
+    static void cancelDownloads();
     // The catalogue to read: the installation's copy while it lists more
     // fonts than the downloaded one, else the downloaded one.
     static QString catalogueFilePath();

@@ -1,5 +1,7 @@
 #include "core/foundation/debugwidget.h"
 
+#include "core/foundation/storedfilewriter.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
@@ -10,7 +12,6 @@
 #include <QMutexLocker>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -264,7 +265,7 @@ void DebugWidget::saveLog()
 void DebugWidget::saveLogTo(const QString &path)
 {
     const QString origin = QStringLiteral("DebugWidget");
-    QSaveFile file(path);
+    StoredFileWriter file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         appendLog(QStringLiteral("Can't open file for writing '%1'").arg(path), origin);
         return;

@@ -7,6 +7,7 @@
 #include "core/foundation/asyncimage.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/imageloadrequest.h"
+#include "core/foundation/storedfilewriter.h"
 #include "core/serialization/xmlmapping.h"
 #include "core/values/languagedependantdata.h"
 #include "core/foundation/underconstructionitem.h"
@@ -80,7 +81,6 @@
 #include <QApplication>
 #include <QDebug>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QUndoStack>
 
@@ -635,7 +635,7 @@ void WysiwygTrelmaticView::createSnapShot(WebPageData *page, bool force)
     const QPixmap pixmap =
         editedScene->renderSnapshot(QSize(SnapshotSize, SnapshotSize), !page->usesTemplate());
     if (!pixmap.isNull() && FileSystemUtil::createPathForFile(path)) {
-        QSaveFile file(path);
+        StoredFileWriter file(path);
         if (!file.open(QIODevice::WriteOnly) || !pixmap.save(&file, "PNG") || !file.commit())
             qWarning().noquote() << QStringLiteral("could not write the page snapshot \"%1\"").arg(path);
     }

@@ -10,6 +10,7 @@
 #include "components/text/trelmdatatext.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/htmlcsshelpers.h"
+#include "core/foundation/storedfilewriter.h"
 #include "core/values/languagedependantdatapage.h"
 #include "core/serialization/md5.h"
 #include "core/values/webcompdata.h"
@@ -43,7 +44,6 @@
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QtDebug>
 
@@ -434,7 +434,7 @@ void WebPageData::updateTemplateSnapshot(bool force)
         QPainter painter(&composed);
         painter.drawImage(QPoint(0, 0), own);
     }
-    QSaveFile file(composedPath);
+    StoredFileWriter file(composedPath);
     if (!file.open(QIODevice::WriteOnly) || !composed.save(&file, "PNG") || !file.commit())
         qWarning().noquote() << QStringLiteral("could not write snapshot \"%1\"").arg(composedPath);
 }

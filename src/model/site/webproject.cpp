@@ -4,6 +4,7 @@
 #include "app/shell/appversionmanager.h"
 #include "app/resources/asyncimageinsertion.h"
 #include "app/resources/resourcefileinfolist.h"
+#include "core/foundation/storedfilewriter.h"
 #include "core/serialization/encryptedstring.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/values/hyperlink.h"
@@ -39,7 +40,6 @@
 #include <QImage>
 #include <QMap>
 #include <QPointer>
-#include <QSaveFile>
 #include <QThread>
 
 #include <algorithm>
@@ -706,12 +706,14 @@ bool WebProject::save()
     if (saved)
         saved = saveToFile(path, QString(), &error);
     else
-        error = QStringLiteral("not a regular file inside the site");
-    if (saved)
+        error = QStringLiteral("%1 is not a regular file inside the site").arg(path);
+    if (saved) {
         emit sig_project_saved();
-    else
+    } else {
         qWarning().noquote() << QStringLiteral("could not write project file \"%1\": %2")
                                     .arg(path, error);
+        emit sig_error_occured(error);
+    }
 
     saveVirtualFolders();
     if (m_resourceFiles)
@@ -739,7 +741,7 @@ void WebProject::writeScreenshot()
     const QString thumbnailPath = folder + QStringLiteral("ascreen.jpg");
     if (thumbnail.isNull() || !m_projectContext.isSiteFile(thumbnailPath))
         return;
-    QSaveFile file(thumbnailPath);
+    StoredFileWriter file(thumbnailPath);
     if (!file.open(QIODevice::WriteOnly) || !thumbnail.save(&file, "JPG", 100) || !file.commit())
         qWarning().noquote() << QStringLiteral("could not write \"%1\"").arg(thumbnailPath);
 }

@@ -1,14 +1,15 @@
 #include "publishing/publisher/websitesynchronizationstatus.h"
 
+#include "core/foundation/storedfilewriter.h"
 #include "core/serialization/xmldocumentreader.h"
 #include "generation/projectgeneration.h"
 #include "model/resources/resourcereference.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 
+#include <QDebug>
 #include <QDomDocument>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace {
 const QString RootTag = QStringLiteral("synchro_status");
@@ -73,14 +74,11 @@ bool WebSiteSynchronizationStatus::writeToFile(const QString &path)
     }
     const QByteArray text = toXmlString(RootTag, true).toUtf8();
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(text) != text.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    QString error;
+    if (StoredFileWriter::writeAll(path, text, &error))
+        return true;
+    qWarning().noquote() << error;
+    return false;
 }
 
 bool WebSiteSynchronizationStatus::checkElement(const QString &name, const QString &id, bool seen)

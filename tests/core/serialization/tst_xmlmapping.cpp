@@ -245,7 +245,10 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken")));
         QString error;
         QVERIFY(!sampleNotebook().saveToFile(dir.filePath(QStringLiteral("taken")), QString(), &error));
-        QVERIFY2(error.endsWith(QStringLiteral(" (taken)")), qPrintable(error));
+        // The error names the file, then says why.
+        QVERIFY2(error.startsWith(QStringLiteral("Could not write %1: ")
+                                      .arg(dir.filePath(QStringLiteral("taken")))),
+                 qPrintable(error));
     }
 
     // The child runs as "nobody", who may read but not write the file.
@@ -285,7 +288,7 @@ private slots:
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
         QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
-                 qt_error_string(EFBIG) + QStringLiteral(" (book.xml)"));
+                 QStringLiteral("Could not write %1: %2").arg(path, qt_error_string(EFBIG)));
         QCOMPARE(readFile(path), QByteArray("old content"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.xml")});
     }
