@@ -76,11 +76,6 @@ bool ComponentPropertyCommand::mergeWith(const QUndoCommand *other)
     return true;
 }
 
-QString ComponentPropertyCommand::mergeKey() const
-{
-    return m_mergeKey;
-}
-
 void ComponentPropertyCommand::apply(const QStringList &dumps)
 {
     QList<WysiwygComponent *> affected;

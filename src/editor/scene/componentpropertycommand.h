@@ -36,8 +36,6 @@ public:
     int id() const override;
     bool mergeWith(const QUndoCommand *other) override;
 
-    QString mergeKey() const;
-
 private:
     void apply(const QStringList &dumps);
 
