@@ -39,6 +39,11 @@ WysiwygPropertiesManager *WysiwygInspectorSheet::propertiesManager() const
     return mPropertiesManager;
 }
 
+QObject *WysiwygInspectorSheet::signalSender() const
+{
+    return sender();
+}
+
 void WysiwygInspectorSheet::setScene(WysiwygScene *scene)
 {
     mScene = scene;

@@ -509,14 +509,14 @@ void WysiwygScene::pushResizeCommand(WysiwygComponent *item,
 }
 
 void WysiwygScene::pushPropertyChangeCommand(const QList<WysiwygComponent *> &items,
-                                             const QStringList &dumps)
+                                             const QStringList &dumps, const QString &mergeKey)
 {
     QStringList ids;
     for (const WysiwygComponent *item : items) {
         if (item)
             ids.append(item->componentId());
     }
-    undoStack.push(new ComponentPropertyCommand(this, ids, dumps));
+    undoStack.push(new ComponentPropertyCommand(this, ids, dumps, mergeKey));
     emit sceneModified();
 }
 

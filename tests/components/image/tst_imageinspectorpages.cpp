@@ -431,12 +431,16 @@ void tst_ImageInspectorPages::lightboxGroups()
     data.fancybox_group_id = QStringLiteral("7");
     WysiwygComponent *item = select(data);
     QVERIFY(item);
+    // Two choices, each in an event of its own: each is an undo step.
+    QCoreApplication::processEvents();
     groups->activated(3);
     QCOMPARE(stored(item)->fancybox_group_id, QStringLiteral("3"));
+    QCoreApplication::processEvents();
     groups->activated(0);
     QCOMPARE(stored(item)->fancybox_group_id, QString());
-    // Successive changes of one component make one undo step.
-    QCOMPARE(m_scene->undoStack.count(), 1);
+    QCOMPARE(m_scene->undoStack.count(), 2);
+    m_scene->undoStack.undo();
+    QCOMPARE(stored(item)->fancybox_group_id, QStringLiteral("3"));
     m_scene->undoStack.undo();
     QCOMPARE(stored(item)->fancybox_group_id, QStringLiteral("7"));
 }

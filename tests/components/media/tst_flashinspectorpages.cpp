@@ -287,8 +287,7 @@ void TestFlashInspectorPages::everyTableChangeIsUndoable()
         return stored(item)->flash_vars.toXmlString(QStringLiteral("v"), false)
             + (stored(item)->use_fullscreen ? QStringLiteral("full") : QStringLiteral("-"));
     };
-    // Each change is stored, undone and done again. Successive changes of
-    // one component merge into one step: each is tried on a clear history.
+    // Each change is stored, undone and done again, on a clear history.
     const auto undoable = [&](const std::function<void()> &change) {
         m_scene->undoStack.clear();
         const QString before = state();
@@ -309,8 +308,14 @@ void TestFlashInspectorPages::everyTableChangeIsUndoable()
     }));
     QVERIFY(undoable([&] { m_view->variables->ui.cb_fullscreen->setChecked(true); }));
     QVERIFY(stored(item)->use_fullscreen);
+    // Undo and redo bind the page again: its rows take the stored values as
+    // their defaults, which a reset brings back.
+    QCoreApplication::processEvents();
+    editor->model()->setData(editor->model()->index(0, 1), QStringLiteral("w"));
+    QCOMPARE(stored(item)->flash_vars.at(0).value(), QStringLiteral("w"));
+    QCoreApplication::processEvents();
     QVERIFY(undoable([&] { QTest::mouseClick(editor->pbResetAll, Qt::LeftButton); }));
-    QCOMPARE(stored(item)->flash_vars.at(0).value(), QStringLiteral("my value"));
+    QCOMPARE(stored(item)->flash_vars.at(0).value(), QStringLiteral("v"));
     QVERIFY(undoable([&] {
         editor->tvVariables->selectionModel()->select(editor->model()->index(0, 0),
                                                       QItemSelectionModel::ClearAndSelect);

@@ -767,8 +767,7 @@ void tst_DynMenuInspectorPages::doubleClickOpensTheLinkDialog()
         links->accept();
         return true;
     });
-    // Consecutive changes of one component merge into one step: the
-    // cancelled edit above would take this one in.
+    // Counted on a clear history.
     undoStack().clear();
     const int mark = undoStack().count();
     general<QPushButton>("buttonChooseLink")->click();
