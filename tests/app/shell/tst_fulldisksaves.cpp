@@ -129,7 +129,7 @@ void tst_FullDiskSaves::failedSaveKeepsTheOldFile()
         QVERIFY2(failure.contains(QDir::toNativeSeparators(path)), qPrintable(failure));
 }
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_fulldisksaves(int argc, char *argv[])
 {
     if (!SmallFileSystem::inOwnMountNamespace())
         return SmallFileSystem::runInOwnMountNamespace(argc, argv);
@@ -137,5 +137,5 @@ static int runTestClass(int argc, char *argv[])
     tst_FullDiskSaves test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_fulldisksaves)
 #include "tst_fulldisksaves.moc"

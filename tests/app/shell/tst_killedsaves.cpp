@@ -143,7 +143,7 @@ void tst_KilledSaves::killedSavesLeaveWholeFiles()
     QVERIFY2(broken == 0, qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_killedsaves(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], SavingChildFlag) == 0)
@@ -151,5 +151,5 @@ static int runTestClass(int argc, char *argv[])
     tst_KilledSaves test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_killedsaves)
 #include "tst_killedsaves.moc"

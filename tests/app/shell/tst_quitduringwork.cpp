@@ -44,11 +44,11 @@ constexpr int LongestDelayMs = 2500;
 constexpr int Pictures = 24;
 constexpr int HelpPages = 600;
 
-const QString WebSpaceName = QStringLiteral("space");
+const QString QuitWebSpaceName = QStringLiteral("space");
 
 QString siteRoot(const QString &installation)
 {
-    return installation + QStringLiteral("/data/") + WebSpaceName
+    return installation + QStringLiteral("/data/") + QuitWebSpaceName
            + QStringLiteral("/web_sites/site_1/");
 }
 
@@ -70,8 +70,8 @@ void useLocalWebSpace(const QString &installation)
     settings.setTypePublication(1);
     settings.setLocalPath(installation + QStringLiteral("/published/"));
     WebSpaceDescriptor descriptor;
-    descriptor.load(WebSpaceName, settings);
-    CurrentWebSpace::instance().assign(WebSpaceName, descriptor);
+    descriptor.load(QuitWebSpaceName, settings);
+    CurrentWebSpace::instance().assign(QuitWebSpaceName, descriptor);
     CurrentWebSpace::instance().selectSite(0);
 }
 
@@ -83,9 +83,9 @@ int runQuitChild(const QString &installation, int delayMs, int fontPort)
     ApplicationSettings &settings = ApplicationSettings::instance();
     settings.setCustomDataFolder(installation + QStringLiteral("/data"));
     settings.load();
-    if (!settings.userSettings(WebSpaceName, true))
+    if (!settings.userSettings(QuitWebSpaceName, true))
         return 4;
-    settings.setRecentUser(WebSpaceName);
+    settings.setRecentUser(QuitWebSpaceName);
     useLocalWebSpace(installation);
 
     int result = 0;
@@ -263,7 +263,7 @@ void tst_QuitDuringWork::quitAtRandomMoments()
     QVERIFY2(crashes == 0, qPrintable(failures.join(QLatin1Char('\n'))));
 }
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_quitduringwork(int argc, char *argv[])
 {
     if (argc > 4 && std::strcmp(argv[1], QuitChildFlag) == 0) {
         // As the program starts.
@@ -277,5 +277,5 @@ static int runTestClass(int argc, char *argv[])
     tst_QuitDuringWork test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_quitduringwork)
 #include "tst_quitduringwork.moc"
