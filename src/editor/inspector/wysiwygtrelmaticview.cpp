@@ -138,8 +138,9 @@ void WysiwygTrelmaticView::attachToMainWindow(QWidget *mainWindow)
     setInspectorParent(mainWindow);
     auto *editedScene = new WysiwygTrelmScene(parent());
     attachScene(editedScene);
-    connect(editedScene, &WysiwygScene::sceneModified, this,
-            QOverload<>::of(&WysiwygView::setModified));
+    // Undoing back to the step last saved leaves nothing to save.
+    connect(editedScene, &WysiwygScene::sceneModified, this, &WysiwygView::followHistory);
+    connect(&editedScene->undoStack, &QUndoStack::indexChanged, this, &WysiwygView::followHistory);
     setUndoEmptyLabel(QLatin1Char('<') + tr("Begin page") + QLatin1Char('>'));
 
     mSnapshotTimer.setSingleShot(true);
