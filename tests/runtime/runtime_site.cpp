@@ -30,6 +30,7 @@
 #include "components/forms/trelmdataform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "components/forms/trelmlanguagedataform.h"
+#include "components/forms/trelmmoduleform.h"
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmlanguagedataimage.h"
 #include "components/media/trelmdataflash.h"
@@ -481,6 +482,13 @@ void buildForms(SiteFolder &site)
     };
     addForm(QStringLiteral("form.wpml"), QStringLiteral("owner@example.org"));
     addForm(QStringLiteral("noemail.wpml"), QString());
+
+    // A contact form as the editor makes a new one, on a page outside the
+    // site's languages.
+    auto *sample = SiteFolder::addComponent<TrelmDataContactForm>(
+        site.addPage(QStringLiteral("sample.wpml"), false), QRect(20, 20, 100, 100));
+    TrelmModuleForm().fillSampleContent(sample);
+    sample->form_email = QStringLiteral("owner@example.org");
 
     // An older version-5 form beside a colour zone: the form writes nothing
     // on its page.
