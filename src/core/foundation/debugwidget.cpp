@@ -342,13 +342,18 @@ void debugMessageHandler(QtMsgType type, const QMessageLogContext &, const QStri
     }
 
     // A message raised while logging goes to the standard error stream only.
-    if (!insideMessageHandler) {
+    const bool logged = !insideMessageHandler;
+    if (logged) {
         insideMessageHandler = true;
         DebugWidget::log(message, QString::fromLatin1(origin), DebugWidget::PlainText);
         insideMessageHandler = false;
     }
-    std::fprintf(stderr, "%s: %s\n", origin, message.toLocal8Bit().constData());
-    std::fflush(stderr);
+    // Notes for developers stay in the log; what stops part of the program
+    // (or all of it) reaches the console too.
+    if (!logged || type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: %s\n", origin, message.toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
     if (type == QtFatalMsg)
         std::abort();
 }

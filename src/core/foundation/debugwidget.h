@@ -35,8 +35,8 @@ public:
     static void clearLog();
     static void closeWindow();
 
-    // Routes Qt's messages into the log (and on to the standard error
-    // stream), or restores Qt's default output.
+    // Routes Qt's messages into the log (critical and fatal ones on to the
+    // standard error stream too), or restores Qt's default output.
     static void installMessageHandler(bool install);
 
     // Writes the log as HTML to path and logs the outcome.
