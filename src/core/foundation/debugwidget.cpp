@@ -1,5 +1,7 @@
 #include "core/foundation/debugwidget.h"
 
+#include "core/foundation/systemutil.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
@@ -254,8 +256,9 @@ void DebugWidget::saveLog()
     const QString proposed = QStringLiteral("debug_log_%1.html")
                                  .arg(QDateTime::currentDateTime().toString(
                                      QStringLiteral("yyyy-MM-dd-hh'h'mm'm'ss's'")));
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Choose a file name for saving the log"), proposed);
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Choose a file name for saving the log"),
+        SystemUtil::dialogStartFolder(QString(), SystemUtil::DocumentsFolder) + proposed);
     if (path.isEmpty())
         return;
     saveLogTo(path);
