@@ -168,6 +168,8 @@ MainWindow::MainWindow(QWidget *parent)
     setUnifiedTitleAndToolBarOnMac(true);
 
     mBrowserLauncher = new OvBrowserLauncher(this);
+    connect(mBrowserLauncher, &OvBrowserLauncher::launchFailed, this,
+            &MainWindow::showBrowserFailure);
     mHttpServer = new MiniHttpServer(this);
     connect(mHttpServer, &MiniHttpServer::serverStarted, this, &MainWindow::slot_httpServerStarted);
 
@@ -1900,10 +1902,22 @@ void MainWindow::slot_temporizedOpeningBrowser()
     const QString browser = ApplicationSettings::instance().internetBrowser();
     if (mBrowserLauncher && mBrowserLauncher->open(mBrowserUrl, browser))
         return;
-    StylizedMessageBox::warning(nullptr, QString(), tr("error_launch_navigator"),
-                                QStringLiteral("<b>%1</b> isn't an valid url !")
-                                    .arg(mBrowserUrl.toHtmlEscaped()),
-                                QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    showBrowserFailure(mBrowserUrl, QString());
+}
+
+void MainWindow::showBrowserFailure(const QString &address, const QString &reason)
+{
+    // The page is there all the same: the user can open it by hand.
+    QString text = tr("Open this address in a browser: %1")
+                       .arg(QStringLiteral("<b>%1</b>").arg(address.toHtmlEscaped()));
+    if (!reason.isEmpty())
+        text += QStringLiteral("<br><br>") + tr("The browser said: %1").arg(reason.toHtmlEscaped());
+    const QString refusal = OvBrowserLauncher::userRefusal();
+    if (!refusal.isEmpty())
+        text += QStringLiteral("<br><br>") + refusal.toHtmlEscaped();
+    StylizedMessageBox::warning(this, QString(), tr("error_launch_navigator"), text,
+                                tr("Try to change settings in the application preferences."),
+                                QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 void MainWindow::slot_httpServerStarted(const QString &url)
 {
@@ -1912,9 +1926,7 @@ void MainWindow::slot_httpServerStarted(const QString &url)
     mBrowserLauncher->closeProcess();
     if (mBrowserLauncher->open(url, ApplicationSettings::instance().internetBrowser()))
         return;
-    StylizedMessageBox::warning(nullptr, QString(), tr("error_launch_navigator"),
-                                tr("Try to change settings in the application preferences."),
-                                QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    showBrowserFailure(url, QString());
     editAppPreferences();
 }
 bool MainWindow::editWebTheme()

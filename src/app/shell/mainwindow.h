@@ -170,6 +170,9 @@ public slots:
     void displayWarning(const QString &title, const QString &message);
     void on_menuEdition_aboutToShow();
     void slot_httpServerStarted(const QString &url);
+    // The page at address could not be shown in a browser: the address to
+    // open by hand, and why.
+    void showBrowserFailure(const QString &address, const QString &reason);
     void onProject_sig_project_closed();
     void on_actionZUMarketProductExporter_triggered();
     void on_actionPSStyleSheetsEditor_triggered();
