@@ -106,6 +106,7 @@
 #include <QNetworkRequest>
 #include <QPixmapCache>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QToolBar>
@@ -146,6 +147,12 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("[*]") + windowTitle());
+    // The first start opens at a size that fits the screen; later starts
+    // restore the kept one.
+    if (ApplicationSettings::instance().appWindowGeometry().isEmpty()) {
+        if (const QScreen *display = screen())
+            setGeometry(firstGeometry(display->availableGeometry()));
+    }
 
     mShopApiVersionTimer = new QTimer(this);
     mShopApiVersionTimer->setInterval(15000);
@@ -987,6 +994,15 @@ UserSettings *currentWebSpaceSettings(bool create)
 
 } // namespace
 
+QRect MainWindow::firstGeometry(const QRect &available)
+{
+    const QSize least(1280, 800);
+    const QSize size = (available.size() * 9 / 10).expandedTo(least).boundedTo(available.size());
+    QRect placed(QPoint(0, 0), size);
+    placed.moveCenter(available.center());
+    return placed;
+}
+
 void MainWindow::startApplication()
 {
     ApplicationSettings &settings = ApplicationSettings::instance();
@@ -1434,7 +1450,6 @@ void MainWindow::retranslateTexts(bool retranslateForm)
 void MainWindow::retranslateApplicationWithCurrentLang()
 {
     const QString language = LanguageSupport::currentLanguage();
-    qWarning("trans: %s", language.toLocal8Bit().constData());
 
     ApplicationSettings &settings = ApplicationSettings::instance();
     const QString languagesFolder = ApplicationSettings::languagesFolder();

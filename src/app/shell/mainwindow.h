@@ -50,6 +50,10 @@ public:
     // The main window, found among the top-level widgets; null before it
     // exists and after it is destroyed.
     static MainWindow *instance();
+    // Where the window first opens on a screen offering available, before
+    // any size was kept: nine tenths of it, at least 1280 by 800 where it
+    // allows, centred.
+    static QRect firstGeometry(const QRect &available);
 
     WysiwygView *view() const;
     // Makes view the page editor view and wires it to the window, the docks
