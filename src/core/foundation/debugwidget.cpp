@@ -153,13 +153,31 @@ DebugWidget *DebugWidget::instance(QWidget *parent)
 
 void DebugWidget::log(const QString &message, const QString &origin, AppendMode mode)
 {
+    record(message, origin, mode, true);
+}
+
+void DebugWidget::note(const QString &message, const QString &origin, AppendMode mode)
+{
+    record(message, origin, mode, false);
+}
+
+void DebugWidget::record(const QString &message, const QString &origin, AppendMode mode,
+                         bool makeWindow)
+{
     DebugLogState *state = debugLogState();
     if (!state)
         return;
 
     if (isGuiThread()) {
+        DebugWidget *window = nullptr;
+        if (makeWindow) {
+            window = instance(nullptr);
+        } else {
+            QMutexLocker locker(&state->mutex);
+            window = state->window;
+        }
         // The window lives in this thread: nobody else can destroy it meanwhile.
-        if (DebugWidget *window = instance(nullptr)) {
+        if (window) {
             window->appendLog(message, origin, mode);
         } else {
             QMutexLocker locker(&state->mutex);
@@ -348,7 +366,7 @@ void debugMessageHandler(QtMsgType type, const QMessageLogContext &, const QStri
     const bool logged = !insideMessageHandler;
     if (logged) {
         insideMessageHandler = true;
-        DebugWidget::log(message, QString::fromLatin1(origin), DebugWidget::PlainText);
+        DebugWidget::note(message, QString::fromLatin1(origin), DebugWidget::PlainText);
         insideMessageHandler = false;
     }
     // Notes for developers stay in the log; what stops part of the program

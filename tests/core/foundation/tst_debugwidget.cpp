@@ -309,6 +309,20 @@ private slots:
         window->clear();
     }
 
+    // Qt speaks before widgets can be made (while the application object
+    // is built): its messages wait for the window instead of making one.
+    void messagesMakeNoWindow()
+    {
+        delete DebugWidget::instance();
+        DebugWidget::installMessageHandler(true);
+        qWarning("said before any window");
+        qInstallMessageHandler(m_testHandler);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        DebugWidget *window = DebugWidget::instance();
+        QVERIFY(logText(window).contains(QLatin1String("QtWarning\nsaid before any window")));
+        window->clear();
+    }
+
     void messageRaisedWhileLoggingDoesNotHang()
     {
         DebugWidget *window = DebugWidget::instance();
