@@ -25,6 +25,8 @@ InspectorGoogleMap_general::InspectorGoogleMap_general(QWidget *parent)
     , ui(std::make_unique<Ui_inspect_googlemap_generalClass>())
 {
     ui->setupUi(this);
+    // The service's own words are shown as they came, never as markup.
+    ui->label_status->setTextFormat(Qt::PlainText);
     ui->label_status->hide();
     connect(ui->bt_search, &QPushButton::clicked, this, &InspectorGoogleMap_general::onSearchAdress);
     connect(ui->spin_latitude, qOverload<double>(&QDoubleSpinBox::valueChanged), this,

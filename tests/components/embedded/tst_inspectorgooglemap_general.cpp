@@ -280,6 +280,8 @@ void tst_InspectorGoogleMap_general::failuresSayWhyAndKeepThePosition()
     QVERIFY2(statusLabel()->text().startsWith(why), qPrintable(statusLabel()->text()));
     QVERIFY(statusLabel()->text().contains(QLatin1String("type the latitude and longitude")));
     QVERIFY(statusLabel()->isVisible());
+    // The service's words are no markup of the program's.
+    QCOMPARE(statusLabel()->textFormat(), Qt::PlainText);
     // The typed address is the map's, in one step; the position stays.
     QCOMPARE(map->adress, QStringLiteral("12 rue du Pain, Paris"));
     QCOMPARE(map->latitude, 48.8583);
