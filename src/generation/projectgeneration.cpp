@@ -645,9 +645,6 @@ void ProjectGeneration::buildImage(const ImageBuildTask &task)
             QString::fromLatin1(QImageReader::imageFormat(sourcePath)).toLower();
         if (task.isPlainCopy(sourceSize, sourceFormat)) {
             // Published as it is: never decoded.
-            qDebug() << "buildimage";
-            qDebug() << "mFinalSize=" << task.image.transformation().size()
-                     << " sizeImageResource<<" << sourceSize;
             if (FileSystemUtil::copyFile(sourcePath, destination))
                 registerGeneratedFile(name, false);
             else

@@ -41,7 +41,7 @@ public:
     // map's addresses: absolute, "http" or "https", with a host, and no
     // placeholder left in it.
     static bool isPublicAddress(const QString &address);
-    // time as "yyyy-MM-ddTHH:mm:ss+00:00".
+    // time as "yyyy-MM-ddTHH:mm:ss" and its offset from UTC ("+02:00").
     static QString w3cDateTime(const QDateTime &time);
     // The map entry of page in language, its address made of base and the
     // page's published file name; empty for no page, a template or a page

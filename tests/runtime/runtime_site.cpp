@@ -18,6 +18,7 @@
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmdatacolorzone.h"
 #include "components/button/trelmlanguagedatabutton.h"
+#include "components/embedded/trelmdatagooglemap.h"
 #include "components/embedded/trelmdatasearchengine.h"
 #include "components/embedded/trelmlanguagedatasearchengine.h"
 #include "components/marketitems/marketproducttexts.h"
@@ -30,6 +31,7 @@
 #include "components/forms/trelmdataform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "components/forms/trelmlanguagedataform.h"
+#include "components/forms/trelmmoduleform.h"
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmlanguagedataimage.h"
 #include "components/media/trelmdataflash.h"
@@ -482,11 +484,30 @@ void buildForms(SiteFolder &site)
     addForm(QStringLiteral("form.wpml"), QStringLiteral("owner@example.org"));
     addForm(QStringLiteral("noemail.wpml"), QString());
 
+    // A contact form as the editor makes a new one, on a page outside the
+    // site's languages.
+    auto *sample = SiteFolder::addComponent<TrelmDataContactForm>(
+        site.addPage(QStringLiteral("sample.wpml"), false), QRect(20, 20, 100, 100));
+    TrelmModuleForm().fillSampleContent(sample);
+    sample->form_email = QStringLiteral("owner@example.org");
+
     // An older version-5 form beside a colour zone: the form writes nothing
     // on its page.
     WebPageData *older = site.addPage(QStringLiteral("form5.wpml"));
     SiteFolder::addComponent<TrelmDataContactForm5>(older, QRect(20, 20, 300, 200));
     addZone(older, QRect(20, 240, 100, 50), Qt::gray);
+}
+
+// A map whose address holds markup signs, on the home page, as a visitor
+// without network (or without the map service's script) sees it.
+void buildMap(SiteFolder &site)
+{
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    auto *map = SiteFolder::addComponent<TrelmDataGoogleMap>(home, QRect(40, 60, 400, 300));
+    map->adress = QStringLiteral("Acme Bakery & Sons\n12 rue du <Pain>, 75011 Paris");
+    map->latitude = 48.8566;
+    map->longitude = 2.3522;
+    addZone(home, QRect(40, 400, 100, 50), Qt::gray);
 }
 
 // Counts the start hooks that run: what every runtime file's start-up
@@ -1009,6 +1030,7 @@ const Fixture Fixtures[] = {
     {"menus", buildMenus},
     {"lightbox", buildLightbox},
     {"forms", buildForms},
+    {"map", buildMap},
     {"gallery", buildGallery},
     {"search", buildSearch},
     {"search_pages", buildSearchPages},

@@ -100,6 +100,14 @@
             <source>Connexion name already exists !</source>
             <translation>A web space with this name already exists</translation>
         </message>
+        <message>
+            <source>It will be named "%1": blanks become "_".</source>
+            <translation>It will be named "%1": blanks become "_".</translation>
+        </message>
+        <message>
+            <source>A name holds letters, digits and the signs "_", "-", "." and "@" only; blanks become "_".</source>
+            <translation>A name holds letters, digits and the signs "_", "-", "." and "@" only; blanks become "_".</translation>
+        </message>
     </context>
     <context>
         <name>ProjectsModelDelegate</name>

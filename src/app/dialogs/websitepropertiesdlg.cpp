@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -446,11 +447,9 @@ void WebSitePropertiesDlg::screenshotChange()
 
 void WebSitePropertiesDlg::chooseScreenshot()
 {
-    QString folder = SystemUtil::standardFolder(1);
-    if (UserSettings *user = ApplicationSettings::instance().currentUserSettings()) {
-        if (!user->lastImageFolder().isEmpty())
-            folder = user->lastImageFolder();
-    }
+    UserSettings *user = ApplicationSettings::instance().currentUserSettings();
+    const QString folder = SystemUtil::dialogStartFolder(user ? user->lastImageFolder() : QString(),
+                                                         SystemUtil::PicturesFolder);
     QString filter = QStringLiteral("Images (");
     for (const QString &format : ApplicationSettings::supportedImageFormats())
         filter += QStringLiteral("*.") + format + QLatin1Char(' ');
@@ -459,6 +458,8 @@ void WebSitePropertiesDlg::chooseScreenshot()
         QFileDialog::getOpenFileName(this, tr("Choose images to open"), folder, filter);
     if (file.isEmpty())
         return;
+    if (user)
+        user->setLastImageFolder(QFileInfo(file).absolutePath());
     const QImage image(file);
     WebProject *project = WebProject::current();
     if (image.isNull() || !project)

@@ -524,8 +524,13 @@ bool AsyncImageInsertion::storeImage(InfoInsertion &info)
     info.width = image.width();
     info.height = image.height();
     // No GIF encoder keeps an animation: a GIF is stored as it came. A
-    // negative limit keeps the source's own bytes whatever the format.
-    if (storedFormat == QLatin1String("gif") || mMaxWidth < 0 || mMaxHeight < 0)
+    // negative limit keeps the source's own bytes whatever the format, and
+    // so does an image that needs no change: encoding it again (at the
+    // highest quality) only makes a larger file of the same picture.
+    const QImageReader reader(info.sourcePath);
+    const bool unchanged = storedFormat == sourceFormat && reader.size() == image.size()
+                           && reader.transformation() == QImageIOHandler::TransformationNone;
+    if (storedFormat == QLatin1String("gif") || mMaxWidth < 0 || mMaxHeight < 0 || unchanged)
         FileSystemUtil::copyFile(info.sourcePath, info.destinationPath);
     return true;
 }

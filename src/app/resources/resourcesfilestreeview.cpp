@@ -130,11 +130,8 @@ void ResourcesFilesTreeView::refreshFile()
     QString location = start;
     if (location.isEmpty()) {
         UserSettings *settings = ApplicationSettings::instance().currentUserSettings();
-        location = settings ? settings->lastFileFolder() : QString();
-        if (!location.isEmpty() && !location.endsWith(QLatin1Char('/')))
-            location += QLatin1Char('/');
-        if (location.isEmpty())
-            location = SystemUtil::standardFolder(0);
+        location = SystemUtil::dialogStartFolder(settings ? settings->lastFileFolder() : QString(),
+                                                 SystemUtil::DocumentsFolder);
     }
     const QString chosen =
         QFileDialog::getOpenFileName(this, tr("Choose file to refresh"), location,

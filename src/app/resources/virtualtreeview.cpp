@@ -1110,20 +1110,18 @@ void VirtualTreeView::addNewResources()
     QString startFolder;
     QStringList filters;
     if (isImagesTree()) {
-        startFolder = SystemUtil::standardFolder(1);
         QString filter = QStringLiteral("Images (");
         for (const QString &format : ApplicationSettings::supportedImageFormats())
             filter += QStringLiteral("*.") + format + QLatin1Char(' ');
         filters.append(filter + QLatin1Char(')'));
         caption = tr("Choose images to open");
-        if (settings && !settings->lastImageFolder().isEmpty())
-            startFolder = settings->lastImageFolder();
+        startFolder = SystemUtil::dialogStartFolder(settings ? settings->lastImageFolder() : QString(),
+                                                    SystemUtil::PicturesFolder);
     } else if (isFilesTree()) {
-        startFolder = SystemUtil::standardFolder(0);
         filters = mFileFilters.isEmpty() ? QStringList{anyFilesFilter()} : mFileFilters;
         caption = tr("Choose files to open");
-        if (settings && !settings->lastFileFolder().isEmpty())
-            startFolder = settings->lastFileFolder();
+        startFolder = SystemUtil::dialogStartFolder(settings ? settings->lastFileFolder() : QString(),
+                                                    SystemUtil::DocumentsFolder);
     }
     if (!mImportFolder.isEmpty())
         startFolder = mImportFolder;

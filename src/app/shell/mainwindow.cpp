@@ -108,6 +108,7 @@
 #include <QNetworkRequest>
 #include <QPixmapCache>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
 #include <QThreadPool>
@@ -152,6 +153,12 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("[*]") + windowTitle());
+    // The first start opens at a size that fits the screen; later starts
+    // restore the kept one.
+    if (ApplicationSettings::instance().appWindowGeometry().isEmpty()) {
+        if (const QScreen *display = screen())
+            setGeometry(firstGeometry(display->availableGeometry()));
+    }
 
     mShopApiVersionTimer = new QTimer(this);
     mShopApiVersionTimer->setInterval(15000);
@@ -174,6 +181,8 @@ MainWindow::MainWindow(QWidget *parent)
     setUnifiedTitleAndToolBarOnMac(true);
 
     mBrowserLauncher = new OvBrowserLauncher(this);
+    connect(mBrowserLauncher, &OvBrowserLauncher::launchFailed, this,
+            &MainWindow::showBrowserFailure);
     mHttpServer = new MiniHttpServer(this);
     connect(mHttpServer, &MiniHttpServer::serverStarted, this, &MainWindow::slot_httpServerStarted);
 
@@ -992,6 +1001,15 @@ UserSettings *currentWebSpaceSettings(bool create)
 
 } // namespace
 
+QRect MainWindow::firstGeometry(const QRect &available)
+{
+    const QSize least(1280, 800);
+    const QSize size = (available.size() * 9 / 10).expandedTo(least).boundedTo(available.size());
+    QRect placed(QPoint(0, 0), size);
+    placed.moveCenter(available.center());
+    return placed;
+}
+
 void MainWindow::startApplication()
 {
     ApplicationSettings &settings = ApplicationSettings::instance();
@@ -1439,7 +1457,6 @@ void MainWindow::retranslateTexts(bool retranslateForm)
 void MainWindow::retranslateApplicationWithCurrentLang()
 {
     const QString language = LanguageSupport::currentLanguage();
-    qWarning("trans: %s", language.toLocal8Bit().constData());
 
     ApplicationSettings &settings = ApplicationSettings::instance();
     const QString languagesFolder = ApplicationSettings::languagesFolder();
@@ -1911,10 +1928,22 @@ void MainWindow::slot_temporizedOpeningBrowser()
     const QString browser = ApplicationSettings::instance().internetBrowser();
     if (mBrowserLauncher && mBrowserLauncher->open(mBrowserUrl, browser))
         return;
-    StylizedMessageBox::warning(nullptr, QString(), tr("error_launch_navigator"),
-                                QStringLiteral("<b>%1</b> isn't an valid url !")
-                                    .arg(mBrowserUrl.toHtmlEscaped()),
-                                QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    showBrowserFailure(mBrowserUrl, QString());
+}
+
+void MainWindow::showBrowserFailure(const QString &address, const QString &reason)
+{
+    // The page is there all the same: the user can open it by hand.
+    QString text = tr("Open this address in a browser: %1")
+                       .arg(QStringLiteral("<b>%1</b>").arg(address.toHtmlEscaped()));
+    if (!reason.isEmpty())
+        text += QStringLiteral("<br><br>") + tr("The browser said: %1").arg(reason.toHtmlEscaped());
+    const QString refusal = OvBrowserLauncher::userRefusal();
+    if (!refusal.isEmpty())
+        text += QStringLiteral("<br><br>") + refusal.toHtmlEscaped();
+    StylizedMessageBox::warning(this, QString(), tr("error_launch_navigator"), text,
+                                tr("Try to change settings in the application preferences."),
+                                QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 void MainWindow::slot_httpServerStarted(const QString &url)
 {
@@ -1923,9 +1952,7 @@ void MainWindow::slot_httpServerStarted(const QString &url)
     mBrowserLauncher->closeProcess();
     if (mBrowserLauncher->open(url, ApplicationSettings::instance().internetBrowser()))
         return;
-    StylizedMessageBox::warning(nullptr, QString(), tr("error_launch_navigator"),
-                                tr("Try to change settings in the application preferences."),
-                                QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    showBrowserFailure(url, QString());
     editAppPreferences();
 }
 bool MainWindow::editWebTheme()

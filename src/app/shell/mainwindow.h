@@ -50,6 +50,10 @@ public:
     // The main window, found among the top-level widgets; null before it
     // exists and after it is destroyed.
     static MainWindow *instance();
+    // Where the window first opens on a screen offering available, before
+    // any size was kept: nine tenths of it, at least 1280 by 800 where it
+    // allows, centred.
+    static QRect firstGeometry(const QRect &available);
 
     WysiwygView *view() const;
     // Makes view the page editor view and wires it to the window, the docks
@@ -170,6 +174,9 @@ public slots:
     void displayWarning(const QString &title, const QString &message);
     void on_menuEdition_aboutToShow();
     void slot_httpServerStarted(const QString &url);
+    // The page at address could not be shown in a browser: the address to
+    // open by hand, and why.
+    void showBrowserFailure(const QString &address, const QString &reason);
     void onProject_sig_project_closed();
     void on_actionZUMarketProductExporter_triggered();
     void on_actionPSStyleSheetsEditor_triggered();

@@ -85,7 +85,7 @@ int WebFontVersionManager::catalogueItemCount(const QByteArray &json)
 void WebFontVersionManager::downloadDescriptionFinished(bool ok, const QByteArray &data)
 {
     if (!ok) {
-        qDebug() << "con't download webfont description";
+        qDebug() << "Web fonts: the published description could not be downloaded";
         return;
     }
     ApplicationSettings &settings = ApplicationSettings::instance();
@@ -98,13 +98,13 @@ void WebFontVersionManager::downloadDescriptionFinished(bool ok, const QByteArra
     WebFontVersionInfo published;
     published.fromXmlString(text, QLatin1String(DescriptionRoot));
     if (!published.isValid()) {
-        qDebug() << "con't download webfont dinstant description";
+        qDebug() << "Web fonts: the published description could not be read";
         return;
     }
     if (published.version() <= m_current.version() && published.hash() == m_current.hash())
         return;
 
-    qDebug() << "webfont update required";
+    qDebug() << "Web fonts: a newer catalogue is published";
     // Fields the published description lacks keep the stored values.
     m_current.fromXmlString(text, QLatin1String(DescriptionRoot));
     auto *download = new AsyncUrlDownload(this, SLOT(downloadWebFontFinished(bool,QByteArray)), true);

@@ -9,7 +9,9 @@
 
 namespace {
 
-const QSize ContactFormSampleSize(400, 420);
+// High enough for the sample fields and, below them, the buttons with their
+// margin.
+const QSize ContactFormSampleSize(400, 450);
 const QSize ContactFormMinimumSize(250, 100);
 const int SampleFieldCount = 6;
 

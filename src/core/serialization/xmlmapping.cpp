@@ -189,7 +189,7 @@ bool XmlMapping::loadFromFile(const QString &path, const QString &tag, QString *
 
     if (!QFileInfo::exists(path)) {
         if (error)
-            *error = QStringLiteral("file %1 no exists !").arg(path);
+            *error = QStringLiteral("The file %1 does not exist.").arg(path);
         return false;
     }
 

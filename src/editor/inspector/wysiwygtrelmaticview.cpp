@@ -138,8 +138,9 @@ void WysiwygTrelmaticView::attachToMainWindow(QWidget *mainWindow)
     setInspectorParent(mainWindow);
     auto *editedScene = new WysiwygTrelmScene(parent());
     attachScene(editedScene);
-    connect(editedScene, &WysiwygScene::sceneModified, this,
-            QOverload<>::of(&WysiwygView::setModified));
+    // Undoing back to the step last saved leaves nothing to save.
+    connect(editedScene, &WysiwygScene::sceneModified, this, &WysiwygView::followHistory);
+    connect(&editedScene->undoStack, &QUndoStack::indexChanged, this, &WysiwygView::followHistory);
     setUndoEmptyLabel(QLatin1Char('<') + tr("Begin page") + QLatin1Char('>'));
 
     mSnapshotTimer.setSingleShot(true);
@@ -893,6 +894,34 @@ void WysiwygTrelmaticView::transfertLanguagesDatas()
     }
 }
 
+void WysiwygTrelmaticView::giveUnlocalizedTextsTo(const QString &language)
+{
+    WysiwygScene *editedScene = scene();
+    if (!mPage || !editedScene || language.isEmpty())
+        return;
+    // A text being typed is part of what is given.
+    editedScene->stopInPlaceEditing();
+    // The page's own texts; its components are the scene's until it is
+    // saved.
+    mPage->giveUnlocalizedTextsTo(language);
+    ResourceReferenceOperation operation;
+    operation.initCopyLanguageData(QString(), language);
+    const QList<QGraphicsItem *> all = editedScene->items();
+    for (QGraphicsItem *item : all) {
+        WysiwygComponent *component = asComponent(item);
+        WysiwygModuleGeneric *module = component ? component->module() : nullptr;
+        WysiwygDataGeneric *data = module ? module->data() : nullptr;
+        if (!component || !component->isEditable() || !data
+            || !data->lang_datas.languageData(QString(), false, QString())
+            || data->lang_datas.languageData(language, false, QString()))
+            continue;
+        if (auto *target = dynamic_cast<ResourceReferenceTarget *>(data))
+            target->applyOperation(&operation);
+        if (WysiwygDataGeneric *reference = module->referenceData())
+            reference->assignData(data);
+    }
+}
+
 // Page properties
 
 void WysiwygTrelmaticView::editPageProperties_langTab()
@@ -916,6 +945,7 @@ void WysiwygTrelmaticView::editPageProperties(QString tabName)
     const PageProperties properties = *page->backgroundProperties();
     const QString formerName = page->customPageName();
     const bool formerProtection = page->isPasswordProtected();
+    const bool formerlyMultilingual = page->isMultilanguage();
     const LanguageDependantDataList languageData = page->list();
 
     WebPagePropertiesDlg dialog(this, tabName, page, properties, multilanguage, currentLanguage(),
@@ -927,6 +957,12 @@ void WysiwygTrelmaticView::editPageProperties(QString tabName)
     setting.setEnabled(dialog.isMultilanguage());
     page->setMultilanguageSupport(setting);
     page->setList(dialog.languageDataList());
+    // A page taking part in the site's languages gives what it kept under
+    // no language to the first one, as the whole site does when it takes
+    // languages: the texts typed before stay shown and published. Given
+    // before the page shows a language, which would make empty texts of it.
+    if (!formerlyMultilingual && page->isMultilanguage())
+        giveUnlocalizedTextsTo(project->languageSettings().mainLanguage());
     refreshForLanguages();
     page->setBackgroundProperties(dialog.pageProperties());
     page->setProtectedPage(dialog.isProtectedPage());

@@ -99,6 +99,7 @@ void ListLayerWidget::updateLayout()
         row->layoutRow(&height);
     }
     resize(width(), height);
+    emit rowsStacked();
 }
 
 void ListLayerWidget::insertTopLevelItem(int index, ListLayerWidgetItem *row)

@@ -11,6 +11,7 @@
 #include "editor/scene/componenthandle.h"
 #include "editor/scene/componentpropertycommand.h"
 #include "editor/scene/componentremovecommand.h"
+#include "editor/scene/insertionspot.h"
 #include "editor/panels/layercompfactory.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/listlayerwidget.h"
@@ -52,8 +53,6 @@ namespace {
 const QString TemplateOrigin = QStringLiteral("template");
 const QString DefaultNewElementText = QStringLiteral("add New element");
 const QString BlogTypeName = QStringLiteral("TrelmDataBlog");
-// A new element is placed this much right of and below the last one.
-constexpr int CascadeStep = 10;
 // Distance kept from the edges of the editable area by a new element
 // inserted at a given position.
 constexpr int NewElementMargin = 30;
@@ -174,21 +173,6 @@ WysiwygComponent *WysiwygScene::insertComponentFromData(WysiwygDataGeneric *data
 WysiwygComponent *WysiwygScene::addNewComponent(const QString &typeName, const QString &undoText)
 {
     WysiwygView *page = view();
-    const int h = page ? page->horizontalScrollBar()->value() : 0;
-    const int v = page ? page->verticalScrollBar()->value() : 0;
-    if (insertionPoint.x() == -1) {
-        insertionPoint = QPointF(h + CascadeStep, v + CascadeStep);
-    } else {
-        insertionPoint += QPointF(CascadeStep, CascadeStep);
-        // Back to the visible part of the view on an axis it left.
-        if (page) {
-            if (insertionPoint.y() < v || insertionPoint.y() > v + page->height())
-                insertionPoint.setY(v);
-            if (insertionPoint.x() < h || insertionPoint.x() > h + page->width())
-                insertionPoint.setX(h);
-        }
-    }
-    const QPoint position = insertionPoint.toPoint();
     const int z = maxZValue() + zIndexStep;
     clearSelection();
 
@@ -210,6 +194,25 @@ WysiwygComponent *WysiwygScene::addNewComponent(const QString &typeName, const Q
                                  QMessageBox::Ok);
         return nullptr;
     }
+
+    // In sight, on a free spot, away from the one placed last.
+    QRectF visible = editableSceneRect();
+    if (page && page->viewport())
+        visible &= page->mapToScene(page->viewport()->rect()).boundingRect();
+    QList<QRect> taken;
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        if (const WysiwygComponent *component = asComponent(item)) {
+            if (component->isVisible())
+                taken.append(component->sceneBoundingRect().toAlignedRect());
+        }
+    }
+    std::optional<QPoint> last;
+    if (insertionPoint.x() != -1)
+        last = insertionPoint.toPoint();
+    const QPoint position =
+        InsertionSpot::find(visible.toAlignedRect(), data->geometry.size, taken, last);
+
     data->geometry.z = z;
     const QString text = undoText.isEmpty() ? DefaultNewElementText : undoText;
     WysiwygComponent *item = insertComponent(data.get(), text, position, true);

@@ -103,6 +103,8 @@ MarketOptions *MarketOptions::options(WebProject *project)
         return &shared;
     if (shared.mFilePath.isEmpty() || settingsFilePath(site) != shared.mFilePath)
         load(site);
+    // The site may have taken other languages since.
+    shared.mSiteLanguage = site->messageLanguage();
     return &shared;
 }
 
@@ -125,6 +127,8 @@ MarketOptions MarketOptions::sharedCopy(WebProject *project)
     // instance alone.
     MarketOptions copy;
     copy.mFilePath = path;
+    if (site)
+        copy.mSiteLanguage = site->messageLanguage();
     if (!path.isEmpty())
         copy.loadFromFile(path, FileTag);
     copy.currencyCode();
@@ -138,12 +142,14 @@ bool MarketOptions::load(WebProject *project)
     shared.mFilePath = settingsFilePath(project);
     if (shared.mFilePath.isEmpty())
         return false;
+    shared.mSiteLanguage = project->messageLanguage();
     if (shared.loadFromFile(shared.mFilePath, FileTag))
         return true;
     // What a failed read left behind goes; the defaults stay.
     const QString path = shared.mFilePath;
     shared = MarketOptions();
     shared.mFilePath = path;
+    shared.mSiteLanguage = project->messageLanguage();
     keepDamagedFile(project, path);
     return false;
 }
@@ -282,10 +288,18 @@ QString MarketOptions::weightUnitText(int weightType)
 QString MarketOptions::currencyCode()
 {
     if (currency_code.isEmpty()) {
-        currency_code = QStringLiteral("USD");
-        const QLocale::Country country = QLocale(LanguageSupport::currentLanguage()).country();
-        if (LanguageSupport::europeanUnionCountries().contains(country))
-            currency_code = QStringLiteral("EUR");
+        const QString euro = QStringLiteral("EUR");
+        // A French or German site sells in euros whatever the language of
+        // the program.
+        if (!mSiteLanguage.isEmpty()
+            && QLocale(mSiteLanguage).currencySymbol(QLocale::CurrencyIsoCode) == euro) {
+            currency_code = euro;
+        } else {
+            currency_code = QStringLiteral("USD");
+            const QLocale::Country country = QLocale(LanguageSupport::currentLanguage()).country();
+            if (LanguageSupport::europeanUnionCountries().contains(country))
+                currency_code = euro;
+        }
     }
     return currency_code;
 }

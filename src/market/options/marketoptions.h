@@ -72,10 +72,14 @@ public:
     QString weightUnitText() const { return weightUnitText(weight_type); }
 
     // The shop's currency code. When none is stored, the default is stored
-    // first: "EUR" when the country of the interface language belongs to
-    // the European Union, "USD" otherwise.
+    // first: "EUR" for a site whose first language is spoken where the euro
+    // is the currency; otherwise "EUR" when the country of the interface
+    // language belongs to the European Union, "USD" when not.
     QString currencyCode();
     void setCurrencyCode(const QString &code) { currency_code = code; }
+    // The first language of the site the record belongs to, which chooses
+    // its default currency; set when the record is read for a site.
+    void setSiteLanguage(const QString &language) { mSiteLanguage = language; }
     // The sign of the shop's currency.
     QString currencyPattern();
     // The price as the shop shows it: two decimals (none for a whole amount
@@ -151,4 +155,6 @@ private:
 
     // The settings file this record was last loaded from; not stored.
     QString mFilePath;
+    // Not stored either.
+    QString mSiteLanguage;
 };

@@ -259,6 +259,32 @@ bool WebPageData::isMultilanguage() const
            && multilanguage.isEnabled();
 }
 
+bool WebPageData::giveUnlocalizedTextsTo(const QString &language)
+{
+    if (language.isEmpty())
+        return false;
+    ResourceReferenceOperation operation;
+    operation.initCopyLanguageData(QString(), language);
+    bool changed = false;
+    // Copies only where the language has nothing yet: texts written for it
+    // before (a page or site made multilingual again) stay as they are.
+    if (list().find(QString()) && !list().find(language)) {
+        list().applyOperation(&operation);
+        changed = true;
+    }
+    for (int i = 0; i < m_components.count(); ++i) {
+        auto *component = dynamic_cast<WysiwygDataGeneric *>(m_components.at(i));
+        auto *target = dynamic_cast<ResourceReferenceTarget *>(m_components.at(i));
+        if (!component || !target
+            || !component->lang_datas.languageData(QString(), false, QString())
+            || component->lang_datas.languageData(language, false, QString()))
+            continue;
+        target->applyOperation(&operation);
+        changed = true;
+    }
+    return changed;
+}
+
 void WebPageData::refreshComponents()
 {
     for (const auto &item : m_components) {

@@ -1249,32 +1249,10 @@ void WebProject::giveUnlocalizedTextsTo(const QString &language)
 {
     if (language.isEmpty())
         return;
-    ResourceReferenceOperation operation;
-    operation.initCopyLanguageData(QString(), language);
     const QStringList names = pageFileNames(PagesAndTemplates);
     for (const QString &name : names) {
         WebPageData *page = loadPage(name, true);
-        if (!page)
-            continue;
-        bool changed = false;
-        // Copies only where the language has nothing yet: texts written for
-        // it before (a site made multilingual again) stay as they are.
-        if (page->list().find(QString()) && !page->list().find(language)) {
-            page->list().applyOperation(&operation);
-            changed = true;
-        }
-        const XmlMappingList &components = page->components();
-        for (int i = 0; i < components.count(); ++i) {
-            auto *component = dynamic_cast<WysiwygDataGeneric *>(components.at(i));
-            auto *target = dynamic_cast<ResourceReferenceTarget *>(components.at(i));
-            if (!component || !target
-                || !component->lang_datas.languageData(QString(), false, QString())
-                || component->lang_datas.languageData(language, false, QString()))
-                continue;
-            target->applyOperation(&operation);
-            changed = true;
-        }
-        if (changed) {
+        if (page && page->giveUnlocalizedTextsTo(language)) {
             page->markModified();
             page->save();
         }

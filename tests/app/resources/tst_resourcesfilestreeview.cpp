@@ -1,4 +1,5 @@
 #include "app/resources/resourcefileinfo.h"
+#include "app/settings/applicationsettings.h"
 #include "app/resources/resourcefileinfolist.h"
 #include "app/resources/resourcesfilestreeview.h"
 #include "app/resources/resourcesimagestreeview.h"
@@ -109,6 +110,7 @@ private slots:
     void contextMenuOffersRefresh_data();
     void contextMenuOffersRefresh();
     void itemIconsAndFlags();
+    void imageDialogStartsInPicturesThenRemembers();
 
 private:
     ResourcesFilesTreeView *makeTree(QAbstractItemView::SelectionMode mode);
@@ -387,6 +389,43 @@ void tst_ResourcesFilesTreeView::itemIconsAndFlags()
     QCOMPARE(int(file->flags()), 0x3d);
     QVERIFY(file->icon(0).cacheKey() != ResourcesImagesTreeView::imageItemIcon().cacheKey());
     QVERIFY(!file->icon(0).isNull());
+}
+
+void tst_ResourcesFilesTreeView::imageDialogStartsInPicturesThenRemembers()
+{
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    settings.setCustomDataFolder(mHome.filePath(QStringLiteral("data")));
+    QVERIFY(settings.userSettings(QStringLiteral("Space"), true));
+    settings.setRecentUser(QStringLiteral("Space"));
+    ResourcesImagesTreeView tree;
+    const QString pictures = SystemUtil::standardFolder(SystemUtil::PicturesFolder);
+    QVERIFY(pictures.startsWith(mHome.path()));
+    QDir(pictures).removeRecursively();
+    {
+        // No pictures folder: the home folder, never the working folder.
+        FileDialogAnswer seen;
+        tree.addNewResources();
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.directory, mHome.path());
+    }
+    QVERIFY(QDir().mkpath(pictures));
+    const QString holiday = mOutside.filePath(QStringLiteral("holiday"));
+    QVERIFY(QDir().mkpath(holiday));
+    QVERIFY(TestFiles::gradientImage(QSize(8, 8)).save(holiday + QStringLiteral("/beach.png"), "PNG"));
+    {
+        FileDialogAnswer answer(holiday + QStringLiteral("/beach.png"));
+        tree.addNewResources();
+        QVERIFY(answer.shown);
+        QCOMPARE(answer.directory + QLatin1Char('/'), pictures);
+    }
+    QTRY_VERIFY(QFileInfo::exists(mSite->imagesFolder() + QStringLiteral("beach.png")));
+    {
+        // Then where the last picture came from.
+        FileDialogAnswer seen;
+        tree.addNewResources();
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.directory, holiday);
+    }
 }
 
 QUILLORA_TEST_MAIN(tst_ResourcesFilesTreeView)

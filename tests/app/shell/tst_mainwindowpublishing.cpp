@@ -67,6 +67,8 @@
 #include <QWebPage>
 #include <QtTest>
 
+#include <unistd.h>
+
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -315,6 +317,8 @@ private slots:
     void publicationThenPreviewRunsOnePreviewAndShowsIt();
     void visitedSiteOpensInTheBrowser_data();
     void visitedSiteOpensInTheBrowser();
+    void previewWithARefusingBrowserShowsTheAddress_data();
+    void previewWithARefusingBrowserShowsTheAddress();
 
     void shopUpdateIsOfferedOncePerSiteAndRun();
     void shopRefreshWithNothingHeldOnlyReloadsTheShopComponents();
@@ -617,6 +621,55 @@ void tst_MainWindowPublishing::visitedSiteOpensInTheBrowser()
     QVERIFY2(address.startsWith(prefix), qPrintable(address));
     QVERIFY2(address.endsWith("/index.html"), qPrintable(address));
     QVERIFY(driver.boxes.isEmpty());
+}
+
+void tst_MainWindowPublishing::previewWithARefusingBrowserShowsTheAddress_data()
+{
+    QTest::addColumn<QString>("browser");
+    QTest::addColumn<QString>("said");
+    const QString refusal = QStringLiteral("Running as root without --no-sandbox is not supported.");
+    QTest::newRow("browser refusing the user")
+        << m_installation.path() + "/bin/refusing-browser" << refusal;
+    QTest::newRow("browser failing without a word")
+        << m_installation.path() + "/bin/silent-browser" << "silent-browser ended with the code 3.";
+    // The real one, which refuses to run for root as the tests do.
+    if (::geteuid() == 0 && QFileInfo(QStringLiteral("/usr/bin/chromium")).isExecutable())
+        QTest::newRow("Chromium as root") << "/usr/bin/chromium" << refusal;
+}
+
+void tst_MainWindowPublishing::previewWithARefusingBrowserShowsTheAddress()
+{
+    QFETCH(QString, browser);
+    QFETCH(QString, said);
+    QVERIFY(writeStandInProgram(m_installation.path() + "/bin/refusing-browser",
+                                "echo '[1:1:ERROR:zygote_host_impl_linux.cc(100)] Running as root "
+                                "without --no-sandbox is not supported.' >&2\nexit 1\n"));
+    QVERIFY(writeStandInProgram(m_installation.path() + "/bin/silent-browser", "exit 3\n"));
+    ApplicationSettings::instance().setInternetBrowser(browser);
+    useWebSpace(Host::None);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    DialogDriver driver;
+    driver.project = WebProject::current();
+
+    window.ui->actionTest_website->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
+    // The page is served all the same: the user is told where, and why no
+    // browser shows it.
+    QTRY_COMPARE_WITH_TIMEOUT(driver.boxes.size(), 1, 20000);
+    const QString box = driver.boxes.first();
+    QVERIFY2(box.contains(QLatin1String("Open this address in a browser: <b>http://127.0.0.1:")),
+             qPrintable(box));
+    QVERIFY2(box.contains(QLatin1String("The browser said: ")) && box.contains(said.toHtmlEscaped()),
+             qPrintable(box));
+    QCOMPARE(box.contains(QLatin1String("(root)")), ::geteuid() == 0);
+    const QRegularExpression served(QStringLiteral("<b>(http://127\\.0\\.0\\.1:[^<]+)</b>"));
+    const QString address = served.match(box).captured(1);
+    QNetworkAccessManager network;
+    QNetworkReply *reply = network.get(QNetworkRequest(QUrl(address)));
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    delete reply;
 }
 
 void tst_MainWindowPublishing::shopUpdateIsOfferedOncePerSiteAndRun()

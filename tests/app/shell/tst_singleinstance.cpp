@@ -186,9 +186,12 @@ void tst_SingleInstance::secondStartOfTheProgram()
     environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
     environment.insert("DISPLAY", QString::fromLatin1(display.display()));
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    // Without a runtime folder of its own, the toolkit has a warning to
+    // give: it goes to the debug log, not to the console.
+    environment.remove("XDG_RUNTIME_DIR");
     QProcess second;
     second.setProcessEnvironment(environment);
-    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    second.setProcessChannelMode(QProcess::SeparateChannels);
     second.start(QString::fromLatin1(TestPaths::BinaryDir) + "/quillora", QStringList());
     QVERIFY(second.waitForStarted());
 
@@ -220,6 +223,7 @@ void tst_SingleInstance::secondStartOfTheProgram()
     QVERIFY(second.waitForFinished(20000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(second.readAllStandardError(), QByteArray());
 }
 
 QUILLORA_TEST_GUILESS_MAIN(tst_SingleInstance)

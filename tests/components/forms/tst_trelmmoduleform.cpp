@@ -129,7 +129,7 @@ void tst_TrelmModuleForm::insertedFormHoldsTheSampleInTheEditedLanguageOnly()
     QVERIFY(form);
     QVERIFY(qobject_cast<TrelmModuleForm *>(item->module()));
 
-    QCOMPARE(form->geometry.size, QSize(400, 420));
+    QCOMPARE(form->geometry.size, QSize(400, 450));
     QCOMPARE(form->nb_form_fields, 6);
     QCOMPARE(form->form_items.size(), 6);
     QList<int> kinds;

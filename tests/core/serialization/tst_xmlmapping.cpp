@@ -421,7 +421,7 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("expectedStart");
 
-        QTest::newRow("no file") << false << QByteArray() << QStringLiteral("file %1 no exists !");
+        QTest::newRow("no file") << false << QByteArray() << QStringLiteral("The file %1 does not exist.");
         QTest::newRow("empty file") << true << QByteArray() << QStringLiteral("error parsing:\"%1\"#");
         QTest::newRow("declaration only") << true << Declaration
                                           << QStringLiteral("error parsing:\"%1\"#");

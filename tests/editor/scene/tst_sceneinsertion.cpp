@@ -66,6 +66,13 @@ class tst_SceneInsertion : public QObject
     Q_OBJECT
 
 private:
+    // The part of the editable area that the view shows.
+    QRectF visibleSceneRect() const
+    {
+        return m_scene->editableSceneRect()
+               & m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
+    }
+
     std::unique_ptr<WysiwygScene> m_scene;
     std::unique_ptr<InsertionPageView> m_view;
 
@@ -90,34 +97,44 @@ private slots:
         m_scene.reset();
     }
 
-    void newElementsCascadeFromTheScrollPosition()
+    void newElementsGoToFreeSpotsInSight()
     {
         m_view->horizontalScrollBar()->setValue(0);
         m_view->verticalScrollBar()->setValue(0);
-        QList<QPoint> placed;
+        QList<WysiwygComponent *> placed;
         for (int i = 0; i < 3; ++i)
-            placed.append(posOf(m_scene->addNewComponent(InsertionButtonKind, QString())));
-        QCOMPARE(placed, (QList<QPoint>{{30, 30}, {40, 40}, {50, 50}}));
+            placed.append(m_scene->addNewComponent(InsertionButtonKind, QString()));
+        QCOMPARE(posOf(placed.first()), QPoint(30, 30));
+        const QRectF sight = visibleSceneRect();
+        for (int i = 0; i < placed.size(); ++i) {
+            const QRectF box = placed.at(i)->sceneBoundingRect();
+            QVERIFY2(sight.contains(box.topLeft()), qPrintable(QString::number(i)));
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(!placed.at(j)->sceneBoundingRect().intersects(box),
+                         qPrintable(QStringLiteral("%1 on %2").arg(i).arg(j)));
+        }
         QCOMPARE(m_scene->undoStack.count(), 3);
         QCOMPARE(m_scene->undoStack.text(0), QStringLiteral("add New element"));
         // The last new element is the selection.
         QCOMPARE(m_scene->selectedComponents().size(), 1);
-        QCOMPARE(posOf(m_scene->selectedComponents().first()), QPoint(50, 50));
+        QCOMPARE(m_scene->selectedComponents().first(), placed.last());
 
-        // After a move of the selection the cascade starts over.
-        m_scene->resetInsertionPoint();
+        // The first one moved away: its spot is free again.
+        m_scene->selectComponents({placed.first()});
+        m_scene->moveSelectionTo(1500, 1500);
+        QCOMPARE(posOf(placed.first()), QPoint(1500, 1500));
         QCOMPARE(posOf(m_scene->addNewComponent(InsertionButtonKind, QString())), QPoint(30, 30));
     }
 
-    void cascadeRestartsWhereItLeavesTheView()
+    void newElementGoesWhereThePageIsScrolled()
     {
         m_view->verticalScrollBar()->setValue(300);
         m_view->horizontalScrollBar()->setValue(200);
-        // The last insertion lies below the visible part.
-        m_scene->insertionPoint = QPointF(250, 1000);
+        // The last insertion lies out of sight.
+        m_scene->insertionPoint = QPointF(250, 1800);
+        const QRectF sight = visibleSceneRect();
         WysiwygComponent *item = m_scene->addNewComponent(InsertionButtonKind, QString());
-        // y goes back to the scroll position (no step); x keeps its step.
-        QCOMPARE(posOf(item), QPoint(260, 300));
+        QCOMPARE(posOf(item), (sight.topLeft() + QPointF(30, 30)).toPoint());
     }
 
     void givenPositionKeepsTheMarginOfNewElements_data()

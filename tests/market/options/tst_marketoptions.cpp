@@ -2,6 +2,7 @@
 #include "market/options/marketoptions.h"
 #include "model/resources/filereference.h"
 #include "model/site/resourcereferenceoperation.h"
+#include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -142,29 +143,58 @@ private slots:
     void defaultCurrency_data()
     {
         QTest::addColumn<QString>("interfaceLanguage");
+        QTest::addColumn<QString>("siteLanguage");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("French interface") << "fr" << "" << "EUR";
-        QTest::newRow("German interface") << "de" << "" << "EUR";
-        QTest::newRow("English interface") << "en" << "" << "USD";
-        QTest::newRow("stored code kept") << "fr" << "BRL" << "BRL";
+        QTest::newRow("French interface") << "fr" << "" << "" << "EUR";
+        QTest::newRow("German interface") << "de" << "" << "" << "EUR";
+        QTest::newRow("English interface") << "en" << "" << "" << "USD";
+        QTest::newRow("stored code kept") << "fr" << "fr" << "BRL" << "BRL";
+        // The site's first language chooses first.
+        QTest::newRow("French site, English interface") << "en" << "fr" << "" << "EUR";
+        QTest::newRow("Italian site, English interface") << "en" << "it" << "" << "EUR";
+        QTest::newRow("English site, English interface") << "en" << "en" << "" << "USD";
+        QTest::newRow("English site, German interface") << "de" << "en" << "" << "EUR";
+        // Portuguese is first of all Brazil's: not a euro language.
+        QTest::newRow("Portuguese site, English interface") << "en" << "pt" << "" << "USD";
     }
 
     void defaultCurrency()
     {
         QFETCH(QString, interfaceLanguage);
+        QFETCH(QString, siteLanguage);
         QFETCH(QString, stored);
         QFETCH(QString, expected);
         const QString language = LanguageSupport::currentLanguage();
         LanguageSupport::setCurrentLanguage(interfaceLanguage);
         MarketOptions options;
+        options.setSiteLanguage(siteLanguage);
         options.setCurrencyCode(stored);
         const QString code = options.currencyCode();
         LanguageSupport::setCurrentLanguage(language);
         QCOMPARE(code, expected);
         // The default is stored: a later change of language keeps it.
         QCOMPARE(options.currencyCode(), expected);
+    }
+
+    void siteLanguageChoosesTheDefault()
+    {
+        const QString language = LanguageSupport::currentLanguage();
+        LanguageSupport::setCurrentLanguage(QStringLiteral("en"));
+        ShopSite site;
+        SiteLanguageSettings languages;
+        languages.setMultilanguage(true);
+        languages.setLanguages({QStringLiteral("fr"), QStringLiteral("en")});
+        site.project.setLanguageSettings(languages);
+        const QString shared = MarketOptions::options(&site.project)->currencyCode();
+        ShopSite other;
+        languages.setLanguages({QStringLiteral("en"), QStringLiteral("fr")});
+        other.project.setLanguageSettings(languages);
+        const QString copied = MarketOptions::sharedCopy(&other.project).currencyCode();
+        LanguageSupport::setCurrentLanguage(language);
+        QCOMPARE(shared, QStringLiteral("EUR"));
+        QCOMPARE(copied, QStringLiteral("USD"));
     }
 
     void currencyPattern_data()

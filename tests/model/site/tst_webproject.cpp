@@ -424,7 +424,7 @@ void TestWebProject::damagedPageIsSetAside()
 
     // Gone now: the missing-file text, no warning, the copy stays.
     QVERIFY(!m_project->loadPage(QStringLiteral("news.wpml"), true, QString(), &error));
-    QCOMPARE(error, QStringLiteral("file %1 no exists !").arg(page));
+    QCOMPARE(error, QStringLiteral("The file %1 does not exist.").arg(page));
 
     // A later damaged file replaces the earlier copy.
     const QByteArray secondDamage = "<web_page><oops></web_page>";
@@ -440,7 +440,7 @@ void TestWebProject::missingPageIsNotSetAside()
 {
     QString error;
     QVERIFY(!m_project->loadPage(QStringLiteral("ghost.wpml"), true, QString(), &error));
-    QCOMPARE(error, QStringLiteral("file %1 no exists !").arg(pagePath(QStringLiteral("ghost.wpml"))));
+    QCOMPARE(error, QStringLiteral("The file %1 does not exist.").arg(pagePath(QStringLiteral("ghost.wpml"))));
     QVERIFY(!QFile::exists(pagePath(QStringLiteral("$corrupted_ghost.wpml"))));
 }
 
