@@ -168,7 +168,8 @@ QStringList LibrariesResource::excludedPrefixes(const QStringList &groups)
     const bool criticalPhp = groups.contains(QLatin1String("CRITICAL_PHP"));
     const bool commonPhp = groups.contains(QLatin1String("COMMON_PHP"));
     if (!criticalPhp && !commonPhp)
-        excluded << QStringLiteral("zuErrorFunction.php") << QStringLiteral("zuStaticFunction.php");
+        excluded << QStringLiteral("zuErrorFunction.php") << QStringLiteral("zuStaticFunction.php")
+                 << QStringLiteral("zuPrivateData.php") << QStringLiteral("zuVisitorLimit.php");
     if (!criticalPhp)
         excluded << QStringLiteral(".htZuGlobalFunction.php")
                  << QStringLiteral("_.htZuGlobalFunction.php");

@@ -41,6 +41,8 @@ const char *const LibraryFiles[] = {
     "zu_gallery/quillora_gallery.js",
     "zuErrorFunction.php",
     "zuStaticFunction.php",
+    "zuPrivateData.php",
+    "zuVisitorLimit.php",
     "zuCommonFunction.php",
     "_.htZuGlobalFunction.php",
 };
@@ -223,10 +225,12 @@ void TestLibrariesResource::copyLibraries_data()
         << QStringList{"MARKET_PAGSEGURO"} << QStringList();
     QTest::newRow("common PHP")
         << QStringList{"COMMON_PHP"}
-        << QStringList{"zuErrorFunction.php", "zuStaticFunction.php", "zuCommonFunction.php"};
+        << QStringList{"zuErrorFunction.php", "zuStaticFunction.php", "zuPrivateData.php",
+                       "zuVisitorLimit.php", "zuCommonFunction.php"};
     QTest::newRow("critical PHP")
         << QStringList{"CRITICAL_PHP"}
-        << QStringList{"zuErrorFunction.php", "zuStaticFunction.php", "_.htZuGlobalFunction.php"};
+        << QStringList{"zuErrorFunction.php", "zuStaticFunction.php", "zuPrivateData.php",
+                       "zuVisitorLimit.php", "_.htZuGlobalFunction.php"};
     // The exclusion is a prefix: the map file of the menu goes with it.
     QTest::newRow("dynamic menu")
         << QStringList{"DYNMENU"} << QStringList{"quillora_menu.js", "quillora_menu.js.map"};

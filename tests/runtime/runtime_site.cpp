@@ -990,6 +990,40 @@ void buildShop(SiteFolder &site)
     }
 }
 
+// A cap in sizes S and M whose stock has one line: S is sold out, M is
+// not counted. The grid on the home page, a link to the cart on "other".
+void buildShopStock(SiteFolder &site)
+{
+    MarketOptions *shop = MarketOptions::options(&site.project);
+    shop->setCurrencyCode(QStringLiteral("EUR"));
+    MarketOptions::save();
+
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    WebPageData *other = site.addPage(QStringLiteral("other.wpml"));
+    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(home, QRect(20, 20, 560, 400));
+    market->setPageFileName(home);
+    market->crit_id_modif = QStringLiteral("c1");
+    MarketItem cap;
+    cap.price = 8;
+    cap.nb_option_0_vals = 2;
+    cap.m_option_0_stockable = true;
+    cap.managed_stock = true;
+    cap.info_quantity = QStringLiteral("0/-1/-1=-1");
+    cap.renewId();
+    market->market_items.append(cap);
+    MarketProductTexts texts;
+    texts.title = QStringLiteral("Cap");
+    texts.options_0_title = QStringLiteral("Size");
+    texts.options_0 = QStringList{QStringLiteral("S"), QStringLiteral("M")};
+    for (const QString &language : SiteLanguages)
+        market->languageData(language)->items.append(texts);
+
+    for (WebPageData *page : {home, other}) {
+        TrelmDataColorZone *zone = addZone(page, QRect(600, 20, 80, 40), Qt::darkBlue);
+        zone->link.setTypeValue(HyperLink::MarketCardLink);
+    }
+}
+
 struct Fixture
 {
     const char *name;
@@ -1016,6 +1050,7 @@ const Fixture Fixtures[] = {
     {"blog_nosql", buildBlogButtons, blogWebSpaceWithoutSql},
     {"media", buildMedia},
     {"shop", buildShop},
+    {"shop_stock", buildShopStock},
     {"checkout", buildCheckout},
 };
 
