@@ -43,6 +43,7 @@ const char *const LibraryFiles[] = {
     "zuStaticFunction.php",
     "zuPrivateData.php",
     "zuVisitorLimit.php",
+    "zu_router.php",
     "zuCommonFunction.php",
     "_.htZuGlobalFunction.php",
 };
@@ -226,11 +227,15 @@ void TestLibrariesResource::copyLibraries_data()
     QTest::newRow("common PHP")
         << QStringList{"COMMON_PHP"}
         << QStringList{"zuErrorFunction.php", "zuStaticFunction.php", "zuPrivateData.php",
-                       "zuVisitorLimit.php", "zuCommonFunction.php"};
+                       "zuVisitorLimit.php", "zu_router.php", "zuCommonFunction.php"};
     QTest::newRow("critical PHP")
         << QStringList{"CRITICAL_PHP"}
         << QStringList{"zuErrorFunction.php", "zuStaticFunction.php", "zuPrivateData.php",
-                       "zuVisitorLimit.php", "_.htZuGlobalFunction.php"};
+                       "zuVisitorLimit.php", "zu_router.php", "_.htZuGlobalFunction.php"};
+    // A site whose only PHP is the password gate.
+    QTest::newRow("private PHP")
+        << QStringList{"PRIVATE_PHP"}
+        << QStringList{"zuPrivateData.php", "zuVisitorLimit.php", "zu_router.php"};
     // The exclusion is a prefix: the map file of the menu goes with it.
     QTest::newRow("dynamic menu")
         << QStringList{"DYNMENU"} << QStringList{"quillora_menu.js", "quillora_menu.js.map"};

@@ -495,8 +495,9 @@ const char StartCounter[] =
     "<script type=\"text/javascript\">ZU_onStart(function () {"
     " document.zuStarts = (document.zuStarts || 0) + 1; });</script>";
 
-// A protected home page (site password "secret") with a text, a scripted
-// link and the start counter, and an open page beside it.
+// A protected home page (site password "secret") with a text, a picture
+// of its own ("members.png"), a picture it shares with the open page beside
+// it ("shared.png"), a scripted link and the start counter.
 void buildProtected(SiteFolder &site)
 {
     site.project.generalSettings()->setAccessPassword(QStringLiteral("secret"));
@@ -515,7 +516,16 @@ void buildProtected(SiteFolder &site)
     TrelmDataColorZone *script = addZone(home, QRect(20, 100, 100, 50), Qt::darkYellow);
     script->link.js_onclick =
         QStringLiteral("document.zuScriptRuns = (document.zuScriptRuns || 0) + 1;");
-    addZone(site.addPage(QStringLiteral("open.wpml")), QRect(20, 20, 100, 50), Qt::gray);
+    addPicture(site, QStringLiteral("members.png"), QSize(60, 40), Qt::darkGreen);
+    addPicture(site, QStringLiteral("shared.png"), QSize(60, 40), Qt::darkRed);
+    auto *members = SiteFolder::addComponent<TrelmDataImage>(home, QRect(200, 100, 60, 40));
+    members->roll_over.setImage(QStringLiteral("members.png"));
+    auto *shared = SiteFolder::addComponent<TrelmDataImage>(home, QRect(300, 100, 60, 40));
+    shared->roll_over.setImage(QStringLiteral("shared.png"));
+    WebPageData *open = site.addPage(QStringLiteral("open.wpml"));
+    addZone(open, QRect(20, 20, 100, 50), Qt::gray);
+    SiteFolder::addComponent<TrelmDataImage>(open, QRect(20, 100, 60, 40))
+        ->roll_over.setImage(QStringLiteral("shared.png"));
 }
 
 // A home page under construction that still has components.

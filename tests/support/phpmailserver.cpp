@@ -113,6 +113,13 @@ void PhpMailServer::clearMails() const
     QDir(mailFolder()).removeRecursively();
 }
 
+void PhpMailServer::clearVisitorRecords() const
+{
+    const QDir folder(m_folder);
+    for (const QString &name : folder.entryList({QStringLiteral("zu_private_*")}, QDir::Dirs))
+        QDir(folder.filePath(name + QStringLiteral("/limits"))).removeRecursively();
+}
+
 QString PhpMailServer::lint(const QString &path)
 {
     QProcess php;

@@ -35,6 +35,9 @@ public:
     // sendmail received it (headers, an empty line, the body).
     QStringList mails() const;
     void clearMails() const;
+    // Forgets what the site's scripts counted of their visitors (in the
+    // site's private folder): the next post is a new visitor's.
+    void clearVisitorRecords() const;
 
     // The output of "php -l" for a failing file; empty when it passes.
     static QString lint(const QString &path);

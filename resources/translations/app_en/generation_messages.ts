@@ -144,6 +144,18 @@
         <translation>This order number was already given to another order, so nothing was sent. Please go back to the shop and order again.</translation>
     </message>
     <message>
+        <source>Too many posts, try again later</source>
+        <translation>Too much was sent from your connection in a short time: please try again later.</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords, seconds</source>
+        <translation>Too many wrong passwords: try again in %1 seconds.</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords, minutes</source>
+        <translation>Too many wrong passwords: try again in %1 minutes.</translation>
+    </message>
+    <message>
         <source>label_market_accept_terms</source>
         <translation>I accept the terms of sale</translation>
     </message>

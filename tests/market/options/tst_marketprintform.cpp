@@ -16,6 +16,7 @@
 #include "support/testprogram.h"
 #include "testpaths.h"
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -991,10 +992,15 @@ void TestMarketPrintForm::buyerCopiesToATypedAddressAreFew()
     QCOMPARE(copiesTo("victim@example.net"), 1);
     QCOMPARE(copiesTo("seller@example.com"), 1);
 
-    // New orders from the same visitor: the seller gets each, the typed
-    // address a few copies an hour.
-    for (int i = 0; i < 3; ++i)
+    // New orders from the same visitor: the seller gets each (each minute
+    // a new one), the typed address a few copies an hour.
+    const QString orders = privateFolder() + "/limits/"
+        + QCryptographicHash::hash("order|127.0.0.1", QCryptographicHash::Sha256).toHex() + ".php";
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(QFile::exists(orders));
+        QVERIFY(QFile::remove(orders));
         m_server.post(MarketPrintForm::generatedFileName(), with(posted, "ID_ORDER", newNumber()));
+    }
     QCOMPARE(copiesTo("seller@example.com"), 4);
     QCOMPARE(copiesTo("victim@example.net"), 3);
 }

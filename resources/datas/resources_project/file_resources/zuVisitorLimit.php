@@ -6,10 +6,22 @@
 // none, and then nothing is limited.
 require_once __DIR__ . '/zuPrivateData.php';
 
-// Copies of an order mailed to the address the buyer typed: a few an hour.
+// The limits, by kind of post. A visitor past one of them gets the
+// answer ZU_VISITOR_TRY_LATER.
 $zuVisitorLimits = array(
+    // Messages of the site's forms, each mailed to the owner.
+    'form' => array(60 => 3, 86400 => 20),
+    // Comments kept in the site's blogs, each of which may be mailed to the
+    // owner.
+    'blog' => array(60 => 3, 86400 => 30),
+    // Orders mailed to the seller.
+    'order' => array(60 => 3, 86400 => 30),
+    // Copies of an order mailed to the address the buyer typed.
     'order_copy' => array(3600 => 3),
 );
+
+// The key of the message the site's scripts show a visitor past a limit.
+define('ZU_VISITOR_TRY_LATER', 'Too many posts, try again later');
 
 // Counts one post of kind for this visitor when its limits allow it; false,
 // and nothing counted, when the visitor has reached one of them.

@@ -246,12 +246,13 @@ function zu_order_label($key)
     return $key;
 }
 
-// A message of this page, in English when the site's messages lack it.
+// A message of this page, in English when the site's messages lack it
+// (or hold it untranslated, as its key).
 function zu_order_text($key, $english)
 {
     global $zu_order_messages;
     return isset($zu_order_messages[$key]) && $zu_order_messages[$key] !== ''
-        ? $zu_order_messages[$key] : $english;
+        && $zu_order_messages[$key] !== $key ? $zu_order_messages[$key] : $english;
 }
 
 function zu_order_refuse()
@@ -949,6 +950,12 @@ if ($zu_order_number_state === 'other')
     zu_order_reject(409, zu_order_text('PRINT_FORM_ORDER_NUMBER_USED', 'This order number was'
         . ' already given to another order, so nothing was sent. Please go back to the shop and'
         . ' order again.'), 'order number already taken by another order');
+// A visitor has a few orders a minute and a few dozen a day mailed at most.
+if ($zu_order_number_state === 'new' && function_exists('zuVisitorTake') && !zuVisitorTake('order')) {
+    zu_order_release_number($zu_order_id, $zu_order_digest);
+    zu_order_reject(429, zu_order_text(ZU_VISITOR_TRY_LATER, 'Too much was sent from your'
+        . ' connection in a short time: please try again later.'), 'too many orders');
+}
 if ($zu_order_number_state === 'new') {
     $zu_order_subject = zu_order_mail_subject();
     $zu_order_seller_reply = zu_order_valid_address($market_email) ? $market_email : '';
