@@ -160,6 +160,11 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Operation not allowed in preview mode"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "you have to configure SQL settings"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Wrong password"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_REFUSED"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_NUMBER_USED"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Too many posts, try again later"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Too many wrong passwords, seconds"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Too many wrong passwords, minutes"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
@@ -191,7 +196,7 @@ CommonMessagesScript::~CommonMessagesScript() = default;
 
 int CommonMessagesScript::contentVersion() const
 {
-    return 41;
+    return 43;
 }
 
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,

@@ -167,6 +167,11 @@ QStringList LibrariesResource::excludedPrefixes(const QStringList &groups)
     }
     const bool criticalPhp = groups.contains(QLatin1String("CRITICAL_PHP"));
     const bool commonPhp = groups.contains(QLatin1String("COMMON_PHP"));
+    // What keeps the data of the site's scripts, and the rules of PHP's
+    // own server: for every site that runs PHP, the password gate included.
+    if (!criticalPhp && !commonPhp && !groups.contains(QLatin1String("PRIVATE_PHP")))
+        excluded << QStringLiteral("zuPrivateData.php") << QStringLiteral("zuVisitorLimit.php")
+                 << QStringLiteral("zu_router.php");
     if (!criticalPhp && !commonPhp)
         excluded << QStringLiteral("zuErrorFunction.php") << QStringLiteral("zuStaticFunction.php");
     if (!criticalPhp)

@@ -9,6 +9,7 @@
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/librariesresource.h"
+#include "generation/passworddigest.h"
 #include "generation/searchindexresource.h"
 #include "generation/sitemapresource.h"
 #include "market/options/marketoptions.h"
@@ -33,6 +34,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QTransform>
+
+#include <algorithm>
 
 namespace {
 
@@ -199,23 +202,167 @@ void ProjectGeneration::writeProtectedPagesGate()
     WebProject *site = project();
     if (isPreview() || m_protectedPages.isEmpty() || !site)
         return;
-    // One salt per site, the same from run to run, so that an unchanged
-    // gate is not published again.
-    const QString salt = QString::fromLatin1(
-        QCryptographicHash::hash(("zu-gate:" + site->projectContext().rootFolder()).toUtf8(),
-                                 QCryptographicHash::Sha256)
-            .toHex()
-            .left(32));
-    const QByteArray script =
-        m_protectedPages.gateScript(site->generalSettings()->accessPassword(), salt);
+    // The digest of the gate published last stays while it is one of the
+    // password: an unchanged gate is not published again, and its logins
+    // go on. A gate of an older form, or another password, gets a new one.
+    const QString password = site->generalSettings()->accessPassword();
+    const QString path = outputFilePath(ProtectedPagesGate::gateFileName());
+    QFile published(path);
+    QString digest;
+    if (published.open(QIODevice::ReadOnly))
+        digest = ProtectedPagesGate::digestOf(published.readAll());
+    published.close();
+    if (!PasswordDigest::matches(password, digest))
+        digest = PasswordDigest::make(password);
     const QString name = ProtectedPagesGate::gateFileName();
+    if (digest.isEmpty()) {
+        // Without a digest no password could open the pages.
+        addGeneratedFile(name);
+        reportFailedElement(name);
+        return;
+    }
+    const QByteArray script = m_protectedPages.gateScript(digest);
     const QString id = QString::fromLatin1(
         QCryptographicHash::hash(script, QCryptographicHash::Sha1).toHex());
-    const QString path = outputFilePath(name);
     const bool unchanged = registerFile(name, id) && QFileInfo::exists(path);
     registerGeneratedFile(name, unchanged);
     if (!unchanged && !GeneratedFile::writeAll(path, script))
         reportFailedElement(name);
+
+    // Apache keeps visitors out of the gate's folder; the gate reads it.
+    const QString rules = ProtectedPagesGate::accessFileName();
+    const QByteArray text = ProtectedPagesGate::accessRules();
+    const bool rulesUnchanged =
+        registerFile(rules, QString::fromLatin1(
+                                QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex()))
+        && QFileInfo::exists(outputFilePath(rules));
+    registerGeneratedFile(rules, rulesUnchanged);
+    if (!rulesUnchanged && !GeneratedFile::writeAll(outputFilePath(rules), text))
+        reportFailedElement(rules);
+}
+
+namespace {
+
+// Files a page or a script names other files in.
+bool isTextFile(const QString &name)
+{
+    static const QStringList suffixes{"html", "htm", "php", "js", "css", "xml", "json", "txt"};
+    return suffixes.contains(QFileInfo(name).suffix().toLower());
+}
+
+QByteArray fileBytes(const QString &path, bool *read = nullptr)
+{
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    if (read)
+        *read = opened && file.error() == QFileDevice::NoError;
+    return bytes;
+}
+
+} // namespace
+
+QStringList ProjectGeneration::findProtectedFiles()
+{
+    QStringList found;
+    if (isPreview() || m_protectedPages.isEmpty())
+        return found;
+    const QString linkedFiles = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
+    const QString gateFolder = QStringLiteral("zu_protected/");
+    QStringList documents;
+    for (const QString &name : m_protectedPages.contentFiles())
+        documents << QString::fromUtf8(fileBytes(outputFilePath(name)));
+
+    // The site's own pictures and linked files that the protected pages'
+    // documents name...
+    QStringList texts;
+    for (const QString &name : qAsConst(m_generatedFiles)) {
+        if (name.startsWith(gateFolder) || name == ProtectedPagesGate::gateFileName())
+            continue;
+        const bool linked = name.startsWith(linkedFiles);
+        if (isTextFile(name) && !linked) {
+            texts << name;
+            continue;
+        }
+        if (!linked && !m_offeredImages.contains(name))
+            continue;
+        const QString base = QFileInfo(name).fileName();
+        for (const QString &document : qAsConst(documents)) {
+            if (document.contains(base) && ProtectedPagesGate::names(document, name)) {
+                found << name;
+                break;
+            }
+        }
+    }
+    // ... and no other page, style sheet or script does.
+    for (const QString &name : qAsConst(texts)) {
+        if (found.isEmpty())
+            break;
+        const QString text = QString::fromUtf8(fileBytes(outputFilePath(name)));
+        found.erase(std::remove_if(found.begin(), found.end(),
+                                   [&text](const QString &file) {
+                                       return text.contains(QFileInfo(file).fileName())
+                                           && ProtectedPagesGate::names(text, file);
+                                   }),
+                    found.end());
+    }
+
+    // An image the last publication kept elsewhere than where it goes now
+    // is built again.
+    for (auto it = m_offeredImages.cbegin(); it != m_offeredImages.cend(); ++it) {
+        const QString &name = it.key();
+        const bool queued = std::any_of(m_imageTasks.cbegin(), m_imageTasks.cend(),
+                                        [&name](const ImageBuildTask &task) {
+                                            return task.publishedName() == name;
+                                        });
+        if (queued || QFileInfo::exists(outputFilePath(name)))
+            continue;
+        const bool stored =
+            QFileInfo::exists(outputFilePath(ProtectedPagesGate::storedFileName(name)));
+        if (found.contains(name) ? !stored : stored)
+            m_imageTasks.append(it.value());
+    }
+    return found;
+}
+
+void ProjectGeneration::protectFiles(const QStringList &names)
+{
+    WebProject *site = project();
+    if (!site)
+        return;
+    const QString linkedFiles = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
+    for (const QString &name : names) {
+        const bool linked = name.startsWith(linkedFiles);
+        const QString source = linked
+            ? site->projectContext().trelmaticFilesFolder() + name.mid(linkedFiles.size())
+            : outputFilePath(name);
+        const QString stored = ProtectedPagesGate::storedFileName(name);
+        bool read = true;
+        QByteArray bytes;
+        QString id;
+        if (linked) {
+            bytes = fileBytes(source, &read);
+            id = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+        } else {
+            id = m_offeredImageIds.value(name);
+        }
+        removeGeneratedFile(name);
+        m_protectedPages.addFile(name);
+        const bool unchanged = !id.isEmpty() && registerFile(stored, id)
+                               && QFileInfo::exists(outputFilePath(stored));
+        registerGeneratedFile(stored, unchanged);
+        if (!unchanged) {
+            if (!linked)
+                bytes = fileBytes(source, &read);
+            if (!read
+                || !GeneratedFile::writeAll(outputFilePath(stored),
+                                            ProtectedPagesGate::guardedFile(bytes)))
+                reportFailedElement(stored);
+        }
+        // No copy of it is left where visitors could ask for it.
+        if (!linked)
+            QFile::remove(source);
+    }
 }
 
 bool ProjectGeneration::isElementUnchanged(const HTMLGenerationContext *context,
@@ -286,10 +433,15 @@ bool ProjectGeneration::addImage(const HTMLGenerationContext *context, ResourceR
     // it is built all the same.
     if (!image->publishedId().isEmpty())
         addGeneratedFile(image->publishedId());
-    if (!isElementUnchanged(context, image)) {
-        task.options = options;
-        task.pageImageIndex = m_pageImageCounter;
+    task.options = options;
+    task.pageImageIndex = m_pageImageCounter;
+    if (!isElementUnchanged(context, image))
         m_imageTasks.append(task);
+    // Every offered image, built or not: one only protected pages name is
+    // kept behind the gate (see findProtectedFiles).
+    if (!image->publishedId().isEmpty()) {
+        m_offeredImages.insert(image->publishedId(), task);
+        m_offeredImageIds.insert(image->publishedId(), image->modificationId());
     }
     ++m_pageImageCounter;
     return true;
@@ -301,6 +453,8 @@ bool ProjectGeneration::generate_1()
     emit generalInformations(tr("general_info_build_pages"));
     m_writtenFileCount = 0;
     m_imageTasks.clear();
+    m_offeredImages.clear();
+    m_offeredImageIds.clear();
     m_generatedFiles.clear();
     m_generatedFileSet.clear();
     m_failedFiles.clear();
@@ -369,7 +523,9 @@ bool ProjectGeneration::generate_2()
         generatePage(&global, name, multilingual);
         emit progressBarValueChanged(++done);
     }
-    writeProtectedPagesGate();
+    // The gate keeps its sessions with the site's private data.
+    if (!isPreview() && !m_protectedPages.isEmpty())
+        global.addLibraryGroup(QStringLiteral("PRIVATE_PHP"));
 
     if (global.searchEngineUsed && site->searchIndex())
         site->searchIndex()->generate(&global, this);
@@ -389,11 +545,14 @@ bool ProjectGeneration::generate_2()
     if (site->hasShopInstall())
         queueShopLookImages(&global);
 
+    const QStringList protectedFiles = findProtectedFiles();
     emit generalInformations(tr("general_info_build_images"));
     const int imageCount = buildImages();
     contextSlot.clear();
     if (isStopRequested())
         return false;
+    protectFiles(protectedFiles);
+    writeProtectedPagesGate();
 
     removeStrayFiles(countGeneratedFiles());
     emit consoleInformations(tr("Web site %1 files + %2 images (size=%3)")

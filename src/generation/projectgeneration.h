@@ -5,6 +5,7 @@
 
 #include "generation/protectedpagesgate.h"
 
+#include <QHash>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -167,6 +168,13 @@ private:
     void writeScreenshot();
     void writeSiteMaps(GlobalHTMLGenerationContext *context);
     void writeProtectedPagesGate();
+    // The images and linked files that the protected pages' documents name
+    // and no other file of the site does; images that must be built for
+    // where they are kept now are queued.
+    QStringList findProtectedFiles();
+    // Keeps those files behind the gate, guarded, in place of their
+    // published copies.
+    void protectFiles(const QStringList &names);
     // The address the single site map lists the pages under: the map's own
     // when it is a public one, else the run's web space's; empty when the
     // site has no public address.
@@ -180,6 +188,9 @@ private:
     int m_writtenFileCount = 0;
     QString m_siteId;
     QVector<ImageBuildTask> m_imageTasks;
+    // Every image offered to the run by published name, with its id.
+    QHash<QString, ImageBuildTask> m_offeredImages;
+    QHash<QString, QString> m_offeredImageIds;
     QStringList m_generatedFiles;
     QSet<QString> m_generatedFileSet;
     qint64 m_generatedSize = 0;

@@ -41,6 +41,9 @@ const char *const LibraryFiles[] = {
     "zu_gallery/quillora_gallery.js",
     "zuErrorFunction.php",
     "zuStaticFunction.php",
+    "zuPrivateData.php",
+    "zuVisitorLimit.php",
+    "zu_router.php",
     "zuCommonFunction.php",
     "_.htZuGlobalFunction.php",
 };
@@ -223,10 +226,16 @@ void TestLibrariesResource::copyLibraries_data()
         << QStringList{"MARKET_PAGSEGURO"} << QStringList();
     QTest::newRow("common PHP")
         << QStringList{"COMMON_PHP"}
-        << QStringList{"zuErrorFunction.php", "zuStaticFunction.php", "zuCommonFunction.php"};
+        << QStringList{"zuErrorFunction.php", "zuStaticFunction.php", "zuPrivateData.php",
+                       "zuVisitorLimit.php", "zu_router.php", "zuCommonFunction.php"};
     QTest::newRow("critical PHP")
         << QStringList{"CRITICAL_PHP"}
-        << QStringList{"zuErrorFunction.php", "zuStaticFunction.php", "_.htZuGlobalFunction.php"};
+        << QStringList{"zuErrorFunction.php", "zuStaticFunction.php", "zuPrivateData.php",
+                       "zuVisitorLimit.php", "zu_router.php", "_.htZuGlobalFunction.php"};
+    // A site whose only PHP is the password gate.
+    QTest::newRow("private PHP")
+        << QStringList{"PRIVATE_PHP"}
+        << QStringList{"zuPrivateData.php", "zuVisitorLimit.php", "zu_router.php"};
     // The exclusion is a prefix: the map file of the menu goes with it.
     QTest::newRow("dynamic menu")
         << QStringList{"DYNMENU"} << QStringList{"quillora_menu.js", "quillora_menu.js.map"};

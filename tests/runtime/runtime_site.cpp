@@ -516,8 +516,9 @@ const char StartCounter[] =
     "<script type=\"text/javascript\">ZU_onStart(function () {"
     " document.zuStarts = (document.zuStarts || 0) + 1; });</script>";
 
-// A protected home page (site password "secret") with a text, a scripted
-// link and the start counter, and an open page beside it.
+// A protected home page (site password "secret") with a text, a picture
+// of its own ("members.png"), a picture it shares with the open page beside
+// it ("shared.png"), a scripted link and the start counter.
 void buildProtected(SiteFolder &site)
 {
     site.project.generalSettings()->setAccessPassword(QStringLiteral("secret"));
@@ -536,7 +537,16 @@ void buildProtected(SiteFolder &site)
     TrelmDataColorZone *script = addZone(home, QRect(20, 100, 100, 50), Qt::darkYellow);
     script->link.js_onclick =
         QStringLiteral("document.zuScriptRuns = (document.zuScriptRuns || 0) + 1;");
-    addZone(site.addPage(QStringLiteral("open.wpml")), QRect(20, 20, 100, 50), Qt::gray);
+    addPicture(site, QStringLiteral("members.png"), QSize(60, 40), Qt::darkGreen);
+    addPicture(site, QStringLiteral("shared.png"), QSize(60, 40), Qt::darkRed);
+    auto *members = SiteFolder::addComponent<TrelmDataImage>(home, QRect(200, 100, 60, 40));
+    members->roll_over.setImage(QStringLiteral("members.png"));
+    auto *shared = SiteFolder::addComponent<TrelmDataImage>(home, QRect(300, 100, 60, 40));
+    shared->roll_over.setImage(QStringLiteral("shared.png"));
+    WebPageData *open = site.addPage(QStringLiteral("open.wpml"));
+    addZone(open, QRect(20, 20, 100, 50), Qt::gray);
+    SiteFolder::addComponent<TrelmDataImage>(open, QRect(20, 100, 60, 40))
+        ->roll_over.setImage(QStringLiteral("shared.png"));
 }
 
 // A home page under construction that still has components.
@@ -1011,6 +1021,40 @@ void buildShop(SiteFolder &site)
     }
 }
 
+// A cap in sizes S and M whose stock has one line: S is sold out, M is
+// not counted. The grid on the home page, a link to the cart on "other".
+void buildShopStock(SiteFolder &site)
+{
+    MarketOptions *shop = MarketOptions::options(&site.project);
+    shop->setCurrencyCode(QStringLiteral("EUR"));
+    MarketOptions::save();
+
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    WebPageData *other = site.addPage(QStringLiteral("other.wpml"));
+    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(home, QRect(20, 20, 560, 400));
+    market->setPageFileName(home);
+    market->crit_id_modif = QStringLiteral("c1");
+    MarketItem cap;
+    cap.price = 8;
+    cap.nb_option_0_vals = 2;
+    cap.m_option_0_stockable = true;
+    cap.managed_stock = true;
+    cap.info_quantity = QStringLiteral("0/-1/-1=-1");
+    cap.renewId();
+    market->market_items.append(cap);
+    MarketProductTexts texts;
+    texts.title = QStringLiteral("Cap");
+    texts.options_0_title = QStringLiteral("Size");
+    texts.options_0 = QStringList{QStringLiteral("S"), QStringLiteral("M")};
+    for (const QString &language : SiteLanguages)
+        market->languageData(language)->items.append(texts);
+
+    for (WebPageData *page : {home, other}) {
+        TrelmDataColorZone *zone = addZone(page, QRect(600, 20, 80, 40), Qt::darkBlue);
+        zone->link.setTypeValue(HyperLink::MarketCardLink);
+    }
+}
+
 struct Fixture
 {
     const char *name;
@@ -1038,6 +1082,7 @@ const Fixture Fixtures[] = {
     {"blog_nosql", buildBlogButtons, blogWebSpaceWithoutSql},
     {"media", buildMedia},
     {"shop", buildShop},
+    {"shop_stock", buildShopStock},
     {"checkout", buildCheckout},
 };
 

@@ -96,6 +96,8 @@ class TestSending(FormCase):
     def setUp(self):
         super().setUp()
         self.site.clear_mails()
+        # Each test sends as a visitor of its own: a few messages a minute.
+        self.site.clear_private('limits')
 
     def posts_in_log(self):
         return self.site.requests().count('POST /')

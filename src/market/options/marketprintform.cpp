@@ -52,7 +52,7 @@ const QString &MarketPrintForm::generatedFileName()
 
 int MarketPrintForm::contentVersion() const
 {
-    return 14;
+    return 15;
 }
 
 bool MarketPrintForm::mustGenerate(const GlobalHTMLGenerationContext *context) const

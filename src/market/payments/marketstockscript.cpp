@@ -41,7 +41,7 @@ const QString &MarketStockScript::generatedFileName()
 
 int MarketStockScript::contentVersion() const
 {
-    return 2;
+    return 3;
 }
 
 bool MarketStockScript::mustGenerate(const GlobalHTMLGenerationContext *context) const
@@ -83,7 +83,9 @@ QString MarketStockScript::stockText(const std::vector<const MarketStockEntry *>
         const QString &unid = row->mItem->unid;
         const QStringList lines = stock.split(MarketItem::stockSeparator());
         QStringList records;
-        if (lines.size() == 1) {
+        // The shop looks a product with stockable options up by the whole
+        // combination, however many lines its stock has.
+        if (lines.size() == 1 && !row->mItem->hasStockableOptions()) {
             records.append(record(unid, stock));
         } else {
             for (const QString &line : lines) {

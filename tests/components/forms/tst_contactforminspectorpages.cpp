@@ -453,6 +453,8 @@ void tst_ContactFormInspectorPages::editedFormIsSavedPublishedAndMailed()
     // A line break in any field adds no header.
     for (int i = 0; i < 7; ++i) {
         server.clearMails();
+        // Each from a visitor of its own: one visitor mails a few times a minute.
+        server.clearVisitorRecords();
         PhpMailServer::Fields hostile = posted;
         hostile[i].second = QStringLiteral("x\r\nBcc: eve@example.org");
         server.post(script, hostile);

@@ -61,6 +61,7 @@ class TestContactFormMailScript : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void scriptsPassLint();
     void mailOfASubmission_data();
     void mailOfASubmission();
@@ -106,6 +107,12 @@ void TestContactFormMailScript::initTestCase()
     auto unknown = makeMailScriptForm({{7, "Seven"}, {TrelmDataContactForm::TypeEditText, "Name"}}, false);
     writeScript(QStringLiteral("unknown.php"), unknown.get());
     writeScript(QStringLiteral("empty.php"), makeMailScriptForm({}, false).get());
+}
+
+void TestContactFormMailScript::init()
+{
+    // Each post comes from a visitor who has not mailed yet.
+    m_server.clearVisitorRecords();
 }
 
 void TestContactFormMailScript::scriptsPassLint()

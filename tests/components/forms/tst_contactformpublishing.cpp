@@ -159,6 +159,8 @@ void TestContactFormPublishing::savedPublishedShownAndMailed()
     // A header smuggled into any field stays in the body.
     for (int i = 0; i < 6; ++i) {
         server.clearMails();
+        // Each from a visitor of its own: one visitor mails a few times a minute.
+        server.clearVisitorRecords();
         PhpMailServer::Fields hostile = fields;
         hostile[i].second = QStringLiteral("x\r\nBcc: eve@example.org");
         QCOMPARE(server.post(script, hostile), QStringLiteral("{\"success\":true,\"error\":\"\"}"));

@@ -86,6 +86,7 @@ private slots:
     void scriptPassesLint();
     void scriptMailsTheEntries_data();
     void scriptMailsTheEntries();
+    void init();
 
 private:
     QString post(const PostedFields &fields);
@@ -103,7 +104,8 @@ void TestTrelmDataForm::initTestCase()
     // served by php's own server whose sendmail keeps each mail.
     const QString library = QString::fromLatin1(TestPaths::SourceDir)
                             + QStringLiteral("/resources/datas/resources_project/file_resources/");
-    for (const char *name : {"zuStaticFunction.php", "zuErrorFunction.php"})
+    for (const char *name : {"zuStaticFunction.php", "zuErrorFunction.php", "zuPrivateData.php",
+                             "zuVisitorLimit.php"})
         QVERIFY(QFile::copy(library + QLatin1String(name), m_dir.filePath(QLatin1String(name))));
     QVERIFY(TestFiles::writeText(m_dir.filePath("zuCommonFunction.php"),
                                  CommonPhpLibrary::content(CustomConnexionSettings()).toUtf8()));
@@ -131,6 +133,14 @@ void TestTrelmDataForm::initTestCase()
              qPrintable(m_php.errorString()));
 }
 
+void TestTrelmDataForm::init()
+{
+    // Each post comes from a visitor who has not mailed yet.
+    const QDir folder(m_dir.path());
+    for (const QString &name : folder.entryList({QStringLiteral("zu_private_*")}, QDir::Dirs))
+        QVERIFY(QDir(folder.filePath(name + QStringLiteral("/limits"))).removeRecursively());
+}
+
 void TestTrelmDataForm::newRecord()
 {
     TrelmDataForm form;
@@ -141,7 +151,7 @@ void TestTrelmDataForm::newRecord()
     QCOMPARE(form.field_text_style.alignment(), int(Qt::AlignLeft));
     QVERIFY(form.form_button_props.enabled_over);
     QCOMPARE(form.geometry.size, QSize(390, 300));
-    QCOMPARE(form.php_file_form_post.version(), 10);
+    QCOMPARE(form.php_file_form_post.version(), 11);
     QCOMPARE(form.php_file_form_post.definitionFile(), form.postScriptName());
     QCOMPARE(form.postScriptName(), QStringLiteral("zu_form_post__%1.php").arg(form.unid));
     QVERIFY(form.php_file_form_post.folder().isEmpty());
