@@ -1,9 +1,9 @@
 #include "generation/globalstyleresource.h"
 
-#include "app/themes/globaluipalette.h"
+#include "core/theme/globaluipalette.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "generation/generatedfile.h"
-#include "generation/globalhtmlgenerationcontext.h"
+#include "model/output/generatedfile.h"
+#include "model/output/globalhtmlgenerationcontext.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 

@@ -1,7 +1,7 @@
-#include "app/settings/helplauncher.h"
+#include "help/helplauncher.h"
 
-#include "app/settings/helplocation.h"
-#include "app/dialogs/languagesupport.h"
+#include "help/helplocation.h"
+#include "core/language/languagesupport.h"
 #include "help/helpsourcecompiler.h"
 #include "help/helpwindow.h"
 #include "widgets/styled/stylizedmessagebox.h"

@@ -1,7 +1,7 @@
-#include "app/settings/helplocation.h"
+#include "help/helplocation.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/dialogs/languagesupport.h"
+#include "model/settings/applicationsettings.h"
+#include "core/language/languagesupport.h"
 #include "core/foundation/filesystemutil.h"
 
 #include <QCoreApplication>

@@ -1,5 +1,5 @@
-#include "app/settings/helplauncher.h"
-#include "app/dialogs/languagesupport.h"
+#include "help/helplauncher.h"
+#include "core/language/languagesupport.h"
 #include "help/helpwindow.h"
 #include "support/helpcollectionfixture.h"
 #include "support/testprogram.h"

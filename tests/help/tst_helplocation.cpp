@@ -1,5 +1,5 @@
-#include "app/settings/helplocation.h"
-#include "app/dialogs/languagesupport.h"
+#include "help/helplocation.h"
+#include "core/language/languagesupport.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 

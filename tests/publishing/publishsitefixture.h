@@ -8,14 +8,14 @@
 
 #include "generation/sitefolderfixture.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "core/foundation/filesystemutil.h"
-#include "generation/librariesresource.h"
-#include "generation/searchindexresource.h"
-#include "generation/sitemapresource.h"
+#include "model/resources/librariesresource.h"
+#include "model/search/searchindexresource.h"
+#include "model/resources/sitemapresource.h"
 #include "model/resources/generationresource.h"
-#include "publishing/publisher/customconnexionsettings.h"
-#include "publishing/publisher/publisherinformations.h"
+#include "model/publication/customconnexionsettings.h"
+#include "model/publication/publisherinformations.h"
 
 #include <QCryptographicHash>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "app/settings/backupmanager.h"
 
 #include "core/foundation/filesystemutil.h"
-#include "publishing/vfs/waithelpers.h"
+#include "core/foundation/waithelpers.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,11 +2,11 @@
 
 #include "ui_uiupdate.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/shell/widgetlayouthelpers.h"
+#include "model/settings/applicationsettings.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 #include "core/foundation/asyncurldownload.h"
 #include "core/foundation/filesystemutil.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QFile>
 #include <QFileInfo>

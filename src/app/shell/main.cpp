@@ -1,6 +1,6 @@
 #include "app/shell/application.h"
 #include "app/shell/mainwindow.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 
 #include <QIcon>
 #include <QMessageBox>

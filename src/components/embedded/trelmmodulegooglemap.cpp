@@ -1,7 +1,7 @@
 #include "components/embedded/trelmmodulegooglemap.h"
 
 #include "components/embedded/trelmdatagooglemap.h"
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "model/site/webproject.h"
 
 TrelmModuleGoogleMap::TrelmModuleGoogleMap()

@@ -1,4 +1,4 @@
-#include "model/legacy/webcomphtmldata.h"
+#include "components/embedded/webcomphtmldata.h"
 
 #include "components/embedded/trelmdatahtml.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 #include "model/legacy/htmlcodedata.h"
 
 // The older record of the custom-HTML block; opening its page turns it into

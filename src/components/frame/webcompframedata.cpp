@@ -1,4 +1,4 @@
-#include "model/legacy/webcompframedata.h"
+#include "components/frame/webcompframedata.h"
 
 #include "components/frame/trelmdataframe.h"
 

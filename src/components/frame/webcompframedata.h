@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 #include "model/legacy/framelinkdata.h"
 
 // The older record of the frame component; opening its page turns it into

@@ -1,4 +1,4 @@
-#include "market/payments/abstractmarketstockitemeditor.h"
+#include "components/marketitems/abstractmarketstockitemeditor.h"
 
 AbstractMarketStockItemEditor::AbstractMarketStockItemEditor(MarketStockEntry *entry,
                                                              QWidget *parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "market/payments/abstractmarketstockitemeditor.h"
+#include "components/marketitems/abstractmarketstockitemeditor.h"
 
 #include <QList>
 #include <QStringList>

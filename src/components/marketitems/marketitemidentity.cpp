@@ -1,4 +1,4 @@
-#include "market/payments/marketitemidentity.h"
+#include "components/marketitems/marketitemidentity.h"
 
 MarketItemIdentity::MarketItemIdentity() = default;
 

@@ -1,4 +1,4 @@
-#include "market/payments/marketstockentry.h"
+#include "components/marketitems/marketstockentry.h"
 
 #include "components/marketplace/marketitem.h"
 #include "model/resources/currentwebspace.h"

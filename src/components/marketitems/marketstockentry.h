@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/marketitems/marketproducttexts.h"
-#include "market/payments/marketitemidentity.h"
+#include "components/marketitems/marketitemidentity.h"
 
 #include <QHash>
 #include <QList>

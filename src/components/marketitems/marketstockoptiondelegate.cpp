@@ -1,7 +1,7 @@
-#include "market/payments/marketstockoptiondelegate.h"
+#include "components/marketitems/marketstockoptiondelegate.h"
 
-#include "market/payments/advancedmarketstockitemeditor.h"
-#include "market/payments/marketstockentry.h"
+#include "components/marketitems/advancedmarketstockitemeditor.h"
+#include "components/marketitems/marketstockentry.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
-#include "market/payments/simplemarketstockitemeditor.h"
+#include "components/marketitems/simplemarketstockitemeditor.h"
 
-#include "market/payments/marketstockentry.h"
+#include "components/marketitems/marketstockentry.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

@@ -1,4 +1,4 @@
-#include "generation/generationlayoutmetrics.h"
+#include "components/marketplace/generationlayoutmetrics.h"
 
 #include "components/marketitems/marketproductlayout.h"
 #include "components/marketplace/trelmdatamarketplace.h"

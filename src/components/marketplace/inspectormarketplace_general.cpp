@@ -1,7 +1,7 @@
 #include "components/marketplace/inspectormarketplace_general.h"
 
 #include "app/shell/mainwindow.h"
-#include "app/shell/widgetlayouthelpers.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 #include "components/marketitems/marketitemeditdlg.h"
 #include "components/marketitems/marketlistview.h"
 #include "components/marketitems/marketlistviewitem.h"

@@ -1,6 +1,6 @@
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
-#include "widgets/styled/productsite.h"
+#include "core/foundation/productsite.h"
 
 #include <QMap>
 

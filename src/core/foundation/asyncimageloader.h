@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/resources/asyncimageloaderrequest.h"
+#include "core/foundation/asyncimageloaderrequest.h"
 
 #include <QImage>
 #include <QMutex>

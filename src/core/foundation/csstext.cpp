@@ -1,4 +1,4 @@
-#include "generation/csstext.h"
+#include "core/foundation/csstext.h"
 
 #include <QRect>
 

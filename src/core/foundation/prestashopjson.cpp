@@ -1,4 +1,4 @@
-#include "shop/components/prestashopjson.h"
+#include "core/foundation/prestashopjson.h"
 
 #include <QJsonDocument>
 #include <QJsonParseError>

@@ -1,4 +1,4 @@
-#include "publishing/vfs/waithelpers.h"
+#include "core/foundation/waithelpers.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,1 +1,1 @@
-#include "app/dialogs/countrymessages.h"
+#include "core/language/countrymessages.h"

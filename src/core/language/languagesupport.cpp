@@ -1,6 +1,6 @@
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 
-#include "app/dialogs/countrymessages.h"
+#include "core/language/countrymessages.h"
 
 #include <QCoreApplication>
 #include <QDir>

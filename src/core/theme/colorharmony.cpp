@@ -1,4 +1,4 @@
-#include "app/themes/colorharmony.h"
+#include "core/theme/colorharmony.h"
 
 #include "core/serialization/xmlmappingcontext.h"
 

@@ -1,4 +1,4 @@
-#include "app/themes/globaluipalette.h"
+#include "core/theme/globaluipalette.h"
 
 GlobalUIPalette::GlobalUIPalette()
 {

@@ -1,4 +1,4 @@
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 
 #include "core/foundation/htmlcsshelpers.h"
 

@@ -1,4 +1,4 @@
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/serialization/xmlmappingcontext.h"

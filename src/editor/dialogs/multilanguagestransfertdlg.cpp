@@ -1,8 +1,8 @@
-#include "app/dialogs/multilanguagestransfertdlg.h"
+#include "editor/dialogs/multilanguagestransfertdlg.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "editor/inspector/wysiwygtrelmaticview.h"
-#include "generation/searchindexer.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
 

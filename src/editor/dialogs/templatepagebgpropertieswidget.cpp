@@ -1,7 +1,7 @@
-#include "app/dialogs/templatepagebgpropertieswidget.h"
+#include "editor/dialogs/templatepagebgpropertieswidget.h"
 
-#include "app/resources/resourcespagestreeview.h"
-#include "core/values/pageproperties.h"
+#include "editor/resources/resourcespagestreeview.h"
+#include "model/values/pageproperties.h"
 #include "editor/panels/previewpageswidget.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialogs/templatepagebgpropertieswidgetform.h"
+#include "editor/dialogs/templatepagebgpropertieswidgetform.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
-#include "app/dialogs/templatepagebgpropertieswidgetform.h"
+#include "editor/dialogs/templatepagebgpropertieswidgetform.h"
 
-#include "app/resources/resourcespagestreeview.h"
+#include "editor/resources/resourcespagestreeview.h"
 #include "editor/panels/previewpageswidget.h"
 
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/dialogs/webpagepropertiesdlgform.h"
-#include "core/values/languagedependantdatalist.h"
-#include "core/values/pageproperties.h"
+#include "editor/dialogs/webpagepropertiesdlgform.h"
+#include "model/values/languagedependantdatalist.h"
+#include "model/values/pageproperties.h"
 
 #include <QDialog>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "app/dialogs/webpagepropertiesdlgform.h"
+#include "editor/dialogs/webpagepropertiesdlgform.h"
 
-#include "app/dialogs/comboboxlanguages.h"
+#include "widgets/editors/comboboxlanguages.h"
 #include "widgets/editors/pickereditstringwidget.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
-#include "app/dialogs/webpagestandardbgpropswidget.h"
+#include "editor/dialogs/webpagestandardbgpropswidget.h"
 
-#include "app/resources/imagepreview.h"
-#include "app/shell/widgetlayouthelpers.h"
-#include "core/values/pageproperties.h"
+#include "widgets/editors/imagepreview.h"
+#include "widgets/styled/widgetlayouthelpers.h"
+#include "model/values/pageproperties.h"
 #include "editor/panels/genericwebpagepickercontrol.h"
 #include "model/resources/imageresource.h"
 #include "model/resources/imagetransformation.h"
@@ -10,7 +10,7 @@
 #include "model/site/webproject.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "widgets/editors/pickercolorwidget.h"
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

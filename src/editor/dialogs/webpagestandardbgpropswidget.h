@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialogs/webpagestandardbgpropswidgetform.h"
+#include "editor/dialogs/webpagestandardbgpropswidgetform.h"
 
 #include <QPointer>
 #include <QWidget>

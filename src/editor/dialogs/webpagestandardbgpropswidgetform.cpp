@@ -1,8 +1,8 @@
-#include "app/dialogs/webpagestandardbgpropswidgetform.h"
+#include "editor/dialogs/webpagestandardbgpropswidgetform.h"
 
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "widgets/editors/pickercolorwidget.h"
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

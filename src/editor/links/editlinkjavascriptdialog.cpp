@@ -1,8 +1,8 @@
-#include "widgets/editors/editlinkjavascriptdialog.h"
+#include "editor/links/editlinkjavascriptdialog.h"
 
 #include "ui_editlinkjavascriptdialog.h"
 
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 
 #include <QScriptEngine>
 #include <QScriptSyntaxCheckResult>

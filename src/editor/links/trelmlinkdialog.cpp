@@ -1,8 +1,8 @@
-#include "widgets/editors/trelmlinkdialog.h"
+#include "editor/links/trelmlinkdialog.h"
 
 #include "ui_trelmlinkdialog.h"
 
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkwidget.h"
 
 TrelmLinkDialog::TrelmLinkDialog(QWidget *parent, const HyperLink &link, int options,
                                  WysiwygInspector *hostInspector)

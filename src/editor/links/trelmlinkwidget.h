@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 
-#include "widgets/editors/trelmlinkwidgetform.h"
+#include "editor/links/trelmlinkwidgetform.h"
 
 #include <QPointer>
 #include <QStringList>

@@ -1,7 +1,7 @@
-#include "app/shell/multilanguagetoolbar.h"
+#include "editor/panels/multilanguagetoolbar.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/dialogs/languagesupport.h"
+#include "model/settings/applicationsettings.h"
+#include "core/language/languagesupport.h"
 #include "model/site/sitelanguagesettings.h"
 #include "widgets/styled/stylizedbuttongroup.h"
 #include "widgets/styled/stylizedbuttonv2.h"

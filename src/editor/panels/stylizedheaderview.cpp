@@ -1,4 +1,4 @@
-#include "app/resources/stylizedheaderview.h"
+#include "editor/panels/stylizedheaderview.h"
 
 #include "editor/panels/dockwidgettitlebar.h"
 

@@ -1,11 +1,11 @@
-#include "widgets/editors/internalimagebutton.h"
+#include "editor/resources/internalimagebutton.h"
 
 #include "core/foundation/asyncimage.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/foundation/imageloadrequest.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 
 #include <QPainter>
 #include <QPen>

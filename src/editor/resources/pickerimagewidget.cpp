@@ -1,12 +1,12 @@
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 
-#include "app/resources/resourcesmanagerdialog.h"
+#include "editor/resources/resourcesmanagerdialog.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/serialization/xmlmapping.h"
 #include "model/resources/imageresource.h"
 #include "model/resources/resourcereference.h"
-#include "widgets/editors/imagepublicationrecord.h"
-#include "widgets/editors/internalimagebutton.h"
+#include "model/resources/imagepublicationrecord.h"
+#include "editor/resources/internalimagebutton.h"
 
 #include <QDebug>
 #include <QDomDocument>

@@ -1,9 +1,9 @@
-#include "app/resources/previewimageswidget.h"
+#include "editor/resources/previewimageswidget.h"
 
-#include "app/resources/asyncimageloader.h"
-#include "app/resources/previewimageitem.h"
-#include "app/resources/virtualtreeview.h"
-#include "app/resources/virtualtreeviewitem.h"
+#include "core/foundation/asyncimageloader.h"
+#include "widgets/styled/previewimageitem.h"
+#include "editor/resources/virtualtreeview.h"
+#include "editor/resources/virtualtreeviewitem.h"
 #include "core/foundation/graphicsutils.h"
 #include "model/site/webproject.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/resources/previewimageentry.h"
+#include "editor/resources/previewimageentry.h"
 
 #include <QListWidget>
 #include <QPointer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/resources/virtualtreeview.h"
+#include "editor/resources/virtualtreeview.h"
 
 // The tree of the site's resource files, over the root virtual folder of the
 // resource files folder, with the columns name, size, date and stored file

@@ -1,6 +1,6 @@
-#include "app/resources/resourcesfilestreeviewitem.h"
+#include "editor/resources/resourcesfilestreeviewitem.h"
 
-#include "app/resources/resourcesfilestreeview.h"
+#include "editor/resources/resourcesfilestreeview.h"
 
 ResourcesFilesTreeViewItem::ResourcesFilesTreeViewItem(ResourcesFilesTreeView *tree,
                                                        VirtualFolder *node)

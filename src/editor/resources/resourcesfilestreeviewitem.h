@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/resources/virtualtreeviewitem.h"
+#include "editor/resources/virtualtreeviewitem.h"
 
 class ResourcesFilesTreeView;
 

@@ -1,7 +1,7 @@
-#include "app/resources/resourcesimagestreeview.h"
+#include "editor/resources/resourcesimagestreeview.h"
 
-#include "app/resources/resourcesimagestreeviewitem.h"
-#include "app/settings/applicationsettings.h"
+#include "editor/resources/resourcesimagestreeviewitem.h"
+#include "model/settings/applicationsettings.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 

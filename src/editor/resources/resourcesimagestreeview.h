@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/resources/virtualtreeview.h"
+#include "editor/resources/virtualtreeview.h"
 
 // The tree of the site's images, over the root virtual folder of the images
 // folder, filled from its construction on; several images can be selected,

@@ -1,6 +1,6 @@
-#include "app/resources/resourcesimagestreeviewitem.h"
+#include "editor/resources/resourcesimagestreeviewitem.h"
 
-#include "app/resources/resourcesimagestreeview.h"
+#include "editor/resources/resourcesimagestreeview.h"
 
 ResourcesImagesTreeViewItem::ResourcesImagesTreeViewItem(ResourcesImagesTreeView *tree,
                                                          VirtualFolder *node)

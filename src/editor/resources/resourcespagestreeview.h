@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/resources/virtualtreeview.h"
+#include "editor/resources/virtualtreeview.h"
 
 #include <QPointer>
 

@@ -1,8 +1,8 @@
-#include "app/resources/resourcespagestreeviewitem.h"
+#include "editor/resources/resourcespagestreeviewitem.h"
 
-#include "app/resources/resourcespagestreeview.h"
+#include "editor/resources/resourcespagestreeview.h"
 #include "app/shell/mainwindow.h"
-#include "editor/panels/resourcespagestreeviewdelegate.h"
+#include "editor/resources/resourcespagestreeviewdelegate.h"
 #include "model/site/projectcontext.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/resources/infoinsertion.h"
+#include "model/resources/infoinsertion.h"
 
 #include <QIcon>
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "app/resources/virtualtreeviewitem.h"
+#include "editor/resources/virtualtreeviewitem.h"
 
-#include "app/resources/virtualtreeview.h"
+#include "editor/resources/virtualtreeview.h"
 #include "core/foundation/filesystemutil.h"
 #include "model/resources/virtualfileentry.h"
 #include "model/resources/virtualfolder.h"

@@ -1,10 +1,10 @@
-#include "shop/components/customwebpage.h"
+#include "editor/scene/customwebpage.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "model/resources/currentwebspace.h"
-#include "publishing/publisher/customconnexionsettings.h"
-#include "shop/components/prestashopjson.h"
+#include "model/publication/customconnexionsettings.h"
+#include "core/foundation/prestashopjson.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkInterface>

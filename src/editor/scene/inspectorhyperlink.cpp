@@ -3,7 +3,7 @@
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmdatacolorzone.h"
 #include "components/image/trelmdataimage.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkwidget.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygmodulegeneric.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"

@@ -1,8 +1,8 @@
 #include "editor/scene/wysiwygscene.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "components/button/trelmdatabutton.h"
-#include "core/serialization/componentclipboardlist.h"
+#include "model/site/componentclipboardlist.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
 #include "editor/scene/componentgeometrycommand.h"

@@ -1,8 +1,8 @@
 #include "market/options/marketprintform.h"
 
-#include "app/settings/applicationsettings.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "market/options/marketoptions.h"
+#include "model/settings/applicationsettings.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/market/marketoptions.h"
 
 #include <QFile>
 

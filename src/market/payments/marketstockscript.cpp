@@ -2,8 +2,8 @@
 
 #include "components/marketplace/marketitem.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "market/payments/marketstockentry.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "components/marketitems/marketstockentry.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
 

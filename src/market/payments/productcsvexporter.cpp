@@ -1,7 +1,7 @@
 #include "market/payments/productcsvexporter.h"
 
 #include "components/marketplace/marketitem.h"
-#include "market/payments/marketstockentry.h"
+#include "components/marketitems/marketstockentry.h"
 
 #include <QDebug>
 #include <QSaveFile>

@@ -1,4 +1,4 @@
-#include "app/themes/fontglyphentry.h"
+#include "model/fonts/fontglyphentry.h"
 
 FontGlyphEntry::FontGlyphEntry() = default;
 

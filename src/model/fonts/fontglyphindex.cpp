@@ -1,8 +1,8 @@
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphindex.h"
 
-#include "app/themes/fontglyphentry.h"
-#include "app/themes/webfontcatalogue.h"
-#include "components/text/richtextstyle.h"
+#include "model/fonts/fontglyphentry.h"
+#include "model/fonts/webfontcatalogue.h"
+#include "core/values/richtextstyle.h"
 
 #include <QList>
 #include <QVector>

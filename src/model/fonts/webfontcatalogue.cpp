@@ -1,12 +1,12 @@
-#include "app/themes/webfontcatalogue.h"
+#include "model/fonts/webfontcatalogue.h"
 
-#include "app/themes/webfontversionmanager.h"
-#include "components/text/richtextstyle.h"
+#include "model/fonts/webfontversionmanager.h"
+#include "core/values/richtextstyle.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QFile>
 #include <QHash>

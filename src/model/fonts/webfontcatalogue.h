@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/themes/fontglyphentry.h"
+#include "model/fonts/fontglyphentry.h"
 #include "core/serialization/xmlmappingvector.h"
 #include "model/resources/generationresource.h"
 

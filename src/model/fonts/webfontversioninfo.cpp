@@ -1,4 +1,4 @@
-#include "app/themes/webfontversioninfo.h"
+#include "model/fonts/webfontversioninfo.h"
 
 WebFontVersionInfo::WebFontVersionInfo() = default;
 

@@ -1,8 +1,8 @@
-#include "app/themes/webfontversionmanager.h"
+#include "model/fonts/webfontversionmanager.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "core/foundation/asyncurldownload.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/themes/webfontversioninfo.h"
+#include "model/fonts/webfontversioninfo.h"
 
 #include <QByteArray>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 
 #include "core/serialization/languagecodelist.h"
 #include "core/foundation/textutils.h"
@@ -8,7 +8,7 @@
 #include "core/values/languagedependantdata.h"
 #include "model/site/webpagedata.h"
 // The conversions fill current component data, which lives higher up.
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 
 #include <QtMath>
 

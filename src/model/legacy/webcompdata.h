@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/values/backgroundstyle.h"
-#include "core/values/languagedependantdatalist.h"
+#include "model/values/backgroundstyle.h"
+#include "model/values/languagedependantdatalist.h"
 #include "core/values/magnetismsetting.h"
 #include "core/serialization/xmlmapping.h"
 #include "core/values/resourcereferencetarget.h"

@@ -1,6 +1,6 @@
-#include "market/options/marketoptions.h"
+#include "model/market/marketoptions.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/serialization/escapedstringlist.h"
 #include "core/serialization/xmlmappingcontext.h"

@@ -2,8 +2,8 @@
 
 #include "core/serialization/encryptedstring.h"
 #include "core/serialization/xmlmapping.h"
-#include "core/values/hyperlink.h"
-#include "market/options/marketpaymenttype.h"
+#include "model/values/hyperlink.h"
+#include "model/market/marketpaymenttype.h"
 
 #include <QString>
 #include <QStringList>

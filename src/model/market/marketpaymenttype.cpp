@@ -1,4 +1,4 @@
-#include "market/options/marketpaymenttype.h"
+#include "model/market/marketpaymenttype.h"
 
 #include "model/site/resourcereferenceoperation.h"
 

@@ -1,4 +1,4 @@
-#include "generation/generatedfile.h"
+#include "model/output/generatedfile.h"
 
 #include "core/foundation/filesystemutil.h"
 

@@ -1,9 +1,9 @@
-#include "generation/globalhtmlgenerationcontext.h"
+#include "model/output/globalhtmlgenerationcontext.h"
 
-#include "editor/scene/trelmdatageneric.h"
-#include "generation/htmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
-#include "market/options/marketoptions.h"
+#include "model/site/trelmdatageneric.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
+#include "model/market/marketoptions.h"
 
 GlobalHTMLGenerationContext::GlobalHTMLGenerationContext(WebProject *project,
                                                          ProjectGeneration *generation)

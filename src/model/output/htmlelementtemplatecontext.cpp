@@ -1,6 +1,6 @@
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
 
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "model/site/webproject.h"
 
 #include <QRegularExpression>

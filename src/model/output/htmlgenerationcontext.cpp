@@ -1,9 +1,9 @@
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlgenerationcontext.h"
 
 #include "core/foundation/filesystemutil.h"
-#include "generation/generatedfile.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "model/output/generatedfile.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 
 
 HTMLGenerationContext::HTMLGenerationContext(GlobalHTMLGenerationContext *global,

@@ -1,4 +1,4 @@
-#include "generation/imagebuildtask.h"
+#include "model/output/imagebuildtask.h"
 
 #include "core/foundation/imagefilters.h"
 #include "core/foundation/imageprocessingoptions.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "generation/imagebuildoptions.h"
+#include "model/output/imagebuildoptions.h"
 #include "model/resources/imageresource.h"
-#include "widgets/editors/imagepublicationrecord.h"
+#include "model/resources/imagepublicationrecord.h"
 
 #include <QSize>
 #include <QString>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "generation/imagebuildoptions.h"
-#include "generation/imagebuildtask.h"
+#include "model/output/imagebuildoptions.h"
+#include "model/output/imagebuildtask.h"
 
-#include "generation/protectedpagesgate.h"
+#include "model/output/protectedpagesgate.h"
 
 #include <QObject>
 #include <QSet>

@@ -1,4 +1,4 @@
-#include "generation/protectedpagesgate.h"
+#include "model/output/protectedpagesgate.h"
 
 #include <QCryptographicHash>
 #include <QUrl>

@@ -1,8 +1,8 @@
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/resources/resourcereference.h"
-#include "publishing/publisher/hostconfig.h"
+#include "model/publication/hostconfig.h"
 
 #include <QDir>
 #include <QUrl>

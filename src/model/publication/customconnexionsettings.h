@@ -2,10 +2,10 @@
 
 #include "core/serialization/xmlmapping.h"
 #include "core/serialization/xmlmappingvector.h"
-#include "publishing/publisher/emailvariable.h"
-#include "publishing/publisher/ftpsettings.h"
-#include "publishing/settings/sqlsettings.h"
-#include "shop/installer/shopinstallsettings.h"
+#include "model/publication/emailvariable.h"
+#include "model/publication/ftpsettings.h"
+#include "model/publication/sqlsettings.h"
+#include "model/publication/shopinstallsettings.h"
 
 #include <QList>
 #include <QMap>

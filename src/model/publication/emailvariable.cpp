@@ -1,4 +1,4 @@
-#include "publishing/publisher/emailvariable.h"
+#include "model/publication/emailvariable.h"
 
 EmailVariable::EmailVariable(const QString &name, const QString &value)
     : m_name(name), m_value(value)

@@ -1,4 +1,4 @@
-#include "publishing/publisher/ftpsettings.h"
+#include "model/publication/ftpsettings.h"
 
 #include "core/serialization/xmlmappingcontext.h"
 

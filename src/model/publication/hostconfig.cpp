@@ -1,6 +1,6 @@
-#include "publishing/publisher/hostconfig.h"
+#include "model/publication/hostconfig.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 
 HostConfig::HostConfig() = default;
 

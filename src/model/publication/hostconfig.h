@@ -2,7 +2,7 @@
 
 #include "core/serialization/xmlmapping.h"
 #include "core/serialization/xmlmappingvector.h"
-#include "publishing/publisher/hostproviderdefinition.h"
+#include "model/publication/hostproviderdefinition.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "publishing/publisher/hostcustomfield.h"
+#include "model/publication/hostcustomfield.h"
 
 HostCustomField::~HostCustomField() = default;
 

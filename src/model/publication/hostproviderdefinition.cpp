@@ -1,4 +1,4 @@
-#include "publishing/publisher/hostproviderdefinition.h"
+#include "model/publication/hostproviderdefinition.h"
 
 #include <QStringList>
 

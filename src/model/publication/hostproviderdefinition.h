@@ -2,7 +2,7 @@
 
 #include "core/serialization/xmlmapping.h"
 #include "core/serialization/xmlmappingvector.h"
-#include "publishing/publisher/hostcustomfield.h"
+#include "model/publication/hostcustomfield.h"
 #include "model/resources/sqlconfig.h"
 #include "model/resources/typedpropertylist.h"
 

@@ -1,4 +1,4 @@
-#include "publishing/publisher/publisherinformations.h"
+#include "model/publication/publisherinformations.h"
 
 QString PublisherInformations::toString() const
 {

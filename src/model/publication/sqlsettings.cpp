@@ -1,4 +1,4 @@
-#include "publishing/settings/sqlsettings.h"
+#include "model/publication/sqlsettings.h"
 
 #include "core/serialization/xmlmappingcontext.h"
 

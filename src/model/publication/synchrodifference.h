@@ -1,6 +1,6 @@
 #pragma once
 
-#include "publishing/publisher/synchroelement.h"
+#include "model/publication/synchroelement.h"
 
 #include <QStringList>
 #include <QVector>

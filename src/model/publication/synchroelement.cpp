@@ -1,4 +1,4 @@
-#include "publishing/publisher/synchroelement.h"
+#include "model/publication/synchroelement.h"
 
 SynchroElement::SynchroElement(const QString &name, const QString &id)
     : m_name(name)

@@ -1,7 +1,7 @@
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include "core/serialization/xmldocumentreader.h"
-#include "generation/projectgeneration.h"
+#include "model/output/projectgeneration.h"
 #include "model/resources/resourcereference.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"

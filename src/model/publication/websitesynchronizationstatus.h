@@ -2,8 +2,8 @@
 
 #include "core/serialization/xmlmapping.h"
 #include "core/serialization/xmlmappingvector.h"
-#include "publishing/publisher/synchrodifference.h"
-#include "publishing/publisher/synchroelement.h"
+#include "model/publication/synchrodifference.h"
+#include "model/publication/synchroelement.h"
 
 #include <QHash>
 #include <QMap>

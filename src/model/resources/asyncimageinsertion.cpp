@@ -1,13 +1,13 @@
-#include "app/resources/asyncimageinsertion.h"
+#include "model/resources/asyncimageinsertion.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/settings/imagesettings.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/imagesettings.h"
 #include "core/foundation/asynchronousimage.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/imagefilters.h"
 #include "core/foundation/imageloadrequest.h"
 #include "model/resources/virtualfolder.h"
-#include "publishing/vfs/waithelpers.h"
+#include "core/foundation/waithelpers.h"
 
 #include <QBuffer>
 #include <QDebug>

@@ -1,8 +1,8 @@
 #include "model/resources/generationresource.h"
 
 #include "core/serialization/xmlmappingcontext.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 
 #include <QSaveFile>
 

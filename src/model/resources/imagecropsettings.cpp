@@ -1,4 +1,4 @@
-#include "widgets/editors/imagecropsettings.h"
+#include "model/resources/imagecropsettings.h"
 
 #include "core/serialization/xmlmappingcontext.h"
 

@@ -1,6 +1,6 @@
-#include "widgets/editors/imagepublicationrecord.h"
+#include "model/resources/imagepublicationrecord.h"
 
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
 #include "model/site/webproject.h"
 
 ImagePublicationRecord::ImagePublicationRecord()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/resources/resourcereference.h"
-#include "widgets/editors/imagecropsettings.h"
+#include "model/resources/imagecropsettings.h"
 
 #include <QSize>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "app/resources/resourcefileinfo.h"
+#include "model/resources/resourcefileinfo.h"
 
 void ResourceFileInfo::xmlSerialize(XmlMappingContext *ctx)
 {

@@ -1,4 +1,4 @@
-#include "app/resources/resourcefileinfolist.h"
+#include "model/resources/resourcefileinfolist.h"
 
 #include "model/resources/resourcereference.h"
 #include "model/site/projectcontext.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/resources/resourcefileinfo.h"
+#include "model/resources/resourcefileinfo.h"
 #include "core/serialization/xmlmapping.h"
 #include "core/serialization/xmlmappingvector.h"
 

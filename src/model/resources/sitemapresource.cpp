@@ -1,8 +1,8 @@
-#include "generation/sitemapresource.h"
+#include "model/resources/sitemapresource.h"
 
 #include "core/foundation/filesystemutil.h"
-#include "generation/generatedfile.h"
-#include "generation/globalhtmlgenerationcontext.h"
+#include "model/output/generatedfile.h"
+#include "model/output/globalhtmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/sitelanguagesettings.h"

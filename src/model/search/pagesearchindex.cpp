@@ -1,9 +1,9 @@
-#include "generation/pagesearchindex.h"
+#include "model/search/pagesearchindex.h"
 
 #include "core/serialization/xmlmappingcontext.h"
 #include "core/serialization/xmlmappingvector.h"
-#include "generation/pagesearchindexitem.h"
-#include "generation/searchindexer.h"
+#include "model/search/pagesearchindexitem.h"
+#include "model/search/searchindexer.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "generation/pagesearchindexitem.h"
+#include "model/search/pagesearchindexitem.h"
 
 PageSearchIndexItem::PageSearchIndexItem(const QString &language, const QStringList &entries)
     : words(entries)

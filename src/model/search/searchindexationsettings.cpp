@@ -1,4 +1,4 @@
-#include "generation/searchindexationsettings.h"
+#include "model/search/searchindexationsettings.h"
 
 SearchIndexationSettings::SearchIndexationSettings() = default;
 

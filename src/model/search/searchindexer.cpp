@@ -1,4 +1,4 @@
-#include "generation/searchindexer.h"
+#include "model/search/searchindexer.h"
 
 #include <QRegularExpression>
 

@@ -1,6 +1,6 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 
-#include "app/settings/usersettings.h"
+#include "model/settings/usersettings.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/systemutil.h"
 #include "core/serialization/xmlmappingcontext.h"

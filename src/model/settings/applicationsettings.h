@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings/imagesettings.h"
-#include "app/settings/magneticgridsettings.h"
+#include "model/settings/imagesettings.h"
+#include "model/settings/magneticgridsettings.h"
 #include "core/serialization/xmlmapping.h"
 
 #include <QByteArray>

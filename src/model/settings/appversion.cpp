@@ -1,4 +1,4 @@
-#include "app/shell/appversion.h"
+#include "model/settings/appversion.h"
 
 #include "core/serialization/xmlmappingcontext.h"
 

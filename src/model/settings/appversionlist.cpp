@@ -1,4 +1,4 @@
-#include "app/shell/appversionlist.h"
+#include "model/settings/appversionlist.h"
 
 void AppVersionList::xmlSerialize(XmlMappingContext *ctx)
 {

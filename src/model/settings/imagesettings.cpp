@@ -1,4 +1,4 @@
-#include "app/settings/imagesettings.h"
+#include "model/settings/imagesettings.h"
 
 QString ImageSettings::defaultFormatForImageDragging() const
 {

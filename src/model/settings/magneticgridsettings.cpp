@@ -1,4 +1,4 @@
-#include "app/settings/magneticgridsettings.h"
+#include "model/settings/magneticgridsettings.h"
 
 MagneticGridSettings::MagneticGridSettings()
 {

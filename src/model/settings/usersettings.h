@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/serialization/xmlmapping.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 
 #include <QDateTime>
 #include <QMap>

@@ -1,4 +1,4 @@
-#include "core/serialization/componentclipboardlist.h"
+#include "model/site/componentclipboardlist.h"
 
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"

@@ -1,4 +1,4 @@
-#include "widgets/editors/fancyboxsettings.h"
+#include "model/site/fancyboxsettings.h"
 
 FancyBoxSettings::FancyBoxSettings() = default;
 

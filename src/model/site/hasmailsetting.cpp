@@ -1,4 +1,4 @@
-#include "widgets/editors/hasmailsetting.h"
+#include "model/site/hasmailsetting.h"
 
 HasMailSetting::HasMailSetting() = default;
 

@@ -1,4 +1,4 @@
-#include "editor/panels/layeritemdata.h"
+#include "model/site/layeritemdata.h"
 
 QUILLORA_REGISTER_XML_CLASS(LayerItemData);
 

@@ -1,4 +1,4 @@
-#include "editor/panels/layerlistdata.h"
+#include "model/site/layerlistdata.h"
 
 LayerListData::LayerListData() = default;
 

@@ -2,7 +2,7 @@
 
 #include "core/serialization/xmlmapping.h"
 #include "core/serialization/xmlmappingvector.h"
-#include "editor/panels/layeritemdata.h"
+#include "model/site/layeritemdata.h"
 
 // The layer tree of one page as one flat list: each entry is followed by
 // the entries inside it, and points at its folder through id_parent.

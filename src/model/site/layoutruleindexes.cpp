@@ -1,4 +1,4 @@
-#include "editor/panels/layoutruleindexes.h"
+#include "model/site/layoutruleindexes.h"
 
 LayoutRuleIndexes::LayoutRuleIndexes() = default;
 

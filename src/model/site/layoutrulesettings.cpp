@@ -1,4 +1,4 @@
-#include "editor/panels/layoutrulesettings.h"
+#include "model/site/layoutrulesettings.h"
 
 LayoutRuleSettings::LayoutRuleSettings() = default;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/serialization/xmlmapping.h"
-#include "editor/panels/layoutruleindexes.h"
+#include "model/site/layoutruleindexes.h"
 
 // The guides of one page, stored with it under "layout_rule_settings": those
 // of the horizontal ruler (x positions, vertical lines) and those of the

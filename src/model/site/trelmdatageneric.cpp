@@ -1,20 +1,20 @@
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 
 #include "core/foundation/graphicsutils.h"
 #include "core/serialization/componentclipboardcontext.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/foundation/textutils.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "editor/scene/trelmlanguagedatageneric.h"
+#include "model/site/trelmlanguagedatageneric.h"
 #include "editor/scene/wysiwygcomponent.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
-#include "generation/imagebuildoptions.h"
-#include "generation/projectgeneration.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/imagebuildoptions.h"
+#include "model/output/projectgeneration.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 
 #include <atomic>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/values/backgroundstyle.h"
+#include "model/values/backgroundstyle.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/values/resourcereferencetarget.h"
 

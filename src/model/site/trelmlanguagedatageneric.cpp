@@ -1,4 +1,4 @@
-#include "editor/scene/trelmlanguagedatageneric.h"
+#include "model/site/trelmlanguagedatageneric.h"
 
 #include "model/site/webproject.h"
 

@@ -1,12 +1,12 @@
-#include "core/values/backgroundstyle.h"
+#include "model/values/backgroundstyle.h"
 
 #include "core/foundation/graphicsutils.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/csstext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "core/foundation/csstext.h"
 #include "model/resources/imageresource.h"
 #include "model/site/resourcereferenceoperation.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "core/values/hyperlinkmetatypes.h"
+#include "model/values/hyperlinkmetatypes.h"
 
 void registerHyperLinkMetaTypes()
 {

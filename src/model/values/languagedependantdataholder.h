@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/values/languagedependantdatalist.h"
+#include "model/values/languagedependantdatalist.h"
 #include "core/serialization/xmlmapping.h"
 
 class LanguageDependantData;

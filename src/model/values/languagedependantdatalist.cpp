@@ -1,4 +1,4 @@
-#include "core/values/languagedependantdatalist.h"
+#include "model/values/languagedependantdatalist.h"
 
 #include "core/values/languagedependantdata.h"
 #include "core/serialization/xmlmappingcontext.h"

@@ -1,6 +1,6 @@
-#include "core/values/languagedependantdatapage.h"
+#include "model/values/languagedependantdatapage.h"
 
-#include "generation/searchindexer.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"

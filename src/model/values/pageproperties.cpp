@@ -1,10 +1,10 @@
-#include "core/values/pageproperties.h"
+#include "model/values/pageproperties.h"
 
 #include "core/serialization/xmlmappingcontext.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
-#include "generation/imagebuildoptions.h"
-#include "generation/projectgeneration.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/imagebuildoptions.h"
+#include "model/output/projectgeneration.h"
 #include "model/resources/imageresource.h"
 #include "model/site/resourcereferenceoperation.h"
 

@@ -1,6 +1,6 @@
-#include "editor/panels/emailvariablesdelegate.h"
+#include "publishing/settings/emailvariablesdelegate.h"
 
-#include "editor/panels/emailvariablesmodel.h"
+#include "publishing/settings/emailvariablesmodel.h"
 
 #include <QCoreApplication>
 #include <QCompleter>

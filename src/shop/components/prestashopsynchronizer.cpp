@@ -3,7 +3,7 @@
 #include "app/shell/mainwindow.h"
 #include "core/serialization/md5.h"
 #include "model/site/webproject.h"
-#include "shop/components/prestashopjson.h"
+#include "core/foundation/prestashopjson.h"
 #include "shop/components/prestashopnetworkmanager.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "shop/components/pszuconfigsynchronizedcontainer.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "model/resources/currentwebspace.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 
 PSZUConfigSynchronizedContainer::PSZUConfigSynchronizedContainer()
 {

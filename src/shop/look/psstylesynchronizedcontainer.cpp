@@ -1,7 +1,7 @@
 #include "shop/look/psstylesynchronizedcontainer.h"
 
-#include "app/themes/globaluipalette.h"
-#include "generation/globalhtmlgenerationcontext.h"
+#include "core/theme/globaluipalette.h"
+#include "model/output/globalhtmlgenerationcontext.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 #include "shop/look/psexposablepropertygrouplist.h"

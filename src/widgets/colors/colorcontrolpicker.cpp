@@ -1,8 +1,8 @@
-#include "app/themes/colorcontrolpicker.h"
+#include "widgets/colors/colorcontrolpicker.h"
 
-#include "app/dialogs/languagesupport.h"
-#include "app/themes/colorctrlframe.h"
-#include "app/themes/colorpalette.h"
+#include "core/language/languagesupport.h"
+#include "widgets/colors/colorctrlframe.h"
+#include "core/theme/colorpalette.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -1,11 +1,11 @@
-#include "app/themes/colorctrlframe.h"
+#include "widgets/colors/colorctrlframe.h"
 
-#include "app/shell/widgetlayouthelpers.h"
-#include "app/themes/colorcontrolpicker.h"
-#include "app/themes/colordisplayer.h"
-#include "app/themes/colorgradientframe.h"
-#include "app/themes/colorpalette.h"
-#include "app/themes/transparencyslider.h"
+#include "widgets/styled/widgetlayouthelpers.h"
+#include "widgets/colors/colorcontrolpicker.h"
+#include "widgets/colors/colordisplayer.h"
+#include "widgets/colors/colorgradientframe.h"
+#include "core/theme/colorpalette.h"
+#include "widgets/colors/transparencyslider.h"
 #include "widgets/styled/oveventfilter.h"
 #include "widgets/styled/stylizedbuttonv2.h"
 

@@ -1,4 +1,4 @@
-#include "app/themes/colordisplayer.h"
+#include "widgets/colors/colordisplayer.h"
 
 #include <QPainter>
 #include <QStyleOptionFrame>

@@ -1,6 +1,6 @@
-#include "app/themes/colorgradientframe.h"
+#include "widgets/colors/colorgradientframe.h"
 
-#include "app/themes/colorpalette.h"
+#include "core/theme/colorpalette.h"
 #include "widgets/styled/widgethelpers.h"
 
 #include <QColorDialog>

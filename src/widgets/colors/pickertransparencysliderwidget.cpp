@@ -1,4 +1,4 @@
-#include "app/themes/pickertransparencysliderwidget.h"
+#include "widgets/colors/pickertransparencysliderwidget.h"
 
 #include <QSignalBlocker>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/themes/transparencyslider.h"
+#include "widgets/colors/transparencyslider.h"
 
 // The opacity editor of the property pages, its label above the slider row,
 // bound to an integer field of a record: every change is written into the

@@ -1,6 +1,6 @@
-#include "app/themes/transparencyslider.h"
+#include "widgets/colors/transparencyslider.h"
 
-#include "app/shell/widgetlayouthelpers.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 
 #include <QApplication>
 #include <QBoxLayout>

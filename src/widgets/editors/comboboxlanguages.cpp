@@ -1,6 +1,6 @@
-#include "app/dialogs/comboboxlanguages.h"
+#include "widgets/editors/comboboxlanguages.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 

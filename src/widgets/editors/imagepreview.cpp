@@ -1,4 +1,4 @@
-#include "app/resources/imagepreview.h"
+#include "widgets/editors/imagepreview.h"
 
 #include "core/foundation/asynchronousimage.h"
 #include "core/foundation/graphicsutils.h"

@@ -1,6 +1,6 @@
-#include "app/dialogs/langagechooserdlg.h"
+#include "widgets/editors/langagechooserdlg.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "ui_langagechooserdlg.h"
 
 #include <QListWidgetItem>

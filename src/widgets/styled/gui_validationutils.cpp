@@ -1,4 +1,4 @@
-#include "core/foundation/gui_validationutils.h"
+#include "widgets/styled/gui_validationutils.h"
 
 #include "widgets/styled/stylizedmessagebox.h"
 #include "widgets/styled/widgethelpers.h"

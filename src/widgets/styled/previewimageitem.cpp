@@ -1,4 +1,4 @@
-#include "app/resources/previewimageitem.h"
+#include "widgets/styled/previewimageitem.h"
 
 PreviewImageItem::PreviewImageItem(QListWidget *view)
     : QListWidgetItem(view, QListWidgetItem::Type)

@@ -1,4 +1,4 @@
-#include "app/themes/stylizedsizegrip.h"
+#include "widgets/styled/stylizedsizegrip.h"
 
 #include <QMouseEvent>
 #include <QPainter>

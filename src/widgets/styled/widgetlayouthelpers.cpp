@@ -1,4 +1,4 @@
-#include "app/shell/widgetlayouthelpers.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "widgets/editors/extendedpropertiesdialog.h"
+#include "app/dialogs/extendedpropertiesdialog.h"
 
-#include "generation/sitemapresource.h"
+#include "model/resources/sitemapresource.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
 #include "support/testfiles.h"

@@ -6,8 +6,8 @@
 #include "testpaths.h"
 
 #include "components/image/trelmdataimage.h"
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/projectgeneration.h"
 
 #include <QDir>
 #include <QImage>

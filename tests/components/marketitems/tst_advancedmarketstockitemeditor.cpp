@@ -1,7 +1,7 @@
 #include "components/marketplace/marketitem.h"
-#include "market/payments/advancedmarketstockitemeditor.h"
-#include "market/payments/marketstockentry.h"
-#include "market/payments/marketstockoptiondelegate.h"
+#include "components/marketitems/advancedmarketstockitemeditor.h"
+#include "components/marketitems/marketstockentry.h"
+#include "components/marketitems/marketstockoptiondelegate.h"
 
 #include "support/testprogram.h"
 

@@ -1,7 +1,7 @@
 #include "components/marketplace/marketitem.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "core/foundation/filesystemutil.h"
-#include "market/payments/marketstockentry.h"
+#include "components/marketitems/marketstockentry.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"
@@ -34,7 +34,7 @@ struct ShopSite
     ShopSite()
     {
         const QString root = dir.path() + QStringLiteral("/site/");
-        copied = FileSystemUtil::copyDirectory(QFINDTESTDATA("../data/shopsite"), root, QString());
+        copied = FileSystemUtil::copyDirectory(QFINDTESTDATA("../../market/data/shopsite"), root, QString());
         project.projectContext().setRootFolder(root);
         SiteLanguageSettings languages;
         languages.setMultilanguage(true);

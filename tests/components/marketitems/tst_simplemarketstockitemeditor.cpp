@@ -1,6 +1,6 @@
 #include "components/marketplace/marketitem.h"
-#include "market/payments/marketstockentry.h"
-#include "market/payments/simplemarketstockitemeditor.h"
+#include "components/marketitems/marketstockentry.h"
+#include "components/marketitems/simplemarketstockitemeditor.h"
 
 #include "support/testprogram.h"
 

@@ -1,5 +1,5 @@
-#include "widgets/styled/applicationlinks.h"
-#include "widgets/styled/productsite.h"
+#include "core/foundation/applicationlinks.h"
+#include "core/foundation/productsite.h"
 
 #include "support/testprogram.h"
 

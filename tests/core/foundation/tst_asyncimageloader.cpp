@@ -1,4 +1,4 @@
-#include "app/resources/asyncimageloader.h"
+#include "core/foundation/asyncimageloader.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 

@@ -1,4 +1,4 @@
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "testpaths.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"

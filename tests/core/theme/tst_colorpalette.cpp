@@ -1,5 +1,5 @@
-#include "app/themes/colorharmony.h"
-#include "app/themes/colorpalette.h"
+#include "core/theme/colorharmony.h"
+#include "core/theme/colorpalette.h"
 
 #include "support/testprogram.h"
 

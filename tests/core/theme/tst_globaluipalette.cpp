@@ -1,5 +1,5 @@
-#include "app/themes/colorpalette.h"
-#include "app/themes/globaluipalette.h"
+#include "core/theme/colorpalette.h"
+#include "core/theme/globaluipalette.h"
 
 #include "support/testprogram.h"
 

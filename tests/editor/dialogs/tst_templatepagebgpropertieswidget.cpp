@@ -1,9 +1,9 @@
 #include "editor/editorsitefixture.h"
 
-#include "app/dialogs/templatepagebgpropertieswidget.h"
-#include "app/resources/resourcespagestreeview.h"
-#include "app/resources/virtualtreeviewitem.h"
-#include "core/values/pageproperties.h"
+#include "editor/dialogs/templatepagebgpropertieswidget.h"
+#include "editor/resources/resourcespagestreeview.h"
+#include "editor/resources/virtualtreeviewitem.h"
+#include "model/values/pageproperties.h"
 #include "editor/panels/previewpageswidget.h"
 
 #include "testpaths.h"

@@ -1,13 +1,13 @@
 #include "editor/editorsitefixture.h"
 
-#include "app/dialogs/webpagestandardbgpropswidget.h"
-#include "app/resources/imagepreview.h"
-#include "app/resources/resourcespagestreeview.h"
-#include "core/values/pageproperties.h"
+#include "editor/dialogs/webpagestandardbgpropswidget.h"
+#include "widgets/editors/imagepreview.h"
+#include "editor/resources/resourcespagestreeview.h"
+#include "model/values/pageproperties.h"
 #include "editor/panels/genericwebpagepickercontrol.h"
 #include "model/resources/imageresource.h"
 #include "model/site/projectcontext.h"
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 
 #include "testpaths.h"
 

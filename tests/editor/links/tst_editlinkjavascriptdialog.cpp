@@ -1,6 +1,6 @@
-#include "widgets/editors/editlinkjavascriptdialog.h"
+#include "editor/links/editlinkjavascriptdialog.h"
 
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 
 #include "support/testprogram.h"
 

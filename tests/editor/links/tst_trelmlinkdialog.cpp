@@ -1,8 +1,8 @@
-#include "widgets/editors/trelmlinkdialog.h"
+#include "editor/links/trelmlinkdialog.h"
 
-#include "app/resources/resourcesfilestreeview.h"
-#include "app/resources/virtualtreeviewitem.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/resources/resourcesfilestreeview.h"
+#include "editor/resources/virtualtreeviewitem.h"
+#include "editor/links/trelmlinkwidget.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "model/resources/virtualfolder.h"
 #include "model/site/webpagedata.h"

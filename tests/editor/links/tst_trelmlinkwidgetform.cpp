@@ -1,8 +1,8 @@
-#include "widgets/editors/trelmlinkwidgetform.h"
+#include "editor/links/trelmlinkwidgetform.h"
 
-#include "app/dialogs/comboboxlanguages.h"
-#include "app/resources/resourcesfilestreeview.h"
-#include "app/resources/resourcespagestreeview.h"
+#include "widgets/editors/comboboxlanguages.h"
+#include "editor/resources/resourcesfilestreeview.h"
+#include "editor/resources/resourcespagestreeview.h"
 
 #include "support/testprogram.h"
 

@@ -1,4 +1,4 @@
-#include "app/shell/multilanguagetoolbar.h"
+#include "editor/panels/multilanguagetoolbar.h"
 #include "editor/panels/webpageselectorcontrol.h"
 #include "model/site/sitelanguagesettings.h"
 #include "testpaths.h"

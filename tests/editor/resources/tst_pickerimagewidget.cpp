@@ -1,17 +1,17 @@
 #include "support/changereceiver.h"
 #include "support/resourcechooseranswer.h"
 #include "support/testprogram.h"
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 
-#include "app/resources/resourcesmanagerdialog.h"
-#include "app/resources/virtualtreeview.h"
-#include "app/resources/virtualtreeviewitem.h"
+#include "editor/resources/resourcesmanagerdialog.h"
+#include "editor/resources/virtualtreeview.h"
+#include "editor/resources/virtualtreeviewitem.h"
 #include "core/foundation/asyncimage.h"
 #include "model/resources/imageresource.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
-#include "widgets/editors/imagepublicationrecord.h"
-#include "widgets/editors/internalimagebutton.h"
+#include "model/resources/imagepublicationrecord.h"
+#include "editor/resources/internalimagebutton.h"
 
 #include <QDir>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
-#include "app/resources/previewimageitem.h"
-#include "app/resources/previewimageswidget.h"
-#include "app/resources/resourcesfilestreeview.h"
-#include "app/resources/virtualtreeviewitem.h"
+#include "widgets/styled/previewimageitem.h"
+#include "editor/resources/previewimageswidget.h"
+#include "editor/resources/resourcesfilestreeview.h"
+#include "editor/resources/virtualtreeviewitem.h"
 #include "model/resources/virtualfolder.h"
 
 #include "support/testprogram.h"

@@ -1,8 +1,8 @@
-#include "app/resources/resourcefileinfo.h"
-#include "app/resources/resourcefileinfolist.h"
-#include "app/resources/resourcesfilestreeview.h"
-#include "app/resources/resourcesimagestreeview.h"
-#include "app/resources/virtualtreeviewitem.h"
+#include "model/resources/resourcefileinfo.h"
+#include "model/resources/resourcefileinfolist.h"
+#include "editor/resources/resourcesfilestreeview.h"
+#include "editor/resources/resourcesimagestreeview.h"
+#include "editor/resources/virtualtreeviewitem.h"
 #include "model/resources/virtualfolder.h"
 
 #include "resourcetreesite.h"

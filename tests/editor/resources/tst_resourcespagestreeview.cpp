@@ -1,7 +1,7 @@
-#include "app/resources/resourcespagestreeview.h"
-#include "app/resources/resourcespagestreeviewitem.h"
-#include "core/values/pageproperties.h"
-#include "editor/panels/resourcespagestreeviewdelegate.h"
+#include "editor/resources/resourcespagestreeview.h"
+#include "editor/resources/resourcespagestreeviewitem.h"
+#include "model/values/pageproperties.h"
+#include "editor/resources/resourcespagestreeviewdelegate.h"
 #include "model/resources/virtualfolder.h"
 #include "model/site/webpagedata.h"
 

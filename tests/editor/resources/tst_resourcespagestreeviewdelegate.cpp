@@ -1,4 +1,4 @@
-#include "editor/panels/resourcespagestreeviewdelegate.h"
+#include "editor/resources/resourcespagestreeviewdelegate.h"
 
 #include "support/testprogram.h"
 

@@ -1,5 +1,5 @@
-#include "app/resources/resourcesfilestreeview.h"
-#include "app/resources/virtualtreeviewitem.h"
+#include "editor/resources/resourcesfilestreeview.h"
+#include "editor/resources/virtualtreeviewitem.h"
 #include "model/resources/virtualfolder.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"

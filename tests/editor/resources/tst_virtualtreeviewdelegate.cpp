@@ -1,4 +1,4 @@
-#include "components/media/virtualtreeviewdelegate.h"
+#include "editor/resources/virtualtreeviewdelegate.h"
 
 #include "support/testprogram.h"
 

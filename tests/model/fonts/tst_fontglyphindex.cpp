@@ -1,7 +1,7 @@
-#include "app/themes/fontglyphentry.h"
-#include "app/themes/fontglyphindex.h"
-#include "app/themes/webfontcatalogue.h"
-#include "components/text/richtextstyle.h"
+#include "model/fonts/fontglyphentry.h"
+#include "model/fonts/fontglyphindex.h"
+#include "model/fonts/webfontcatalogue.h"
+#include "core/values/richtextstyle.h"
 
 #include "support/testprogram.h"
 

@@ -1,14 +1,14 @@
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/themes/fontglyphentry.h"
-#include "app/themes/webfontcatalogue.h"
-#include "app/themes/webfontversionmanager.h"
-#include "components/text/richtextstyle.h"
+#include "model/settings/applicationsettings.h"
+#include "model/fonts/fontglyphentry.h"
+#include "model/fonts/webfontcatalogue.h"
+#include "model/fonts/webfontversionmanager.h"
+#include "core/values/richtextstyle.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QDir>
 #include <QTemporaryDir>

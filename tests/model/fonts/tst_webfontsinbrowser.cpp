@@ -1,19 +1,19 @@
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/themes/fontglyphentry.h"
-#include "app/themes/webfontcatalogue.h"
+#include "model/settings/applicationsettings.h"
+#include "model/fonts/fontglyphentry.h"
+#include "model/fonts/webfontcatalogue.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "http_server/minihttpserver.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QProcess>
 #include <QTemporaryDir>

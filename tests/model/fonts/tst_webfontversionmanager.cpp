@@ -1,11 +1,11 @@
-#include "app/settings/applicationsettings.h"
-#include "app/themes/webfontversionmanager.h"
+#include "model/settings/applicationsettings.h"
+#include "model/fonts/webfontversionmanager.h"
 #include "core/foundation/asyncurldownload.h"
 #include "support/localhttpserver.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QDir>
 #include <QFile>

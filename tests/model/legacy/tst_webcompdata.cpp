@@ -1,10 +1,10 @@
 #include "support/testcomponentdata.h"
 #include "support/testprogram.h"
 
-#include "core/values/languagedependantdatapage.h"
-#include "core/values/webcompdata.h"
+#include "model/values/languagedependantdatapage.h"
+#include "model/legacy/webcompdata.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "generation/searchindexer.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"

@@ -1,5 +1,5 @@
-#include "app/dialogs/languagesupport.h"
-#include "market/options/marketoptions.h"
+#include "core/language/languagesupport.h"
+#include "model/market/marketoptions.h"
 #include "model/resources/filereference.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"

@@ -1,4 +1,4 @@
-#include "generation/generatedfile.h"
+#include "model/output/generatedfile.h"
 
 #include "support/testfiles.h"
 #include "support/testprogram.h"

@@ -3,12 +3,12 @@
 #include "support/testprogram.h"
 
 #include "components/marketplace/trelmdatamarketplace.h"
-#include "editor/scene/trelmdatageneric.h"
-#include "generation/csstext.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "model/site/trelmdatageneric.h"
+#include "core/foundation/csstext.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 #include "model/site/webproject.h"
 
 #include <QDir>

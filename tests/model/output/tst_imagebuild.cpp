@@ -3,10 +3,10 @@
 #include "support/testprogram.h"
 
 #include "core/foundation/imageprocessingoptions.h"
-#include "generation/imagebuildtask.h"
-#include "generation/projectgeneration.h"
+#include "model/output/imagebuildtask.h"
+#include "model/output/projectgeneration.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QDir>
 #include <QImageReader>

@@ -3,10 +3,10 @@
 #include "support/generationrun.h"
 #include "support/testprogram.h"
 
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/htmlgenerationcontext.h"
-#include "generation/imagebuildoptions.h"
-#include "generation/projectgeneration.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/imagebuildoptions.h"
+#include "model/output/projectgeneration.h"
 #include "model/resources/filereference.h"
 #include "model/resources/modificationstamp.h"
 #include "model/resources/pagereference.h"
@@ -14,10 +14,10 @@
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 #include "model/resources/webspacedescriptor.h"
-#include "publishing/publisher/customconnexionsettings.h"
-#include "publishing/publisher/publisherinformations.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
-#include "widgets/editors/imagepublicationrecord.h"
+#include "model/publication/customconnexionsettings.h"
+#include "model/publication/publisherinformations.h"
+#include "model/publication/websitesynchronizationstatus.h"
+#include "model/resources/imagepublicationrecord.h"
 
 #include <QThread>
 #include <QtTest>

@@ -6,9 +6,9 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
-#include "generation/protectedpagesgate.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/projectgeneration.h"
+#include "model/output/protectedpagesgate.h"
 #include "model/site/siteglobalsettings.h"
 
 #include <QDir>

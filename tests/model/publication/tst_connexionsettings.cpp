@@ -1,8 +1,8 @@
-#include "app/settings/usersettings.h"
-#include "publishing/publisher/customconnexionsettings.h"
-#include "publishing/publisher/emailvariable.h"
-#include "publishing/publisher/ftpsettings.h"
-#include "publishing/settings/sqlsettings.h"
+#include "model/settings/usersettings.h"
+#include "model/publication/customconnexionsettings.h"
+#include "model/publication/emailvariable.h"
+#include "model/publication/ftpsettings.h"
+#include "model/publication/sqlsettings.h"
 
 #include <functional>
 

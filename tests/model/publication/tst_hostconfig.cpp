@@ -1,5 +1,5 @@
-#include "publishing/publisher/hostconfig.h"
-#include "publishing/publisher/hostproviderdefinition.h"
+#include "model/publication/hostconfig.h"
+#include "model/publication/hostproviderdefinition.h"
 
 #include "support/testprogram.h"
 

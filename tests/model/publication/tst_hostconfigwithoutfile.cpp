@@ -1,6 +1,6 @@
-#include "publishing/publisher/customconnexionsettings.h"
-#include "publishing/publisher/hostconfig.h"
-#include "publishing/publisher/hostproviderdefinition.h"
+#include "model/publication/customconnexionsettings.h"
+#include "model/publication/hostconfig.h"
+#include "model/publication/hostproviderdefinition.h"
 
 #include "support/testprogram.h"
 

@@ -1,4 +1,4 @@
-#include "shop/installer/shopinstallsettings.h"
+#include "model/publication/shopinstallsettings.h"
 
 #include <QDomDocument>
 #include <QtTest>

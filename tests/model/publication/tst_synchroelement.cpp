@@ -1,5 +1,5 @@
 #include "publishing/publisher/publishedelementinfo.h"
-#include "publishing/publisher/synchroelement.h"
+#include "model/publication/synchroelement.h"
 
 #include "support/testprogram.h"
 

@@ -4,7 +4,7 @@
 #error "this test is built with the checked standard library (_GLIBCXX_DEBUG)"
 #endif
 
-#include "publishing/publisher/synchroelement.h"
+#include "model/publication/synchroelement.h"
 
 #include "support/testprogram.h"
 

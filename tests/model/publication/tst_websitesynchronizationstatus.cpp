@@ -2,7 +2,7 @@
 #include "model/resources/pagereference.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include "support/testprogram.h"
 

@@ -1,4 +1,4 @@
-#include "app/resources/asyncimageinsertion.h"
+#include "model/resources/asyncimageinsertion.h"
 #include "core/foundation/filesystemutil.h"
 #include "model/resources/virtualfolder.h"
 
@@ -6,8 +6,8 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/settings/imagesettings.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/imagesettings.h"
 
 #include <QApplication>
 #include <QBuffer>

@@ -1,4 +1,4 @@
-#include "widgets/editors/imagecropsettings.h"
+#include "model/resources/imagecropsettings.h"
 
 #include "support/testprogram.h"
 #include "support/xmltestutils.h"

@@ -1,8 +1,8 @@
-#include "widgets/editors/imagepublicationrecord.h"
+#include "model/resources/imagepublicationrecord.h"
 
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "model/site/webproject.h"
 #include "support/testprogram.h"
 #include "support/xmltestutils.h"

@@ -3,10 +3,10 @@
 #include "support/testprogram.h"
 
 #include "core/foundation/filesystemutil.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/projectgeneration.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
-#include "app/resources/resourcefileinfolist.h"
+#include "model/resources/resourcefileinfolist.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 

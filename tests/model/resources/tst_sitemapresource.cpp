@@ -5,7 +5,7 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
-#include "generation/sitemapresource.h"
+#include "model/resources/sitemapresource.h"
 #include "model/site/siteglobalsettings.h"
 
 #include <QProcess>

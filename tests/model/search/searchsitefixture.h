@@ -4,7 +4,7 @@
 // hold stored search entries, read into the site's page cache.
 
 #include "core/serialization/xmlmapping.h"
-#include "generation/searchindexresource.h"
+#include "model/search/searchindexresource.h"
 #include "model/site/projectcontext.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"

@@ -1,7 +1,7 @@
 #include "components/embedded/trelmdatatemplateframe.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
-#include "generation/searchindexresource.h"
+#include "model/search/searchindexresource.h"
 #include "model/site/siteglobalsettings.h"
 
 #include "searchsitefixture.h"

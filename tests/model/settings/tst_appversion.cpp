@@ -1,5 +1,5 @@
-#include "app/shell/appversion.h"
-#include "app/shell/appversionlist.h"
+#include "model/settings/appversion.h"
+#include "model/settings/appversionlist.h"
 #include "app/shell/appversionmanager.h"
 
 #include "support/testprogram.h"

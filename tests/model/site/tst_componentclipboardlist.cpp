@@ -1,4 +1,4 @@
-#include "core/serialization/componentclipboardlist.h"
+#include "model/site/componentclipboardlist.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygmodulegeneric.h"
 #include "support/testcomponentdata.h"

@@ -1,10 +1,10 @@
-#include "core/values/backgroundstyle.h"
+#include "model/values/backgroundstyle.h"
 #include "model/resources/imageresource.h"
 #include "core/values/magnetismsetting.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 
 #include "support/testprogram.h"
 

@@ -1,6 +1,6 @@
-#include "core/values/hyperlink.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/values/hyperlink.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "model/site/webproject.h"
 
 #include "support/testprogram.h"

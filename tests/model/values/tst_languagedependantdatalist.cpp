@@ -1,6 +1,6 @@
 #include "core/values/languagedependantdata.h"
-#include "core/values/languagedependantdataholder.h"
-#include "core/values/languagedependantdatalist.h"
+#include "model/values/languagedependantdataholder.h"
+#include "model/values/languagedependantdatalist.h"
 #include "core/values/multilanguagesupportsetting.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/resourcereferenceoperation.h"

@@ -7,9 +7,9 @@
 #include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
-#include "app/settings/usersettings.h"
+#include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QDir>
 #include <QTemporaryDir>

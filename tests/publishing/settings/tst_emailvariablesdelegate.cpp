@@ -1,5 +1,5 @@
-#include "editor/panels/emailvariablesdelegate.h"
-#include "editor/panels/emailvariablesmodel.h"
+#include "publishing/settings/emailvariablesdelegate.h"
+#include "publishing/settings/emailvariablesmodel.h"
 
 #include "support/testprogram.h"
 

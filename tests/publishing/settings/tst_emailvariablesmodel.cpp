@@ -1,4 +1,4 @@
-#include "editor/panels/emailvariablesmodel.h"
+#include "publishing/settings/emailvariablesmodel.h"
 
 #include "support/testprogram.h"
 

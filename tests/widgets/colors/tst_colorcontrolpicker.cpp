@@ -1,5 +1,5 @@
-#include "app/themes/colorcontrolpicker.h"
-#include "app/themes/colorpalette.h"
+#include "widgets/colors/colorcontrolpicker.h"
+#include "core/theme/colorpalette.h"
 
 #include "support/testprogram.h"
 

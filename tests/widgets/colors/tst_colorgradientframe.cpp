@@ -1,5 +1,5 @@
-#include "app/themes/colorgradientframe.h"
-#include "app/themes/colorpalette.h"
+#include "widgets/colors/colorgradientframe.h"
+#include "core/theme/colorpalette.h"
 
 #include "support/testprogram.h"
 

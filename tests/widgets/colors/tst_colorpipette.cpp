@@ -1,6 +1,6 @@
-#include "app/themes/colorcontrolpicker.h"
-#include "app/themes/colorctrlframe.h"
-#include "app/themes/colordisplayer.h"
+#include "widgets/colors/colorcontrolpicker.h"
+#include "widgets/colors/colorctrlframe.h"
+#include "widgets/colors/colordisplayer.h"
 #include "support/testprogram.h"
 #include "support/xvfbdisplay.h"
 

@@ -1,5 +1,5 @@
-#include "app/themes/pickertransparencysliderwidget.h"
-#include "app/themes/transparencyslider.h"
+#include "widgets/colors/pickertransparencysliderwidget.h"
+#include "widgets/colors/transparencyslider.h"
 
 #include "support/testprogram.h"
 

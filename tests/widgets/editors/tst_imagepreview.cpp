@@ -1,4 +1,4 @@
-#include "app/resources/imagepreview.h"
+#include "widgets/editors/imagepreview.h"
 #include "model/resources/imagetransformation.h"
 
 #include "support/testprogram.h"
