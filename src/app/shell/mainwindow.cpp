@@ -7,6 +7,7 @@
 #include "core/theme/colorharmony.h"
 #include "core/theme/colorpalette.h"
 #include "app/shell/componentlayoutpair.h"
+#include "editor/scene/componentregistry.h"
 #include "help/helplauncher.h"
 #include "core/language/languagesupport.h"
 #include "model/settings/magneticgridsettings.h"
@@ -824,39 +825,35 @@ void MainWindow::fillComponentMenu(QMenu *menu, ActionRegistry *registry)
     if (!menu || !registry)
         return;
     menu->clear();
-    const auto add = [this, registry](QWidget *target, const char *className) {
-        createComponentAction(this, target, registry, QLatin1String(className));
+    const auto add = [this, registry](QWidget *target, const QString &className) {
+        createComponentAction(this, target, registry, className);
     };
-    for (const char *className :
-         {"TrelmDataImage", "TrelmDataRichText", "TrelmDataColorZone", "TrelmDataButton",
-          "TrelmDataPhotoAlbum", "TrelmDataDynMenu", "TrelmDataTemplateFrame"}) {
-        add(menu, className);
-    }
-    menu->addSeparator();
-    add(menu, "TrelmDataSearchEngine");
-    add(menu, "TrelmDataMarketPlace");
-    add(menu, "TrelmDataContactForm");
-    if (developmentDataFolder())
-        add(menu, "TrelmDataContactForm5");
-    add(menu, "TrelmDataGoogleMap");
-    menu->addSeparator();
-    if (developmentDataFolder()) {
-        for (const char *className : {"TrelmDataPrestaShop", "TrelmDataPrestaShopCart",
-                                      "TrelmDataPrestaShopAccount", "TrelmDataPrestaShopCurrency"}) {
-            add(menu, className);
+    // The families' entries, section by section, each section that shows an
+    // entry followed by a separator; then the older components' submenu.
+    const bool development = developmentDataFolder();
+    const QList<ComponentRegistry::Insertion> entries = ComponentRegistry::instance().insertions();
+    bool sectionShown = false;
+    for (int index = 0; index < entries.size(); ++index) {
+        const ComponentRegistry::Insertion &entry = entries.at(index);
+        if (entry.older)
+            break;
+        if (development || !entry.developmentOnly) {
+            add(menu, entry.dataClass);
+            sectionShown = true;
         }
-        menu->addSeparator();
+        const bool sectionEnds = index + 1 == entries.size() || entries.at(index + 1).older
+                                 || entries.at(index + 1).section != entry.section;
+        if (sectionEnds && sectionShown) {
+            menu->addSeparator();
+            sectionShown = false;
+        }
     }
-    for (const char *className : {"TrelmDataSound", "TrelmDataVideoV4", "TrelmDataFlash"})
-        add(menu, className);
-    menu->addSeparator();
-    for (const char *className : {"TrelmDataAnchor", "TrelmDataFrame", "TrelmDataHtml"})
-        add(menu, className);
-    menu->addSeparator();
 
     QMenu *olderComponents = menu->addMenu(tr("ZU3 Components"));
-    add(olderComponents, "TrelmDataForm");
-    add(olderComponents, "TrelmDataVideo");
+    for (const ComponentRegistry::Insertion &entry : entries) {
+        if (entry.older && (development || !entry.developmentOnly))
+            add(olderComponents, entry.dataClass);
+    }
 
     if (developmentDataFolder()) {
         QAction *newComponents = menu->addAction(QStringLiteral("-- ") + QStringLiteral("New components")
@@ -867,10 +864,9 @@ void MainWindow::fillComponentMenu(QMenu *menu, ActionRegistry *registry)
             QAction *install = mPrestaShopMenu->addAction(tr("Install PrestaShop..."));
             connect(install, &QAction::triggered, this, &MainWindow::installPrestaShop);
             mPrestaShopMenu->addSeparator();
-            for (const char *className :
-                 {"TrelmDataPrestaShop", "TrelmDataPrestaShopCart", "TrelmDataPrestaShopAccount",
-                  "TrelmDataPrestaShopCurrency"}) {
-                add(mPrestaShopMenu, className);
+            for (const ComponentRegistry::Insertion &entry : entries) {
+                if (entry.shopMenu)
+                    add(mPrestaShopMenu, entry.dataClass);
             }
         }
     }
@@ -1585,7 +1581,12 @@ void MainWindow::help_aboutToHide() {}
 
 void MainWindow::on_actionWeb_user_interface_settings_triggered()
 {
-    UIWebUISettings dialog(this, this);
+    editDialogColours(this);
+}
+
+void MainWindow::editDialogColours(QWidget *parent)
+{
+    UIWebUISettings dialog(this, parent);
     dialog.exec();
 }
 

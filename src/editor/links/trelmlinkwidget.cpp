@@ -1,16 +1,15 @@
 #include "editor/links/trelmlinkwidget.h"
 
 #include "widgets/editors/comboboxlanguages.h"
-#include "app/shell/mainwindow.h"
+#include "editor/inspector/applicationwindow.h"
 #include "editor/resources/resourcesfilestreeview.h"
 #include "editor/resources/resourcesmanagerdialog.h"
 #include "editor/resources/resourcespagestreeview.h"
 #include "editor/resources/virtualtreeviewitem.h"
 #include "widgets/styled/widgetlayouthelpers.h"
-#include "components/anchor/trelmdataanchor.h"
-#include "components/frame/trelmdataframe.h"
 #include "core/serialization/xmlmapping.h"
 #include "core/serialization/xmlmappinglist.h"
+#include "editor/scene/componentregistry.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "generation/webadmin.h"
 #include "model/resources/currentwebspace.h"
@@ -41,19 +40,22 @@ namespace {
 const QString ValidScriptTheme = QStringLiteral(":/link-dialog/js-button-valid");
 const QString InvalidScriptTheme = QStringLiteral(":/link-dialog/js-button-invalid");
 
-// The components of page whose class is className.
-template<class Data>
-QList<const Data *> componentsOf(const WebPageData *page, const QString &className)
+using TargetName = bool (ComponentRegistry::*)(const XmlMapping *, QString *) const;
+
+// The names page's components offer to links as a frame or as an anchor, in
+// the page's order.
+QStringList namesOf(const WebPageData *page, TargetName target)
 {
-    QList<const Data *> found;
+    QStringList names;
     if (!page)
-        return found;
+        return names;
+    const ComponentRegistry &registry = ComponentRegistry::instance();
     for (const auto &component : page->components()) {
-        if (component && component->className() == className)
-            if (const auto *data = dynamic_cast<const Data *>(component.get()))
-                found.append(data);
+        QString name;
+        if (component && (registry.*target)(component.get(), &name))
+            names.append(name);
     }
-    return found;
+    return names;
 }
 
 WebPageData *loadSitePage(WebProject *site, const QString &name)
@@ -166,8 +168,8 @@ void TrelmLinkWidget::fillLinkTypes()
 
     bool saved = false;
     for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->inherits("MainWindow"))
-            saved = static_cast<MainWindow *>(window)->isProjectSaved();
+        if (auto *applicationWindow = dynamic_cast<ApplicationWindow *>(window))
+            saved = applicationWindow->isProjectSaved();
     }
     ui.files_view->setProjectSaved(saved);
 
@@ -381,11 +383,8 @@ void TrelmLinkWidget::fillTargets()
     if (WebProject *site = WebProject::current()) {
         // The frames of the page being edited, whatever page the link leads to.
         const WebPageData *page = loadSitePage(site, site->currentPageName());
-        for (const TrelmDataFrame *frame :
-             componentsOf<TrelmDataFrame>(page, QStringLiteral("TrelmDataFrame"))) {
-            const QString name = frame->frameName();
+        for (const QString &name : namesOf(page, &ComponentRegistry::frameTarget))
             ui.cb_link_target->addItem(QStringLiteral("#%1").arg(name), name);
-        }
     }
 
     const int index = ui.cb_link_target->findData(link.opening());
@@ -404,11 +403,8 @@ void TrelmLinkWidget::fillAnchors(const QString &pageName)
         return;
 
     auto addAnchorsOf = [anchors](const WebPageData *page) {
-        for (const TrelmDataAnchor *anchor :
-             componentsOf<TrelmDataAnchor>(page, QStringLiteral("TrelmDataAnchor"))) {
-            anchors->addItem(QStringLiteral("#%1").arg(anchor->anchorName()),
-                             anchor->anchorName());
-        }
+        for (const QString &name : namesOf(page, &ComponentRegistry::anchor))
+            anchors->addItem(QStringLiteral("#%1").arg(name), name);
     };
     if (const WebPageData *page = loadSitePage(site, pageName)) {
         addAnchorsOf(page);

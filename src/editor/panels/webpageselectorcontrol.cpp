@@ -3,7 +3,7 @@
 #include "editor/resources/resourcespagestreeview.h"
 #include "editor/panels/stylizedheaderview.h"
 #include "editor/resources/virtualtreeviewitem.h"
-#include "app/shell/mainwindow.h"
+#include "editor/inspector/applicationwindow.h"
 #include "editor/panels/multilanguagetoolbar.h"
 #include "editor/panels/dockwidgettitlebar.h"
 #include "editor/panels/globalpagecontroller.h"
@@ -86,7 +86,7 @@ PreviewPagesWidget *WebPageSelectorControl::thumbnails() const
 QAction *WebPageSelectorControl::pagePropertiesAction(QWidget *widget)
 {
     QWidget *window = widget ? widget->window() : nullptr;
-    if (!qobject_cast<MainWindow *>(window))
+    if (!dynamic_cast<ApplicationWindow *>(window))
         return nullptr;
     return window->findChild<QAction *>(QStringLiteral("actionPage_properties"));
 }

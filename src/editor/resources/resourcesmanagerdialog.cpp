@@ -4,7 +4,7 @@
 #include "editor/resources/previewimageswidget.h"
 #include "editor/resources/resourcesfilestreeview.h"
 #include "editor/resources/resourcesimagestreeview.h"
-#include "app/shell/mainwindow.h"
+#include "editor/inspector/applicationwindow.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedgroupbutton.h"
 #include "widgets/styled/stylizedmessagebox.h"
@@ -183,7 +183,7 @@ bool ResourcesManagerDialog::isProjectSaved()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *widget : windows) {
-        if (auto *window = qobject_cast<MainWindow *>(widget))
+        if (auto *window = dynamic_cast<ApplicationWindow *>(widget))
             return window->isProjectSaved();
     }
     StylizedMessageBox::warning(nullptr, QString(),

@@ -1,7 +1,7 @@
 #include "editor/resources/resourcespagestreeview.h"
 
 #include "editor/resources/resourcespagestreeviewitem.h"
-#include "app/shell/mainwindow.h"
+#include "editor/inspector/applicationwindow.h"
 #include "generation/resourcesreferenceviewerdialog.h"
 #include "model/resources/pagereference.h"
 #include "model/site/resourcereferenceoperation.h"
@@ -321,8 +321,8 @@ void ResourcesPagesTreeView::showPageInformation()
     QString language;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *widget : windows) {
-        auto *window = qobject_cast<MainWindow *>(widget);
-        if (window && window->isVisible())
+        auto *window = dynamic_cast<ApplicationWindow *>(widget);
+        if (window && widget->isVisible())
             language = window->editedLanguage();
     }
     const QString name = current->virtualPath();

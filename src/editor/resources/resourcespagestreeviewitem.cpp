@@ -1,7 +1,7 @@
 #include "editor/resources/resourcespagestreeviewitem.h"
 
 #include "editor/resources/resourcespagestreeview.h"
-#include "app/shell/mainwindow.h"
+#include "editor/inspector/applicationwindow.h"
 #include "editor/resources/resourcespagestreeviewdelegate.h"
 #include "model/site/projectcontext.h"
 #include "model/site/sitelanguagesettings.h"
@@ -30,8 +30,8 @@ QString editedLanguage()
     QString language;
     const QWidgetList windows = QApplication::topLevelWidgets();
     for (QWidget *widget : windows) {
-        if (auto *window = qobject_cast<MainWindow *>(widget)) {
-            if (window->isVisible())
+        if (auto *window = dynamic_cast<ApplicationWindow *>(widget)) {
+            if (widget->isVisible())
                 language = window->editedLanguage();
         }
     }

@@ -14,9 +14,8 @@
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
+#include "editor/scene/componentregistry.h"
 #include "editor/scene/customwebpage.h"
-#include "shop/components/prestashopnetworkmanager.h"
-#include "shop/components/prestashopsynchronizer.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -122,18 +121,9 @@ void TrelmModuleGeneric::initializingWebKitRenderer()
     delete mWebKitRenderer.data();
     mWebKitRenderer = new CustomWebPage(this);
 
-    const TrelmDataGeneric *component = componentData();
-    const bool shopComponent =
-        component && component->className().contains(QLatin1String("prestashop"), Qt::CaseInsensitive);
-    if (shopComponent) {
-        // Shop components fetch their content through the shop's own
-        // connection; every other component renders without it.
-        if (PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current())
-            mWebKitRenderer->setNetworkAccessManager(synchronizer->networkManager());
-        else
-            qWarning("%s: No PrestaShopSynchronizer available.",
-                     "void TrelmModuleGeneric::initializingWebKitRenderer()");
-    }
+    // A kind may render through a connection of its family's own.
+    if (const TrelmDataGeneric *component = componentData())
+        ComponentRegistry::instance().connectRendering(component->className(), mWebKitRenderer);
 
     connect(mWebKitRenderer.data(), &QWebPage::repaintRequested, this,
             &TrelmModuleGeneric::onWekkitRendererChanged);

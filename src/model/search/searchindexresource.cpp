@@ -1,6 +1,5 @@
 #include "model/search/searchindexresource.h"
 
-#include "components/embedded/trelmdatatemplateframe.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/values/languagedependantdatapage.h"
 #include "core/foundation/textutils.h"
@@ -11,6 +10,7 @@
 #include "model/search/pagesearchindex.h"
 #include "model/output/projectgeneration.h"
 #include "model/search/searchindexer.h"
+#include "model/site/componentkinds.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/resources/virtualfolder.h"
@@ -244,8 +244,7 @@ ResultItem SearchScriptWriter::decodeItem(const QString &pageKey)
         for (const auto &entry : owner->components()) {
             if (entry->className() != TemplateFrameClass)
                 continue;
-            const auto *frame = dynamic_cast<const TrelmDataTemplateFrame *>(entry.get());
-            WebPageData *shown = frame ? frame->linkedPage(m_project) : nullptr;
+            WebPageData *shown = ComponentKinds::shownPage(entry.get(), m_project);
             if (!shown)
                 continue;
             component = shown->componentByUnid(item.componentUnid);

@@ -4,10 +4,6 @@
 #include "app/shell/appversionmanager.h"
 #include "model/fonts/fontglyphindex.h"
 #include "model/fonts/webfontcatalogue.h"
-#include "components/button/trelmdatabutton.h"
-#include "components/embedded/trelmdatagooglemap.h"
-#include "components/text/trelmdatarichtext.h"
-#include "components/text/trelmdatatext.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/values/languagedependantdatapage.h"
@@ -28,6 +24,7 @@
 #include "model/output/protectedpagesgate.h"
 #include "model/search/searchindexer.h"
 #include "model/resources/currentwebspace.h"
+#include "model/site/componentkinds.h"
 #include "model/site/projectcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/resources/virtualfileentry.h"
@@ -597,21 +594,22 @@ void WebPageData::convertLegacyComponents(WebPageData *page, XmlMappingList &com
         replaceComponent(components, record, std::move(converted));
     }
 
-    // Older text components become current ones; a blog link becomes a
-    // button at the end of the list.
+    // Components of older kinds become current ones (an older text a rich
+    // text, its blog link a button at the end of the list), as their
+    // families register.
     items.clear();
     for (const auto &item : components)
         items.append(item.get());
     for (XmlMapping *item : qAsConst(items)) {
-        if (item->className() != TrelmDataText::registeredName)
+        const ComponentKinds::Upgrader upgrade = ComponentKinds::upgrader(item->className());
+        if (!upgrade)
             continue;
-        auto *text = dynamic_cast<TrelmDataText *>(item);
-        if (!text)
+        ComponentKinds::Upgrade upgraded = upgrade(item);
+        if (!upgraded.applies)
             continue;
-        std::unique_ptr<TrelmDataButton> button = text->toBlogButton();
-        replaceComponent(components, text, text->toRichTextData());
-        if (button)
-            components.append(std::move(button));
+        replaceComponent(components, item, std::move(upgraded.replacement));
+        if (upgraded.appended)
+            components.append(std::move(upgraded.appended));
     }
 }
 
@@ -1478,7 +1476,7 @@ void WebPageData::writeClosingPart(HTMLGenerationContext *context, PagePropertie
     if (groups[VideoV4])
         include("video-js.css");
     if (groups[GoogleMap])
-        head += TrelmDataGoogleMap::apiScriptTag();
+        head += ComponentKinds::headCode(QStringLiteral("TrelmDataGoogleMap"));
     include("quillora_tools.js");
     context->fillPlaceholder(HeadPlaceholder, head);
 

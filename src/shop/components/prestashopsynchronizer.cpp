@@ -1,6 +1,6 @@
 #include "shop/components/prestashopsynchronizer.h"
 
-#include "app/shell/mainwindow.h"
+#include "editor/inspector/applicationwindow.h"
 #include "core/serialization/md5.h"
 #include "model/site/webproject.h"
 #include "core/foundation/prestashopjson.h"
@@ -547,7 +547,7 @@ void PrestaShopSynchronizer::updateCachedContent()
     QStringList list = ids.values();
     std::sort(list.begin(), list.end());
     requestContent(list, QString());
-    if (MainWindow *window = MainWindow::instance())
+    if (ApplicationWindow *window = ApplicationWindow::instance())
         window->reloadPrestaShopComponents();
 }
 
