@@ -1,5 +1,6 @@
 #include "generation/commonmessagesscript.h"
 
+#include "model/site/globalresourcemap.h"
 #include "core/language/languagesupport.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/output/generatedfile.h"
@@ -10,6 +11,8 @@
 
 #include <QStringList>
 #include <QtGlobal>
+
+QUILLORA_REGISTER_GLOBAL_RESOURCE(CommonMessagesScript)
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "generation/commonphplibrary.h"
 
+#include "model/site/globalresourcemap.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
 #include "core/foundation/filesystemutil.h"
@@ -9,6 +10,8 @@
 #include "model/publication/customconnexionsettings.h"
 
 #include <QStringList>
+
+QUILLORA_REGISTER_GLOBAL_RESOURCE(CommonPhpLibrary)
 
 namespace {
 

@@ -1,5 +1,6 @@
 #include "generation/globalfunctionfile.h"
 
+#include "model/site/globalresourcemap.h"
 #include "core/foundation/filesystemutil.h"
 #include "model/output/generatedfile.h"
 #include "model/output/globalhtmlgenerationcontext.h"
@@ -9,6 +10,8 @@
 #include "model/resources/webspacedescriptor.h"
 
 #include <QRandomGenerator>
+
+QUILLORA_REGISTER_GLOBAL_RESOURCE(GlobalFunctionFile)
 
 namespace {
 

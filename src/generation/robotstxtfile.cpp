@@ -1,5 +1,6 @@
 #include "generation/robotstxtfile.h"
 
+#include "model/site/globalresourcemap.h"
 #include "core/foundation/filesystemutil.h"
 #include "model/output/generatedfile.h"
 #include "model/site/sitelanguagesettings.h"
@@ -8,6 +9,8 @@
 #include "model/output/globalhtmlgenerationcontext.h"
 
 #include <QStringList>
+
+QUILLORA_REGISTER_GLOBAL_RESOURCE(RobotsTxtFile)
 
 RobotsTxtFile::RobotsTxtFile()
 {

@@ -1,5 +1,6 @@
 #include "generation/siteglobalsettingsresource.h"
 
+#include "model/site/globalresourcemap.h"
 #include "core/theme/colorpalette.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/serialization/md5.h"
@@ -13,6 +14,8 @@
 #include "model/site/fancyboxsettings.h"
 
 #include <QRegularExpression>
+
+QUILLORA_REGISTER_GLOBAL_RESOURCE(SiteGlobalSettingsResource)
 
 namespace {
 

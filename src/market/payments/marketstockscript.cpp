@@ -1,5 +1,6 @@
 #include "market/payments/marketstockscript.h"
 
+#include "model/site/globalresourcemap.h"
 #include "components/marketplace/marketitem.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/output/globalhtmlgenerationcontext.h"
@@ -8,6 +9,9 @@
 #include "model/site/webproject.h"
 
 #include <QMap>
+
+// Every site holds it; it is built only for a site whose pages use the shop.
+QUILLORA_REGISTER_GLOBAL_RESOURCE(MarketStockScript)
 
 namespace {
 

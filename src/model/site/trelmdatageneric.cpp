@@ -6,7 +6,7 @@
 #include "core/foundation/textutils.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/trelmlanguagedatageneric.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "core/serialization/wysiwygcomponentgeometricdata.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/imagebuildoptions.h"
@@ -229,7 +229,8 @@ QRect TrelmDataGeneric::rotatedBounds() const
         return rect();
     // The stored position is the top-left corner of the turned box.
     const int angle = (geometry.rot + 360) % 360;
-    const QRectF box = WysiwygComponent::rotatedBoundingBox(QSizeF(geometry.size), angle);
+    const QRectF box =
+        WysiwygComponentGeometricData::rotatedBoundingBox(QSizeF(geometry.size), angle);
     return QRect(geometry.pos, QSize(GraphicsUtils::roundHalfUp(box.width()),
                                      GraphicsUtils::roundHalfUp(box.height())));
 }
@@ -271,7 +272,8 @@ QString TrelmDataGeneric::positionCss(const HTMLElementTemplateContext *context,
         // The element turns about its top-left corner; it moves right and
         // down by the part of its turned box that lies left of and above
         // that corner, so the turned box starts at the stored position.
-        const QRectF box = WysiwygComponent::rotatedBoundingBox(QSizeF(geometry.size), rot);
+        const QRectF box =
+            WysiwygComponentGeometricData::rotatedBoundingBox(QSizeF(geometry.size), rot);
         const QString angle = numericPlaceholder("ZU_ROTATION", rot) + QStringLiteral("deg);");
         css += QStringLiteral("-webkit-transform:rotate(") + angle;
         css += QStringLiteral("-moz-transform:rotate(") + angle;

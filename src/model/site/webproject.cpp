@@ -9,28 +9,17 @@
 #include "model/values/hyperlink.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/trelmdatageneric.h"
-#include "generation/commonmessagesscript.h"
-#include "generation/commonphplibrary.h"
-#include "generation/globalfunctionfile.h"
-#include "generation/globalstyleresource.h"
-#include "generation/htaccessfile.h"
-#include "generation/htpasswordfile.h"
+#include "model/resources/generationresource.h"
 #include "model/resources/librariesresource.h"
-#include "generation/robotstxtfile.h"
 #include "model/search/searchindexresource.h"
-#include "generation/siteglobalsettingsresource.h"
 #include "model/resources/sitemapresource.h"
 #include "model/market/marketoptions.h"
-#include "market/options/marketprintform.h"
-#include "market/payments/marketstockscript.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/globalresourcemap.h"
 #include "model/site/pagecache.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/resources/virtualfolder.h"
 #include "shop/components/prestashopsynchronizer.h"
-#include "shop/look/psstylesynchronizedcontainer.h"
-#include "shop/components/pszuconfigsynchronizedcontainer.h"
 
 #include <QDebug>
 #include <QDir>
@@ -614,23 +603,15 @@ void WebProject::resaveProtectedPages()
 void WebProject::createGlobalResources()
 {
     m_globalResources = std::make_unique<GlobalResourceMap>();
-    registerGlobalResource(new SiteGlobalSettingsResource);
+    // The kinds of the floors that write them register themselves: the
+    // site's settings script, messages, style sheet, access and robots
+    // files, PHP helpers, the shop's files.
+    std::vector<std::unique_ptr<GenerationResource>> kinds =
+        GlobalResourceMap::createRegisteredKinds();
+    for (std::unique_ptr<GenerationResource> &resource : kinds)
+        registerGlobalResource(resource.release());
     m_searchIndex = std::make_unique<SearchIndexResource>();
     m_siteMap = std::make_unique<SiteMapResource>();
-    registerGlobalResource(new CommonMessagesScript);
-    registerGlobalResource(new GlobalStyleResource);
-    registerGlobalResource(new HtaccessFile);
-    registerGlobalResource(new HtpasswordFile);
-    registerGlobalResource(new RobotsTxtFile);
-    registerGlobalResource(new GlobalFunctionFile);
-    registerGlobalResource(new CommonPhpLibrary);
-    // Built only for a site whose pages use the shop.
-    registerGlobalResource(new MarketPrintForm);
-    registerGlobalResource(new MarketStockScript);
-    // The shop's look script and configuration file belong to every site;
-    // generation writes them only for a site with a shop installation.
-    registerGlobalResource(new PSStyleSynchronizedContainer);
-    registerGlobalResource(new PSZUConfigSynchronizedContainer);
     m_staticFiles = std::make_unique<LibrariesResource>(this);
     m_screenshotStamp.setFileName(QStringLiteral("ascreen.jpg"));
     renewModificationId();
