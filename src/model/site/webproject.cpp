@@ -20,6 +20,7 @@
 #include "model/site/resourcereferenceoperation.h"
 #include "model/resources/virtualfolder.h"
 #include "shop/components/prestashopsynchronizer.h"
+#include "shop/look/psexposablepropertygrouplist.h"
 
 #include <QDebug>
 #include <QDir>
@@ -73,10 +74,14 @@ WebProject::WebProject(QObject *parent)
     : QObject(parent)
     , m_resourceFiles(std::make_unique<ResourceFileInfoList>())
     , m_shopSynchronizer(new PrestaShopSynchronizer(this))
-    , m_cartLook(PSExposablePropertyGroupList::cartDefaults())
-    , m_accountLook(PSExposablePropertyGroupList::accountDefaults())
-    , m_currencyLook(PSExposablePropertyGroupList::currencyDefaults())
-    , m_productLook(PSExposablePropertyGroupList::productDefaults())
+    , m_cartLook(std::make_unique<PSExposablePropertyGroupList>(
+          PSExposablePropertyGroupList::cartDefaults()))
+    , m_accountLook(std::make_unique<PSExposablePropertyGroupList>(
+          PSExposablePropertyGroupList::accountDefaults()))
+    , m_currencyLook(std::make_unique<PSExposablePropertyGroupList>(
+          PSExposablePropertyGroupList::currencyDefaults()))
+    , m_productLook(std::make_unique<PSExposablePropertyGroupList>(
+          PSExposablePropertyGroupList::productDefaults()))
     , m_pageCache(std::make_unique<PageCache>())
 {
     m_pageCache->setMaxCost(PageCache::DefaultMaxCost);
@@ -215,10 +220,10 @@ void WebProject::xmlSerialize(XmlMappingContext *ctx)
         }
     }
 
-    mapObject(ctx, QStringLiteral("cart_style_properties"), &m_cartLook);
-    mapObject(ctx, QStringLiteral("account_style_properties"), &m_accountLook);
-    mapObject(ctx, QStringLiteral("currency_style_properties"), &m_currencyLook);
-    mapObject(ctx, QStringLiteral("product_style_properties"), &m_productLook);
+    mapObject(ctx, QStringLiteral("cart_style_properties"), m_cartLook.get());
+    mapObject(ctx, QStringLiteral("account_style_properties"), m_accountLook.get());
+    mapObject(ctx, QStringLiteral("currency_style_properties"), m_currencyLook.get());
+    mapObject(ctx, QStringLiteral("product_style_properties"), m_productLook.get());
 }
 
 QString WebProject::messageLanguage() const
@@ -660,13 +665,13 @@ PSExposablePropertyGroupList *WebProject::styleProperties(int index)
 {
     switch (index) {
     case 0:
-        return &m_cartLook;
+        return m_cartLook.get();
     case 1:
-        return &m_accountLook;
+        return m_accountLook.get();
     case 2:
-        return &m_currencyLook;
+        return m_currencyLook.get();
     case 3:
-        return &m_productLook;
+        return m_productLook.get();
     default:
         return nullptr;
     }
@@ -854,10 +859,10 @@ void WebProject::resetStoredMembers()
     m_generatorVersion = 0;
     m_shopInstallName.clear();
     m_shopSecurityTokens.clear();
-    m_cartLook = PSExposablePropertyGroupList::cartDefaults();
-    m_accountLook = PSExposablePropertyGroupList::accountDefaults();
-    m_currencyLook = PSExposablePropertyGroupList::currencyDefaults();
-    m_productLook = PSExposablePropertyGroupList::productDefaults();
+    *m_cartLook = PSExposablePropertyGroupList::cartDefaults();
+    *m_accountLook = PSExposablePropertyGroupList::accountDefaults();
+    *m_currencyLook = PSExposablePropertyGroupList::currencyDefaults();
+    *m_productLook = PSExposablePropertyGroupList::productDefaults();
     m_infos = WebProjectInfos();
 }
 

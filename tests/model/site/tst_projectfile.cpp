@@ -3,6 +3,8 @@
 #include "model/resources/sitemapresource.h"
 #include "model/resources/generationresource.h"
 #include "model/site/webproject.h"
+#include "shop/look/psexposablepropertygroup.h"
+#include "shop/look/psexposablepropertygrouplist.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/xmltestutils.h"
