@@ -1,15 +1,18 @@
 #include "generation/commonmessagesscript.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "model/site/globalresourcemap.h"
+#include "core/language/languagesupport.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "generation/generatedfile.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "model/output/generatedfile.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 
 #include <QStringList>
 #include <QtGlobal>
+
+QUILLORA_REGISTER_GLOBAL_RESOURCE(CommonMessagesScript)
 
 namespace {
 

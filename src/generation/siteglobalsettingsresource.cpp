@@ -1,19 +1,22 @@
 #include "generation/siteglobalsettingsresource.h"
 
-#include "app/themes/colorpalette.h"
+#include "model/site/globalresourcemap.h"
+#include "core/theme/colorpalette.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/serialization/md5.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "generation/generatedfile.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
-#include "market/options/marketoptions.h"
+#include "model/output/generatedfile.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
+#include "model/market/marketoptions.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
-#include "widgets/editors/fancyboxsettings.h"
+#include "model/site/fancyboxsettings.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+
+QUILLORA_REGISTER_GLOBAL_RESOURCE(SiteGlobalSettingsResource)
 
 namespace {
 

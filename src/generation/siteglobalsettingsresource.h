@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/themes/colorharmony.h"
-#include "app/themes/globaluipalette.h"
+#include "core/theme/colorharmony.h"
+#include "core/theme/globaluipalette.h"
 #include "model/resources/generationresource.h"
-#include "widgets/editors/hasmailsetting.h"
+#include "model/site/hasmailsetting.h"
 
 #include <QMap>
 #include <QString>

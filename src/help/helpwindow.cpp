@@ -1,6 +1,6 @@
 #include "help/helpwindow.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "help/helpenginereaper.h"
 #include "help/helpmanualcompilation.h"
 #include "help/helpsourcecompiler.h"

@@ -4,12 +4,12 @@
 #include "support/testprogram.h"
 #include "support/translationfixture.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "generation/commonmessagesscript.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QScriptEngine>
 #include <QTemporaryDir>

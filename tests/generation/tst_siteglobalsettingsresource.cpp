@@ -2,12 +2,12 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
-#include "app/themes/colorharmony.h"
-#include "app/dialogs/languagesupport.h"
+#include "core/theme/colorharmony.h"
+#include "core/language/languagesupport.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>

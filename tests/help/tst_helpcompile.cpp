@@ -1,4 +1,4 @@
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "help/helpenginereaper.h"
 #include "help/helpmanualcompilation.h"
 #include "help/helpwindow.h"

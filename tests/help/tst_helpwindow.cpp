@@ -1,4 +1,4 @@
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "help/helpwindow.h"
 #include "support/helpcollectionfixture.h"
 #include "support/interfacetexts.h"

@@ -1,5 +1,5 @@
 #include "help/helpsourcecompiler.h"
-#include "publishing/publisher/hostconfig.h"
+#include "model/publication/hostconfig.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 

@@ -1,5 +1,5 @@
 #include "app/settings/apppreferencesdialog.h"
-#include "app/settings/helplauncher.h"
+#include "help/helplauncher.h"
 #include "app/shell/mainwindow.h"
 #include "help/helpenginereaper.h"
 #include "help/helpwindow.h"

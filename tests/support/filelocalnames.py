@@ -19,6 +19,7 @@ TYPE = re.compile(r'^(?:class|struct|enum(?:\s+class)?|union)\s+(\w+)\b\s*(?!;)'
 ALIAS = re.compile(r'^using\s+(\w+)\s*=\s*(.*?);')
 OTHER = re.compile(r'^(?:static\s+|inline\s+|constexpr\s+|extern\s+)*(?:const\s+)?'
                    r'[\w:<>, ]*?[\w>](?:\s*[*&]+\s*|\s+)(\w+)\s*(?:\(|=|\[|\{)')
+METATYPE = re.compile(r'^Q_DECLARE_METATYPE\((.*)\)')
 SKIPPED_STARTS = ('template', 'Q_', 'QUILLORA_', 'namespace', 'extern "C"')
 
 
@@ -39,6 +40,11 @@ def file_local_names(path):
     names = {}
     with open(path, encoding='utf-8', errors='replace') as source:
         for line in source:
+            metatype = METATYPE.match(line)
+            if metatype:
+                # A type declared twice in one translation unit breaks it.
+                names.setdefault('Q_DECLARE_METATYPE(%s)' % metatype.group(1).strip(), None)
+                continue
             if not line or line[0] in ' \t#/}{)' or line.startswith(SKIPPED_STARTS):
                 continue
             alias = ALIAS.match(line)
@@ -69,7 +75,7 @@ def main():
                 continue
             clashes += 1
             print(f'{program}: "{name}" is defined in {", ".join(sorted(files))}: '
-                  'give each file its own name')
+                  'give each file its own name, or declare a shared type once in a header')
     return 1 if clashes else 0
 
 

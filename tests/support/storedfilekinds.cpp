@@ -2,17 +2,17 @@
 
 #include "everycomponentsite.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/settings/backupmanager.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/usersettings.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "help/messagemodel.h"
 #include "help/translatormessage.h"
-#include "market/options/marketoptions.h"
+#include "model/market/marketoptions.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/customconnexionsettings.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/customconnexionsettings.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QDir>
 #include <QDomDocument>

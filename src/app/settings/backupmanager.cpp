@@ -2,7 +2,7 @@
 
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/storedfilewriter.h"
-#include "publishing/vfs/waithelpers.h"
+#include "core/foundation/waithelpers.h"
 
 #include <QDir>
 #include <QFile>

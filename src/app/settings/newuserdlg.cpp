@@ -1,6 +1,6 @@
 #include "app/settings/newuserdlg.h"
 
-#include "app/settings/usersettings.h"
+#include "model/settings/usersettings.h"
 #include "ui_newuserdlg.h"
 #include "widgets/styled/stylizedmessagebox.h"
 

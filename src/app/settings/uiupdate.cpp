@@ -2,12 +2,12 @@
 
 #include "ui_uiupdate.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/shell/widgetlayouthelpers.h"
+#include "model/settings/applicationsettings.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 #include "core/foundation/asyncurldownload.h"
 #include "core/foundation/filesystemutil.h"
+#include "core/foundation/applicationlinks.h"
 #include "core/foundation/storedfilewriter.h"
-#include "widgets/styled/applicationlinks.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
 #include "app/shell/application.h"
 #include "app/shell/mainwindow.h"
-#include "components/text/richtextstyle.h"
 #include "core/foundation/debugwidget.h"
+#include "core/values/richtextstyle.h"
 
 #include <QIcon>
 #include <QMessageBox>

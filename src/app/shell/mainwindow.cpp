@@ -1,26 +1,27 @@
 #include "app/shell/mainwindow.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/settings/apppreferencesdialog.h"
 #include "app/shell/appversionmanager.h"
-#include "app/themes/colorctrlframe.h"
-#include "app/themes/colorharmony.h"
-#include "app/themes/colorpalette.h"
+#include "widgets/colors/colorctrlframe.h"
+#include "core/theme/colorharmony.h"
+#include "core/theme/colorpalette.h"
 #include "app/shell/componentlayoutpair.h"
-#include "app/settings/helplauncher.h"
-#include "app/dialogs/languagesupport.h"
-#include "app/settings/magneticgridsettings.h"
+#include "editor/scene/componentregistry.h"
+#include "help/helplauncher.h"
+#include "core/language/languagesupport.h"
+#include "model/settings/magneticgridsettings.h"
 #include "app/shell/projectloaderdialog.h"
-#include "app/resources/resourcesmanagerdialog.h"
+#include "editor/resources/resourcesmanagerdialog.h"
 #include "app/settings/sitebackup.h"
 #include "app/settings/uiabout.h"
 #include "app/settings/uitrelmaticbackupmanager.h"
 #include "app/themes/uiwebuisettings.h"
 #include "app/settings/userschoicedlg.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/usersettings.h"
 #include "app/settings/websitechooserdlg.h"
 #include "app/dialogs/websitepropertiesdlg.h"
-#include "app/themes/webfontversionmanager.h"
+#include "model/fonts/webfontversionmanager.h"
 #include "app/themes/webthemeeditor.h"
 #include "core/foundation/asyncimagefactory.h"
 #include "core/foundation/debugwidget.h"
@@ -42,10 +43,10 @@
 #include "editor/inspector/wysiwygtrelmaticview.h"
 #include "editor/inspector/wysiwygtrelmscene.h"
 #include "editor/inspector/wysiwygview.h"
-#include "generation/librariesresource.h"
-#include "generation/searchindexresource.h"
+#include "model/resources/librariesresource.h"
+#include "model/search/searchindexresource.h"
 #include "generation/siteglobalsettingsresource.h"
-#include "generation/sitemapresource.h"
+#include "model/resources/sitemapresource.h"
 #include "generation/webadmin.h"
 #include "help/helpenginereaper.h"
 #include "help/messagetranslatordialog.h"
@@ -60,22 +61,22 @@
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 #include "model/resources/webspacesession.h"
-#include "publishing/publisher/customconnexionsettings.h"
-#include "publishing/publisher/publisherinformations.h"
+#include "model/publication/customconnexionsettings.h"
+#include "model/publication/publisherinformations.h"
 #include "publishing/publisher/publisherthread.h"
 #include "publishing/publisher/uipublisher.h"
 #include "publishing/hosting/webspacemanagementdialog.h"
 #include "shop/components/backofficeloginpage.h"
-#include "shop/components/customwebpage.h"
-#include "shop/components/prestashopjson.h"
+#include "editor/scene/customwebpage.h"
+#include "core/foundation/prestashopjson.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/installer/prestashopresources.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashop.h"
 #include "shop/look/pscustomizationdialog.h"
-#include "shop/installer/shopinstallsettings.h"
-#include "widgets/styled/applicationlinks.h"
-#include "widgets/editors/extendedpropertiesdialog.h"
+#include "model/publication/shopinstallsettings.h"
+#include "core/foundation/applicationlinks.h"
+#include "app/dialogs/extendedpropertiesdialog.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include "ui_mainwindow.h"
@@ -840,39 +841,35 @@ void MainWindow::fillComponentMenu(QMenu *menu, ActionRegistry *registry)
     if (!menu || !registry)
         return;
     menu->clear();
-    const auto add = [this, registry](QWidget *target, const char *className) {
-        createComponentAction(this, target, registry, QLatin1String(className));
+    const auto add = [this, registry](QWidget *target, const QString &className) {
+        createComponentAction(this, target, registry, className);
     };
-    for (const char *className :
-         {"TrelmDataImage", "TrelmDataRichText", "TrelmDataColorZone", "TrelmDataButton",
-          "TrelmDataPhotoAlbum", "TrelmDataDynMenu", "TrelmDataTemplateFrame"}) {
-        add(menu, className);
-    }
-    menu->addSeparator();
-    add(menu, "TrelmDataSearchEngine");
-    add(menu, "TrelmDataMarketPlace");
-    add(menu, "TrelmDataContactForm");
-    if (developmentDataFolder())
-        add(menu, "TrelmDataContactForm5");
-    add(menu, "TrelmDataGoogleMap");
-    menu->addSeparator();
-    if (developmentDataFolder()) {
-        for (const char *className : {"TrelmDataPrestaShop", "TrelmDataPrestaShopCart",
-                                      "TrelmDataPrestaShopAccount", "TrelmDataPrestaShopCurrency"}) {
-            add(menu, className);
+    // The families' entries, section by section, each section that shows an
+    // entry followed by a separator; then the older components' submenu.
+    const bool development = developmentDataFolder();
+    const QList<ComponentRegistry::Insertion> entries = ComponentRegistry::instance().insertions();
+    bool sectionShown = false;
+    for (int index = 0; index < entries.size(); ++index) {
+        const ComponentRegistry::Insertion &entry = entries.at(index);
+        if (entry.older)
+            break;
+        if (development || !entry.developmentOnly) {
+            add(menu, entry.dataClass);
+            sectionShown = true;
         }
-        menu->addSeparator();
+        const bool sectionEnds = index + 1 == entries.size() || entries.at(index + 1).older
+                                 || entries.at(index + 1).section != entry.section;
+        if (sectionEnds && sectionShown) {
+            menu->addSeparator();
+            sectionShown = false;
+        }
     }
-    for (const char *className : {"TrelmDataSound", "TrelmDataVideoV4", "TrelmDataFlash"})
-        add(menu, className);
-    menu->addSeparator();
-    for (const char *className : {"TrelmDataAnchor", "TrelmDataFrame", "TrelmDataHtml"})
-        add(menu, className);
-    menu->addSeparator();
 
     QMenu *olderComponents = menu->addMenu(tr("ZU3 Components"));
-    add(olderComponents, "TrelmDataForm");
-    add(olderComponents, "TrelmDataVideo");
+    for (const ComponentRegistry::Insertion &entry : entries) {
+        if (entry.older && (development || !entry.developmentOnly))
+            add(olderComponents, entry.dataClass);
+    }
 
     if (developmentDataFolder()) {
         QAction *newComponents = menu->addAction(QStringLiteral("-- ") + QStringLiteral("New components")
@@ -883,10 +880,9 @@ void MainWindow::fillComponentMenu(QMenu *menu, ActionRegistry *registry)
             QAction *install = mPrestaShopMenu->addAction(tr("Install PrestaShop..."));
             connect(install, &QAction::triggered, this, &MainWindow::installPrestaShop);
             mPrestaShopMenu->addSeparator();
-            for (const char *className :
-                 {"TrelmDataPrestaShop", "TrelmDataPrestaShopCart", "TrelmDataPrestaShopAccount",
-                  "TrelmDataPrestaShopCurrency"}) {
-                add(mPrestaShopMenu, className);
+            for (const ComponentRegistry::Insertion &entry : entries) {
+                if (entry.shopMenu)
+                    add(mPrestaShopMenu, entry.dataClass);
             }
         }
     }
@@ -1609,7 +1605,12 @@ void MainWindow::help_aboutToHide() {}
 
 void MainWindow::on_actionWeb_user_interface_settings_triggered()
 {
-    UIWebUISettings dialog(this, this);
+    editDialogColours(this);
+}
+
+void MainWindow::editDialogColours(QWidget *parent)
+{
+    UIWebUISettings dialog(this, parent);
     dialog.exec();
 }
 

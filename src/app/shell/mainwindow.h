@@ -2,6 +2,7 @@
 
 #include "app/shell/actionregistry.h"
 #include "app/shell/keypresserstringdetection.h"
+#include "editor/inspector/applicationwindow.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -39,7 +40,7 @@ class WysiwygView;
 // right, the menus and the main tool bar, and the objects that serve the
 // whole run (the open site's project, the local preview server, the browser
 // launcher, the page controller).
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public ApplicationWindow
 {
     Q_OBJECT
 
@@ -61,11 +62,12 @@ public:
     void setView(WysiwygView *view);
     LayerManagerWidget *layersDock() const;
     WebPageSelectorControl *pagesDock() const;
-    QString editedLanguage() const { return mEditedLanguage; }
+    QString editedLanguage() const override { return mEditedLanguage; }
     ActionRegistry &actions() { return mActions; }
 
+    QWidget *windowWidget() override { return this; }
     // True when the page editor view is not marked modified.
-    bool isProjectSaved() const;
+    bool isProjectSaved() const override;
     WysiwygTrelmaticView *pageView() const;
 
     // Sites.
@@ -85,7 +87,8 @@ public:
     bool webSpaceHostCheck();
     QAction *editCurrentUserAction() const;
     QAction *preferencesAction() const;
-    void reloadPrestaShopComponents();
+    void reloadPrestaShopComponents() override;
+    void editDialogColours(QWidget *parent) override;
 
     // The window's form: its actions, menus, tool bar and central widgets.
     const std::unique_ptr<Ui_MainWindowClass> ui;
@@ -95,7 +98,7 @@ public slots:
     void retranslateApplicationWithCurrentLang();
     // Opens the theme editor; whether the theme changed.
     bool editWebTheme();
-    void editMarketStock();
+    void editMarketStock() override;
     void refreshWebSite(bool askConfirmation);
     void refreshWebSite();
     // Opens the site whose folder or project file is path; true when a site
@@ -104,8 +107,8 @@ public slots:
     // Closes the open site; false when the user kept the page open.
     bool closeCurrentProject();
     void initializeApplicationWithIdentity();
-    void openPrestaShopBackOffice();
-    void editPrestaShopStyleSheets(int page);
+    void openPrestaShopBackOffice() override;
+    void editPrestaShopStyleSheets(int page) override;
     void editPrestaShopStyleSheets();
     void checkPrestaShopApiVersion();
     void onEditExtentedProperties();

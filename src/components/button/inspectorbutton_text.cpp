@@ -4,7 +4,7 @@
 #include "components/button/trelmlanguagedatabutton.h"
 #include "components/embedded/trelmdatasearchengine.h"
 #include "components/embedded/trelmlanguagedatasearchengine.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/panels/fontcombobox.h"
 #include "editor/panels/grouptextstylebuttonwidget.h"

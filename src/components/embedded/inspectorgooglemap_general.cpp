@@ -1,6 +1,6 @@
 #include "components/embedded/inspectorgooglemap_general.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "components/embedded/trelmdatagooglemap.h"
 #include "components/embedded/trelmmodulegooglemap.h"
 #include "core/foundation/asyncurldownload.h"

@@ -1,10 +1,10 @@
 #include "components/embedded/trelmdatagooglemap.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "components/embedded/trelmmodulegooglemap.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 
 QUILLORA_REGISTER_XML_CLASS(TrelmDataGoogleMap);
 

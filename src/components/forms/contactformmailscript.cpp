@@ -2,7 +2,7 @@
 
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 

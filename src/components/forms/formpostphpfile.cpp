@@ -3,7 +3,7 @@
 #include "components/forms/formfieldrecord.h"
 #include "components/forms/trelmdataform.h"
 #include "components/forms/trelmlanguagedataform.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlgenerationcontext.h"
 
 #include <QIODevice>
 

@@ -2,9 +2,9 @@
 
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 #include "editor/scene/wysiwygcomponent.h"
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "model/site/webproject.h"
 
 namespace {

@@ -1,16 +1,16 @@
 #include "components/text/richtextwidget.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/themes/colorcontrolpicker.h"
-#include "app/themes/webfontcatalogue.h"
-#include "app/shell/widgetlayouthelpers.h"
+#include "model/settings/applicationsettings.h"
+#include "widgets/colors/colorcontrolpicker.h"
+#include "model/fonts/webfontcatalogue.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 #include "components/text/richtextconversion.h"
-#include "components/text/richtextstyle.h"
-#include "core/values/hyperlink.h"
+#include "core/values/richtextstyle.h"
+#include "model/values/hyperlink.h"
 #include "editor/panels/fontcombobox.h"
 #include "widgets/editors/grouptextalignmentbuttonwidget.h"
 #include "widgets/styled/stylizedbuttonv2.h"
-#include "widgets/editors/trelmlinkdialog.h"
+#include "editor/links/trelmlinkdialog.h"
 
 #include <QAction>
 #include <QComboBox>

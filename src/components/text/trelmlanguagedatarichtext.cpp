@@ -8,9 +8,9 @@
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmmoduletext.h"
 #include "core/foundation/storedfilewriter.h"
-#include "generation/htmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
-#include "generation/searchindexer.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "core/foundation/filesystemutil.h"
 
-#include "app/dialogs/languagesupport.h"
 #include "core/foundation/storedfilewriter.h"
+#include "core/language/languagesupport.h"
 #include "core/foundation/textutils.h"
 
 #include <QDebug>

@@ -3,7 +3,7 @@
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygview.h"
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 
 #include <QKeySequence>
 #include <QMetaObject>

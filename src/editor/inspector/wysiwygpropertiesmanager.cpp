@@ -1,6 +1,6 @@
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "core/serialization/xmlmapping.h"
 #include "core/values/trelmcolor.h"
 #include "core/serialization/wysiwygdatageneric.h"

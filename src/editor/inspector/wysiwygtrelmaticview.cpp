@@ -1,9 +1,9 @@
 #include "editor/inspector/wysiwygtrelmaticview.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/shell/mainwindow.h"
-#include "app/dialogs/multilanguagestransfertdlg.h"
-#include "app/dialogs/webpagepropertiesdlg.h"
+#include "model/settings/applicationsettings.h"
+#include "editor/dialogs/multilanguagestransfertdlg.h"
+#include "editor/inspector/applicationwindow.h"
+#include "editor/dialogs/webpagepropertiesdlg.h"
 #include "core/foundation/asyncimage.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/imageloadrequest.h"
@@ -11,53 +11,17 @@
 #include "core/serialization/xmlmapping.h"
 #include "core/values/languagedependantdata.h"
 #include "core/foundation/underconstructionitem.h"
-#include "editor/panels/layerlistdata.h"
+#include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/layoutruleproxy.h"
-#include "editor/panels/layoutrulesettings.h"
+#include "model/site/layoutrulesettings.h"
 #include "editor/panels/layoutrulewidget.h"
+#include "editor/scene/componentregistry.h"
 #include "editor/scene/pagelanguagedatacommand.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "editor/scene/trelmmodulegeneric.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwyginspector.h"
-#include "components/anchor/inspectoranchor_general.h"
-#include "components/button/inspectorbutton_general.h"
-#include "components/button/inspectorbutton_text.h"
-#include "components/embedded/inspectorgooglemap_general.h"
-#include "components/embedded/inspectorhtml_general.h"
-#include "components/embedded/inspectorsearchengine_general.h"
-#include "components/embedded/inspectortemplateframe_general.h"
-#include "components/forms/inspectorform5_general.h"
-#include "components/forms/inspectorform_general.h"
-#include "components/forms/inspectorform_generalv3.h"
-#include "components/forms/inspectorform_text_design.h"
-#include "components/forms/inspectorform_text_designv3.h"
-#include "components/frame/inspectorframe_general.h"
-#include "components/image/inspectorimage_cropping.h"
-#include "components/image/inspectorimage_fancybox.h"
-#include "components/image/inspectorimage_general.h"
-#include "components/media/inspectorflash_general.h"
-#include "components/media/inspectorflash_variables.h"
-#include "components/media/inspectorsound_design.h"
-#include "components/media/inspectorsound_general.h"
-#include "components/media/inspectorvideo_general.h"
-#include "components/media/inspectorvideo_generalv3.h"
-#include "components/marketplace/inspectormarketplace_design.h"
-#include "components/marketplace/inspectormarketplace_general.h"
-#include "components/menu/inspectordynmenu_design.h"
-#include "components/menu/inspectordynmenu_general.h"
-#include "components/photoalbum/inspectorphotoalbum_comments.h"
-#include "components/photoalbum/inspectorphotoalbum_diaporama.h"
-#include "components/photoalbum/inspectorphotoalbum_general.h"
-#include "components/photoalbum/inspectorphotoalbum_settings1.h"
-#include "components/text/inspectorrichtext.h"
-#include "components/text/inspectortext_general.h"
-#include "shop/components/generalprestashopaccountinspector.h"
-#include "shop/components/generalprestashopcartinspector.h"
-#include "shop/components/generalprestashopcurrencyinspector.h"
-#include "shop/components/generalprestashopinspector.h"
-#include "shop/components/prestashopcustomizationinspector.h"
 #include "editor/scene/inspectorbackground.h"
 #include "editor/scene/inspectordialogcustomization.h"
 #include "editor/inspector/inspectorgeometry.h"
@@ -66,9 +30,9 @@
 #include "editor/scene/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygtrelmscene.h"
-#include "generation/searchindexresource.h"
-#include "generation/sitemapresource.h"
-#include "market/options/marketoptions.h"
+#include "model/search/searchindexresource.h"
+#include "model/resources/sitemapresource.h"
+#include "model/market/marketoptions.h"
 #include "model/site/projectcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "core/values/resourcereferencetarget.h"
@@ -113,13 +77,6 @@ TrelmDataGeneric *trelmData(const WysiwygComponent *item)
 bool isMultilanguageEnabled(WebPageData *page)
 {
     return page && page->multilanguageSupport().isEnabled();
-}
-
-// Registers one inspector page, created with the inspector as parent.
-template <class Sheet>
-void registerSheet(WysiwygInspector *inspector)
-{
-    inspector->addSheet(new Sheet(inspector));
 }
 
 } // namespace
@@ -240,12 +197,8 @@ void WysiwygTrelmaticView::touchComponents()
 
 LayerManagerWidget *WysiwygTrelmaticView::mainWindowLayerManager()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (auto *mainWindow = qobject_cast<MainWindow *>(window))
-            return mainWindow->findChild<LayerManagerWidget *>();
-    }
-    return nullptr;
+    ApplicationWindow *window = ApplicationWindow::instance();
+    return window ? window->windowWidget()->findChild<LayerManagerWidget *>() : nullptr;
 }
 
 void WysiwygTrelmaticView::mousePressEvent(QMouseEvent *event)
@@ -299,53 +252,17 @@ void WysiwygTrelmaticView::createInspectorSheets()
     WysiwygInspector *pageInspector = inspector();
     if (!pageInspector)
         return;
-    // One line per page, in the order of the inspector's tool bar. Pages
-    // meant for the development layout only are registered under
-    // developmentDataFolder().
-    registerSheet<InspectorForm_general>(pageInspector);
-    registerSheet<InspectorForm_text_design>(pageInspector);
-    registerSheet<InspectorForm_generalV3>(pageInspector);
-    registerSheet<InspectorForm_text_designV3>(pageInspector);
-    if (developmentDataFolder())
-        registerSheet<InspectorForm5_general>(pageInspector);
-    registerSheet<InspectorDynMenu_general>(pageInspector);
-    registerSheet<InspectorDynMenu_design>(pageInspector);
-    registerSheet<InspectorImage_general>(pageInspector);
-    if (developmentDataFolder())
-        registerSheet<InspectorImage_cropping>(pageInspector);
-    registerSheet<InspectorImage_fancybox>(pageInspector);
-    // Before the link page: binding a button sets the link kinds it offers.
-    registerSheet<InspectorButton_general>(pageInspector);
-    registerSheet<InspectorButton_text>(pageInspector);
-    registerSheet<InspectorPhotoAlbum_general>(pageInspector);
-    registerSheet<InspectorPhotoAlbum_settings1>(pageInspector);
-    registerSheet<InspectorPhotoAlbum_diaporama>(pageInspector);
-    registerSheet<InspectorPhotoAlbum_comments>(pageInspector);
-    registerSheet<InspectorMarketPlace_general>(pageInspector);
-    registerSheet<InspectorMarketPlace_design>(pageInspector);
-    registerSheet<InspectorText_general>(pageInspector);
-    registerSheet<InspectorRichText>(pageInspector);
-    registerSheet<InspectorFlash_general>(pageInspector);
-    registerSheet<InspectorFlash_variables>(pageInspector);
-    registerSheet<InspectorSound_general>(pageInspector);
-    registerSheet<InspectorSound_design>(pageInspector);
-    registerSheet<InspectorVideo_general>(pageInspector);
-    registerSheet<InspectorVideo_generalV3>(pageInspector);
-    registerSheet<InspectorFrame_general>(pageInspector);
-    registerSheet<InspectorHtml_general>(pageInspector);
-    registerSheet<InspectorSearchEngine_general>(pageInspector);
-    registerSheet<InspectorGoogleMap_general>(pageInspector);
-    registerSheet<InspectorTemplateFrame_general>(pageInspector);
-    registerSheet<InspectorAnchor_general>(pageInspector);
-    registerSheet<GeneralPrestaShopInspector>(pageInspector);
-    registerSheet<GeneralPrestaShopAccountInspector>(pageInspector);
-    registerSheet<GeneralPrestaShopCartInspector>(pageInspector);
-    registerSheet<GeneralPrestaShopCurrencyInspector>(pageInspector);
-    registerSheet<PrestaShopCustomizationInspector>(pageInspector);
-    registerSheet<InspectorBackground>(pageInspector);
-    registerSheet<InspectorHyperlink>(pageInspector);
-    registerSheet<InspectorDialogCustomization>(pageInspector);
-    registerSheet<InspectorGeometry>(pageInspector);
+    // The component families' pages first, in the order of the inspector's
+    // tool bar; pages meant for the development layout only are offered
+    // under developmentDataFolder(). The generic pages come last.
+    const QList<ComponentRegistry::SheetFactory> familyPages =
+        ComponentRegistry::instance().inspectorPages(developmentDataFolder());
+    for (const ComponentRegistry::SheetFactory create : familyPages)
+        pageInspector->addSheet(create(pageInspector));
+    pageInspector->addSheet(new InspectorBackground(pageInspector));
+    pageInspector->addSheet(new InspectorHyperlink(pageInspector));
+    pageInspector->addSheet(new InspectorDialogCustomization(pageInspector));
+    pageInspector->addSheet(new InspectorGeometry(pageInspector));
 }
 
 // Page lifecycle

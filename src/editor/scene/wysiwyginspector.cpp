@@ -1,6 +1,6 @@
 #include "editor/scene/wysiwyginspector.h"
 
-#include "app/themes/stylizedsizegrip.h"
+#include "widgets/styled/stylizedsizegrip.h"
 #include "core/serialization/wysiwygcomponentgeometricdata.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "editor/scene/wysiwygcomponent.h"

@@ -1,8 +1,8 @@
 #include "editor/scene/wysiwygscene.h"
 
-#include "app/dialogs/languagesupport.h"
-#include "components/button/trelmdatabutton.h"
-#include "core/serialization/componentclipboardlist.h"
+#include "core/language/languagesupport.h"
+#include "editor/scene/componentregistry.h"
+#include "model/site/componentclipboardlist.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
 #include "editor/scene/componentgeometrycommand.h"
@@ -52,12 +52,9 @@ namespace {
 
 const QString TemplateOrigin = QStringLiteral("template");
 const QString DefaultNewElementText = QStringLiteral("add New element");
-const QString BlogTypeName = QStringLiteral("TrelmDataBlog");
 // Distance kept from the edges of the editable area by a new element
 // inserted at a given position.
 constexpr int NewElementMargin = 30;
-// The link type of a link to the site's blog.
-constexpr int BlogLinkType = 7;
 // Registered data class names are the component prefix and "Data" followed
 // by the kind of component; generated ids start with the kind.
 constexpr int ClassPrefixLength = 9;
@@ -177,14 +174,10 @@ WysiwygComponent *WysiwygScene::addNewComponent(const QString &typeName, const Q
     clearSelection();
 
     std::unique_ptr<XmlMapping> object = XmlMapping::createByClassName(typeName);
-    if (!object && typeName == BlogTypeName) {
-        // The blog has no component of its own: a button leads to it.
-        object = XmlMapping::createByClassName(TrelmDataButton::registeredName);
-        if (auto *button = dynamic_cast<TrelmDataButton *>(object.get())) {
-            button->graphic_props.link.setTypeValue(BlogLinkType);
-            button->graphic_props.link.setUrl(button->unid);
-        }
-    }
+    // A kind without a component of its own (the blog, which a button leads
+    // to) has a family's stand-in.
+    if (!object)
+        object = ComponentRegistry::instance().createStandIn(typeName);
     std::unique_ptr<WysiwygDataGeneric> data;
     if (dynamic_cast<WysiwygDataGeneric *>(object.get()))
         data.reset(static_cast<WysiwygDataGeneric *>(object.release()));

@@ -1,13 +1,17 @@
 #include "market/payments/marketstockscript.h"
 
+#include "model/site/globalresourcemap.h"
 #include "components/marketplace/marketitem.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "market/payments/marketstockentry.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "components/marketitems/marketstockentry.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
 
 #include <QMap>
+
+// Every site holds it; it is built only for a site whose pages use the shop.
+QUILLORA_REGISTER_GLOBAL_RESOURCE(MarketStockScript)
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "market/payments/productcsvexporter.h"
 
 #include "components/marketplace/marketitem.h"
+#include "components/marketitems/marketstockentry.h"
 #include "core/foundation/storedfilewriter.h"
-#include "market/payments/marketstockentry.h"
 
 #include <QDebug>
 

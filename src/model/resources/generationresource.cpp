@@ -2,8 +2,8 @@
 
 #include "core/foundation/storedfilewriter.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 
 
 GenerationResource::~GenerationResource() = default;

@@ -3,9 +3,9 @@
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/storedfilewriter.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
 

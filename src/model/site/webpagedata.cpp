@@ -1,34 +1,31 @@
 #include "model/site/webpagedata.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/shell/appversionmanager.h"
-#include "app/themes/fontglyphindex.h"
-#include "app/themes/webfontcatalogue.h"
-#include "components/button/trelmdatabutton.h"
-#include "components/embedded/trelmdatagooglemap.h"
-#include "components/text/trelmdatarichtext.h"
-#include "components/text/trelmdatatext.h"
+#include "model/fonts/fontglyphindex.h"
+#include "model/fonts/webfontcatalogue.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/foundation/storedfilewriter.h"
-#include "core/values/languagedependantdatapage.h"
+#include "model/values/languagedependantdatapage.h"
 #include "core/serialization/md5.h"
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "editor/panels/layerlistdata.h"
-#include "editor/panels/layoutrulesettings.h"
-#include "editor/scene/trelmdatageneric.h"
-#include "generation/generatedfile.h"
-#include "generation/htmlgenerationcontext.h"
-#include "generation/imagebuildoptions.h"
-#include "generation/pagesearchindex.h"
-#include "generation/librariesresource.h"
-#include "generation/pageelemententry.h"
-#include "generation/searchindexresource.h"
-#include "generation/projectgeneration.h"
-#include "generation/protectedpagesgate.h"
-#include "generation/searchindexer.h"
+#include "model/site/layerlistdata.h"
+#include "model/site/layoutrulesettings.h"
+#include "model/site/trelmdatageneric.h"
+#include "model/output/generatedfile.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/imagebuildoptions.h"
+#include "model/search/pagesearchindex.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/pageelemententry.h"
+#include "model/search/searchindexresource.h"
+#include "model/output/projectgeneration.h"
+#include "model/output/protectedpagesgate.h"
+#include "model/search/searchindexer.h"
 #include "model/resources/currentwebspace.h"
+#include "model/site/componentkinds.h"
 #include "model/site/projectcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/resources/virtualfileentry.h"
@@ -623,21 +620,22 @@ void WebPageData::convertLegacyComponents(WebPageData *page, XmlMappingList &com
         replaceComponent(components, record, std::move(converted));
     }
 
-    // Older text components become current ones; a blog link becomes a
-    // button at the end of the list.
+    // Components of older kinds become current ones (an older text a rich
+    // text, its blog link a button at the end of the list), as their
+    // families register.
     items.clear();
     for (const auto &item : components)
         items.append(item.get());
     for (XmlMapping *item : qAsConst(items)) {
-        if (item->className() != TrelmDataText::registeredName)
+        const ComponentKinds::Upgrader upgrade = ComponentKinds::upgrader(item->className());
+        if (!upgrade)
             continue;
-        auto *text = dynamic_cast<TrelmDataText *>(item);
-        if (!text)
+        ComponentKinds::Upgrade upgraded = upgrade(item);
+        if (!upgraded.applies)
             continue;
-        std::unique_ptr<TrelmDataButton> button = text->toBlogButton();
-        replaceComponent(components, text, text->toRichTextData());
-        if (button)
-            components.append(std::move(button));
+        replaceComponent(components, item, std::move(upgraded.replacement));
+        if (upgraded.appended)
+            components.append(std::move(upgraded.appended));
     }
 }
 
@@ -1504,7 +1502,7 @@ void WebPageData::writeClosingPart(HTMLGenerationContext *context, PagePropertie
     if (groups[VideoV4])
         include("video-js.css");
     if (groups[GoogleMap])
-        head += TrelmDataGoogleMap::apiScriptTag();
+        head += ComponentKinds::headCode(QStringLiteral("TrelmDataGoogleMap"));
     include("quillora_tools.js");
     context->fillPlaceholder(HeadPlaceholder, head);
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/values/languagedependantdataholder.h"
+#include "model/values/languagedependantdataholder.h"
 #include "core/values/multilanguagesupportsetting.h"
 #include "core/serialization/opaquexmlmapping.h"
-#include "core/values/pageproperties.h"
+#include "model/values/pageproperties.h"
 #include "core/serialization/xmlmappinglist.h"
-#include "generation/pagesearchindex.h"
+#include "model/search/pagesearchindex.h"
 #include "model/resources/pagereference.h"
 #include "core/values/resourcereferencetarget.h"
 

@@ -1,10 +1,10 @@
 #include "shop/components/prestashopsynchronizer.h"
 
-#include "app/shell/mainwindow.h"
 #include "core/foundation/storedfilewriter.h"
+#include "editor/inspector/applicationwindow.h"
 #include "core/serialization/md5.h"
 #include "model/site/webproject.h"
-#include "shop/components/prestashopjson.h"
+#include "core/foundation/prestashopjson.h"
 #include "shop/components/prestashopnetworkmanager.h"
 
 #include <QDir>
@@ -549,7 +549,7 @@ void PrestaShopSynchronizer::updateCachedContent()
     QStringList list = ids.values();
     std::sort(list.begin(), list.end());
     requestContent(list, QString());
-    if (MainWindow *window = MainWindow::instance())
+    if (ApplicationWindow *window = ApplicationWindow::instance())
         window->reloadPrestaShopComponents();
 }
 

@@ -1,8 +1,8 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/settings/uiupdate.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

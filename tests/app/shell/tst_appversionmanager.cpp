@@ -1,9 +1,9 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/shell/appversionmanager.h"
 #include "app/settings/uiupdate.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

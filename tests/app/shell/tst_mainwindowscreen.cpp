@@ -1,6 +1,6 @@
 #include "editor/editorsitefixture.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/shell/mainwindow.h"
 #include "components/embedded/trelmdatagooglemap.h"
 #include "editor/inspector/wysiwygtrelmaticview.h"

@@ -1,16 +1,16 @@
-#include "app/settings/applicationsettings.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "app/shell/mainwindow.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 #include "support/localhttpserver.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QMessageBox>
 #include <QStandardPaths>

@@ -1,6 +1,6 @@
 #include "app/shell/projectloaderdialog.h"
 #include "app/shell/projectloaderthread.h"
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "model/resources/filereference.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"

@@ -1,4 +1,4 @@
-#include "app/resources/resourcespagestreeview.h"
+#include "editor/resources/resourcespagestreeview.h"
 #include "components/embedded/inspectorgooglemap_general.h"
 #include "components/embedded/inspectorsearchengine_general.h"
 #include "components/embedded/inspectortemplateframe_general.h"

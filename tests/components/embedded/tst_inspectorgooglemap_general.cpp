@@ -1,6 +1,6 @@
 #include "editor/editorsitefixture.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "components/embedded/inspectorgooglemap_general.h"
 #include "components/embedded/trelmdatagooglemap.h"
 #include "editor/inspector/wysiwygtoolbar.h"
@@ -8,7 +8,7 @@
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "support/localhttpserver.h"
 #include "support/mainwindowstandin.h"
 #include "support/testprogram.h"

@@ -4,7 +4,7 @@
 #include "components/forms/contactformmailscript.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "support/generationrun.h"
 #include "support/phpmailserver.h"
 #include "support/testfiles.h"

@@ -3,13 +3,13 @@
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "components/forms/trelmmoduleform.h"
-#include "app/themes/fontglyphentry.h"
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphentry.h"
+#include "model/fonts/fontglyphindex.h"
 #include "core/serialization/xmlmapping.h"
-#include "generation/searchindexer.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
 
 #include "support/testprogram.h"
 

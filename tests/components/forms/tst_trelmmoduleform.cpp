@@ -6,10 +6,10 @@
 #include "editor/inspector/wysiwygview.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 
 #include "support/testprogram.h"
 

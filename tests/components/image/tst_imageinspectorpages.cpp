@@ -4,8 +4,8 @@
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmlanguagedataimage.h"
 #include "components/image/trelmmoduleimage.h"
-#include "app/themes/transparencyslider.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "widgets/colors/transparencyslider.h"
+#include "editor/links/trelmlinkwidget.h"
 #include "editor/panels/editcsscornerdialog.h"
 #include "editor/scene/inspectorhyperlink.h"
 #include "editor/scene/wysiwygcomponent.h"
@@ -18,7 +18,7 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "widgets/editors/fancyboxsettingsdialog.h"
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -5,12 +5,12 @@
 #include "support/testprogram.h"
 #include "testpaths.h"
 
-#include "app/resources/asyncimageinsertion.h"
-#include "app/settings/applicationsettings.h"
-#include "app/settings/imagesettings.h"
+#include "model/resources/asyncimageinsertion.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/imagesettings.h"
 #include "components/image/trelmdataimage.h"
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/projectgeneration.h"
 
 #include <QDir>
 #include <QImage>

@@ -11,7 +11,7 @@
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkwidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

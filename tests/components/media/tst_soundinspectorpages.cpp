@@ -13,7 +13,7 @@
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "widgets/editors/pickerboolgroupwidget.h"
 #include "widgets/editors/pickercolorwidget.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkwidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -13,7 +13,7 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkwidget.h"
 #include "widgets/styled/plaintexthighlighter.h"
 #include "widgets/styled/stylizedbutton.h"
 

@@ -1,8 +1,8 @@
 #include "albumsitefixture.h"
 
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "generation/photoalbumgridmetrics.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"

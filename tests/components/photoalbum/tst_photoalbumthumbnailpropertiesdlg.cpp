@@ -12,7 +12,7 @@
 #include "editor/scene/wysiwygscene.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testprogram.h"
-#include "widgets/editors/trelmlinkdialog.h"
+#include "editor/links/trelmlinkdialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

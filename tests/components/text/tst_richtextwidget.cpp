@@ -1,6 +1,6 @@
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "components/text/richtextwidget.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 #include "editor/panels/fontcombobox.h"
 #include "editor/panels/grouptextstylebuttonwidget.h"
 #include "support/testfiles.h"
@@ -8,7 +8,7 @@
 #include "textfontfixture.h"
 #include "widgets/editors/grouptextalignmentbuttonwidget.h"
 #include "widgets/styled/stylizedbuttonv2.h"
-#include "widgets/editors/trelmlinkdialog.h"
+#include "editor/links/trelmlinkdialog.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -5,13 +5,13 @@
 #include "support/generationrun.h"
 #include "support/testprogram.h"
 
-#include "app/themes/fontglyphentry.h"
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphentry.h"
+#include "model/fonts/fontglyphindex.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
-#include "generation/searchindexer.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QImage>
 #include <QtTest>

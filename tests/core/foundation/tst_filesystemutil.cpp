@@ -1,6 +1,6 @@
 #include "core/foundation/filesystemutil.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 

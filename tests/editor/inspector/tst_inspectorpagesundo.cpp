@@ -3,7 +3,7 @@
 #include "components/photoalbum/inspectorphotoalbum_general.h"
 #include "components/photoalbum/photoalbumimagesview.h"
 #include "core/serialization/xmlmapping.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
 #include "model/site/projectcontext.h"
 #include "support/testprogram.h"

@@ -1,6 +1,6 @@
 #include "editor/scene/componenthandle.h"
 #include "editor/panels/layercompfactory.h"
-#include "editor/panels/layerlistdata.h"
+#include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygview.h"

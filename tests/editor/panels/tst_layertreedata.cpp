@@ -1,6 +1,6 @@
 #include "editor/panels/layerdragdata.h"
-#include "editor/panels/layeritemdata.h"
-#include "editor/panels/layerlistdata.h"
+#include "model/site/layeritemdata.h"
+#include "model/site/layerlistdata.h"
 #include "editor/panels/layerproprertydialog.h"
 
 #include "layeritemdatametatype.h"

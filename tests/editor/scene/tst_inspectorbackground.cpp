@@ -1,8 +1,8 @@
 #include "editor/scene/inspectorbackground.h"
 #include "model/resources/imageresource.h"
 
-#include "app/themes/colorcontrolpicker.h"
-#include "app/themes/transparencyslider.h"
+#include "widgets/colors/colorcontrolpicker.h"
+#include "widgets/colors/transparencyslider.h"
 #include "editor/panels/editcsscornerdialog.h"
 #include "widgets/editors/pickerdropshadowwidget.h"
 #include "widgets/styled/stylizedbuttonv2.h"

@@ -2,7 +2,7 @@
 
 #include "components/button/trelmdatabutton.h"
 #include "components/image/trelmdataimage.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkwidget.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 #include "editor/scene/inspectorpagekinds.h"

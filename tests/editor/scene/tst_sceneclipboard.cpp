@@ -1,5 +1,5 @@
-#include "core/serialization/componentclipboardlist.h"
-#include "editor/panels/layeritemdata.h"
+#include "model/site/componentclipboardlist.h"
+#include "model/site/layeritemdata.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/scenetestkinds.h"
 

@@ -1,4 +1,4 @@
-#include "app/themes/colorcontrolpicker.h"
+#include "widgets/colors/colorcontrolpicker.h"
 #include "core/serialization/wysiwygcomponentgeometricdata.h"
 #include "editor/scene/componentcommand.h"
 #include "editor/scene/wysiwyginspector.h"
@@ -10,7 +10,7 @@
 #include "editor/inspector/wysiwygtoolbarbutton.h"
 #include "editor/inspector/wysiwygview.h"
 #include "editor/inspectortestkinds.h"
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 
 #include "support/testprogram.h"
 

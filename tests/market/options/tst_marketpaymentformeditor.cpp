@@ -1,5 +1,5 @@
-#include "core/values/hyperlinkmetatypes.h"
-#include "market/options/marketoptions.h"
+#include "model/values/hyperlinkmetatypes.h"
+#include "model/market/marketoptions.h"
 #include "market/options/marketprintform.h"
 #include "market/options/uimarketpaymentformeditor.h"
 #include "market/options/uimarketpaymentformscripteditor.h"
@@ -11,7 +11,7 @@
 #include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/styled/plaintexthighlighter.h"
-#include "widgets/editors/trelmlinkdialog.h"
+#include "editor/links/trelmlinkdialog.h"
 #include "widgets/styled/stylizedbutton.h"
 
 #include <QDialogButtonBox>

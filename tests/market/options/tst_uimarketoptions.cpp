@@ -1,8 +1,8 @@
-#include "app/dialogs/languagesupport.h"
-#include "app/settings/applicationsettings.h"
+#include "core/language/languagesupport.h"
+#include "model/settings/applicationsettings.h"
 #include "help/helpwindow.h"
-#include "core/values/hyperlinkmetatypes.h"
-#include "market/options/marketoptions.h"
+#include "model/values/hyperlinkmetatypes.h"
+#include "model/market/marketoptions.h"
 #include "market/options/progressivevalueseditor.h"
 #include "market/options/tabtaxes.h"
 #include "market/options/tabtaxesform.h"
@@ -21,8 +21,8 @@
 #include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 #include "widgets/styled/stylizedmessagebox.h"
-#include "widgets/editors/trelmlinkdialog.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkdialog.h"
+#include "editor/links/trelmlinkwidget.h"
 #include "widgets/styled/stylizedbutton.h"
 
 #include <QCheckBox>

@@ -21,7 +21,7 @@
 #include "components/text/trelmdatatext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "components/text/trelmlanguagedatatext.h"
-#include "core/values/languagedependantdatapage.h"
+#include "model/values/languagedependantdatapage.h"
 #include "model/site/projectcontext.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"

@@ -1,4 +1,4 @@
-#include "generation/sitemapresource.h"
+#include "model/resources/sitemapresource.h"
 #include "model/resources/generationresource.h"
 #include "model/site/pagecache.h"
 #include "model/resources/virtualfolder.h"

@@ -1,8 +1,8 @@
-#include "app/themes/fontglyphindex.h"
-#include "core/values/hyperlink.h"
+#include "model/fonts/fontglyphindex.h"
+#include "model/values/hyperlink.h"
 #include "core/serialization/wysiwygdatageneric.h"
-#include "generation/searchindexer.h"
-#include "market/payments/marketstockentry.h"
+#include "model/search/searchindexer.h"
+#include "components/marketitems/marketstockentry.h"
 #include "model/resources/filereference.h"
 #include "model/resources/imageresource.h"
 #include "model/resources/modificationstamp.h"
@@ -10,7 +10,7 @@
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
-#include "widgets/editors/imagepublicationrecord.h"
+#include "model/resources/imagepublicationrecord.h"
 
 #include "support/testprogram.h"
 

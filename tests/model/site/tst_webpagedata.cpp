@@ -1,6 +1,6 @@
-#include "core/values/languagedependantdatapage.h"
+#include "model/values/languagedependantdatapage.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "model/site/projectcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"

@@ -7,12 +7,12 @@
 #include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
 #include "publishing/publisher/publisherthread.h"
 #include "publishing/publisher/uipublisher.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -35,7 +35,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(PublishSite::Target)
 
 namespace {
 

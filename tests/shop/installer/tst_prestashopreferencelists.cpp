@@ -1,4 +1,4 @@
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "shop/installer/prestashopcountrymodel.h"
 #include "shop/installer/prestashopcountrytotimezone.h"
 #include "shop/installer/prestashoplanguagemodel.h"

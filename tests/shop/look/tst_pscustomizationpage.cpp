@@ -5,7 +5,7 @@
 #include "shop/look/pscustomizationpagecurrency.h"
 #include "shop/look/pscustomizationpageproduct.h"
 
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "testpaths.h"
 
 #include "support/testprogram.h"

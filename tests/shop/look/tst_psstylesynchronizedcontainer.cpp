@@ -6,7 +6,7 @@
 #include "support/unprivilegedfolders.h"
 #include "support/unprivilegedprocess.h"
 
-#include "app/themes/globaluipalette.h"
+#include "core/theme/globaluipalette.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "shop/look/psexposablepropertygrouplist.h"
 #include "shop/look/psstylesynchronizedcontainer.h"

@@ -1,8 +1,0 @@
-#pragma once
-
-#include "core/values/hyperlink.h"
-
-#include <QMetaType>
-
-// Links in the tests' data tables.
-Q_DECLARE_METATYPE(HyperLink)
