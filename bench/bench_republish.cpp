@@ -17,7 +17,7 @@
 #include "support/testfiles.h"
 #include "support/vsftpdserver.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "publishing/publisher/publisher.h"
 
 #include <QApplication>

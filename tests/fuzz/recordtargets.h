@@ -9,12 +9,12 @@
 #include "model/resources/ftpconfig.h"
 #include "model/resources/sqlconfig.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/customconnexionsettings.h"
-#include "publishing/publisher/ftpsettings.h"
-#include "publishing/publisher/hostconfig.h"
-#include "publishing/publisher/hostproviderdefinition.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
-#include "publishing/settings/sqlsettings.h"
+#include "model/publication/customconnexionsettings.h"
+#include "model/publication/ftpsettings.h"
+#include "model/publication/hostconfig.h"
+#include "model/publication/hostproviderdefinition.h"
+#include "model/publication/websitesynchronizationstatus.h"
+#include "model/publication/sqlsettings.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -10,9 +10,9 @@
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "core/serialization/xmlmapping.h"
-#include "editor/scene/trelmdatageneric.h"
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
+#include "model/site/trelmdatageneric.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/projectgeneration.h"
 #include "http_server/minihttpserver.h"
 
 #include <QDir>

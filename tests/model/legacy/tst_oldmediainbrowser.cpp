@@ -2,8 +2,8 @@
 #include "generation/sitefolderfixture.h"
 
 #include "components/embedded/trelmdatahtml.h"
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/projectgeneration.h"
 #include "publishing/publisher/publisher.h"
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"

@@ -1,0 +1,120 @@
+#include "model/output/globalhtmlgenerationcontext.h"
+
+#include "model/site/trelmdatageneric.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
+#include "model/market/marketoptions.h"
+
+GlobalHTMLGenerationContext::GlobalHTMLGenerationContext(WebProject *project,
+                                                         ProjectGeneration *generation)
+    : m_generation(generation)
+    , m_project(project)
+{
+}
+
+bool GlobalHTMLGenerationContext::isPreview() const
+{
+    return m_generation && m_generation->isPreview();
+}
+
+void GlobalHTMLGenerationContext::addLibraryGroup(const QString &name)
+{
+    if (!name.isEmpty())
+        m_libraryGroups.insert(name);
+}
+
+bool GlobalHTMLGenerationContext::hasLibraryGroup(const QString &name) const
+{
+    return m_libraryGroups.count(name) > 0;
+}
+
+QStringList GlobalHTMLGenerationContext::libraryGroups() const
+{
+    QStringList names;
+    names.reserve(int(m_libraryGroups.size()));
+    for (const QString &name : m_libraryGroups)
+        names.append(name);
+    return names;
+}
+
+namespace {
+
+bool hasAny(const std::set<QString> &groups, std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        if (groups.count(QLatin1String(name)))
+            return true;
+    }
+    return false;
+}
+
+bool usesShopCurrency(const HTMLGenerationContext *page, const char *currencyCode)
+{
+    // A copy: pages are written outside the GUI thread.
+    return MarketOptions::sharedCopy(page->project()).currencyCode()
+           == QLatin1String(currencyCode);
+}
+
+} // namespace
+
+void GlobalHTMLGenerationContext::collectLibraryGroups(HTMLGenerationContext *page,
+                                                       const TrelmDataGeneric *data)
+{
+    if (!page || !data)
+        return;
+    const QString className = data->className();
+    page->addLibraryGroup(className);
+
+    std::set<QString> groups;
+    const auto add = [&groups](const char *name) { groups.insert(QLatin1String(name)); };
+
+    if (className == QLatin1String("TrelmDataMarketPlace")) {
+        add("EMARKET");
+        if (usesShopCurrency(page, "BRL"))
+            add("MARKET_PAGSEGURO");
+    } else if (className == QLatin1String("TrelmDataPrestaShop")
+               || className == QLatin1String("TrelmDataPrestaShopAccount")
+               || className == QLatin1String("TrelmDataPrestaShopCart")
+               || className == QLatin1String("TrelmDataPrestaShopCurrency")) {
+        add("PRESTASHOP");
+    } else if (className == QLatin1String("TrelmDataPhotoAlbum")) {
+        add("GALLERY");
+    } else if (className == QLatin1String("TrelmDataContactForm")
+               || className == QLatin1String("TrelmDataForm")) {
+        add("FORM");
+    } else if (className == QLatin1String("TrelmDataVideoV4")
+               || className == QLatin1String("TrelmDataVideo")
+               || className == QLatin1String("TrelmDataSound")) {
+        add("MULTIMEDIA");
+    } else if (className == QLatin1String("TrelmDataSearchEngine")) {
+        add("SEARCH");
+    } else if (className == QLatin1String("TrelmDataDynMenu")) {
+        add("DYNMENU");
+    } else if (className == QLatin1String("TrelmDataFlash")) {
+        add("FLASH");
+    }
+    // What depends on the component's own settings (the lightbox of an
+    // image, a link to the shop's cart or to the blog) the component tells
+    // itself.
+    for (const QString &group : data->libraryGroups()) {
+        if (!group.isEmpty())
+            groups.insert(group);
+    }
+
+    // Each rule sees what the rules before it added.
+    if (hasAny(groups, {"EMARKET", "BLOG", "SEARCH", "FORM"}))
+        add("DIALOG");
+    if (hasAny(groups, {"EMARKET", "GALLERY"}))
+        add("FANCYBOX");
+    if (hasAny(groups, {"EMARKET", "BLOG"}))
+        add("CRITICAL_PHP");
+    if (hasAny(groups, {"FORM", "CRITICAL_PHP"}))
+        add("COMMON_PHP");
+    if (hasAny(groups, {"MULTIMEDIA"}))
+        add("FLASH");
+    if (hasAny(groups, {"BLOG"}))
+        add("ADMIN");
+
+    for (const QString &group : groups)
+        page->addLibraryGroup(group);
+}
