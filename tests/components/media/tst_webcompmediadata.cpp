@@ -174,7 +174,8 @@ void TestWebCompMediaData::fileNamesAsStored()
     QFETCH(bool, video);
     QFETCH(QString, name);
     const QString options = linkXml(4, XmlMapping::escapeXml(name));
-    const auto block = video ? convert<WebCompVideoData>(options) : convert<WebCompSoundData>(options);
+    const auto block = video ? convertMediaOptions<WebCompVideoData>(options)
+                             : convertMediaOptions<WebCompSoundData>(options);
     QVERIFY(block);
     const QString code = block->html_data.code();
     QCOMPARE(code.count(QStringLiteral("ZU_INTERN_URL[") + name + QLatin1Char(']')), 3);
@@ -204,7 +205,8 @@ void TestWebCompMediaData::paddedWebAddress()
     QFETCH(QString, url);
     QFETCH(QString, address);
     const QString options = linkXml(2, XmlMapping::escapeXml(url));
-    const auto block = video ? convert<WebCompVideoData>(options) : convert<WebCompSoundData>(options);
+    const auto block = video ? convertMediaOptions<WebCompVideoData>(options)
+                             : convertMediaOptions<WebCompSoundData>(options);
     QVERIFY(block);
     const QString code = block->html_data.code();
     const int quoted = code.count(QLatin1Char('\'') + address + QLatin1Char('\''))
