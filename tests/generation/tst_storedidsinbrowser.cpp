@@ -179,8 +179,11 @@ void TestStoredIdsInBrowser::initTestCase()
                           .arg(name, page);
         }
     }
-    // Once every frame is in: per frame, its elements with their attribute
-    // names, hashed, and its script errors.
+    // Once every frame is in and their scripts are done with what they load
+    // (a market place asks for its product definitions and then marks its
+    // blocks; the browser's virtual time stands still while a request is
+    // pending, so the delay ends only after every answer): per frame, its
+    // elements with their attribute names, hashed, and its script errors.
     QVERIFY(TestFiles::writeText(
         output + "zz_harness.html",
         ("<html><body>\n" + frames
@@ -188,7 +191,7 @@ void TestStoredIdsInBrowser::initTestCase()
            "function hash(text) { var h = 2166136261;\n"
            "  for (var i = 0; i < text.length; ++i) { h ^= text.charCodeAt(i);"
            " h = Math.imul(h, 16777619) >>> 0; } return h; }\n"
-           "window.addEventListener('load', function () {\n"
+           "window.addEventListener('load', function () { setTimeout(function () {\n"
            "  var lines = [];\n"
            "  var frames = document.getElementsByTagName('iframe');\n"
            "  for (var i = 0; i < frames.length; ++i) {\n"
@@ -206,7 +209,7 @@ void TestStoredIdsInBrowser::initTestCase()
            "  }\n"
            "  document.getElementById('report').textContent = lines.join('\\n')\n"
            "      + '\\nmarks ' + Object.keys(document.documentElement.dataset).join(' ');\n"
-           "});\n"
+           "}, 3000); });\n"
            "</script></body></html>\n")
             .toUtf8()));
 
