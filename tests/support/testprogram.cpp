@@ -1,10 +1,14 @@
 #include "testprogram.h"
 
 #include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,6 +20,9 @@ extern char **environ;
 
 namespace TestProgram {
 namespace {
+
+// Set once a class has its own settings folder.
+constexpr char OwnSettingsVariable[] = "QUILLORA_TEST_OWN_SETTINGS";
 
 struct RegisteredClass
 {
@@ -119,10 +126,23 @@ int run(int argc, char *argv[])
         return 2;
     }
     current() = name;
+    // The program's platform settings (the data folder chosen, window places)
+    // have fixed names: every class keeps them in a folder of its own, or the
+    // classes running at the same time would share one file, and one class
+    // would work in the data folder another had just chosen. What a class
+    // starts of its own inherits the folder.
+    std::unique_ptr<QTemporaryDir> settingsFolder;
+    if (qEnvironmentVariableIsEmpty(OwnSettingsVariable)) {
+        settingsFolder = std::make_unique<QTemporaryDir>(QDir::tempPath()
+                                                         + QLatin1String("/quillora-settings-XXXXXX"));
+        if (settingsFolder->isValid()) {
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder->path()));
+            qputenv(OwnSettingsVariable, "1");
+        }
+    }
     // The class runs under the program name it had as a program of its own:
-    // the application name, and the settings and cache folders named after
-    // it, stay apart from those of the folder's other classes running at the
-    // same time.
+    // the application name, and the cache folders named after it, stay apart
+    // from those of the folder's other classes running at the same time.
     std::string program = argv[0];
     program.erase(program.find_last_of('/') + 1);
     program += argv[1];
