@@ -11,7 +11,7 @@
 class OpaqueXmlMapping : public XmlMapping
 {
 public:
-    explicit OpaqueXmlMapping(const QDomElement &element = QDomElement());
+    explicit OpaqueXmlMapping(const XmlElement &element = XmlElement());
 
     // The stored "type" attribute.
     QString className() const override;
@@ -24,7 +24,7 @@ public:
     QString storedElementName() const { return m_elementName; }
 
 private:
-    void takeContent(const QDomElement &element);
+    void takeContent(const XmlElement &element);
 
     QString m_type;
     QString m_elementName;
