@@ -19,17 +19,28 @@ bool GlobalHTMLGenerationContext::isPreview() const
 
 void GlobalHTMLGenerationContext::addLibraryGroup(const QString &name)
 {
-    if (!name.isEmpty())
-        m_libraryGroups.insert(name);
+    if (name.isEmpty())
+        return;
+    const QMutexLocker lock(&m_libraryGroupsMutex);
+    m_libraryGroups.insert(name);
 }
 
 bool GlobalHTMLGenerationContext::hasLibraryGroup(const QString &name) const
 {
+    const QMutexLocker lock(&m_libraryGroupsMutex);
     return m_libraryGroups.count(name) > 0;
+}
+
+QMutex *GlobalHTMLGenerationContext::componentMutex(const void *component) const
+{
+    const quintptr address = reinterpret_cast<quintptr>(component);
+    // Objects lie at least 8 bytes apart.
+    return &m_componentMutexes[(address >> 4) % m_componentMutexes.size()];
 }
 
 QStringList GlobalHTMLGenerationContext::libraryGroups() const
 {
+    const QMutexLocker lock(&m_libraryGroupsMutex);
     QStringList names;
     names.reserve(int(m_libraryGroups.size()));
     for (const QString &name : m_libraryGroups)

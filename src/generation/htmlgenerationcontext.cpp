@@ -112,6 +112,11 @@ void HTMLGenerationContext::addLibraryGroup(const QString &name)
         m_global->addLibraryGroup(name);
 }
 
+QMutex *HTMLGenerationContext::componentMutex(const void *component) const
+{
+    return m_global ? m_global->componentMutex(component) : nullptr;
+}
+
 bool HTMLGenerationContext::hasLibraryGroup(const QString &name) const
 {
     return m_libraryGroups.count(name) > 0;

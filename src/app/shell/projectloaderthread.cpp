@@ -36,7 +36,12 @@ void ProjectLoaderThread::load()
         mProject->buildVirtualFolders(false);
         if (LibrariesResource *libraries = mProject->staticFiles())
             libraries->rebuild();
-        mSaveRequested = mProject->updateVersions();
+        // A site of an older format has its pages saved again, which shows.
+        mSaveRequested = mProject->updateVersions([this](int done, int total) {
+            if (done < total)
+                emit messageProgress(tr("Update page %1 of %2").arg(done + 1).arg(total));
+            emit loadingProgress(done, total + 1);
+        });
     }
 
     emit loadingProgress(count, total);

@@ -10,6 +10,7 @@
 #include "components/text/trelmdatatext.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/htmlcsshelpers.h"
+#include "core/foundation/storedfilebatch.h"
 #include "core/values/languagedependantdatapage.h"
 #include "core/serialization/md5.h"
 #include "core/values/webcompdata.h"
@@ -40,6 +41,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QMutexLocker>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -187,26 +189,49 @@ bool WebPageData::load(const QString &path, QString *error)
     return loadFromFile(source, QString(), error);
 }
 
-bool WebPageData::save(QString *error)
+QString WebPageData::savePath(QString *error) const
 {
     const QString target = filePath();
     if (target.isEmpty()) {
         if (error)
             *error = QStringLiteral("can't create %1!!").arg(m_fileName);
-        return false;
+        return QString();
     }
     // Never written through a link, nor anywhere outside the site.
     if (!projectContext()->isSiteFile(target)) {
         if (error)
             *error = QStringLiteral("%1 is not a regular file inside the site").arg(m_fileName);
-        return false;
+        return QString();
     }
-    const QScopedValueRollback<bool> saving(m_saving, true);
+    return target;
+}
+
+void WebPageData::prepareSave()
+{
     if (m_project)
         m_project->referential().updatePage(this);
     collectFontGlyphs();
     buildSearchIndex();
+}
+
+bool WebPageData::save(QString *error)
+{
+    const QString target = savePath(error);
+    if (target.isEmpty())
+        return false;
+    const QScopedValueRollback<bool> saving(m_saving, true);
+    prepareSave();
     return saveToFile(target, QString(), error);
+}
+
+bool WebPageData::saveInto(StoredFileBatch &batch, QString *error)
+{
+    const QString target = savePath(error);
+    if (target.isEmpty())
+        return false;
+    const QScopedValueRollback<bool> saving(m_saving, true);
+    prepareSave();
+    return batch.add(target, toXmlString(elementName(), true).toUtf8(), error);
 }
 
 void WebPageData::markModified()
@@ -653,6 +678,14 @@ const QString CssPlaceholder = QStringLiteral("$CSS_DECLARATION$");
 const QString HeadPlaceholder = QStringLiteral("$HEAD_DECLARATION$");
 const QString AnchorPrefix = QStringLiteral("anchor-");
 
+// The lock the page threads of a run take turns with on a component's
+// writer; none for a writer that takes the locks of the components it
+// writes itself, so that no writer waits on a lock while it holds one.
+QMutex *componentLock(const HTMLGenerationContext *context, const TrelmDataGeneric *component)
+{
+    return component->writesOtherComponents() ? nullptr : context->componentMutex(component);
+}
+
 // Groups the document reads, in the order it reads them.
 enum LibraryGroup {
     Gallery, DynMenu, Form, Search, GoogleMap, EMarket, Blog, Flash, Sound, Video, VideoV4,
@@ -765,7 +798,8 @@ bool WebPageData::isComponentVisible(const TrelmDataGeneric *component, const We
 }
 
 void WebPageData::appendVisibleComponents(const QString &language, bool fromTemplate,
-                                          QList<TrelmDataGeneric *> &list)
+                                          QList<TrelmDataGeneric *> &list,
+                                          QVector<bool> *fromTemplateFlags)
 {
     // The same checks as isComponentVisible(), with the layer tree read once.
     const LayerListData layerTree = layers();
@@ -776,37 +810,21 @@ void WebPageData::appendVisibleComponents(const QString &language, bool fromTemp
             continue;
         if (multilingual && !component->isShownInLanguage(this, language))
             continue;
-        component->fromTemplate = fromTemplate;
         list.append(component);
+        if (fromTemplateFlags)
+            fromTemplateFlags->append(fromTemplate);
     }
 }
 
 void WebPageData::visibleComponents(const HTMLGenerationContext *context,
-                                    QList<TrelmDataGeneric *> &list)
+                                    QList<TrelmDataGeneric *> &list,
+                                    QVector<bool> *fromTemplate)
 {
     const QString contextLanguage = context ? context->language() : QString();
-    appendVisibleComponents(alternativeLanguage(contextLanguage), false, list);
+    appendVisibleComponents(alternativeLanguage(contextLanguage), false, list, fromTemplate);
     if (WebPageData *pageTemplate = templatePage())
         pageTemplate->appendVisibleComponents(pageTemplate->alternativeLanguage(contextLanguage),
-                                              true, list);
-}
-
-void WebPageData::markTemplateComponents()
-{
-    const auto setFlags = [](const XmlMappingList &components, bool fromTemplate) {
-        for (const auto &item : components) {
-            if (auto *component = dynamic_cast<TrelmDataGeneric *>(item.get()))
-                component->fromTemplate = fromTemplate;
-        }
-    };
-    setFlags(m_components, false);
-    const PageProperties *settings = &bk_properties;
-    if (WebPageData *pageTemplate = templatePage()) {
-        setFlags(pageTemplate->components(), true);
-        settings = &pageTemplate->bk_properties;
-    }
-    if (WebPageData *footer = linkedPage(settings->pageFooter()))
-        setFlags(footer->components(), true);
+                                              true, list, fromTemplate);
 }
 
 PageProperties *WebPageData::effectivePageProperties(const HTMLGenerationContext *context)
@@ -867,15 +885,19 @@ void WebPageData::writeComponents(HTMLGenerationContext *context, int zBase, QRe
         }
     }
 
-    markTemplateComponents();
+    // Whether each component comes from the template is told by the list,
+    // not kept in the components: those of a template or a footer are
+    // written into many pages at once.
     QList<TrelmDataGeneric *> components;
-    visibleComponents(context, components);
+    QVector<bool> fromTemplate;
+    visibleComponents(context, components, &fromTemplate);
 
     if (context->isOutputEnabled()) {
         QList<PageElementEntry> placed;
         placed.reserve(components.size());
         bool first = true;
-        for (TrelmDataGeneric *component : qAsConst(components)) {
+        for (int i = 0; i < components.size(); ++i) {
+            TrelmDataGeneric *component = components.at(i);
             context->collectLibraryGroups(component);
             const QRect rect = component->rotatedBounds();
             if (bounds) {
@@ -883,20 +905,23 @@ void WebPageData::writeComponents(HTMLGenerationContext *context, int zBase, QRe
                 first = false;
             }
             // The page's own components lie above those of its template.
-            const int zOrder = zBase + component->geometry.z + (component->fromTemplate ? 0 : 10000);
+            const int zOrder = zBase + component->geometry.z + (fromTemplate.at(i) ? 0 : 10000);
             placed.append(PageElementEntry(component, rect, zOrder));
         }
-        for (const PageElementEntry &element : qAsConst(placed)) {
-            context->setLanguage(element.component()->fromTemplate ? templateLanguage
-                                                                   : ownLanguage,
+        for (int i = 0; i < placed.size(); ++i) {
+            const PageElementEntry &element = placed.at(i);
+            context->setLanguage(fromTemplate.at(i) ? templateLanguage : ownLanguage,
                                  pageLanguage);
+            const QMutexLocker lock(componentLock(context, element.component()));
             element.component()->generateElement(context, element.zIndex());
         }
     } else {
-        for (TrelmDataGeneric *component : qAsConst(components)) {
-            context->setLanguage(component->fromTemplate ? templateLanguage : ownLanguage,
+        for (int i = 0; i < components.size(); ++i) {
+            TrelmDataGeneric *component = components.at(i);
+            context->setLanguage(fromTemplate.at(i) ? templateLanguage : ownLanguage,
                                  pageLanguage);
             context->collectLibraryGroups(component);
+            const QMutexLocker lock(componentLock(context, component));
             component->generateElement(context, -1);
         }
     }

@@ -6,6 +6,7 @@
 #include "app/resources/resourcefileinfolist.h"
 #include "core/serialization/encryptedstring.h"
 #include "core/foundation/filesystemutil.h"
+#include "core/foundation/storedfilebatch.h"
 #include "core/values/hyperlink.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "editor/scene/trelmdatageneric.h"
@@ -36,6 +37,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutexLocker>
 #include <QImage>
 #include <QMap>
 #include <QPointer>
@@ -431,6 +433,7 @@ WebPageData *WebProject::loadPage(const QString &name, bool useCache, const QStr
         return nullptr;
     // Page names come from the site's files, links and the clipboard: one
     // that leaves the pages folder names no page.
+    const QMutexLocker lock(&m_pageCacheMutex);
     if (!isPlainPageName(name)) {
         warnOnce(name, QStringLiteral("page name refused, not a file of the pages folder: \"%1\"")
                            .arg(name));
@@ -573,10 +576,16 @@ void WebProject::applyToPages(ResourceReferenceOperation *operation, const QStri
     }
 }
 
-void WebProject::resaveAllPages(bool includeCurrent)
+void WebProject::resaveAllPages(bool includeCurrent, const PageProgress &progress)
 {
     const QStringList names = pageFileNames(Pages);
+    // One sync for the whole site: a sync per page costs far more than
+    // writing it.
+    StoredFileBatch batch;
+    int done = 0;
     for (const QString &name : names) {
+        if (progress)
+            progress(done++, names.size());
         if (!includeCurrent && name == m_currentPageName)
             continue;
         WebPageData *page = loadPage(name, true);
@@ -588,8 +597,16 @@ void WebProject::resaveAllPages(bool includeCurrent)
         page->refreshComponents();
         // A page that cannot be written stays loaded and modified; the
         // others are still saved.
-        page->save();
+        QString error;
+        if (!page->saveInto(batch, &error))
+            qWarning().noquote() << QStringLiteral("could not write page \"%1\": %2").arg(name, error);
     }
+    QStringList failed;
+    if (!batch.commit(&failed))
+        qWarning().noquote() << QStringLiteral("could not replace the page files: ")
+                                    + failed.join(QStringLiteral(", "));
+    if (progress)
+        progress(names.size(), names.size());
 }
 
 void WebProject::resaveProtectedPages()
@@ -744,7 +761,7 @@ void WebProject::writeScreenshot()
         qWarning().noquote() << QStringLiteral("could not write \"%1\"").arg(thumbnailPath);
 }
 
-bool WebProject::updateVersions()
+bool WebProject::updateVersions(const PageProgress &progress)
 {
     bool changed = false;
     if (m_applicationVersion.isEmpty()) {
@@ -760,7 +777,7 @@ bool WebProject::updateVersions()
     if (!(m_pageFormatVersion == CurrentPageFormatVersion)) {
         m_pageFormatVersion = CurrentPageFormatVersion;
         changed = true;
-        resaveAllPages(true);
+        resaveAllPages(true, progress);
         touchGlobalResource(QStringLiteral("zu_site_global_settings.js"));
         touchGlobalResource(QStringLiteral("zu_common_messages.js"));
         touchGlobalResource(QStringLiteral("zu_global_style.css"));
