@@ -23,6 +23,20 @@ int logServerMessage(const mg_connection *, const char *message)
     return 1;
 }
 
+// An error answer of known length: the embedded server's own closes the
+// connection, which a browser then opens again for the page's next file.
+void sendError(mg_connection *connection, bool withBody, int status, const char *text)
+{
+    const QByteArray body(text);
+    const QByteArray length = QByteArray::number(body.size());
+    mg_response_header_start(connection, status);
+    mg_response_header_add(connection, "Content-Type", "text/plain; charset=utf-8", -1);
+    mg_response_header_add(connection, "Content-Length", length.constData(), length.size());
+    mg_response_header_send(connection);
+    if (withBody)
+        mg_write(connection, body.constData(), size_t(body.size()));
+}
+
 // Every request is answered here, before the embedded server would map the
 // address to a file itself: its own mapping follows links out of the folder,
 // cuts names at an encoded NUL and asks for a password wherever a
@@ -33,7 +47,7 @@ int answerRequest(mg_connection *connection)
     const auto *folder = static_cast<const ServedFolder *>(request->user_data);
     const QByteArray method(request->request_method);
     if (method != "GET" && method != "HEAD") {
-        mg_send_http_error(connection, 405, "%s", "Method Not Allowed");
+        sendError(connection, true, 405, "Method Not Allowed");
         return 405;
     }
     // Still percent-encoded: the server is started without decoding.
@@ -54,7 +68,7 @@ int answerRequest(mg_connection *connection)
     case ServedFolder::Outcome::NotFound:
         break;
     }
-    mg_send_http_error(connection, 404, "%s", "Not Found");
+    sendError(connection, method != "HEAD", 404, "Not Found");
     return 404;
 }
 
@@ -167,7 +181,12 @@ bool MiniHttpServer::start(int port)
         // Files are delivered as they are: nothing below the folder is run.
         "cgi_pattern", "",
         "ssi_pattern", "",
-        "num_threads", "4",
+        // A browser asks for a page's files over a few connections it keeps
+        // open: each kept connection holds a thread while it waits for the
+        // next request, so there are threads for several browser windows.
+        "enable_keep_alive", "yes",
+        "keep_alive_timeout_ms", "500",
+        "num_threads", "24",
         nullptr,
     };
     mg_callbacks callbacks{};

@@ -39,6 +39,27 @@ Reply fetch(const QString &url)
     return reply;
 }
 
+// The connections curl opened for each of the addresses, asked for one
+// after the other in one run: 0 for one that went over a kept connection.
+QList<int> connectionsOpened(const QStringList &urls)
+{
+    QStringList arguments{QStringLiteral("--silent"), QStringLiteral("--path-as-is"),
+                          QStringLiteral("--max-time"), QStringLiteral("20")};
+    for (const QString &url : urls) {
+        arguments << QStringLiteral("--output") << QStringLiteral("/dev/null")
+                  << QStringLiteral("--write-out") << QStringLiteral("%{num_connects}\n") << url;
+    }
+    QProcess curl;
+    curl.start(QStringLiteral("curl"), arguments);
+    QList<int> counts;
+    if (!curl.waitForFinished(30000))
+        return counts;
+    const QList<QByteArray> lines = curl.readAllStandardOutput().trimmed().split('\n');
+    for (const QByteArray &line : lines)
+        counts.append(line.toInt());
+    return counts;
+}
+
 // Holds the port when no one else does; true when it is busy either way.
 bool holdPort(QTcpServer &server, int port)
 {
@@ -64,6 +85,8 @@ private slots:
     void initTestCase();
     void servesAPreviewPage();
     void anotherPageOfTheSameSiteKeepsTheServer();
+    void connectionIsKept_data();
+    void connectionIsKept();
     void refused_data();
     void refused();
     void onlyFilesInsideThePreview_data();
@@ -174,6 +197,28 @@ void TestMiniHttpServer::anotherPageOfTheSameSiteKeepsTheServer()
     QVERIFY(m_server.serve(preview()));
     QCOMPARE(m_lastUrl, QStringLiteral("http://127.0.0.1:%1/").arg(port));
     QCOMPARE(m_server.port(), port);
+}
+
+void TestMiniHttpServer::connectionIsKept_data()
+{
+    QTest::addColumn<QString>("first");
+
+    QTest::newRow("after a page") << "index.html";
+    QTest::newRow("after a missing page") << "missing.html";
+    QTest::newRow("after a refused file") << "_.htpassword";
+    QTest::newRow("after a folder's redirection") << "sub";
+}
+
+// Requests after the first go over the connection the first opened, as a
+// browser sends a page's files.
+void TestMiniHttpServer::connectionIsKept()
+{
+    QFETCH(QString, first);
+    QVERIFY(m_server.isRunning());
+    const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(m_server.port());
+    QCOMPARE(connectionsOpened({base + first, base + QStringLiteral("index.html"),
+                                base + QStringLiteral("sub/page.html")}),
+             (QList<int>{1, 0, 0}));
 }
 
 void TestMiniHttpServer::refused_data()
