@@ -5,6 +5,9 @@
 #include "generation/projectgeneration.h"
 #include "market/options/marketoptions.h"
 
+#include <QDateTime>
+#include <QRandomGenerator>
+
 GlobalHTMLGenerationContext::GlobalHTMLGenerationContext(WebProject *project,
                                                          ProjectGeneration *generation)
     : m_generation(generation)
@@ -36,6 +39,28 @@ QMutex *GlobalHTMLGenerationContext::componentMutex(const void *component) const
     const quintptr address = reinterpret_cast<quintptr>(component);
     // Objects lie at least 8 bytes apart.
     return &m_componentMutexes[(address >> 4) % m_componentMutexes.size()];
+}
+
+QString GlobalHTMLGenerationContext::dateComment() const
+{
+    // Every page asks: the comment is made again when the second changes.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QMutexLocker lock(&m_dateCommentMutex);
+    if (now != m_dateCommentSecond) {
+        m_dateComment = dateCommentAt(now);
+        m_dateCommentSecond = now;
+    }
+    return m_dateComment;
+}
+
+QString GlobalHTMLGenerationContext::dateCommentAt(qint64 secondsSinceEpoch)
+{
+    QRandomGenerator stars(static_cast<quint32>(secondsSinceEpoch));
+    return QStringLiteral("<!-- ")
+           + QDateTime::fromSecsSinceEpoch(secondsSinceEpoch)
+                 .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+           + QLatin1Char(' ') + QString(int(stars.generate() % 35), QLatin1Char('*'))
+           + QStringLiteral("-->\n");
 }
 
 QStringList GlobalHTMLGenerationContext::libraryGroups() const

@@ -48,6 +48,14 @@ public:
     // the component while they work: writers of one component take turns.
     QMutex *componentMutex(const void *component) const;
 
+    // The date comment of a document written now; made once per second of
+    // the run. See dateCommentAt().
+    QString dateComment() const;
+    // The date comment of a document written in that second: the local time
+    // to the second, then 0 to 34 asterisks, as many as the first number of
+    // a random generator seeded with the second, modulo 35.
+    static QString dateCommentAt(qint64 secondsSinceEpoch);
+
     // Set by the site search's writer when a written page holds a site
     // search: the run then writes the search index.
     std::atomic<bool> searchEngineUsed{false};
@@ -60,4 +68,7 @@ private:
     // Striped by the component's address: few enough to cost nothing,
     // enough that pages rarely wait on a component they do not share.
     mutable std::array<QMutex, 64> m_componentMutexes;
+    mutable QMutex m_dateCommentMutex;
+    mutable qint64 m_dateCommentSecond = -1;
+    mutable QString m_dateComment;
 };

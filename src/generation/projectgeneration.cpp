@@ -39,6 +39,8 @@
 
 #include <vector>
 
+#include <sched.h>
+
 namespace {
 
 // CRC-16 of the site's path in the web space, as qChecksum computes it.
@@ -152,7 +154,14 @@ PageGenerationJournal *ProjectGeneration::pageJournal() const
 
 int ProjectGeneration::pageThreadCount() const
 {
-    return m_pageThreadCount > 0 ? m_pageThreadCount : qMax(1, QThread::idealThreadCount());
+    if (m_pageThreadCount > 0)
+        return m_pageThreadCount;
+    // The processors this process may run on (a container or taskset may
+    // give it fewer than the machine has).
+    cpu_set_t processors;
+    if (sched_getaffinity(0, sizeof(processors), &processors) == 0)
+        return qMax(1, CPU_COUNT(&processors));
+    return qMax(1, QThread::idealThreadCount());
 }
 
 void ProjectGeneration::setPageThreadCount(int count)

@@ -27,7 +27,7 @@ protected:
     QString emptyParagraphs(int count) override;
 
 private:
-    QString attribute(const char *key) const;
+    QString attribute(const QString &key) const;
     bool isInternalPreview() const;
 
     const HTMLElementTemplateContext *m_context;

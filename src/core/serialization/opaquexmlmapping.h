@@ -22,6 +22,8 @@ public:
     void mapElement(XmlMappingContext *ctx, const QString &tag, bool withType) override;
 
     QString storedElementName() const { return m_elementName; }
+    // Nothing was kept below the element.
+    bool isEmpty() const { return m_content.isEmpty(); }
 
 private:
     void takeContent(const XmlElement &element);

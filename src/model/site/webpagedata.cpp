@@ -19,6 +19,7 @@
 #include "editor/panels/layoutrulesettings.h"
 #include "editor/scene/trelmdatageneric.h"
 #include "generation/generatedfile.h"
+#include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/imagebuildoptions.h"
 #include "generation/pagesearchindex.h"
@@ -43,7 +44,6 @@
 #include <QImageReader>
 #include <QMutexLocker>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QScopedValueRollback>
@@ -770,7 +770,10 @@ QString WebPageData::alternativeLanguage(const QString &code) const
 
 LayerListData WebPageData::layers() const
 {
+    // Most pages keep no layer tree: nothing to read then.
     LayerListData layers;
+    if (layer_container.isEmpty())
+        return layers;
     const QString tag = QStringLiteral("dump");
     layers.fromXmlString(layer_container.toXmlString(tag, true), tag);
     return layers;
@@ -1121,11 +1124,10 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
     appendLine(context, generatedMarker());
 
     // A stamp of variable length, the same for documents of one second.
-    QRandomGenerator stars(static_cast<quint32>(QDateTime::currentSecsSinceEpoch()));
-    context->append(QStringLiteral("<!-- ")
-                    + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
-                    + QLatin1Char(' ') + QString(int(stars.generate() % 35), QLatin1Char('*'))
-                    + QStringLiteral("-->\n"));
+    const GlobalHTMLGenerationContext *run = context->globalContext();
+    context->append(run ? run->dateComment()
+                        : GlobalHTMLGenerationContext::dateCommentAt(
+                            QDateTime::currentSecsSinceEpoch()));
 
     if (siteSettings && siteSettings->force_ie7_rendering)
         context->append(QStringLiteral(
