@@ -5,6 +5,7 @@
 #include "core/foundation/imagefilters.h"
 #include "core/foundation/imageloadrequest.h"
 #include "core/foundation/imageprocessingoptions.h"
+#include "core/foundation/systemutil.h"
 #include "generation/generatedfile.h"
 #include "generation/globalhtmlgenerationcontext.h"
 #include "generation/htmlgenerationcontext.h"
@@ -32,14 +33,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
-#include <QThread>
 #include <QThreadPool>
 #include <QTransform>
 #include <QWaitCondition>
 
 #include <vector>
-
-#include <sched.h>
 
 namespace {
 
@@ -154,14 +152,7 @@ PageGenerationJournal *ProjectGeneration::pageJournal() const
 
 int ProjectGeneration::pageThreadCount() const
 {
-    if (m_pageThreadCount > 0)
-        return m_pageThreadCount;
-    // The processors this process may run on (a container or taskset may
-    // give it fewer than the machine has).
-    cpu_set_t processors;
-    if (sched_getaffinity(0, sizeof(processors), &processors) == 0)
-        return qMax(1, CPU_COUNT(&processors));
-    return qMax(1, QThread::idealThreadCount());
+    return m_pageThreadCount > 0 ? m_pageThreadCount : SystemUtil::processorCount();
 }
 
 void ProjectGeneration::setPageThreadCount(int count)

@@ -20,6 +20,8 @@ void ProjectLoaderThread::load()
 {
     if (!mProject)
         return;
+    // Reading the pages is most of opening a site: several are read at once.
+    mProject->loadPages(mProject->pageFiles(WebProject::PagesAndTemplates));
     const QStringList names = mProject->pageFileNames(WebProject::PagesAndTemplates);
     const int count = names.size();
     const int total = count + (mRefreshProject ? 2 : 1);

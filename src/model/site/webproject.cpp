@@ -7,6 +7,7 @@
 #include "core/serialization/encryptedstring.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/storedfilebatch.h"
+#include "core/foundation/systemutil.h"
 #include "core/values/hyperlink.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "editor/scene/trelmdatageneric.h"
@@ -37,14 +38,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMutexLocker>
 #include <QImage>
 #include <QMap>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QSaveFile>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace {
@@ -431,21 +434,26 @@ WebPageData *WebProject::loadPage(const QString &name, bool useCache, const QStr
 {
     if (name.isEmpty())
         return nullptr;
-    // Page names come from the site's files, links and the clipboard: one
-    // that leaves the pages folder names no page.
-    const QMutexLocker lock(&m_pageCacheMutex);
-    if (!isPlainPageName(name)) {
-        warnOnce(name, QStringLiteral("page name refused, not a file of the pages folder: \"%1\"")
-                           .arg(name));
-        if (error)
-            *error = tr("Invalid page name");
-        return nullptr;
-    }
-    if (useCache) {
-        if (WebPageData *page = m_pageCache->object(name))
-            return page;
+    {
+        const QMutexLocker lock(&m_pageCacheMutex);
+        // Page names come from the site's files, links and the clipboard: one
+        // that leaves the pages folder names no page.
+        if (!isPlainPageName(name)) {
+            warnOnce(name,
+                     QStringLiteral("page name refused, not a file of the pages folder: \"%1\"")
+                         .arg(name));
+            if (error)
+                *error = tr("Invalid page name");
+            return nullptr;
+        }
+        if (useCache) {
+            if (WebPageData *page = m_pageCache->object(name))
+                return page;
+        }
     }
 
+    // Read without the lock: the threads that open a site read its pages
+    // at once.
     auto page = std::make_unique<WebPageData>(this, name);
     const QString ownPath = page->filePath();
     const bool ownFile = loadPath.isEmpty()
@@ -456,6 +464,7 @@ WebPageData *WebProject::loadPage(const QString &name, bool useCache, const QStr
     const QFileInfo ownInfo(ownPath);
     if (ownFile && (ownInfo.exists() || ownInfo.isSymLink())
         && !m_projectContext.isSiteFile(ownPath)) {
+        const QMutexLocker lock(&m_pageCacheMutex);
         warnOnce(name, QStringLiteral("page file skipped, not a regular file inside the site: \"%1\"")
                            .arg(ownPath));
         if (error)
@@ -471,6 +480,7 @@ WebPageData *WebProject::loadPage(const QString &name, bool useCache, const QStr
         // other copy says nothing about it. A file that could not be set
         // aside is not tried again, nor reported again, while the site is
         // open.
+        const QMutexLocker lock(&m_pageCacheMutex);
         if (ownFile && QFileInfo::exists(ownPath) && !m_warnedPageNames.contains(name))
             quarantinePageFile(name, ownPath, loadError);
         return nullptr;
@@ -478,9 +488,33 @@ WebPageData *WebProject::loadPage(const QString &name, bool useCache, const QStr
 
     if (!useCache)
         return page.release();
+    const QMutexLocker lock(&m_pageCacheMutex);
+    // Read by another thread meanwhile: that one is the page.
+    if (WebPageData *cached = m_pageCache->object(name))
+        return cached;
     WebPageData *loaded = page.release();
     m_pageCache->insert(name, loaded);
     return loaded;
+}
+
+void WebProject::loadPages(const QStringList &names)
+{
+    const int threads = qMin(SystemUtil::processorCount(), names.size());
+    if (threads <= 1) {
+        for (const QString &name : names)
+            loadPage(name, true);
+        return;
+    }
+    std::atomic<int> next{0};
+    const auto read = [this, &names, &next] {
+        for (int index = next++; index < names.size(); index = next++)
+            loadPage(names.at(index), true);
+    };
+    QThreadPool pool;
+    pool.setMaxThreadCount(threads);
+    for (int i = 0; i < threads; ++i)
+        pool.start(QRunnable::create(read));
+    pool.waitForDone();
 }
 
 void WebProject::warnOnce(const QString &pageName, const QString &message)
@@ -533,7 +567,7 @@ WebPageData *WebProject::currentPageCopy()
     return copy;
 }
 
-QStringList WebProject::pageFileNames(int flags)
+QStringList WebProject::pageFiles(int flags) const
 {
     QStringList names;
     QDir folder(m_projectContext.pagesFolder());
@@ -550,10 +584,19 @@ QStringList WebProject::pageFileNames(int flags)
     const QStringList entries = folder.entryList(filters, QDir::Files | QDir::NoDotAndDotDot,
                                                  QDir::Name);
     for (const QString &entry : entries) {
-        if (entry.startsWith(QLatin1Char('$')))
-            continue;
-        if (loadPage(entry, true))
+        if (!entry.startsWith(QLatin1Char('$')))
             names.append(entry);
+    }
+    return names;
+}
+
+QStringList WebProject::pageFileNames(int flags)
+{
+    QStringList names;
+    const QStringList files = pageFiles(flags);
+    for (const QString &file : files) {
+        if (loadPage(file, true))
+            names.append(file);
     }
     return names;
 }

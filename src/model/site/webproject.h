@@ -161,6 +161,10 @@ public:
     // Names of the page files (flag 1), templates (2) or both (3) that load,
     // in name order; listing loads them into the cache.
     QStringList pageFileNames(int flags);
+    // The same files, whether they load or not; nothing is read.
+    QStringList pageFiles(int flags) const;
+    // Reads the pages the cache lacks into it, several at once.
+    void loadPages(const QStringList &names);
     // Runs operation over the pages named, in order; names that do not
     // load are passed over.
     void applyToPages(ResourceReferenceOperation *operation, const QStringList &names);
