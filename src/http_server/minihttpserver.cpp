@@ -5,10 +5,15 @@
 #include <QByteArray>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
 #include <civetweb.h>
+
+#include <ctime>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -37,6 +42,67 @@ void sendError(mg_connection *connection, bool withBody, int status, const char 
         mg_write(connection, body.constData(), size_t(body.size()));
 }
 
+// Whether the connection stays open after the answer, as the embedded server
+// decides it: an HTTP/1.1 request that does not ask to close, an HTTP/1.0
+// one that asks to keep it.
+bool keepsConnection(const mg_connection *connection, const mg_request_info *request)
+{
+    const QByteArray option = QByteArray(mg_get_header(connection, "Connection")).toLower();
+    if (qstrcmp(request->http_version, "1.1") == 0)
+        return !option.contains("close");
+    return option.contains("keep-alive");
+}
+
+// Files up to this size are answered from memory in one write.
+constexpr qint64 WholeFileLimit = 1024 * 1024;
+
+// A time as an HTTP head writes it: "Sat, 19 Dec 2026 06:36:15 GMT".
+QByteArray httpDate(time_t seconds)
+{
+    struct tm utc;
+    char text[64];
+    if (!gmtime_r(&seconds, &utc) || strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc) == 0)
+        return QByteArray();
+    return QByteArray(text);
+}
+
+// Answers a plain request for a small file with its head and body in one
+// write, with the head the embedded server gives (its own answer writes each
+// head line on its own, a packet each over a kept connection). False for a
+// request it leaves to the embedded server: a range, a condition, a large
+// file, one that cannot be read. The threads serve at once: nothing here
+// takes a lock.
+bool sendWholeFile(mg_connection *connection, const mg_request_info *request,
+                   const QString &path, bool withBody)
+{
+    if (mg_get_header(connection, "Range") || mg_get_header(connection, "If-None-Match")
+        || mg_get_header(connection, "If-Modified-Since") || mg_get_header(connection, "If-Range"))
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    struct stat status;
+    if (fstat(file.handle(), &status) != 0 || !S_ISREG(status.st_mode)
+        || status.st_size > WholeFileLimit)
+        return false;
+    const QByteArray body = withBody ? file.readAll() : QByteArray();
+    const qint64 size = withBody ? body.size() : qint64(status.st_size);
+    const QByteArray name = QFile::encodeName(path);
+
+    QByteArray answer = "HTTP/1.1 200 OK\r\nCache-Control: max-age=3600\r\nContent-Type: ";
+    answer += mg_get_builtin_mime_type(name.constData());
+    answer += "\r\nLast-Modified: " + httpDate(status.st_mtime);
+    answer += "\r\nEtag: \"" + QByteArray::number(qulonglong(status.st_mtime), 16) + '.'
+              + QByteArray::number(size) + '"';
+    answer += "\r\nContent-Length: " + QByteArray::number(size);
+    answer += "\r\nAccept-Ranges: bytes\r\nDate: " + httpDate(time(nullptr));
+    answer += keepsConnection(connection, request) ? "\r\nConnection: keep-alive\r\n\r\n"
+                                                   : "\r\nConnection: close\r\n\r\n";
+    answer += body;
+    mg_write(connection, answer.constData(), size_t(answer.size()));
+    return true;
+}
+
 // Every request is answered here, before the embedded server would map the
 // address to a file itself: its own mapping follows links out of the folder,
 // cuts names at an encoded NUL and asks for a password wherever a
@@ -56,7 +122,8 @@ int answerRequest(mg_connection *connection)
         folder ? folder->resolve(path) : ServedFolder::Answer();
     switch (answer.outcome) {
     case ServedFolder::Outcome::File:
-        mg_send_file(connection, answer.filePath.toUtf8().constData());
+        if (!sendWholeFile(connection, request, answer.filePath, method != "HEAD"))
+            mg_send_file(connection, answer.filePath.toUtf8().constData());
         return 200;
     case ServedFolder::Outcome::FolderRedirect: {
         QByteArray target = path + '/';
@@ -186,6 +253,10 @@ bool MiniHttpServer::start(int port)
         // next request, so there are threads for several browser windows.
         "enable_keep_alive", "yes",
         "keep_alive_timeout_ms", "500",
+        // An answer's head and body leave at once: over a kept connection
+        // the body would otherwise wait for the client's delayed
+        // acknowledgement.
+        "tcp_nodelay", "1",
         "num_threads", "24",
         nullptr,
     };

@@ -87,6 +87,7 @@ private slots:
     void anotherPageOfTheSameSiteKeepsTheServer();
     void connectionIsKept_data();
     void connectionIsKept();
+    void unchangedFileIsNotSentAgain();
     void refused_data();
     void refused();
     void onlyFilesInsideThePreview_data();
@@ -219,6 +220,45 @@ void TestMiniHttpServer::connectionIsKept()
     QCOMPARE(connectionsOpened({base + first, base + QStringLiteral("index.html"),
                                 base + QStringLiteral("sub/page.html")}),
              (QList<int>{1, 0, 0}));
+}
+
+// The head of a page's answer; asked again with what it told, the page is
+// not sent again.
+void TestMiniHttpServer::unchangedFileIsNotSentAgain()
+{
+    QVERIFY(m_server.isRunning());
+    const QString url = QStringLiteral("http://127.0.0.1:%1/index.html").arg(m_server.port());
+    QProcess curl;
+    curl.start(QStringLiteral("curl"), {QStringLiteral("--silent"), QStringLiteral("--include"), url});
+    QVERIFY(curl.waitForFinished(30000));
+    const QByteArray answer = curl.readAllStandardOutput();
+    const int end = answer.indexOf("\r\n\r\n");
+    QVERIFY(end > 0);
+    QCOMPARE(answer.mid(end + 4), QByteArray("home page"));
+    QMap<QByteArray, QByteArray> head;
+    for (const QByteArray &line : answer.left(end).split('\n')) {
+        const int colon = line.indexOf(':');
+        if (colon > 0)
+            head.insert(line.left(colon).toLower(), line.mid(colon + 1).trimmed());
+    }
+    QVERIFY2(answer.startsWith("HTTP/1.1 200 OK"), answer.constData());
+    QCOMPARE(head.value("content-type"), QByteArray("text/html"));
+    QCOMPARE(head.value("content-length"), QByteArray("9"));
+    QCOMPARE(head.value("connection"), QByteArray("keep-alive"));
+
+    const auto statusWith = [&url](const QByteArray &header) {
+        QProcess conditional;
+        conditional.start(QStringLiteral("curl"),
+                          {QStringLiteral("--silent"), QStringLiteral("--output"),
+                           QStringLiteral("/dev/null"), QStringLiteral("--write-out"),
+                           QStringLiteral("%{http_code}"), QStringLiteral("--header"),
+                           QString::fromLatin1(header), url});
+        conditional.waitForFinished(30000);
+        return conditional.readAllStandardOutput().toInt();
+    };
+    QCOMPARE(statusWith("If-None-Match: " + head.value("etag")), 304);
+    QCOMPARE(statusWith("If-Modified-Since: " + head.value("last-modified")), 304);
+    QCOMPARE(statusWith("Range: bytes=0-3"), 206);
 }
 
 void TestMiniHttpServer::refused_data()
