@@ -12,6 +12,22 @@ namespace {
 const QString LinkKey = QStringLiteral("lnk");
 const QString OlderLinkKey = QStringLiteral("as_lnk");
 
+// The keys of the stored format, made once: each tag sets several of them,
+// and every text of every page is read so.
+const QString FormatKeys[] = {QStringLiteral("f"), QStringLiteral("s"), QStringLiteral("a"),
+                              QStringLiteral("c"), QStringLiteral("y"), QStringLiteral("b"),
+                              QStringLiteral("i"), QStringLiteral("u"), QStringLiteral("w"),
+                              QStringLiteral("tt"), LinkKey, OlderLinkKey};
+
+QString keyOf(const QStringRef &key)
+{
+    for (const QString &known : FormatKeys) {
+        if (key == known)
+            return known;
+    }
+    return key.toString();
+}
+
 } // namespace
 
 AttributedTextReader::AttributedTextReader(const QString &source)
@@ -122,7 +138,7 @@ void AttributedTextReader::applyTag(const QString &tag)
             // One quote both begins and ends the value.
             value.clear();
         }
-        m_attributes.insert(item.left(equals).toString(), value);
+        m_attributes.insert(keyOf(item.left(equals)), value);
     }
 }
 

@@ -49,10 +49,10 @@ QString RichTextPageHtmlWriter::textRun(const QString &text)
     if (text.isEmpty())
         return QString();
 
-    bool bold = false;
-    bool italic = false;
-    const QString family =
-        RichTextStyle::cssFontFamily(attribute(FontKey), &bold, &italic, isInternalPreview());
+    const Font &runFont = font();
+    bool bold = runFont.bold;
+    bool italic = runFont.italic;
+    const QString &family = runFont.css;
     const int size = qRound(attribute(SizeKey).toDouble());
     const QString weightText = attribute(WeightKey);
     const int weight = digitsToInt(weightText);
@@ -105,10 +105,10 @@ QString RichTextPageHtmlWriter::paragraph(const QString &content)
 
 QString RichTextPageHtmlWriter::emptyParagraphs(int count)
 {
-    bool bold = false;
-    bool italic = false;
-    const QString family =
-        RichTextStyle::cssFontFamily(attribute(FontKey), &bold, &italic, isInternalPreview());
+    const Font &runFont = font();
+    bool bold = runFont.bold;
+    bool italic = runFont.italic;
+    const QString &family = runFont.css;
     const QString weightText = attribute(WeightKey);
     const int weight = digitsToInt(weightText);
     if (weightText.contains(QLatin1String("italic")))
@@ -130,6 +130,17 @@ QString RichTextPageHtmlWriter::emptyParagraphs(int count)
 QString RichTextPageHtmlWriter::attribute(const QString &key) const
 {
     return attributes().value(key);
+}
+
+const RichTextPageHtmlWriter::Font &RichTextPageHtmlWriter::font()
+{
+    const QString name = attribute(FontKey);
+    const auto known = m_fonts.constFind(name);
+    if (known != m_fonts.cend())
+        return *known;
+    Font font;
+    font.css = RichTextStyle::cssFontFamily(name, &font.bold, &font.italic, isInternalPreview());
+    return *m_fonts.insert(name, font);
 }
 
 bool RichTextPageHtmlWriter::isInternalPreview() const
