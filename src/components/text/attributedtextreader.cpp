@@ -70,6 +70,76 @@ bool AttributedTextReader::parse()
     return true;
 }
 
+namespace {
+
+// The link a tag sets, as applyTag() reads its items: the last "lnk" item
+// wins; link is left as it is when the tag sets none.
+void readTagLink(const QStringRef &tag, QString *link)
+{
+    const QVector<QStringRef> items = tag.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QStringRef &item : items) {
+        const int equals = item.indexOf(QLatin1Char('='));
+        if (equals < 0 || item.left(equals) != LinkKey)
+            continue;
+        QString value = item.mid(equals + 1).toString();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('\''))
+            && value.endsWith(QLatin1Char('\''))) {
+            value = value.mid(1, value.size() - 2);
+        } else if (value == QLatin1String("'")) {
+            value.clear();
+        }
+        *link = value;
+    }
+}
+
+// The links of the paragraph's runs, as readParagraph() hands them over: a
+// link covers the run right after its tags, when that run holds text.
+void collectParagraphLinks(const QStringRef &text, QStringList *links)
+{
+    QString link;
+    const auto handOver = [&link, links](const QStringRef &run) {
+        if (!run.isEmpty() && !link.isEmpty())
+            links->append(link);
+        link.clear();
+    };
+    int close = -1;
+    for (;;) {
+        const int open = text.indexOf(QLatin1Char('<'), qMax(close, 0));
+        if (open < 0)
+            break;
+        if (open > 0)
+            handOver(text.mid(close + 1, open - close - 1));
+        const int tagEnd = text.indexOf(QLatin1Char('>'), open);
+        if (tagEnd < 0) {
+            handOver(text.mid(open));
+            return;
+        }
+        close = tagEnd;
+        readTagLink(text.mid(open + 1, close - open - 1), &link);
+    }
+    handOver(text.mid(close + 1));
+}
+
+} // namespace
+
+QStringList AttributedTextReader::runLinks() const
+{
+    QStringList links;
+    if (!m_source.startsWith(currentMarker))
+        return links;
+    int position = currentMarker.size();
+    for (;;) {
+        const int separator = m_source.indexOf(paragraphSeparator, position);
+        const int end = separator < 0 ? m_source.size() : separator;
+        if (end != position)
+            collectParagraphLinks(QStringRef(&m_source, position, end - position), &links);
+        if (separator < 0)
+            break;
+        position = separator + paragraphSeparator.size();
+    }
+    return links;
+}
+
 QString AttributedTextReader::attributeText(const QString &key) const
 {
     return key + QLatin1Char('=') + m_attributes.value(key) + QLatin1Char(' ');

@@ -165,11 +165,7 @@ void TrelmLanguageDataRichText::applyOperation(ResourceReferenceOperation *opera
         break;
     default: {
         RichTextLinkRewriter rewriter(operation, text);
-        // Only the runs' links concern the operation: a text without any
-        // has nothing to visit nor to rewrite.
-        if (!text.contains(QLatin1String("lnk=")))
-            break;
-        rewriter.parse();
+        rewriter.run();
         if (rewriter.isChanged() && rewriter.rewritesMarkup())
             text = rewriter.output();
         break;
