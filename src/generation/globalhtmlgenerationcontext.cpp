@@ -1,5 +1,6 @@
 #include "generation/globalhtmlgenerationcontext.h"
 
+#include "core/foundation/filesystemutil.h"
 #include "editor/scene/trelmdatageneric.h"
 #include "generation/htmlgenerationcontext.h"
 #include "generation/projectgeneration.h"
@@ -39,6 +40,24 @@ QMutex *GlobalHTMLGenerationContext::componentMutex(const void *component) const
     const quintptr address = reinterpret_cast<quintptr>(component);
     // Objects lie at least 8 bytes apart.
     return &m_componentMutexes[(address >> 4) % m_componentMutexes.size()];
+}
+
+bool GlobalHTMLGenerationContext::makeFolderFor(const QString &path) const
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return FileSystemUtil::createPathForFile(path);
+    const QString folder = path.left(slash + 1);
+    {
+        const QMutexLocker lock(&m_foldersMutex);
+        if (m_folders.contains(folder))
+            return true;
+    }
+    if (!FileSystemUtil::createPathForFile(path))
+        return false;
+    const QMutexLocker lock(&m_foldersMutex);
+    m_folders.insert(folder);
+    return true;
 }
 
 QString GlobalHTMLGenerationContext::dateComment() const

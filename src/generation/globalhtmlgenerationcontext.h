@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -48,6 +49,11 @@ public:
     // the component while they work: writers of one component take turns.
     QMutex *componentMutex(const void *component) const;
 
+    // Makes the folders of path that are missing; a folder met before in
+    // the run is not looked at again (the pages go into few folders). False
+    // when path names no folder.
+    bool makeFolderFor(const QString &path) const;
+
     // The date comment of a document written now; made once per second of
     // the run. See dateCommentAt().
     QString dateComment() const;
@@ -68,6 +74,8 @@ private:
     // Striped by the component's address: few enough to cost nothing,
     // enough that pages rarely wait on a component they do not share.
     mutable std::array<QMutex, 64> m_componentMutexes;
+    mutable QMutex m_foldersMutex;
+    mutable QSet<QString> m_folders;
     mutable QMutex m_dateCommentMutex;
     mutable qint64 m_dateCommentSecond = -1;
     mutable QString m_dateComment;

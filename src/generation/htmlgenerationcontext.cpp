@@ -83,7 +83,8 @@ bool HTMLGenerationContext::openOutputFile(const QString &path)
     m_outputFile.reset();
     if (!m_outputEnabled)
         return false;
-    if (path.isEmpty() || !FileSystemUtil::createPathForFile(path))
+    if (path.isEmpty()
+        || !(m_global ? m_global->makeFolderFor(path) : FileSystemUtil::createPathForFile(path)))
         return false;
     auto file = std::make_unique<GeneratedFile>(path);
     if (!file->open())
