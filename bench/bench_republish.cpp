@@ -22,8 +22,8 @@
 #include "support/testfiles.h"
 #include "support/vsftpdserver.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
 
 #include <QApplication>

@@ -1,15 +1,15 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
-#include "core/values/languagedependantdatapage.h"
-#include "generation/projectgeneration.h"
+#include "model/values/languagedependantdatapage.h"
+#include "model/output/projectgeneration.h"
 #include "core/values/multilanguagesupportsetting.h"
 #include "model/site/pagecache.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/publisherinformations.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/publisherinformations.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -8,12 +8,12 @@
 // BM_OpenOlderFormatSite: the first opening of a site of an older page
 // format, which saves every page again (as one batch, one sync).
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/shell/projectloaderthread.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "core/foundation/filesystemutil.h"
-#include "core/values/languagedependantdatapage.h"
+#include "model/values/languagedependantdatapage.h"
 #include "core/values/multilanguagesupportsetting.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"

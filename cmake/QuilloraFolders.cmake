@@ -1,3 +1,18 @@
+# Re-runs moc and uic for target when its list of sources changed since the
+# last configuration (a glob brought a new header or test source into an
+# existing build): autogen only looks again at a target whose stamp is gone.
+function(quillora_autogen_follows_sources target sources)
+    string(MD5 sources_digest "${sources}")
+    set(digest_file ${CMAKE_BINARY_DIR}/CMakeFiles/${target}.sources.md5)
+    if(EXISTS ${digest_file})
+        file(READ ${digest_file} previous_digest)
+        if(NOT previous_digest STREQUAL sources_digest)
+            file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+        endif()
+    endif()
+    file(WRITE ${digest_file} ${sources_digest})
+endfunction()
+
 # Every folder under src/ that holds sources becomes one object library.
 # Adding a source file or a sub-folder to a floor never needs a build-file edit.
 function(quillora_add_folder_library dir out_list)
@@ -23,17 +38,7 @@ function(quillora_add_folder_library dir out_list)
         set_target_properties(${target} PROPERTIES
             UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE ${QUILLORA_UNITY_BATCH_SIZE})
     endif()
-    # Re-run moc when the glob brings a new header into an existing build:
-    # autogen only looks again at a target whose stamp is gone.
-    string(MD5 sources_digest "${sources}")
-    set(digest_file ${CMAKE_BINARY_DIR}/CMakeFiles/${target}.sources.md5)
-    if(EXISTS ${digest_file})
-        file(READ ${digest_file} previous_digest)
-        if(NOT previous_digest STREQUAL sources_digest)
-            file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
-        endif()
-    endif()
-    file(WRITE ${digest_file} ${sources_digest})
+    quillora_autogen_follows_sources(${target} "${sources}")
     set(${out_list} ${${out_list}} ${target} PARENT_SCOPE)
 endfunction()
 

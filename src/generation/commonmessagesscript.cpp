@@ -1,15 +1,18 @@
 #include "generation/commonmessagesscript.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "model/site/globalresourcemap.h"
+#include "core/language/languagesupport.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "generation/generatedfile.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "model/output/generatedfile.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 
 #include <QStringList>
 #include <QtGlobal>
+
+QUILLORA_REGISTER_GLOBAL_RESOURCE(CommonMessagesScript)
 
 namespace {
 
@@ -160,6 +163,11 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Operation not allowed in preview mode"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "you have to configure SQL settings"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Wrong password"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_REFUSED"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_NUMBER_USED"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Too many posts, try again later"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Too many wrong passwords, seconds"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Too many wrong passwords, minutes"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
@@ -191,7 +199,7 @@ CommonMessagesScript::~CommonMessagesScript() = default;
 
 int CommonMessagesScript::contentVersion() const
 {
-    return 41;
+    return 43;
 }
 
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,

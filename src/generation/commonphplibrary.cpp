@@ -1,14 +1,17 @@
 #include "generation/commonphplibrary.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/settings/usersettings.h"
+#include "model/site/globalresourcemap.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "core/foundation/filesystemutil.h"
-#include "generation/generatedfile.h"
+#include "model/output/generatedfile.h"
 #include "generation/globalfunctionfile.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/publication/customconnexionsettings.h"
 
 #include <QStringList>
+
+QUILLORA_REGISTER_GLOBAL_RESOURCE(CommonPhpLibrary)
 
 namespace {
 

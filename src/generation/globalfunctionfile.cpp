@@ -1,14 +1,17 @@
 #include "generation/globalfunctionfile.h"
 
+#include "model/site/globalresourcemap.h"
 #include "core/foundation/filesystemutil.h"
-#include "generation/generatedfile.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "model/output/generatedfile.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 #include "model/resources/currentwebspace.h"
 #include "model/resources/sqlconfig.h"
 #include "model/resources/webspacedescriptor.h"
 
 #include <QRandomGenerator>
+
+QUILLORA_REGISTER_GLOBAL_RESOURCE(GlobalFunctionFile)
 
 namespace {
 

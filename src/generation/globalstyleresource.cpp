@@ -1,11 +1,14 @@
 #include "generation/globalstyleresource.h"
 
-#include "app/themes/globaluipalette.h"
+#include "model/site/globalresourcemap.h"
+#include "core/theme/globaluipalette.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "generation/generatedfile.h"
-#include "generation/globalhtmlgenerationcontext.h"
+#include "model/output/generatedfile.h"
+#include "model/output/globalhtmlgenerationcontext.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
+
+QUILLORA_REGISTER_GLOBAL_RESOURCE(GlobalStyleResource)
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "generation/resourcesreferenceviewerdialog.h"
 
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 #include "generation/resourcesreferencevieweritemdelegate.h"
 #include "model/resources/resourcereference.h"
 #include "model/site/resourcereferenceoperation.h"

@@ -1,13 +1,16 @@
 #include "generation/robotstxtfile.h"
 
+#include "model/site/globalresourcemap.h"
 #include "core/foundation/filesystemutil.h"
-#include "generation/generatedfile.h"
+#include "model/output/generatedfile.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
-#include "generation/globalhtmlgenerationcontext.h"
+#include "model/output/globalhtmlgenerationcontext.h"
 
 #include <QStringList>
+
+QUILLORA_REGISTER_GLOBAL_RESOURCE(RobotsTxtFile)
 
 RobotsTxtFile::RobotsTxtFile()
 {

@@ -1,7 +1,7 @@
 #include "generation/serveraccessfile.h"
 
 #include "core/foundation/filesystemutil.h"
-#include "generation/generatedfile.h"
+#include "model/output/generatedfile.h"
 
 ServerAccessFile::ServerAccessFile(const QString &fileName)
 {

@@ -1,18 +1,22 @@
 #include "generation/siteglobalsettingsresource.h"
 
-#include "app/themes/colorpalette.h"
+#include "model/site/globalresourcemap.h"
+#include "core/theme/colorpalette.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/serialization/md5.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "generation/generatedfile.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
-#include "market/options/marketoptions.h"
+#include "model/output/generatedfile.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
+#include "model/market/marketoptions.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
-#include "widgets/editors/fancyboxsettings.h"
+#include "model/site/fancyboxsettings.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
+
+QUILLORA_REGISTER_GLOBAL_RESOURCE(SiteGlobalSettingsResource)
 
 namespace {
 
@@ -106,7 +110,7 @@ SiteGlobalSettingsResource::~SiteGlobalSettingsResource() = default;
 
 int SiteGlobalSettingsResource::contentVersion() const
 {
-    return 25;
+    return 26;
 }
 
 bool SiteGlobalSettingsResource::buildFile(const GlobalHTMLGenerationContext *context,
@@ -247,13 +251,25 @@ QString SiteGlobalSettingsResource::countryShippingEntry(const QString &a, const
            + QLatin1Char('}');
 }
 
-QString SiteGlobalSettingsResource::promoCodeList(const QStringList &entries)
+QString SiteGlobalSettingsResource::promoCodeSalt(const WebProject *project)
+{
+    // The same from run to run, so that unchanged codes are not published
+    // again, and another for every site.
+    const QString root = project ? project->projectContext().rootFolder() : QString();
+    return QString::fromLatin1(
+        QCryptographicHash::hash(("zu-promo:" + root).toUtf8(), QCryptographicHash::Sha256)
+            .toHex()
+            .left(32));
+}
+
+QString SiteGlobalSettingsResource::promoCodeList(const QStringList &entries, const QString &salt)
 {
     QStringList objects;
     for (const QString &entry : entries) {
         const QStringList parts = entry.split(QLatin1Char('='), Qt::SkipEmptyParts);
-        // Codes are compared in upper case; the script only ever sees digests.
-        const QString digest = Md5::hexDigestLatin1(parts.value(0).toUpper());
+        // Codes are compared in upper case; the script only ever sees
+        // digests, salted so that no list made for other sites finds them.
+        const QString digest = Md5::hexDigestLatin1(salt + parts.value(0).toUpper());
         objects << QLatin1String("{c:\"") + digest + QLatin1String("\", v:\"")
                        + escaped(parts.value(1)) + QLatin1String("\"}");
     }
@@ -267,7 +283,7 @@ QString SiteGlobalSettingsResource::scriptText(WebProject *project,
     // thread, and reading the currency stores its default into the record.
     QString text = QStringLiteral("var CONST_ZU_GLOBAL_SETTINGS={");
     text += shopSettingsText(project ? MarketOptions::sharedCopy(project) : MarketOptions(),
-                             context);
+                             project, context);
 
     const GlobalUIPalette &palette = m_uiPalette;
     const QStringList buttonColours = {
@@ -299,7 +315,7 @@ QString SiteGlobalSettingsResource::scriptText(WebProject *project,
 }
 
 QString
-SiteGlobalSettingsResource::shopSettingsText(MarketOptions options,
+SiteGlobalSettingsResource::shopSettingsText(MarketOptions options, const WebProject *project,
                                              const GlobalHTMLGenerationContext *context) const
 {
     const QString currency = options.currencyCode();
@@ -358,14 +374,18 @@ SiteGlobalSettingsResource::shopSettingsText(MarketOptions options,
                                               options.use_native_paypal_cart
                                                   && !options.use_promo_codes)
             << QStringLiteral("list_promo_codes:")
-                   + (options.use_promo_codes ? promoCodeList(options.list_promotional_codes)
-                                              : QStringLiteral("false"))
+                   + (options.use_promo_codes
+                          ? promoCodeList(options.list_promotional_codes, promoCodeSalt(project))
+                          : QStringLiteral("false"))
             << pairList(QStringLiteral("shipping_intervals"), intervals, QStringLiteral("v"),
                         QStringLiteral("p"), QStringLiteral("number"))
             << HtmlCssHelpers::appendJsonInt(QStringLiteral("tva_type"), options.global_tva_type)
             << pairList(QStringLiteral("list_tva_by_country_code"),
                         taxRules.split(QLatin1Char(';'), Qt::KeepEmptyParts), QStringLiteral("c"),
                         QStringLiteral("p"), QStringLiteral("array"));
+    if (options.use_promo_codes)
+        entries << HtmlCssHelpers::appendJsonString(QStringLiteral("promo_codes_salt"),
+                                                    promoCodeSalt(project));
     if (options.use_extra_shipping)
         entries << (extraShipping.isEmpty() ? extraKey + QLatin1String(":[]") : extraShipping);
     entries << QStringLiteral("link_sale_condition:") + options.link_sale_condition.toJson(context)

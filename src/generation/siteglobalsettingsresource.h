@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/themes/colorharmony.h"
-#include "app/themes/globaluipalette.h"
+#include "core/theme/colorharmony.h"
+#include "core/theme/globaluipalette.h"
 #include "model/resources/generationresource.h"
-#include "widgets/editors/hasmailsetting.h"
+#include "model/site/hasmailsetting.h"
 
 #include <QMap>
 #include <QString>
@@ -76,12 +76,17 @@ public:
     // "{a:[b],c}".
     static QString countryShippingEntry(const QString &a, const QString &b, const QString &c);
     // The promotional codes as [{c:"digest", v:"value"},...]: the codes
-    // themselves never appear, only the MD5 digest of the upper-cased code.
-    static QString promoCodeList(const QStringList &entries);
+    // themselves never appear, only the MD5 digest of salt followed by the
+    // upper-cased code. The script holds the salt beside them
+    // ("promo_codes_salt") to check a code typed.
+    static QString promoCodeList(const QStringList &entries, const QString &salt);
+    // The salt of the site's promotional codes: one per site, the same
+    // from one publication to the next.
+    static QString promoCodeSalt(const WebProject *project);
 
 private:
     QString scriptText(WebProject *project, const GlobalHTMLGenerationContext *context) const;
-    QString shopSettingsText(MarketOptions options,
+    QString shopSettingsText(MarketOptions options, const WebProject *project,
                              const GlobalHTMLGenerationContext *context) const;
 
     GlobalUIPalette m_uiPalette;

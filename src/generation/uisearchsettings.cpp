@@ -1,7 +1,7 @@
 #include "generation/uisearchsettings.h"
 
-#include "generation/searchindexationsettings.h"
-#include "generation/searchindexresource.h"
+#include "model/search/searchindexationsettings.h"
+#include "model/search/searchindexresource.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
 #include "ui_uisearchsettings.h"

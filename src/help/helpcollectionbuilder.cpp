@@ -1,12 +1,12 @@
 #include "help/helpcollectionbuilder.h"
 
+#include "core/foundation/storedfilewriter.h"
 #include "help/helptoolprocess.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
@@ -38,7 +38,7 @@ bool replaceCopy(const QString &source, const QString &destination, QString *err
         *error = input.errorString();
         return false;
     }
-    QSaveFile output(destination);
+    StoredFileWriter output(destination);
     if (!output.open(QIODevice::WriteOnly)) {
         *error = output.errorString();
         return false;
@@ -86,7 +86,7 @@ bool HelpCollectionBuilder::build()
     }
 
     const QString projectPath = QStringLiteral("%1/manual.qhcp").arg(mFolder);
-    QSaveFile project(projectPath);
+    StoredFileWriter project(projectPath);
     if (!project.open(QIODevice::WriteOnly)) {
         qWarning() << "Can't read/write collection project help file:" << project.errorString();
         return false;

@@ -1,6 +1,7 @@
 #include "help/helpenginereaper.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QHelpEngine>
 #include <QHelpSearchEngine>
 #include <QTimer>
@@ -53,6 +54,27 @@ HelpEngineReaper::~HelpEngineReaper()
             delete widget.data();
     }
     // The engine goes with this object, as its child.
+}
+
+void HelpEngineReaper::settleAll(int timeoutMs)
+{
+    const auto reapers = [] {
+        return QCoreApplication::instance()->findChildren<HelpEngineReaper *>(
+            QString(), Qt::FindDirectChildrenOnly);
+    };
+    for (HelpEngineReaper *reaper : reapers()) {
+        reaper->mEngine->searchEngine()->cancelSearching();
+        reaper->mEngine->searchEngine()->cancelIndexing();
+    }
+    // The engines report on the event loop, which no longer runs by itself.
+    QElapsedTimer clock;
+    clock.start();
+    while (!reapers().isEmpty() && clock.elapsed() < timeoutMs) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    for (HelpEngineReaper *reaper : reapers())
+        delete reaper;
 }
 
 void HelpEngineReaper::settleWhenIdle()

@@ -21,6 +21,12 @@ public:
                      const QList<QWidget *> &engineWidgets);
     ~HelpEngineReaper() override;
 
+    // For the program's end, while the application object still stands:
+    // cancels the work of every engine still to settle, lets them settle
+    // for at most timeoutMs, then deletes the reapers left. An engine
+    // deleted then waits for its indexing thread, told to stop, to end.
+    static void settleAll(int timeoutMs);
+
 private:
     void settleWhenIdle();
 

@@ -1,6 +1,7 @@
 #include "help/helpsourcecompiler.h"
 
 #include "core/foundation/filesystemutil.h"
+#include "core/foundation/storedfilewriter.h"
 #include "help/helptoolprocess.h"
 
 #include <QCoreApplication>
@@ -12,7 +13,6 @@
 #include <QLocale>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -479,7 +479,7 @@ bool HelpSourceCompiler::generatePage(const QString &block)
 
     const QString body = balanceTags(text);
     const QString pagePath = QStringLiteral("%1/%2").arg(mCollectionPath, pageName);
-    QSaveFile file(pagePath);
+    StoredFileWriter file(pagePath);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "Can't open file for writing: " << pagePath;
         qWarning() << page;
@@ -667,7 +667,7 @@ bool HelpSourceCompiler::writeProject(const QString &projectPath)
                           {QStringLiteral("KEYWORDS"), mKeywords.join(QLatin1Char('\n'))},
                           {QStringLiteral("FILES"), mFiles.join(QLatin1Char('\n'))}});
 
-    QSaveFile file(projectPath);
+    StoredFileWriter file(projectPath);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning() << "Can't open fileManualProject";
         return false;

@@ -1,8 +1,8 @@
 #include "help/helpwindow.h"
 
-#include "app/dialogs/languagesupport.h"
-#include "help/helpcollectionbuilder.h"
+#include "core/language/languagesupport.h"
 #include "help/helpenginereaper.h"
+#include "help/helpmanualcompilation.h"
 #include "help/helpsourcecompiler.h"
 #include "help/helpviewer.h"
 #include "help/helpwindowscriptbridge.h"
@@ -215,6 +215,27 @@ bool HelpWindow::isFullView() const
     return mFullView;
 }
 
+bool HelpWindow::hasManual() const
+{
+    return mHelpEngine && !mHelpEngine->registeredDocumentations().isEmpty();
+}
+
+void HelpWindow::showNoManualMessage()
+{
+    const QString page = QStringLiteral(
+        "<html><head><title>%1</title></head><body style=\"font-family: sans-serif; margin: 24px\">"
+        "<h2>%1</h2><p>%2</p><p>%3</p></body></html>");
+    ui->hvHelp->setHtml(
+        page.arg(tr("No manual is installed").toHtmlEscaped(),
+                 tr("This copy of Quillora has no manual, so the help has no pages to show: the "
+                    "help collection %1 is missing or holds no manual.")
+                     .arg(QDir::toNativeSeparators(mCollectionFile))
+                     .toHtmlEscaped(),
+                 tr("The manual is compiled and installed when the program is built: build the "
+                    "program again, or install a copy that comes with its manual.")
+                     .toHtmlEscaped()));
+}
+
 QByteArray HelpWindow::splitterState() const
 {
     return ui->splitter->saveState();
@@ -234,10 +255,13 @@ void HelpWindow::setCollectionFile(const QString &collectionFile)
     mIndexTab = nullptr;
     mSearchTab = nullptr;
 
+    mCollectionFile = collectionFile;
     // The engine would make a missing collection file.
     const QString path = QFile::exists(collectionFile) ? collectionFile : QString();
-    if (collectionFile.isEmpty())
+    if (collectionFile.isEmpty()) {
+        showNoManualMessage();
         return;
+    }
 
     mHelpEngine = new QHelpEngine(path, this);
     ui->hvHelp->setHelpEngine(mHelpEngine);
@@ -252,6 +276,8 @@ void HelpWindow::setCollectionFile(const QString &collectionFile)
     }
     else
         qWarning() << QStringLiteral("HelpWindow :: Can't setup data %1").arg(collectionFile);
+    if (!hasManual())
+        showNoManualMessage();
 }
 
 void HelpWindow::connectEngine()
@@ -352,6 +378,10 @@ void HelpWindow::showHelp(const QUrl &url)
 
 void HelpWindow::setSource(const QUrl &url)
 {
+    if (!hasManual()) {
+        showNoManualMessage();
+        return;
+    }
     QUrl target = url;
     if (url.isRelative()) {
         const QString homeFolder = QFileInfo(homeUrl().toString()).path();
@@ -583,31 +613,12 @@ void HelpWindow::on_aPrint_triggered()
 
 void HelpWindow::on_aCompile_triggered()
 {
-    const QString sources = mHelpSourcesFolder;
-    const QString workFolder = sources + QStringLiteral("tmp/");
-    const QString helpGenerator = helpToolPath(QStringLiteral("qhelpgenerator"));
-    const QStringList languages = LanguageSupport::availableLanguages();
-    for (const QString &code : languages) {
-        const QString languageFolder = sources + QStringLiteral("%1/").arg(code);
-        if (!QFileInfo(languageFolder).isDir())
-            continue;
-        HelpSourceCompiler compiler(languageFolder, workFolder, helpGenerator, QString());
-        if (!compiler.generateHelpFile()) {
-            qWarning() << "Can't generate help file from" << languageFolder;
-            return;
-        }
-    }
-
-    const QString generated = sources + QStringLiteral("generated/");
-    HelpCollectionBuilder builder(generated, helpToolPath(QStringLiteral("qcollectiongenerator")));
-    if (!builder.build()) {
-        qWarning() << "Can't generate collection help file from" << generated;
+    const HelpManualCompilation compilation(mHelpSourcesFolder, mHelpSourcesFolder,
+                                            helpToolPath(QStringLiteral("qhelpgenerator")),
+                                            helpToolPath(QStringLiteral("qcollectiongenerator")));
+    if (!compilation.compile(LanguageSupport::availableLanguages())
+        || !compilation.install(mGeneratedHelpFolder))
         return;
-    }
-    if (!builder.install(mGeneratedHelpFolder)) {
-        qWarning() << "Can't install collection files";
-        return;
-    }
     setCollectionFile(QStringLiteral("%1/manual.qhc").arg(mGeneratedHelpFolder));
 }
 

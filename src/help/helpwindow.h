@@ -51,6 +51,9 @@ public:
     // there is none.
     QUrl homeUrl() const;
     bool isFullView() const;
+    // Whether the collection holds a manual; without one the window says so
+    // in place of a page.
+    bool hasManual() const;
 
     QByteArray splitterState() const;
     bool restoreSplitterState(const QByteArray &state);
@@ -106,6 +109,7 @@ protected:
 private:
     // Deletes the engine, or hands it to a reaper while its threads work.
     void releaseEngine();
+    void showNoManualMessage();
     friend class HelpWindowScriptBridge;
 
     QWidget *createContentsTab();
@@ -140,4 +144,5 @@ private:
     QUrl mPendingUrl;
     QString mHelpSourcesFolder;
     QString mGeneratedHelpFolder;
+    QString mCollectionFile;
 };

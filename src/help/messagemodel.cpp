@@ -1,10 +1,11 @@
 #include "help/messagemodel.h"
 
+#include "core/foundation/storedfilewriter.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QProcess>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
@@ -247,7 +248,7 @@ bool MessageModel::load(const QString &path, QString *error)
 
 bool MessageModel::save(const QString &path, QString *error) const
 {
-    QSaveFile file(path);
+    StoredFileWriter file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
             *error = file.errorString();
@@ -306,7 +307,7 @@ bool MessageModel::release(const QString &qmPath, QString *error) const
     }
     // The compiled file replaces the older one at once, or not at all.
     QFile input(compiled);
-    QSaveFile output(qmPath);
+    StoredFileWriter output(qmPath);
     if (!input.open(QIODevice::ReadOnly) || !output.open(QIODevice::WriteOnly)) {
         if (error)
             *error = input.isOpen() ? output.errorString() : input.errorString();

@@ -1,8 +1,8 @@
 #include "help/messagetranslatordialog.h"
 
-#include "app/dialogs/langagechooserdlg.h"
-#include "app/dialogs/languagesupport.h"
-#include "app/settings/applicationsettings.h"
+#include "widgets/editors/langagechooserdlg.h"
+#include "core/language/languagesupport.h"
+#include "model/settings/applicationsettings.h"
 #include "help/messagemodel.h"
 #include "help/searchtraductordialog.h"
 #include "ui_messagetranslatordialog.h"

@@ -6,10 +6,10 @@
 // stored with it and whose per-language records are TestTextRecord. Several
 // test classes of one program may include it: the classes register once.
 
-#include "core/values/languagedependantdatapage.h"
+#include "model/values/languagedependantdatapage.h"
 #include "core/values/multilanguagesupportsetting.h"
-#include "editor/panels/layerlistdata.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/layerlistdata.h"
+#include "model/site/trelmdatageneric.h"
 #include "editor/scene/wysiwygmodulegeneric.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"

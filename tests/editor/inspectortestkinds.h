@@ -5,7 +5,7 @@
 // page names and property hook a test chooses. Several test
 // classes of one program may include it: the classes register once.
 
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "core/values/trelmcolor.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "editor/scene/wysiwygcomponent.h"

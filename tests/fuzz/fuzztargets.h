@@ -9,7 +9,7 @@
 #include "components/text/richtextlayout.h"
 #include "components/text/richtextlexer.h"
 #include "components/text/richtextmarkupwriter.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"

@@ -9,7 +9,7 @@
 
 #include "support/testfiles.h"
 
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 #include "model/site/pagecache.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/sitelanguagesettings.h"

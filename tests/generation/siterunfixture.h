@@ -9,7 +9,7 @@
 #include "support/generationrun.h"
 #include "support/testfiles.h"
 
-#include "generation/projectgeneration.h"
+#include "model/output/projectgeneration.h"
 
 #include <QDir>
 #include <QSignalSpy>

@@ -4,7 +4,7 @@
 
 #include "generation/htaccessfile.h"
 #include "generation/htpasswordfile.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -4,12 +4,12 @@
 #include "support/testprogram.h"
 #include "support/translationfixture.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "generation/commonmessagesscript.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QScriptEngine>
 #include <QTemporaryDir>
@@ -170,9 +170,9 @@ void TestCommonMessagesScript::scriptForm()
     QVERIFY(lines.at(1).startsWith(QStringLiteral("\"labels\":['Andorre','Emirats arabes unis',")));
     QCOMPARE(lines.at(2), QStringLiteral("}"));
     QCOMPARE(lines.at(3), QStringLiteral("var CONST_ZU_TR = ["));
-    // 141 rows, each ending with a comma, the last one directly followed by "]".
-    QCOMPARE(lines.size(), 4 + 141 + 2);
-    for (int row = 4; row < 4 + 141; ++row) {
+    // 146 rows, each ending with a comma, the last one directly followed by "]".
+    QCOMPARE(lines.size(), 4 + 146 + 2);
+    for (int row = 4; row < 4 + 146; ++row) {
         const QString &line = lines.at(row);
         QVERIFY2(line.startsWith(QStringLiteral("[\"")) && line.endsWith(QStringLiteral("\"],")),
                  qPrintable(line));
@@ -181,7 +181,19 @@ void TestCommonMessagesScript::scriptForm()
     QVERIFY(script.endsWith(QStringLiteral("[\"you have to configure SQL settings\",\"The database "
                                            "settings must be configured\"],\n[\"Wrong password\",\"Wrong "
                                            "password: the page stays closed. Type the password "
-                                           "again.\"],\n]\n")));
+                                           "again.\"],\n[\"PRINT_FORM_ORDER_REFUSED\",\"This order was "
+                                           "not taken: its articles, quantities or amounts do not "
+                                           "match those of the shop. Please go back to the shop and "
+                                           "order again.\"],\n[\"PRINT_FORM_ORDER_NUMBER_USED\",\"This "
+                                           "order number was already given to another order, so "
+                                           "nothing was sent. Please go back to the shop and order "
+                                           "again.\"],\n[\"Too many posts, try again later\",\"Too "
+                                           "much was sent from your connection in a short time: "
+                                           "please try again later.\"],\n[\"Too many wrong "
+                                           "passwords, seconds\",\"Too many wrong passwords: try "
+                                           "again in %1 seconds.\"],\n[\"Too many wrong passwords, "
+                                           "minutes\",\"Too many wrong passwords: try again in %1 "
+                                           "minutes.\"],\n]\n")));
     // Row 80: the key joins its two lines with a space, the text keeps its line feed.
     QCOMPARE(lines.at(4 + 79), QStringLiteral("[\"This kind of payment is unavailable (Php is not "
                                               "supported by this host)\",\"This kind of payment is "
@@ -228,7 +240,7 @@ void TestCommonMessagesScript::scriptRuns()
     QCOMPARE(labels.at(codes.indexOf("FR_corsica")), QStringLiteral("Corse (France)"));
 
     const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
-    QCOMPARE(table.property("length").toInt32(), 141);
+    QCOMPARE(table.property("length").toInt32(), 146);
     QCOMPARE(rowText(table, QStringLiteral("Close")), close);
     // Without a French text: the English one.
     QCOMPARE(rowText(table, QStringLiteral("PRINT_FORM_MAIN_TITLE")), QStringLiteral("Order form"));

@@ -4,7 +4,7 @@
 #include "testpaths.h"
 
 #include "generation/commonphplibrary.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 
 #include <QDir>
 #include <QFile>

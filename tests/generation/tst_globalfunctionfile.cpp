@@ -3,12 +3,12 @@
 #include "support/testprogram.h"
 
 #include "generation/globalfunctionfile.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 #include "model/resources/sqlconfig.h"
 #include "model/resources/webspacedescriptor.h"
-#include "publishing/publisher/customconnexionsettings.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/customconnexionsettings.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QProcess>
 #include <QRegularExpression>

@@ -2,11 +2,11 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
-#include "app/themes/colorpalette.h"
+#include "core/theme/colorpalette.h"
 #include "generation/globalstyleresource.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QSignalSpy>
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "components/marketitems/marketproductlayout.h"
 #include "components/marketplace/trelmdatamarketplace.h"
-#include "generation/generationlayoutmetrics.h"
+#include "components/marketplace/generationlayoutmetrics.h"
 #include "generation/photoalbumgridmetrics.h"
 
 #include "support/testprogram.h"

@@ -7,10 +7,10 @@
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "core/foundation/filesystemutil.h"
-#include "core/values/languagedependantdatapage.h"
-#include "generation/projectgeneration.h"
+#include "model/values/languagedependantdatapage.h"
+#include "model/output/projectgeneration.h"
 #include "model/site/webpagedata.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QRegularExpression>
 #include <QtTest>

@@ -1,5 +1,5 @@
-#include "core/values/hyperlink.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/values/hyperlink.h"
+#include "model/site/trelmdatageneric.h"
 #include "generation/resourcesreferenceviewerdialog.h"
 #include "model/resources/filereference.h"
 #include "model/resources/imageresource.h"
@@ -7,7 +7,7 @@
 #include "model/site/resourcereferenceoperation.h"
 #include "model/resources/virtualfolder.h"
 
-#include "searchsitefixture.h"
+#include "model/search/searchsitefixture.h"
 #include "testpaths.h"
 
 #include "support/testprogram.h"

@@ -7,7 +7,7 @@
 
 #include "generation/robotstxtfile.h"
 #include "model/site/siteglobalsettings.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QtTest>
 

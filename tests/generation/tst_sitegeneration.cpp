@@ -5,15 +5,15 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "core/foundation/filesystemutil.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
-#include "generation/sitemapresource.h"
-#include "market/options/marketoptions.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/projectgeneration.h"
+#include "model/resources/sitemapresource.h"
+#include "model/market/marketoptions.h"
 #include "model/site/siteglobalsettings.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QDateTime>
 #include <QDir>

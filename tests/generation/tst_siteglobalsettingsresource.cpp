@@ -2,13 +2,15 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
-#include "app/themes/colorharmony.h"
-#include "app/dialogs/languagesupport.h"
+#include "core/theme/colorharmony.h"
+#include "core/language/languagesupport.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
+#include <QCryptographicHash>
+#include <QRegularExpression>
 #include <QScriptEngine>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -16,7 +18,10 @@
 namespace {
 
 const QString ScriptName = QStringLiteral("zu_site_global_settings.js");
+// MD5 of "ABC", the digest a page without a salt would hold.
 const QString AbcDigest = QStringLiteral("902fbdd2b1df0c4f70b4a5d23525e932");
+// MD5 of "s4ltABC".
+const QString SaltedAbcDigest = QStringLiteral("095e4063f7fe22a8fc891fa306e8a8e4");
 
 // A site in its own folder, with its shop settings file when given and its
 // generated resources; generated files go to "out/" in the same folder.
@@ -240,16 +245,17 @@ void TestSiteGlobalSettingsResource::promoCodeList_data()
     QTest::addColumn<QStringList>("entries");
     QTest::addColumn<QString>("expected");
 
-    const QString abc = QStringLiteral("{c:\"%1\", v:\"5\"}").arg(AbcDigest);
+    // Salted with "s4lt".
+    const QString abc = QStringLiteral("{c:\"%1\", v:\"5\"}").arg(SaltedAbcDigest);
     QTest::newRow("lower case") << QStringList{"abc=5"} << "[" + abc + "]";
     QTest::newRow("upper case") << QStringList{"ABC=5"} << "[" + abc + "]";
     QTest::newRow("two codes") << QStringList{"abc=5", "été=10%"}
                                << "[" + abc
-                                      + ",{c:\"f3b26573c0a51577009f1c624cce1ac9\", v:\"10%\"}]";
+                                      + ",{c:\"ee827274beb83b8c725b71fc8218b1a7\", v:\"10%\"}]";
     QTest::newRow("no value") << QStringList{"ABC"}
-                              << QStringLiteral("[{c:\"%1\", v:\"\"}]").arg(AbcDigest);
+                              << QStringLiteral("[{c:\"%1\", v:\"\"}]").arg(SaltedAbcDigest);
     QTest::newRow("value escaped") << QStringList{"ABC=5\"%"}
-                                   << QStringLiteral("[{c:\"%1\", v:\"5\\u0022%\"}]").arg(AbcDigest);
+                                   << QStringLiteral("[{c:\"%1\", v:\"5\\u0022%\"}]").arg(SaltedAbcDigest);
     QTest::newRow("no codes") << QStringList() << "[]";
 }
 
@@ -257,9 +263,10 @@ void TestSiteGlobalSettingsResource::promoCodeList()
 {
     QFETCH(QStringList, entries);
     QFETCH(QString, expected);
-    const QString list = SiteGlobalSettingsResource::promoCodeList(entries);
+    const QString list = SiteGlobalSettingsResource::promoCodeList(entries, QStringLiteral("s4lt"));
     QCOMPARE(list, expected);
     QVERIFY(!list.contains(QStringLiteral("abc"), Qt::CaseInsensitive));
+    QVERIFY(!list.contains(AbcDigest));
 }
 
 void TestSiteGlobalSettingsResource::defaultShopSettings()
@@ -522,8 +529,25 @@ void TestSiteGlobalSettingsResource::quotesInStoredTextsKeepTheScriptValid()
     QVERIFY(!settings.property("use_native_paypal_cart").toBool());
     const QScriptValue codes = settings.property("list_promo_codes");
     QCOMPARE(codes.property("length").toInt32(), 2);
-    QCOMPARE(codes.property(0).property("c").toString(), AbcDigest);
+    // The page holds the digest of the site's salt and the code, never
+    // the code's own digest.
+    const QString salt = settings.property("promo_codes_salt").toString();
+    QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{32}$")).match(salt).hasMatch());
+    QVERIFY(!script.contains(AbcDigest));
+    QCOMPARE(codes.property(0).property("c").toString(),
+             QString::fromLatin1(
+                 QCryptographicHash::hash((salt + "ABC").toLatin1(), QCryptographicHash::Md5)
+                     .toHex()));
     QCOMPARE(codes.property(0).property("v").toString(), QStringLiteral("5\"%"));
+    // Another site has another salt.
+    SettingsSite other("<use_promo_codes val=\"true\"/>"
+                       "<list_promotional_codes val=\"ABC=5\"/>");
+    QVERIFY(other.written && other.generate());
+    QScriptEngine otherEngine;
+    const QString otherSalt =
+        runScript(otherEngine, other.script()).property("promo_codes_salt").toString();
+    QVERIFY(!otherSalt.isEmpty());
+    QVERIFY(otherSalt != salt);
     QCOMPARE(settings.property("seller_address").toString(),
              QStringLiteral("Rue d'Or\n</script>"));
     QCOMPARE(settings.property("list_tva_by_country_code").property(0).property("p").toString(),
@@ -617,14 +641,14 @@ void TestSiteGlobalSettingsResource::storedForm()
     QCOMPARE(reread.harmony().mRule, 5);
     QCOMPARE(reread.modificationId(), resource->modificationId());
     QCOMPARE(reread.toXmlString(QStringLiteral("site_global_settings_container"), false), xml);
-    QCOMPARE(reread.version(), 25);
+    QCOMPARE(reread.version(), 26);
     // A site stored with another version is generated again.
     SiteGlobalSettingsResource older;
     QVERIFY(older.fromXmlString(QStringLiteral("<s><version val=\"24\"/><synchro>"
                                                "<synchro_modification val=\"old\"/></synchro></s>"),
                                 QStringLiteral("s")));
     QVERIFY(older.updateVersion());
-    QCOMPARE(older.version(), 25);
+    QCOMPARE(older.version(), 26);
     QVERIFY(older.modificationId() != QStringLiteral("old"));
     QVERIFY(!older.updateVersion());
 }

@@ -1,5 +1,5 @@
-#include "generation/searchindexationsettings.h"
-#include "generation/searchindexresource.h"
+#include "model/search/searchindexationsettings.h"
+#include "model/search/searchindexresource.h"
 #include "generation/uisearchsettings.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"

@@ -4,7 +4,7 @@
 #include "model/resources/currentwebspace.h"
 #include "model/site/webproject.h"
 #include "model/resources/webspacedescriptor.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 
 #include "support/testprogram.h"
 

@@ -1,5 +1,6 @@
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "help/helpenginereaper.h"
+#include "help/helpmanualcompilation.h"
 #include "help/helpwindow.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QHelpEngine>
 #include <QHelpLink>
+#include <QLibraryInfo>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +22,7 @@ class TestHelpCompile : public QObject
 
 private slots:
     void initTestCase();
+    void buildCompilesBesideItsSources();
     void compileInstallsAndReopens();
     void cleanupTestCase();
 
@@ -84,6 +87,35 @@ void TestHelpCompile::initTestCase()
                   "</filterSection>\n"
                   "</QtHelpProject>\n"));
     QVERIFY(QDir().mkpath(sources() + QStringLiteral("generated")));
+}
+
+void TestHelpCompile::buildCompilesBesideItsSources()
+{
+    // The build compiles the sources of its source tree into a folder of its
+    // own: nothing is written beside the sources.
+    const QString generator =
+        QLibraryInfo::location(QLibraryInfo::BinariesPath) + QStringLiteral("/qhelpgenerator");
+    const QString build = m_dir.path() + QStringLiteral("/build/");
+    const QString installed = m_dir.path() + QStringLiteral("/build install/");
+    QVERIFY(QDir().mkpath(build + QStringLiteral("generated")));
+    const HelpManualCompilation compilation(sources(), build, generator, generator);
+    QVERIFY(compilation.compile({QStringLiteral("en"), QStringLiteral("fr")}));
+    QVERIFY(compilation.install(installed));
+
+    for (const QString &name : {QStringLiteral("en.qch"), QStringLiteral("fr.qch"),
+                                QStringLiteral("manual.qhc")}) {
+        QVERIFY2(QFile::exists(build + QStringLiteral("generated/") + name), qPrintable(name));
+        QVERIFY2(QFile::exists(installed + name), qPrintable(name));
+    }
+    QVERIFY(QFile::exists(build + QStringLiteral("tmp/intro.html")));
+    QVERIFY(!QFileInfo::exists(sources() + QStringLiteral("tmp")));
+    QVERIFY(QDir(sources() + QStringLiteral("generated")).isEmpty());
+
+    QHelpEngineCore engine(installed + QStringLiteral("manual.qhc"));
+    QVERIFY(engine.setupData());
+    QVERIFY(engine.customFilters().contains(QStringLiteral("quillora4 fr")));
+    QVERIFY(!engine.fileData(QUrl(QStringLiteral("qthelp://org.qt-project.quillora4.fr/doc/intro.html")))
+                 .isEmpty());
 }
 
 void TestHelpCompile::compileInstallsAndReopens()

@@ -1,4 +1,4 @@
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "help/helpwindow.h"
 #include "support/helpcollectionfixture.h"
 #include "support/interfacetexts.h"
@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QHelpContentWidget>
+#include <QHelpEngineCore>
 #include <QHelpIndexWidget>
 #include <QHelpSearchEngine>
 #include <QLabel>
@@ -33,7 +34,7 @@
 
 namespace {
 
-const QString PageFolder = QStringLiteral("qthelp://org.quillora.help.en/doc/en/");
+const QString HelpPageFolder = QStringLiteral("qthelp://org.quillora.help.en/doc/en/");
 
 } // namespace
 
@@ -50,6 +51,8 @@ private slots:
     void opensOnTheHomePage();
     void escapeCloses();
     void missingCollectionIsNotCreated();
+    void windowWithoutManualSaysSo_data();
+    void windowWithoutManualSaysSo();
     void sharedWindowIsMadeOnce();
     void minimalTopicNeedsTheSharedWindow();
     void views();
@@ -102,7 +105,7 @@ void TestHelpWindow::openWindow(HelpWindow *window)
     window->setCurrentFilter(QStringLiteral("quillora4 en"));
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QTRY_COMPARE(viewer(window)->url().toString(), PageFolder + "index.html");
+    QTRY_COMPARE(viewer(window)->url().toString(), HelpPageFolder + "index.html");
     QTRY_VERIFY(!viewer(window)->page()->mainFrame()->toPlainText().isEmpty());
 }
 
@@ -110,9 +113,9 @@ void TestHelpWindow::load(HelpWindow *window, const QString &page)
 {
     QWebView *view = viewer(window);
     QSignalSpy loaded(view, &QWebView::loadFinished);
-    window->setSource(QUrl(PageFolder + page));
+    window->setSource(QUrl(HelpPageFolder + page));
     // The end of an earlier load may still arrive: wait for this page's.
-    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && view->url().toString() == PageFolder + page
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && view->url().toString() == HelpPageFolder + page
                                  && !view->page()->mainFrame()->toPlainText().isEmpty(),
                              5000);
 }
@@ -123,6 +126,7 @@ void TestHelpWindow::filtersOfTheCollection()
     QStringList filters = window.customFilters();
     filters.sort();
     QCOMPARE(filters, QStringList({"quillora4 en", "quillora4 fr"}));
+    QVERIFY(window.hasManual());
     window.setCurrentFilter(QStringLiteral("quillora4 fr"));
     QCOMPARE(window.currentFilter(), QStringLiteral("quillora4 fr"));
 }
@@ -132,7 +136,7 @@ void TestHelpWindow::relativeTopicOpensBesideTheHomePage_data()
     QTest::addColumn<QString>("filter");
     QTest::addColumn<QString>("topic");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("anchor") << "quillora4 en" << "a.html#b" << PageFolder + "a.html#b";
+    QTest::newRow("anchor") << "quillora4 en" << "a.html#b" << HelpPageFolder + "a.html#b";
     QTest::newRow("other language")
         << "quillora4 fr" << "a.html" << "qthelp://org.quillora.help.fr/doc/fr/a.html";
 }
@@ -166,7 +170,7 @@ void TestHelpWindow::escapeCloses()
     QTest::keyClick(viewer(&window), Qt::Key_Escape);
     QTRY_VERIFY(!window.isVisible());
     // Closing keeps the window, its engine and its page.
-    QCOMPARE(viewer(&window)->url().toString(), PageFolder + "index.html");
+    QCOMPARE(viewer(&window)->url().toString(), HelpPageFolder + "index.html");
     QVERIFY(!window.customFilters().isEmpty());
 }
 
@@ -184,6 +188,39 @@ void TestHelpWindow::missingCollectionIsNotCreated()
     QVERIFY(without.customFilters().isEmpty());
     QVERIFY(without.currentFilter().isEmpty());
     QVERIFY(without.homeUrl().isEmpty());
+}
+
+void TestHelpWindow::windowWithoutManualSaysSo_data()
+{
+    QTest::addColumn<QString>("collectionFile");
+    QTest::newRow("no collection named") << QString();
+    QTest::newRow("missing collection") << QStringLiteral("none/manual.qhc");
+    // A collection that registers no help file.
+    QTest::newRow("empty collection") << QStringLiteral("empty/manual.qhc");
+}
+
+void TestHelpWindow::windowWithoutManualSaysSo()
+{
+    QFETCH(QString, collectionFile);
+    if (collectionFile.startsWith(QLatin1String("empty/"))) {
+        QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("empty"))));
+        QHelpEngineCore empty(m_dir.filePath(collectionFile));
+        QVERIFY(empty.setupData());
+    }
+    const QString path = collectionFile.isEmpty() ? QString() : m_dir.filePath(collectionFile);
+    HelpWindow window(path, nullptr);
+    QVERIFY(!window.hasManual());
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QWebFrame *frame = viewer(&window)->page()->mainFrame();
+    QTRY_COMPARE(viewer(&window)->title(), QStringLiteral("No manual is installed"));
+    QVERIFY(frame->toPlainText().contains(QStringLiteral("has no pages to show")));
+    if (!path.isEmpty())
+        QVERIFY(frame->toPlainText().contains(QDir::toNativeSeparators(path)));
+
+    // A topic asked for keeps the message rather than an empty pane.
+    window.showHelp(QUrl(QStringLiteral("trelmatic_settings.html")));
+    QCOMPARE(viewer(&window)->title(), QStringLiteral("No manual is installed"));
 }
 
 void TestHelpWindow::sharedWindowIsMadeOnce()
@@ -207,7 +244,7 @@ void TestHelpWindow::minimalTopicNeedsTheSharedWindow()
     shared->setCurrentFilter(QStringLiteral("quillora4 en"));
     QVERIFY(HelpWindow::showMinimalTopic(QStringLiteral("a#b")));
     QVERIFY(!shared->isFullView());
-    QTRY_COMPARE(viewer(shared)->url().toString(), PageFolder + "a.html#b");
+    QTRY_COMPARE(viewer(shared)->url().toString(), HelpPageFolder + "a.html#b");
     delete shared;
 }
 
@@ -231,7 +268,7 @@ void TestHelpWindow::views()
     QVERIFY(child<QAction>(&window, "aHome")->isVisible());
     QCOMPARE(window.frameGeometry().size(), QSize(850, 540));
     QCOMPARE(splitter->sizes().value(0), 250);
-    QTRY_COMPARE(viewer(&window)->url().toString(), PageFolder + "a.html");
+    QTRY_COMPARE(viewer(&window)->url().toString(), HelpPageFolder + "a.html");
 }
 
 void TestHelpWindow::languageChangeSelectsAFilter_data()
@@ -382,7 +419,7 @@ void TestHelpWindow::keywords()
     QTRY_COMPARE(index->model()->rowCount(), 1);
     index->setCurrentIndex(index->model()->index(0, 0));
     QTest::keyClick(index, Qt::Key_Return);
-    QTRY_COMPARE(viewer(&window)->url().toString(), PageFolder + "a.html");
+    QTRY_COMPARE(viewer(&window)->url().toString(), HelpPageFolder + "a.html");
     load(&window, QStringLiteral("second.html"));
 
     // Two pages: the chooser asks; Close shows nothing.
@@ -402,14 +439,14 @@ void TestHelpWindow::keywords()
     QVERIFY2(asked.startsWith(QLatin1String("UITopicChooser")), qPrintable(asked));
     QVERIFY(asked.endsWith(QLatin1String("<b>shared</b>:")));
     QTest::qWait(200);
-    QCOMPARE(viewer(&window)->url().toString(), PageFolder + "second.html");
+    QCOMPARE(viewer(&window)->url().toString(), HelpPageFolder + "second.html");
 
     // Display shows the first title's page.
     watcher.setHandler([](QWidget *dialog, const QString &) {
         return ModalDialogWatcher::clickButton(dialog, QStringLiteral("Display"));
     });
     QTest::keyClick(index, Qt::Key_Return);
-    QTRY_COMPARE(viewer(&window)->url().toString(), PageFolder + "a.html");
+    QTRY_COMPARE(viewer(&window)->url().toString(), HelpPageFolder + "a.html");
 }
 
 void TestHelpWindow::topicButtons()
@@ -425,12 +462,12 @@ void TestHelpWindow::topicButtons()
     QVERIFY(!previous->isEnabled());
     QVERIFY(next->isEnabled());
     QTest::mouseClick(next, Qt::LeftButton);
-    QTRY_COMPARE(viewer(&window)->url().toString(), PageFolder + "b.html");
+    QTRY_COMPARE(viewer(&window)->url().toString(), HelpPageFolder + "b.html");
     QTRY_VERIFY(previous->isEnabled());
     QVERIFY(!next->isEnabled());
     QTest::mouseClick(next, Qt::LeftButton);
     QTest::qWait(100);
-    QCOMPARE(viewer(&window)->url().toString(), PageFolder + "b.html");
+    QCOMPARE(viewer(&window)->url().toString(), HelpPageFolder + "b.html");
 
     // A page that is not in the contents.
     load(&window, QStringLiteral("style.css"));
@@ -494,7 +531,7 @@ void TestHelpWindow::parentTopicButton()
         frame->findFirstElement(QStringLiteral("#upButton")).geometry().center();
     Q_UNUSED(centre)
     frame->evaluateJavaScript(QStringLiteral("document.getElementById('upButton').onclick();"));
-    QTRY_COMPARE(viewer(&window)->url().toString(), PageFolder + "index.html");
+    QTRY_COMPARE(viewer(&window)->url().toString(), HelpPageFolder + "index.html");
     QTRY_VERIFY(frame->toPlainText().contains(QStringLiteral("Home en")));
     QVERIFY(!upShown());
 
@@ -502,7 +539,7 @@ void TestHelpWindow::parentTopicButton()
     load(&window, QStringLiteral("deep.html"));
     QTRY_VERIFY(upShown());
     frame->evaluateJavaScript(QStringLiteral("helpWindow.goToParentNode();"));
-    QTRY_COMPARE(viewer(&window)->url().toString(), PageFolder + "a.html");
+    QTRY_COMPARE(viewer(&window)->url().toString(), HelpPageFolder + "a.html");
 }
 
 void TestHelpWindow::pageScriptsReachOnlyTheParentTopic()

@@ -1,4 +1,4 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "help/messagemodel.h"
 #include "help/messagetranslatordialog.h"
 #include "help/searchtraductordialog.h"

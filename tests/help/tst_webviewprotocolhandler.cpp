@@ -15,7 +15,7 @@
 
 namespace {
 
-const QString PageFolder = QStringLiteral("qthelp://org.quillora.help.en/doc/en/");
+const QString HandlerPageFolder = QStringLiteral("qthelp://org.quillora.help.en/doc/en/");
 
 // Stands in for the desktop: records what the help view hands over.
 class DesktopHandler : public QObject
@@ -128,17 +128,17 @@ void TestWebViewProtocolHandler::collectionFilesAreServed_data()
     QTest::addColumn<QString>("address");
     QTest::addColumn<QString>("type");
     QTest::addColumn<QByteArray>("start");
-    QTest::newRow("page") << PageFolder + "a.html" << "text/html" << QByteArray("<html>");
-    QTest::newRow("small page") << PageFolder + "b.html" << "text/html" << QByteArray("<html>");
-    QTest::newRow("style sheet") << PageFolder + "style.css" << "text/css" << QByteArray("p {");
-    QTest::newRow("picture") << PageFolder + "pic.png" << "image/png" << QByteArray("\x89PNG");
-    QTest::newRow("pdf") << PageFolder + "doc.pdf" << "application/pdf" << QByteArray("%PDF");
+    QTest::newRow("page") << HandlerPageFolder + "a.html" << "text/html" << QByteArray("<html>");
+    QTest::newRow("small page") << HandlerPageFolder + "b.html" << "text/html" << QByteArray("<html>");
+    QTest::newRow("style sheet") << HandlerPageFolder + "style.css" << "text/css" << QByteArray("p {");
+    QTest::newRow("picture") << HandlerPageFolder + "pic.png" << "image/png" << QByteArray("\x89PNG");
+    QTest::newRow("pdf") << HandlerPageFolder + "doc.pdf" << "application/pdf" << QByteArray("%PDF");
     QTest::newRow("missing page")
-        << PageFolder + "none.html" << "text/html"
-        << ("Page not found: " + PageFolder + "none.html").toUtf8();
+        << HandlerPageFolder + "none.html" << "text/html"
+        << ("Page not found: " + HandlerPageFolder + "none.html").toUtf8();
     QTest::newRow("no extension")
-        << PageFolder + "none" << "application/octet-stream"
-        << ("Page not found: " + PageFolder + "none").toUtf8();
+        << HandlerPageFolder + "none" << "application/octet-stream"
+        << ("Page not found: " + HandlerPageFolder + "none").toUtf8();
     QTest::newRow("mail address")
         << "mailto:someone@example.invalid" << "application/octet-stream"
         << QByteArray("Page not found: mailto:someone@example.invalid");
@@ -161,7 +161,7 @@ void TestWebViewProtocolHandler::collectionFilesAreServed()
 void TestWebViewProtocolHandler::replyEndsOnce()
 {
     const QByteArray body("0123456789");
-    WebViewProtocolHandler::NetworkReply reply(QNetworkRequest(QUrl(PageFolder + "a.txt")), body,
+    WebViewProtocolHandler::NetworkReply reply(QNetworkRequest(QUrl(HandlerPageFolder + "a.txt")), body,
                                                QStringLiteral("text/plain"));
     QSignalSpy ready(&reply, &QNetworkReply::readyRead);
     QSignalSpy finished(&reply, &QNetworkReply::finished);
@@ -183,7 +183,7 @@ void TestWebViewProtocolHandler::replyEndsOnce()
 
 void TestWebViewProtocolHandler::emptyBodyStillEnds()
 {
-    WebViewProtocolHandler::NetworkReply reply(QNetworkRequest(QUrl(PageFolder + "e.txt")),
+    WebViewProtocolHandler::NetworkReply reply(QNetworkRequest(QUrl(HandlerPageFolder + "e.txt")),
                                                QByteArray(), QStringLiteral("text/plain"));
     QSignalSpy finished(&reply, &QNetworkReply::finished);
     QCOMPARE(reply.header(QNetworkRequest::ContentLengthHeader).toLongLong(), 0);
@@ -200,9 +200,9 @@ void TestWebViewProtocolHandler::withoutEngineEverythingIsNotFound()
     delete engine;
     WebViewProtocolHandler::NetworkAccessManager manager(nullptr);
     QString type;
-    const QByteArray body = fetch(&manager, QUrl(PageFolder + "a.html"), &type);
+    const QByteArray body = fetch(&manager, QUrl(HandlerPageFolder + "a.html"), &type);
     WebViewProtocolHandler::registerHelpEngine(m_engine);
-    QCOMPARE(body, ("Page not found: " + PageFolder + "a.html").toUtf8());
+    QCOMPARE(body, ("Page not found: " + HandlerPageFolder + "a.html").toUtf8());
     QCOMPARE(type, QStringLiteral("text/html"));
 }
 
@@ -230,7 +230,7 @@ void TestWebViewProtocolHandler::linkTargets()
     viewer.resize(600, 400);
     viewer.show();
     QVERIFY(QTest::qWaitForWindowExposed(&viewer));
-    load(&viewer, QUrl(PageFolder + "a.html"));
+    load(&viewer, QUrl(HandlerPageFolder + "a.html"));
     m_desktop.opened.clear();
 
     const QWebElement anchor =

@@ -7,9 +7,9 @@
 #include "support/testprogram.h"
 #include "testpaths.h"
 
-#include "core/values/languagedependantdatapage.h"
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
+#include "model/values/languagedependantdatapage.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/projectgeneration.h"
 #include "http_server/minihttpserver.h"
 
 #include <QDir>

@@ -7,8 +7,8 @@
 #include "support/testprogram.h"
 #include "testpaths.h"
 
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/projectgeneration.h"
 #include "http_server/minihttpserver.h"
 #include "model/site/siteglobalsettings.h"
 

@@ -6,12 +6,12 @@
 
 #include "support/generationrun.h"
 
-#include "core/values/languagedependantdatapage.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/librariesresource.h"
-#include "generation/searchindexresource.h"
-#include "generation/htmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "model/values/languagedependantdatapage.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/resources/librariesresource.h"
+#include "model/search/searchindexresource.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 #include "model/site/pagecache.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"

@@ -8,14 +8,14 @@
 
 #include "generation/sitefolderfixture.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "core/foundation/filesystemutil.h"
-#include "generation/librariesresource.h"
-#include "generation/searchindexresource.h"
-#include "generation/sitemapresource.h"
+#include "model/resources/librariesresource.h"
+#include "model/search/searchindexresource.h"
+#include "model/resources/sitemapresource.h"
 #include "model/resources/generationresource.h"
-#include "publishing/publisher/customconnexionsettings.h"
-#include "publishing/publisher/publisherinformations.h"
+#include "model/publication/customconnexionsettings.h"
+#include "model/publication/publisherinformations.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -173,6 +173,9 @@ struct PublishSite
     TextFileResource *oldFile = nullptr;
     TextFileResource *deepFile = nullptr;
 };
+
+// The target of a publication in the tests' data tables.
+Q_DECLARE_METATYPE(PublishSite::Target)
 
 // Every file below folder with a digest of its bytes, by relative path.
 inline QMap<QString, QByteArray> treeOf(const QString &folder)

@@ -74,11 +74,13 @@ class Site:
             raise RuntimeError('the preview server did not start')
         return address
 
-    def serve_php(self):
+    def serve_php(self, router=False, temp_folder=None):
         """Serves the generated folder with php-cli's own web server, whose
         mail() hands every mail to a stand-in sendmail that keeps it in
         self.mail_folder; the server's request log goes to self.php_log.
-        Its address."""
+        With router, through the site's own rules for that server
+        ("zu_router.php"); with temp_folder, PHP's temporary folder is that
+        one. Its address."""
         self.sendmail_folder = tempfile.mkdtemp(prefix='quillora-sendmail-')
         self.mail_folder = os.path.join(self.sendmail_folder, 'mails')
         os.mkdir(self.mail_folder)
@@ -92,10 +94,15 @@ class Site:
         self.php_log = os.path.join(self.sendmail_folder, 'requests.log')
         port = free_port()
         self.php_log_file = open(self.php_log, 'w')
-        self.php = subprocess.Popen(
-            ['php', '-d', 'sendmail_path=' + sendmail, '-S', '127.0.0.1:%d' % port,
-             '-t', self.output], stdin=subprocess.DEVNULL, stdout=self.php_log_file,
-            stderr=subprocess.STDOUT)
+        command = ['php', '-d', 'sendmail_path=' + sendmail, '-S', '127.0.0.1:%d' % port,
+                   '-t', self.output]
+        if router:
+            command.append(os.path.join(self.output, 'zu_router.php'))
+        environment = dict(os.environ)
+        if temp_folder:
+            environment['TMPDIR'] = temp_folder
+        self.php = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=self.php_log_file,
+                                    stderr=subprocess.STDOUT, env=environment)
         end = time.time() + LOAD_TIMEOUT
         while True:
             try:
@@ -131,6 +138,21 @@ class Site:
     def clear_mails(self):
         for name in os.listdir(self.mail_folder):
             os.remove(os.path.join(self.mail_folder, name))
+
+    def private_folder(self):
+        """The folder the site's scripts made for their data; None before."""
+        for name in sorted(os.listdir(self.output)):
+            if name.startswith('zu_private_'):
+                return os.path.join(self.output, name)
+        return None
+
+    def clear_private(self, *kinds):
+        """Forgets what the site's scripts kept of visitors (kinds: "limits",
+        "gate", ...): the next request comes from a new visitor."""
+        folder = self.private_folder()
+        for kind in kinds:
+            if folder:
+                shutil.rmtree(os.path.join(folder, kind), ignore_errors=True)
 
     def requests(self):
         """php's request log so far."""
@@ -276,14 +298,17 @@ class BrowserTestCase(unittest.TestCase):
     fixture = None
     publish = False
     # 'preview': the preview server; 'php': php-cli's web server with a
-    # sendmail that keeps the mails (Site.serve_php).
+    # sendmail that keeps the mails (Site.serve_php), through the site's own
+    # router when router is set.
     server = 'preview'
+    router = False
 
     @classmethod
     def setUpClass(cls):
         cls.site = Site(cls.fixture, cls.publish)
         try:
-            cls.base = cls.site.serve_php() if cls.server == 'php' else cls.site.serve()
+            cls.base = (cls.site.serve_php(router=cls.router) if cls.server == 'php'
+                        else cls.site.serve())
             cls.driver = browser()
         except Exception:
             cls.site.close()

@@ -12,24 +12,26 @@
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
-#include "app/dialogs/languagesupport.h"
-#include "app/settings/applicationsettings.h"
-#include "app/settings/usersettings.h"
+#include "core/language/languagesupport.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmdatacolorzone.h"
 #include "components/button/trelmlanguagedatabutton.h"
+#include "components/embedded/trelmdatagooglemap.h"
 #include "components/embedded/trelmdatasearchengine.h"
 #include "components/embedded/trelmlanguagedatasearchengine.h"
 #include "components/marketitems/marketproducttexts.h"
 #include "components/marketplace/marketitem.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
-#include "core/values/languagedependantdatapage.h"
+#include "model/values/languagedependantdatapage.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmdatacontactform5.h"
 #include "components/forms/trelmdataform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "components/forms/trelmlanguagedataform.h"
+#include "components/forms/trelmmoduleform.h"
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmlanguagedataimage.h"
 #include "components/media/trelmdataflash.h"
@@ -41,15 +43,15 @@
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/projectgeneration.h"
 #include "generation/siteglobalsettingsresource.h"
-#include "market/options/marketoptions.h"
-#include "market/options/marketpaymenttype.h"
+#include "model/market/marketoptions.h"
+#include "model/market/marketpaymenttype.h"
 #include "model/resources/webspacedescriptor.h"
 #include "model/site/siteglobalsettings.h"
 #include "http_server/minihttpserver.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 #include "support/generationrun.h"
 #include "support/translationfixture.h"
 #include "testpaths.h"
@@ -482,11 +484,30 @@ void buildForms(SiteFolder &site)
     addForm(QStringLiteral("form.wpml"), QStringLiteral("owner@example.org"));
     addForm(QStringLiteral("noemail.wpml"), QString());
 
+    // A contact form as the editor makes a new one, on a page outside the
+    // site's languages.
+    auto *sample = SiteFolder::addComponent<TrelmDataContactForm>(
+        site.addPage(QStringLiteral("sample.wpml"), false), QRect(20, 20, 100, 100));
+    TrelmModuleForm().fillSampleContent(sample);
+    sample->form_email = QStringLiteral("owner@example.org");
+
     // An older version-5 form beside a colour zone: the form writes nothing
     // on its page.
     WebPageData *older = site.addPage(QStringLiteral("form5.wpml"));
     SiteFolder::addComponent<TrelmDataContactForm5>(older, QRect(20, 20, 300, 200));
     addZone(older, QRect(20, 240, 100, 50), Qt::gray);
+}
+
+// A map whose address holds markup signs, on the home page, as a visitor
+// without network (or without the map service's script) sees it.
+void buildMap(SiteFolder &site)
+{
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    auto *map = SiteFolder::addComponent<TrelmDataGoogleMap>(home, QRect(40, 60, 400, 300));
+    map->adress = QStringLiteral("Acme Bakery & Sons\n12 rue du <Pain>, 75011 Paris");
+    map->latitude = 48.8566;
+    map->longitude = 2.3522;
+    addZone(home, QRect(40, 400, 100, 50), Qt::gray);
 }
 
 // Counts the start hooks that run: what every runtime file's start-up
@@ -495,8 +516,9 @@ const char StartCounter[] =
     "<script type=\"text/javascript\">ZU_onStart(function () {"
     " document.zuStarts = (document.zuStarts || 0) + 1; });</script>";
 
-// A protected home page (site password "secret") with a text, a scripted
-// link and the start counter, and an open page beside it.
+// A protected home page (site password "secret") with a text, a picture
+// of its own ("members.png"), a picture it shares with the open page beside
+// it ("shared.png"), a scripted link and the start counter.
 void buildProtected(SiteFolder &site)
 {
     site.project.generalSettings()->setAccessPassword(QStringLiteral("secret"));
@@ -515,7 +537,16 @@ void buildProtected(SiteFolder &site)
     TrelmDataColorZone *script = addZone(home, QRect(20, 100, 100, 50), Qt::darkYellow);
     script->link.js_onclick =
         QStringLiteral("document.zuScriptRuns = (document.zuScriptRuns || 0) + 1;");
-    addZone(site.addPage(QStringLiteral("open.wpml")), QRect(20, 20, 100, 50), Qt::gray);
+    addPicture(site, QStringLiteral("members.png"), QSize(60, 40), Qt::darkGreen);
+    addPicture(site, QStringLiteral("shared.png"), QSize(60, 40), Qt::darkRed);
+    auto *members = SiteFolder::addComponent<TrelmDataImage>(home, QRect(200, 100, 60, 40));
+    members->roll_over.setImage(QStringLiteral("members.png"));
+    auto *shared = SiteFolder::addComponent<TrelmDataImage>(home, QRect(300, 100, 60, 40));
+    shared->roll_over.setImage(QStringLiteral("shared.png"));
+    WebPageData *open = site.addPage(QStringLiteral("open.wpml"));
+    addZone(open, QRect(20, 20, 100, 50), Qt::gray);
+    SiteFolder::addComponent<TrelmDataImage>(open, QRect(20, 100, 60, 40))
+        ->roll_over.setImage(QStringLiteral("shared.png"));
 }
 
 // A home page under construction that still has components.
@@ -990,6 +1021,40 @@ void buildShop(SiteFolder &site)
     }
 }
 
+// A cap in sizes S and M whose stock has one line: S is sold out, M is
+// not counted. The grid on the home page, a link to the cart on "other".
+void buildShopStock(SiteFolder &site)
+{
+    MarketOptions *shop = MarketOptions::options(&site.project);
+    shop->setCurrencyCode(QStringLiteral("EUR"));
+    MarketOptions::save();
+
+    WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
+    WebPageData *other = site.addPage(QStringLiteral("other.wpml"));
+    auto *market = SiteFolder::addComponent<TrelmDataMarketPlace>(home, QRect(20, 20, 560, 400));
+    market->setPageFileName(home);
+    market->crit_id_modif = QStringLiteral("c1");
+    MarketItem cap;
+    cap.price = 8;
+    cap.nb_option_0_vals = 2;
+    cap.m_option_0_stockable = true;
+    cap.managed_stock = true;
+    cap.info_quantity = QStringLiteral("0/-1/-1=-1");
+    cap.renewId();
+    market->market_items.append(cap);
+    MarketProductTexts texts;
+    texts.title = QStringLiteral("Cap");
+    texts.options_0_title = QStringLiteral("Size");
+    texts.options_0 = QStringList{QStringLiteral("S"), QStringLiteral("M")};
+    for (const QString &language : SiteLanguages)
+        market->languageData(language)->items.append(texts);
+
+    for (WebPageData *page : {home, other}) {
+        TrelmDataColorZone *zone = addZone(page, QRect(600, 20, 80, 40), Qt::darkBlue);
+        zone->link.setTypeValue(HyperLink::MarketCardLink);
+    }
+}
+
 struct Fixture
 {
     const char *name;
@@ -1009,6 +1074,7 @@ const Fixture Fixtures[] = {
     {"menus", buildMenus},
     {"lightbox", buildLightbox},
     {"forms", buildForms},
+    {"map", buildMap},
     {"gallery", buildGallery},
     {"search", buildSearch},
     {"search_pages", buildSearchPages},
@@ -1016,6 +1082,7 @@ const Fixture Fixtures[] = {
     {"blog_nosql", buildBlogButtons, blogWebSpaceWithoutSql},
     {"media", buildMedia},
     {"shop", buildShop},
+    {"shop_stock", buildShopStock},
     {"checkout", buildCheckout},
 };
 

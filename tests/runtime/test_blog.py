@@ -6,6 +6,12 @@ import hashlib
 import json
 import os
 import re
+import shutil
+import socket
+import sqlite3
+import subprocess
+import tempfile
+import time
 import urllib.error
 import urllib.parse
 import urllib.request
@@ -57,10 +63,16 @@ def click_blog(case, label):
     case.fail('no blog link labelled %s' % label)
 
 
-class BlogCase(browser.BrowserTestCase):
+class BlogSite(browser.BrowserTestCase):
+    """The published blog fixture served by PHP, and what its tests do."""
     fixture = 'blog'
     publish = True
     server = 'php'
+
+    def setUp(self):
+        super().setUp()
+        # Each test posts as a visitor of its own: a few comments a minute.
+        self.site.clear_private('limits')
 
     def dialog(self):
         return self.js(DIALOG)
@@ -109,7 +121,8 @@ class BlogCase(browser.BrowserTestCase):
     def comment_ids(self, text):
         return re.findall(r'name="id" value="(\d+)"', text)
 
-    # --- tests -----------------------------------------------------------
+
+class BlogCase(BlogSite):
 
     def test_1_post_and_read(self):
         self.site.clear_mails()
@@ -165,13 +178,26 @@ class BlogCase(browser.BrowserTestCase):
         self.assertIn('<img src=x onerror=alert(1)>', [c[2] for c in state['comments']])
         self.assertEqual(state['images'], 0)
 
-    def test_3_mail_only_when_asked(self):
-        for has_email, mails in (('1', 1), ('0', 0)):
-            with self.subTest(has_email=has_email):
-                self.site.clear_mails()
-                self.open('index_en.html')
-                self.assertTrue(self.post(blog_id='other', has_email=has_email)['success'])
-                self.assertEqual(len(self.site.mails()), mails)
+    def test_3_mail_as_the_site_says(self):
+        # The site's setting decides, whatever the visitor posts.
+        settings = os.path.join(self.site.output, 'zu_site_global_settings.js')
+        with open(settings, encoding='utf-8') as script:
+            published = script.read()
+        self.assertIn('"blogs_settings":{"has_email":true}', published)
+        rows = [(True, '1', 1), (True, '0', 1), (False, '1', 0)]
+        try:
+            for site_mails, has_email, mails in rows:
+                with self.subTest(site=site_mails, has_email=has_email):
+                    with open(settings, 'w', encoding='utf-8') as script:
+                        script.write(published if site_mails else published.replace(
+                            '"has_email":true', '"has_email":false'))
+                    self.site.clear_mails()
+                    self.open('index_en.html')
+                    self.assertTrue(self.post(blog_id='other', has_email=has_email)['success'])
+                    self.assertEqual(len(self.site.mails()), mails)
+        finally:
+            with open(settings, 'w', encoding='utf-8') as script:
+                script.write(published)
 
     def test_4_administration(self):
         self.open('index_en.html')
@@ -217,6 +243,113 @@ class BlogCase(browser.BrowserTestCase):
                     'token': token, 'id': '1', 'operation': 'delete'})
                 self.assertEqual(status, 403)
         self.assertIn('Secret comment', self.visible_messages('news'))
+
+
+class BlogDatabaseCase(BlogSite):
+    """Where the comments are kept, served through the site's own rules for
+    PHP's server."""
+    router = True
+
+    def status(self, path):
+        try:
+            with urllib.request.urlopen(self.base + path) as answer:
+                return answer.status
+        except urllib.error.HTTPError as error:
+            return error.code
+
+    def test_database_is_served_to_nobody(self):
+        # A database of an earlier version, kept in the site's root, with a
+        # comment: the blog moves it into its private folder.
+        older = os.path.join(self.site.output, '.htZuBlog.sqlite')
+        database = sqlite3.connect(older)
+        database.execute('CREATE TABLE zu_blog_comments (id INTEGER PRIMARY KEY AUTOINCREMENT,'
+                         ' blog_id VARCHAR(100) NOT NULL, author VARCHAR(100) NOT NULL,'
+                         ' url VARCHAR(200) NOT NULL, message TEXT NOT NULL,'
+                         ' created INTEGER NOT NULL, visible INTEGER NOT NULL DEFAULT 1)')
+        database.execute("INSERT INTO zu_blog_comments (blog_id, author, url, message, created)"
+                         " VALUES ('news', 'Eve', '', 'Kept from before', 1)")
+        database.commit()
+        database.close()
+        self.assertEqual(self.visible_messages('news'), ['Kept from before'])
+        self.open('index_en.html')
+        self.assertTrue(self.post(message='Posted now')['success'])
+        self.assertEqual(self.visible_messages('news'), ['Posted now', 'Kept from before'])
+
+        private = self.site.private_folder()
+        self.assertRegex(os.path.basename(private), r'^zu_private_[0-9a-f]{32}$')
+        self.assertTrue(os.path.isfile(os.path.join(private, 'blog.sqlite')))
+        self.assertFalse(os.path.exists(older))
+        self.assertIn('Require all denied',
+                      open(os.path.join(private, '.htaccess'), encoding='utf-8').read())
+        # Every name the database was ever given, and its folder.
+        name = os.path.basename(private)
+        for path in ('.htZuBlog.sqlite', '_.htZuBlog.sqlite', 'zu_blog/.htZuBlog.sqlite',
+                     name + '/blog.sqlite', name + '/', name + '/.htaccess',
+                     name.upper() + '/blog.sqlite', name + '%2Fblog.sqlite',
+                     'zu_blog/..%2F' + name + '/blog.sqlite'):
+            with self.subTest(path=path):
+                self.assertIn(self.status(path), (403, 404))
+        # The site's own files are served as ever.
+        self.assertEqual(self.status('index_en.html'), 200)
+
+    def test_nginx_with_the_rule_of_the_hosting_notes(self):
+        """nginx, serving the site's files with the rule the README gives,
+        hands out none of the private folder."""
+        nginx = shutil.which('nginx') or '/usr/sbin/nginx'
+        if not os.path.exists(nginx):
+            self.skipTest('nginx is not installed')
+        with open(os.path.join(browser.HERE, '..', '..', 'README.md'), encoding='utf-8') as readme:
+            rule = re.search(r'^ *(location ~ [^\n]*\{\n.*?\n *\})$', readme.read(),
+                             re.M | re.S).group(1)
+        self.open('index_en.html')
+        self.assertTrue(self.post(message='Kept private')['success'])
+        private = os.path.basename(self.site.private_folder())
+        folder = tempfile.mkdtemp(prefix='quillora-nginx-')
+        port = browser.free_port()
+        # nginx takes a "$" in a path for a variable: the published folder
+        # ("$distant") is served through a link of another name.
+        root = os.path.join(folder, 'site')
+        os.symlink(self.site.output, root)
+        temp = ''.join('%s_temp_path %s;\n' % (kind, os.path.join(folder, kind))
+                       for kind in ('client_body', 'proxy', 'fastcgi', 'uwsgi', 'scgi'))
+        with open(os.path.join(folder, 'nginx.conf'), 'w', encoding='utf-8') as config:
+            config.write('daemon off;\nmaster_process off;\n%spid %s;\nerror_log %s;\n'
+                         'events {}\nhttp {\naccess_log off;\n%s'
+                         'server {\nlisten 127.0.0.1:%d;\nroot %s;\n%s\nlocation / { }\n}\n}\n'
+                         % ('user root;\n' if os.geteuid() == 0 else '',
+                            os.path.join(folder, 'nginx.pid'), os.path.join(folder, 'error.log'),
+                            temp, port, root, rule))
+        server = subprocess.Popen([nginx, '-p', folder, '-c', os.path.join(folder, 'nginx.conf')],
+                                  stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.PIPE, universal_newlines=True)
+        try:
+            end = time.time() + browser.LOAD_TIMEOUT
+            while True:
+                try:
+                    socket.create_connection(('127.0.0.1', port), timeout=1).close()
+                    break
+                except OSError:
+                    if server.poll() is not None or time.time() > end:
+                        server.kill()
+                        self.fail('nginx did not start: ' + server.communicate()[1])
+                    time.sleep(0.05)
+
+            def status(path):
+                try:
+                    with urllib.request.urlopen('http://127.0.0.1:%d/%s' % (port, path)) as answer:
+                        return answer.status
+                except urllib.error.HTTPError as error:
+                    return error.code
+
+            for path in (private + '/blog.sqlite', private + '/', private + '/.htaccess',
+                         '.htZuBlog.sqlite', '_.htZuGlobalFunction.php'):
+                with self.subTest(path=path):
+                    self.assertEqual(status(path), 403)
+            self.assertEqual(status('index_en.html'), 200)
+        finally:
+            server.terminate()
+            server.communicate(timeout=10)
+            shutil.rmtree(folder, ignore_errors=True)
 
 
 class BlogWithoutDatabaseCase(browser.BrowserTestCase):
@@ -267,7 +400,8 @@ class ShippedPhpCase(unittest.TestCase):
         root = os.path.join(browser.HERE, '..', '..', 'resources', 'datas', 'resources_project',
                             'file_resources')
         files = ['zu_admin.php', 'zu-admin/index.php', 'zu_blog/zu_blog.php',
-                 'zu_blog/zu_blog_store.php']
+                 'zu_blog/zu_blog_store.php', 'zuPrivateData.php', 'zuVisitorLimit.php',
+                 'zu_router.php']
         for name in files:
             with self.subTest(name=name):
                 done = subprocess.run(['php', '-l', os.path.join(root, name)],

@@ -7,6 +7,7 @@ The fixture shop (runtime_site.cpp, "checkout"): EUR; FR, DE, US; shipping
 codes SUMMER (10 %) and FIX (5); payments check, wire, paypal and the
 custom script "Bitcoin"; pick-up allowed; terms of sale linked."""
 
+import hashlib
 import os
 import time
 import urllib.parse
@@ -147,6 +148,25 @@ class TestTotals(CheckoutCase):
         self.element('.zu-checkout-read-terms').click()
         self.assertEqual(self.js('return window.zuOpened'), ['https://terms.example.org/', '_blank'])
         self.assertTrue(self.js('return !!document.querySelector(".zu-checkout")'))
+
+    def test_page_holds_salted_digests_of_the_codes(self):
+        with open(os.path.join(self.site.output, 'zu_site_global_settings.js'),
+                  encoding='utf-8') as script:
+            published = script.read()
+        for code in ('SUMMER', 'summer', 'FIX', 'fix'):
+            with self.subTest(code=code):
+                self.assertNotRegex(published, r'\b%s\b' % code)
+                self.assertNotIn(hashlib.md5(code.encode('latin-1')).hexdigest(), published)
+        salt = self.js('return CONST_ZU_GLOBAL_SETTINGS.promo_codes_salt')
+        self.assertRegex(salt, r'^[0-9a-f]{32}$')
+        self.assertIn(hashlib.md5((salt + 'SUMMER').encode('latin-1')).hexdigest(), published)
+        # The stored codes still apply, typed in any case.
+        self.start([cart_line(50)])
+        for code, promotion in (('Summer', 5), ('fix', 5), ('SUMMER ', 5)):
+            with self.subTest(typed=code):
+                self.type_code(code)
+                self.assertFalse(self.marked('#zu-checkout-promo'))
+                self.assertEqual(self.amounts()['promotion'], promotion)
 
     def test_unknown_code_is_refused_and_changes_nothing(self):
         self.start([cart_line(50)])

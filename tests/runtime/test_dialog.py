@@ -312,6 +312,8 @@ class TestPublishedProtectedPage(DialogCase):
         super().setUp()
         self.fresh_session()
         self.driver.delete_all_cookies()
+        # Each test tries passwords as a visitor of its own.
+        self.site.clear_private('gate')
 
     def submit(self, password):
         self.element('input.zuInputPassword').send_keys(password + Keys.ENTER)
@@ -363,12 +365,41 @@ class TestPublishedProtectedPage(DialogCase):
         self.assertIn('Members only', page.text)
         self.element('#ov-global-layer a[onclick*="zuScriptRuns"] span').click()
         self.assertEqual(self.js('return document.zuScriptRuns'), 1)
+        # The page's own picture comes through the gate, the one it shares
+        # with the open page from where the open page has it.
+        pictures = self.js('return Array.prototype.map.call(document.querySelectorAll('
+                           '"#ov-global-layer img"), function (i) {'
+                           ' return [i.getAttribute("src"), i.complete && i.naturalWidth]; })')
+        self.assertIn(['zu_protected.php?file=members.png?v=', 60],
+                      [[src.split('v=')[0] + 'v=', width] for src, width in pictures])
+        self.assertIn('shared.png', [src.split('?')[0] for src, _ in pictures])
 
         # The cookie keeps the visitor admitted; the page's own file still
         # holds only the form.
         self.driver.get(self.url('zu_protected.php?page=index.html'))
         self.wait_for('return document.zuStarts === 1')
         self.assertIn('Members only', self.element('#ov-global-layer').text)
+
+    def test_too_many_wrong_passwords_make_the_visitor_wait(self):
+        self.open('index.html')
+        for attempt in range(5):
+            self.submit('wrong-%d' % attempt)
+            self.wait_for('return document.getElementById("zu-dialog-content") !== null')
+            self.wait_for_page()
+            shown = self.element('#zu-dialog-content').text
+            if attempt < 4:
+                self.assertEqual(shown, self.message('Wrong password'))
+                self.press(Keys.ESCAPE)
+        self.assertEqual(shown, 'Too many wrong passwords: try again in 2 seconds.')
+        self.assertEqual(self.driver.current_url, self.url('index.html'))
+        self.assertNotIn('Members only', self.element('body').text)
+
+    def test_own_picture_needs_the_password(self):
+        self.assertEqual(self.status('members.png')[0], 404)
+        self.assertEqual(self.status('zu_protected.php?file=members.png')[0], 403)
+        status, body = self.status('shared.png')
+        self.assertEqual(status, 200)
+        self.assertTrue(body.startswith(b'\x89PNG'))
 
     def test_open_page_has_no_form(self):
         self.open('trelm_open.html')

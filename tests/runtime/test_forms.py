@@ -96,6 +96,8 @@ class TestSending(FormCase):
     def setUp(self):
         super().setUp()
         self.site.clear_mails()
+        # Each test sends as a visitor of its own: a few messages a minute.
+        self.site.clear_private('limits')
 
     def posts_in_log(self):
         return self.site.requests().count('POST /')
@@ -358,6 +360,59 @@ class TestServerTrouble(FormCase):
             self.forget_entries('ERR_CONNECTION_REFUSED')
         finally:
             self.start_stub()
+
+
+# The box of an element on the page: [left, top, right, bottom].
+RECT = ('var r = arguments[0].getBoundingClientRect();'
+        'return [r.left, r.top, r.right, r.bottom];')
+
+
+class TestButtons(FormCase):
+    """A contact form as the editor makes a new one: its two buttons side by
+    side, wholly inside the form's box and on top there, and Send posts."""
+    server = 'php'
+
+    def setUp(self):
+        super().setUp()
+        self.site.clear_mails()
+
+    def rect(self, selector):
+        return self.js(RECT, self.element(selector))
+
+    def test_buttons_inside_the_form(self):
+        self.open('trelm_sample.html')
+        form = self.js(RECT, self.js('return document.querySelector("form.zu-form").parentNode'))
+        reset = self.rect('form.zu-form .zu-form-button-reset')
+        send = self.rect('form.zu-form .zu-form-button-submit')
+        for button in (reset, send):
+            self.assertEqual(button[2] - button[0], 100)
+            self.assertEqual(button[3] - button[1], 25)
+            self.assertGreaterEqual(button[0], form[0])
+            self.assertGreaterEqual(button[1], form[1])
+            self.assertLessEqual(button[2], form[2])
+            self.assertLessEqual(button[3], form[3])
+        # Below Send, the room of the buttons' block is in the form too.
+        self.assertGreaterEqual(form[3] - send[3], 15)
+        # Side by side, Reset first, ten pixels apart.
+        self.assertEqual(send[1], reset[1])
+        self.assertEqual(send[0], reset[2] + 10)
+        # What a visitor sees at the middle of each button is the button.
+        for selector in ('.zu-form-button-reset', '.zu-form-button-submit'):
+            self.assertTrue(self.js(
+                'var b = document.querySelector("form.zu-form " + arguments[0]);'
+                'var r = b.getBoundingClientRect();'
+                'var seen = document.elementFromPoint((r.left + r.right) / 2, (r.top + r.bottom) / 2);'
+                'return b.contains(seen);', selector), selector)
+
+    def test_send_posts(self):
+        self.open('trelm_sample.html')
+        self.element('form.zu-form input[type=text]').send_keys('Ann')
+        self.element('form.zu-form .zu-form-button-submit').click()
+        self.assertEqual(self.dialog_text(), self.tr('Success:Mail sended'))
+        mails = self.site.mails()
+        self.assertEqual(len(mails), 1)
+        self.assertIn('To: owner@example.org', mails[0])
+        self.assertIn('Sample field 1\nAnn\n', mail_body(mails[0]))
 
 
 class TestPreview(FormCase):

@@ -5,6 +5,8 @@ cookie that every page shows and edits."""
 import os
 import unittest
 
+from selenium.webdriver.common.keys import Keys
+
 import browser
 
 # The fixture's products in grid order (see buildShop in runtime_site.cpp).
@@ -211,6 +213,37 @@ class TestCart(ShopCase):
         self.assertEqual(self.js('return document.cookie.indexOf("zu_market_cart=") >= 0;'),
                          False)
 
+    def test_cart_keeps_to_the_stock_on_a_page_without_the_grid(self):
+        self.open_shop()
+        self.block(SHIRT).click()
+        self.wait_dialog('Chemise')  # S: three left
+        self.click_button('.zu-market-add')
+        self.wait_dialog(self.tr('My cart'))
+
+        self.open('trelm_other.html')
+        self.element('a.zu-market-link span').click()
+        self.wait_dialog(self.tr('My cart'))
+        self.set_quantity('.zu-market-cart-qty', 5)
+        shown = self.shown()
+        self.assertEqual(shown['notice'], self.tr('Stock is limited to') + ' 3')
+        self.assertEqual(self.js(CART)[0]['qty'], 3)
+        self.assertEqual(self.js('return document.querySelector('
+                                 '"#zu-dialog-main .zu-market-cart-qty").value;'), '3')
+
+    def test_prices_come_from_the_grid(self):
+        # A cookie changed to a price of 0.01: the page with the grid puts
+        # the product's price back.
+        self.open_shop()
+        self.block(POT).find_element('css selector', '.zu-market-prod-add').click()
+        self.wait_dialog(self.tr('My cart'))
+        lines = self.js(CART)
+        lines[0]['price'] = 0.01
+        self.js('quilloraMarket.cart.save(arguments[0]); ZU_dialogs.close();'
+                ' quilloraMarket.openCart();', lines)
+        shown = self.wait_dialog(self.tr('My cart'))
+        self.assertEqual(shown['subTotal'], '19,90 \u20ac')
+        self.assertEqual(self.js(CART)[0]['price'], 19.9)
+
     def test_market_card_button_opens_cart(self):
         self.open_shop('trelm_other.html', products=0)
         self.element('.zu-market-cart-quantity-field').click()
@@ -250,6 +283,44 @@ class TestCart(ShopCase):
 
 class TestProductWindow(ShopCase):
 
+    def type_quantity(self, text):
+        """Types text over the product window's quantity, as a visitor does."""
+        field = self.element('#zu-dialog-main .zu-market-quantity')
+        field.send_keys(Keys.CONTROL, 'a')
+        field.send_keys(text)
+
+    def test_stock_notice_stays_and_one_click_adds(self):
+        limited = self.tr('Stock is limited to') + ' 3'
+        self.open_shop()
+        self.block(SHIRT).click()
+        self.wait_dialog('Chemise')  # S: three left
+        add = self.element('#zu-dialog-main .zu-market-add')
+        top = add.rect['y']
+        self.type_quantity('4')
+        shown = self.shown()
+        self.assertEqual((shown['quantity'], shown['limit']), ('3', limited))
+        self.assertEqual(add.rect['y'], top)
+        # One click, which takes the focus from the field on its way: the
+        # capped quantity goes into the cart.
+        add.click()
+        shown = self.wait_dialog(self.tr('My cart'))
+        self.assertEqual([(l['vals'], l['qty']) for l in self.js(CART)], [([0, -1, -1], 3)])
+
+        # Leaving the field keeps the notice; another quantity takes it away.
+        self.js('quilloraMarket.cart.clear();')
+        self.block(SHIRT).click()
+        self.wait_dialog('Chemise')
+        add = self.element('#zu-dialog-main .zu-market-add')
+        self.type_quantity('4')
+        self.element('#zu-dialog-main .zu-market-detail-price').click()
+        shown = self.shown()
+        self.assertEqual((shown['quantity'], shown['limit']), ('3', limited))
+        self.assertEqual(add.rect['y'], top)
+        self.type_quantity('2')
+        shown = self.shown()
+        self.assertEqual((shown['quantity'], shown['limit']), ('2', ''))
+        self.assertEqual(add.rect['y'], top)
+
     def test_picture_opens_lightbox_and_missing_picture(self):
         self.open_shop()
         self.block(POT).click()
@@ -284,6 +355,40 @@ class TestProductWindow(ShopCase):
         self.assertEqual(link.text, self.tr('More product info link'))
         link.click()
         self.wait_for('return /trelm_other\.html$/.test(location.pathname)')
+
+
+class TestSoldOutSize(ShopCase):
+    fixture = 'shop_stock'
+
+    def test_refused_from_every_page(self):
+        self.open_shop(products=1)
+        self.block(0).click()
+        shown = self.wait_dialog('Cap')  # S, sold out
+        self.assertEqual(shown['stock'], self.tr('Sold out'))
+        self.assertTrue(shown['addDisabled'])
+        self.click_button('.zu-market-add')
+        self.assertEqual(self.js(CART), [])
+        self.choose(1)  # M: not counted
+        shown = self.shown()
+        self.assertEqual((shown['stock'], shown['addDisabled']), ('', False))
+        self.click_button('.zu-market-add')
+        self.wait_dialog(self.tr('My cart'))
+        medium = self.js(CART)[0]
+        self.assertEqual((medium['vals'], medium['qty']), ([1, -1, -1], 1))
+
+        # A size S kept in the cart from before it sold out leaves it on
+        # every page, the grid's and the others.
+        small = dict(medium, vals=[0, -1, -1], opts=['Size: S'], qty=2,
+                     stock=medium['unid'] + '_0_-1_-1')
+        for page in ('index.html', 'trelm_other.html'):
+            with self.subTest(page=page):
+                self.open(page)
+                self.js('quilloraMarket.cart.save(arguments[0]);', [medium, small])
+                self.element('a.zu-market-link span').click()
+                shown = self.wait_dialog(self.tr('My cart'))
+                self.assertEqual(shown['names'], ['Cap'])
+                self.assertEqual(shown['notice'], 'Cap: ' + self.tr('Sold out'))
+                self.assertEqual([l['vals'] for l in self.js(CART)], [[1, -1, -1]])
 
 
 class TestBrokenDefinition(ShopCase):

@@ -3,9 +3,9 @@
 // One generation run for tests: the publication information the run reads,
 // the run itself and its global context.
 
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
-#include "publishing/publisher/publisherinformations.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
+#include "model/publication/publisherinformations.h"
 
 #include <QString>
 

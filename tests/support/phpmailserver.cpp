@@ -5,7 +5,7 @@
 #include "testpaths.h"
 
 #include "generation/commonphplibrary.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 
 #include <QDir>
 #include <QEventLoop>
@@ -23,7 +23,8 @@ bool PhpMailServer::start(const QString &folder)
     m_folder = QDir(folder).absolutePath();
     const QString library = QString::fromLatin1(TestPaths::SourceDir)
                             + QStringLiteral("/resources/datas/resources_project/file_resources/");
-    for (const char *name : {"zuStaticFunction.php", "zuErrorFunction.php"}) {
+    for (const char *name : {"zuStaticFunction.php", "zuErrorFunction.php", "zuPrivateData.php",
+                             "zuVisitorLimit.php"}) {
         const QString target = m_folder + QLatin1Char('/') + QLatin1String(name);
         if (!QFile::exists(target) && !QFile::copy(library + QLatin1String(name), target)) {
             m_error = QStringLiteral("cannot copy ") + QLatin1String(name);
@@ -62,7 +63,7 @@ bool PhpMailServer::start(const QString &folder)
     return true;
 }
 
-QString PhpMailServer::post(const QString &path, const Fields &fields) const
+QString PhpMailServer::post(const QString &path, const Fields &fields, int *status) const
 {
     QUrlQuery query;
     for (const auto &field : fields)
@@ -78,6 +79,8 @@ QString PhpMailServer::post(const QString &path, const Fields &fields) const
     QTimer::singleShot(20000, &loop, &QEventLoop::quit);
     loop.exec();
     const QString body = QString::fromUtf8(reply->readAll());
+    if (status)
+        *status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     reply->deleteLater();
     return body;
 }
@@ -108,6 +111,13 @@ QStringList PhpMailServer::mails() const
 void PhpMailServer::clearMails() const
 {
     QDir(mailFolder()).removeRecursively();
+}
+
+void PhpMailServer::clearVisitorRecords() const
+{
+    const QDir folder(m_folder);
+    for (const QString &name : folder.entryList({QStringLiteral("zu_private_*")}, QDir::Dirs))
+        QDir(folder.filePath(name + QStringLiteral("/limits"))).removeRecursively();
 }
 
 QString PhpMailServer::lint(const QString &path)

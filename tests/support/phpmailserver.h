@@ -19,20 +19,25 @@ public:
     using Fields = QList<QPair<QString, QString>>;
 
     // Writes the stand-in and, unless the folder holds them already, the
-    // library into folder (which must exist), then starts the server; false
-    // with the reason in errorString().
+    // library (with the helpers that keep the site's private data) into
+    // folder (which must exist), then starts the server; false with the
+    // reason in errorString().
     bool start(const QString &folder);
     QString errorString() const { return m_error; }
 
     // POSTs the fields, form-encoded, to the script at path below the
-    // folder and returns the answer's body.
-    QString post(const QString &path, const Fields &fields) const;
+    // folder and returns the answer's body; status, when given, receives
+    // the answer's HTTP status (0 for none).
+    QString post(const QString &path, const Fields &fields, int *status = nullptr) const;
     // The address of the file at path below the folder.
     QString url(const QString &path) const;
     // The mails sent since the last clearMails(), in order, each as
     // sendmail received it (headers, an empty line, the body).
     QStringList mails() const;
     void clearMails() const;
+    // Forgets what the site's scripts counted of their visitors (in the
+    // site's private folder): the next post is a new visitor's.
+    void clearVisitorRecords() const;
 
     // The output of "php -l" for a failing file; empty when it passes.
     static QString lint(const QString &path);

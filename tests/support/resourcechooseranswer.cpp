@@ -1,6 +1,6 @@
 #include "resourcechooseranswer.h"
 
-#include "app/resources/resourcesmanagerdialog.h"
+#include "editor/resources/resourcesmanagerdialog.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include <QApplication>

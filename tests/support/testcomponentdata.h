@@ -6,12 +6,12 @@
 // classes register once.
 
 #include "core/serialization/componentclipboardcontext.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 #include "core/serialization/wysiwygdatageneric.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "core/serialization/wysiwyglanguagedata.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "inlineregistration.h"
 
 #include <QList>

@@ -33,20 +33,22 @@ QStringList childArguments(const QStringList &arguments = QStringList());
 
 // The counterparts of QTEST_MAIN, QTEST_GUILESS_MAIN and QTEST_APPLESS_MAIN.
 // They expand to what Qt's macros put in main(), in a function of the file's
-// own; the file includes <QtTest> before using one.
+// own; the file includes <QtTest> before using one. The names they define
+// carry the class's name: a folder's sources are compiled in batches, several
+// files to one translation unit.
 #define QUILLORA_TEST_MAIN(TestObject)                                          \
     namespace {                                                                \
-    int quilloraTestClassMain(int argc, char *argv[])                          \
+    int quilloraTestClassMain_##TestObject(int argc, char *argv[])             \
     {                                                                          \
         QTEST_MAIN_IMPL(TestObject)                                            \
     }                                                                          \
-    const bool quilloraTestClassRegistered =                                   \
-        TestProgram::registerClass(__FILE__, &quilloraTestClassMain);          \
+    const bool quilloraTestClassRegistered_##TestObject =                      \
+        TestProgram::registerClass(__FILE__, &quilloraTestClassMain_##TestObject); \
     }
 
 #define QUILLORA_TEST_GUILESS_MAIN(TestObject)                                  \
     namespace {                                                                \
-    int quilloraTestClassMain(int argc, char *argv[])                          \
+    int quilloraTestClassMain_##TestObject(int argc, char *argv[])             \
     {                                                                          \
         QT_PREPEND_NAMESPACE(QTest::Internal::callInitMain)<TestObject>();     \
         QCoreApplication app(argc, argv);                                      \
@@ -55,26 +57,26 @@ QStringList childArguments(const QStringList &arguments = QStringList());
         QTEST_SET_MAIN_SOURCE_PATH                                             \
         return QTest::qExec(&tc, argc, argv);                                  \
     }                                                                          \
-    const bool quilloraTestClassRegistered =                                   \
-        TestProgram::registerClass(__FILE__, &quilloraTestClassMain);          \
+    const bool quilloraTestClassRegistered_##TestObject =                      \
+        TestProgram::registerClass(__FILE__, &quilloraTestClassMain_##TestObject); \
     }
 
 #define QUILLORA_TEST_APPLESS_MAIN(TestObject)                                  \
     namespace {                                                                \
-    int quilloraTestClassMain(int argc, char *argv[])                          \
+    int quilloraTestClassMain_##TestObject(int argc, char *argv[])             \
     {                                                                          \
         TestObject tc;                                                         \
         QTEST_SET_MAIN_SOURCE_PATH                                             \
         return QTest::qExec(&tc, argc, argv);                                  \
     }                                                                          \
-    const bool quilloraTestClassRegistered =                                   \
-        TestProgram::registerClass(__FILE__, &quilloraTestClassMain);          \
+    const bool quilloraTestClassRegistered_##TestObject =                      \
+        TestProgram::registerClass(__FILE__, &quilloraTestClassMain_##TestObject); \
     }
 
 // For a class that needs a main of its own (a display to start first, a
 // child mode): function has main()'s signature.
 #define QUILLORA_TEST_CLASS_MAIN(function)                                      \
     namespace {                                                                \
-    const bool quilloraTestClassRegistered =                                   \
+    const bool quilloraTestClassRegistered_##function =                        \
         TestProgram::registerClass(__FILE__, &function);                       \
     }

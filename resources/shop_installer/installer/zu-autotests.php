@@ -49,7 +49,7 @@ function zu_required_tests($parent)
     $server = zu_param('dbServer');
     $prefix = zu_param('dbPrefix');
     $engine = zu_param('dbEngine');
-    $tests['sql_server'] = zu_ok($server !== null && preg_match('/^[a-zA-Z0-9._-]+(:[0-9]+)?$/', $server));
+    $tests['sql_server'] = zu_ok($server !== null && preg_match('/^[a-zA-Z0-9._-]+(:[0-9]+)?$/D', $server));
     $tests['sql_database'] = zu_ok(zu_param('dbName') !== null && zu_param('dbName') !== '');
     $tests['sql_login'] = zu_ok(zu_param('dbLogin') !== null && zu_param('dbLogin') !== '');
     $tests['sql_prefix'] = zu_ok($prefix === null || $prefix === '' || zu_valid_prefix($prefix));

@@ -6,7 +6,7 @@ if (!defined('ZU_PRESTASHOP_INSTALLER')) {
 // A table prefix PrestaShop accepts.
 function zu_valid_prefix($prefix)
 {
-    return is_string($prefix) && preg_match('/^[a-zA-Z][a-zA-Z0-9_]*$/', $prefix) === 1;
+    return is_string($prefix) && preg_match('/^[a-zA-Z][a-zA-Z0-9_]*$/D', $prefix) === 1;
 }
 
 // A PDO connection from a server of the form host or host:port; the error
@@ -20,7 +20,7 @@ function zu_connect($server, $database, $login, $password, &$error)
     }
     $host = $server;
     $port = null;
-    if (preg_match('/^(.*):([0-9]+)$/', (string) $server, $parts)) {
+    if (preg_match('/^(.*):([0-9]+)$/D', (string) $server, $parts)) {
         $host = $parts[1];
         $port = $parts[2];
     }

@@ -19,7 +19,7 @@ function zu_parent()
 // Whether a version can name a folder: digits separated by dots only.
 function zu_valid_version($version)
 {
-    return is_string($version) && preg_match('/^[0-9]+(\.[0-9]+)*$/', $version) === 1;
+    return is_string($version) && preg_match('/^[0-9]+(\.[0-9]+)*$/D', $version) === 1;
 }
 
 // The version the request works on; null when it is not a valid version.

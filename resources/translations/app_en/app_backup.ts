@@ -32,10 +32,6 @@
             <translation>The folder %1 already exists. Do you want to replace it?</translation>
         </message>
         <message>
-            <source>Can't remove file</source>
-            <translation>The existing file cannot be removed.</translation>
-        </message>
-        <message>
             <source>Can't create parent path</source>
             <translation>The destination folder cannot be created.</translation>
         </message>

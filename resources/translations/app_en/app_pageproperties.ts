@@ -53,7 +53,7 @@
         </message>
         <message>
             <source>You can protect the acces to this page by ticking the case below. You need to set a password in the menu "Web site" and "Web site Properties".</source>
-            <translation>You can protect the access to this page by ticking the box below. Set the password in the menu "Web site", "Web site properties".</translation>
+            <translation>You can protect the access to this page by ticking the box below. Set the password in the menu "Web site", entry "Site properties".</translation>
         </message>
         <message>
             <source>page is protected</source>

@@ -16,16 +16,43 @@
             <translation>Cannot read %1: %2</translation>
         </message>
         <message>
-            <source>Cannot write %1: %2</source>
-            <translation>Cannot write %1: %2</translation>
-        </message>
-        <message>
             <source>Cannot replace %1</source>
             <translation>Cannot replace %1</translation>
         </message>
         <message>
             <source>Cannot create the link %1</source>
             <translation>Cannot create the link %1</translation>
+        </message>
+    </context>
+    <context>
+        <name>StoredFileWriter</name>
+        <message>
+            <source>Could not write %1: %2</source>
+            <translation>Could not write %1: %2</translation>
+        </message>
+        <message>
+            <source>Could not replace %1: %2</source>
+            <translation>Could not replace %1: %2</translation>
+        </message>
+        <message>
+            <source>the file is already being written</source>
+            <translation>the file is already being written</translation>
+        </message>
+        <message>
+            <source>a stored file is only written whole</source>
+            <translation>a stored file is only written whole</translation>
+        </message>
+        <message>
+            <source>the file was not opened</source>
+            <translation>the file was not opened</translation>
+        </message>
+        <message>
+            <source>the writing was cancelled</source>
+            <translation>the writing was cancelled</translation>
+        </message>
+        <message>
+            <source>not every byte could be written</source>
+            <translation>not every byte could be written</translation>
         </message>
     </context>
     <context>
@@ -72,6 +99,14 @@
         <message>
             <source>Connexion name already exists !</source>
             <translation>A web space with this name already exists</translation>
+        </message>
+        <message>
+            <source>It will be named "%1": blanks become "_".</source>
+            <translation>It will be named "%1": blanks become "_".</translation>
+        </message>
+        <message>
+            <source>A name holds letters, digits and the signs "_", "-", "." and "@" only; blanks become "_".</source>
+            <translation>A name holds letters, digits and the signs "_", "-", "." and "@" only; blanks become "_".</translation>
         </message>
     </context>
     <context>

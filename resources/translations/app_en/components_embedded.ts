@@ -86,6 +86,37 @@
         </message>
     </context>
     <context>
+        <name>InspectorGoogleMap_general</name>
+        <message>
+            <source>The map service's answer could not be read.</source>
+            <translation>The map service's answer could not be read.</translation>
+        </message>
+        <message>
+            <source>The map service found no place at this address.</source>
+            <translation>The map service found no place at this address.</translation>
+        </message>
+        <message>
+            <source>The map service refused the search (%1).</source>
+            <translation>The map service refused the search (%1).</translation>
+        </message>
+        <message>
+            <source>no status</source>
+            <translation>no status</translation>
+        </message>
+        <message>
+            <source>The map service could not be reached (%1).</source>
+            <translation>The map service could not be reached (%1).</translation>
+        </message>
+        <message>
+            <source>The address is kept; type the latitude and longitude of the place below.</source>
+            <translation>The address is kept; type the latitude and longitude of the place below.</translation>
+        </message>
+        <message>
+            <source>Searching the address...</source>
+            <translation>Searching the address...</translation>
+        </message>
+    </context>
+    <context>
         <name>TrelmModuleGoogleMap</name>
         <message>
             <source>GoogleMap properties</source>
@@ -101,6 +132,14 @@
         <message>
             <source>Apply</source>
             <translation>Apply</translation>
+        </message>
+        <message>
+            <source>Latitude</source>
+            <translation>Latitude</translation>
+        </message>
+        <message>
+            <source>Longitude</source>
+            <translation>Longitude</translation>
         </message>
     </context>
     <context>

@@ -40,6 +40,10 @@
             <translation>Layers</translation>
         </message>
         <message>
+            <source>This page has no layers: its components lie on the page itself. The button "%1" above adds a layer, into which selected components can be put.</source>
+            <translation>This page has no layers: its components lie on the page itself. The button "%1" above adds a layer, into which selected components can be put.</translation>
+        </message>
+        <message>
             <source>New layer</source>
             <translation>New layer</translation>
         </message>

@@ -136,6 +136,26 @@
         <translation>Your order is complete only once the payment has been received.</translation>
     </message>
     <message>
+        <source>PRINT_FORM_ORDER_REFUSED</source>
+        <translation>This order was not taken: its articles, quantities or amounts do not match those of the shop. Please go back to the shop and order again.</translation>
+    </message>
+    <message>
+        <source>PRINT_FORM_ORDER_NUMBER_USED</source>
+        <translation>This order number was already given to another order, so nothing was sent. Please go back to the shop and order again.</translation>
+    </message>
+    <message>
+        <source>Too many posts, try again later</source>
+        <translation>Too much was sent from your connection in a short time: please try again later.</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords, seconds</source>
+        <translation>Too many wrong passwords: try again in %1 seconds.</translation>
+    </message>
+    <message>
+        <source>Too many wrong passwords, minutes</source>
+        <translation>Too many wrong passwords: try again in %1 minutes.</translation>
+    </message>
+    <message>
         <source>label_market_accept_terms</source>
         <translation>I accept the terms of sale</translation>
     </message>

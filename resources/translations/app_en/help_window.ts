@@ -79,6 +79,18 @@
         <source>Print Document</source>
         <translation>Print Document</translation>
     </message>
+    <message>
+        <source>No manual is installed</source>
+        <translation>No manual is installed</translation>
+    </message>
+    <message>
+        <source>This copy of Quillora has no manual, so the help has no pages to show: the help collection %1 is missing or holds no manual.</source>
+        <translation>This copy of Quillora has no manual, so the help has no pages to show: the help collection %1 is missing or holds no manual.</translation>
+    </message>
+    <message>
+        <source>The manual is compiled and installed when the program is built: build the program again, or install a copy that comes with its manual.</source>
+        <translation>The manual is compiled and installed when the program is built: build the program again, or install a copy that comes with its manual.</translation>
+    </message>
 </context>
 <context>
     <name>UITopicChooser</name>

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
     <context>
+        <name>OvBrowserLauncher</name>
+        <message>
+            <source>%1 ended with the code %2.</source>
+            <translation>%1 ended with the code %2.</translation>
+        </message>
+        <message>
+            <source>Browsers such as Chromium refuse to run for the administrator (root); start the program as an ordinary user.</source>
+            <translation>Browsers such as Chromium refuse to run for the administrator (root); start the program as an ordinary user.</translation>
+        </message>
+    </context>
+    <context>
         <name>MainWindow</name>
         <message>
             <source>dev error on_pbStock_clicked</source>
@@ -22,6 +33,14 @@
         <message>
             <source>Try to change settings in the application preferences.</source>
             <translation>Choose another browser in the application preferences.</translation>
+        </message>
+        <message>
+            <source>Open this address in a browser: %1</source>
+            <translation>Open this address in a browser: %1</translation>
+        </message>
+        <message>
+            <source>The browser said: %1</source>
+            <translation>The browser said: %1</translation>
         </message>
         <message>
             <source>An api update is available for your shop.</source>

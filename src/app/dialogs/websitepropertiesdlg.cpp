@@ -1,11 +1,12 @@
 #include "app/dialogs/websitepropertiesdlg.h"
 
-#include "app/dialogs/langagechooserdlg.h"
-#include "app/dialogs/languagesupport.h"
-#include "app/settings/applicationsettings.h"
-#include "app/settings/usersettings.h"
-#include "app/shell/widgetlayouthelpers.h"
+#include "widgets/editors/langagechooserdlg.h"
+#include "core/language/languagesupport.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 #include "core/foundation/filesystemutil.h"
+#include "core/foundation/storedfilewriter.h"
 #include "core/foundation/systemutil.h"
 #include "core/values/languagedependantdataproject.h"
 #include "editor/panels/htaccesseditor.h"
@@ -19,7 +20,7 @@
 #include "model/site/webproject.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "widgets/editors/pickerboolgroupwidget.h"
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedgroupbutton.h"
 
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QHeaderView>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -445,11 +447,9 @@ void WebSitePropertiesDlg::screenshotChange()
 
 void WebSitePropertiesDlg::chooseScreenshot()
 {
-    QString folder = SystemUtil::standardFolder(1);
-    if (UserSettings *user = ApplicationSettings::instance().currentUserSettings()) {
-        if (!user->lastImageFolder().isEmpty())
-            folder = user->lastImageFolder();
-    }
+    UserSettings *user = ApplicationSettings::instance().currentUserSettings();
+    const QString folder = SystemUtil::dialogStartFolder(user ? user->lastImageFolder() : QString(),
+                                                         SystemUtil::PicturesFolder);
     QString filter = QStringLiteral("Images (");
     for (const QString &format : ApplicationSettings::supportedImageFormats())
         filter += QStringLiteral("*.") + format + QLatin1Char(' ');
@@ -458,6 +458,8 @@ void WebSitePropertiesDlg::chooseScreenshot()
         QFileDialog::getOpenFileName(this, tr("Choose images to open"), folder, filter);
     if (file.isEmpty())
         return;
+    if (user)
+        user->setLastImageFolder(QFileInfo(file).absolutePath());
     const QImage image(file);
     WebProject *project = WebProject::current();
     if (image.isNull() || !project)
@@ -466,7 +468,8 @@ void WebSitePropertiesDlg::chooseScreenshot()
     const QString path = screenshotPath();
     FileSystemUtil::createPathForFile(path);
     // The stamp only tells the publication about a file really written.
-    if (!scaled.save(path, "JPEG", 100)) {
+    StoredFileWriter screenshot(path);
+    if (!screenshot.open() || !scaled.save(&screenshot, "JPEG", 100) || !screenshot.commit()) {
         QMessageBox::warning(this, windowTitle(),
                              tr("The screenshot cannot be saved as %1.")
                                  .arg(QDir::toNativeSeparators(path)));

@@ -2,7 +2,7 @@
 
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "widgets/editors/pickerboolgroupwidget.h"
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 #include "widgets/styled/stylizedgroupbutton.h"
 #include "widgets/styled/widgethelpers.h"
 

@@ -1,13 +1,15 @@
 #include "app/settings/backupmanager.h"
 
 #include "core/foundation/filesystemutil.h"
-#include "publishing/vfs/waithelpers.h"
+#include "core/foundation/storedfilewriter.h"
+#include "core/foundation/waithelpers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <quazip/quazipfile.h>
 #include <quazip/quazipnewinfo.h>
@@ -215,26 +217,36 @@ bool BackupManager::zipFolder()
     if (targetInfo.exists()) {
         if (!confirm(tr("The file %1 already exists, do you want to overwrite it ?").arg(target)))
             return false;
-        if (!QFile::remove(target)) {
-            emit error(tr("Can't remove file"));
-            return false;
-        }
     } else if (!QDir().mkpath(targetInfo.absolutePath())) {
         emit error(tr("Can't create parent path"));
         return false;
     }
 
-    mZip.setZipName(target);
+    QList<QFileInfo> files;
+    // An archive written inside the packed folder must not pack itself (nor
+    // its temporary file, made next).
+    listFiles(source, source, pattern, QFileInfo(target).absoluteFilePath(), files);
+
+    // An older archive of that name stays whole until the new one is.
+    StoredFileWriter archive(target);
+    if (!archive.open()) {
+        emit error(archive.errorString());
+        return false;
+    }
+    // The zip lets go of the file it writes into before the file goes,
+    // whatever way this ends.
+    const auto releaseArchive = qScopeGuard([this] {
+        if (mZip.isOpen())
+            mZip.close();
+        mZip.setIoDevice(nullptr);
+    });
+    mZip.setIoDevice(&archive);
     mZip.setZip64Enabled(true);
     mZip.setUtf8Enabled(true);
     if (!mZip.open(QuaZip::mdCreate)) {
         emit error(QStringLiteral("mZip.open(): %1").arg(mZip.getZipError()));
         return false;
     }
-
-    QList<QFileInfo> files;
-    // An archive written inside the packed folder must not pack itself.
-    listFiles(source, source, pattern, QFileInfo(target).absoluteFilePath(), files);
     {
         QMutexLocker locker(&mMutex);
         mProgressMaximum = files.size() - 1;
@@ -245,18 +257,30 @@ bool BackupManager::zipFolder()
         const bool ok = zipFile(files.at(index), source);
         emit zipFileFinished(path, ok);
         emit progressChanged(index, mProgressMaximum);
-        if (!ok || abortRequested())
+        if (!ok || abortRequested()) {
+            // The zip's own error code does not say that the archive could
+            // not be written (a full disk): the archive's error does.
+            if (archive.error() != QFileDevice::NoError)
+                emit error(archive.errorString());
             return false;
+        }
     }
 
     mZip.close();
     if (mZip.getZipError() != 0) {
-        emit error(QStringLiteral("mZip.close(): %1").arg(mZip.getZipError()));
+        emit error(archive.error() != QFileDevice::NoError
+                       ? archive.errorString()
+                       : QStringLiteral("mZip.close(): %1").arg(mZip.getZipError()));
+        return false;
+    }
+    if (!archive.commit()) {
+        emit error(archive.errorString());
         return false;
     }
     // An archive that cannot be read back is of no use as a backup.
     if (isEmptyArchive(target))
         return true;
+    mZip.setZipName(target);
     if (!mZip.open(QuaZip::mdUnzip)) {
         mArchiveCorrupt = true;
         emit error(QStringLiteral("mZip.open(): %1").arg(mZip.getZipError()));
@@ -456,8 +480,9 @@ bool BackupManager::unZipFile(const QString &target)
     if (isFolder)
         return true;
 
-    QFile oFile(filePath);
-    if (!oFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // A file in the way is replaced only by the whole entry.
+    StoredFileWriter oFile(filePath);
+    if (!oFile.open()) {
         emit error(QStringLiteral("unZipFile:Can't create file for writing"));
         return false;
     }
@@ -469,13 +494,12 @@ bool BackupManager::unZipFile(const QString &target)
         if (read <= 0)
             break;
         if (oFile.write(buffer, read) != read) {
-            entryError = ShortWriteError;
-            break;
+            emit error(oFile.errorString());
+            return false;
         }
         if (abortRequested())
             return false;
     }
-    oFile.close();
 
     if (entryError == 0)
         entryError = zFile.getZipError();
@@ -490,6 +514,10 @@ bool BackupManager::unZipFile(const QString &target)
     zFile.close();
     if (zFile.getZipError() != 0) {
         emit error(QStringLiteral("unZipFile:zFile.close(): %1").arg(zFile.getZipError()));
+        return false;
+    }
+    if (!oFile.commit()) {
+        emit error(oFile.errorString());
         return false;
     }
     return true;

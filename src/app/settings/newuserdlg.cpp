@@ -1,11 +1,20 @@
 #include "app/settings/newuserdlg.h"
 
-#include "app/settings/usersettings.h"
+#include "model/settings/usersettings.h"
 #include "ui_newuserdlg.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include <QDir>
+#include <QLayout>
 #include <QRegExpValidator>
+
+namespace {
+
+// What a name may hold: letters, digits, "_", "-", "." and "@"; blanks are
+// typed too and become "_".
+const char NameCharacters[] = "[\\w|\\-|.|@ ]+";
+
+} // namespace
 
 NewUserDlg::NewUserDlg(QWidget *parent)
     : QDialog(parent)
@@ -13,11 +22,15 @@ NewUserDlg::NewUserDlg(QWidget *parent)
 {
     ui->setupUi(this);
     ui->dlgLayout->setAlignment(ui->editName, Qt::AlignCenter);
-    adjustSize();
-    setFixedSize(size());
-    m_validator = new QRegExpValidator(
-        QRegExp(QStringLiteral("[\\w|\\-|.|@]+"), Qt::CaseSensitive, QRegExp::RegExp), this);
+    ui->dlgLayout->setAlignment(ui->label_name_rule, Qt::AlignCenter);
+    // The note below the name takes the room it needs.
+    ui->dlgLayout->setSizeConstraint(QLayout::SetFixedSize);
+    ui->label_name_rule->hide();
+    m_validator = new QRegExpValidator(QRegExp(QString::fromLatin1(NameCharacters), Qt::CaseSensitive, QRegExp::RegExp),
+                                       this);
     ui->editName->setValidator(m_validator);
+    connect(ui->editName, &QLineEdit::textChanged, this, &NewUserDlg::explainName);
+    connect(ui->editName, &QLineEdit::inputRejected, this, &NewUserDlg::explainRefusedCharacter);
 }
 
 NewUserDlg::~NewUserDlg() = default;
@@ -30,22 +43,56 @@ void NewUserDlg::setUserName(const QString &name)
 
 QString NewUserDlg::userName() const
 {
-    QString name = ui->editName->text();
-    name.replace(QLatin1Char(' '), QLatin1Char('_'));
-    return name.simplified();
+    return storedName(ui->editName->text());
+}
+
+QString NewUserDlg::storedName(const QString &typed)
+{
+    return typed.simplified().replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+QString NewUserDlg::nameNote() const
+{
+    return ui->label_name_rule->isHidden() ? QString() : ui->label_name_rule->text();
+}
+
+void NewUserDlg::showNote(const QString &text)
+{
+    ui->label_name_rule->setText(text);
+    ui->label_name_rule->setVisible(!text.isEmpty());
+}
+
+void NewUserDlg::explainName()
+{
+    const QString typed = ui->editName->text();
+    const QString stored = storedName(typed);
+    QStringList notes;
+    if (stored != typed && !stored.isEmpty())
+        notes << tr("It will be named \"%1\": blanks become \"_\".").arg(stored);
+    // Once a sign was refused, the rule stays in sight.
+    if (m_signRefused)
+        notes << tr("A name holds letters, digits and the signs \"_\", \"-\", \".\" and \"@\" "
+                    "only; blanks become \"_\".");
+    showNote(notes.join(QLatin1Char('\n')));
+}
+
+void NewUserDlg::explainRefusedCharacter()
+{
+    m_signRefused = true;
+    explainName();
 }
 
 void NewUserDlg::accept()
 {
-    QString candidate = userName();
-    candidate.replace(QLatin1Char(' '), QLatin1Char('_'));
+    const QString candidate = userName();
     int position = 0;
+    QString checked = candidate;
     // Names starting with these are hidden from the list of web spaces
     // (removed ones start with "~"), or are no plain folder name.
     const bool hiddenName = candidate.startsWith(QLatin1Char('~'))
                             || candidate.startsWith(QLatin1Char('#'))
                             || candidate.startsWith(QLatin1Char('.'));
-    if (hiddenName || m_validator->validate(candidate, position) != QValidator::Acceptable) {
+    if (hiddenName || m_validator->validate(checked, position) != QValidator::Acceptable) {
         refuse(tr("name is not valid"));
         return;
     }

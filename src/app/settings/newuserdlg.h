@@ -10,7 +10,9 @@ class Ui_NewUserDlgClass;
 // Asks for the name of a web space: a new one, or a new name for an existing
 // one. The name becomes the folder of the web space in the data folder, so a
 // name that is no valid folder name or that a folder of the data folder
-// already has is refused. The dialog only hands the name back.
+// already has is refused. Blanks may be typed and become "_"; a note under
+// the name says so, as it says which signs a name holds when one that it
+// cannot hold is typed. The dialog only hands the name back.
 class NewUserDlg : public QDialog
 {
     Q_OBJECT
@@ -21,15 +23,22 @@ public:
 
     // Proposes name, all selected, even when it could not be typed.
     void setUserName(const QString &name);
-    // The typed name with spaces made underscores, trimmed.
+    // The typed name, trimmed, with its blanks made underscores.
     QString userName() const;
+    static QString storedName(const QString &typed);
+    // The note shown under the name; empty when there is none.
+    QString nameNote() const;
 
 public slots:
     void accept() override;
 
 private:
     void refuse(const QString &title);
+    void showNote(const QString &text);
+    void explainName();
+    void explainRefusedCharacter();
 
     std::unique_ptr<Ui_NewUserDlgClass> ui;
     QRegExpValidator *m_validator = nullptr;
+    bool m_signRefused = false;
 };

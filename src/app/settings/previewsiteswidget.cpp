@@ -1,7 +1,7 @@
 #include "app/settings/previewsiteswidget.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/resources/virtualtreeviewitem.h"
+#include "model/settings/applicationsettings.h"
+#include "editor/resources/virtualtreeviewitem.h"
 #include "model/site/webproject.h"
 
 PreviewSitesWidget::PreviewSitesWidget(QWidget *parent)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/resources/previewimageswidget.h"
+#include "editor/resources/previewimageswidget.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "app/settings/projectsmodel.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 
 #include <QDir>
 #include <QPixmap>

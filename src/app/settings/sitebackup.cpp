@@ -1,13 +1,13 @@
 #include "app/settings/sitebackup.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/foldercopier.h"
 #include "core/foundation/foldercopydialog.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include <QCoreApplication>

@@ -1,8 +1,8 @@
 #include "app/settings/uiabout.h"
 
-#include "app/shell/appversion.h"
+#include "model/settings/appversion.h"
 #include "app/shell/appversionmanager.h"
-#include "app/shell/widgetlayouthelpers.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 #include "ui_uiabout.h"
 
 #include <QLinearGradient>

@@ -1,6 +1,7 @@
 #include "app/settings/uibackupmanager.h"
 
 #include "app/settings/backupmanager.h"
+#include "core/foundation/systemutil.h"
 #include "ui_uibackupmanager.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
@@ -10,6 +11,20 @@
 #include <QFileInfo>
 #include <QMovie>
 #include <QTextCursor>
+
+namespace {
+
+// The folder of what a field names (a folder, or a file in one), else the
+// user's documents or home folder.
+QString startFolder(const QString &field)
+{
+    const QFileInfo named(field);
+    const QString folder = named.isDir() ? field : named.absolutePath();
+    return SystemUtil::dialogStartFolder(field.isEmpty() ? QString() : folder,
+                                         SystemUtil::DocumentsFolder);
+}
+
+} // namespace
 
 UIBackupManager::UIBackupManager(const QString &source, const QString &target, int mode,
                                  QWidget *parent)
@@ -203,21 +218,24 @@ void UIBackupManager::internal_progressChanged(int value, int maximum)
 void UIBackupManager::on_tbZipFolder_clicked()
 {
     const QString folder = QFileDialog::getExistingDirectory(window(), tr("Choose a folder to bakup"),
-                                                             QString(), QFileDialog::ShowDirsOnly);
+                                                             startFolder(ui->leZipFolder->text()),
+                                                             QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty())
         ui->leZipFolder->setText(folder);
 }
 
 void UIBackupManager::on_tbZipFile_clicked()
 {
-    const QString file = QFileDialog::getSaveFileName(window(), tr("Choose a file for your backup"));
+    const QString file = QFileDialog::getSaveFileName(window(), tr("Choose a file for your backup"),
+                                                      startFolder(ui->leZipFile->text()));
     if (!file.isEmpty())
         ui->leZipFile->setText(file);
 }
 
 void UIBackupManager::on_tbUnZipFile_clicked()
 {
-    const QString file = QFileDialog::getOpenFileName(window(), tr("Choose the file to restore"));
+    const QString file = QFileDialog::getOpenFileName(window(), tr("Choose the file to restore"),
+                                                      startFolder(ui->leUnZipFile->text()));
     if (!file.isEmpty())
         ui->leUnZipFile->setText(file);
 }
@@ -225,7 +243,8 @@ void UIBackupManager::on_tbUnZipFile_clicked()
 void UIBackupManager::on_tbUnZipFolder_clicked()
 {
     const QString folder = QFileDialog::getExistingDirectory(
-        window(), tr("Choose a folder to restore your bakup to"), QString(), QFileDialog::ShowDirsOnly);
+        window(), tr("Choose a folder to restore your bakup to"),
+        startFolder(ui->leUnZipFolder->text()), QFileDialog::ShowDirsOnly);
     if (!folder.isEmpty())
         ui->leUnZipFolder->setText(folder);
 }

@@ -1,6 +1,6 @@
 #include "app/settings/uitrelmaticbackupmanager.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/settings/backupmanager.h"
 #include "app/shell/mainwindow.h"
 #include "app/settings/sitebackup.h"

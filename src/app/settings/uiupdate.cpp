@@ -2,17 +2,17 @@
 
 #include "ui_uiupdate.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/shell/widgetlayouthelpers.h"
+#include "model/settings/applicationsettings.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 #include "core/foundation/asyncurldownload.h"
 #include "core/foundation/filesystemutil.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
+#include "core/foundation/storedfilewriter.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMovie>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QUrl>
 
 UIUpdate::UIUpdate(QWidget *parent)
@@ -117,7 +117,7 @@ void UIUpdate::downloadChangesFinished(bool ok, const QByteArray &data)
 
     if (mChangesPath.isEmpty() || !FileSystemUtil::createPathForFile(mChangesPath))
         return;
-    QSaveFile copy(mChangesPath);
+    StoredFileWriter copy(mChangesPath);
     if (copy.open(QIODevice::WriteOnly) && copy.write(data) == data.size())
         copy.commit();
 }

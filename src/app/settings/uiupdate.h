@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/shell/appversion.h"
+#include "model/settings/appversion.h"
 
 #include <QDialog>
 #include <QString>

@@ -1,14 +1,14 @@
 #include "app/settings/userschoicedlg.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/shell/appversion.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/appversion.h"
 #include "app/shell/appversionmanager.h"
 #include "app/shell/mainwindow.h"
 #include "app/settings/newuserdlg.h"
 #include "app/settings/projectsmodel.h"
 #include "app/settings/projectsmodeldelegate.h"
 #include "app/settings/uiremoveuserconfirmation.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/usersettings.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/foldercopier.h"
 #include "core/foundation/foldercopydialog.h"
@@ -18,7 +18,7 @@
 #include "model/site/webproject.h"
 #include "model/resources/webspacesession.h"
 #include "ui_userschoicedlg.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include <QAction>

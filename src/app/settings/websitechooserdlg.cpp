@@ -1,8 +1,8 @@
 #include "app/settings/websitechooserdlg.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/settings/previewsiteswidget.h"
-#include "app/resources/resourcespagestreeview.h"
+#include "editor/resources/resourcespagestreeview.h"
 #include "ui_websitechooserdlg.h"
 
 #include <QItemSelection>

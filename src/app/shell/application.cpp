@@ -1,9 +1,9 @@
 #include "app/shell/application.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/dialogs/languagesupport.h"
+#include "model/settings/applicationsettings.h"
+#include "core/language/languagesupport.h"
 #include "core/foundation/systemutil.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QDir>
 #include <QFile>

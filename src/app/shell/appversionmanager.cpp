@@ -1,10 +1,10 @@
 #include "app/shell/appversionmanager.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/shell/appversionlist.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/appversionlist.h"
 #include "app/settings/uiupdate.h"
 #include "core/foundation/asyncurldownload.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QDateTime>
 #include <QFile>

@@ -1,6 +1,7 @@
 #include "app/shell/application.h"
 #include "app/shell/mainwindow.h"
-#include "components/text/richtextstyle.h"
+#include "core/foundation/debugwidget.h"
+#include "core/values/richtextstyle.h"
 
 #include <QIcon>
 #include <QMessageBox>
@@ -10,6 +11,9 @@
 
 int main(int argc, char *argv[])
 {
+    // What the program and the toolkit note for developers goes to the debug
+    // log (View menu), not to the console the program was started from.
+    DebugWidget::installMessageHandler(true);
     QApplication::setOrganizationName(QStringLiteral("Brennmark"));
     QApplication::setApplicationName(QStringLiteral("Quillora4"));
     QApplication::setOrganizationDomain(QStringLiteral("quillora.com"));

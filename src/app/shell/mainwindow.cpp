@@ -1,26 +1,27 @@
 #include "app/shell/mainwindow.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/settings/apppreferencesdialog.h"
 #include "app/shell/appversionmanager.h"
-#include "app/themes/colorctrlframe.h"
-#include "app/themes/colorharmony.h"
-#include "app/themes/colorpalette.h"
+#include "widgets/colors/colorctrlframe.h"
+#include "core/theme/colorharmony.h"
+#include "core/theme/colorpalette.h"
 #include "app/shell/componentlayoutpair.h"
-#include "app/settings/helplauncher.h"
-#include "app/dialogs/languagesupport.h"
-#include "app/settings/magneticgridsettings.h"
+#include "editor/scene/componentregistry.h"
+#include "help/helplauncher.h"
+#include "core/language/languagesupport.h"
+#include "model/settings/magneticgridsettings.h"
 #include "app/shell/projectloaderdialog.h"
-#include "app/resources/resourcesmanagerdialog.h"
+#include "editor/resources/resourcesmanagerdialog.h"
 #include "app/settings/sitebackup.h"
 #include "app/settings/uiabout.h"
 #include "app/settings/uitrelmaticbackupmanager.h"
 #include "app/themes/uiwebuisettings.h"
 #include "app/settings/userschoicedlg.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/usersettings.h"
 #include "app/settings/websitechooserdlg.h"
 #include "app/dialogs/websitepropertiesdlg.h"
-#include "app/themes/webfontversionmanager.h"
+#include "model/fonts/webfontversionmanager.h"
 #include "app/themes/webthemeeditor.h"
 #include "core/foundation/asyncimagefactory.h"
 #include "core/foundation/debugwidget.h"
@@ -42,11 +43,12 @@
 #include "editor/inspector/wysiwygtrelmaticview.h"
 #include "editor/inspector/wysiwygtrelmscene.h"
 #include "editor/inspector/wysiwygview.h"
-#include "generation/librariesresource.h"
-#include "generation/searchindexresource.h"
+#include "model/resources/librariesresource.h"
+#include "model/search/searchindexresource.h"
 #include "generation/siteglobalsettingsresource.h"
-#include "generation/sitemapresource.h"
+#include "model/resources/sitemapresource.h"
 #include "generation/webadmin.h"
+#include "help/helpenginereaper.h"
 #include "help/messagetranslatordialog.h"
 #include "http_server/minihttpserver.h"
 #include "market/payments/marketstockdialog.h"
@@ -59,22 +61,22 @@
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
 #include "model/resources/webspacesession.h"
-#include "publishing/publisher/customconnexionsettings.h"
-#include "publishing/publisher/publisherinformations.h"
+#include "model/publication/customconnexionsettings.h"
+#include "model/publication/publisherinformations.h"
 #include "publishing/publisher/publisherthread.h"
 #include "publishing/publisher/uipublisher.h"
 #include "publishing/hosting/webspacemanagementdialog.h"
 #include "shop/components/backofficeloginpage.h"
-#include "shop/components/customwebpage.h"
-#include "shop/components/prestashopjson.h"
+#include "editor/scene/customwebpage.h"
+#include "core/foundation/prestashopjson.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/installer/prestashopresources.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashop.h"
 #include "shop/look/pscustomizationdialog.h"
-#include "shop/installer/shopinstallsettings.h"
-#include "widgets/styled/applicationlinks.h"
-#include "widgets/editors/extendedpropertiesdialog.h"
+#include "model/publication/shopinstallsettings.h"
+#include "core/foundation/applicationlinks.h"
+#include "app/dialogs/extendedpropertiesdialog.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include "ui_mainwindow.h"
@@ -90,6 +92,7 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QDomDocument>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -106,8 +109,10 @@
 #include <QNetworkRequest>
 #include <QPixmapCache>
 #include <QScopedValueRollback>
+#include <QScreen>
 #include <QShortcut>
 #include <QSplitter>
+#include <QThreadPool>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrl>
@@ -115,6 +120,9 @@
 #include <memory>
 
 namespace {
+
+// How long the program's end waits, at most, for work still running.
+constexpr int BackgroundWorkTimeoutMs = 3000;
 
 // Connects only when the receiver has the slot, so that views of every kind
 // can be wired (only the page editor has the page-level slots).
@@ -146,6 +154,12 @@ MainWindow::MainWindow(QWidget *parent)
 
     ui->setupUi(this);
     setWindowTitle(QStringLiteral("[*]") + windowTitle());
+    // The first start opens at a size that fits the screen; later starts
+    // restore the kept one.
+    if (ApplicationSettings::instance().appWindowGeometry().isEmpty()) {
+        if (const QScreen *display = screen())
+            setGeometry(firstGeometry(display->availableGeometry()));
+    }
 
     mShopApiVersionTimer = new QTimer(this);
     mShopApiVersionTimer->setInterval(15000);
@@ -168,6 +182,8 @@ MainWindow::MainWindow(QWidget *parent)
     setUnifiedTitleAndToolBarOnMac(true);
 
     mBrowserLauncher = new OvBrowserLauncher(this);
+    connect(mBrowserLauncher, &OvBrowserLauncher::launchFailed, this,
+            &MainWindow::showBrowserFailure);
     mHttpServer = new MiniHttpServer(this);
     connect(mHttpServer, &MiniHttpServer::serverStarted, this, &MainWindow::slot_httpServerStarted);
 
@@ -259,6 +275,7 @@ MainWindow::MainWindow(QWidget *parent)
 
     updateWindowStateActions();
     setHelpParentWindow(this);
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::finishBackgroundWork);
 
     // The page editor makes its scene and inspector inside this window and
     // shows the language the pages dock edits.
@@ -824,39 +841,35 @@ void MainWindow::fillComponentMenu(QMenu *menu, ActionRegistry *registry)
     if (!menu || !registry)
         return;
     menu->clear();
-    const auto add = [this, registry](QWidget *target, const char *className) {
-        createComponentAction(this, target, registry, QLatin1String(className));
+    const auto add = [this, registry](QWidget *target, const QString &className) {
+        createComponentAction(this, target, registry, className);
     };
-    for (const char *className :
-         {"TrelmDataImage", "TrelmDataRichText", "TrelmDataColorZone", "TrelmDataButton",
-          "TrelmDataPhotoAlbum", "TrelmDataDynMenu", "TrelmDataTemplateFrame"}) {
-        add(menu, className);
-    }
-    menu->addSeparator();
-    add(menu, "TrelmDataSearchEngine");
-    add(menu, "TrelmDataMarketPlace");
-    add(menu, "TrelmDataContactForm");
-    if (developmentDataFolder())
-        add(menu, "TrelmDataContactForm5");
-    add(menu, "TrelmDataGoogleMap");
-    menu->addSeparator();
-    if (developmentDataFolder()) {
-        for (const char *className : {"TrelmDataPrestaShop", "TrelmDataPrestaShopCart",
-                                      "TrelmDataPrestaShopAccount", "TrelmDataPrestaShopCurrency"}) {
-            add(menu, className);
+    // The families' entries, section by section, each section that shows an
+    // entry followed by a separator; then the older components' submenu.
+    const bool development = developmentDataFolder();
+    const QList<ComponentRegistry::Insertion> entries = ComponentRegistry::instance().insertions();
+    bool sectionShown = false;
+    for (int index = 0; index < entries.size(); ++index) {
+        const ComponentRegistry::Insertion &entry = entries.at(index);
+        if (entry.older)
+            break;
+        if (development || !entry.developmentOnly) {
+            add(menu, entry.dataClass);
+            sectionShown = true;
         }
-        menu->addSeparator();
+        const bool sectionEnds = index + 1 == entries.size() || entries.at(index + 1).older
+                                 || entries.at(index + 1).section != entry.section;
+        if (sectionEnds && sectionShown) {
+            menu->addSeparator();
+            sectionShown = false;
+        }
     }
-    for (const char *className : {"TrelmDataSound", "TrelmDataVideoV4", "TrelmDataFlash"})
-        add(menu, className);
-    menu->addSeparator();
-    for (const char *className : {"TrelmDataAnchor", "TrelmDataFrame", "TrelmDataHtml"})
-        add(menu, className);
-    menu->addSeparator();
 
     QMenu *olderComponents = menu->addMenu(tr("ZU3 Components"));
-    add(olderComponents, "TrelmDataForm");
-    add(olderComponents, "TrelmDataVideo");
+    for (const ComponentRegistry::Insertion &entry : entries) {
+        if (entry.older && (development || !entry.developmentOnly))
+            add(olderComponents, entry.dataClass);
+    }
 
     if (developmentDataFolder()) {
         QAction *newComponents = menu->addAction(QStringLiteral("-- ") + QStringLiteral("New components")
@@ -867,10 +880,9 @@ void MainWindow::fillComponentMenu(QMenu *menu, ActionRegistry *registry)
             QAction *install = mPrestaShopMenu->addAction(tr("Install PrestaShop..."));
             connect(install, &QAction::triggered, this, &MainWindow::installPrestaShop);
             mPrestaShopMenu->addSeparator();
-            for (const char *className :
-                 {"TrelmDataPrestaShop", "TrelmDataPrestaShopCart", "TrelmDataPrestaShopAccount",
-                  "TrelmDataPrestaShopCurrency"}) {
-                add(mPrestaShopMenu, className);
+            for (const ComponentRegistry::Insertion &entry : entries) {
+                if (entry.shopMenu)
+                    add(mPrestaShopMenu, entry.dataClass);
             }
         }
     }
@@ -984,6 +996,15 @@ UserSettings *currentWebSpaceSettings(bool create)
 }
 
 } // namespace
+
+QRect MainWindow::firstGeometry(const QRect &available)
+{
+    const QSize least(1280, 800);
+    const QSize size = (available.size() * 9 / 10).expandedTo(least).boundedTo(available.size());
+    QRect placed(QPoint(0, 0), size);
+    placed.moveCenter(available.center());
+    return placed;
+}
 
 void MainWindow::startApplication()
 {
@@ -1432,7 +1453,6 @@ void MainWindow::retranslateTexts(bool retranslateForm)
 void MainWindow::retranslateApplicationWithCurrentLang()
 {
     const QString language = LanguageSupport::currentLanguage();
-    qWarning("trans: %s", language.toLocal8Bit().constData());
 
     ApplicationSettings &settings = ApplicationSettings::instance();
     const QString languagesFolder = ApplicationSettings::languagesFolder();
@@ -1585,7 +1605,12 @@ void MainWindow::help_aboutToHide() {}
 
 void MainWindow::on_actionWeb_user_interface_settings_triggered()
 {
-    UIWebUISettings dialog(this, this);
+    editDialogColours(this);
+}
+
+void MainWindow::editDialogColours(QWidget *parent)
+{
+    UIWebUISettings dialog(this, parent);
     dialog.exec();
 }
 
@@ -1824,6 +1849,10 @@ void MainWindow::temporized_launchSynchronization()
         connect(&dialog, &UIPublisher::openWebSite, this, &MainWindow::launchWebSite);
         dialog.exec();
     }
+    // A quit closes the dialog once its run has ended, and this window next,
+    // which lets go of the site: nothing may take it back.
+    if (mClosedForExit)
+        return;
     reloadPrestaShopComponents();
     if (project) {
         project->blockSignals(false);
@@ -1900,10 +1929,22 @@ void MainWindow::slot_temporizedOpeningBrowser()
     const QString browser = ApplicationSettings::instance().internetBrowser();
     if (mBrowserLauncher && mBrowserLauncher->open(mBrowserUrl, browser))
         return;
-    StylizedMessageBox::warning(nullptr, QString(), tr("error_launch_navigator"),
-                                QStringLiteral("<b>%1</b> isn't an valid url !")
-                                    .arg(mBrowserUrl.toHtmlEscaped()),
-                                QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    showBrowserFailure(mBrowserUrl, QString());
+}
+
+void MainWindow::showBrowserFailure(const QString &address, const QString &reason)
+{
+    // The page is there all the same: the user can open it by hand.
+    QString text = tr("Open this address in a browser: %1")
+                       .arg(QStringLiteral("<b>%1</b>").arg(address.toHtmlEscaped()));
+    if (!reason.isEmpty())
+        text += QStringLiteral("<br><br>") + tr("The browser said: %1").arg(reason.toHtmlEscaped());
+    const QString refusal = OvBrowserLauncher::userRefusal();
+    if (!refusal.isEmpty())
+        text += QStringLiteral("<br><br>") + refusal.toHtmlEscaped();
+    StylizedMessageBox::warning(this, QString(), tr("error_launch_navigator"), text,
+                                tr("Try to change settings in the application preferences."),
+                                QDialogButtonBox::Ok, QDialogButtonBox::Ok);
 }
 void MainWindow::slot_httpServerStarted(const QString &url)
 {
@@ -1912,9 +1953,7 @@ void MainWindow::slot_httpServerStarted(const QString &url)
     mBrowserLauncher->closeProcess();
     if (mBrowserLauncher->open(url, ApplicationSettings::instance().internetBrowser()))
         return;
-    StylizedMessageBox::warning(nullptr, QString(), tr("error_launch_navigator"),
-                                tr("Try to change settings in the application preferences."),
-                                QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    showBrowserFailure(url, QString());
     editAppPreferences();
 }
 bool MainWindow::editWebTheme()
@@ -2278,6 +2317,7 @@ void MainWindow::closeEvent(QCloseEvent *event)
         return;
     }
     releaseForExit();
+    mClosedForExit = true;
     event->accept();
 }
 
@@ -2292,6 +2332,23 @@ void MainWindow::releaseForExit()
     if (WebProject *project = WebProject::current())
         project->shutdown();
 }
+void MainWindow::finishBackgroundWork()
+{
+    QElapsedTimer clock;
+    clock.start();
+    const auto remainingMs = [&clock] {
+        return int(qMax<qint64>(0, BackgroundWorkTimeoutMs - clock.elapsed()));
+    };
+    // An engine left to settle must go before the application object: it
+    // would otherwise go with it, its indexing thread still at work.
+    HelpEngineReaper::settleAll(remainingMs());
+    WebFontVersionManager::cancelDownloads();
+    // Pictures queued for loading are not loaded any more; those being
+    // loaded are waited for.
+    QThreadPool::globalInstance()->clear();
+    QThreadPool::globalInstance()->waitForDone(remainingMs());
+}
+
 void MainWindow::keyPressEvent(QKeyEvent *event)
 {
     QMainWindow::keyPressEvent(event);

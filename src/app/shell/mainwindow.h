@@ -2,6 +2,7 @@
 
 #include "app/shell/actionregistry.h"
 #include "app/shell/keypresserstringdetection.h"
+#include "editor/inspector/applicationwindow.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -39,7 +40,7 @@ class WysiwygView;
 // right, the menus and the main tool bar, and the objects that serve the
 // whole run (the open site's project, the local preview server, the browser
 // launcher, the page controller).
-class MainWindow : public QMainWindow
+class MainWindow : public QMainWindow, public ApplicationWindow
 {
     Q_OBJECT
 
@@ -50,6 +51,10 @@ public:
     // The main window, found among the top-level widgets; null before it
     // exists and after it is destroyed.
     static MainWindow *instance();
+    // Where the window first opens on a screen offering available, before
+    // any size was kept: nine tenths of it, at least 1280 by 800 where it
+    // allows, centred.
+    static QRect firstGeometry(const QRect &available);
 
     WysiwygView *view() const;
     // Makes view the page editor view and wires it to the window, the docks
@@ -57,11 +62,12 @@ public:
     void setView(WysiwygView *view);
     LayerManagerWidget *layersDock() const;
     WebPageSelectorControl *pagesDock() const;
-    QString editedLanguage() const { return mEditedLanguage; }
+    QString editedLanguage() const override { return mEditedLanguage; }
     ActionRegistry &actions() { return mActions; }
 
+    QWidget *windowWidget() override { return this; }
     // True when the page editor view is not marked modified.
-    bool isProjectSaved() const;
+    bool isProjectSaved() const override;
     WysiwygTrelmaticView *pageView() const;
 
     // Sites.
@@ -81,7 +87,8 @@ public:
     bool webSpaceHostCheck();
     QAction *editCurrentUserAction() const;
     QAction *preferencesAction() const;
-    void reloadPrestaShopComponents();
+    void reloadPrestaShopComponents() override;
+    void editDialogColours(QWidget *parent) override;
 
     // The window's form: its actions, menus, tool bar and central widgets.
     const std::unique_ptr<Ui_MainWindowClass> ui;
@@ -91,7 +98,7 @@ public slots:
     void retranslateApplicationWithCurrentLang();
     // Opens the theme editor; whether the theme changed.
     bool editWebTheme();
-    void editMarketStock();
+    void editMarketStock() override;
     void refreshWebSite(bool askConfirmation);
     void refreshWebSite();
     // Opens the site whose folder or project file is path; true when a site
@@ -100,8 +107,8 @@ public slots:
     // Closes the open site; false when the user kept the page open.
     bool closeCurrentProject();
     void initializeApplicationWithIdentity();
-    void openPrestaShopBackOffice();
-    void editPrestaShopStyleSheets(int page);
+    void openPrestaShopBackOffice() override;
+    void editPrestaShopStyleSheets(int page) override;
     void editPrestaShopStyleSheets();
     void checkPrestaShopApiVersion();
     void onEditExtentedProperties();
@@ -170,6 +177,9 @@ public slots:
     void displayWarning(const QString &title, const QString &message);
     void on_menuEdition_aboutToShow();
     void slot_httpServerStarted(const QString &url);
+    // The page at address could not be shown in a browser: the address to
+    // open by hand, and why.
+    void showBrowserFailure(const QString &address, const QString &reason);
     void onProject_sig_project_closed();
     void on_actionZUMarketProductExporter_triggered();
     void on_actionPSStyleSheetsEditor_triggered();
@@ -209,6 +219,11 @@ private:
     bool saveUserDatas();
     bool chooseWebSpace(bool interactive, bool tryRecent);
     void releaseForExit();
+    // The last step of the program's end, once the event loop has stopped
+    // and before the objects go: the help's engines, the loading of
+    // pictures and the font downloads still at work are cancelled, or
+    // waited for a short while.
+    void finishBackgroundWork();
     void updateConnexionSettingsFromBackup(const QString &filePath, UserSettings *webSpaceSettings,
                                            ApplicationSettings *applicationSettings);
     void warnInvalidProject(const QString &text);
@@ -236,6 +251,8 @@ private:
     QPointer<LayerCompFactory> mLayerFactory;
     QPointer<LayerManagerWidget> mLayersDock;
     bool mPreviewRequested = false;
+    // The window closed for good: the program ends.
+    bool mClosedForExit = false;
     // The theme editor is open: the colour choosers inside it cannot open
     // a second one over it.
     bool mEditingTheme = false;

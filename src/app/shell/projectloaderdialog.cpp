@@ -1,7 +1,7 @@
 #include "app/shell/projectloaderdialog.h"
 
 #include "app/shell/projectloaderthread.h"
-#include "app/shell/widgetlayouthelpers.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 
 #include "ui_projectloaderdialog.h"
 

@@ -1,7 +1,7 @@
 #include "app/shell/projectloaderthread.h"
 
-#include "app/themes/webfontcatalogue.h"
-#include "generation/librariesresource.h"
+#include "model/fonts/webfontcatalogue.h"
+#include "model/resources/librariesresource.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
 

@@ -1,6 +1,6 @@
 #include "app/themes/colorwheel.h"
 
-#include "app/themes/colorpalette.h"
+#include "core/theme/colorpalette.h"
 
 #include <QList>
 #include <QtMath>

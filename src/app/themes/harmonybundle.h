@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/themes/colorharmony.h"
+#include "core/theme/colorharmony.h"
 #include "core/serialization/xmlmapping.h"
 #include "core/serialization/xmlmappingvector.h"
 

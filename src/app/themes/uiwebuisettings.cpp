@@ -2,11 +2,11 @@
 
 #include "app/shell/mainwindow.h"
 #include "components/button/trelmdatabutton.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/inspector/wysiwygview.h"
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 #include "widgets/editors/pickercolorwidget.h"

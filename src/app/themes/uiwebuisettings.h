@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/themes/globaluipalette.h"
+#include "core/theme/globaluipalette.h"
 
 #include <QDialog>
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "app/themes/webthemeeditor.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/shell/widgetlayouthelpers.h"
-#include "app/themes/colorharmony.h"
+#include "model/settings/applicationsettings.h"
+#include "widgets/styled/widgetlayouthelpers.h"
+#include "core/theme/colorharmony.h"
 #include "app/themes/colorwheel.h"
 #include "app/themes/harmonybundle.h"
 #include "app/themes/harmonycirclewidget.h"

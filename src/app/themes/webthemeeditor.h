@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/themes/colorpalette.h"
+#include "core/theme/colorpalette.h"
 
 #include <QColor>
 #include <QDialog>

@@ -1,7 +1,7 @@
 #include "components/anchor/trelmdataanchor.h"
 
 #include "components/anchor/trelmmoduleanchor.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 
 QUILLORA_REGISTER_XML_CLASS(TrelmDataAnchor);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 
 #include <QString>
 

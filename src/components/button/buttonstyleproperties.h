@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/media/textlinkstyle.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "core/serialization/xmlmapping.h"
 
 #include <QColor>

@@ -1,7 +1,7 @@
 #include "components/button/inspectorbutton_general.h"
 
-#include "app/shell/widgetlayouthelpers.h"
-#include "app/themes/colorcontrolpicker.h"
+#include "widgets/styled/widgetlayouthelpers.h"
+#include "widgets/colors/colorcontrolpicker.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/embedded/trelmdatasearchengine.h"
 #include "components/forms/trelmdatacontactform.h"
@@ -16,7 +16,7 @@
 #include "widgets/editors/pickercolorwidget.h"
 #include "widgets/editors/pickercombolistintwidget.h"
 #include "widgets/editors/pickerdropshadowwidget.h"
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 #include "widgets/styled/widgethelpers.h"
 
 #include <QCheckBox>

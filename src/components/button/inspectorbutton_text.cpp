@@ -4,7 +4,7 @@
 #include "components/button/trelmlanguagedatabutton.h"
 #include "components/embedded/trelmdatasearchengine.h"
 #include "components/embedded/trelmlanguagedatasearchengine.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/panels/fontcombobox.h"
 #include "editor/panels/grouptextstylebuttonwidget.h"
@@ -30,6 +30,12 @@ struct ButtonTextForm
 {
     static constexpr char name[] = "inspect_button_textClass";
     static QString translated(const char *text) { return QCoreApplication::translate(name, text); }
+    // A group's title as written: an "&" in it ("Font & layout") is no
+    // shortcut mark, which would underline the blank after it.
+    static QString title(const char *text)
+    {
+        return translated(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+    }
 };
 
 QSpacerItem *horizontalGap(int width)
@@ -88,7 +94,7 @@ void InspectorButton_text::setupForm()
 
     verticalLayout->addItem(new QSpacerItem(20, 16, QSizePolicy::Minimum, QSizePolicy::Fixed));
 
-    groupBox = named(new QGroupBox(ButtonTextForm::translated("Font & layout"), this), "groupBox");
+    groupBox = named(new QGroupBox(ButtonTextForm::title("Font & layout"), this), "groupBox");
     groupBox->setFlat(true);
     auto *fontGrid = new QGridLayout(groupBox);
     fontGrid->setHorizontalSpacing(0);

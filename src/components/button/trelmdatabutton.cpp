@@ -2,14 +2,14 @@
 
 #include "components/button/trelmlanguagedatabutton.h"
 #include "components/button/trelmmodulebutton.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/values/gradientdata.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 #include "model/site/resourcereferenceoperation.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 
 #include <QImageReader>
 #include <QRegularExpression>

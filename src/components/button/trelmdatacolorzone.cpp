@@ -2,8 +2,8 @@
 
 #include "components/button/trelmmodulecolorzone.h"
 #include "core/values/gradientdata.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 
 QUILLORA_REGISTER_XML_CLASS(TrelmDataColorZone);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/values/hyperlink.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/values/hyperlink.h"
+#include "model/site/trelmdatageneric.h"
 
 // The data of the colour zone: a box that shows only its box style, and
 // may lead somewhere.

@@ -1,9 +1,9 @@
 #include "components/button/trelmlanguagedatabutton.h"
 
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphindex.h"
 #include "components/button/trelmdatabutton.h"
-#include "components/text/richtextstyle.h"
-#include "generation/searchindexer.h"
+#include "core/values/richtextstyle.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
 QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataButton);

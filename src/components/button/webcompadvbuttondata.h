@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 #include "model/legacy/buttongraphicproperties.h"
 
 // The older record of a styled button: its look and link, and per

@@ -4,7 +4,7 @@
 #include "components/button/languagedependantdatabutton.h"
 #include "components/button/webcompadvbuttondata.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 
 QUILLORA_REGISTER_XML_CLASS(WebCompButtonData);
 

@@ -2,7 +2,7 @@
 
 #include "components/button/buttonstyleproperties.h"
 #include "components/text/webcomprichtextdata.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 #include "model/resources/imageresource.h"
 
 #include <QString>

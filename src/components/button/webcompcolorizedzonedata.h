@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 
 // The older record of the colour zone, a box drawn with its box style
 // alone; opening its page turns it into a current colour zone.

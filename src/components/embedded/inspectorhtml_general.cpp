@@ -1,6 +1,6 @@
 #include "components/embedded/inspectorhtml_general.h"
 
-#include "app/resources/resourcesmanagerdialog.h"
+#include "editor/resources/resourcesmanagerdialog.h"
 #include "components/embedded/trelmdatahtml.h"
 #include "components/embedded/trelmmodulehtml.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"

@@ -1,7 +1,7 @@
 #include "components/embedded/inspectortemplateframe_general.h"
 
-#include "app/resources/resourcespagestreeview.h"
-#include "app/resources/virtualtreeviewitem.h"
+#include "editor/resources/resourcespagestreeview.h"
+#include "editor/resources/virtualtreeviewitem.h"
 #include "components/embedded/trelmdatatemplateframe.h"
 #include "components/embedded/trelmmoduletemplateframe.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"

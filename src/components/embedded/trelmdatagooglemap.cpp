@@ -1,10 +1,10 @@
 #include "components/embedded/trelmdatagooglemap.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "components/embedded/trelmmodulegooglemap.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 
 QUILLORA_REGISTER_XML_CLASS(TrelmDataGoogleMap);
 
@@ -63,6 +63,9 @@ QString TrelmDataGoogleMap::generateHtml(HTMLElementTemplateContext *context)
     // jQuery 3 dropped .load(handler): the load event is bound with on().
     html += context->isInternalPreview() ? QLatin1String("$(window).on('load', function () {\n")
                                          : QLatin1String("zuJSQuery(window).on('load', function () {\n");
+    // Without the map service (no network, or its script refused) the box
+    // keeps showing the address.
+    html += QLatin1String("if (typeof google === 'undefined' || !google.maps) return;\n");
     html += QLatin1String("var latlng = new google.maps.LatLng(") + coordinate(latitude)
             + QLatin1Char(',') + coordinate(longitude) + QLatin1String(");\n");
     html += QLatin1String("var myOptions = {\n"
@@ -76,11 +79,21 @@ QString TrelmDataGoogleMap::generateHtml(HTMLElementTemplateContext *context)
             + QLatin1String("\"),myOptions);\n");
     html += QLatin1String("var marker = new google.maps.Marker({position: latlng});\n"
                           "marker.setMap(map);\n"
+                          "var place = map.getDiv().querySelector('.zu-map-address');\n"
+                          "if (place) place.parentNode.removeChild(place);\n"
                           "});\n"
                           "</script>\n");
     html += QLatin1String("<div id=\"") + id + QLatin1String("\" class=\"zu-comp\" style=\"")
-            + sizeCss(context, geometry.z) + backgroundCss(context) + QLatin1String("\" ></div>");
+            + sizeCss(context, geometry.z) + backgroundCss(context) + QLatin1String("\" >")
+            + addressHtml() + QLatin1String("</div>");
     return html;
+}
+
+QString TrelmDataGoogleMap::addressHtml() const
+{
+    QString text = adress.trimmed().toHtmlEscaped();
+    text.replace(QLatin1Char('\n'), QLatin1String("<br />"));
+    return QLatin1String("<div class=\"zu-map-address\">") + text + QLatin1String("</div>");
 }
 
 void TrelmDataGoogleMap::generateElement(HTMLGenerationContext *context, int zIndex)

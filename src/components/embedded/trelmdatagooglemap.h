@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 
 #include <QString>
 
@@ -20,12 +20,15 @@ public:
     void mapData(XmlMappingContext *ctx) override;
 
     // The script that asks the map service for the map, and the box it
-    // fills.
+    // fills, which shows the address as long as there is no map.
     QString generateHtml(HTMLElementTemplateContext *context) override;
     void generateElement(HTMLGenerationContext *context, int zIndex) override;
 
     // "zu-gmap-" and the unid: the box the script draws into.
     QString mapElementId() const;
+    // The address as the box shows it until the map replaces it: escaped,
+    // its lines kept, in a "zu-map-address" block.
+    QString addressHtml() const;
 
     // The script element that loads the map service's API, from the
     // address in the application's settings.

@@ -2,8 +2,8 @@
 
 #include "components/embedded/trelmmodulehtml.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "core/values/hyperlink.h"
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/values/hyperlink.h"
+#include "model/output/htmlelementtemplatecontext.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "model/legacy/htmlcodedata.h"
 
 #include <QString>

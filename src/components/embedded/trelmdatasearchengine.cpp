@@ -3,10 +3,10 @@
 #include "components/button/trelmdatabutton.h"
 #include "components/embedded/trelmlanguagedatasearchengine.h"
 #include "components/embedded/trelmmodulesearchengine.h"
-#include "components/text/richtextstyle.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "core/values/richtextstyle.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 
 #include <QSize>
 

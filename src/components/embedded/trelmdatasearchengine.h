@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "model/legacy/buttongraphicproperties.h"
 
 class TrelmLanguageDataSearchEngine;

@@ -1,9 +1,9 @@
 #include "components/embedded/trelmdatatemplateframe.h"
 
 #include "components/embedded/trelmmoduletemplateframe.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "model/resources/virtualfolder.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"

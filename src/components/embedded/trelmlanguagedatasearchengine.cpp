@@ -1,8 +1,8 @@
 #include "components/embedded/trelmlanguagedatasearchengine.h"
 
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphindex.h"
 #include "components/embedded/trelmdatasearchengine.h"
-#include "generation/searchindexer.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
 QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataSearchEngine);

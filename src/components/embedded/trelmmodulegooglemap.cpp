@@ -1,25 +1,31 @@
 #include "components/embedded/trelmmodulegooglemap.h"
 
 #include "components/embedded/trelmdatagooglemap.h"
-#include "generation/librariesresource.h"
-#include "model/site/webproject.h"
+#include "editor/scene/wysiwygcomponent.h"
 
-TrelmModuleGoogleMap::TrelmModuleGoogleMap()
-{
-    mRendererMargin = 10;
-}
+#include <QPainter>
+
+
+TrelmModuleGoogleMap::TrelmModuleGoogleMap() = default;
 
 TrelmModuleGoogleMap::~TrelmModuleGoogleMap() = default;
 
-void TrelmModuleGoogleMap::initComponent(bool isNew)
-{
-    TrelmModuleGeneric::initComponent(isNew);
-    initializingWebKitRenderer();
-}
-
 void TrelmModuleGoogleMap::paintComponent(QPainter *painter)
 {
-    paintWebKitRendering(painter);
+    const WysiwygComponent *component = item();
+    if (!component || !painter)
+        return;
+    const QSize size = component->geometry().size;
+    drawPlaceholder(painter, QRect(QPoint(0, 0), size), placeholderText(), true);
+}
+
+QString TrelmModuleGoogleMap::placeholderText() const
+{
+    const auto *map = dynamic_cast<const TrelmDataGoogleMap *>(componentData());
+    if (!map)
+        return QString();
+    return map->adress.trimmed() + QLatin1Char('\n') + QString::number(map->latitude, 'g', 6)
+           + QStringLiteral(", ") + QString::number(map->longitude, 'g', 6);
 }
 
 QStringList TrelmModuleGoogleMap::inspectorSheetNames() const
@@ -31,13 +37,4 @@ QStringList TrelmModuleGoogleMap::inspectorSheetNames() const
 QString TrelmModuleGoogleMap::inspectorTitle() const
 {
     return tr("GoogleMap properties");
-}
-
-QString TrelmModuleGoogleMap::rendererHeadCode() const
-{
-    WebProject *project = WebProject::current();
-    if (!project || !project->staticFiles())
-        return QString();
-    return project->staticFiles()->includeTag(QStringLiteral("jquery.js"), true)
-           + TrelmDataGoogleMap::apiScriptTag();
 }

@@ -2,8 +2,9 @@
 
 #include "editor/scene/trelmmodulegeneric.h"
 
-// The editor object of the map component: drawn only from its rendering,
-// in which jQuery and the map service's API draw the map.
+// The editor object of the map component. The map service draws maps only
+// for a site that holds a key of its own, and only online: the editor draws
+// a placeholder showing the map's address and position instead.
 class TrelmModuleGoogleMap : public TrelmModuleGeneric
 {
     Q_OBJECT
@@ -12,11 +13,10 @@ public:
     TrelmModuleGoogleMap();
     ~TrelmModuleGoogleMap() override;
 
-    void initComponent(bool isNew) override;
     void paintComponent(QPainter *painter) override;
     QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
-    // jQuery from the site's libraries and the map service's API; nothing
-    // without an open site.
-    QString rendererHeadCode() const override;
+
+    // What the placeholder says: the address, then the position.
+    QString placeholderText() const;
 };

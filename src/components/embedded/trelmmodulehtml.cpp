@@ -1,6 +1,6 @@
 #include "components/embedded/trelmmodulehtml.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "components/embedded/trelmdatahtml.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "model/site/projectcontext.h"

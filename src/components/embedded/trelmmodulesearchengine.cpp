@@ -2,7 +2,7 @@
 
 #include "components/embedded/trelmdatasearchengine.h"
 #include "components/embedded/trelmlanguagedatasearchengine.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "editor/scene/wysiwygcomponent.h"
 
 #include <QColor>

@@ -2,7 +2,7 @@
 
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
@@ -21,7 +21,7 @@ QString quotedText(QString text)
 
 ContactFormMailScript::ContactFormMailScript()
 {
-    setVersion(10);
+    setVersion(11);
     setDefinitionFile(QStringLiteral("trelm_form_post.php"));
 }
 
@@ -81,6 +81,7 @@ QString ContactFormMailScript::scriptText(const TrelmDataContactForm *form,
     QStringList lines{QStringLiteral("<?php"),
                       QStringLiteral("include_once('zuCommonFunction.php');"),
                       QStringLiteral("include_once('zuErrorFunction.php');"),
+                      QStringLiteral("include_once('zuVisitorLimit.php');"),
                       QStringLiteral("$reply_to=\"\";"),
                       QStringLiteral("$text=\"\";"),
                       QStringLiteral("$b_have_info=false;")};
@@ -129,7 +130,11 @@ QString ContactFormMailScript::scriptText(const TrelmDataContactForm *form,
     lines << QStringLiteral("$message_error=\"\";") << QStringLiteral("$res=false;")
           << QStringLiteral("$destinataire=") + phpLiteral(form->form_email) + QLatin1Char(';')
           << QStringLiteral("$title=") + quotedText(form->form_email_title) + QLatin1Char(';')
-          << QStringLiteral("if ($b_have_info){")
+          // A visitor mails the owner a few times a minute and a few dozen
+          // times a day at most.
+          << QStringLiteral("if ($b_have_info && !zuVisitorTake('form')){")
+          << QStringLiteral("$message_error=ZU_VISITOR_TRY_LATER;")
+          << QStringLiteral("}") << QStringLiteral("else if ($b_have_info){")
           << QStringLiteral("$res = zuSendMail($destinataire, $title,$text,$reply_to);")
           << QStringLiteral("$message_error=zuGetError();")
           << QStringLiteral("if (($res==true) && ($zuErrorPhpMailReporting==1)) $message_error=\"\";")

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 
 // The look that the text design pages of the site's two mail forms bind

@@ -3,7 +3,7 @@
 #include "components/forms/formfieldrecord.h"
 #include "components/forms/trelmdataform.h"
 #include "components/forms/trelmlanguagedataform.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlgenerationcontext.h"
 
 #include <QIODevice>
 
@@ -29,7 +29,7 @@ QString phpQuotedText(QString text)
 
 FormPostPhpFile::FormPostPhpFile()
 {
-    setVersion(10);
+    setVersion(11);
     setDefinitionFile(QStringLiteral("trelm_form_post.php"));
 }
 
@@ -54,6 +54,7 @@ QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language
     const QString lineFeed = QStringLiteral("\\n");
     QStringList lines{QStringLiteral("<?php"), QStringLiteral("include_once('zuCommonFunction.php');"),
                       QStringLiteral("include_once('zuErrorFunction.php');"),
+                      QStringLiteral("include_once('zuVisitorLimit.php');"),
                       QStringLiteral("$reply_to=\"\";"), QStringLiteral("$text=\"\";"),
                       QStringLiteral("$b_have_info=false;")};
     // Generation only reads the form: a language without a record has
@@ -96,7 +97,11 @@ QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language
     lines << QStringLiteral("$message_error=\"\";") << QStringLiteral("$res=false;")
           << QStringLiteral("$destinataire=\"") + phpQuoted(form->form_email) + QStringLiteral("\";")
           << QStringLiteral("$title=\"") + phpQuotedText(subject) + QStringLiteral("\";")
-          << QStringLiteral("if ($b_have_info){")
+          // A visitor mails the owner a few times a minute and a few dozen
+          // times a day at most.
+          << QStringLiteral("if ($b_have_info && !zuVisitorTake('form')){")
+          << QStringLiteral("$message_error=ZU_VISITOR_TRY_LATER;")
+          << QStringLiteral("}") << QStringLiteral("else if ($b_have_info){")
           << QStringLiteral("$res = zuSendMail($destinataire, $title,$text,$reply_to);")
           << QStringLiteral("$message_error=zuGetError();")
           << QStringLiteral("if (($res==true) && ($zuErrorPhpMailReporting==1)) $message_error=\"\";")

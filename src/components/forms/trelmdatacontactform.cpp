@@ -1,6 +1,6 @@
 #include "components/forms/trelmdatacontactform.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/forms/contactformfieldcontext.h"
 #include "components/forms/mailformrules.h"
@@ -9,8 +9,8 @@
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "core/values/gradientdata.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 
 QUILLORA_REGISTER_XML_CLASS(TrelmDataContactForm);
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "components/forms/contactformmailscript.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "core/serialization/xmlmappingvector.h"
 #include "core/values/trelmcolor.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "model/legacy/buttongraphicproperties.h"
 #include "model/legacy/contactformfieldrecord.h"
 

@@ -3,7 +3,7 @@
 #include "components/forms/mailformrules.h"
 #include "components/forms/trelmlanguagedatacontactform5.h"
 #include "components/forms/trelmmoduleform5.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlgenerationcontext.h"
 
 QUILLORA_REGISTER_XML_CLASS(TrelmDataContactForm5);
 

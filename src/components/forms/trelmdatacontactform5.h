@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/forms/contactform5mailscript.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 
 class TrelmLanguageDataContactForm5;
 

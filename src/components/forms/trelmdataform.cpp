@@ -1,14 +1,14 @@
 #include "components/forms/trelmdataform.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/forms/mailformrules.h"
 #include "components/forms/trelmlanguagedataform.h"
 #include "components/forms/trelmmoduleformv3.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/values/gradientdata.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 
 #include <QtMath>

@@ -2,10 +2,10 @@
 
 #include "components/forms/formfieldrecord.h"
 #include "components/forms/formpostphpfile.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "core/serialization/xmlmappingvector.h"
 #include "core/values/trelmcolor.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "model/legacy/buttongraphicproperties.h"
 
 class TrelmLanguageDataForm;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmlanguagedatageneric.h"
+#include "model/site/trelmlanguagedatageneric.h"
 
 // One language of a version-5 contact form: only its language code.
 class TrelmLanguageDataContactForm5 : public TrelmLanguageDataGeneric

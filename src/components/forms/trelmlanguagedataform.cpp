@@ -1,9 +1,9 @@
 #include "components/forms/trelmlanguagedataform.h"
 
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphindex.h"
 #include "components/forms/trelmdataform.h"
 #include "core/foundation/textutils.h"
-#include "generation/searchindexer.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
 QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataForm);

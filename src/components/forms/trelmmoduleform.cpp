@@ -2,14 +2,16 @@
 
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 #include "editor/scene/wysiwygcomponent.h"
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "model/site/webproject.h"
 
 namespace {
 
-const QSize ContactFormSampleSize(400, 420);
+// High enough for the sample fields and, below them, the buttons with their
+// margin.
+const QSize ContactFormSampleSize(400, 450);
 const QSize ContactFormMinimumSize(250, 100);
 const int SampleFieldCount = 6;
 

@@ -32,7 +32,10 @@ public:
     // without an open site.
     QString rendererHeadCode() const override;
 
+    // What a new form holds: its size, look, sample fields and their texts
+    // in the edited language.
+    void fillSampleContent(TrelmDataContactForm *form);
+
 private:
     TrelmDataContactForm *form() const;
-    void fillSampleContent(TrelmDataContactForm *form);
 };

@@ -1,6 +1,6 @@
 #include "components/forms/trelmmoduleform5.h"
 
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "editor/scene/wysiwygcomponent.h"
 
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "core/serialization/xmlmappingvector.h"
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 #include "model/legacy/buttongraphicproperties.h"
 #include "model/legacy/contactformfieldrecord.h"
 #include "model/resources/filereference.h"

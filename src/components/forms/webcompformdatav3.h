@@ -1,9 +1,9 @@
 #pragma once
 
 #include "components/forms/formfieldrecord.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "core/serialization/xmlmappingvector.h"
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 #include "model/legacy/buttongraphicproperties.h"
 #include "model/resources/filereference.h"
 

@@ -1,7 +1,7 @@
 #include "components/frame/trelmdataframe.h"
 
 #include "components/frame/trelmmoduleframe.h"
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
 
 QUILLORA_REGISTER_XML_CLASS(TrelmDataFrame);
 

@@ -1,6 +1,6 @@
 #include "components/frame/trelmmoduleframe.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "components/frame/trelmdataframe.h"
 #include "core/serialization/xmlmapping.h"
 #include "editor/scene/wysiwygcomponent.h"

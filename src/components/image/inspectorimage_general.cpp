@@ -1,7 +1,7 @@
 #include "components/image/inspectorimage_general.h"
 
-#include "app/themes/colorcontrolpicker.h"
-#include "app/themes/transparencyslider.h"
+#include "widgets/colors/colorcontrolpicker.h"
+#include "widgets/colors/transparencyslider.h"
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmlanguagedataimage.h"
 #include "components/image/trelmmoduleimage.h"
@@ -10,7 +10,7 @@
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "widgets/editors/pickerdropshadowwidget.h"
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 #include "widgets/styled/stylizedbuttonv2.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/values/hyperlink.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/values/hyperlink.h"
+#include "model/site/trelmdatageneric.h"
 #include "model/resources/imageresource.h"
 #include "publishing/publisher/imagewithrollover.h"
 

@@ -1,7 +1,7 @@
 #include "components/image/trelmmoduleimage.h"
 
-#include "app/resources/asyncimageinsertion.h"
-#include "app/dialogs/languagesupport.h"
+#include "model/resources/asyncimageinsertion.h"
+#include "core/language/languagesupport.h"
 #include "components/image/asynchrounousimageloader.h"
 #include "components/image/trelmdataimage.h"
 #include "core/foundation/graphicsutils.h"
@@ -10,8 +10,8 @@
 #include "editor/scene/wysiwygscene.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
-#include "widgets/editors/pickerimagewidget.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "editor/resources/pickerimagewidget.h"
+#include "core/values/dropshadowvalue.h"
 
 #include <QComboBox>
 #include <QGraphicsSceneDragDropEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/values/hyperlink.h"
-#include "core/values/webcompdata.h"
+#include "model/values/hyperlink.h"
+#include "model/legacy/webcompdata.h"
 #include "publishing/publisher/imagewithrollover.h"
 
 // The older record of an image placed on a page, with its tooltip per

@@ -2,7 +2,7 @@
 
 #include "components/marketitems/marketproducttexts.h"
 #include "components/marketplace/marketitem.h"
-#include "widgets/editors/imagepublicationrecord.h"
+#include "model/resources/imagepublicationrecord.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

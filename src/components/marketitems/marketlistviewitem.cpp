@@ -1,7 +1,7 @@
 #include "components/marketitems/marketlistviewitem.h"
 
-#include "app/dialogs/languagesupport.h"
-#include "market/options/marketoptions.h"
+#include "core/language/languagesupport.h"
+#include "model/market/marketoptions.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "core/serialization/xmlmappingcontext.h"
 #include "core/values/gradientdata.h"
-#include "generation/generationlayoutmetrics.h"
+#include "components/marketplace/generationlayoutmetrics.h"
 
 #include <QColor>
 

@@ -1,9 +1,9 @@
 #include "components/marketitems/marketproducttexts.h"
 
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphindex.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "core/serialization/escapedstringlist.h"
-#include "generation/searchindexer.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
 MarketProductTexts::MarketProductTexts() = default;

@@ -1,10 +1,10 @@
 #include "components/marketplace/inspectormarketplace_design.h"
 
-#include "app/themes/colorcontrolpicker.h"
+#include "widgets/colors/colorcontrolpicker.h"
 #include "components/marketplace/inspectormarketplace_general.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmmodulemarketplace.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/panels/fontcombobox.h"
 #include "editor/scene/wysiwyginspector.h"

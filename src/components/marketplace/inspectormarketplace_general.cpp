@@ -1,7 +1,7 @@
 #include "components/marketplace/inspectormarketplace_general.h"
 
-#include "app/shell/mainwindow.h"
-#include "app/shell/widgetlayouthelpers.h"
+#include "editor/inspector/applicationwindow.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 #include "components/marketitems/marketitemeditdlg.h"
 #include "components/marketitems/marketlistview.h"
 #include "components/marketitems/marketlistviewitem.h"
@@ -315,7 +315,7 @@ void InspectorMarketPlace_general::on_pbSettings_clicked()
 
 void InspectorMarketPlace_general::on_pbStock_clicked()
 {
-    if (MainWindow *window = MainWindow::instance())
+    if (ApplicationWindow *window = ApplicationWindow::instance())
         window->editMarketStock();
 }
 

@@ -4,7 +4,7 @@
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
 
 #include <QIODevice>
 #include <QTextCodec>

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/serialization/xmlmapping.h"
-#include "core/values/hyperlink.h"
-#include "widgets/editors/imagepublicationrecord.h"
+#include "model/values/hyperlink.h"
+#include "model/resources/imagepublicationrecord.h"
 
 #include <QList>
 #include <QString>

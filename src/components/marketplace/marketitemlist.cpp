@@ -1,7 +1,7 @@
 #include "components/marketplace/marketitemlist.h"
 
 #include "components/marketplace/trelmdatamarketplace.h"
-#include "generation/generationlayoutmetrics.h"
+#include "components/marketplace/generationlayoutmetrics.h"
 
 MarketItemList::MarketItemList() = default;
 

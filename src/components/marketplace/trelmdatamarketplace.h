@@ -3,7 +3,7 @@
 #include "components/marketitems/marketproductlayout.h"
 #include "components/marketplace/marketdefinitionscript.h"
 #include "components/marketplace/marketitemlist.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 
 #include <QRect>
 #include <QString>

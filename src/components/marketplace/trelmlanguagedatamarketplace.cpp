@@ -1,8 +1,8 @@
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "components/marketplace/trelmdatamarketplace.h"
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphindex.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
 

@@ -2,7 +2,7 @@
 
 #include "components/marketitems/marketproducttexts.h"
 #include "core/serialization/xmlmappingvector.h"
-#include "editor/scene/trelmlanguagedatageneric.h"
+#include "model/site/trelmlanguagedatageneric.h"
 
 #include <QList>
 #include <QString>

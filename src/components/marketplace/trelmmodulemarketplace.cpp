@@ -1,7 +1,7 @@
 #include "components/marketplace/trelmmodulemarketplace.h"
 
-#include "app/resources/asyncimageloader.h"
-#include "app/settings/applicationsettings.h"
+#include "core/foundation/asyncimageloader.h"
+#include "model/settings/applicationsettings.h"
 #include "components/marketitems/marketproducttexts.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"

@@ -4,7 +4,7 @@
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygmodulegeneric.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkwidget.h"
 
 #include <QLineEdit>
 

@@ -1,6 +1,6 @@
 #include "components/media/inspectorflash_generalform.h"
 
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkwidget.h"
 
 #include <QCoreApplication>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "components/media/inspectorsound_generalform.h"
 
 #include "widgets/editors/pickerboolcheckwidget.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkwidget.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

@@ -9,7 +9,7 @@
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygmodulegeneric.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkwidget.h"
 #include "widgets/styled/plaintexthighlighter.h"
 #include "widgets/styled/syntaxhighlighterfactory.h"
 

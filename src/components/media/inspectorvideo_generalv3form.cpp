@@ -2,7 +2,7 @@
 
 #include "components/media/uiflashvariableseditor.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkwidget.h"
 #include "widgets/styled/plaintexthighlighter.h"
 
 #include <QCheckBox>

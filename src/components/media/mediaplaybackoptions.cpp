@@ -1,6 +1,6 @@
 #include "components/media/mediaplaybackoptions.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "components/media/jsobjectdeclaration.h"
 #include "model/legacy/htmlcodedata.h"
 

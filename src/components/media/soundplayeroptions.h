@@ -2,7 +2,7 @@
 
 #include "components/media/navbargraphicoptions.h"
 #include "core/serialization/xmlmapping.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 
 class ResourceReferenceOperation;
 

@@ -2,7 +2,7 @@
 
 #include "components/media/jsobjectdeclaration.h"
 #include "components/media/trelmmoduleflash.h"
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/serialization/xmlmappingvector.h"
-#include "core/values/hyperlink.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/values/hyperlink.h"
+#include "model/site/trelmdatageneric.h"
 #include "model/legacy/flashvarentry.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 #include "components/media/jsobjectdeclaration.h"
 #include "components/media/trelmmodulesound.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
 #include "model/site/resourcereferenceoperation.h"
 
 #include <QMap>

@@ -4,7 +4,7 @@
 #include "components/media/mediaserviceaddresses.h"
 #include "components/media/trelmmodulevideov3.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
 #include "model/site/resourcereferenceoperation.h"
 
 #include <QMap>

@@ -2,7 +2,7 @@
 
 #include "components/media/videoplayeroptions.h"
 #include "core/serialization/xmlmappingvector.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "model/legacy/flashvarentry.h"
 
 #include <QString>

@@ -2,7 +2,7 @@
 
 #include "components/media/mediaserviceaddresses.h"
 #include "components/media/trelmmodulevideo.h"
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
 
 #include <QRegExp>
 #include <QUrl>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/media/videoembedcode.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/serialization/xmlmappingvector.h"
-#include "core/values/hyperlink.h"
-#include "core/values/webcompdata.h"
+#include "model/values/hyperlink.h"
+#include "model/legacy/webcompdata.h"
 #include "model/legacy/flashvarentry.h"
 
 // The older record of a Flash animation with its variables; opening its

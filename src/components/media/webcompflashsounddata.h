@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/media/webcompflashsoundoptions.h"
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 
 // The older record of a sound played by a Flash player with a navigation
 // bar. Opening its page turns it into a current sound component that plays

@@ -2,7 +2,7 @@
 
 #include "components/media/flashnavbargraphic.h"
 #include "core/serialization/xmlmapping.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 
 // The settings of the older Flash sound player: the file played, how it
 // plays and the look of its bar. The older video player's settings hold the

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/media/webcompflashvideooptions.h"
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 
 // The older record of a video played by a Flash player with a navigation
 // bar. Opening its page turns it into a current video component that plays

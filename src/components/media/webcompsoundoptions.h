@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/serialization/xmlmapping.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #include "components/media/webcompvideodatav3.h"
 
-#include "model/legacy/webcomphtmldata.h"
+#include "components/embedded/webcomphtmldata.h"
 
 QUILLORA_REGISTER_XML_CLASS(WebCompVideoDataV3);
 

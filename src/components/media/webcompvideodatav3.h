@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/media/mediaplaybackoptions.h"
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 
 // The older record of a video played by the browser's media plug-in.
 // Opening its page turns it into a custom-HTML block holding the object

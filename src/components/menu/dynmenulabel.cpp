@@ -1,8 +1,8 @@
 #include "components/menu/dynmenulabel.h"
 
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphindex.h"
 #include "components/menu/trelmdatadynmenu.h"
-#include "generation/searchindexer.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
 DynMenuLabel::DynMenuLabel(const QString &text)

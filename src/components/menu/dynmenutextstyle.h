@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/media/textlinkstyle.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 
 // The text look of one level of a menu: the labels' style, their look under
 // the pointer and an active look that is stored with them.

@@ -1,9 +1,9 @@
 #include "components/menu/inspectordynmenu_design.h"
 
-#include "app/themes/colorcontrolpicker.h"
+#include "widgets/colors/colorcontrolpicker.h"
 #include "components/menu/trelmdatadynmenu.h"
 #include "components/menu/trelmmoduledynmenu.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/panels/fontcombobox.h"
 #include "editor/panels/grouptextstylebuttonwidget.h"

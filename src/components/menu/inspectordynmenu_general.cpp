@@ -1,6 +1,6 @@
 #include "components/menu/inspectordynmenu_general.h"
 
-#include "app/shell/widgetlayouthelpers.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 #include "components/menu/dynmenutreeitem.h"
 #include "components/menu/dynmenutreeview.h"
 #include "components/menu/trelmdatadynmenu.h"
@@ -9,7 +9,7 @@
 #include "editor/inspector/wysiwygview.h"
 #include "model/site/webproject.h"
 #include "widgets/editors/pickercombolistintwidget.h"
-#include "widgets/editors/trelmlinkdialog.h"
+#include "editor/links/trelmlinkdialog.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedgroupbutton.h"
 #include "widgets/styled/widgethelpers.h"

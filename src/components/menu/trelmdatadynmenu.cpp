@@ -3,8 +3,8 @@
 #include "components/menu/trelmlanguagedatadynmenu.h"
 #include "components/menu/trelmmoduledynmenu.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 
 #include <QRect>
 

@@ -2,7 +2,7 @@
 
 #include "components/menu/dynmenudesign.h"
 #include "components/menu/dynmenuitem.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 
 #include <QVector>
 

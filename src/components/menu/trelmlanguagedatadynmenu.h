@@ -2,7 +2,7 @@
 
 #include "components/menu/dynmenulabel.h"
 #include "core/serialization/xmlmappingvector.h"
-#include "editor/scene/trelmlanguagedatageneric.h"
+#include "model/site/trelmlanguagedatageneric.h"
 
 // One language's side of a menu: the label of every entry, in pre-order of
 // the entry tree, and the index of the last top-level entry that fits into

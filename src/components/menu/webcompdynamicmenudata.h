@@ -2,7 +2,7 @@
 
 #include "components/menu/dynmenudesign.h"
 #include "components/menu/dynmenuitem.h"
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 
 // The older record of the navigation menu; opening its page turns it into
 // current menu data with the same entries, design, box style and

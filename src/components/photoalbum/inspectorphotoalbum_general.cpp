@@ -1,7 +1,7 @@
 #include "components/photoalbum/inspectorphotoalbum_general.h"
 
-#include "app/resources/resourcesmanagerdialog.h"
-#include "app/shell/widgetlayouthelpers.h"
+#include "editor/resources/resourcesmanagerdialog.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 #include "components/photoalbum/photoalbumimagesview.h"
 #include "components/photoalbum/photoalbumimagesviewitem.h"
 #include "components/photoalbum/photoalbumthumbnailpropertiesdlg.h"

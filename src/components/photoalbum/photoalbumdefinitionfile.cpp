@@ -4,8 +4,8 @@
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/foundation/imageloadrequest.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/projectgeneration.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/projectgeneration.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 

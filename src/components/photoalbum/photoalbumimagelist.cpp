@@ -1,7 +1,7 @@
 #include "components/photoalbum/photoalbumimagelist.h"
 
-#include "generation/htmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 
 PhotoAlbumImageList::PhotoAlbumImageList() = default;
 

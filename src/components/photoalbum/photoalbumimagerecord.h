@@ -2,8 +2,8 @@
 
 #include "components/photoalbum/photoalbumimagetexts.h"
 #include "core/serialization/xmlmapping.h"
-#include "core/values/hyperlink.h"
-#include "widgets/editors/imagepublicationrecord.h"
+#include "model/values/hyperlink.h"
+#include "model/resources/imagepublicationrecord.h"
 
 #include <QMap>
 #include <QRectF>

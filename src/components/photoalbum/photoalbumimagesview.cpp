@@ -1,6 +1,6 @@
 #include "components/photoalbum/photoalbumimagesview.h"
 
-#include "app/resources/asyncimageloader.h"
+#include "core/foundation/asyncimageloader.h"
 #include "components/photoalbum/photoalbumimagelist.h"
 #include "components/photoalbum/photoalbumimagesviewitem.h"
 #include "model/site/projectcontext.h"

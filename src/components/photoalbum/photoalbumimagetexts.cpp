@@ -1,8 +1,8 @@
 #include "components/photoalbum/photoalbumimagetexts.h"
 
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphindex.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
-#include "generation/searchindexer.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"

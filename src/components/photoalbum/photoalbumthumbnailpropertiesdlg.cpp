@@ -1,14 +1,14 @@
 #include "components/photoalbum/photoalbumthumbnailpropertiesdlg.h"
 
-#include "app/dialogs/comboboxlanguages.h"
-#include "app/shell/widgetlayouthelpers.h"
+#include "widgets/editors/comboboxlanguages.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 #include "components/photoalbum/cropzoneitem.h"
 #include "components/photoalbum/photoalbumimagesviewitem.h"
 #include "core/foundation/imageloadrequest.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
-#include "widgets/editors/trelmlinkdialog.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkdialog.h"
+#include "editor/links/trelmlinkwidget.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedgroupbutton.h"
 

@@ -1,13 +1,13 @@
 #include "components/photoalbum/trelmdataphotoalbum.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/themes/fontglyphindex.h"
+#include "model/settings/applicationsettings.h"
+#include "model/fonts/fontglyphindex.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "components/photoalbum/trelmmodulephotoalbum.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "generation/photoalbumgridmetrics.h"
 #include "model/site/resourcereferenceoperation.h"
 

@@ -4,7 +4,7 @@
 #include "components/photoalbum/photoalbumdesign.h"
 #include "components/photoalbum/photoalbumimagelist.h"
 #include "components/photoalbum/photoalbummodeconfig.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 
 #include <QRect>
 #include <QString>

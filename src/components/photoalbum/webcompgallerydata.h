@@ -2,7 +2,7 @@
 
 #include "components/photoalbum/imagegalleryitem.h"
 #include "core/serialization/xmlmappingvector.h"
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 
 // The older record of an image gallery, with its picture comments per
 // language. Opening its page turns it into a current album in gallery mode,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/photoalbum/photoalbumimagelist.h"
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 
 // The older record of a photo album, with its picture texts per language.
 // Opening its page turns it into a current album with the same pictures;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "components/photoalbum/slideshowimageset.h"
-#include "core/values/hyperlink.h"
-#include "core/values/webcompdata.h"
+#include "model/values/hyperlink.h"
+#include "model/legacy/webcompdata.h"
 
 // The older record of a slide show. Opening its page turns it into a
 // current album of the same pictures, through the older album record.

@@ -2,10 +2,10 @@
 
 #include "components/text/attributedtextreader.h"
 #include "components/text/richtexteditorhtmlwriter.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 #include "core/foundation/textutils.h"
 
 #include <QLocale>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/text/richtextmarkup.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 #include "core/serialization/xmlmapping.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "components/text/richtexteditorhtmlwriter.h"
 
 #include "components/text/richtextconversion.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 
 #include <QUrl>
 

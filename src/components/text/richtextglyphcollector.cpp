@@ -1,6 +1,6 @@
 #include "components/text/richtextglyphcollector.h"
 
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphindex.h"
 #include "core/foundation/htmlcsshelpers.h"
 
 #include <QUrl>

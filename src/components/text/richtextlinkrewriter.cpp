@@ -1,7 +1,7 @@
 #include "components/text/richtextlinkrewriter.h"
 
 #include "components/text/richtextconversion.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 #include "model/site/resourcereferenceoperation.h"
 
 RichTextLinkRewriter::RichTextLinkRewriter(ResourceReferenceOperation *operation,

@@ -1,10 +1,10 @@
 #include "components/text/richtextmarkup.h"
 
 #include "components/text/richtextcharformat.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 
 #include <QFont>
 #include <QRegularExpression>

@@ -3,7 +3,7 @@
 #include "components/text/richtextdocument.h"
 #include "components/text/richtextlexer.h"
 #include "core/foundation/graphicsutils.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 
 #include <QFont>
 #include <QList>

@@ -2,7 +2,7 @@
 
 #include "components/text/richtextdocument.h"
 #include "components/text/richtextlayout.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "core/foundation/htmlcsshelpers.h"
 
 namespace {

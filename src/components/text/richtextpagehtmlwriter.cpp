@@ -1,10 +1,10 @@
 #include "components/text/richtextpagehtmlwriter.h"
 
 #include "components/text/richtextconversion.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "components/text/trelmdatarichtext.h"
-#include "core/values/hyperlink.h"
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/values/hyperlink.h"
+#include "model/output/htmlelementtemplatecontext.h"
 
 namespace {
 

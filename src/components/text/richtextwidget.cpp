@@ -1,16 +1,16 @@
 #include "components/text/richtextwidget.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/themes/colorcontrolpicker.h"
-#include "app/themes/webfontcatalogue.h"
-#include "app/shell/widgetlayouthelpers.h"
+#include "model/settings/applicationsettings.h"
+#include "widgets/colors/colorcontrolpicker.h"
+#include "model/fonts/webfontcatalogue.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 #include "components/text/richtextconversion.h"
-#include "components/text/richtextstyle.h"
-#include "core/values/hyperlink.h"
+#include "core/values/richtextstyle.h"
+#include "model/values/hyperlink.h"
 #include "editor/panels/fontcombobox.h"
 #include "widgets/editors/grouptextalignmentbuttonwidget.h"
 #include "widgets/styled/stylizedbuttonv2.h"
-#include "widgets/editors/trelmlinkdialog.h"
+#include "editor/links/trelmlinkdialog.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -38,6 +38,12 @@ struct RichTextWidgetForm
 {
     static constexpr char name[] = "richtext_widgetClass";
     static QString translated(const char *text) { return QCoreApplication::translate(name, text); }
+    // A group's title as written: an "&" in it ("Font & layout") is no
+    // shortcut mark, which would underline the blank after it.
+    static QString title(const char *text)
+    {
+        return translated(text).replace(QLatin1Char('&'), QLatin1String("&&"));
+    }
 };
 
 // Remembered for the rest of the run: a panel made later starts with them.
@@ -162,7 +168,7 @@ void RichTextWidget::setupForm()
     verticalLayout->setContentsMargins(0, 0, 0, 0);
 
     // Alignment and colour.
-    groupBox = new QGroupBox(RichTextWidgetForm::translated("Alignment & color"), this);
+    groupBox = new QGroupBox(RichTextWidgetForm::title("Alignment & color"), this);
     groupBox->setObjectName(QStringLiteral("groupBox"));
     groupBox->setFlat(true);
     auto *alignRow = new QHBoxLayout(groupBox);
@@ -178,7 +184,7 @@ void RichTextWidget::setupForm()
     verticalLayout->addWidget(groupBox);
 
     // Family, style, size and web-font variant.
-    groupBox_2 = new QGroupBox(RichTextWidgetForm::translated("Police & layout"), this);
+    groupBox_2 = new QGroupBox(RichTextWidgetForm::title("Police & layout"), this);
     groupBox_2->setObjectName(QStringLiteral("groupBox_2"));
     groupBox_2->setFlat(true);
     groupBox_2->setMinimumHeight(130);

@@ -2,7 +2,7 @@
 
 #include "core/values/trelmcolor.h"
 #include "core/serialization/xmlmapping.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 
 // Presentation settings of a text component that are not part of its text:
 // inner margin, marquee scrolling, scroll bar, drop shadow, link colours and

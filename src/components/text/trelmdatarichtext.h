@@ -2,7 +2,7 @@
 
 #include "components/text/richtextconversion.h"
 #include "components/text/textsettings.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 
 #include <QRect>
 #include <QString>

@@ -7,7 +7,7 @@
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatatext.h"
 #include "core/serialization/xmlmapping.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 
 #include <QtDebug>
 

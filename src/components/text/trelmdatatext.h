@@ -2,7 +2,7 @@
 
 #include "components/text/textsettings.h"
 #include "core/values/trelmcolor.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 
 #include <QRect>
 #include <QString>

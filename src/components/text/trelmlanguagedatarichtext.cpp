@@ -7,14 +7,14 @@
 #include "components/text/richtextplaintextwriter.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmmoduletext.h"
-#include "generation/htmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
-#include "generation/searchindexer.h"
+#include "core/foundation/storedfilewriter.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTextDocument>
 
 QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataRichText);
@@ -105,7 +105,7 @@ bool TrelmLanguageDataRichText::saveTextImage(const TrelmDataRichText *component
     QImage image;
     if (!renderTextImage(component, &image))
         return false;
-    QSaveFile file(path);
+    StoredFileWriter file(path);
     if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG", -1) || !file.commit()) {
         qWarning("error img creation !");
         return false;

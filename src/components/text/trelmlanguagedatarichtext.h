@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmlanguagedatageneric.h"
+#include "model/site/trelmlanguagedatageneric.h"
 #include "model/resources/imageresource.h"
 
 #include <QString>

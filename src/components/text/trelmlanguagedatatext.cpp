@@ -3,8 +3,8 @@
 #include "components/text/richtextglyphcollector.h"
 #include "components/text/richtextlinkrewriter.h"
 #include "components/text/richtextplaintextwriter.h"
-#include "editor/scene/trelmdatageneric.h"
-#include "generation/searchindexer.h"
+#include "model/site/trelmdatageneric.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
 QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataText);

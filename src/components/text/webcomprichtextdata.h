@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/text/texteffectsetting.h"
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 
 #include <QString>
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/text/textsettings.h"
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 
 #include <memory>
 

@@ -1,5 +1,8 @@
 #include "core/foundation/debugwidget.h"
 
+#include "core/foundation/storedfilewriter.h"
+#include "core/foundation/systemutil.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QDateTime>
@@ -10,7 +13,6 @@
 #include <QMutexLocker>
 #include <QPalette>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QThread>
 #include <QVBoxLayout>
 
@@ -151,13 +153,31 @@ DebugWidget *DebugWidget::instance(QWidget *parent)
 
 void DebugWidget::log(const QString &message, const QString &origin, AppendMode mode)
 {
+    record(message, origin, mode, true);
+}
+
+void DebugWidget::note(const QString &message, const QString &origin, AppendMode mode)
+{
+    record(message, origin, mode, false);
+}
+
+void DebugWidget::record(const QString &message, const QString &origin, AppendMode mode,
+                         bool makeWindow)
+{
     DebugLogState *state = debugLogState();
     if (!state)
         return;
 
     if (isGuiThread()) {
+        DebugWidget *window = nullptr;
+        if (makeWindow) {
+            window = instance(nullptr);
+        } else {
+            QMutexLocker locker(&state->mutex);
+            window = state->window;
+        }
         // The window lives in this thread: nobody else can destroy it meanwhile.
-        if (DebugWidget *window = instance(nullptr)) {
+        if (window) {
             window->appendLog(message, origin, mode);
         } else {
             QMutexLocker locker(&state->mutex);
@@ -254,8 +274,9 @@ void DebugWidget::saveLog()
     const QString proposed = QStringLiteral("debug_log_%1.html")
                                  .arg(QDateTime::currentDateTime().toString(
                                      QStringLiteral("yyyy-MM-dd-hh'h'mm'm'ss's'")));
-    const QString path =
-        QFileDialog::getSaveFileName(this, tr("Choose a file name for saving the log"), proposed);
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Choose a file name for saving the log"),
+        SystemUtil::dialogStartFolder(QString(), SystemUtil::DocumentsFolder) + proposed);
     if (path.isEmpty())
         return;
     saveLogTo(path);
@@ -264,7 +285,7 @@ void DebugWidget::saveLog()
 void DebugWidget::saveLogTo(const QString &path)
 {
     const QString origin = QStringLiteral("DebugWidget");
-    QSaveFile file(path);
+    StoredFileWriter file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         appendLog(QStringLiteral("Can't open file for writing '%1'").arg(path), origin);
         return;
@@ -342,13 +363,18 @@ void debugMessageHandler(QtMsgType type, const QMessageLogContext &, const QStri
     }
 
     // A message raised while logging goes to the standard error stream only.
-    if (!insideMessageHandler) {
+    const bool logged = !insideMessageHandler;
+    if (logged) {
         insideMessageHandler = true;
-        DebugWidget::log(message, QString::fromLatin1(origin), DebugWidget::PlainText);
+        DebugWidget::note(message, QString::fromLatin1(origin), DebugWidget::PlainText);
         insideMessageHandler = false;
     }
-    std::fprintf(stderr, "%s: %s\n", origin, message.toLocal8Bit().constData());
-    std::fflush(stderr);
+    // Notes for developers stay in the log; what stops part of the program
+    // (or all of it) reaches the console too.
+    if (!logged || type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "%s: %s\n", origin, message.toLocal8Bit().constData());
+        std::fflush(stderr);
+    }
     if (type == QtFatalMsg)
         std::abort();
 }

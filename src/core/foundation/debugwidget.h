@@ -31,12 +31,16 @@ public:
     static DebugWidget *instance(QWidget *parent = nullptr);
 
     static void log(const QString &message, const QString &origin, AppendMode mode = PlainText);
+    // As log(), but never makes the window: while none exists the entry is
+    // kept for it. Qt's messages come this way, also from the start of the
+    // program, before widgets can be made.
+    static void note(const QString &message, const QString &origin, AppendMode mode = PlainText);
     static void showWindow();
     static void clearLog();
     static void closeWindow();
 
-    // Routes Qt's messages into the log (and on to the standard error
-    // stream), or restores Qt's default output.
+    // Routes Qt's messages into the log (critical and fatal ones on to the
+    // standard error stream too), or restores Qt's default output.
     static void installMessageHandler(bool install);
 
     // Writes the log as HTML to path and logs the outcome.
@@ -60,6 +64,8 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    static void record(const QString &message, const QString &origin, AppendMode mode,
+                       bool makeWindow);
     void appendEntry(const QString &message, const QString &origin, int mode,
                      const QDateTime &time);
     static void invokeOnWindow(const char *slot);

@@ -1,11 +1,12 @@
 #include "core/foundation/filecopythread.h"
 
+#include "core/foundation/storedfilewriter.h"
+
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
-#include <QSaveFile>
 #include <QThread>
 
 #include <unistd.h>
@@ -103,9 +104,9 @@ bool FileCopyThread::copyFile(const FileCopyRequest &request)
         setError(tr("Cannot read %1: %2").arg(request.source, input.errorString()));
         return false;
     }
-    QSaveFile output(request.destination);
+    StoredFileWriter output(request.destination);
     if (!output.open(QIODevice::WriteOnly)) {
-        setError(tr("Cannot write %1: %2").arg(request.destination, output.errorString()));
+        setError(output.errorString());
         return false;
     }
 
@@ -121,7 +122,7 @@ bool FileCopyThread::copyFile(const FileCopyRequest &request)
         if (buffer.isEmpty())
             break;
         if (output.write(buffer) != buffer.size()) {
-            setError(tr("Cannot write %1: %2").arg(request.destination, output.errorString()));
+            setError(output.errorString());
             return false;
         }
         copied += buffer.size();
@@ -137,7 +138,7 @@ bool FileCopyThread::copyFile(const FileCopyRequest &request)
     if (m_cancelled)
         return false;
     if (!output.commit()) {
-        setError(tr("Cannot write %1: %2").arg(request.destination, output.errorString()));
+        setError(output.errorString());
         return false;
     }
     QFile::setPermissions(request.destination, input.permissions());

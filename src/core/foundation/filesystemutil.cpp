@@ -1,6 +1,7 @@
 #include "core/foundation/filesystemutil.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/foundation/storedfilewriter.h"
+#include "core/language/languagesupport.h"
 #include "core/foundation/textutils.h"
 
 #include <QDebug>
@@ -10,7 +11,6 @@
 #include <QImageReader>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -206,7 +206,7 @@ bool FileSystemUtil::copyFile(const QString &sourcePath, const QString &targetPa
 
     // Written under a temporary name and renamed at the end, so that a failed
     // copy leaves the old target as it was.
-    QSaveFile output(target);
+    StoredFileWriter output(target);
     if (!output.open(QIODevice::WriteOnly))
         return false;
 

@@ -1,10 +1,11 @@
 #include "core/foundation/graphicsutils.h"
 
+#include "core/foundation/storedfilewriter.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QSaveFile>
 #include <QStyle>
 #include <QThread>
 #include <QVector>
@@ -382,7 +383,7 @@ bool GraphicsUtils::composeImageFiles(const QString &folder, const QString &base
         QPainter painter(&base);
         painter.drawImage(0, 0, overlay);
     }
-    QSaveFile output(folder + outputFileName);
+    StoredFileWriter output(folder + outputFileName);
     if (!output.open(QIODevice::WriteOnly))
         return false;
     if (!base.save(&output, "PNG")) {

@@ -2,11 +2,11 @@
 
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/graphicsutils.h"
+#include "core/foundation/storedfilewriter.h"
 
 #include <QImageReader>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTransform>
 #include <QtMath>
 
@@ -94,7 +94,7 @@ QSize limitedToEntrySize(const QSize &target, const QSize &entrySize,
 bool writeImage(const QImage &image, const QString &path, const QString &format, int quality)
 {
     FileSystemUtil::createPathForFile(path);
-    QSaveFile file(path);
+    StoredFileWriter file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     QImageWriter writer(&file, format.toUtf8());

@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QWidget>
 
+#include <unistd.h>
+
 OvBrowserLauncher::OvBrowserLauncher(QObject *parent)
     : QObject(parent)
 {
@@ -43,14 +45,56 @@ bool OvBrowserLauncher::startBrowser(const QString &target, const QString &progr
     m_program = BrowserProgram(program).program();
     closeProcess();
 
-    m_process = new QProcess(QApplication::activeWindow());
+    auto *process = new QProcess(QApplication::activeWindow());
+    m_process = process;
     // A local file goes as a file URL, encoded so that blanks, "#" or "?" in
     // its name stay part of the path.
     const QString argument = isWebAddress(target)
         ? target
         : QUrl::fromLocalFile(target).toString(QUrl::FullyEncoded);
-    m_process->start(m_program, {argument}, QIODevice::ReadWrite);
+    // Only what it says on failure is read; its ordinary output goes.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    connect(process, &QProcess::errorOccurred, this,
+            [this, process, target](QProcess::ProcessError error) {
+                if (error == QProcess::FailedToStart)
+                    processEnded(process, target);
+            });
+    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
+            [this, process, target] { processEnded(process, target); });
+    process->start(m_program, {argument}, QIODevice::ReadWrite);
     return true;
+}
+
+void OvBrowserLauncher::processEnded(QProcess *process, const QString &target)
+{
+    // A browser handing the page to one already running ends at once, and
+    // well.
+    const bool failed = process->error() == QProcess::FailedToStart
+                        || process->exitStatus() != QProcess::NormalExit
+                        || process->exitCode() != 0;
+    process->disconnect(this);
+    if (!failed)
+        return;
+    QString reason;
+    const QStringList lines = QString::fromLocal8Bit(process->readAllStandardError())
+                                  .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (auto line = lines.crbegin(); line != lines.crend() && reason.isEmpty(); ++line)
+        reason = line->trimmed();
+    if (reason.isEmpty())
+        reason = process->error() == QProcess::FailedToStart
+                     ? process->errorString()
+                     : tr("%1 ended with the code %2.")
+                           .arg(QFileInfo(process->program()).fileName())
+                           .arg(process->exitCode());
+    emit launchFailed(target, reason);
+}
+
+QString OvBrowserLauncher::userRefusal()
+{
+    if (::geteuid() != 0)
+        return QString();
+    return tr("Browsers such as Chromium refuse to run for the administrator (root); start "
+              "the program as an ordinary user.");
 }
 
 bool OvBrowserLauncher::openWithDefaultBrowser(const QString &target)
@@ -73,6 +117,8 @@ void OvBrowserLauncher::closeProcess()
 {
     if (!m_process)
         return;
+    // Ended on purpose: no failure to report.
+    m_process->disconnect(this);
     if (m_terminatePrevious)
         m_process->terminate();
     if (m_process) {

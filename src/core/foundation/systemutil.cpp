@@ -163,6 +163,20 @@ QString SystemUtil::standardFolder(const int &kind)
     return path;
 }
 
+QString SystemUtil::dialogStartFolder(const QString &remembered, FolderKind kind)
+{
+    QString folder;
+    if (!remembered.isEmpty() && QFileInfo(remembered).isDir())
+        folder = remembered;
+    else if (QFileInfo(standardFolder(kind)).isDir())
+        folder = standardFolder(kind);
+    else
+        folder = QDir::homePath();
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    return folder;
+}
+
 QString SystemUtil::executablePath(const QString &commandLine)
 {
     const QString program = splitExecLine(commandLine).value(0);

@@ -16,6 +16,10 @@ public:
     // The user's folder of the given kind, ending with "/", or empty for an
     // unknown kind.
     static QString standardFolder(const int &kind);
+    // Where a file dialog starts: the remembered folder while it exists,
+    // else the user's folder of the kind when it exists, else the home
+    // folder; never the program's working folder. Ends with "/".
+    static QString dialogStartFolder(const QString &remembered, FolderKind kind);
 
     // The program a command line starts (its first word, desktop-entry quoting
     // understood), resolved through PATH when it has no folder; empty when

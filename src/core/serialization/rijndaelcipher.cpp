@@ -1,9 +1,10 @@
 #include "core/serialization/rijndaelcipher.h"
 
+#include "core/foundation/storedfilewriter.h"
+
 #include <QBuffer>
 #include <QFile>
 #include <QIODevice>
-#include <QSaveFile>
 #include <QtDebug>
 
 #include <cstring>
@@ -504,7 +505,7 @@ bool RijndaelCipher::encryptFile(const QString &source, const QString &target)
     if (!m_keyMade)
         return false;
     QFile in(source);
-    QSaveFile out(target);
+    StoredFileWriter out(target);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
         return false;
     return streamBlocks(&in, &out, true) && out.commit();
@@ -515,7 +516,7 @@ bool RijndaelCipher::decryptFile(const QString &source, const QString &target)
     if (!m_keyMade)
         return false;
     QFile in(source);
-    QSaveFile out(target);
+    StoredFileWriter out(target);
     if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
         return false;
     return streamBlocks(&in, &out, false) && out.commit();

@@ -190,7 +190,7 @@ bool XmlMapping::loadFromFile(const QString &path, const QString &tag, QString *
 
     if (!QFileInfo::exists(path)) {
         if (error)
-            *error = QStringLiteral("file %1 no exists !").arg(path);
+            *error = QStringLiteral("The file %1 does not exist.").arg(path);
         return false;
     }
 
@@ -230,11 +230,19 @@ bool XmlMapping::saveToFile(const QString &path, const QString &tag, QString *er
     // Opening the file reports a folder that could not be created.
     FileSystemUtil::createPathForFile(path);
 
+    // A caller that takes no error text still has the failure reported,
+    // naming the file.
+    QString ownError;
+    QString *reason = error ? error : &ownError;
     XmlMappingContext ctx;
-    if (!ctx.openFile(path, error))
-        return false;
-    saveToContext(&ctx, rootTag);
-    return ctx.commit(error);
+    bool saved = ctx.openFile(path, reason);
+    if (saved) {
+        saveToContext(&ctx, rootTag);
+        saved = ctx.commit(reason);
+    }
+    if (!saved && !error)
+        qWarning().noquote() << QStringLiteral("could not save \"%1\": %2").arg(path, ownError);
+    return saved;
 }
 
 bool XmlMapping::saveToContext(XmlMappingContext *ctx, const QString &tag) const

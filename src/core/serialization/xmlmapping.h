@@ -59,7 +59,7 @@ public:
     // Entry points. An empty tag stands for elementName() except in toXmlString().
     bool loadFromFile(const QString &path, const QString &tag = QString(), QString *error = nullptr);
     // Replaces the file only when the whole text was written; false (with the
-    // reason in error) otherwise.
+    // reason in error, else in a warning) otherwise.
     bool saveToFile(const QString &path, const QString &tag = QString(), QString *error = nullptr) const;
     bool saveToContext(XmlMappingContext *ctx, const QString &tag = QString()) const;
     bool fromDomDocument(const QDomDocument &document, const QString &tag = QString());

@@ -1,9 +1,9 @@
 #include "core/serialization/xmlmappingcontext.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
+#include "core/foundation/storedfilewriter.h"
 
-#include <cerrno>
+#include <QFileInfo>
+
 
 namespace {
 constexpr QChar LineFeed(u'\n');
@@ -19,15 +19,13 @@ XmlMappingContext::XmlMappingContext(const XmlElement &element)
 {
 }
 
-// An uncommitted QSaveFile removes its temporary file and keeps the old one.
+// An uncommitted file writer removes its temporary file and keeps the old one.
 XmlMappingContext::~XmlMappingContext() = default;
 
 void XmlMappingContext::reset()
 {
     m_file.reset();
     m_fileBuffer.clear();
-    m_writeFailed = false;
-    m_writeErrno = 0;
     m_mode = NotOpened;
     m_depth = 0;
     m_target = nullptr;
@@ -37,7 +35,7 @@ bool XmlMappingContext::openFile(const QString &path, QString *error)
 {
     reset();
     m_mode = WritingFile;
-    m_file = std::make_unique<QSaveFile>(path);
+    m_file = std::make_unique<StoredFileWriter>(path);
     if (m_file->open(QIODevice::WriteOnly)) {
         m_fileBuffer.reserve(FileChunkSize + 1024);
         m_target = &m_fileBuffer;
@@ -53,8 +51,7 @@ bool XmlMappingContext::openFile(const QString &path, QString *error)
             if (!info.isWritable())
                 *error = QStringLiteral("no write access on %1").arg(info.fileName());
             else
-                *error = m_file->errorString() + QStringLiteral(" (") + info.fileName()
-                         + QLatin1Char(')');
+                *error = m_file->errorString();
         } else {
             *error = QStringLiteral("can't create %1!!").arg(info.fileName());
         }
@@ -77,16 +74,9 @@ void XmlMappingContext::flushFileBuffer()
 {
     if (m_fileBuffer.isEmpty())
         return;
-    if (!m_writeFailed) {
-        const QByteArray bytes = m_fileBuffer.toUtf8(); // no byte order mark
-        errno = 0;
-        if (m_file->write(bytes) != bytes.size()) {
-            // A short write (disk full, size limit) sets no error on the
-            // file, and QSaveFile would commit the truncated text.
-            m_writeFailed = true;
-            m_writeErrno = errno;
-        }
-    }
+    // The writer keeps the first failure for commit() and drops what follows.
+    if (m_file->error() == QFileDevice::NoError)
+        m_file->write(m_fileBuffer.toUtf8()); // no byte order mark
     m_fileBuffer.clear();
 }
 
@@ -102,23 +92,9 @@ bool XmlMappingContext::commit(QString *error)
 
     flushFileBuffer();
     m_target = nullptr;
-    const QString fileName = QFileInfo(m_file->fileName()).fileName();
-    bool committed = false;
-    if (m_writeFailed) {
-        if (error) {
-            const QString reason = m_file->error() != QFileDevice::NoError
-                                       ? m_file->errorString()
-                                       : m_writeErrno != 0 ? qt_error_string(m_writeErrno)
-                                                           : QStringLiteral("write error");
-            *error = reason + QStringLiteral(" (") + fileName + QLatin1Char(')');
-        }
-        m_file->cancelWriting();
-        m_file->commit();
-    } else {
-        committed = m_file->commit();
-        if (!committed && error)
-            *error = m_file->errorString() + QStringLiteral(" (") + fileName + QLatin1Char(')');
-    }
+    const bool committed = m_file->commit();
+    if (!committed && error)
+        *error = m_file->errorString();
     m_file.reset();
     return committed;
 }

@@ -6,13 +6,13 @@
 
 #include <memory>
 
-class QSaveFile;
+class StoredFileWriter;
 
 // Carries one serialisation run: the direction, and what that direction
 // needs. For writing it is the sink (a file or a caller's text) plus the
 // indentation depth; for reading it is the element being read.
 //
-// A file is written through QSaveFile: nothing replaces the old file until
+// A file is written through StoredFileWriter: nothing replaces the old file until
 // commit() succeeds, and a context destroyed without commit leaves it alone.
 class XmlMappingContext
 {
@@ -82,9 +82,7 @@ private:
     Mode m_mode = NotOpened;
     int m_depth = 0;
     XmlElement m_element;
-    std::unique_ptr<QSaveFile> m_file;
+    std::unique_ptr<StoredFileWriter> m_file;
     QString m_fileBuffer;      // text not yet handed to the file
-    bool m_writeFailed = false;
-    int m_writeErrno = 0;
     QString *m_target = nullptr; // the caller's text, or m_fileBuffer
 };

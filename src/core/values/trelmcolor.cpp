@@ -1,6 +1,6 @@
 #include "core/values/trelmcolor.h"
 
-#include "app/themes/colorpalette.h"
+#include "core/theme/colorpalette.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/serialization/xmlmappingcontext.h"
 

@@ -1,8 +1,9 @@
 #include "editor/inspector/inspectorgeometry.h"
 
-#include "components/image/trelmdataimage.h"
-#include "components/image/trelmmoduleimage.h"
 #include "core/foundation/imageloadrequest.h"
+#include "core/serialization/wysiwygdatageneric.h"
+#include "editor/scene/componentregistry.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "model/site/projectcontext.h"
@@ -20,8 +21,8 @@ constexpr int MaximumOriginalSize = 2880;
 
 int borderWidthOf(const WysiwygDataGeneric *data)
 {
-    const auto *image = dynamic_cast<const TrelmDataImage *>(data);
-    return image ? image->borderWidth() : 0;
+    int border = 0;
+    return ComponentRegistry::instance().readPicture(data, nullptr, &border) ? border : 0;
 }
 
 } // namespace
@@ -39,7 +40,8 @@ void InspectorGeometry::initMapProperties(WysiwygDataGeneric *data, WysiwygModul
     mImageData = nullptr;
     WysiwygInspectorGeometry::initMapProperties(data, module);
     ui.bt_original_redim->hide();
-    if (qobject_cast<TrelmModuleImage *>(module)) {
+    // A component whose size follows its picture can take the picture's.
+    if (ComponentRegistry::instance().isPictureSized(module)) {
         mImageData = data;
         ui.bt_original_redim->show();
         propertiesManager()->updateWidgetEnabled(ui.bt_original_redim);
@@ -85,23 +87,23 @@ void InspectorGeometry::onHeightChanged(int value)
 
 void InspectorGeometry::onRedimToOriginalSize()
 {
-    auto *image = dynamic_cast<TrelmDataImage *>(mImageData);
+    QString name;
+    int borderWidth = 0;
     WebProject *project = WebProject::current();
-    if (!image || !project)
+    if (!ComponentRegistry::instance().readPicture(mImageData, &name, &borderWidth) || !project)
         return;
-    const QString name = image->roll_over.image().imageName();
     if (name.isEmpty())
         return;
     QSize size = imageFileSize(project->projectContext().imagesFolder() + name);
     // A file that cannot be read gives no size to take over.
     if (size.isEmpty())
         return;
-    const int border = 2 * image->borderWidth();
+    const int border = 2 * borderWidth;
     size += QSize(border, border);
     if (size.width() > MaximumOriginalSize || size.height() > MaximumOriginalSize)
         size.scale(MaximumOriginalSize, MaximumOriginalSize, Qt::KeepAspectRatio);
-    image->geometry.kp_ratio = true;
-    image->geometry.size = size;
+    mImageData->geometry.kp_ratio = true;
+    mImageData->geometry.size = size;
     notifyPropertyChanged();
     if (WysiwygInspector *window = inspector())
         window->refreshGeometrySheet();

@@ -1,6 +1,6 @@
 #include "editor/inspector/wysiwyginspectorgeometry.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "core/serialization/wysiwygcomponentgeometricdata.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "editor/scene/wysiwygmodulegeneric.h"

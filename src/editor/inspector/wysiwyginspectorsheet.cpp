@@ -3,7 +3,7 @@
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygview.h"
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 
 #include <QKeySequence>
 #include <QMetaObject>
@@ -37,6 +37,11 @@ QString WysiwygInspectorSheet::iconName() const
 WysiwygPropertiesManager *WysiwygInspectorSheet::propertiesManager() const
 {
     return mPropertiesManager;
+}
+
+QObject *WysiwygInspectorSheet::signalSender() const
+{
+    return sender();
 }
 
 void WysiwygInspectorSheet::setScene(WysiwygScene *scene)

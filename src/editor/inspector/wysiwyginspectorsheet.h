@@ -36,6 +36,9 @@ public:
     virtual void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) = 0;
 
     WysiwygPropertiesManager *propertiesManager() const;
+    // The object whose signal runs the page's current slot, or null: the
+    // widget the user works with when the page writes into the data itself.
+    QObject *signalSender() const;
     void setScene(WysiwygScene *scene);
     WysiwygScene *scene() const;
     // The page view of the scene, and its inspector; null without them.

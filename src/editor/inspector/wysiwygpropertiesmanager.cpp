@@ -1,6 +1,6 @@
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "core/serialization/xmlmapping.h"
 #include "core/values/trelmcolor.h"
 #include "core/serialization/wysiwygdatageneric.h"
@@ -9,9 +9,14 @@
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
+#include "editor/inspector/wysiwyginspectorsheet.h"
 #include "editor/inspector/wysiwygview.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QCheckBox>
 #include <QColor>
 #include <QComboBox>
@@ -33,6 +38,49 @@ void invoke(QObject *widget, const char *method, QGenericArgument a0 = QGenericA
             QGenericArgument a1 = QGenericArgument(), QGenericArgument a2 = QGenericArgument())
 {
     QMetaObject::invokeMethod(widget, method, Qt::DirectConnection, a0, a1, a2);
+}
+
+// Widgets whose changes come in runs while the user types into them or
+// drags them: a run is one edit of one field.
+bool isContinuousEditor(const QWidget *widget)
+{
+    return qobject_cast<const QLineEdit *>(widget) || qobject_cast<const QTextEdit *>(widget)
+        || qobject_cast<const QPlainTextEdit *>(widget)
+        || qobject_cast<const QAbstractSpinBox *>(widget)
+        || qobject_cast<const QAbstractSlider *>(widget);
+}
+
+// Widgets each change of which is an action of its own, whatever field of
+// theirs has the focus: a choice, a button, a check, a list. The editors of
+// a list's cells are new for each cell.
+bool isActionWidget(const QWidget *widget)
+{
+    return qobject_cast<const QComboBox *>(widget) || qobject_cast<const QAbstractButton *>(widget)
+        || qobject_cast<const QGroupBox *>(widget)
+        || qobject_cast<const QAbstractItemView *>(widget);
+}
+
+// The field of the composite editor the user types into or drags, which
+// has the focus; null when none does.
+const QWidget *editedPart(const QWidget *composite)
+{
+    const QWidget *focus = QApplication::focusWidget();
+    if (!focus || !isContinuousEditor(focus) || !composite->isAncestorOf(focus))
+        return nullptr;
+    for (const QWidget *step = focus->parentWidget(); step && step != composite;
+         step = step->parentWidget()) {
+        if (isActionWidget(step))
+            return nullptr;
+    }
+    return focus;
+}
+
+QString editKey(const QWidget *widget, const QWidget *part)
+{
+    return QStringLiteral("%1@%2/%3")
+        .arg(QLatin1String(widget->metaObject()->className()))
+        .arg(quintptr(widget), 0, 16)
+        .arg(quintptr(part), 0, 16);
 }
 
 } // namespace
@@ -97,6 +145,37 @@ void WysiwygPropertiesManager::clearProperties()
     mBindings.clear();
     mModules.clear();
     mSingleSelectionWidgets.clear();
+}
+
+void WysiwygPropertiesManager::setBinding(bool binding)
+{
+    mBinding = binding;
+}
+
+bool WysiwygPropertiesManager::isBinding() const
+{
+    return mBinding;
+}
+
+QString WysiwygPropertiesManager::continuedEditKey() const
+{
+    // The widget is the sender of the running slot: one of this manager's
+    // change slots, or a slot of the page that wrote into the data itself.
+    const auto *page = qobject_cast<const WysiwygInspectorSheet *>(parent());
+    QObject *origin = sender();
+    if ((!origin || !origin->isWidgetType()) && page)
+        origin = page->signalSender();
+    const auto *widget = qobject_cast<const QWidget *>(origin);
+    if (!widget || widget == page || isActionWidget(widget))
+        return QString();
+    if (isContinuousEditor(widget))
+        return editKey(widget, nullptr);
+    // A composite editor (a link, a shadow, an opacity slider) reports its
+    // whole value: the change continues an edit while the user types into
+    // or drags one of its fields.
+    if (const QWidget *part = editedPart(widget))
+        return editKey(widget, part);
+    return QString();
 }
 
 bool WysiwygPropertiesManager::hasBinding(const QObject *widget) const
@@ -618,6 +697,8 @@ void WysiwygPropertiesManager::onXmlMappingValueChanged(const QString &xml)
 
 void WysiwygPropertiesManager::notifyPropertyChanged()
 {
+    if (mBinding)
+        return;
     QObject *origin = sender();
     QList<WysiwygComponent *> items;
     QStringList dumps;
@@ -671,7 +752,7 @@ void WysiwygPropertiesManager::notifyPropertyChanged()
             // A notification that changed the geometry of some components
             // and other properties of others is recorded whole, geometry
             // included, so that undo restores every component.
-            mScene->pushPropertyChangeCommand(items, dumps);
+            mScene->pushPropertyChangeCommand(items, dumps, continuedEditKey());
         } else {
             if (change.isEmpty())
                 change = QStringLiteral("**geometry changed**");

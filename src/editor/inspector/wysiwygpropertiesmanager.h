@@ -57,6 +57,10 @@ public:
     // Disconnects every bound widget and forgets the bindings, the edited
     // components and the single-selection widgets.
     void clearProperties();
+    // Set while the page's widgets are bound to the edited data: showing a
+    // value is no edit, and nothing is recorded then.
+    void setBinding(bool binding);
+    bool isBinding() const;
 
     // Binders: one per kind of widget and field.
     void bindCustomValue(QWidget *widget, int *field);
@@ -89,7 +93,10 @@ signals:
 
 public slots:
     // Records the difference between every edited component's reference
-    // data and its data as one undoable command.
+    // data and its data as one undoable command. A change made by typing
+    // into a field or dragging a slider (the field whose signal led here,
+    // to this manager or to its page) continues the previous step when that
+    // was made with the same field; any other change is a step of its own.
     void notifyPropertyChanged();
     void onLineEditChanged(const QString &text);
     void onSpinBoxChanged(int value);
@@ -138,9 +145,13 @@ private:
     template<typename Field>
     QList<Field *> boundFields(FieldKind kind) const;
     bool hasBinding(const QObject *widget) const;
+    // Names the field a change is typed or dragged into; empty for an
+    // action (a button, a choice, a dialog).
+    QString continuedEditKey() const;
 
     QMap<QWidget *, bool> mSingleSelectionWidgets;
     QList<Binding> mBindings;
     QList<QPointer<WysiwygModuleGeneric>> mModules;
     WysiwygScene *mScene = nullptr;
+    bool mBinding = false;
 };

@@ -1,62 +1,27 @@
 #include "editor/inspector/wysiwygtrelmaticview.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/shell/mainwindow.h"
-#include "app/dialogs/multilanguagestransfertdlg.h"
-#include "app/dialogs/webpagepropertiesdlg.h"
+#include "model/settings/applicationsettings.h"
+#include "editor/dialogs/multilanguagestransfertdlg.h"
+#include "editor/inspector/applicationwindow.h"
+#include "editor/dialogs/webpagepropertiesdlg.h"
 #include "core/foundation/asyncimage.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/imageloadrequest.h"
+#include "core/foundation/storedfilewriter.h"
 #include "core/serialization/xmlmapping.h"
 #include "core/values/languagedependantdata.h"
 #include "core/foundation/underconstructionitem.h"
-#include "editor/panels/layerlistdata.h"
+#include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/layoutruleproxy.h"
-#include "editor/panels/layoutrulesettings.h"
+#include "model/site/layoutrulesettings.h"
 #include "editor/panels/layoutrulewidget.h"
+#include "editor/scene/componentregistry.h"
 #include "editor/scene/pagelanguagedatacommand.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "editor/scene/trelmmodulegeneric.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwyginspector.h"
-#include "components/anchor/inspectoranchor_general.h"
-#include "components/button/inspectorbutton_general.h"
-#include "components/button/inspectorbutton_text.h"
-#include "components/embedded/inspectorgooglemap_general.h"
-#include "components/embedded/inspectorhtml_general.h"
-#include "components/embedded/inspectorsearchengine_general.h"
-#include "components/embedded/inspectortemplateframe_general.h"
-#include "components/forms/inspectorform5_general.h"
-#include "components/forms/inspectorform_general.h"
-#include "components/forms/inspectorform_generalv3.h"
-#include "components/forms/inspectorform_text_design.h"
-#include "components/forms/inspectorform_text_designv3.h"
-#include "components/frame/inspectorframe_general.h"
-#include "components/image/inspectorimage_cropping.h"
-#include "components/image/inspectorimage_fancybox.h"
-#include "components/image/inspectorimage_general.h"
-#include "components/media/inspectorflash_general.h"
-#include "components/media/inspectorflash_variables.h"
-#include "components/media/inspectorsound_design.h"
-#include "components/media/inspectorsound_general.h"
-#include "components/media/inspectorvideo_general.h"
-#include "components/media/inspectorvideo_generalv3.h"
-#include "components/marketplace/inspectormarketplace_design.h"
-#include "components/marketplace/inspectormarketplace_general.h"
-#include "components/menu/inspectordynmenu_design.h"
-#include "components/menu/inspectordynmenu_general.h"
-#include "components/photoalbum/inspectorphotoalbum_comments.h"
-#include "components/photoalbum/inspectorphotoalbum_diaporama.h"
-#include "components/photoalbum/inspectorphotoalbum_general.h"
-#include "components/photoalbum/inspectorphotoalbum_settings1.h"
-#include "components/text/inspectorrichtext.h"
-#include "components/text/inspectortext_general.h"
-#include "shop/components/generalprestashopaccountinspector.h"
-#include "shop/components/generalprestashopcartinspector.h"
-#include "shop/components/generalprestashopcurrencyinspector.h"
-#include "shop/components/generalprestashopinspector.h"
-#include "shop/components/prestashopcustomizationinspector.h"
 #include "editor/scene/inspectorbackground.h"
 #include "editor/scene/inspectordialogcustomization.h"
 #include "editor/inspector/inspectorgeometry.h"
@@ -65,9 +30,9 @@
 #include "editor/scene/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygtrelmscene.h"
-#include "generation/searchindexresource.h"
-#include "generation/sitemapresource.h"
-#include "market/options/marketoptions.h"
+#include "model/search/searchindexresource.h"
+#include "model/resources/sitemapresource.h"
+#include "model/market/marketoptions.h"
 #include "model/site/projectcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "core/values/resourcereferencetarget.h"
@@ -80,7 +45,6 @@
 #include <QApplication>
 #include <QDebug>
 #include <QMouseEvent>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QUndoStack>
 
@@ -115,13 +79,6 @@ bool isMultilanguageEnabled(WebPageData *page)
     return page && page->multilanguageSupport().isEnabled();
 }
 
-// Registers one inspector page, created with the inspector as parent.
-template <class Sheet>
-void registerSheet(WysiwygInspector *inspector)
-{
-    inspector->addSheet(new Sheet(inspector));
-}
-
 } // namespace
 
 WysiwygTrelmaticView::WysiwygTrelmaticView(QWidget *parent)
@@ -138,8 +95,9 @@ void WysiwygTrelmaticView::attachToMainWindow(QWidget *mainWindow)
     setInspectorParent(mainWindow);
     auto *editedScene = new WysiwygTrelmScene(parent());
     attachScene(editedScene);
-    connect(editedScene, &WysiwygScene::sceneModified, this,
-            QOverload<>::of(&WysiwygView::setModified));
+    // Undoing back to the step last saved leaves nothing to save.
+    connect(editedScene, &WysiwygScene::sceneModified, this, &WysiwygView::followHistory);
+    connect(&editedScene->undoStack, &QUndoStack::indexChanged, this, &WysiwygView::followHistory);
     setUndoEmptyLabel(QLatin1Char('<') + tr("Begin page") + QLatin1Char('>'));
 
     mSnapshotTimer.setSingleShot(true);
@@ -239,12 +197,8 @@ void WysiwygTrelmaticView::touchComponents()
 
 LayerManagerWidget *WysiwygTrelmaticView::mainWindowLayerManager()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (auto *mainWindow = qobject_cast<MainWindow *>(window))
-            return mainWindow->findChild<LayerManagerWidget *>();
-    }
-    return nullptr;
+    ApplicationWindow *window = ApplicationWindow::instance();
+    return window ? window->windowWidget()->findChild<LayerManagerWidget *>() : nullptr;
 }
 
 void WysiwygTrelmaticView::mousePressEvent(QMouseEvent *event)
@@ -298,53 +252,17 @@ void WysiwygTrelmaticView::createInspectorSheets()
     WysiwygInspector *pageInspector = inspector();
     if (!pageInspector)
         return;
-    // One line per page, in the order of the inspector's tool bar. Pages
-    // meant for the development layout only are registered under
-    // developmentDataFolder().
-    registerSheet<InspectorForm_general>(pageInspector);
-    registerSheet<InspectorForm_text_design>(pageInspector);
-    registerSheet<InspectorForm_generalV3>(pageInspector);
-    registerSheet<InspectorForm_text_designV3>(pageInspector);
-    if (developmentDataFolder())
-        registerSheet<InspectorForm5_general>(pageInspector);
-    registerSheet<InspectorDynMenu_general>(pageInspector);
-    registerSheet<InspectorDynMenu_design>(pageInspector);
-    registerSheet<InspectorImage_general>(pageInspector);
-    if (developmentDataFolder())
-        registerSheet<InspectorImage_cropping>(pageInspector);
-    registerSheet<InspectorImage_fancybox>(pageInspector);
-    // Before the link page: binding a button sets the link kinds it offers.
-    registerSheet<InspectorButton_general>(pageInspector);
-    registerSheet<InspectorButton_text>(pageInspector);
-    registerSheet<InspectorPhotoAlbum_general>(pageInspector);
-    registerSheet<InspectorPhotoAlbum_settings1>(pageInspector);
-    registerSheet<InspectorPhotoAlbum_diaporama>(pageInspector);
-    registerSheet<InspectorPhotoAlbum_comments>(pageInspector);
-    registerSheet<InspectorMarketPlace_general>(pageInspector);
-    registerSheet<InspectorMarketPlace_design>(pageInspector);
-    registerSheet<InspectorText_general>(pageInspector);
-    registerSheet<InspectorRichText>(pageInspector);
-    registerSheet<InspectorFlash_general>(pageInspector);
-    registerSheet<InspectorFlash_variables>(pageInspector);
-    registerSheet<InspectorSound_general>(pageInspector);
-    registerSheet<InspectorSound_design>(pageInspector);
-    registerSheet<InspectorVideo_general>(pageInspector);
-    registerSheet<InspectorVideo_generalV3>(pageInspector);
-    registerSheet<InspectorFrame_general>(pageInspector);
-    registerSheet<InspectorHtml_general>(pageInspector);
-    registerSheet<InspectorSearchEngine_general>(pageInspector);
-    registerSheet<InspectorGoogleMap_general>(pageInspector);
-    registerSheet<InspectorTemplateFrame_general>(pageInspector);
-    registerSheet<InspectorAnchor_general>(pageInspector);
-    registerSheet<GeneralPrestaShopInspector>(pageInspector);
-    registerSheet<GeneralPrestaShopAccountInspector>(pageInspector);
-    registerSheet<GeneralPrestaShopCartInspector>(pageInspector);
-    registerSheet<GeneralPrestaShopCurrencyInspector>(pageInspector);
-    registerSheet<PrestaShopCustomizationInspector>(pageInspector);
-    registerSheet<InspectorBackground>(pageInspector);
-    registerSheet<InspectorHyperlink>(pageInspector);
-    registerSheet<InspectorDialogCustomization>(pageInspector);
-    registerSheet<InspectorGeometry>(pageInspector);
+    // The component families' pages first, in the order of the inspector's
+    // tool bar; pages meant for the development layout only are offered
+    // under developmentDataFolder(). The generic pages come last.
+    const QList<ComponentRegistry::SheetFactory> familyPages =
+        ComponentRegistry::instance().inspectorPages(developmentDataFolder());
+    for (const ComponentRegistry::SheetFactory create : familyPages)
+        pageInspector->addSheet(create(pageInspector));
+    pageInspector->addSheet(new InspectorBackground(pageInspector));
+    pageInspector->addSheet(new InspectorHyperlink(pageInspector));
+    pageInspector->addSheet(new InspectorDialogCustomization(pageInspector));
+    pageInspector->addSheet(new InspectorGeometry(pageInspector));
 }
 
 // Page lifecycle
@@ -635,7 +553,7 @@ void WysiwygTrelmaticView::createSnapShot(WebPageData *page, bool force)
     const QPixmap pixmap =
         editedScene->renderSnapshot(QSize(SnapshotSize, SnapshotSize), !page->usesTemplate());
     if (!pixmap.isNull() && FileSystemUtil::createPathForFile(path)) {
-        QSaveFile file(path);
+        StoredFileWriter file(path);
         if (!file.open(QIODevice::WriteOnly) || !pixmap.save(&file, "PNG") || !file.commit())
             qWarning().noquote() << QStringLiteral("could not write the page snapshot \"%1\"").arg(path);
     }
@@ -893,6 +811,34 @@ void WysiwygTrelmaticView::transfertLanguagesDatas()
     }
 }
 
+void WysiwygTrelmaticView::giveUnlocalizedTextsTo(const QString &language)
+{
+    WysiwygScene *editedScene = scene();
+    if (!mPage || !editedScene || language.isEmpty())
+        return;
+    // A text being typed is part of what is given.
+    editedScene->stopInPlaceEditing();
+    // The page's own texts; its components are the scene's until it is
+    // saved.
+    mPage->giveUnlocalizedTextsTo(language);
+    ResourceReferenceOperation operation;
+    operation.initCopyLanguageData(QString(), language);
+    const QList<QGraphicsItem *> all = editedScene->items();
+    for (QGraphicsItem *item : all) {
+        WysiwygComponent *component = asComponent(item);
+        WysiwygModuleGeneric *module = component ? component->module() : nullptr;
+        WysiwygDataGeneric *data = module ? module->data() : nullptr;
+        if (!component || !component->isEditable() || !data
+            || !data->lang_datas.languageData(QString(), false, QString())
+            || data->lang_datas.languageData(language, false, QString()))
+            continue;
+        if (auto *target = dynamic_cast<ResourceReferenceTarget *>(data))
+            target->applyOperation(&operation);
+        if (WysiwygDataGeneric *reference = module->referenceData())
+            reference->assignData(data);
+    }
+}
+
 // Page properties
 
 void WysiwygTrelmaticView::editPageProperties_langTab()
@@ -916,6 +862,7 @@ void WysiwygTrelmaticView::editPageProperties(QString tabName)
     const PageProperties properties = *page->backgroundProperties();
     const QString formerName = page->customPageName();
     const bool formerProtection = page->isPasswordProtected();
+    const bool formerlyMultilingual = page->isMultilanguage();
     const LanguageDependantDataList languageData = page->list();
 
     WebPagePropertiesDlg dialog(this, tabName, page, properties, multilanguage, currentLanguage(),
@@ -927,6 +874,12 @@ void WysiwygTrelmaticView::editPageProperties(QString tabName)
     setting.setEnabled(dialog.isMultilanguage());
     page->setMultilanguageSupport(setting);
     page->setList(dialog.languageDataList());
+    // A page taking part in the site's languages gives what it kept under
+    // no language to the first one, as the whole site does when it takes
+    // languages: the texts typed before stay shown and published. Given
+    // before the page shows a language, which would make empty texts of it.
+    if (!formerlyMultilingual && page->isMultilanguage())
+        giveUnlocalizedTextsTo(project->languageSettings().mainLanguage());
     refreshForLanguages();
     page->setBackgroundProperties(dialog.pageProperties());
     page->setProtectedPage(dialog.isProtectedPage());

@@ -131,6 +131,9 @@ private:
     // The page whose appearance the shown page takes: its template, or
     // itself.
     WebPageData *appearancePage() const;
+    // Gives what the shown page and its components keep under no language
+    // to language, where they have nothing of their own in it yet.
+    void giveUnlocalizedTextsTo(const QString &language);
 
     QString mCurrentLanguage;
     QString mTemplateLanguage;

@@ -1,18 +1,15 @@
 #include "editor/inspector/wysiwygtrelmscene.h"
 
-#include "app/resources/asyncimageinsertion.h"
-#include "app/dialogs/languagesupport.h"
-#include "components/image/trelmdataimage.h"
-#include "components/text/richtextconversion.h"
-#include "components/text/trelmdatarichtext.h"
-#include "components/text/trelmlanguagedatarichtext.h"
-#include "core/serialization/componentclipboardlist.h"
+#include "model/resources/asyncimageinsertion.h"
+#include "core/language/languagesupport.h"
+#include "model/site/componentclipboardlist.h"
+#include "editor/scene/componentregistry.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "editor/panels/layercompfactory.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/listlayerwidget.h"
 #include "editor/panels/listlayerwidgetitem.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygmodulegeneric.h"
 #include "editor/inspector/wysiwygview.h"
@@ -31,7 +28,6 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
-#include <QTextDocument>
 
 #include <algorithm>
 #include <cmath>
@@ -206,16 +202,16 @@ void WysiwygTrelmScene::pasteText(const QString &undoText, const QMimeData *mime
     if (!WebProject::current() || !mimeData || !mimeData->hasText())
         return;
 
-    auto data = std::make_unique<TrelmDataRichText>();
-    data->geometry.size = QSize(PastedTextSize, PastedTextSize);
-    data->geometry.kp_ratio = false;
-    data->geometry.z = maxZValue() + zIndexStep;
     // The component holds the text it was made from (a dropped text, not
     // whatever the clipboard holds) from its first undo step on.
     const QString language = view() ? view()->currentLanguage() : QString();
-    QTextDocument document;
-    document.setPlainText(mimeData->text());
-    data->languageData(language, true)->text = markupFromDocument(document);
+    std::unique_ptr<WysiwygDataGeneric> data =
+        ComponentRegistry::instance().createTextComponent(language, mimeData->text());
+    if (!data)
+        return;
+    data->geometry.size = QSize(PastedTextSize, PastedTextSize);
+    data->geometry.kp_ratio = false;
+    data->geometry.z = maxZValue() + zIndexStep;
 
     const QPoint at = clampedPosition(position, data->geometry.size);
     WysiwygComponent *item = insertComponent(data.get(), undoText, at, false);
@@ -246,16 +242,17 @@ void WysiwygTrelmScene::pasteImages(const QString &undoText, const QMimeData *mi
         return;
     const InfoInsertion &file = files.first();
 
-    auto data = std::make_unique<TrelmDataImage>();
     QSize size(file.width, file.height);
     if (size.width() > PastedImageMaxSize || size.height() > PastedImageMaxSize)
         size.scale(PastedImageMaxSize, PastedImageMaxSize, Qt::KeepAspectRatio);
+    std::unique_ptr<WysiwygDataGeneric> data =
+        ComponentRegistry::instance().createPictureComponent(file.storedName, size);
+    if (!data)
+        return;
     data->geometry.kp_ratio = true;
     data->geometry.size_kp_ratio = QSize(file.width, file.height);
     data->geometry.size = size;
     data->geometry.z = maxZValue() + zIndexStep;
-    data->roll_over.setImage(file.storedName);
-    data->roll_over.setSize(size);
 
     const QPoint at = clampedPosition(position, size);
     if (WysiwygComponent *item = insertComponent(data.get(), undoText, at, false))

@@ -76,6 +76,22 @@ bool WysiwygView::isModified() const
 
 void WysiwygView::setModified(bool modified)
 {
+    m_changedOutsideHistory = modified;
+    if (!modified) {
+        if (WysiwygScene *pageScene = scene())
+            pageScene->undoStack.setClean();
+    }
+    showModified(modified);
+}
+
+void WysiwygView::followHistory()
+{
+    const WysiwygScene *pageScene = scene();
+    showModified(m_changedOutsideHistory || (pageScene && !pageScene->undoStack.isClean()));
+}
+
+void WysiwygView::showModified(bool modified)
+{
     setWindowTitle(QStringLiteral("[*]"));
     setWindowModified(modified);
     emit this->modified(modified);

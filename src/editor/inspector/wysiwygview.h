@@ -64,8 +64,14 @@ signals:
     void zoomChanged(qreal zoom);
 
 public slots:
+    // A change made outside the undo history (layers, guides, the page's
+    // properties) marks the page modified until it is saved; false marks it
+    // saved, at the history's current step.
     void setModified(bool modified);
     void setModified();
+    // After a step of the undo history: modified while the history is away
+    // from the step last saved, or something changed outside it.
+    void followHistory();
     void showUndoHistory();
     void hideInspector();
     void showInspector();
@@ -88,10 +94,12 @@ protected:
 
 private:
     void applyZoom();
+    void showModified(bool modified);
 
     QPointer<WysiwygInspector> m_inspector;
     QPointer<WysiwygUndoHistoryDialog> m_undoHistory;
     QWidget *m_inspectorParent = nullptr;
     double m_zoom = 1.0;
     QString m_undoEmptyLabel;
+    bool m_changedOutsideHistory = false;
 };

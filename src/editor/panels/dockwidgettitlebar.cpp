@@ -1,6 +1,6 @@
 #include "editor/panels/dockwidgettitlebar.h"
 
-#include "app/shell/widgetlayouthelpers.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 #include "editor/panels/dockwidgettitlebarbutton.h"
 #include "editor/panels/dockwidgettitlebarlabel.h"
 

@@ -2,7 +2,7 @@
 
 #include "ui_editcsscornerdialog.h"
 
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "editor/scene/wysiwygmodulegeneric.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"

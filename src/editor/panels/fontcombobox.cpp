@@ -1,6 +1,6 @@
 #include "editor/panels/fontcombobox.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "editor/panels/internalfontcombobox.h"
 
 #include <QFontComboBox>

@@ -1,6 +1,6 @@
 #include "editor/panels/genericwebpagepickercontrol.h"
 
-#include "app/resources/resourcespagestreeview.h"
+#include "editor/resources/resourcespagestreeview.h"
 #include "editor/panels/previewpageswidget.h"
 
 #include <QCoreApplication>

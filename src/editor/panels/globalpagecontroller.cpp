@@ -1,7 +1,7 @@
 #include "editor/panels/globalpagecontroller.h"
 
-#include "app/resources/resourcespagestreeview.h"
-#include "app/resources/virtualtreeviewitem.h"
+#include "editor/resources/resourcespagestreeview.h"
+#include "editor/resources/virtualtreeviewitem.h"
 #include "core/foundation/graphicsutils.h"
 #include "editor/panels/previewpageswidget.h"
 #include "model/resources/virtualfileentry.h"

@@ -1,7 +1,7 @@
 #include "editor/panels/internalfontcombobox.h"
 
-#include "app/themes/webfontcatalogue.h"
-#include "components/text/richtextstyle.h"
+#include "model/fonts/webfontcatalogue.h"
+#include "core/values/richtextstyle.h"
 
 #include <QIcon>
 

@@ -4,8 +4,8 @@
 #include "editor/inspector/wysiwygtrelmscene.h"
 #include "editor/panels/layerbuttonswidget.h"
 #include "editor/panels/layercompfactory.h"
-#include "editor/panels/layeritemdata.h"
-#include "editor/panels/layerlistdata.h"
+#include "model/site/layeritemdata.h"
+#include "model/site/layerlistdata.h"
 #include "editor/panels/layerwidgetscrollarea.h"
 #include "editor/panels/listlayerwidget.h"
 #include "editor/panels/listlayerwidgetitem.h"
@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -103,7 +104,16 @@ LayerManagerWidget::LayerManagerWidget(QWidget *parent, LayerCompFactory *factor
 
     auto *scrollArea = new LayerWidgetScrollArea(this);
     m_scrollArea = scrollArea;
+    m_emptyNote = new QLabel(content);
+    m_emptyNote->setObjectName(QStringLiteral("layer_empty_note"));
+    m_emptyNote->setWordWrap(true);
+    m_emptyNote->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_emptyNote->setContentsMargins(8, 12, 8, 12);
+    QPalette notePalette = m_emptyNote->palette();
+    notePalette.setColor(QPalette::WindowText, QColor(QStringLiteral("#c8cccd")));
+    m_emptyNote->setPalette(notePalette);
     layout->addWidget(buttons);
+    layout->addWidget(m_emptyNote);
     layout->addWidget(scrollArea);
 
     ListLayerWidget *list = scrollArea->listLayerWidget();
@@ -117,6 +127,7 @@ LayerManagerWidget::LayerManagerWidget(QWidget *parent, LayerCompFactory *factor
                 qOverload<>(&QWidget::update));
     }
     connect(list, &ListLayerWidget::selectionChanged, this, &LayerManagerWidget::selectionChanged);
+    connect(list, &ListLayerWidget::rowsStacked, this, &LayerManagerWidget::updateEmptyNote);
     if (WebProject *project = WebProject::current())
         connect(project, &WebProject::sig_project_closed, this, &LayerManagerWidget::onProjectClosed);
 
@@ -127,9 +138,16 @@ LayerManagerWidget::LayerManagerWidget(QWidget *parent, LayerCompFactory *factor
 
     retranslateUi();
     updateActions();
+    updateEmptyNote();
 }
 
 LayerManagerWidget::~LayerManagerWidget() = default;
+
+void LayerManagerWidget::updateEmptyNote()
+{
+    const ListLayerWidget *list = listLayerWidget();
+    m_emptyNote->setVisible(!list || list->topLevelCount() == 0);
+}
 
 ListLayerWidget *LayerManagerWidget::listLayerWidget() const
 {
@@ -162,6 +180,10 @@ QAction *LayerManagerWidget::action(int kind)
 void LayerManagerWidget::retranslateUi()
 {
     setWindowTitle(tr("Layers"));
+    m_emptyNote->setText(tr("This page has no layers: its components lie on the page itself. "
+                            "The button \"%1\" above adds a layer, into which selected "
+                            "components can be put.")
+                             .arg(tr(actionDescriptions[NewLayer].textKey)));
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
         if (it.value())
             it.value()->setText(tr(actionDescriptions[it.key()].textKey));

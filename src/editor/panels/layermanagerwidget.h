@@ -7,6 +7,7 @@
 class LayerCompFactory;
 class LayerListData;
 class LayerWidgetScrollArea;
+class QLabel;
 class ListLayerWidget;
 class ListLayerWidgetItem;
 class QAction;
@@ -80,11 +81,14 @@ protected:
     void changeEvent(QEvent *event) override;
 
 private:
+    // The note that takes the list's place while the page has no layer.
+    void updateEmptyNote();
     void createEntry(const QString &title, bool folder);
     void setActiveLayer(int layerId);
     int activeLayer() const;
 
     QPointer<LayerWidgetScrollArea> m_scrollArea;
+    QLabel *m_emptyNote = nullptr;
     QMap<int, QAction *> m_actions;
     QPointer<LayerCompFactory> m_factory;
     QPointer<WysiwygScene> m_scene;

@@ -2,7 +2,7 @@
 
 #include "editor/panels/layoutrulecontentwidget.h"
 #include "editor/panels/layoutrulecursorwidget.h"
-#include "editor/panels/layoutruleindexes.h"
+#include "model/site/layoutruleindexes.h"
 #include "editor/panels/layoutruleproxy.h"
 
 #include <QContextMenuEvent>

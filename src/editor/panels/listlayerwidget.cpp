@@ -3,8 +3,8 @@
 #include "editor/inspector/wysiwygtrelmaticview.h"
 #include "editor/inspector/wysiwygtrelmscene.h"
 #include "editor/panels/layercompfactory.h"
-#include "editor/panels/layeritemdata.h"
-#include "editor/panels/layerlistdata.h"
+#include "model/site/layeritemdata.h"
+#include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/layerproprertydialog.h"
 #include "editor/panels/listlayerwidgetitem.h"
@@ -99,6 +99,7 @@ void ListLayerWidget::updateLayout()
         row->layoutRow(&height);
     }
     resize(width(), height);
+    emit rowsStacked();
 }
 
 void ListLayerWidget::insertTopLevelItem(int index, ListLayerWidgetItem *row)

@@ -102,6 +102,8 @@ public:
 signals:
     void modified();
     void selectionChanged();
+    // The rows were stacked anew: after loading, adding, moving, removing.
+    void rowsStacked();
 
 public slots:
     void setModified();

@@ -1,7 +1,7 @@
 #include "editor/panels/listlayerwidgetitem.h"
 
 #include "editor/panels/layerdragdata.h"
-#include "editor/panels/layerlistdata.h"
+#include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/listlayerwidget.h"
 #include "editor/scene/wysiwygcomponent.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/panels/layeritemdata.h"
+#include "model/site/layeritemdata.h"
 
 #include <QList>
 #include <QPoint>

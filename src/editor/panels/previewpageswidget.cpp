@@ -1,7 +1,7 @@
 #include "editor/panels/previewpageswidget.h"
 
-#include "app/resources/previewimageitem.h"
-#include "app/resources/virtualtreeviewitem.h"
+#include "widgets/styled/previewimageitem.h"
+#include "editor/resources/virtualtreeviewitem.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 

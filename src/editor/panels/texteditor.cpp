@@ -1,11 +1,12 @@
 #include "editor/panels/texteditor.h"
 
+#include "core/foundation/storedfilewriter.h"
+
 #include "ui_texteditor.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSaveFile>
 #include <QTextCodec>
 
 TextEditor::TextEditor(QWidget *parent)
@@ -91,7 +92,7 @@ bool TextEditor::saveFile(const QString &codecName)
         return false;
     // The new text replaces the file only once it is written whole, so a
     // failure leaves the file as it was.
-    QSaveFile file(filePath);
+    StoredFileWriter file(filePath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     file.write(resolveCodec(codecName)->fromUnicode(toPlainText()));

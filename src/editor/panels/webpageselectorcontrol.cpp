@@ -1,15 +1,15 @@
 #include "editor/panels/webpageselectorcontrol.h"
 
-#include "app/resources/resourcespagestreeview.h"
-#include "app/resources/stylizedheaderview.h"
-#include "app/resources/virtualtreeviewitem.h"
-#include "app/shell/mainwindow.h"
-#include "app/shell/multilanguagetoolbar.h"
+#include "editor/resources/resourcespagestreeview.h"
+#include "editor/panels/stylizedheaderview.h"
+#include "editor/resources/virtualtreeviewitem.h"
+#include "editor/inspector/applicationwindow.h"
+#include "editor/panels/multilanguagetoolbar.h"
 #include "editor/panels/dockwidgettitlebar.h"
 #include "editor/panels/globalpagecontroller.h"
 #include "editor/panels/previewpageswidget.h"
-#include "app/resources/previewimageitem.h"
-#include "generation/sitemapresource.h"
+#include "widgets/styled/previewimageitem.h"
+#include "model/resources/sitemapresource.h"
 #include "model/site/projectcontext.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
@@ -86,7 +86,7 @@ PreviewPagesWidget *WebPageSelectorControl::thumbnails() const
 QAction *WebPageSelectorControl::pagePropertiesAction(QWidget *widget)
 {
     QWidget *window = widget ? widget->window() : nullptr;
-    if (!qobject_cast<MainWindow *>(window))
+    if (!dynamic_cast<ApplicationWindow *>(window))
         return nullptr;
     return window->findChild<QAction *>(QStringLiteral("actionPage_properties"));
 }

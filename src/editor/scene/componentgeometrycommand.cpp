@@ -2,6 +2,7 @@
 
 #include "core/serialization/wysiwygdatageneric.h"
 #include "editor/scene/wysiwygcomponent.h"
+#include "editor/scene/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 
 #include <algorithm>
@@ -81,4 +82,14 @@ void ComponentGeometryCommand::apply(const QList<WysiwygComponentGeometricData> 
     }
     if (m_kind != ZIndexKind)
         selectIfAsked(affected);
+    // The copy the inspector pages edit takes the geometry too: the next
+    // edit on a page would otherwise put the old one back.
+    for (WysiwygComponent *item : qAsConst(affected)) {
+        WysiwygModuleGeneric *module = item->module();
+        WysiwygDataGeneric *reference = module ? module->referenceData() : nullptr;
+        if (reference && module->data())
+            reference->geometry = module->data()->geometry;
+    }
+    if (affected.size() == 1 && affected.first()->isSelected())
+        scene()->emitSingleSelectionGeometry(affected.first());
 }

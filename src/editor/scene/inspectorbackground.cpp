@@ -1,17 +1,17 @@
 #include "editor/scene/inspectorbackground.h"
 
-#include "app/themes/colorcontrolpicker.h"
-#include "app/themes/transparencyslider.h"
+#include "widgets/colors/colorcontrolpicker.h"
+#include "widgets/colors/transparencyslider.h"
 #include "editor/panels/editcsscornerdialog.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "editor/scene/wysiwygmodulegeneric.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "widgets/editors/pickerdropshadowwidget.h"
 #include "widgets/editors/pickergradientwidget.h"
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 #include "widgets/styled/stylizedbuttonv2.h"
 #include "model/resources/imageresource.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

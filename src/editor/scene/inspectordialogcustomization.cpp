@@ -1,7 +1,6 @@
 #include "editor/scene/inspectordialogcustomization.h"
 
-#include "app/shell/mainwindow.h"
-#include "app/themes/uiwebuisettings.h"
+#include "editor/inspector/applicationwindow.h"
 #include "editor/inspector/wysiwygview.h"
 
 #include <QCoreApplication>
@@ -75,8 +74,7 @@ void InspectorDialogCustomization::initMapProperties(WysiwygDataGeneric *, Wysiw
 void InspectorDialogCustomization::on_bt_dialog_customization_clicked()
 {
     // The main window is the window of the page view, when there is one.
-    const WysiwygView *pageView = view();
-    auto *mainWindow = pageView ? qobject_cast<MainWindow *>(pageView->window()) : nullptr;
-    UIWebUISettings dialog(mainWindow, window());
-    dialog.exec();
+    WysiwygView *pageView = view();
+    if (ApplicationWindow *mainWindow = pageView ? ApplicationWindow::of(pageView) : nullptr)
+        mainWindow->editDialogColours(window());
 }

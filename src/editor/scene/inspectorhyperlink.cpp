@@ -1,9 +1,7 @@
 #include "editor/scene/inspectorhyperlink.h"
 
-#include "components/button/trelmdatabutton.h"
-#include "components/button/trelmdatacolorzone.h"
-#include "components/image/trelmdataimage.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkwidget.h"
+#include "editor/scene/componentregistry.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygmodulegeneric.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
@@ -83,28 +81,25 @@ void InspectorHyperlink::initMapProperties(WysiwygDataGeneric *data, WysiwygModu
     if (!data || !module)
         return;
 
-    // Component kinds are told by class name: the page serves kinds whose
-    // classes it need not know.
-    if (module->inherits("TrelmModuleImage")) {
-        if (auto *image = dynamic_cast<TrelmDataImage *>(data))
-            propertiesManager()->bindXmlValue(lwLink, &image->link);
-    }
-    if (module->inherits("TrelmModuleColorZone")) {
-        if (auto *zone = dynamic_cast<TrelmDataColorZone *>(data))
-            propertiesManager()->bindXmlValue(lwLink, &zone->link);
+    // The families tell what the page edits for each of their kinds: the
+    // page serves kinds whose classes it need not know.
+    const QList<ComponentRegistry::LinkBinding> bindings =
+        ComponentRegistry::instance().linkBindings(module, data);
+    for (const ComponentRegistry::LinkBinding &binding : bindings) {
+        if (binding.marketCardNote) {
+            lwLink->setMarketCardNoteVisible(true);
+            lwLink->setDefaultBlogId(binding.defaultBlogId);
+        }
+        if (binding.link)
+            propertiesManager()->bindXmlValue(lwLink, binding.link);
+        if (binding.linkOptions < 0)
+            continue;
         WysiwygInspector *window = inspector();
         auto *linkPage = window ? qobject_cast<InspectorHyperlink *>(window->sheetByClassName(
                                       QStringLiteral("InspectorHyperlink")))
                                 : this;
         if (linkPage)
-            linkPage->setLinkOption(ColorZoneLinkOptions);
-    }
-    if (module->inherits("TrelmModuleButton")) {
-        if (auto *button = dynamic_cast<TrelmDataButton *>(data)) {
-            lwLink->setMarketCardNoteVisible(true);
-            lwLink->setDefaultBlogId(button->unid);
-            propertiesManager()->bindXmlValue(lwLink, &button->graphic_props.link);
-        }
+            linkPage->setLinkOption(binding.linkOptions);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/values/languagedependantdatalist.h"
+#include "model/values/languagedependantdatalist.h"
 
 #include <QString>
 #include <QUndoCommand>

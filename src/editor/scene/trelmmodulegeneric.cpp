@@ -1,22 +1,21 @@
 #include "editor/scene/trelmmodulegeneric.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/dialogs/languagesupport.h"
+#include "model/settings/applicationsettings.h"
+#include "core/language/languagesupport.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/serialization/xmlmapping.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/inspector/wysiwygcomponentbutton.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygview.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/librariesresource.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/resources/librariesresource.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
-#include "shop/components/customwebpage.h"
-#include "shop/components/prestashopnetworkmanager.h"
-#include "shop/components/prestashopsynchronizer.h"
+#include "editor/scene/componentregistry.h"
+#include "editor/scene/customwebpage.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -122,18 +121,9 @@ void TrelmModuleGeneric::initializingWebKitRenderer()
     delete mWebKitRenderer.data();
     mWebKitRenderer = new CustomWebPage(this);
 
-    const TrelmDataGeneric *component = componentData();
-    const bool shopComponent =
-        component && component->className().contains(QLatin1String("prestashop"), Qt::CaseInsensitive);
-    if (shopComponent) {
-        // Shop components fetch their content through the shop's own
-        // connection; every other component renders without it.
-        if (PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current())
-            mWebKitRenderer->setNetworkAccessManager(synchronizer->networkManager());
-        else
-            qWarning("%s: No PrestaShopSynchronizer available.",
-                     "void TrelmModuleGeneric::initializingWebKitRenderer()");
-    }
+    // A kind may render through a connection of its family's own.
+    if (const TrelmDataGeneric *component = componentData())
+        ComponentRegistry::instance().connectRendering(component->className(), mWebKitRenderer);
 
     connect(mWebKitRenderer.data(), &QWebPage::repaintRequested, this,
             &TrelmModuleGeneric::onWekkitRendererChanged);

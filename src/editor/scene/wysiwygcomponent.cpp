@@ -1,6 +1,6 @@
 #include "editor/scene/wysiwygcomponent.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"

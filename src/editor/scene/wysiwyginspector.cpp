@@ -1,10 +1,11 @@
 #include "editor/scene/wysiwyginspector.h"
 
-#include "app/themes/stylizedsizegrip.h"
+#include "widgets/styled/stylizedsizegrip.h"
 #include "core/serialization/wysiwygcomponentgeometricdata.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
+#include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/scene/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygstackedwidget.h"
@@ -163,6 +164,11 @@ void WysiwygInspector::bindSheet(WysiwygInspectorSheet *page)
 {
     page->setScene(m_scene);
     page->clearProperties();
+    // Showing the edited values is no edit: what a page reports meanwhile
+    // is not recorded.
+    WysiwygPropertiesManager *manager = page->propertiesManager();
+    const bool outerBinding = manager->isBinding();
+    manager->setBinding(true);
     const QList<WysiwygModuleGeneric *> edited = editedModules();
     for (WysiwygModuleGeneric *module : edited) {
         page->setModules(module);
@@ -173,6 +179,7 @@ void WysiwygInspector::bindSheet(WysiwygInspectorSheet *page)
             page->mSingleData = reference;
         page->initMapProperties(reference, module);
     }
+    manager->setBinding(outerBinding);
 }
 
 void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &list)
@@ -284,6 +291,22 @@ void WysiwygInspector::toolBar_buttonClicked(WysiwygToolBarButton *button)
 void WysiwygInspector::refreshSheets()
 {
     if (m_closedByUser || isHidden())
+        return;
+    const QList<WysiwygInspectorSheet *> all = sheets();
+    for (WysiwygInspectorSheet *page : all) {
+        if (page->mShown)
+            bindSheet(page);
+    }
+}
+
+void WysiwygInspector::rebindSheetsOf(const QList<WysiwygModuleGeneric *> &modules)
+{
+    const QList<WysiwygModuleGeneric *> edited = editedModules();
+    const bool concerned = std::any_of(modules.begin(), modules.end(),
+                                       [&edited](WysiwygModuleGeneric *module) {
+                                           return edited.contains(module);
+                                       });
+    if (!concerned)
         return;
     const QList<WysiwygInspectorSheet *> all = sheets();
     for (WysiwygInspectorSheet *page : all) {

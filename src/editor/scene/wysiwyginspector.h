@@ -36,6 +36,10 @@ public:
     void addSheet(WysiwygInspectorSheet *page);
     // Rebinds the pages in use, after component data changed behind them.
     void refreshSheets();
+    // Rebinds the pages in use, shown or not, when they edit one of modules:
+    // the data and reference copies of those took another state (an undo, a
+    // redo), which the pages must show before the user edits again.
+    void rebindSheetsOf(const QList<WysiwygModuleGeneric *> &modules);
     void refreshGeometrySheet();
     WysiwygInspectorSheet *currentSheet() const;
     void showSheet(WysiwygInspectorSheet *page);

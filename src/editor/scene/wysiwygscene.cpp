@@ -1,8 +1,8 @@
 #include "editor/scene/wysiwygscene.h"
 
-#include "app/dialogs/languagesupport.h"
-#include "components/button/trelmdatabutton.h"
-#include "core/serialization/componentclipboardlist.h"
+#include "core/language/languagesupport.h"
+#include "editor/scene/componentregistry.h"
+#include "model/site/componentclipboardlist.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
 #include "editor/scene/componentgeometrycommand.h"
@@ -11,6 +11,7 @@
 #include "editor/scene/componenthandle.h"
 #include "editor/scene/componentpropertycommand.h"
 #include "editor/scene/componentremovecommand.h"
+#include "editor/scene/insertionspot.h"
 #include "editor/panels/layercompfactory.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/listlayerwidget.h"
@@ -51,14 +52,9 @@ namespace {
 
 const QString TemplateOrigin = QStringLiteral("template");
 const QString DefaultNewElementText = QStringLiteral("add New element");
-const QString BlogTypeName = QStringLiteral("TrelmDataBlog");
-// A new element is placed this much right of and below the last one.
-constexpr int CascadeStep = 10;
 // Distance kept from the edges of the editable area by a new element
 // inserted at a given position.
 constexpr int NewElementMargin = 30;
-// The link type of a link to the site's blog.
-constexpr int BlogLinkType = 7;
 // Registered data class names are the component prefix and "Data" followed
 // by the kind of component; generated ids start with the kind.
 constexpr int ClassPrefixLength = 9;
@@ -174,33 +170,14 @@ WysiwygComponent *WysiwygScene::insertComponentFromData(WysiwygDataGeneric *data
 WysiwygComponent *WysiwygScene::addNewComponent(const QString &typeName, const QString &undoText)
 {
     WysiwygView *page = view();
-    const int h = page ? page->horizontalScrollBar()->value() : 0;
-    const int v = page ? page->verticalScrollBar()->value() : 0;
-    if (insertionPoint.x() == -1) {
-        insertionPoint = QPointF(h + CascadeStep, v + CascadeStep);
-    } else {
-        insertionPoint += QPointF(CascadeStep, CascadeStep);
-        // Back to the visible part of the view on an axis it left.
-        if (page) {
-            if (insertionPoint.y() < v || insertionPoint.y() > v + page->height())
-                insertionPoint.setY(v);
-            if (insertionPoint.x() < h || insertionPoint.x() > h + page->width())
-                insertionPoint.setX(h);
-        }
-    }
-    const QPoint position = insertionPoint.toPoint();
     const int z = maxZValue() + zIndexStep;
     clearSelection();
 
     std::unique_ptr<XmlMapping> object = XmlMapping::createByClassName(typeName);
-    if (!object && typeName == BlogTypeName) {
-        // The blog has no component of its own: a button leads to it.
-        object = XmlMapping::createByClassName(TrelmDataButton::registeredName);
-        if (auto *button = dynamic_cast<TrelmDataButton *>(object.get())) {
-            button->graphic_props.link.setTypeValue(BlogLinkType);
-            button->graphic_props.link.setUrl(button->unid);
-        }
-    }
+    // A kind without a component of its own (the blog, which a button leads
+    // to) has a family's stand-in.
+    if (!object)
+        object = ComponentRegistry::instance().createStandIn(typeName);
     std::unique_ptr<WysiwygDataGeneric> data;
     if (dynamic_cast<WysiwygDataGeneric *>(object.get()))
         data.reset(static_cast<WysiwygDataGeneric *>(object.release()));
@@ -210,6 +187,25 @@ WysiwygComponent *WysiwygScene::addNewComponent(const QString &typeName, const Q
                                  QMessageBox::Ok);
         return nullptr;
     }
+
+    // In sight, on a free spot, away from the one placed last.
+    QRectF visible = editableSceneRect();
+    if (page && page->viewport())
+        visible &= page->mapToScene(page->viewport()->rect()).boundingRect();
+    QList<QRect> taken;
+    const QList<QGraphicsItem *> all = items();
+    for (QGraphicsItem *item : all) {
+        if (const WysiwygComponent *component = asComponent(item)) {
+            if (component->isVisible())
+                taken.append(component->sceneBoundingRect().toAlignedRect());
+        }
+    }
+    std::optional<QPoint> last;
+    if (insertionPoint.x() != -1)
+        last = insertionPoint.toPoint();
+    const QPoint position =
+        InsertionSpot::find(visible.toAlignedRect(), data->geometry.size, taken, last);
+
     data->geometry.z = z;
     const QString text = undoText.isEmpty() ? DefaultNewElementText : undoText;
     WysiwygComponent *item = insertComponent(data.get(), text, position, true);
@@ -509,14 +505,14 @@ void WysiwygScene::pushResizeCommand(WysiwygComponent *item,
 }
 
 void WysiwygScene::pushPropertyChangeCommand(const QList<WysiwygComponent *> &items,
-                                             const QStringList &dumps)
+                                             const QStringList &dumps, const QString &mergeKey)
 {
     QStringList ids;
     for (const WysiwygComponent *item : items) {
         if (item)
             ids.append(item->componentId());
     }
-    undoStack.push(new ComponentPropertyCommand(this, ids, dumps));
+    undoStack.push(new ComponentPropertyCommand(this, ids, dumps, mergeKey));
     emit sceneModified();
 }
 

@@ -131,8 +131,11 @@ public:
                          const QList<WysiwygComponentGeometricData> &geometries, bool updateItems);
     void pushResizeCommand(WysiwygComponent *item, const WysiwygComponentGeometricData &geometry,
                            bool updateItems);
-    // dumps: the new "dump" text of each item's data.
-    void pushPropertyChangeCommand(const QList<WysiwygComponent *> &items, const QStringList &dumps);
+    // dumps: the new "dump" text of each item's data. mergeKey names the
+    // edit a change continues (see ComponentPropertyCommand); empty for an
+    // action that is an undo step of its own.
+    void pushPropertyChangeCommand(const QList<WysiwygComponent *> &items, const QStringList &dumps,
+                                   const QString &mergeKey = QString());
     void removeComponents(const QStringList &ids);
     // Takes one component out of the scene and its id table. The item, with
     // its handles and buttons, is deleted when control returns to the event

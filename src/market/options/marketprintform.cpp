@@ -1,10 +1,14 @@
 #include "market/options/marketprintform.h"
 
-#include "app/settings/applicationsettings.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "market/options/marketoptions.h"
+#include "model/site/globalresourcemap.h"
+#include "model/settings/applicationsettings.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/market/marketoptions.h"
 
 #include <QFile>
+
+// Every site holds it; it is built only for a site whose pages use the shop.
+QUILLORA_REGISTER_GLOBAL_RESOURCE(MarketPrintForm)
 
 namespace {
 
@@ -52,7 +56,7 @@ const QString &MarketPrintForm::generatedFileName()
 
 int MarketPrintForm::contentVersion() const
 {
-    return 14;
+    return 15;
 }
 
 bool MarketPrintForm::mustGenerate(const GlobalHTMLGenerationContext *context) const

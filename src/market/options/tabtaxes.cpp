@@ -1,8 +1,8 @@
 #include "market/options/tabtaxes.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "core/serialization/xmlmapping.h"
-#include "market/options/marketoptions.h"
+#include "model/market/marketoptions.h"
 #include "market/options/tabtaxesform.h"
 #include "market/options/uitvaoptions.h"
 #include "widgets/styled/stylizedbutton.h"

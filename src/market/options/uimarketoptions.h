@@ -1,6 +1,6 @@
 #pragma once
 
-#include "market/options/marketoptions.h"
+#include "model/market/marketoptions.h"
 #include "market/options/progressivevalueseditor.h"
 #include "market/options/uimarketoptionsform.h"
 

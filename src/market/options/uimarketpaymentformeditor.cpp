@@ -1,10 +1,10 @@
 #include "market/options/uimarketpaymentformeditor.h"
 
-#include "core/values/hyperlinkmetatypes.h"
+#include "model/values/hyperlinkmetatypes.h"
 #include "market/options/uimarketpaymentformscripteditor.h"
 #include "market/payments/typepayment_script_dialog.h"
 #include "widgets/styled/stylizedmessagebox.h"
-#include "widgets/editors/trelmlinkdialog.h"
+#include "editor/links/trelmlinkdialog.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedgroupbutton.h"
 

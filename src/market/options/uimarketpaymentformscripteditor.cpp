@@ -1,7 +1,7 @@
 #include "market/options/uimarketpaymentformscripteditor.h"
 
-#include "app/settings/applicationsettings.h"
-#include "market/options/marketoptions.h"
+#include "model/settings/applicationsettings.h"
+#include "model/market/marketoptions.h"
 #include "market/payments/typepayment_script_dialog.h"
 #include "market/payments/typepayment_scripteditor_dialog.h"
 #include "widgets/styled/plaintexthighlighter.h"

@@ -1,6 +1,6 @@
 #include "market/options/uishippingedit.h"
 
-#include "app/shell/widgetlayouthelpers.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 
 #include <QDoubleSpinBox>
 

@@ -1,9 +1,9 @@
 #include "market/payments/marketstockdialog.h"
 
-#include "market/payments/advancedmarketstockitemeditor.h"
+#include "components/marketitems/advancedmarketstockitemeditor.h"
 #include "market/payments/marketstockfiltermodel.h"
 #include "market/payments/marketstockmodel.h"
-#include "market/payments/simplemarketstockitemeditor.h"
+#include "components/marketitems/simplemarketstockitemeditor.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
 #include "widgets/styled/searchedit.h"

@@ -2,7 +2,7 @@
 
 #include "components/marketplace/marketitem.h"
 #include "market/payments/marketstockfiltermodel.h"
-#include "market/payments/marketstockoptiondelegate.h"
+#include "components/marketitems/marketstockoptiondelegate.h"
 
 #include <QCoreApplication>
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "market/payments/marketstockentry.h"
+#include "components/marketitems/marketstockentry.h"
 
 #include <QAbstractTableModel>
 #include <QSet>

@@ -1,13 +1,17 @@
 #include "market/payments/marketstockscript.h"
 
+#include "model/site/globalresourcemap.h"
 #include "components/marketplace/marketitem.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "market/payments/marketstockentry.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "components/marketitems/marketstockentry.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
 
 #include <QMap>
+
+// Every site holds it; it is built only for a site whose pages use the shop.
+QUILLORA_REGISTER_GLOBAL_RESOURCE(MarketStockScript)
 
 namespace {
 
@@ -41,7 +45,7 @@ const QString &MarketStockScript::generatedFileName()
 
 int MarketStockScript::contentVersion() const
 {
-    return 2;
+    return 3;
 }
 
 bool MarketStockScript::mustGenerate(const GlobalHTMLGenerationContext *context) const
@@ -83,7 +87,9 @@ QString MarketStockScript::stockText(const std::vector<const MarketStockEntry *>
         const QString &unid = row->mItem->unid;
         const QStringList lines = stock.split(MarketItem::stockSeparator());
         QStringList records;
-        if (lines.size() == 1) {
+        // The shop looks a product with stockable options up by the whole
+        // combination, however many lines its stock has.
+        if (lines.size() == 1 && !row->mItem->hasStockableOptions()) {
             records.append(record(unid, stock));
         } else {
             for (const QString &line : lines) {

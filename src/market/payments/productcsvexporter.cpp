@@ -1,10 +1,10 @@
 #include "market/payments/productcsvexporter.h"
 
 #include "components/marketplace/marketitem.h"
-#include "market/payments/marketstockentry.h"
+#include "components/marketitems/marketstockentry.h"
+#include "core/foundation/storedfilewriter.h"
 
 #include <QDebug>
-#include <QSaveFile>
 
 namespace {
 
@@ -220,7 +220,7 @@ bool ProductCsvExporter::exportToFile(const QVector<MarketStockEntry> &rows,
     }
     // The file is replaced only once it is whole: a failed export leaves
     // no half-written catalogue behind.
-    QSaveFile file(fileName);
+    StoredFileWriter file(fileName);
     if (!file.open(QIODevice::WriteOnly)) {
         mError = file.errorString();
         return false;
@@ -244,15 +244,6 @@ bool ProductCsvExporter::exportToFile(const QVector<MarketStockEntry> &rows,
                     return false;
             }
         } else if (!write(csvLine(rowValues(row, -1)))) {
-            return false;
-        }
-    }
-    // The last buffered lines are written here: a failure there is not
-    // seen by commit(), which would then put a cut file in place.
-    while (file.bytesToWrite() > 0) {
-        if (!file.flush()) {
-            mError = file.errorString();
-            file.cancelWriting();
             return false;
         }
     }

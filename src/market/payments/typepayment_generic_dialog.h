@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/foundation/gui_validationutils.h"
+#include "widgets/styled/gui_validationutils.h"
 
 #include <QDialog>
 #include <QMap>

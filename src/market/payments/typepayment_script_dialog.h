@@ -1,6 +1,6 @@
 #pragma once
 
-#include "market/options/marketpaymenttype.h"
+#include "model/market/marketpaymenttype.h"
 #include "market/payments/typepayment_generic_dialog.h"
 
 #include <memory>

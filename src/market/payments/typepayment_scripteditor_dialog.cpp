@@ -1,7 +1,7 @@
 #include "market/payments/typepayment_scripteditor_dialog.h"
 
-#include "app/settings/applicationsettings.h"
-#include "market/options/marketpaymenttype.h"
+#include "model/settings/applicationsettings.h"
+#include "model/market/marketpaymenttype.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 #include "widgets/styled/plaintexthighlighter.h"

@@ -1,7 +1,7 @@
 #include "market/payments/typepaymentlistwidget.h"
 
-#include "app/dialogs/languagesupport.h"
-#include "market/options/marketoptions.h"
+#include "core/language/languagesupport.h"
+#include "model/market/marketoptions.h"
 #include "market/payments/typepayment_check_dialog.h"
 #include "market/payments/typepayment_pagseguro_dialog.h"
 #include "market/payments/typepayment_paypal_dialog.h"

@@ -4,8 +4,8 @@
 #include "model/site/resourcereferenceoperation.h"
 // The label style and the shadow value live on higher floors; the record
 // only stores and copies them.
-#include "components/text/richtextstyle.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/richtextstyle.h"
+#include "core/values/dropshadowvalue.h"
 
 #include <QColor>
 #include <QtMath>

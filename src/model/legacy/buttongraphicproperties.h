@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 #include "core/serialization/xmlmapping.h"
 #include "model/legacy/buttonstateproperties.h"
 

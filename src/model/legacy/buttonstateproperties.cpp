@@ -1,8 +1,8 @@
 #include "model/legacy/buttonstateproperties.h"
 
 // The run that publishes the images lives higher up.
-#include "generation/htmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 
 #include <QSize>
 #include <cmath>

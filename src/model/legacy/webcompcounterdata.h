@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 #include "model/legacy/counterdata.h"
 
 // The older record of a visit counter. The program has no counter any

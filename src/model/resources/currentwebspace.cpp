@@ -1,6 +1,6 @@
 #include "model/resources/currentwebspace.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 

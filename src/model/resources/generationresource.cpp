@@ -1,10 +1,10 @@
 #include "model/resources/generationresource.h"
 
+#include "core/foundation/storedfilewriter.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 
-#include <QSaveFile>
 
 GenerationResource::~GenerationResource() = default;
 
@@ -95,22 +95,13 @@ bool GenerationResource::writeWholeFile(const char *function, const QString &pat
                                         const QByteArray &bytes)
 {
     const QByteArray localPath = path.toLocal8Bit();
-    QSaveFile file(path);
+    StoredFileWriter file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         qWarning("%s: Can not open file %s", function, localPath.constData());
         return false;
     }
-    // A short write (a full disk) must not be taken for the whole file, and
-    // commit() does not see a failure of the last buffered write: the
-    // buffer is emptied here first.
-    bool written = file.write(bytes) == bytes.size();
-    while (written && file.bytesToWrite() > 0)
-        written = file.flush();
-    if (!written) {
-        qWarning("%s: Can not write file %s", function, localPath.constData());
-        file.cancelWriting();
-        return false;
-    }
+    // A short write (a full disk) fails the commit.
+    file.write(bytes);
     if (!file.commit()) {
         // The new file was not put in place: the earlier one stays whole.
         if (file.error() == QFileDevice::RenameError)

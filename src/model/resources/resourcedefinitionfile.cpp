@@ -1,16 +1,16 @@
 #include "model/resources/resourcedefinitionfile.h"
 
 #include "core/foundation/filesystemutil.h"
+#include "core/foundation/storedfilewriter.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QtDebug>
 
 ResourceDefinitionFile::ResourceDefinitionFile() = default;
@@ -187,7 +187,7 @@ bool ResourceDefinitionFile::saveFile(const QString &path,
                                       const std::function<void(QIODevice *file)> &write)
 {
     FileSystemUtil::createPathForFile(path);
-    QSaveFile file(path);
+    StoredFileWriter file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     write(&file);

@@ -2,7 +2,7 @@
 
 #include "core/foundation/textutils.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
 
 namespace {
 

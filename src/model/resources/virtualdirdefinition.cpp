@@ -21,8 +21,9 @@ void VirtualDirDefinition::load(const QString &path)
         qWarning().noquote() << "virtual directory: not a regular file, left alone:" << path;
         return;
     }
+    // A folder nothing was put in yet has no file: it is simply empty.
     QString error;
-    if (!loadFromFile(path, rootTag, &error) && !error.isEmpty())
+    if (QFileInfo::exists(path) && !loadFromFile(path, rootTag, &error) && !error.isEmpty())
         qDebug().noquote() << "virtual directory:" << error;
 
     if (!m_entries.isEmpty())

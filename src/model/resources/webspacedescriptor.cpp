@@ -1,8 +1,8 @@
 #include "model/resources/webspacedescriptor.h"
 
-#include "publishing/publisher/customconnexionsettings.h"
-#include "publishing/publisher/hostconfig.h"
-#include "publishing/publisher/hostproviderdefinition.h"
+#include "model/publication/customconnexionsettings.h"
+#include "model/publication/hostconfig.h"
+#include "model/publication/hostproviderdefinition.h"
 
 #include <QDir>
 

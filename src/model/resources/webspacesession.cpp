@@ -1,9 +1,9 @@
 #include "model/resources/webspacesession.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/shell/appversion.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/appversion.h"
 #include "app/shell/appversionmanager.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/usersettings.h"
 
 namespace {
 

@@ -2,6 +2,28 @@
 
 #include "model/resources/generationresource.h"
 
+std::vector<GlobalResourceMap::Factory> &GlobalResourceMap::registeredKinds()
+{
+    static std::vector<Factory> kinds;
+    return kinds;
+}
+
+bool GlobalResourceMap::registerKind(Factory create)
+{
+    registeredKinds().push_back(create);
+    return true;
+}
+
+std::vector<std::unique_ptr<GenerationResource>> GlobalResourceMap::createRegisteredKinds()
+{
+    std::vector<std::unique_ptr<GenerationResource>> resources;
+    for (const Factory create : registeredKinds()) {
+        if (create)
+            resources.push_back(create());
+    }
+    return resources;
+}
+
 GlobalResourceMap::GlobalResourceMap() = default;
 
 GlobalResourceMap::~GlobalResourceMap() = default;

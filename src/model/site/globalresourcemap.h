@@ -5,15 +5,34 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class GenerationResource;
 
 // The site-wide generated resources of a project, keyed by the name of the
 // file each one generates and kept in ascending key order (plain,
 // case-sensitive comparison). The map owns its resources.
+//
+// The kinds every site holds register from their own sources while the
+// program starts (QUILLORA_REGISTER_GLOBAL_RESOURCE), so that the site model
+// names none of the floors that write them. The list of kinds is made on
+// first use, whatever order the program's static objects start in.
 class GlobalResourceMap
 {
 public:
+    using Factory = std::unique_ptr<GenerationResource> (*)();
+
+    // Returns true, for a static of the registering source to hold.
+    static bool registerKind(Factory create);
+    // A new resource of every registered kind.
+    static std::vector<std::unique_ptr<GenerationResource>> createRegisteredKinds();
+
+    template <class Resource>
+    static std::unique_ptr<GenerationResource> create()
+    {
+        return std::make_unique<Resource>();
+    }
+
     GlobalResourceMap();
     ~GlobalResourceMap();
 
@@ -33,5 +52,15 @@ public:
     GenerationResource *find(const QString &text) const;
 
 private:
+    static std::vector<Factory> &registeredKinds();
+
     std::map<QString, std::unique_ptr<GenerationResource>> m_resources;
 };
+
+// Put in the source of a kind of site-wide file that every site holds:
+// registers Class, made with its default constructor, at start-up.
+#define QUILLORA_REGISTER_GLOBAL_RESOURCE(Class)                               \
+    namespace {                                                                \
+    const bool Class##Registered =                                             \
+        GlobalResourceMap::registerKind(&GlobalResourceMap::create<Class>);    \
+    }

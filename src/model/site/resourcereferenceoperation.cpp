@@ -1,17 +1,17 @@
 #include "model/site/resourcereferenceoperation.h"
 
-#include "app/themes/fontglyphindex.h"
-#include "core/values/hyperlink.h"
+#include "model/fonts/fontglyphindex.h"
+#include "model/values/hyperlink.h"
 #include "core/serialization/wysiwygdatageneric.h"
-#include "generation/searchindexer.h"
-#include "market/payments/marketstockentry.h"
+#include "model/search/searchindexer.h"
+#include "components/marketitems/marketstockentry.h"
 #include "model/resources/imageresource.h"
 #include "model/resources/modificationstamp.h"
 #include "model/resources/pagereference.h"
 #include "model/resources/resourcereference.h"
 #include "model/resources/resourcereferential.h"
 #include "model/site/webpagedata.h"
-#include "widgets/editors/imagepublicationrecord.h"
+#include "model/resources/imagepublicationrecord.h"
 
 ResourceReferenceOperation::ResourceReferenceOperation()
 {

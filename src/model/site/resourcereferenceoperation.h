@@ -1,6 +1,6 @@
 #pragma once
 
-#include "generation/resourcereferencehit.h"
+#include "model/site/resourcereferencehit.h"
 
 #include <QHash>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "model/site/siteglobalsettings.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "core/values/languagedependantdataproject.h"
 #include "core/serialization/xmlmappingcontext.h"
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/serialization/encryptedstring.h"
-#include "core/values/languagedependantdataholder.h"
-#include "generation/searchindexationsettings.h"
+#include "model/values/languagedependantdataholder.h"
+#include "model/search/searchindexationsettings.h"
 #include "model/resources/imageresource.h"
-#include "widgets/editors/fancyboxsettings.h"
+#include "model/site/fancyboxsettings.h"
 
 #include <QString>
 

@@ -1,35 +1,33 @@
 #include "model/site/webpagedata.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/shell/appversionmanager.h"
-#include "app/themes/fontglyphindex.h"
-#include "app/themes/webfontcatalogue.h"
-#include "components/button/trelmdatabutton.h"
-#include "components/embedded/trelmdatagooglemap.h"
-#include "components/text/trelmdatarichtext.h"
-#include "components/text/trelmdatatext.h"
+#include "model/fonts/fontglyphindex.h"
+#include "model/fonts/webfontcatalogue.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/foundation/storedfilebatch.h"
-#include "core/values/languagedependantdatapage.h"
+#include "core/foundation/storedfilewriter.h"
+#include "model/values/languagedependantdatapage.h"
 #include "core/serialization/md5.h"
-#include "core/values/webcompdata.h"
+#include "model/legacy/webcompdata.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "editor/panels/layerlistdata.h"
-#include "editor/panels/layoutrulesettings.h"
-#include "editor/scene/trelmdatageneric.h"
-#include "generation/generatedfile.h"
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/htmlgenerationcontext.h"
-#include "generation/imagebuildoptions.h"
-#include "generation/pagesearchindex.h"
-#include "generation/librariesresource.h"
-#include "generation/pageelemententry.h"
-#include "generation/searchindexresource.h"
-#include "generation/projectgeneration.h"
-#include "generation/protectedpagesgate.h"
-#include "generation/searchindexer.h"
+#include "model/output/generatedfile.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/imagebuildoptions.h"
+#include "model/output/pageelemententry.h"
+#include "model/output/projectgeneration.h"
+#include "model/output/protectedpagesgate.h"
+#include "model/resources/librariesresource.h"
+#include "model/search/pagesearchindex.h"
+#include "model/search/searchindexer.h"
+#include "model/search/searchindexresource.h"
+#include "model/site/layerlistdata.h"
+#include "model/site/layoutrulesettings.h"
+#include "model/site/trelmdatageneric.h"
 #include "model/resources/currentwebspace.h"
+#include "model/site/componentkinds.h"
 #include "model/site/projectcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/resources/virtualfileentry.h"
@@ -45,7 +43,6 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QtDebug>
 
@@ -284,6 +281,32 @@ bool WebPageData::isMultilanguage() const
            && multilanguage.isEnabled();
 }
 
+bool WebPageData::giveUnlocalizedTextsTo(const QString &language)
+{
+    if (language.isEmpty())
+        return false;
+    ResourceReferenceOperation operation;
+    operation.initCopyLanguageData(QString(), language);
+    bool changed = false;
+    // Copies only where the language has nothing yet: texts written for it
+    // before (a page or site made multilingual again) stay as they are.
+    if (list().find(QString()) && !list().find(language)) {
+        list().applyOperation(&operation);
+        changed = true;
+    }
+    for (int i = 0; i < m_components.count(); ++i) {
+        auto *component = dynamic_cast<WysiwygDataGeneric *>(m_components.at(i));
+        auto *target = dynamic_cast<ResourceReferenceTarget *>(m_components.at(i));
+        if (!component || !target
+            || !component->lang_datas.languageData(QString(), false, QString())
+            || component->lang_datas.languageData(language, false, QString()))
+            continue;
+        target->applyOperation(&operation);
+        changed = true;
+    }
+    return changed;
+}
+
 void WebPageData::refreshComponents()
 {
     for (const auto &item : m_components) {
@@ -459,7 +482,7 @@ void WebPageData::updateTemplateSnapshot(bool force)
         QPainter painter(&composed);
         painter.drawImage(QPoint(0, 0), own);
     }
-    QSaveFile file(composedPath);
+    StoredFileWriter file(composedPath);
     if (!file.open(QIODevice::WriteOnly) || !composed.save(&file, "PNG") || !file.commit())
         qWarning().noquote() << QStringLiteral("could not write snapshot \"%1\"").arg(composedPath);
 }
@@ -622,21 +645,22 @@ void WebPageData::convertLegacyComponents(WebPageData *page, XmlMappingList &com
         replaceComponent(components, record, std::move(converted));
     }
 
-    // Older text components become current ones; a blog link becomes a
-    // button at the end of the list.
+    // Components of older kinds become current ones (an older text a rich
+    // text, its blog link a button at the end of the list), as their
+    // families register.
     items.clear();
     for (const auto &item : components)
         items.append(item.get());
     for (XmlMapping *item : qAsConst(items)) {
-        if (item->className() != TrelmDataText::registeredName)
+        const ComponentKinds::Upgrader upgrade = ComponentKinds::upgrader(item->className());
+        if (!upgrade)
             continue;
-        auto *text = dynamic_cast<TrelmDataText *>(item);
-        if (!text)
+        ComponentKinds::Upgrade upgraded = upgrade(item);
+        if (!upgraded.applies)
             continue;
-        std::unique_ptr<TrelmDataButton> button = text->toBlogButton();
-        replaceComponent(components, text, text->toRichTextData());
-        if (button)
-            components.append(std::move(button));
+        replaceComponent(components, item, std::move(upgraded.replacement));
+        if (upgraded.appended)
+            components.append(std::move(upgraded.appended));
     }
 }
 
@@ -1505,7 +1529,7 @@ void WebPageData::writeClosingPart(HTMLGenerationContext *context, PagePropertie
     if (groups[VideoV4])
         include("video-js.css");
     if (groups[GoogleMap])
-        head += TrelmDataGoogleMap::apiScriptTag();
+        head += ComponentKinds::headCode(QStringLiteral("TrelmDataGoogleMap"));
     include("quillora_tools.js");
     context->fillPlaceholder(HeadPlaceholder, head);
 

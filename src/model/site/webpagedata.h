@@ -1,11 +1,11 @@
 #pragma once
 
-#include "core/values/languagedependantdataholder.h"
+#include "model/values/languagedependantdataholder.h"
 #include "core/values/multilanguagesupportsetting.h"
 #include "core/serialization/opaquexmlmapping.h"
-#include "core/values/pageproperties.h"
+#include "model/values/pageproperties.h"
 #include "core/serialization/xmlmappinglist.h"
-#include "generation/pagesearchindex.h"
+#include "model/search/pagesearchindex.h"
 #include "model/resources/pagereference.h"
 #include "core/values/resourcereferencetarget.h"
 
@@ -83,6 +83,11 @@ public:
     void setMultilanguageSupport(const MultilanguageSupportSetting &setting);
     // The site is multilingual and the page takes part in its languages.
     bool isMultilanguage() const;
+    // Gives the texts the page and its components keep under no language (as
+    // a page outside the site's languages keeps them) to language, wherever
+    // it has none of its own yet; true when anything was given. The page is
+    // neither marked nor saved.
+    bool giveUnlocalizedTextsTo(const QString &language);
 
     // The page's own publication mark ("synchro_dhtml_page").
     PageReference &publicationReference() { return synchro_dhtml_page; }

@@ -1,38 +1,29 @@
 #include "model/site/webproject.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/shell/appversionmanager.h"
-#include "app/resources/asyncimageinsertion.h"
-#include "app/resources/resourcefileinfolist.h"
+#include "core/foundation/storedfilewriter.h"
+#include "model/resources/asyncimageinsertion.h"
+#include "model/resources/resourcefileinfolist.h"
 #include "core/serialization/encryptedstring.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/storedfilebatch.h"
 #include "core/foundation/systemutil.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "editor/scene/trelmdatageneric.h"
-#include "generation/commonmessagesscript.h"
-#include "generation/commonphplibrary.h"
-#include "generation/globalfunctionfile.h"
-#include "generation/globalstyleresource.h"
-#include "generation/htaccessfile.h"
-#include "generation/htpasswordfile.h"
-#include "generation/librariesresource.h"
-#include "generation/robotstxtfile.h"
-#include "generation/searchindexresource.h"
-#include "generation/siteglobalsettingsresource.h"
-#include "generation/sitemapresource.h"
-#include "market/options/marketoptions.h"
-#include "market/options/marketprintform.h"
-#include "market/payments/marketstockscript.h"
+#include "model/site/trelmdatageneric.h"
+#include "model/resources/generationresource.h"
+#include "model/resources/librariesresource.h"
+#include "model/search/searchindexresource.h"
+#include "model/resources/sitemapresource.h"
+#include "model/market/marketoptions.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/globalresourcemap.h"
 #include "model/site/pagecache.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/resources/virtualfolder.h"
 #include "shop/components/prestashopsynchronizer.h"
-#include "shop/look/psstylesynchronizedcontainer.h"
-#include "shop/components/pszuconfigsynchronizedcontainer.h"
+#include "shop/look/psexposablepropertygrouplist.h"
 
 #include <QDebug>
 #include <QDir>
@@ -42,7 +33,6 @@
 #include <QMap>
 #include <QMutexLocker>
 #include <QPointer>
-#include <QSaveFile>
 #include <QThread>
 #include <QThreadPool>
 
@@ -89,10 +79,14 @@ WebProject::WebProject(QObject *parent)
     : QObject(parent)
     , m_resourceFiles(std::make_unique<ResourceFileInfoList>())
     , m_shopSynchronizer(new PrestaShopSynchronizer(this))
-    , m_cartLook(PSExposablePropertyGroupList::cartDefaults())
-    , m_accountLook(PSExposablePropertyGroupList::accountDefaults())
-    , m_currencyLook(PSExposablePropertyGroupList::currencyDefaults())
-    , m_productLook(PSExposablePropertyGroupList::productDefaults())
+    , m_cartLook(std::make_unique<PSExposablePropertyGroupList>(
+          PSExposablePropertyGroupList::cartDefaults()))
+    , m_accountLook(std::make_unique<PSExposablePropertyGroupList>(
+          PSExposablePropertyGroupList::accountDefaults()))
+    , m_currencyLook(std::make_unique<PSExposablePropertyGroupList>(
+          PSExposablePropertyGroupList::currencyDefaults()))
+    , m_productLook(std::make_unique<PSExposablePropertyGroupList>(
+          PSExposablePropertyGroupList::productDefaults()))
     , m_pageCache(std::make_unique<PageCache>())
 {
     m_pageCache->setMaxCost(PageCache::DefaultMaxCost);
@@ -231,10 +225,10 @@ void WebProject::xmlSerialize(XmlMappingContext *ctx)
         }
     }
 
-    mapObject(ctx, QStringLiteral("cart_style_properties"), &m_cartLook);
-    mapObject(ctx, QStringLiteral("account_style_properties"), &m_accountLook);
-    mapObject(ctx, QStringLiteral("currency_style_properties"), &m_currencyLook);
-    mapObject(ctx, QStringLiteral("product_style_properties"), &m_productLook);
+    mapObject(ctx, QStringLiteral("cart_style_properties"), m_cartLook.get());
+    mapObject(ctx, QStringLiteral("account_style_properties"), m_accountLook.get());
+    mapObject(ctx, QStringLiteral("currency_style_properties"), m_currencyLook.get());
+    mapObject(ctx, QStringLiteral("product_style_properties"), m_productLook.get());
 }
 
 QString WebProject::messageLanguage() const
@@ -674,23 +668,15 @@ void WebProject::resaveProtectedPages()
 void WebProject::createGlobalResources()
 {
     m_globalResources = std::make_unique<GlobalResourceMap>();
-    registerGlobalResource(new SiteGlobalSettingsResource);
+    // The kinds of the floors that write them register themselves: the
+    // site's settings script, messages, style sheet, access and robots
+    // files, PHP helpers, the shop's files.
+    std::vector<std::unique_ptr<GenerationResource>> kinds =
+        GlobalResourceMap::createRegisteredKinds();
+    for (std::unique_ptr<GenerationResource> &resource : kinds)
+        registerGlobalResource(resource.release());
     m_searchIndex = std::make_unique<SearchIndexResource>();
     m_siteMap = std::make_unique<SiteMapResource>();
-    registerGlobalResource(new CommonMessagesScript);
-    registerGlobalResource(new GlobalStyleResource);
-    registerGlobalResource(new HtaccessFile);
-    registerGlobalResource(new HtpasswordFile);
-    registerGlobalResource(new RobotsTxtFile);
-    registerGlobalResource(new GlobalFunctionFile);
-    registerGlobalResource(new CommonPhpLibrary);
-    // Built only for a site whose pages use the shop.
-    registerGlobalResource(new MarketPrintForm);
-    registerGlobalResource(new MarketStockScript);
-    // The shop's look script and configuration file belong to every site;
-    // generation writes them only for a site with a shop installation.
-    registerGlobalResource(new PSStyleSynchronizedContainer);
-    registerGlobalResource(new PSZUConfigSynchronizedContainer);
     m_staticFiles = std::make_unique<LibrariesResource>(this);
     m_screenshotStamp.setFileName(QStringLiteral("ascreen.jpg"));
     renewModificationId();
@@ -739,13 +725,13 @@ PSExposablePropertyGroupList *WebProject::styleProperties(int index)
 {
     switch (index) {
     case 0:
-        return &m_cartLook;
+        return m_cartLook.get();
     case 1:
-        return &m_accountLook;
+        return m_accountLook.get();
     case 2:
-        return &m_currencyLook;
+        return m_currencyLook.get();
     case 3:
-        return &m_productLook;
+        return m_productLook.get();
     default:
         return nullptr;
     }
@@ -766,12 +752,14 @@ bool WebProject::save()
     if (saved)
         saved = saveToFile(path, QString(), &error);
     else
-        error = QStringLiteral("not a regular file inside the site");
-    if (saved)
+        error = QStringLiteral("%1 is not a regular file inside the site").arg(path);
+    if (saved) {
         emit sig_project_saved();
-    else
+    } else {
         qWarning().noquote() << QStringLiteral("could not write project file \"%1\": %2")
                                     .arg(path, error);
+        emit sig_error_occured(error);
+    }
 
     saveVirtualFolders();
     if (m_resourceFiles)
@@ -799,7 +787,7 @@ void WebProject::writeScreenshot()
     const QString thumbnailPath = folder + QStringLiteral("ascreen.jpg");
     if (thumbnail.isNull() || !m_projectContext.isSiteFile(thumbnailPath))
         return;
-    QSaveFile file(thumbnailPath);
+    StoredFileWriter file(thumbnailPath);
     if (!file.open(QIODevice::WriteOnly) || !thumbnail.save(&file, "JPG", 100) || !file.commit())
         qWarning().noquote() << QStringLiteral("could not write \"%1\"").arg(thumbnailPath);
 }
@@ -933,10 +921,10 @@ void WebProject::resetStoredMembers()
     m_generatorVersion = 0;
     m_shopInstallName.clear();
     m_shopSecurityTokens.clear();
-    m_cartLook = PSExposablePropertyGroupList::cartDefaults();
-    m_accountLook = PSExposablePropertyGroupList::accountDefaults();
-    m_currencyLook = PSExposablePropertyGroupList::currencyDefaults();
-    m_productLook = PSExposablePropertyGroupList::productDefaults();
+    *m_cartLook = PSExposablePropertyGroupList::cartDefaults();
+    *m_accountLook = PSExposablePropertyGroupList::accountDefaults();
+    *m_currencyLook = PSExposablePropertyGroupList::currencyDefaults();
+    *m_productLook = PSExposablePropertyGroupList::productDefaults();
     m_infos = WebProjectInfos();
 }
 
@@ -1307,32 +1295,10 @@ void WebProject::giveUnlocalizedTextsTo(const QString &language)
 {
     if (language.isEmpty())
         return;
-    ResourceReferenceOperation operation;
-    operation.initCopyLanguageData(QString(), language);
     const QStringList names = pageFileNames(PagesAndTemplates);
     for (const QString &name : names) {
         WebPageData *page = loadPage(name, true);
-        if (!page)
-            continue;
-        bool changed = false;
-        // Copies only where the language has nothing yet: texts written for
-        // it before (a site made multilingual again) stay as they are.
-        if (page->list().find(QString()) && !page->list().find(language)) {
-            page->list().applyOperation(&operation);
-            changed = true;
-        }
-        const XmlMappingList &components = page->components();
-        for (int i = 0; i < components.count(); ++i) {
-            auto *component = dynamic_cast<WysiwygDataGeneric *>(components.at(i));
-            auto *target = dynamic_cast<ResourceReferenceTarget *>(components.at(i));
-            if (!component || !target
-                || !component->lang_datas.languageData(QString(), false, QString())
-                || component->lang_datas.languageData(language, false, QString()))
-                continue;
-            target->applyOperation(&operation);
-            changed = true;
-        }
-        if (changed) {
+        if (page && page->giveUnlocalizedTextsTo(language)) {
             page->markModified();
             page->save();
         }

@@ -9,7 +9,6 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webpagehistory.h"
 #include "model/site/webprojectinfos.h"
-#include "shop/look/psexposablepropertygrouplist.h"
 
 #include <QMap>
 #include <QObject>
@@ -29,6 +28,7 @@ class GenerationResource;
 class GlobalResourceMap;
 class LibrariesResource;
 class PrestaShopSynchronizer;
+class PSExposablePropertyGroupList;
 class ResourceFileInfoList;
 class SearchIndexResource;
 class SiteMapResource;
@@ -258,10 +258,11 @@ private:
     std::unique_ptr<LibrariesResource> m_staticFiles;
     std::unique_ptr<ResourceFileInfoList> m_resourceFiles;
     PrestaShopSynchronizer *m_shopSynchronizer = nullptr;
-    PSExposablePropertyGroupList m_cartLook;
-    PSExposablePropertyGroupList m_accountLook;
-    PSExposablePropertyGroupList m_currencyLook;
-    PSExposablePropertyGroupList m_productLook;
+    // Held by pointer: the shop's look is no part of the site model's floor.
+    std::unique_ptr<PSExposablePropertyGroupList> m_cartLook;
+    std::unique_ptr<PSExposablePropertyGroupList> m_accountLook;
+    std::unique_ptr<PSExposablePropertyGroupList> m_currencyLook;
+    std::unique_ptr<PSExposablePropertyGroupList> m_productLook;
     WebProjectInfos m_infos;
 
 signals:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 
 #include <QMovie>
 #include <QMutex>

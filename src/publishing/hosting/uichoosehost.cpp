@@ -1,12 +1,12 @@
 #include "publishing/hosting/uichoosehost.h"
 
-#include "app/dialogs/languagesupport.h"
-#include "app/settings/applicationsettings.h"
-#include "app/shell/widgetlayouthelpers.h"
+#include "core/language/languagesupport.h"
+#include "model/settings/applicationsettings.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 #include "core/foundation/ovbrowserlauncher.h"
 #include "publishing/hosting/hostlistmodel.h"
-#include "publishing/publisher/hostconfig.h"
-#include "widgets/styled/applicationlinks.h"
+#include "model/publication/hostconfig.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "publishing/hosting/uichoosevfsfolder.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "publishing/hosting/asyncvfs.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
 #include "widgets/styled/stylizedmessagebox.h"

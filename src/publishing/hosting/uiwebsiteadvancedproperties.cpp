@@ -1,7 +1,7 @@
 #include "publishing/hosting/uiwebsiteadvancedproperties.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/shell/widgetlayouthelpers.h"
+#include "model/settings/applicationsettings.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 #include "core/foundation/filesystemutil.h"
 #include "widgets/styled/stylizedmessagebox.h"
 

@@ -1,10 +1,10 @@
 #include "publishing/hosting/uiwebsiteproperties.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/settings/helplauncher.h"
+#include "model/settings/applicationsettings.h"
+#include "help/helplauncher.h"
 #include "core/foundation/filesystemutil.h"
 #include "publishing/hosting/uichoosehost.h"
-#include "publishing/publisher/hostproviderdefinition.h"
+#include "model/publication/hostproviderdefinition.h"
 #include "publishing/settings/publicationsettingsdatabase.h"
 #include "publishing/settings/publicationsettingsemail.h"
 #include "publishing/settings/publicationsettingsfolder.h"

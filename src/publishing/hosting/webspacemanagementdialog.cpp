@@ -1,7 +1,7 @@
 #include "publishing/hosting/webspacemanagementdialog.h"
 
-#include "app/dialogs/languagesupport.h"
-#include "app/settings/applicationsettings.h"
+#include "core/language/languagesupport.h"
+#include "model/settings/applicationsettings.h"
 #include "core/foundation/filesystemutil.h"
 #include "model/resources/webspacedescriptor.h"
 #include "model/site/webpagedata.h"

@@ -1,15 +1,15 @@
 #include "publishing/publisher/publisher.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/resources/resourcefileinfolist.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/applicationsettings.h"
+#include "model/resources/resourcefileinfolist.h"
+#include "model/settings/usersettings.h"
 #include "core/foundation/filesystemutil.h"
-#include "generation/projectgeneration.h"
-#include "market/options/marketoptions.h"
+#include "model/output/projectgeneration.h"
+#include "model/market/marketoptions.h"
 #include "model/site/webproject.h"
 #include "model/resources/webspacedescriptor.h"
-#include "publishing/publisher/customconnexionsettings.h"
-#include "publishing/publisher/publisherinformations.h"
+#include "model/publication/customconnexionsettings.h"
+#include "model/publication/publisherinformations.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "publishing/publisher/publishedelementinfo.h"
-#include "publishing/publisher/synchroelement.h"
+#include "model/publication/synchroelement.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QList>
 #include <QStringList>

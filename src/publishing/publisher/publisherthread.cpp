@@ -1,6 +1,6 @@
 #include "publishing/publisher/publisherthread.h"
 
-#include "generation/projectgeneration.h"
+#include "model/output/projectgeneration.h"
 #include "publishing/publisher/publisher.h"
 
 #include <QMutexLocker>

@@ -6,9 +6,9 @@
 #include "core/foundation/ovbrowserlauncher.h"
 #include "model/site/webproject.h"
 #include "publishing/publisher/publisher.h"
-#include "publishing/publisher/publisherinformations.h"
+#include "model/publication/publisherinformations.h"
 #include "publishing/publisher/publisherthread.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QCloseEvent>
 #include <QMovie>

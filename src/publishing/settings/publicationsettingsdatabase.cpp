@@ -1,6 +1,6 @@
 #include "publishing/settings/publicationsettingsdatabase.h"
 
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 
 #include "ui_publicationsettingsdatabase.h"
 

@@ -1,8 +1,8 @@
 #include "publishing/settings/publicationsettingsemail.h"
 
-#include "editor/panels/emailvariablesdelegate.h"
-#include "editor/panels/emailvariablesmodel.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "publishing/settings/emailvariablesdelegate.h"
+#include "publishing/settings/emailvariablesmodel.h"
+#include "model/publication/customconnexionsettings.h"
 #include "widgets/styled/stylizedmessagebox.h"
 #include "widgets/styled/widgethelpers.h"
 

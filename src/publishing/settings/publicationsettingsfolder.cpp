@@ -1,6 +1,6 @@
 #include "publishing/settings/publicationsettingsfolder.h"
 
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include "ui_publicationsettingsfolder.h"

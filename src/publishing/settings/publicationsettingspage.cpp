@@ -1,8 +1,8 @@
 #include "publishing/settings/publicationsettingspage.h"
 
 #include "publishing/hosting/uiwebsiteproperties.h"
-#include "publishing/publisher/customconnexionsettings.h"
-#include "publishing/publisher/hostconfig.h"
+#include "model/publication/customconnexionsettings.h"
+#include "model/publication/hostconfig.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include <QCoreApplication>

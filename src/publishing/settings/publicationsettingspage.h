@@ -1,6 +1,6 @@
 #pragma once
 
-#include "publishing/publisher/hostproviderdefinition.h"
+#include "model/publication/hostproviderdefinition.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -1,5 +1,6 @@
 #include "publishing/vfs/vfscurl.h"
 
+#include "core/foundation/storedfilewriter.h"
 #include "publishing/vfs/remotelistingentry.h"
 
 #include <QBuffer>
@@ -13,7 +14,6 @@
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
-#include <QSaveFile>
 #include <QScopedValueRollback>
 #include <QUrl>
 #include <QtDebug>
@@ -541,7 +541,7 @@ bool VFSCurl::getFile(const QString &remotePath, const QString &localPath)
 {
     if (!isConnected())
         return false;
-    QSaveFile file(localPath);
+    StoredFileWriter file(localPath);
     VFSCurlRequest request(VFSCurlRequest::Get, this, &file, remotePath);
     const int code = runRequest(request);
     if (!checkResult(code, tr("Can't getFile for %1").arg(remotePath)))

@@ -1,7 +1,7 @@
 #include "publishing/vfs/vfslocal.h"
 
 #include "core/foundation/filesystemutil.h"
-#include "publishing/vfs/waithelpers.h"
+#include "core/foundation/waithelpers.h"
 
 #include <QDateTime>
 #include <QDir>

@@ -1,6 +1,6 @@
 #include "publishing/vfs/virtualfilesystem.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/vfsftp.h"
 #include "publishing/vfs/vfslocal.h"

@@ -1,6 +1,6 @@
 #include "shop/components/generalprestashopinspector.h"
 
-#include "app/shell/mainwindow.h"
+#include "editor/inspector/applicationwindow.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashop.h"
@@ -39,8 +39,9 @@ GeneralPrestaShopInspector::GeneralPrestaShopInspector(QWidget *parent)
             &GeneralPrestaShopInspector::updateButtonsState);
     connect(mProducts, &PrestaShopProductModel::changed, this,
             &GeneralPrestaShopInspector::products_changed);
-    if (MainWindow *window = MainWindow::instance())
-        connect(ui->pbBackoffice, &QPushButton::clicked, window, &MainWindow::openPrestaShopBackOffice);
+    if (ApplicationWindow *window = ApplicationWindow::instance())
+        connect(ui->pbBackoffice, &QPushButton::clicked, window->windowWidget(),
+                [window] { window->openPrestaShopBackOffice(); });
     on_cbFilterType_currentIndexChanged(ui->cbFilterType->currentIndex());
     updateButtonsState();
 }

@@ -1,6 +1,6 @@
 #include "shop/components/prestashopcustomizationinspector.h"
 
-#include "app/shell/mainwindow.h"
+#include "editor/inspector/applicationwindow.h"
 #include "ui_prestashopcustomizationinspector.h"
 
 PrestaShopCustomizationInspector::PrestaShopCustomizationInspector(QWidget *parent)
@@ -22,6 +22,6 @@ void PrestaShopCustomizationInspector::initMapProperties(WysiwygDataGeneric *dat
 void PrestaShopCustomizationInspector::on_pbCustomization_clicked()
 {
     // -1: the dialog starts on the page of the selected component's kind.
-    if (MainWindow *window = MainWindow::instance())
+    if (ApplicationWindow *window = ApplicationWindow::instance())
         window->editPrestaShopStyleSheets(-1);
 }

@@ -1,6 +1,6 @@
 #include "shop/components/prestashopnetworkmanager.h"
 
-#include "shop/components/prestashopjson.h"
+#include "core/foundation/prestashopjson.h"
 
 #include <QAuthenticator>
 #include <QNetworkProxy>

@@ -1,11 +1,11 @@
 #include "shop/components/prestashoppreview.h"
 
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "editor/scene/trelmmodulegeneric.h"
 #include "editor/scene/wysiwygcomponent.h"
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "model/site/webproject.h"
-#include "shop/components/customwebpage.h"
+#include "editor/scene/customwebpage.h"
 #include "shop/components/prestashoppainter.h"
 #include "shop/look/psstylesynchronizedcontainer.h"
 

@@ -1,9 +1,10 @@
 #include "shop/components/prestashopsynchronizer.h"
 
-#include "app/shell/mainwindow.h"
+#include "core/foundation/storedfilewriter.h"
+#include "editor/inspector/applicationwindow.h"
 #include "core/serialization/md5.h"
 #include "model/site/webproject.h"
-#include "shop/components/prestashopjson.h"
+#include "core/foundation/prestashopjson.h"
 #include "shop/components/prestashopnetworkmanager.h"
 
 #include <QDir>
@@ -12,7 +13,6 @@
 #include <QNetworkRequest>
 #include <QPainter>
 #include <QPixmapCache>
-#include <QSaveFile>
 #include <QSet>
 #include <QUrlQuery>
 
@@ -526,7 +526,9 @@ void PrestaShopSynchronizer::imageFinished(QNetworkReply *reply, const QPixmap &
             painter.setBrush(Qt::NoBrush);
             painter.drawRect(0, 0, framed.width() - 1, framed.height() - 1);
         }
-        if (cacheFolder().isEmpty() || !framed.save(path, "jpg")) {
+        StoredFileWriter file(path);
+        if (cacheFolder().isEmpty() || !file.open() || !framed.save(&file, "jpg")
+            || !file.commit()) {
             mImageRequests.remove(address);
             return;
         }
@@ -547,7 +549,7 @@ void PrestaShopSynchronizer::updateCachedContent()
     QStringList list = ids.values();
     std::sort(list.begin(), list.end());
     requestContent(list, QString());
-    if (MainWindow *window = MainWindow::instance())
+    if (ApplicationWindow *window = ApplicationWindow::instance())
         window->reloadPrestaShopComponents();
 }
 
@@ -590,7 +592,7 @@ bool PrestaShopSynchronizer::saveCacheToDisk()
         qWarning("%s: Can not serialize cache", Q_FUNC_INFO);
         return false;
     }
-    QSaveFile file(folder + QStringLiteral("prestashop.cache.json"));
+    StoredFileWriter file(folder + QStringLiteral("prestashop.cache.json"));
     return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
 }
 

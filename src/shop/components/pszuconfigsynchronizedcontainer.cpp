@@ -1,9 +1,14 @@
 #include "shop/components/pszuconfigsynchronizedcontainer.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/settings/usersettings.h"
+#include "model/site/globalresourcemap.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "model/resources/currentwebspace.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
+
+// Every site holds it; generation writes it only for a site with a shop
+// installation.
+QUILLORA_REGISTER_GLOBAL_RESOURCE(PSZUConfigSynchronizedContainer)
 
 PSZUConfigSynchronizedContainer::PSZUConfigSynchronizedContainer()
 {

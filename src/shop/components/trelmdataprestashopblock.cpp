@@ -1,7 +1,7 @@
 #include "shop/components/trelmdataprestashopblock.h"
 
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "model/site/webproject.h"
 #include "shop/components/prestashopsynchronizer.h"
 

@@ -3,7 +3,7 @@
 #include "editor/scene/wysiwygcomponent.h"
 #include "model/site/webproject.h"
 #include "shop/components/componentautoupdater.h"
-#include "shop/components/customwebpage.h"
+#include "editor/scene/customwebpage.h"
 #include "shop/components/prestashoppreview.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashopblock.h"

@@ -1,8 +1,9 @@
 #include "shop/installer/installerrunsecret.h"
 
+#include "core/foundation/storedfilewriter.h"
+
 #include <QCryptographicHash>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 InstallerRunSecret::InstallerRunSecret() = default;
@@ -22,7 +23,7 @@ bool InstallerRunSecret::renew()
     // The scripts keep only the secret's hash, so a listing of the folder
     // gives no caller the secret itself.
     auto folder = std::make_unique<QTemporaryDir>();
-    QSaveFile file(folder->filePath(fileName()));
+    StoredFileWriter file(folder->filePath(fileName()));
     if (folder->isValid() && file.open(QIODevice::WriteOnly)) {
         const QByteArray hash =
             QCryptographicHash::hash(m_value.toLatin1(), QCryptographicHash::Sha256).toHex();

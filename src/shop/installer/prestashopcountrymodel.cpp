@@ -1,6 +1,6 @@
 #include "shop/installer/prestashopcountrymodel.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "shop/installer/prestashopxmllist.h"
 
 PrestaShopCountryModel::PrestaShopCountryModel(QObject *parent)

@@ -1,6 +1,6 @@
 #include "shop/installer/prestashoplanguagemodel.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 
 PrestaShopLanguageModel::PrestaShopLanguageModel(QObject *parent)
     : PrestaShopCodeModel(parent)

@@ -1,6 +1,6 @@
 #include "shop/installer/prestashopresources.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 
 #include <QCoreApplication>
 #include <QDir>

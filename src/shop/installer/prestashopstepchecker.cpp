@@ -2,7 +2,7 @@
 #include "ui_prestashopstepchecker.h"
 
 #include "core/foundation/debugwidget.h"
-#include "shop/components/prestashopjson.h"
+#include "core/foundation/prestashopjson.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/installer/publicationsettingsprestashop.h"
 

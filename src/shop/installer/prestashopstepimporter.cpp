@@ -2,7 +2,7 @@
 
 #include "core/foundation/debugwidget.h"
 #include "publishing/hosting/uiwebsiteproperties.h"
-#include "shop/components/prestashopjson.h"
+#include "core/foundation/prestashopjson.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/installer/prestashopresources.h"
 #include "shop/installer/publicationsettingsprestashop.h"

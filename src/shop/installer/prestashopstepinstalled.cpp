@@ -1,6 +1,6 @@
 #include "shop/installer/prestashopstepinstalled.h"
 
-#include "app/shell/mainwindow.h"
+#include "editor/inspector/applicationwindow.h"
 #include "shop/installer/publicationsettingsprestashop.h"
 
 #include <QComboBox>
@@ -138,7 +138,7 @@ void PrestaShopStepInstalled::on_lLoadingInformation_linkActivated(const QString
 {
     if (link != QLatin1String("backoffice"))
         return;
-    if (MainWindow *window = MainWindow::instance())
+    if (ApplicationWindow *window = ApplicationWindow::instance())
         window->openPrestaShopBackOffice();
 }
 

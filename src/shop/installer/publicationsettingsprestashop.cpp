@@ -2,13 +2,13 @@
 
 #include "ui_publicationsettingsprestashop.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "core/foundation/debugwidget.h"
 #include "core/foundation/filesystemutil.h"
 #include "model/site/webproject.h"
 #include "publishing/hosting/uiwebsiteproperties.h"
 #include "publishing/vfs/vfsconnectioninfo.h"
-#include "shop/components/prestashopjson.h"
+#include "core/foundation/prestashopjson.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/installer/prestashopresources.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 #include "publishing/settings/publicationsettingspage.h"
 #include "shop/installer/installerrunsecret.h"
 #include "shop/installer/prestashopsteppage.h"

@@ -1,6 +1,6 @@
 #include "shop/look/pscustomizationdialog.h"
 
-#include "app/shell/mainwindow.h"
+#include "editor/inspector/applicationwindow.h"
 #include "model/site/webproject.h"
 #include "shop/look/pscustomizationpage.h"
 #include "shop/look/pscustomizationpageproduct.h"
@@ -83,7 +83,7 @@ void PSCustomizationDialog::accept()
                 QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
         }
     }
-    if (MainWindow *window = MainWindow::instance())
+    if (ApplicationWindow *window = ApplicationWindow::instance())
         window->reloadPrestaShopComponents();
     QDialog::accept();
 }

@@ -1,7 +1,7 @@
 #include "shop/look/pscustomizationpage.h"
 
-#include "app/dialogs/languagesupport.h"
-#include "generation/librariesresource.h"
+#include "core/language/languagesupport.h"
+#include "model/resources/librariesresource.h"
 #include "model/site/webproject.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"

@@ -1,5 +1,6 @@
 #include "shop/look/psexposableproperty.h"
 
+#include "core/foundation/storedfilewriter.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/webproject.h"
 #include "shop/components/prestashopsynchronizer.h"
@@ -347,8 +348,12 @@ QString PSExposableProperty::imageFilePath(int component, const PSExposablePrope
     }
     const QImage scaled =
         image.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-    const QByteArray format = QFileInfo(source).suffix().toLatin1();
-    if (!scaled.save(cached, format.isEmpty() ? nullptr : format.constData())) {
+    // A file name tells its format; the written file's name is the cached one.
+    QByteArray format = QFileInfo(source).suffix().toLatin1();
+    if (format.isEmpty())
+        format = QFileInfo(cached).suffix().toLatin1();
+    StoredFileWriter file(cached);
+    if (!file.open() || !scaled.save(&file, format.constData()) || !file.commit()) {
         qWarning("%s: Can not save pixmap %s", Q_FUNC_INFO, cached.toLocal8Bit().constData());
         return QString();
     }

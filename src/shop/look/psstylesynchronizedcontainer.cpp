@@ -1,7 +1,8 @@
 #include "shop/look/psstylesynchronizedcontainer.h"
 
-#include "app/themes/globaluipalette.h"
-#include "generation/globalhtmlgenerationcontext.h"
+#include "model/site/globalresourcemap.h"
+#include "core/theme/globaluipalette.h"
+#include "model/output/globalhtmlgenerationcontext.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 #include "shop/look/psexposablepropertygrouplist.h"
@@ -9,6 +10,10 @@
 #include <QColor>
 #include <QMap>
 #include <QStringList>
+
+// Every site holds it; generation writes it only for a site with a shop
+// installation.
+QUILLORA_REGISTER_GLOBAL_RESOURCE(PSStyleSynchronizedContainer)
 
 namespace {
 

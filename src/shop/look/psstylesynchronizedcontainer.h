@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/resources/generationresource.h"
-#include "widgets/editors/imagepublicationrecord.h"
+#include "model/resources/imagepublicationrecord.h"
 
 #include <QByteArray>
 #include <QList>

@@ -1,6 +1,6 @@
 #include "shop/look/resourcelineedit.h"
 
-#include "app/resources/resourcesmanagerdialog.h"
+#include "editor/resources/resourcesmanagerdialog.h"
 
 #include <QHBoxLayout>
 #include <QStyle>

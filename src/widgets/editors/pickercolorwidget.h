@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/themes/colorcontrolpicker.h"
+#include "widgets/colors/colorcontrolpicker.h"
 
 #include <QColor>
 #include <QPalette>

@@ -1,6 +1,6 @@
 #include "widgets/editors/pickerdropshadowwidget.h"
 
-#include "app/themes/colorcontrolpicker.h"
+#include "widgets/colors/colorcontrolpicker.h"
 #include "core/serialization/xmlmapping.h"
 #include "ui_pickerdropshadowwidget.h"
 #include "widgets/styled/wheelspinbox.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 
 #include <QString>
 #include <QWidget>

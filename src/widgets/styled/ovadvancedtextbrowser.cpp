@@ -1,7 +1,7 @@
 #include "widgets/styled/ovadvancedtextbrowser.h"
 
 #include "core/foundation/ovbrowserlauncher.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 OvAdvancedTextBrowser::OvAdvancedTextBrowser(QWidget *parent, const char *name)
     : QLabel(parent)

@@ -1,4 +1,4 @@
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "app/dialogs/websitepropertiesdlg.h"
 #include "app/dialogs/websitepropertiesdlgform.h"
 #include "core/values/languagedependantdataproject.h"

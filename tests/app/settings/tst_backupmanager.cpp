@@ -400,13 +400,16 @@ private slots:
         QVERIFY(!recorder.result());
         QVERIFY(manager.isAbortRequested());
         QCOMPARE(recorder.errorTexts(), QStringList());
+        // What was written up to the abort is dropped, temporary file and
+        // all: no half archive, no half unpacked file.
         if (mode == 0) {
-            // 4096 zero bytes deflate to a few bytes; the whole file to some 64 kB.
-            QVERIFY(QFileInfo(path("abort/aborted.zip")).size() < 4096);
+            QVERIFY(!QFileInfo::exists(path("abort/aborted.zip")));
+            QCOMPARE(QDir(path("abort")).entryList({"aborted.zip*"}, QDir::Files | QDir::Hidden),
+                     QStringList());
         } else {
-            const QFileInfo partial(path("abort/out/Site/zeros.bin"));
-            QVERIFY(partial.exists());
-            QVERIFY(partial.size() <= 4096);
+            QVERIFY(!QFileInfo::exists(path("abort/out/Site/zeros.bin")));
+            QCOMPARE(QDir(path("abort/out/Site")).entryList(QDir::Files | QDir::Hidden),
+                     QStringList());
         }
     }
 

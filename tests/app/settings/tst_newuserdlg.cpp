@@ -1,7 +1,8 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/settings/newuserdlg.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -84,14 +85,24 @@ void TestNewUserDlg::typedCharacters_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("allowed") << QString::fromUtf8("Zoé_1-a.b@c|d") << QString::fromUtf8("Zoé_1-a.b@c|d");
-    QTest::newRow("separators dropped") << "a/b\\c:d,e f" << "abcdef";
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("note");
+    const QString signs = QStringLiteral("A name holds letters, digits and the signs \"_\", \"-\", "
+                                         "\".\" and \"@\" only; blanks become \"_\".");
+    QTest::newRow("allowed") << QString::fromUtf8("Zoé_1-a.b@c|d") << QString::fromUtf8("Zoé_1-a.b@c|d")
+                             << QString::fromUtf8("Zoé_1-a.b@c|d") << QString();
+    // Said before the name changes: under the name, as it is typed.
+    QTest::newRow("blank") << "Acme Bakery" << "Acme Bakery" << "Acme_Bakery"
+                           << "It will be named \"Acme_Bakery\": blanks become \"_\".";
+    QTest::newRow("separators refused") << "a/b\\c:d,ef" << "abcdef" << "abcdef" << signs;
 }
 
 void TestNewUserDlg::typedCharacters()
 {
     QFETCH(QString, typed);
     QFETCH(QString, kept);
+    QFETCH(QString, name);
+    QFETCH(QString, note);
     NewUserDlg dialog;
     dialog.show();
     auto *edit = dialog.findChild<QLineEdit *>("editName");
@@ -100,6 +111,10 @@ void TestNewUserDlg::typedCharacters()
     for (const QChar c : typed)
         QTest::sendKeyEvent(QTest::Click, edit, Qt::Key_unknown, QString(c), Qt::NoModifier);
     QCOMPARE(edit->text(), kept);
+    QCOMPARE(dialog.userName(), name);
+    QCOMPARE(dialog.nameNote(), note);
+    if (!note.isEmpty())
+        QVERIFY(dialog.findChild<QLabel *>("label_name_rule")->isVisible());
 }
 
 void TestNewUserDlg::proposedNameWithSpaces()

@@ -1,4 +1,4 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/settings/projectsmodel.h"
 #include "app/settings/projectsmodeldelegate.h"
 

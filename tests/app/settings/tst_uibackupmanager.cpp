@@ -21,14 +21,14 @@ using TestFiles::writeText;
 namespace {
 
 template<class T = QWidget>
-T *child(const QObject *parent, const char *name)
+T *backupChild(const QObject *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
 }
 
 QStringList logLines(const UIBackupManager &dialog)
 {
-    return child<QTextEdit>(&dialog, "teLog")->toPlainText().split(QLatin1Char('\n'));
+    return backupChild<QTextEdit>(&dialog, "teLog")->toPlainText().split(QLatin1Char('\n'));
 }
 
 // An archive holding exactly the given entries, names as they are.
@@ -70,7 +70,7 @@ private:
     static bool waitForEnd(const UIBackupManager &dialog)
     {
         return QTest::qWaitFor(
-            [&] { return !dialog.isRunning() && child(&dialog, "pbClose")->isEnabled(); }, 30000);
+            [&] { return !dialog.isRunning() && backupChild(&dialog, "pbClose")->isEnabled(); }, 30000);
     }
 
 private slots:
@@ -89,31 +89,31 @@ private slots:
         UIBackupManager dialog(path("from"), path("to"), mode, nullptr);
         dialog.show();
         const bool restore = mode == BackupManager::UnZip;
-        QCOMPARE(child(&dialog, "gbZip")->isVisible(), !restore);
-        QCOMPARE(child(&dialog, "pbZip")->isVisible(), !restore);
-        QCOMPARE(child(&dialog, "gbUnZip")->isVisible(), restore);
-        QCOMPARE(child(&dialog, "pbUnZip")->isVisible(), restore);
-        QVERIFY(!child(&dialog, "pbProgress")->isVisible());
-        QVERIFY(!child(&dialog, "pbAbort")->isEnabled());
+        QCOMPARE(backupChild(&dialog, "gbZip")->isVisible(), !restore);
+        QCOMPARE(backupChild(&dialog, "pbZip")->isVisible(), !restore);
+        QCOMPARE(backupChild(&dialog, "gbUnZip")->isVisible(), restore);
+        QCOMPARE(backupChild(&dialog, "pbUnZip")->isVisible(), restore);
+        QVERIFY(!backupChild(&dialog, "pbProgress")->isVisible());
+        QVERIFY(!backupChild(&dialog, "pbAbort")->isEnabled());
         // The shown paths are the manager's, with the "/" it adds to folders.
         if (restore) {
-            QCOMPARE(child<QLineEdit>(&dialog, "leUnZipFile")->text(), path("from"));
-            QCOMPARE(child<QLineEdit>(&dialog, "leUnZipFolder")->text(), path("to/"));
+            QCOMPARE(backupChild<QLineEdit>(&dialog, "leUnZipFile")->text(), path("from"));
+            QCOMPARE(backupChild<QLineEdit>(&dialog, "leUnZipFolder")->text(), path("to/"));
         } else {
-            QCOMPARE(child<QLineEdit>(&dialog, "leZipFolder")->text(), path("from/"));
-            QCOMPARE(child<QLineEdit>(&dialog, "leZipFile")->text(), path("to"));
+            QCOMPARE(backupChild<QLineEdit>(&dialog, "leZipFolder")->text(), path("from/"));
+            QCOMPARE(backupChild<QLineEdit>(&dialog, "leZipFile")->text(), path("to"));
         }
 
         dialog.setSourceLocked(true);
         dialog.setTargetLocked(true);
         for (const char *edit : {"leZipFolder", "leZipFile", "leUnZipFile", "leUnZipFolder"})
-            QVERIFY(child<QLineEdit>(&dialog, edit)->isReadOnly());
+            QVERIFY(backupChild<QLineEdit>(&dialog, edit)->isReadOnly());
         for (const char *button : {"tbZipFolder", "tbZipFile", "tbUnZipFile", "tbUnZipFolder"})
-            QVERIFY(!child(&dialog, button)->isEnabled());
+            QVERIFY(!backupChild(&dialog, button)->isEnabled());
         dialog.setSourceLocked(false);
-        QVERIFY(!child<QLineEdit>(&dialog, "leZipFolder")->isReadOnly());
-        QVERIFY(child(&dialog, "tbUnZipFile")->isEnabled());
-        QVERIFY(child<QLineEdit>(&dialog, "leZipFile")->isReadOnly());
+        QVERIFY(!backupChild<QLineEdit>(&dialog, "leZipFolder")->isReadOnly());
+        QVERIFY(backupChild(&dialog, "tbUnZipFile")->isEnabled());
+        QVERIFY(backupChild<QLineEdit>(&dialog, "leZipFile")->isReadOnly());
     }
 
     void forbiddenFolderRefusesTheBackup_data()
@@ -138,15 +138,15 @@ private slots:
                  QStringList({path("Documents/trelmatic2/"), path("Documents/quillora/")}));
         dialog.show();
         MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
-        QTest::mouseClick(child(&dialog, "pbZip"), Qt::LeftButton);
+        QTest::mouseClick(backupChild(&dialog, "pbZip"), Qt::LeftButton);
 
-        QCOMPARE(child<QLabel>(&dialog, "lState")->text(), QStringLiteral("Backup in progress..."));
+        QCOMPARE(backupChild<QLabel>(&dialog, "lState")->text(), QStringLiteral("Backup in progress..."));
         if (refused) {
             QCOMPARE(answerer.boxes(),
                      QStringList("|this folder " + QFileInfo(path(archive)).path()
                                  + " is forbidden|Please choose a valid folder."));
             QVERIFY(!dialog.isRunning());
-            QVERIFY(child(&dialog, "pbClose")->isEnabled());
+            QVERIFY(backupChild(&dialog, "pbClose")->isEnabled());
             QVERIFY(!QFile::exists(path(archive)));
         } else {
             QVERIFY(waitForEnd(dialog));
@@ -162,16 +162,16 @@ private slots:
         UIBackupManager dialog(path("ok/Site"), path("ok/site.zip"), BackupManager::Zip, nullptr);
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.show();
-        QTest::mouseClick(child(&dialog, "pbZip"), Qt::LeftButton);
-        QVERIFY(!child(&dialog, "pbClose")->isEnabled());
-        QVERIFY(child(&dialog, "pbAbort")->isEnabled());
+        QTest::mouseClick(backupChild(&dialog, "pbZip"), Qt::LeftButton);
+        QVERIFY(!backupChild(&dialog, "pbClose")->isEnabled());
+        QVERIFY(backupChild(&dialog, "pbAbort")->isEnabled());
         QVERIFY(waitForEnd(dialog));
 
         QCOMPARE(logLines(dialog), QStringList({"Compressing sub/c.txt...OK", "Compressing a<b>.txt...OK",
                                                  "Finished: 1", "Normal exit"}));
-        QVERIFY(!child(&dialog, "pbProgress")->isVisible());
-        QVERIFY(child(&dialog, "pbZip")->isEnabled());
-        QTest::mouseClick(child(&dialog, "pbClose"), Qt::LeftButton);
+        QVERIFY(!backupChild(&dialog, "pbProgress")->isVisible());
+        QVERIFY(backupChild(&dialog, "pbZip")->isEnabled());
+        QTest::mouseClick(backupChild(&dialog, "pbClose"), Qt::LeftButton);
         QCOMPARE(finished.size(), 1);
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
     }
@@ -181,11 +181,11 @@ private slots:
         UIBackupManager dialog(path("fail/missing"), path("fail/site.zip"), BackupManager::Zip, nullptr);
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.show();
-        QTest::mouseClick(child(&dialog, "pbZip"), Qt::LeftButton);
+        QTest::mouseClick(backupChild(&dialog, "pbZip"), Qt::LeftButton);
         QVERIFY(waitForEnd(dialog));
         QCOMPARE(logLines(dialog), QStringList({"Error:Source path don't exists", "Finished: 0"}));
-        QCOMPARE(child<QLabel>(&dialog, "lState")->text(), QStringLiteral("Backup in progress..."));
-        QTest::mouseClick(child(&dialog, "pbClose"), Qt::LeftButton);
+        QCOMPARE(backupChild<QLabel>(&dialog, "lState")->text(), QStringLiteral("Backup in progress..."));
+        QTest::mouseClick(backupChild(&dialog, "pbClose"), Qt::LeftButton);
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
     }
 
@@ -194,12 +194,12 @@ private slots:
         QVERIFY(writeArchive(path("item/a.zip"), {"Site/a.txt", "../x.txt"}));
         UIBackupManager dialog(path("item/a.zip"), path("item/out"), BackupManager::UnZip, nullptr);
         dialog.show();
-        QTest::mouseClick(child(&dialog, "pbUnZip"), Qt::LeftButton);
+        QTest::mouseClick(backupChild(&dialog, "pbUnZip"), Qt::LeftButton);
         QVERIFY(waitForEnd(dialog));
         QCOMPARE(logLines(dialog),
                  QStringList({"Uncompressing Site/a.txt...OK", "Uncompressing ../x.txt...",
                               "Error:unZipFile:Can't create target file pathFailed", "Finished: 0"}));
-        QCOMPARE(child<QLabel>(&dialog, "lState")->text(), QStringLiteral("Restore in progress..."));
+        QCOMPARE(backupChild<QLabel>(&dialog, "lState")->text(), QStringLiteral("Restore in progress..."));
         QCOMPARE(dialog.archiveRootFolder(), QStringLiteral("Site"));
     }
 
@@ -210,7 +210,7 @@ private slots:
         UIBackupManager dialog(path("question/a.zip"), path("question/out"), BackupManager::UnZip, nullptr);
         dialog.show();
         MessageBoxAnswerer answerer(QDialogButtonBox::No);
-        QTest::mouseClick(child(&dialog, "pbUnZip"), Qt::LeftButton);
+        QTest::mouseClick(backupChild(&dialog, "pbUnZip"), Qt::LeftButton);
         QVERIFY(waitForEnd(dialog));
         QCOMPARE(answerer.boxes(),
                  QStringList("Need Confirmation...|The target " + path("question/out/")
@@ -236,8 +236,8 @@ private slots:
                 return;
             triedWhileRunning = true;
             QVERIFY(dialog.isRunning());
-            QVERIFY(child(&dialog, "pbAbort")->isEnabled());
-            QVERIFY(!child(&dialog, "pbClose")->isEnabled());
+            QVERIFY(backupChild(&dialog, "pbAbort")->isEnabled());
+            QVERIFY(!backupChild(&dialog, "pbClose")->isEnabled());
             dialog.reject();
             dialog.close();
             QVERIFY(dialog.isVisible());
@@ -245,7 +245,7 @@ private slots:
             box->buttonBox()->button(QDialogButtonBox::Yes)->click();
         });
         probe.start(10);
-        QTest::mouseClick(child(&dialog, "pbZip"), Qt::LeftButton);
+        QTest::mouseClick(backupChild(&dialog, "pbZip"), Qt::LeftButton);
         QVERIFY(waitForEnd(dialog));
         QVERIFY(triedWhileRunning);
         QCOMPARE(logLines(dialog), QStringList({"Compressing a.txt...OK", "Finished: 1", "Normal exit"}));
@@ -262,7 +262,7 @@ private slots:
         auto dialog = std::make_unique<UIBackupManager>(path("dtor/Site"), path("dtor/site.zip"),
                                                         BackupManager::Zip, nullptr);
         dialog->show();
-        QTest::mouseClick(child(dialog.get(), "pbZip"), Qt::LeftButton);
+        QTest::mouseClick(backupChild(dialog.get(), "pbZip"), Qt::LeftButton);
         QVERIFY(dialog->isRunning());
         dialog.reset();
         // The partly written archive is closed and left in place.

@@ -26,19 +26,19 @@ namespace {
 constexpr char ChildFlag[] = "--child-restore";
 
 template<class T = QWidget>
-T *child(const QObject *parent, const char *name)
+T *managerChild(const QObject *parent, const char *name)
 {
     return parent->findChild<T *>(QLatin1String(name));
 }
 
-QStringList logLines(const UIBackupManager &dialog)
+QStringList managerLogLines(const UIBackupManager &dialog)
 {
-    return child<QTextEdit>(&dialog, "teLog")->toPlainText().split(QLatin1Char('\n'));
+    return managerChild<QTextEdit>(&dialog, "teLog")->toPlainText().split(QLatin1Char('\n'));
 }
 
 QString stateText(const UIBackupManager &dialog)
 {
-    return child<QLabel>(&dialog, "lState")->text();
+    return managerChild<QLabel>(&dialog, "lState")->text();
 }
 
 // Waits until the dialog shows its outcome (the state line leaves "... in progress...").
@@ -52,7 +52,7 @@ bool waitForOutcome(const UIBackupManager &dialog)
 
 // A site whose "version.txt" tells which copy it is; withPage gives it its
 // home page, as every real site has.
-bool writeSite(const QString &folder, const QByteArray &version, bool withPage = true)
+bool writeBackedUpSite(const QString &folder, const QByteArray &version, bool withPage = true)
 {
     return writeText(folder + "web_project.xml",
                      "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
@@ -88,7 +88,7 @@ int runChild(const QString &site, const QString &archive, const QString &work)
     if (!waitForOutcome(dialog))
         return 3;
     QTextStream out(stdout);
-    for (const QString &line : logLines(dialog))
+    for (const QString &line : managerLogLines(dialog))
         out << "log:" << line << '\n';
     for (const QString &box : answerer.boxes())
         out << "box:" << box << '\n';
@@ -113,7 +113,7 @@ private slots:
     void backupStartsByItselfAndReplacesAnArchive()
     {
         const QString site = path("backup/web_sites/site_1/");
-        QVERIFY(writeSite(site, "v1"));
+        QVERIFY(writeBackedUpSite(site, "v1"));
         QVERIFY(writeText(site + "$preview/index.html", "work"));
         QVERIFY(writeText(path("backup/site.zip"), "old archive"));
 
@@ -124,18 +124,18 @@ private slots:
         QSignalSpy finished(&dialog, &QDialog::finished);
         dialog.show();
         for (const char *hidden : {"gbZip", "gbUnZip", "pbZip", "pbUnZip"})
-            QVERIFY(!child(&dialog, hidden)->isVisible());
+            QVERIFY(!managerChild(&dialog, hidden)->isVisible());
         QVERIFY(waitForOutcome(dialog));
 
         QCOMPARE(stateText(dialog), QStringLiteral("Backup succesfully done."));
-        QCOMPARE(logLines(dialog).last(), QStringLiteral("Finished"));
+        QCOMPARE(managerLogLines(dialog).last(), QStringLiteral("Finished"));
         QCOMPARE(answerer.boxes(), QStringList());
         QVERIFY(readText(path("backup/site.zip")).startsWith("PK"));
         for (const char *hidden : {"gbZip", "gbUnZip", "pbZip", "pbUnZip"})
-            QVERIFY(!child(&dialog, hidden)->isVisible());
-        QVERIFY(child(&dialog, "dvDetails")->isVisible());
+            QVERIFY(!managerChild(&dialog, hidden)->isVisible());
+        QVERIFY(managerChild(&dialog, "dvDetails")->isVisible());
 
-        QTest::mouseClick(child(&dialog, "pbClose"), Qt::LeftButton);
+        QTest::mouseClick(managerChild(&dialog, "pbClose"), Qt::LeftButton);
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
     }
 
@@ -147,8 +147,8 @@ private slots:
         dialog.show();
         QVERIFY(waitForOutcome(dialog));
         QCOMPARE(stateText(dialog), QStringLiteral("Backup failed."));
-        QVERIFY(!child<QLabel>(&dialog, "lStateLogo")->pixmap(Qt::ReturnByValue).isNull());
-        QTest::mouseClick(child(&dialog, "pbClose"), Qt::LeftButton);
+        QVERIFY(!managerChild<QLabel>(&dialog, "lStateLogo")->pixmap(Qt::ReturnByValue).isNull());
+        QTest::mouseClick(managerChild(&dialog, "pbClose"), Qt::LeftButton);
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Rejected));
     }
 
@@ -172,7 +172,7 @@ private slots:
         const QString site = root + "web_sites/site_1/";
         // An archive without a top folder is taken apart by its first
         // folder: its site holds files only.
-        QVERIFY(writeSite(site, "v1", topFolder));
+        QVERIFY(writeBackedUpSite(site, "v1", topFolder));
         const QString archive = root + "backup.zip";
         // A site restored without any page is filled from the empty model.
         const QString models = QString::fromLatin1(TestPaths::DatasDir) + "/library_project";
@@ -212,7 +212,7 @@ private slots:
         QVERIFY(waitForOutcome(dialog));
 
         const QString newCopy = topFolder ? work + "site_1/" : work;
-        const QStringList lines = logLines(dialog);
+        const QStringList lines = managerLogLines(dialog);
         QCOMPARE(lines.mid(lines.size() - 5),
                  QStringList({"Removing old copy...OK", "Copying new copy...",
                               "Renaming: '" + newCopy + "' to '" + site + "'OK", "Loading Site...OK",
@@ -229,14 +229,14 @@ private slots:
         QVERIFY(project.isOpen());
         QCOMPARE(project.projectContext().rootFolder(), site);
 
-        QTest::mouseClick(child(&dialog, "pbClose"), Qt::LeftButton);
+        QTest::mouseClick(managerChild(&dialog, "pbClose"), Qt::LeftButton);
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
     }
 
     void archiveOfNoSiteLeavesTheSiteOpen()
     {
         const QString site = path("nosite/web_sites/site_1/");
-        QVERIFY(writeSite(site, "v1"));
+        QVERIFY(writeBackedUpSite(site, "v1"));
         QVERIFY(writeText(path("nosite/Other/readme.txt"), "not a site"));
         QVERIFY(pack(path("nosite/Other"), path("nosite/other.zip")));
 
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(answerer.boxes(),
                  QStringList(QCoreApplication::applicationName()
                              + "|novalid_selected_project|Please select a valid project."));
-        QCOMPARE(logLines(dialog).last(), QStringLiteral("novalid_selected_project"));
+        QCOMPARE(managerLogLines(dialog).last(), QStringLiteral("novalid_selected_project"));
         QCOMPARE(stateText(dialog), QStringLiteral("Restore failed."));
         QVERIFY(project.isOpen());
         QCOMPARE(readText(site + "version.txt"), QByteArray("v1"));
@@ -260,13 +260,13 @@ private slots:
 
     void restoreWithoutProjectFails()
     {
-        QVERIFY(writeSite(path("noproject/Site/"), "v1"));
+        QVERIFY(writeBackedUpSite(path("noproject/Site/"), "v1"));
         QVERIFY(pack(path("noproject/Site"), path("noproject/site.zip")));
         UITrelmaticBackupManager dialog(path("noproject/site.zip"), path("noproject/work"),
                                         BackupManager::UnZip, nullptr, nullptr, nullptr);
         dialog.show();
         QVERIFY(waitForOutcome(dialog));
-        QCOMPARE(logLines(dialog).mid(logLines(dialog).size() - 1),
+        QCOMPARE(managerLogLines(dialog).mid(managerLogLines(dialog).size() - 1),
                  QStringList("No valid project to use."));
         QCOMPARE(stateText(dialog), QStringLiteral("Restore failed."));
     }
@@ -276,7 +276,7 @@ private slots:
         QTranslator translator;
         QVERIFY(translator.load(QString::fromUtf8(TestPaths::DatasDir) + "/languages/app_en.qm"));
         QCoreApplication::installTranslator(&translator);
-        QVERIFY(writeSite(path("translated/Site/"), "v1"));
+        QVERIFY(writeBackedUpSite(path("translated/Site/"), "v1"));
         QVERIFY(pack(path("translated/Site"), path("translated/site.zip")));
         MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
         UITrelmaticBackupManager dialog(path("translated/site.zip"), path("translated/work"),
@@ -285,8 +285,8 @@ private slots:
         QVERIFY(waitForOutcome(dialog));
         QCoreApplication::removeTranslator(&translator);
 
-        QCOMPARE(child<DetailledView>(&dialog, "dvDetails")->text(), QStringLiteral("Details"));
-        QCOMPARE(logLines(dialog).last(), QStringLiteral("No site to restore."));
+        QCOMPARE(managerChild<DetailledView>(&dialog, "dvDetails")->text(), QStringLiteral("Details"));
+        QCOMPARE(managerLogLines(dialog).last(), QStringLiteral("No site to restore."));
         QCOMPARE(stateText(dialog), QStringLiteral("Restore failed."));
     }
 
@@ -297,7 +297,7 @@ private slots:
         QVERIFY(dir.isValid());
         const QString root = dir.path() + "/";
         const QString site = root + "space/web_sites/site_1/";
-        QVERIFY(writeSite(site, "v1"));
+        QVERIFY(writeBackedUpSite(site, "v1"));
         QVERIFY(pack(site, root + "backup.zip"));
         QVERIFY(writeText(site + "version.txt", "v2"));
         QVERIFY(UnprivilegedProcess::handOver(root));
@@ -305,12 +305,12 @@ private slots:
                                                                     | QFileDevice::ReadOther | QFileDevice::ExeOther));
         QVERIFY(QFile::setPermissions(root, QFile::permissions(root) | QFileDevice::ExeOther | QFileDevice::ReadOther));
 
-        UnprivilegedProcess child;
-        QVERIFY(child.run(QCoreApplication::applicationFilePath(),
+        UnprivilegedProcess managerChild;
+        QVERIFY(managerChild.run(QCoreApplication::applicationFilePath(),
                           TestProgram::childArguments({QString::fromLatin1(ChildFlag), site,
                                                        root + "backup.zip", root + "work/"})));
-        const QStringList output = QString::fromUtf8(child.standardOutput()).split(QLatin1Char('\n'));
-        QVERIFY2(child.exitCode() == 0, child.standardError().constData());
+        const QStringList output = QString::fromUtf8(managerChild.standardOutput()).split(QLatin1Char('\n'));
+        QVERIFY2(managerChild.exitCode() == 0, managerChild.standardError().constData());
         QVERIFY2(output.contains("state:Restore failed."), qPrintable(output.join('\n')));
         QVERIFY(output.contains("box:" + QCoreApplication::applicationName() + "|Can't delete old copy: "
                                 + site + "|The restoration will abort."));
@@ -325,7 +325,7 @@ private slots:
     }
 };
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_uitrelmaticbackupmanager(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc > 4 && std::strcmp(argv[1], ChildFlag) == 0)
@@ -335,5 +335,5 @@ static int runTestClass(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_uitrelmaticbackupmanager)
 #include "tst_uitrelmaticbackupmanager.moc"

@@ -1,8 +1,8 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/settings/uiupdate.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -16,7 +16,7 @@
 namespace {
 
 // Writes the whole file, making its folder first.
-bool writeFile(const QString &path, const QByteArray &content)
+bool writeUpdateFile(const QString &path, const QByteArray &content)
 {
     return QDir().mkpath(QFileInfo(path).path()) && TestFiles::writeText(path, content);
 }
@@ -197,7 +197,7 @@ void TestUIUpdate::changesAreValidatedAndKept()
     QFETCH(QString, shown);
     const bool valid = shown != NoChanges;
     const QByteArray earlier = "<p>changes marker</p><p>Earlier.</p>";
-    QVERIFY(writeFile(keptCopy(), earlier));
+    QVERIFY(writeUpdateFile(keptCopy(), earlier));
 
     UIUpdate dialog;
     dialog.loadChanges(false);
@@ -213,8 +213,8 @@ void TestUIUpdate::changesAreValidatedAndKept()
 void TestUIUpdate::localCopyIsPreferredWhenAsked()
 {
     const QByteArray kept = "<p>changes marker</p><p>Kept.</p>";
-    QVERIFY(writeFile(keptCopy(), kept));
-    QVERIFY(writeFile(path("online/") + ChangesName, "<p>changes marker</p><p>Online.</p>"));
+    QVERIFY(writeUpdateFile(keptCopy(), kept));
+    QVERIFY(writeUpdateFile(path("online/") + ChangesName, "<p>changes marker</p><p>Online.</p>"));
 
     UIUpdate local;
     local.loadChanges(true);
@@ -231,7 +231,7 @@ void TestUIUpdate::localCopyIsPreferredWhenAsked()
 void TestUIUpdate::installedCopyServesUntilOneIsKept()
 {
     const QByteArray installed = "<p>changes marker</p><p>Installed.</p>";
-    QVERIFY(writeFile(path("install/datas/products/version_changes/") + ChangesName,
+    QVERIFY(writeUpdateFile(path("install/datas/products/version_changes/") + ChangesName,
                                  installed));
     UIUpdate dialog;
     dialog.loadChanges(true);
@@ -259,7 +259,7 @@ void TestUIUpdate::missingChangesAreDownloaded()
     QTRY_COMPARE(details(withoutAny), NoChanges);
     QVERIFY(!QFileInfo::exists(keptCopy()));
 
-    QVERIFY(writeFile(path("online/") + ChangesName, "<p>changes marker</p><p>Online.</p>"));
+    QVERIFY(writeUpdateFile(path("online/") + ChangesName, "<p>changes marker</p><p>Online.</p>"));
     UIUpdate downloaded;
     downloaded.loadChanges(true);
     QTRY_VERIFY(details(downloaded).contains("Online."));

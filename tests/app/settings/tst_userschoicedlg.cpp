@@ -1,6 +1,6 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/settings/userschoicedlg.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/usersettings.h"
 #include "core/foundation/foldercopydialog.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/webproject.h"

@@ -1,10 +1,10 @@
 #include "app/shell/application.h"
-#include "app/settings/applicationsettings.h"
-#include "app/dialogs/languagesupport.h"
+#include "model/settings/applicationsettings.h"
+#include "core/language/languagesupport.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/translationfixture.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>

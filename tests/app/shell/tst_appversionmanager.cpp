@@ -1,9 +1,9 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/shell/appversionmanager.h"
 #include "app/settings/uiupdate.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -44,7 +44,7 @@ QByteArray versionList(const QString &entries, const QString &root = "trelmatic_
         .toUtf8();
 }
 
-QString entry(const QString &number, bool notify, const QString &os = QString(),
+QString versionEntry(const QString &number, bool notify, const QString &os = QString(),
               const QString &url = QStringLiteral("http://127.0.0.1/setup.bin"))
 {
     return QStringLiteral("<OBJECT><os val=\"%1\"/><number val=\"%2\"/>"
@@ -162,7 +162,7 @@ void TestAppVersionManager::initTestCase()
 
     // The installation: version 4.2.7, run from its own folder.
     QVERIFY(writeFile(path("install/datas/products/version_changes/trelmatic4-version.xml"),
-                                 versionList(entry("4.2.7", false))));
+                                 versionList(versionEntry("4.2.7", false))));
     QVERIFY(QDir::setCurrent(path("install")));
 
     QVERIFY(QDir().mkpath(path("site/resources")));
@@ -209,7 +209,7 @@ void TestAppVersionManager::serve(const QString &name, const QByteArray &content
 
 void TestAppVersionManager::silentNewerWithoutNotificationShowsNothing()
 {
-    serve("trelmatic4-version.xml", versionList(entry("4.3.0", false)));
+    serve("trelmatic4-version.xml", versionList(versionEntry("4.3.0", false)));
     AppVersionManager manager;
     manager.checkForUpdate(false);
     QTRY_VERIFY(ApplicationSettings::instance().lastSuccessfulCheckingUpdate().isValid());
@@ -227,7 +227,7 @@ void TestAppVersionManager::silentNewerWithNotificationShowsTheChanges()
     serve(ChangesName, changes);
     // The first usable entry counts, whatever follows it.
     serve("trelmatic4-version.xml",
-          versionList(entry("9.0.0", true, "mac") + entry("4.3.0", true) + entry("4.1.0", true)));
+          versionList(versionEntry("9.0.0", true, "mac") + versionEntry("4.3.0", true) + versionEntry("4.1.0", true)));
 
     DialogWatcher watcher([](UIUpdate *dialog) { return showsDetails(dialog); });
     AppVersionManager manager;
@@ -245,7 +245,7 @@ void TestAppVersionManager::silentNewerWithNotificationShowsTheChanges()
 void TestAppVersionManager::changesWithoutMarkerKeepTheCopy()
 {
     serve(ChangesName, "<html><body><p>Maintenance page</p></body></html>");
-    serve("trelmatic4-version.xml", versionList(entry("4.3.0", true)));
+    serve("trelmatic4-version.xml", versionList(versionEntry("4.3.0", true)));
     const QByteArray kept = "<p>changes marker</p><p>Earlier changes.</p>";
     QVERIFY(writeFile(UIUpdate::changesCopyFolder() + ChangesName, kept));
 
@@ -260,7 +260,7 @@ void TestAppVersionManager::changesWithoutMarkerKeepTheCopy()
 
 void TestAppVersionManager::interactiveUpToDateUsesTheKeptChanges()
 {
-    serve("trelmatic4-version.xml", versionList(entry("4.2.7", true)));
+    serve("trelmatic4-version.xml", versionList(versionEntry("4.2.7", true)));
     // Only the kept copy holds this text: the server has no change log.
     QVERIFY(writeFile(UIUpdate::changesCopyFolder() + ChangesName,
                                  "<p>changes marker</p><p>Kept copy.</p>"));
@@ -281,10 +281,10 @@ void TestAppVersionManager::interactiveFailures_data()
     QTest::addColumn<QByteArray>("list");
     QTest::addColumn<bool>("served");
     QTest::newRow("no list on the server") << QByteArray() << false;
-    QTest::newRow("another root") << versionList(entry("4.3.0", true), "version_list") << true;
+    QTest::newRow("another root") << versionList(versionEntry("4.3.0", true), "version_list") << true;
     QTest::newRow("not XML") << QByteArray("4.3.0") << true;
     QTest::newRow("no usable entry")
-        << versionList(entry("4.3", true) + entry("4.4.0", true, "mac")) << true;
+        << versionList(versionEntry("4.3", true) + versionEntry("4.4.0", true, "mac")) << true;
 }
 
 void TestAppVersionManager::interactiveFailures()
@@ -309,7 +309,7 @@ void TestAppVersionManager::interactiveFailures()
 
 void TestAppVersionManager::silentFailureStoresNothing()
 {
-    serve("trelmatic4-version.xml", versionList(entry("4.3", true)));
+    serve("trelmatic4-version.xml", versionList(versionEntry("4.3", true)));
     AppVersionManager manager;
     manager.checkForUpdate(false);
     // The download deletes itself once it has reported.
@@ -322,7 +322,7 @@ void TestAppVersionManager::closedDialogStillStoresTheDate()
 {
     // The dialog is gone before the answer arrives: nothing is shown, the
     // comparison still counts.
-    serve("trelmatic4-version.xml", versionList(entry("4.3.0", true)));
+    serve("trelmatic4-version.xml", versionList(versionEntry("4.3.0", true)));
     AppVersionManager manager;
     QTimer::singleShot(0, [] {
         if (UIUpdate *dialog = visibleUpdateDialog())
@@ -336,7 +336,7 @@ void TestAppVersionManager::closedDialogStillStoresTheDate()
 
 void TestAppVersionManager::acceptingDownloadAsksToClose()
 {
-    serve("trelmatic4-version.xml", versionList(entry("4.3.0", false)));
+    serve("trelmatic4-version.xml", versionList(versionEntry("4.3.0", false)));
     AppVersionManager manager;
     QSignalSpy closeRequests(&manager, &AppVersionManager::sig_have_to_close_app);
     DialogWatcher watcher([](UIUpdate *dialog) {
@@ -369,7 +369,7 @@ void TestAppVersionManager::offeredDownloadUrl()
     QFETCH(bool, opened);
     AppVersionManager manager;
     // A silent check of an announced version offers it.
-    manager.downloadFinished(true, versionList(entry("4.3.0", true, QString(), offered)));
+    manager.downloadFinished(true, versionList(versionEntry("4.3.0", true, QString(), offered)));
     // Dismissed before it is run.
     QPointer<UIUpdate> dialog;
     for (QWidget *widget : QApplication::topLevelWidgets()) {

@@ -1,6 +1,6 @@
 #include "app/shell/appversionmanager.h"
 #include "app/shell/mainwindow.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/webpageselectorcontrol.h"
 #include "editor/inspector/wysiwygtrelmaticview.h"

@@ -1,14 +1,14 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/settings/backupmanager.h"
 #include "app/shell/mainwindow.h"
 #include "app/settings/uibackupmanager.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/usersettings.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/projectcontext.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
 #include "model/resources/webspacesession.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -34,7 +34,7 @@ using TestFiles::writeText;
 namespace {
 
 // A site with one page; "version.txt" tells which copy it is.
-void makeSite(const QString &root, const QByteArray &version)
+void makeBackupSite(const QString &root, const QByteArray &version)
 {
     writeText(root + "web_pages/index.wpml",
               "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
@@ -215,7 +215,7 @@ void tst_MainWindowBackup::openDemo(const QString &hostCode)
     UserSettings *settings = ApplicationSettings::instance().userSettings("Demo", true);
     settings->setPublicationSettings(publication);
     QVERIFY(settings->save());
-    makeSite(siteRoot(), "old");
+    makeBackupSite(siteRoot(), "old");
     QVERIFY(WebSpaceSession::instance().loadWebSpaceIntoSession("Demo"));
     QVERIFY(CurrentWebSpace::instance().assign("Demo", WebSpaceSession::instance().descriptor()));
     QVERIFY(CurrentWebSpace::instance().selectSite(0));
@@ -358,7 +358,7 @@ void tst_MainWindowBackup::backupNeedsAnOpenSite()
 void tst_MainWindowBackup::restoreCancelledLeavesTheSite()
 {
     openDemo(QString());
-    makeSite(m_data->path() + "/other/site_1/", "new");
+    makeBackupSite(m_data->path() + "/other/site_1/", "new");
     const QString archive = documents() + "saved/site_1.zip";
     QVERIFY(QDir().mkpath(documents() + "saved"));
     QVERIFY(pack(m_data->path() + "/other/site_1/", archive));
@@ -400,7 +400,7 @@ void tst_MainWindowBackup::restoreReplacesTheSiteAndOffersItsSettings()
     QFETCH(QString, expectedEmail);
     openDemo("custom");
     const QString copy = m_data->path() + "/other/site_1/";
-    makeSite(copy, "new");
+    makeBackupSite(copy, "new");
     CustomConnexionSettings carried = demo()->publicationSettings();
     carried.setDefaultEmail(backupEmail);
     QVERIFY(carried.saveToFile(copy + "connexion_settings.xml", "ConnexionSettings"));
@@ -468,8 +468,8 @@ void tst_MainWindowBackup::importTakesTheFirstSiteOfAWebSpace()
 {
     openDemo(QString());
     const QString webSpace = m_data->path() + "/Agency/";
-    makeSite(webSpace + "web_sites/site_1/", "imported");
-    makeSite(webSpace + "web_sites/site_2/", "second");
+    makeBackupSite(webSpace + "web_sites/site_1/", "imported");
+    makeBackupSite(webSpace + "web_sites/site_2/", "second");
 
     m_watcher->setHandler([&](QWidget *dialog, const QString &) {
         if (closesByItself(dialog))
@@ -496,7 +496,7 @@ void tst_MainWindowBackup::importSettingsDifferingInTheSiteCountAskNothing()
 {
     openDemo("custom");
     const QString source = m_data->path() + "/saved/";
-    makeSite(source, "imported");
+    makeBackupSite(source, "imported");
     CustomConnexionSettings carried = demo()->publicationSettings();
     carried.setNbSites(carried.nbSites() + 3);
     carried.setEnabledMultisite(!carried.enabledMultisite());

@@ -1,11 +1,11 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/settings/apppreferencesdialog.h"
-#include "app/dialogs/languagesupport.h"
-#include "app/settings/magneticgridsettings.h"
+#include "core/language/languagesupport.h"
+#include "model/settings/magneticgridsettings.h"
 #include "app/shell/mainwindow.h"
 #include "app/settings/backupmanager.h"
 #include "app/settings/newuserdlg.h"
-#include "app/resources/resourcesmanagerdialog.h"
+#include "editor/resources/resourcesmanagerdialog.h"
 #include "app/settings/uiabout.h"
 #include "app/settings/uibackupmanager.h"
 #include "app/settings/uiremoveuserconfirmation.h"
@@ -55,7 +55,7 @@
 
 namespace {
 
-QByteArray pageText(const QString &virtualName)
+QByteArray commandsPageText(const QString &virtualName)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
                           "  <virtual_name val=\"%1\"/>\n</web_page>\n")
@@ -64,10 +64,10 @@ QByteArray pageText(const QString &virtualName)
 }
 
 // A site of the given pages whose home page is the first one.
-QString makeSite(const QString &root, const QStringList &pages)
+QString makeCommandsSite(const QString &root, const QStringList &pages)
 {
     for (const QString &page : pages)
-        TestFiles::writeText(root + "web_pages/" + page, pageText(page));
+        TestFiles::writeText(root + "web_pages/" + page, commandsPageText(page));
     TestFiles::writeText(
         root + "web_project.xml",
         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
@@ -361,7 +361,7 @@ void tst_MainWindowCommands::zoomCommands()
 void tst_MainWindowCommands::historyCommands()
 {
     QTemporaryDir sites;
-    const QString root = makeSite(sites.filePath("a/"), {"index.wpml", "news.wpml", "shop.wpml"});
+    const QString root = makeCommandsSite(sites.filePath("a/"), {"index.wpml", "news.wpml", "shop.wpml"});
     MainWindow window;
     QVERIFY(window.loadProject(root, false, false));
     WebProject *project = WebProject::current();
@@ -396,7 +396,7 @@ void tst_MainWindowCommands::historyAtItsStartOpensNothing()
     }
 
     QTemporaryDir sites;
-    const QString root = makeSite(sites.filePath("b/"), {"index.wpml", "news.wpml"});
+    const QString root = makeCommandsSite(sites.filePath("b/"), {"index.wpml", "news.wpml"});
     MainWindow window;
     QVERIFY(window.loadProject(root, false, false));
     WebProject *project = WebProject::current();
@@ -558,7 +558,7 @@ void tst_MainWindowCommands::newDataFolderWithoutWebSpaceQuits()
 void tst_MainWindowCommands::newDataFolderRefusedBySiteIsPutBack()
 {
     QTemporaryDir sites;
-    const QString root = makeSite(sites.filePath("e/"), {"index.wpml"});
+    const QString root = makeCommandsSite(sites.filePath("e/"), {"index.wpml"});
     MainWindow window;
     QVERIFY(window.loadProject(root, false, false));
     QObject editor;
@@ -729,7 +729,7 @@ void tst_MainWindowCommands::englishInterfaceShowsNoKey()
     QVERIFY(QDir::setCurrent(QString::fromLatin1(TestPaths::BinaryDir)));
     QVERIFY(QFileInfo::exists(ApplicationSettings::languagesFolder() + "app_en.qm"));
     QTemporaryDir sites;
-    const QString root = makeSite(sites.filePath("c/"), {"index.wpml", "news.wpml"});
+    const QString root = makeCommandsSite(sites.filePath("c/"), {"index.wpml", "news.wpml"});
 
     MainWindow window;
     QVERIFY(window.loadProject(root, false, false));
@@ -758,7 +758,7 @@ void tst_MainWindowCommands::englishDialogsShowNoKey()
     QFETCH(int, dialog);
     QVERIFY(QDir::setCurrent(QString::fromLatin1(TestPaths::BinaryDir)));
     QTemporaryDir sites;
-    const QString root = makeSite(sites.filePath("d/"), {"index.wpml"});
+    const QString root = makeCommandsSite(sites.filePath("d/"), {"index.wpml"});
     MainWindow window;
     QVERIFY(window.loadProject(root, false, false));
     QVERIFY(LanguageSupport::setCurrentLanguage(QStringLiteral("en")));

@@ -1,12 +1,12 @@
-#include "app/settings/applicationsettings.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "app/shell/mainwindow.h"
 #include "model/resources/currentwebspace.h"
 #include "model/resources/webspacesession.h"
 #include "publishing/hosting/uichoosehost.h"
 #include "publishing/hosting/uiwebsiteproperties.h"
-#include "publishing/publisher/customconnexionsettings.h"
-#include "widgets/styled/applicationlinks.h"
+#include "model/publication/customconnexionsettings.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/shell/mainwindow.h"
 #include "editor/inspector/wysiwygtrelmaticview.h"
 #include "editor/panels/layermanagerwidget.h"
@@ -14,6 +14,7 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -167,6 +168,53 @@ private slots:
             WebProject::current()->pageHtmlFileName(page, QString(), false))));
         QVERIFY2(html.contains(shownId), qPrintable(html.left(2000)));
         QVERIFY(!html.contains(hiddenId));
+    }
+
+    void pageWithoutLayersSaysSo()
+    {
+        const QString root = m_installation.filePath(QStringLiteral("plain/"));
+        const QByteArray empty = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n";
+        QVERIFY(TestFiles::writeText(root + "web_pages/index.wpml", empty));
+        QVERIFY(TestFiles::writeText(root + "web_pages/plain.wpml", empty));
+        QVERIFY(TestFiles::writeText(
+            root + "web_project.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
+            "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
+            "</project_context>\n"
+            "  <version_global_webpage val=\"4.26\"/>\n"
+            "  <version_web_engine val=\"40001\"/>\n"
+            "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n"));
+
+        MainWindow window;
+        QVERIFY(window.loadProject(root, false, false));
+        auto *view = qobject_cast<WysiwygTrelmaticView *>(window.view());
+        QTRY_VERIFY(view->page());
+        WebProject *project = WebProject::current();
+        LayerManagerWidget *dock = window.layersDock();
+        ListLayerWidget *list = dock->listLayerWidget();
+        auto *note = dock->findChild<QLabel *>(QStringLiteral("layer_empty_note"));
+        QVERIFY(note);
+        QVERIFY(note->text().contains(QLatin1String("no layers")));
+
+        // The home page gets a layer; the other page nine components and none.
+        QVERIFY(!note->isHidden());
+        dock->createNewLayer();
+        QCOMPARE(list->topLevelCount(), 1);
+        QVERIFY(note->isHidden());
+        window.save();
+        QVERIFY(project->openPage(QStringLiteral("plain.wpml"), true));
+        QTRY_COMPARE(view->page()->fileName(), QStringLiteral("plain.wpml"));
+        for (int i = 0; i < 9; ++i)
+            QVERIFY(view->insertComponent(QStringLiteral("LayerBox"), QStringLiteral("add")));
+        QCOMPARE(list->topLevelCount(), 0);
+        QVERIFY(!note->isHidden());
+        window.save();
+
+        // Back on the home page, its layer is listed.
+        QVERIFY(project->openPage(QStringLiteral("index.wpml"), true));
+        QTRY_COMPARE(view->page()->fileName(), QStringLiteral("index.wpml"));
+        QCOMPARE(treeOf(list), QStringLiteral("0"));
+        QVERIFY(note->isHidden());
     }
 
 private:

@@ -1,19 +1,19 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/shell/mainwindow.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/usersettings.h"
 #include "app/themes/webthemeeditor.h"
 #include "app/dialogs/websitepropertiesdlg.h"
 #include "editor/inspector/wysiwygtrelmaticview.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "editor/scene/trelmmodulegeneric.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "generation/searchindexresource.h"
-#include "generation/sitemapresource.h"
+#include "model/search/searchindexresource.h"
+#include "model/resources/sitemapresource.h"
 #include "components/marketplace/marketitem.h"
 #include "market/payments/marketstockdialog.h"
-#include "market/payments/simplemarketstockitemeditor.h"
+#include "components/marketitems/simplemarketstockitemeditor.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "model/resources/currentwebspace.h"
 #include "model/resources/generationresource.h"
@@ -23,8 +23,8 @@
 #include "publishing/hosting/webspacemanagementdialog.h"
 #include "publishing/hosting/webspacemanagementtreeitem.h"
 #include "publishing/hosting/webspacemanagementtreeview.h"
-#include "publishing/publisher/customconnexionsettings.h"
-#include "publishing/publisher/publisherinformations.h"
+#include "model/publication/customconnexionsettings.h"
+#include "model/publication/publisherinformations.h"
 #include "publishing/publisher/publisherthread.h"
 #include "publishing/publisher/uipublisher.h"
 #include "shop/installer/prestashopresources.h"
@@ -67,6 +67,8 @@
 #include <QWebPage>
 #include <QtTest>
 
+#include <unistd.h>
+
 #include <quazip/quazip.h>
 #include <quazip/quazipfile.h>
 
@@ -95,7 +97,7 @@ namespace {
 
 const QString WebSpaceName = QStringLiteral("space");
 
-QByteArray pageText(const QString &virtualName)
+QByteArray publishedPageText(const QString &virtualName)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
                           "  <virtual_name val=\"%1\"/>\n</web_page>\n")
@@ -105,10 +107,10 @@ QByteArray pageText(const QString &virtualName)
 
 // A site with two pages, index.wpml its home page, in the web space's
 // folder of site 1.
-QString makeSite(const QString &root)
+QString makePublishedSite(const QString &root)
 {
     for (const QString &file : {QStringLiteral("index.wpml"), QStringLiteral("news.wpml")})
-        TestFiles::writeText(root + "web_pages/" + file, pageText(file));
+        TestFiles::writeText(root + "web_pages/" + file, publishedPageText(file));
     TestFiles::writeText(
         root + "web_project.xml",
         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
@@ -284,7 +286,7 @@ RenderModule *placeBox(MainWindow &window, const QString &className)
 }
 
 // Records the addresses handed to the desktop.
-class UrlCatcher : public QObject
+class PublishedUrlCatcher : public QObject
 {
     Q_OBJECT
 public slots:
@@ -315,6 +317,8 @@ private slots:
     void publicationThenPreviewRunsOnePreviewAndShowsIt();
     void visitedSiteOpensInTheBrowser_data();
     void visitedSiteOpensInTheBrowser();
+    void previewWithARefusingBrowserShowsTheAddress_data();
+    void previewWithARefusingBrowserShowsTheAddress();
 
     void shopUpdateIsOfferedOncePerSiteAndRun();
     void shopRefreshWithNothingHeldOnlyReloadsTheShopComponents();
@@ -446,7 +450,7 @@ void tst_MainWindowPublishing::init()
     QFile::remove(m_browserLog);
     QFile::remove(m_defaultBrowserLog);
     QDir(siteRoot()).removeRecursively();
-    makeSite(siteRoot());
+    makePublishedSite(siteRoot());
     ApplicationSettings::instance().setInternetBrowser(m_installation.path() + "/bin/browser");
 }
 
@@ -619,6 +623,55 @@ void tst_MainWindowPublishing::visitedSiteOpensInTheBrowser()
     QVERIFY(driver.boxes.isEmpty());
 }
 
+void tst_MainWindowPublishing::previewWithARefusingBrowserShowsTheAddress_data()
+{
+    QTest::addColumn<QString>("browser");
+    QTest::addColumn<QString>("said");
+    const QString refusal = QStringLiteral("Running as root without --no-sandbox is not supported.");
+    QTest::newRow("browser refusing the user")
+        << m_installation.path() + "/bin/refusing-browser" << refusal;
+    QTest::newRow("browser failing without a word")
+        << m_installation.path() + "/bin/silent-browser" << "silent-browser ended with the code 3.";
+    // The real one, which refuses to run for root as the tests do.
+    if (::geteuid() == 0 && QFileInfo(QStringLiteral("/usr/bin/chromium")).isExecutable())
+        QTest::newRow("Chromium as root") << "/usr/bin/chromium" << refusal;
+}
+
+void tst_MainWindowPublishing::previewWithARefusingBrowserShowsTheAddress()
+{
+    QFETCH(QString, browser);
+    QFETCH(QString, said);
+    QVERIFY(writeStandInProgram(m_installation.path() + "/bin/refusing-browser",
+                                "echo '[1:1:ERROR:zygote_host_impl_linux.cc(100)] Running as root "
+                                "without --no-sandbox is not supported.' >&2\nexit 1\n"));
+    QVERIFY(writeStandInProgram(m_installation.path() + "/bin/silent-browser", "exit 3\n"));
+    ApplicationSettings::instance().setInternetBrowser(browser);
+    useWebSpace(Host::None);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    DialogDriver driver;
+    driver.project = WebProject::current();
+
+    window.ui->actionTest_website->trigger();
+    QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
+    // The page is served all the same: the user is told where, and why no
+    // browser shows it.
+    QTRY_COMPARE_WITH_TIMEOUT(driver.boxes.size(), 1, 20000);
+    const QString box = driver.boxes.first();
+    QVERIFY2(box.contains(QLatin1String("Open this address in a browser: <b>http://127.0.0.1:")),
+             qPrintable(box));
+    QVERIFY2(box.contains(QLatin1String("The browser said: ")) && box.contains(said.toHtmlEscaped()),
+             qPrintable(box));
+    QCOMPARE(box.contains(QLatin1String("(root)")), ::geteuid() == 0);
+    const QRegularExpression served(QStringLiteral("<b>(http://127\\.0\\.0\\.1:[^<]+)</b>"));
+    const QString address = served.match(box).captured(1);
+    QNetworkAccessManager network;
+    QNetworkReply *reply = network.get(QNetworkRequest(QUrl(address)));
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 10000);
+    QCOMPARE(reply->error(), QNetworkReply::NoError);
+    delete reply;
+}
+
 void tst_MainWindowPublishing::shopUpdateIsOfferedOncePerSiteAndRun()
 {
     useWebSpace(Host::Custom);
@@ -698,7 +751,7 @@ void tst_MainWindowPublishing::backOfficeLoginKeepsThePasswordOutOfAddresses()
     const QString password = QStringLiteral("s3cret&\"<pass>#");
     shop.adminPassword.text() = password;
 
-    UrlCatcher catcher;
+    PublishedUrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
     QDesktopServices::setUrlHandler("http", &catcher, "open");
     QString pagePath;
@@ -746,7 +799,7 @@ void tst_MainWindowPublishing::backOfficeLoginKeepsThePasswordOutOfAddresses()
 void tst_MainWindowPublishing::installedPageOpensTheBackOffice()
 {
     useWebSpace(Host::Custom);
-    UrlCatcher catcher;
+    PublishedUrlCatcher catcher;
     QDesktopServices::setUrlHandler("file", &catcher, "open");
     QDesktopServices::setUrlHandler("http", &catcher, "open");
     MainWindow window;
@@ -1162,7 +1215,7 @@ void tst_MainWindowPublishing::blogCommentsWithoutSiteRunsTheHostCheck()
     QFETCH(Host, host);
     QFETCH(int, warnings);
     useWebSpace(host);
-    UrlCatcher catcher;
+    PublishedUrlCatcher catcher;
     QDesktopServices::setUrlHandler("http", &catcher, "open");
     MainWindow window;
     DialogDriver driver;

@@ -1,4 +1,4 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/shell/mainwindow.h"
 #include "editor/inspector/wysiwygtrelmaticview.h"
 #include "editor/panels/layoutrulecontentwidget.h"

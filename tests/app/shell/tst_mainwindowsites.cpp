@@ -1,19 +1,20 @@
-#include "app/settings/applicationsettings.h"
-#include "app/themes/colorpalette.h"
+#include "model/settings/applicationsettings.h"
+#include "core/theme/colorpalette.h"
 #include "app/shell/mainwindow.h"
-#include "app/resources/resourcespagestreeview.h"
+#include "editor/resources/resourcespagestreeview.h"
 #include "components/text/richtextconversion.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "components/text/trelmmoduletext.h"
 #include "components/text/windowstextedit.h"
-#include "app/settings/usersettings.h"
+#include "editor/panels/layermanagerwidget.h"
+#include "model/settings/usersettings.h"
 #include "editor/panels/webpageselectorcontrol.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygtrelmaticview.h"
 #include "generation/siteglobalsettingsresource.h"
-#include "generation/sitemapresource.h"
+#include "model/resources/sitemapresource.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/projectcontext.h"
 #include "model/site/sitelanguagesettings.h"
@@ -21,13 +22,13 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "model/resources/webspacedescriptor.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 #include "support/messageboxanswerer.h"
 #include "support/generationrun.h"
 #include "support/modaldialogwatcher.h"
 #include "editor/panels/texteditor.h"
 #include "editor/panels/texteditordialog.h"
-#include "generation/searchindexresource.h"
+#include "model/search/searchindexresource.h"
 #include "generation/serveraccessfile.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -38,6 +39,7 @@
 
 #include <QDockWidget>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,7 +58,7 @@
 
 namespace {
 
-QByteArray pageText(const QString &virtualName)
+QByteArray sitePageText(const QString &virtualName)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
                           "  <virtual_name val=\"%1\"/>\n</web_page>\n")
@@ -79,13 +81,13 @@ QByteArray projectText(const QString &homePage, const QString &extra = QString()
 // A site folder with the given page and template files (those named
 // "broken…" unreadable); projectFile "unreadable" writes a project file
 // that is not XML, an empty one none.
-QString makeSite(const QString &root, const QStringList &files, const QString &projectFile)
+QString makeSwitchedSite(const QString &root, const QStringList &files, const QString &projectFile)
 {
     QDir().mkpath(root + "web_pages");
     for (const QString &file : files) {
         TestFiles::writeText(root + "web_pages/" + file,
                              file.startsWith("broken") ? QByteArray("<web_page><unclosed")
-                                                       : pageText(file));
+                                                       : sitePageText(file));
     }
     if (projectFile == QLatin1String("unreadable"))
         TestFiles::writeText(root + "web_project.xml", "<web_project><unclosed");
@@ -133,7 +135,7 @@ WebSpaceDescriptor webSpace(int siteCount)
 }
 
 // The page and template files of a site folder.
-QStringList pageFiles(const QString &root)
+QStringList sitePageFiles(const QString &root)
 {
     return QDir(root + "web_pages").entryList({"*.wpml", "*.wtml"}, QDir::Files, QDir::Name);
 }
@@ -196,6 +198,9 @@ private slots:
     void saveWritesOnlyAModifiedPage();
     void addedPageKeepsTheWork();
     void siteTakingLanguagesKeepsItsTexts();
+    void pageTakingLanguagesKeepsItsTexts();
+    void protectionHelpNamesTheMenuEntry();
+    void changingPagesAsksOnlyAfterChanges();
     void sitePropertiesAppliedAndReopened();
     void accessFileEditSurvivesCancel();
     void ensurePageSaved_data();
@@ -268,7 +273,7 @@ void tst_MainWindowSites::init()
 
 QString tst_MainWindowSites::openSite(MainWindow &window, const QStringList &pages)
 {
-    const QString root = makeSite(
+    const QString root = makeSwitchedSite(
         m_installation.filePath(QStringLiteral("sites/%1/").arg(++m_siteCounter)), pages,
         pages.first());
     if (!window.loadProject(root, false, false))
@@ -344,7 +349,7 @@ void tst_MainWindowSites::loadProject()
     QFETCH(QStringList, questions);
     QFETCH(QStringList, filesAfter);
 
-    const QString root = makeSite(
+    const QString root = makeSwitchedSite(
         m_installation.filePath(QStringLiteral("sites/%1/").arg(++m_siteCounter)), files,
         projectFile);
     MainWindow window;
@@ -370,7 +375,7 @@ void tst_MainWindowSites::loadProject()
     QCOMPARE(project->isOpen(), opened);
     QCOMPARE(project->currentPageName(), page);
     QCOMPARE(window.menuBar()->isEnabled(), opened);
-    QCOMPARE(pageFiles(root), filesAfter);
+    QCOMPARE(sitePageFiles(root), filesAfter);
 }
 
 void tst_MainWindowSites::newProject_data()
@@ -395,7 +400,7 @@ void tst_MainWindowSites::newProject()
     QVERIFY(current.selectSite(0));
     const QString root = current.folder() + "web_sites/site_1/";
     QDir(root).removeRecursively();
-    makeSite(root, {"shop.wpml"}, "shop.wpml");
+    makeSwitchedSite(root, {"shop.wpml"}, "shop.wpml");
 
     MainWindow window;
     QVERIFY(window.loadProject(root, false, false));
@@ -426,7 +431,7 @@ void tst_MainWindowSites::newProject()
     if (chosen)
         expected << "StylizedMessageBox: Create the web site from this model?";
     QCOMPARE(withoutLoader(watcher->seen()), expected);
-    QCOMPARE(pageFiles(root),
+    QCOMPARE(sitePageFiles(root),
              replaced ? QStringList{"index.wpml"} : QStringList{"shop.wpml"});
     QVERIFY(project->isOpen());
     QCOMPARE(project->currentPageName(),
@@ -515,7 +520,7 @@ void tst_MainWindowSites::changeWebSiteClampsTheIndex()
     CurrentWebSpace &current = CurrentWebSpace::instance();
     QVERIFY(current.assign("Bakery", webSpace(3)));
     for (int n = 1; n <= 3; ++n)
-        makeSite(current.folder() + QStringLiteral("web_sites/site_%1/").arg(n),
+        makeSwitchedSite(current.folder() + QStringLiteral("web_sites/site_%1/").arg(n),
                  {QStringLiteral("page%1.wpml").arg(n)}, QStringLiteral("page%1.wpml").arg(n));
 
     MainWindow window;
@@ -537,7 +542,7 @@ void tst_MainWindowSites::choosingTheOpenSiteAgainLoadsNothing()
     CurrentWebSpace &current = CurrentWebSpace::instance();
     QVERIFY(current.assign("Bakery", webSpace(2)));
     for (int n = 1; n <= 2; ++n)
-        makeSite(current.folder() + QStringLiteral("web_sites/site_%1/").arg(n), {"index.wpml"},
+        makeSwitchedSite(current.folder() + QStringLiteral("web_sites/site_%1/").arg(n), {"index.wpml"},
                  "index.wpml");
     MainWindow window;
     QSignalSpy loaded(WebProject::current(), &WebProject::sig_project_loaded);
@@ -698,6 +703,186 @@ void tst_MainWindowSites::siteTakingLanguagesKeepsItsTexts()
     const QString frenchPage = project->pageHtmlFileName(page, "fr", false);
     const QByteArray published = TestFiles::readText(run.generation.outputFilePath(frenchPage));
     QVERIFY2(published.contains("Old words"), published.constData());
+}
+
+void tst_MainWindowSites::pageTakingLanguagesKeepsItsTexts()
+{
+    MainWindow window;
+    const QString root = openSite(window);
+    QVERIFY(!root.isEmpty());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    WebProject *project = WebProject::current();
+    // The site takes two languages, French first; its home page stays
+    // outside them, as a new site's does.
+    {
+        ModalDialogWatcher watcher;
+        watcher.setHandler([](QWidget *dialog, const QString &description) {
+            if (!description.startsWith("WebSitePropertiesDlg"))
+                return false;
+            auto *multilingual = dialog->findChild<QGroupBox *>("groubox_multilanguage_definition");
+            auto *languages = dialog->findChild<QTreeWidget *>("list_languages");
+            if (!multilingual || !languages)
+                return false;
+            multilingual->setChecked(true);
+            languages->clear();
+            for (const char *code : {"fr", "en"}) {
+                auto *item = new QTreeWidgetItem(languages);
+                item->setData(0, Qt::UserRole, QString::fromLatin1(code));
+            }
+            return ModalDialogWatcher::clickButton(dialog, "OK");
+        });
+        window.editWebSiteProperties();
+    }
+    QCOMPARE(project->languageSettings().mainLanguage(), QStringLiteral("fr"));
+    WebPageData *page = project->loadPage("index.wpml", true);
+    QVERIFY(page && !page->isMultilanguage());
+    QCOMPARE(window.view()->currentLanguage(), QString());
+
+    // Text typed there is kept under no language.
+    WysiwygComponent *text = insertText(window);
+    QVERIFY(text);
+    QVERIFY(typeInto(text, "Fresh bread"));
+
+    // "Activate the site's languages on this page" in the page's properties.
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *dialog, const QString &description) {
+        if (!description.startsWith("WebPagePropertiesDlg"))
+            return false;
+        auto *languagesBox = dialog->findChild<QCheckBox *>("checkBox_multilangage");
+        if (!languagesBox)
+            return false;
+        languagesBox->setChecked(true);
+        return ModalDialogWatcher::clickButton(dialog, "OK");
+    });
+    window.pageView()->editPageProperties();
+    page = project->loadPage("index.wpml", true);
+    QVERIFY(page->isMultilanguage());
+
+    // The first language shows the text...
+    QCOMPARE(window.view()->currentLanguage(), QStringLiteral("fr"));
+    bool shown = false;
+    const QList<QGraphicsItem *> items = window.view()->scene()->items();
+    for (QGraphicsItem *item : items) {
+        auto *component = dynamic_cast<WysiwygComponent *>(item);
+        auto *module = component ? qobject_cast<TrelmModuleText *>(component->module()) : nullptr;
+        if (module && module->textEdit())
+            shown = shown || module->textEdit()->toPlainText().contains("Fresh bread");
+    }
+    QVERIFY(shown);
+    // ...stores it...
+    auto *stored = dynamic_cast<TrelmDataRichText *>(page->components().at(0));
+    QVERIFY(stored);
+    const TrelmLanguageDataRichText *french = stored->languageData("fr", false);
+    QVERIFY(french);
+    QVERIFY(french->plainText().contains("Fresh bread"));
+    QVERIFY(TestFiles::readText(root + "web_pages/index.wpml").contains("Fresh bread"));
+
+    // ...and publishes it on the French page.
+    GenerationRun run(project, m_installation.filePath("published-page/"));
+    QVERIFY(run.generation.generatePage(&run.global, "index.wpml", true));
+    const QString frenchPage = project->pageHtmlFileName(page, "fr", false);
+    const QByteArray published = TestFiles::readText(run.generation.outputFilePath(frenchPage));
+    QVERIFY2(published.contains("Fresh bread"), published.constData());
+}
+
+void tst_MainWindowSites::changingPagesAsksOnlyAfterChanges()
+{
+    MainWindow window;
+    const QString root = openSite(window, {"index.wpml", "other.wpml"});
+    QVERIFY(!root.isEmpty());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    WebProject *project = WebProject::current();
+    auto *view = qobject_cast<WysiwygTrelmaticView *>(window.view());
+    QVERIFY(view);
+
+    // The home page gets one component of every kind the menu offers.
+    window.fillComponentMenu(window.ui->menuInsertion, &window.mActions);
+    const QList<QAction *> entries = window.mActions.group("components_class_v3");
+    for (QAction *entry : entries)
+        entry->trigger();
+    const int components = view->scene()->componentsOfLayer(-1).size();
+    QVERIFY2(components >= entries.size() - 1, qPrintable(QString::number(components)));
+    MessageBoxAnswerer answerer{QDialogButtonBox::Yes};
+    QVERIFY(project->openPage("other.wpml", true));
+    // Asked once, for the components just placed.
+    QCOMPARE(answerer.boxes().size(), 1);
+    answerer.clear();
+
+    // Back and forth without a change: no question.
+    for (const char *name : {"index.wpml", "other.wpml", "index.wpml"}) {
+        QVERIFY(project->openPage(name, true));
+        QTRY_COMPARE(view->page()->fileName(), QString::fromLatin1(name));
+        QCoreApplication::processEvents();
+        QVERIFY2(answerer.boxes().isEmpty(),
+                 qPrintable(QString::fromLatin1(name) + ": " + answerer.boxes().join(" / ")));
+        QVERIFY2(!view->isModified(), name);
+    }
+    // A change undone back to the saved page leaves nothing to save.
+    QVERIFY(project->openPage("other.wpml", true));
+    QTRY_COMPARE(view->page()->fileName(), QStringLiteral("other.wpml"));
+    window.mActions.action("TrelmDataRichText")->trigger();
+    QVERIFY(view->isModified());
+    window.mActions.action("TrelmDataButton")->trigger();
+    view->scene()->undo();
+    QVERIFY(view->isModified());
+    view->scene()->undo();
+    QVERIFY(!view->isModified());
+    QVERIFY(project->openPage("index.wpml", true));
+    QCOMPARE(answerer.boxes(), QStringList());
+
+    // Undone past what was saved, or changed outside the history (a layer):
+    // asked.
+    QTRY_COMPARE(view->page()->fileName(), QStringLiteral("index.wpml"));
+    view->scene()->undoStack.clear();
+    window.mActions.action("TrelmDataButton")->trigger();
+    window.save();
+    QVERIFY(!view->isModified());
+    view->scene()->undo();
+    QVERIFY(view->isModified());
+    view->scene()->redo();
+    QVERIFY(!view->isModified());
+    window.layersDock()->createNewLayer();
+    QVERIFY(view->isModified());
+    answerer.setAnswer(QDialogButtonBox::No);
+    QVERIFY(project->openPage("other.wpml", true));
+    QCOMPARE(answerer.boxes().size(), 1);
+}
+
+void tst_MainWindowSites::protectionHelpNamesTheMenuEntry()
+{
+    MainWindow window;
+    QVERIFY(!openSite(window).isEmpty());
+    QString help;
+    ModalDialogWatcher watcher;
+    watcher.setHandler([&help](QWidget *dialog, const QString &description) {
+        if (!description.startsWith("WebPagePropertiesDlg"))
+            return false;
+        auto *label = dialog->findChild<QLabel *>("lPasswordTop");
+        if (!label)
+            return false;
+        help = label->text();
+        return ModalDialogWatcher::clickButton(dialog, "Cancel");
+    });
+    window.pageView()->editPageProperties();
+    QVERIFY(!help.isEmpty());
+
+    // The menu and its entry as the menu bar shows them, in the order to
+    // follow.
+    const auto shown = [](QString text) {
+        text.remove(QLatin1Char('&'));
+        if (text.endsWith(QLatin1String("...")))
+            text.chop(3);
+        return QLatin1Char('"') + text + QLatin1Char('"');
+    };
+    const QString menu = shown(window.ui->menuWeb_site->title());
+    const QString entry = shown(window.ui->actionSite_properties->text());
+    QVERIFY(window.ui->menuWeb_site->actions().contains(window.ui->actionSite_properties));
+    QVERIFY2(help.contains(menu) && help.indexOf(entry) > help.indexOf(menu),
+             qPrintable(help + " / " + menu + " / " + entry));
 }
 
 void tst_MainWindowSites::sitePropertiesAppliedAndReopened()

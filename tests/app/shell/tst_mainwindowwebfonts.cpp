@@ -1,16 +1,16 @@
-#include "app/settings/applicationsettings.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "app/shell/mainwindow.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 #include "support/localhttpserver.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -23,7 +23,7 @@ namespace {
 const QByteArray DescriptionPath = "/resources/webfonts/webfonts.xml";
 
 // A site whose home page records characters in the given families.
-void makeSite(const QString &root, const QStringList &families)
+void makeWebFontSite(const QString &root, const QStringList &families)
 {
     QByteArray items;
     for (const QString &family : families)
@@ -110,7 +110,7 @@ void tst_MainWindowWebFonts::makeWebSpace(const QString &name, const QStringList
     UserSettings *settings = ApplicationSettings::instance().userSettings(name, true);
     settings->setPublicationSettings(CustomConnexionSettings());
     QVERIFY(settings->save());
-    makeSite(data() + name + "/web_sites/site_1/", families);
+    makeWebFontSite(data() + name + "/web_sites/site_1/", families);
     ApplicationSettings::instance().setRecentUser(name);
 }
 

@@ -1,14 +1,14 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "app/shell/appversionmanager.h"
 #include "app/shell/mainwindow.h"
 #include "app/settings/newuserdlg.h"
 #include "app/settings/userschoicedlg.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/usersettings.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 #include "model/resources/webspacesession.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 #include "support/daemonprocess.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
@@ -16,7 +16,7 @@
 #include "support/webspacepropertiesfiller.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 
 #include "ui_mainwindow.h"
 
@@ -35,7 +35,7 @@
 namespace {
 
 // A site with one page, its home page.
-void makeSite(const QString &root)
+void makeWebSpaceSite(const QString &root)
 {
     TestFiles::writeText(root + "web_pages/index.wpml",
                          "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
@@ -182,7 +182,7 @@ void tst_MainWindowWebSpaces::makeWebSpace(const QString &name, int sites, bool 
     settings->setPublicationSettings(publication);
     QVERIFY(settings->save());
     for (int i = 1; i <= sites; ++i)
-        makeSite(data() + name + QStringLiteral("/web_sites/site_%1/").arg(i));
+        makeWebSpaceSite(data() + name + QStringLiteral("/web_sites/site_%1/").arg(i));
     if (current) {
         QVERIFY(WebSpaceSession::instance().loadWebSpaceIntoSession(name));
         QVERIFY(CurrentWebSpace::instance().assign(name, WebSpaceSession::instance().descriptor()));

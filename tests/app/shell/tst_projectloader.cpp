@@ -1,6 +1,6 @@
 #include "app/shell/projectloaderdialog.h"
 #include "app/shell/projectloaderthread.h"
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "model/resources/filereference.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
@@ -25,7 +25,7 @@ const QByteArray VersionList = "<?xml version=\"1.0\"?><trelmatic_version><versi
                                "<auto_notification val=\"false\"/><url val=\"\"/>"
                                "</v></version_list></trelmatic_version>";
 
-QByteArray pageText(const QString &virtualName)
+QByteArray loaderPageText(const QString &virtualName)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
                           "  <virtual_name val=\"%1\"/>\n</web_page>\n")
@@ -33,7 +33,7 @@ QByteArray pageText(const QString &virtualName)
         .toUtf8();
 }
 
-QByteArray projectText(const QString &applicationVersion)
+QByteArray loaderProjectText(const QString &applicationVersion)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
                           "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
@@ -47,13 +47,13 @@ QByteArray projectText(const QString &applicationVersion)
 }
 
 // A site folder with the given pages and templates.
-QString makeSite(const QString &root, const QStringList &files,
+QString makeLoaderSite(const QString &root, const QStringList &files,
                  const QString &applicationVersion = QStringLiteral("4.5.2"))
 {
     for (const QString &file : files)
-        TestFiles::writeText(root + "web_pages/" + file, pageText(file));
+        TestFiles::writeText(root + "web_pages/" + file, loaderPageText(file));
     QDir().mkpath(root + "web_pages");
-    TestFiles::writeText(root + "web_project.xml", projectText(applicationVersion));
+    TestFiles::writeText(root + "web_project.xml", loaderProjectText(applicationVersion));
     return root;
 }
 
@@ -119,7 +119,7 @@ void tst_ProjectLoader::escapeIgnoredWhileLoading()
     QVERIFY(::mkfifo(pipePath.constData(), 0600) == 0);
 
     WebProject project;
-    QVERIFY(project.load(makeSite(site("escape"), FourPagesTwoTemplates, "4.0.0"), false));
+    QVERIFY(project.load(makeLoaderSite(site("escape"), FourPagesTwoTemplates, "4.0.0"), false));
     ProjectLoaderDialog dialog(nullptr, &project, false, QString(), true);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
@@ -181,7 +181,7 @@ void tst_ProjectLoader::progress()
     QFETCH(Progress, values);
 
     WebProject project;
-    QVERIFY(project.load(makeSite(site(QTest::currentDataTag()), files), false));
+    QVERIFY(project.load(makeLoaderSite(site(QTest::currentDataTag()), files), false));
     ProjectLoaderThread loader(&project, refresh, "en");
     QSignalSpy messageSpy(&loader, &ProjectLoaderThread::messageProgress);
     QSignalSpy progressSpy(&loader, &ProjectLoaderThread::loadingProgress);
@@ -196,7 +196,7 @@ void tst_ProjectLoader::progress()
 void tst_ProjectLoader::derivedDataIsRebuilt()
 {
     WebProject project;
-    QVERIFY(project.load(makeSite(site("derived"), FourPagesTwoTemplates), false));
+    QVERIFY(project.load(makeLoaderSite(site("derived"), FourPagesTwoTemplates), false));
     QVERIFY(project.staticFiles()->files().isEmpty());
 
     ProjectLoaderThread loader(&project, false, "en");
@@ -219,7 +219,7 @@ void tst_ProjectLoader::derivedDataIsRebuilt()
 void tst_ProjectLoader::refreshRenewsTheSite()
 {
     WebProject project;
-    QVERIFY(project.load(makeSite(site("refresh"), FourPagesTwoTemplates), false));
+    QVERIFY(project.load(makeLoaderSite(site("refresh"), FourPagesTwoTemplates), false));
     const QString before = project.modificationId();
 
     ProjectLoaderThread loader(&project, true, "de");
@@ -236,7 +236,7 @@ void tst_ProjectLoader::versionUpdateLeavesSavingToTheCaller()
     // A site saved by an older version needs saving once brought up to
     // date; the loader's thread leaves the project file alone.
     WebProject project;
-    const QString root = makeSite(site("older"), FourPagesTwoTemplates, "4.0.0");
+    const QString root = makeLoaderSite(site("older"), FourPagesTwoTemplates, "4.0.0");
     const QByteArray stored = TestFiles::readText(root + "web_project.xml");
     QVERIFY(project.load(root, false));
 
@@ -301,7 +301,7 @@ void tst_ProjectLoader::olderPageFormatIsUpgradedWithProgress()
 void tst_ProjectLoader::unthreadedDialogShowsTheOutcomeThenCloses()
 {
     WebProject project;
-    QVERIFY(project.load(makeSite(site("unthreaded"), FourPagesTwoTemplates), false));
+    QVERIFY(project.load(makeLoaderSite(site("unthreaded"), FourPagesTwoTemplates), false));
     ProjectLoaderDialog dialog(nullptr, &project, false, QString(), false);
 
     // Everything arrived before the dialog shows.

@@ -165,17 +165,33 @@ void tst_SingleInstance::secondStartOfTheProgram()
     QTemporaryDir home;
     QVERIFY(home.isValid());
 
+    // The channel's socket lies in the temporary folder: a folder of the
+    // test's own keeps a Quillora the user has open out of the way.
+    QTemporaryDir temporary;
+    QVERIFY(temporary.isValid());
+    const QByteArray previousTemporary = qgetenv("TMPDIR");
+    const auto restoreTemporary = qScopeGuard([&previousTemporary] {
+        if (previousTemporary.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", previousTemporary);
+    });
+    qputenv("TMPDIR", QFile::encodeName(temporary.path()));
+
     ListeningInstance first("/application.Quillora4v4");
-    QVERIFY2(first.listen(), "another Quillora runs for this user");
+    QVERIFY(first.listen());
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("HOME", home.path());
     environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
     environment.insert("DISPLAY", QString::fromLatin1(display.display()));
     environment.insert("QT_QPA_PLATFORM", "xcb");
+    // Without a runtime folder of its own, the toolkit has a warning to
+    // give: it goes to the debug log, not to the console.
+    environment.remove("XDG_RUNTIME_DIR");
     QProcess second;
     second.setProcessEnvironment(environment);
-    second.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    second.setProcessChannelMode(QProcess::SeparateChannels);
     second.start(QString::fromLatin1(TestPaths::BinaryDir) + "/quillora", QStringList());
     QVERIFY(second.waitForStarted());
 
@@ -207,6 +223,7 @@ void tst_SingleInstance::secondStartOfTheProgram()
     QVERIFY(second.waitForFinished(20000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
+    QCOMPARE(second.readAllStandardError(), QByteArray());
 }
 
 QUILLORA_TEST_GUILESS_MAIN(tst_SingleInstance)

@@ -1,4 +1,4 @@
-#include "app/themes/colorpalette.h"
+#include "core/theme/colorpalette.h"
 #include "app/themes/colorwheel.h"
 
 #include "support/testprogram.h"

@@ -1,9 +1,9 @@
 #include "app/themes/uiwebuisettings.h"
 
 #include "app/shell/mainwindow.h"
-#include "app/themes/colorctrlframe.h"
-#include "app/themes/colorgradientframe.h"
-#include "app/themes/colorpalette.h"
+#include "widgets/colors/colorctrlframe.h"
+#include "widgets/colors/colorgradientframe.h"
+#include "core/theme/colorpalette.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "editor/inspector/wysiwygview.h"
 #include "generation/siteglobalsettingsresource.h"

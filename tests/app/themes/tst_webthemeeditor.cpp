@@ -1,8 +1,8 @@
-#include "app/settings/applicationsettings.h"
-#include "app/themes/colorctrlframe.h"
-#include "app/themes/colorgradientframe.h"
-#include "app/themes/colorharmony.h"
-#include "app/themes/colorpalette.h"
+#include "model/settings/applicationsettings.h"
+#include "widgets/colors/colorctrlframe.h"
+#include "widgets/colors/colorgradientframe.h"
+#include "core/theme/colorharmony.h"
+#include "core/theme/colorpalette.h"
 #include "app/themes/colorwheel.h"
 #include "app/themes/harmonybundle.h"
 #include "app/themes/harmonycirclewidget.h"
@@ -33,7 +33,7 @@ QColor withBlack(const QColor &colour, double black)
     return result;
 }
 
-ColorPalette paletteOf(const QList<QColor> &colours)
+ColorPalette editorPaletteOf(const QList<QColor> &colours)
 {
     ColorPalette palette;
     palette.setColors(colours);
@@ -155,7 +155,7 @@ private slots:
 
     void newDialog()
     {
-        ColorPalette theme = paletteOf({QColor("#102030"), QColor("#405060"), QColor("#708090"),
+        ColorPalette theme = editorPaletteOf({QColor("#102030"), QColor("#405060"), QColor("#708090"),
                                         QColor("#a0b0c0"), QColor("#d0e0f0")});
         ColorPalette::setGlobal(theme);
         newEditor();
@@ -325,7 +325,7 @@ private slots:
         ColorHarmony harmony;
         harmony.mRule = rule;
         harmony.mMainColor = main;
-        harmony.mPalette = paletteOf({QColor("#010203"), QColor("#040506"), QColor("#070809"),
+        harmony.mPalette = editorPaletteOf({QColor("#010203"), QColor("#040506"), QColor("#070809"),
                                       QColor("#0a0b0c"), QColor("#0d0e0f")});
         harmony.mPalette.setName(QStringLiteral("stored"));
         harmony.mName = QStringLiteral("Autumn");
@@ -376,7 +376,7 @@ private slots:
         newEditor();
         ColorHarmony harmony;
         harmony.mMainColor = QColor(Qt::blue);
-        harmony.mPalette = paletteOf({QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)});
+        harmony.mPalette = editorPaletteOf({QColor(Qt::red), QColor(Qt::green), QColor(Qt::blue)});
         m_editor->setHarmony(harmony);
         QCOMPARE(colourButton(3)->color(), QColor(Qt::black));
         QCOMPARE(colourButton(4)->color(), QColor(Qt::black));

@@ -1,7 +1,7 @@
 #include "components/anchor/trelmdataanchor.h"
 #include "components/anchor/trelmmoduleanchor.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "support/generationrun.h"
 #include "support/testprogram.h"
 

@@ -1,8 +1,8 @@
 #include "components/button/trelmdatabutton.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/values/gradientdata.h"
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
 #include "support/headlessbrowser.h"
 #include "support/testprogram.h"
 

@@ -7,8 +7,8 @@
 #include "components/button/webcompadvbuttondata.h"
 #include "components/button/webcompbuttondata.h"
 #include "components/button/webcompcolorizedzonedata.h"
-#include "components/text/richtextstyle.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/richtextstyle.h"
+#include "core/values/dropshadowvalue.h"
 
 #include "support/testprogram.h"
 

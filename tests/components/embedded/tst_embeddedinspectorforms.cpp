@@ -1,4 +1,4 @@
-#include "app/resources/resourcespagestreeview.h"
+#include "editor/resources/resourcespagestreeview.h"
 #include "components/embedded/inspectorgooglemap_general.h"
 #include "components/embedded/inspectorsearchengine_general.h"
 #include "components/embedded/inspectortemplateframe_general.h"
@@ -8,6 +8,7 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -194,7 +195,8 @@ void tst_EmbeddedInspectorForms::layouts_data()
         << QMargins(0, 10, 0, 0) << QStringList{"w:pbSettings", "s:0x8:MinimumExpanding/Minimum"};
     QTest::newRow("map page")
         << int(MapForm) << "verticalLayout" << "inspect_googlemap_generalClass" << -1 << QMargins()
-        << QStringList{"w:edit_adress", "l:horizontalLayout", "s:20x40:Minimum/Expanding"};
+        << QStringList{"w:edit_adress", "l:horizontalLayout", "w:label_status",
+                       "l:formLayout_position", "s:20x40:Minimum/Expanding"};
     QTest::newRow("map button row")
         << int(MapForm) << "horizontalLayout" << "inspect_googlemap_generalClass" << -1 << QMargins()
         << QStringList{"s:40x20:Expanding/Minimum", "w:bt_search", "s:40x20:Expanding/Minimum"};
@@ -302,6 +304,18 @@ void tst_EmbeddedInspectorForms::mapWidgets()
         page(MapForm)->layout()->activate();
         QVERIFY2(address->height() >= 50 && address->height() <= 80, qPrintable(QString::number(address->height())));
     }
+
+    // A position is typed in degrees, to the six decimals a page keeps.
+    auto *latitude = child<QDoubleSpinBox>(MapForm, "spin_latitude");
+    auto *longitude = child<QDoubleSpinBox>(MapForm, "spin_longitude");
+    QVERIFY(latitude && longitude);
+    QCOMPARE(latitude->minimum(), -90.0);
+    QCOMPARE(latitude->maximum(), 90.0);
+    QCOMPARE(longitude->minimum(), -180.0);
+    QCOMPARE(longitude->maximum(), 180.0);
+    QCOMPARE(latitude->decimals(), 6);
+    QCOMPARE(longitude->decimals(), 6);
+    QVERIFY(!latitude->keyboardTracking());
 }
 
 void tst_EmbeddedInspectorForms::templateWidgets()

@@ -1,6 +1,6 @@
 #include "editor/editorsitefixture.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "components/embedded/inspectorgooglemap_general.h"
 #include "components/embedded/trelmdatagooglemap.h"
 #include "editor/inspector/wysiwygtoolbar.h"
@@ -8,13 +8,16 @@
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "support/localhttpserver.h"
 #include "support/mainwindowstandin.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
 
 #include <QApplication>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QTcpServer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUndoStack>
@@ -40,8 +43,10 @@ private slots:
     void addressSent_data();
     void addressSent();
     void firstResultApplied();
-    void failuresChangeNothing_data();
-    void failuresChangeNothing();
+    void failuresSayWhyAndKeepThePosition_data();
+    void failuresSayWhyAndKeepThePosition();
+    void unreachableServiceSaysSo();
+    void positionIsTyped();
     void typingIsNoEdit();
     void newestAnswerOnly();
     void removedMapIsLeftAlone();
@@ -55,6 +60,7 @@ private:
     }
     QPlainTextEdit *field() const { return page()->findChild<QPlainTextEdit *>(QStringLiteral("edit_adress")); }
     QPushButton *apply() const { return page()->findChild<QPushButton *>(QStringLiteral("bt_search")); }
+    QLabel *statusLabel() const { return page()->findChild<QLabel *>(QStringLiteral("label_status")); }
     static TrelmDataGoogleMap *stored(WysiwygComponent *item)
     {
         return item ? dynamic_cast<TrelmDataGoogleMap *>(item->componentData()) : nullptr;
@@ -227,6 +233,8 @@ void tst_InspectorGoogleMap_general::firstResultApplied()
     // Read as a double: no single-precision rounding.
     QCOMPARE(map->longitude, 2.3412345);
     QCOMPARE(undoStack().count(), commands + 1);
+    QCOMPARE(page()->findChild<QDoubleSpinBox *>(QStringLiteral("spin_latitude"))->value(), 48.86);
+    QVERIFY(statusLabel()->isHidden());
 
     undoStack().undo();
     QCOMPARE(map->adress, QStringLiteral("Eiffel Tower, 75007 Paris, France"));
@@ -234,31 +242,115 @@ void tst_InspectorGoogleMap_general::firstResultApplied()
     QCOMPARE(map->longitude, 2.29425);
 }
 
-void tst_InspectorGoogleMap_general::failuresChangeNothing_data()
+void tst_InspectorGoogleMap_general::failuresSayWhyAndKeepThePosition_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
-    QTest::newRow("zero results") << 200 << QByteArray("{\"status\":\"ZERO_RESULTS\",\"results\":[]}");
-    QTest::newRow("ok without results") << 200 << QByteArray("{\"status\":\"OK\",\"results\":[]}");
-    QTest::newRow("not json") << 200 << QByteArray("<html>busy</html>");
-    QTest::newRow("server error") << 500 << QByteArray("{\"status\":\"OK\"}");
+    QTest::addColumn<QString>("why");
+    const QString none = QStringLiteral("The map service found no place at this address.");
+    QTest::newRow("zero results") << 200 << QByteArray("{\"status\":\"ZERO_RESULTS\",\"results\":[]}")
+                                  << none;
+    QTest::newRow("ok without results") << 200 << QByteArray("{\"status\":\"OK\",\"results\":[]}")
+                                        << none;
+    // What the service answers a program without a key of its own.
+    QTest::newRow("no key")
+        << 200
+        << QByteArray("{\"error_message\":\"You must use an API key to authenticate each request.\","
+                      "\"results\":[],\"status\":\"REQUEST_DENIED\"}")
+        << "The map service refused the search (REQUEST_DENIED). You must use an API key to "
+           "authenticate each request.";
+    QTest::newRow("not json") << 200 << QByteArray("<html>busy</html>")
+                              << "The map service's answer could not be read.";
+    QTest::newRow("server error") << 500 << QByteArray("{\"status\":\"OK\"}")
+                                  << "The map service could not be reached (";
 }
 
-void tst_InspectorGoogleMap_general::failuresChangeNothing()
+void tst_InspectorGoogleMap_general::failuresSayWhyAndKeepThePosition()
 {
     QFETCH(int, status);
     QFETCH(QByteArray, body);
+    QFETCH(QString, why);
     TrelmDataGoogleMap *map = stored(place());
     QVERIFY(map);
     nextAnswer = LocalHttpServer::text(status, status == 200 ? "OK" : "Internal Server Error", body);
     const int commands = undoStack().count();
-    field()->setPlainText(QStringLiteral("Nowhere"));
+    field()->setPlainText(QStringLiteral("12 rue du Pain, Paris"));
     apply()->click();
     waitForAnswers(1);
-    QCOMPARE(map->adress, QStringLiteral("Eiffel Tower, 75007 Paris, France"));
+    QVERIFY2(statusLabel()->text().startsWith(why), qPrintable(statusLabel()->text()));
+    QVERIFY(statusLabel()->text().contains(QLatin1String("type the latitude and longitude")));
+    QVERIFY(statusLabel()->isVisible());
+    // The service's words are no markup of the program's.
+    QCOMPARE(statusLabel()->textFormat(), Qt::PlainText);
+    // The typed address is the map's, in one step; the position stays.
+    QCOMPARE(map->adress, QStringLiteral("12 rue du Pain, Paris"));
     QCOMPARE(map->latitude, 48.8583);
-    QCOMPARE(field()->toPlainText(), QStringLiteral("Nowhere"));
-    QCOMPARE(undoStack().count(), commands);
+    QCOMPARE(map->longitude, 2.29425);
+    QCOMPARE(undoStack().count(), commands + 1);
+    undoStack().undo();
+    QCOMPARE(map->adress, QStringLiteral("Eiffel Tower, 75007 Paris, France"));
+}
+
+void tst_InspectorGoogleMap_general::unreachableServiceSaysSo()
+{
+    TrelmDataGoogleMap *map = stored(place());
+    QVERIFY(map);
+    // A port nobody listens on.
+    QTcpServer closed;
+    QVERIFY(closed.listen(QHostAddress::LocalHost));
+    const quint16 port = closed.serverPort();
+    closed.close();
+    ApplicationSettings::instance().setMapServiceAddress(QStringLiteral("http://127.0.0.1:%1").arg(port));
+    apply()->click();
+    QTRY_VERIFY(!QApplication::overrideCursor());
+    QString address = server.url("/").toString();
+    address.chop(1);
+    ApplicationSettings::instance().setMapServiceAddress(address);
+    QVERIFY2(statusLabel()->text().startsWith(QLatin1String("The map service could not be reached (")),
+             qPrintable(statusLabel()->text()));
+    QCOMPARE(map->latitude, 48.8583);
+}
+
+void tst_InspectorGoogleMap_general::positionIsTyped()
+{
+    WysiwygComponent *item = place();
+    TrelmDataGoogleMap *map = stored(item);
+    QVERIFY(map);
+    QDoubleSpinBox *latitude = page()->findChild<QDoubleSpinBox *>(QStringLiteral("spin_latitude"));
+    QDoubleSpinBox *longitude = page()->findChild<QDoubleSpinBox *>(QStringLiteral("spin_longitude"));
+    QVERIFY(latitude && longitude);
+    QCOMPARE(latitude->value(), 48.8583);
+    QCOMPARE(longitude->value(), 2.29425);
+    const int commands = undoStack().count();
+
+    // Typed as the user does: the value counts once it is entered.
+    latitude->setFocus();
+    latitude->selectAll();
+    QTest::keyClicks(latitude, QStringLiteral("48.856613"));
+    QCOMPARE(map->latitude, 48.8583);
+    QTest::keyClick(latitude, Qt::Key_Return);
+    QCOMPARE(map->latitude, 48.856613);
+    longitude->setFocus();
+    longitude->selectAll();
+    QTest::keyClicks(longitude, QStringLiteral("-2.352222"));
+    QTest::keyClick(longitude, Qt::Key_Return);
+    QCOMPARE(map->longitude, -2.352222);
+    // Changes of one component's properties in a row make one step.
+    QCOMPARE(undoStack().count(), commands + 1);
+
+    // The boxes show what an undo brings back.
+    undoStack().undo();
+    QCOMPARE(map->latitude, 48.8583);
+    QCOMPARE(map->longitude, 2.29425);
+    QCOMPARE(latitude->value(), 48.8583);
+    QCOMPARE(longitude->value(), 2.29425);
+    view->scene()->clearSelection();
+    view->scene()->selectComponents({item});
+    QCOMPARE(latitude->value(), 48.8583);
+    QCOMPARE(longitude->value(), 2.29425);
+    undoStack().redo();
+    QCOMPARE(map->latitude, 48.856613);
+    QCOMPARE(map->longitude, -2.352222);
 }
 
 void tst_InspectorGoogleMap_general::typingIsNoEdit()

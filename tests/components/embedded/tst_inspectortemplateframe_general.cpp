@@ -1,6 +1,6 @@
 #include "editor/editorsitefixture.h"
 
-#include "app/resources/resourcespagestreeview.h"
+#include "editor/resources/resourcespagestreeview.h"
 #include "components/embedded/inspectortemplateframe_general.h"
 #include "components/embedded/trelmdatatemplateframe.h"
 #include "editor/inspector/wysiwygtoolbar.h"
@@ -8,7 +8,7 @@
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "testpaths.h"
 
 #include "support/mainwindowstandin.h"

@@ -1,14 +1,14 @@
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "components/embedded/trelmdatagooglemap.h"
 #include "components/embedded/trelmdatahtml.h"
 #include "components/embedded/trelmdatasearchengine.h"
 #include "components/embedded/trelmdatatemplateframe.h"
 #include "components/embedded/trelmlanguagedatasearchengine.h"
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/projectgeneration.h"
 #include "support/daemonprocess.h"
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
@@ -51,6 +51,7 @@ void TestSearchMapTemplateInBrowser::initTestCase()
         "  MapTypeId: {ROADMAP: 'roadmap'},\n"
         "  Map: function (box, options) {\n"
         "    box.setAttribute('data-drawn', options.center.lat + ',' + options.center.lng);\n"
+        "    this.getDiv = function () { return box; };\n"
         "  },\n"
         "  Marker: function (options) { this.setMap = function (map) {}; }\n"
         "}};\n"));
@@ -128,6 +129,7 @@ void TestSearchMapTemplateInBrowser::placedSavedReopenedAndShown()
             "  var box = document.querySelector('[id^=\"zu-gmap-\"]');"
             "  var inside = document.getElementById('tplc');"
             "  return ['map ' + (box ? box.getAttribute('data-drawn') : 'none'),"
+            "          'address ' + (box && box.querySelector('.zu-map-address') ? 'shown' : 'gone'),"
             "          'template ' + (inside ? inside.textContent : 'none'),"
             "          'search ' + document.querySelectorAll('.zu-search-engine input').length"
             "         ].join('\\n'); })()"));
@@ -135,6 +137,8 @@ void TestSearchMapTemplateInBrowser::placedSavedReopenedAndShown()
     const QString report = PageScriptProbe::report(browser);
     QVERIFY2(browser.dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
     QVERIFY2(browser.dom.contains(QLatin1String("map 48.8583,2.29425")), qPrintable(report));
+    // Drawn, the map takes the address's place.
+    QVERIFY2(browser.dom.contains(QLatin1String("address gone")), qPrintable(report));
     QVERIFY2(browser.dom.contains(QLatin1String("template from the template")), qPrintable(report));
     QVERIFY2(browser.dom.contains(QLatin1String("search 1")), qPrintable(report));
     WebProject::setCurrent(nullptr);

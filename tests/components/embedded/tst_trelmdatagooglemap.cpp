@@ -1,8 +1,8 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "components/embedded/trelmdatagooglemap.h"
 #include "components/embedded/trelmmodulegooglemap.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "model/site/webproject.h"
 #include "support/generationrun.h"
 #include "support/testprogram.h"
@@ -24,6 +24,8 @@ private slots:
     void coordinates_data();
     void coordinates();
     void loadHookByRendering();
+    void withoutTheMapService_data();
+    void withoutTheMapService();
     void twoMapsOnOnePage();
     void placedInPage();
     void copy();
@@ -99,8 +101,41 @@ void tst_TrelmDataGoogleMap::loadHookByRendering()
     const QString html = map.generateHtml(&page);
     QVERIFY(html.startsWith(QStringLiteral("<script type=\"text/javascript\">\n")));
     QVERIFY(html.contains(QStringLiteral("var marker = new google.maps.Marker({position: latlng});\n"
-                                         "marker.setMap(map);\n});\n</script>\n<div id=\"")));
-    QVERIFY(html.endsWith(QStringLiteral("\" ></div>")));
+                                         "marker.setMap(map);\n")));
+    QVERIFY(html.contains(QStringLiteral("});\n</script>\n<div id=\"")));
+    // Until the map comes, or for good without the map service, the box
+    // shows the address.
+    QVERIFY(html.endsWith(QStringLiteral("\" ><div class=\"zu-map-address\">"
+                                         "Eiffel Tower, 75007 Paris, France</div></div>")));
+}
+
+void tst_TrelmDataGoogleMap::withoutTheMapService_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("plain") << "Rue de Rivoli Paris" << "Rue de Rivoli Paris";
+    QTest::newRow("markup signs") << "Bread & <Co> \"fine\"" << "Bread &amp; &lt;Co&gt; &quot;fine&quot;";
+    QTest::newRow("lines") << "  Acme Bakery\n12 rue du Pain \n" << "Acme Bakery<br />12 rue du Pain";
+    QTest::newRow("empty") << "" << "";
+}
+
+void tst_TrelmDataGoogleMap::withoutTheMapService()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, shown);
+    TrelmDataGoogleMap map;
+    map.adress = address;
+    HTMLElementTemplateContext context;
+    const QString html = map.generateHtml(&context);
+    QVERIFY(html.endsWith(QStringLiteral("<div class=\"zu-map-address\">") + shown
+                          + QStringLiteral("</div></div>")));
+    // The script stops before it names the map service's objects when they
+    // are missing, and takes the address away once the map is drawn.
+    const int guard = html.indexOf(QStringLiteral(
+        "if (typeof google === 'undefined' || !google.maps) return;\n"));
+    QVERIFY(guard > 0);
+    QVERIFY(guard < html.indexOf(QStringLiteral("google.maps.LatLng")));
+    QVERIFY(html.contains(QStringLiteral("map.getDiv().querySelector('.zu-map-address')")));
 }
 
 void tst_TrelmDataGoogleMap::twoMapsOnOnePage()
@@ -164,9 +199,13 @@ void tst_TrelmDataGoogleMap::editorObject()
              (QStringList{QStringLiteral("InspectorGoogleMap_general"),
                           QStringLiteral("InspectorBackground"), QStringLiteral("InspectorGeometry")}));
     QCOMPARE(mapModule->inspectorTitle(), QStringLiteral("GoogleMap properties"));
-    // No open site: nothing is added to the rendering's head.
-    WebProject::setCurrent(nullptr);
+    // The editor draws the address and the position, and asks the map
+    // service for nothing.
     QCOMPARE(mapModule->rendererHeadCode(), QString());
+    // The editor object owns the data it is given.
+    mapModule->setData(static_cast<TrelmDataGoogleMap *>(map.clone().release()));
+    QCOMPARE(mapModule->placeholderText(),
+             QStringLiteral("Eiffel Tower, 75007 Paris, France\n48.8583, 2.29425"));
 }
 
 void tst_TrelmDataGoogleMap::serviceAddressSetting()

@@ -1,8 +1,8 @@
 #include "components/embedded/trelmdatahtml.h"
 #include "components/embedded/trelmmodulehtml.h"
 
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
 #include "support/generationrun.h"

@@ -4,8 +4,8 @@
 #include "components/forms/inspectorform_text_design.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "components/forms/trelmdatacontactform.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/projectgeneration.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/projectgeneration.h"
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
 #include "support/phpmailserver.h"
@@ -453,6 +453,8 @@ void tst_ContactFormInspectorPages::editedFormIsSavedPublishedAndMailed()
     // A line break in any field adds no header.
     for (int i = 0; i < 7; ++i) {
         server.clearMails();
+        // Each from a visitor of its own: one visitor mails a few times a minute.
+        server.clearVisitorRecords();
         PhpMailServer::Fields hostile = posted;
         hostile[i].second = QStringLiteral("x\r\nBcc: eve@example.org");
         server.post(script, hostile);

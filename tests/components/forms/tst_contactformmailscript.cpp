@@ -4,7 +4,7 @@
 #include "components/forms/contactformmailscript.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "support/generationrun.h"
 #include "support/phpmailserver.h"
 #include "support/testfiles.h"
@@ -23,7 +23,7 @@ namespace {
 using Field = QPair<int, QString>;
 
 // A form of the given fields (kind and English label) mailing to o@p.q.
-std::unique_ptr<TrelmDataContactForm> makeForm(const QList<Field> &fields, bool replyTo,
+std::unique_ptr<TrelmDataContactForm> makeMailScriptForm(const QList<Field> &fields, bool replyTo,
                                                const QString &title = QStringLiteral("Hello"))
 {
     auto form = std::make_unique<TrelmDataContactForm>();
@@ -61,6 +61,7 @@ class TestContactFormMailScript : public QObject
 
 private slots:
     void initTestCase();
+    void init();
     void scriptsPassLint();
     void mailOfASubmission_data();
     void mailOfASubmission();
@@ -96,16 +97,22 @@ void TestContactFormMailScript::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     QVERIFY2(m_server.start(m_dir.path()), qPrintable(m_server.errorString()));
-    writeScript(QStringLiteral("reply.php"), makeForm(FourFields, true).get());
-    writeScript(QStringLiteral("noreply.php"), makeForm(FourFields, false).get());
+    writeScript(QStringLiteral("reply.php"), makeMailScriptForm(FourFields, true).get());
+    writeScript(QStringLiteral("noreply.php"), makeMailScriptForm(FourFields, false).get());
     QList<Field> awkward;
     for (const QString &label : AwkwardLabels)
         awkward << Field(TrelmDataContactForm::TypeEditText, label);
     writeScript(QStringLiteral("awkward.php"),
-                makeForm(awkward, false, QStringLiteral("Re: \"hi\" $x {${y}} it's \\")).get());
-    auto unknown = makeForm({{7, "Seven"}, {TrelmDataContactForm::TypeEditText, "Name"}}, false);
+                makeMailScriptForm(awkward, false, QStringLiteral("Re: \"hi\" $x {${y}} it's \\")).get());
+    auto unknown = makeMailScriptForm({{7, "Seven"}, {TrelmDataContactForm::TypeEditText, "Name"}}, false);
     writeScript(QStringLiteral("unknown.php"), unknown.get());
-    writeScript(QStringLiteral("empty.php"), makeForm({}, false).get());
+    writeScript(QStringLiteral("empty.php"), makeMailScriptForm({}, false).get());
+}
+
+void TestContactFormMailScript::init()
+{
+    // Each post comes from a visitor who has not mailed yet.
+    m_server.clearVisitorRecords();
 }
 
 void TestContactFormMailScript::scriptsPassLint()
@@ -239,7 +246,7 @@ void TestContactFormMailScript::labelLanguage()
     QFETCH(QString, label);
     SiteFolder site(languages);
     WebPageData *page = site.addPage(QStringLiteral("contact.wpml"), pageMultilingual);
-    auto form = makeForm({{TrelmDataContactForm::TypeEditText, "Name"}}, false);
+    auto form = makeMailScriptForm({{TrelmDataContactForm::TypeEditText, "Name"}}, false);
     form->languageData(QStringLiteral("fr"))->setLabels({"Nom"});
     form->setPageFileName(page);
     const QString before = form->toXmlString(QStringLiteral("dump"), true);
@@ -259,7 +266,7 @@ void TestContactFormMailScript::contentWriterWritesTheScript()
 {
     SiteFolder site({QStringLiteral("en")});
     WebPageData *page = site.addPage(QStringLiteral("contact.wpml"));
-    auto form = makeForm(FourFields, true);
+    auto form = makeMailScriptForm(FourFields, true);
     form->setPageFileName(page);
     GenerationRun run(&site.project, site.preview());
     HTMLGenerationContext context(&run.global, page->fileName());

@@ -4,8 +4,8 @@
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmdatacontactform5.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/projectgeneration.h"
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
 #include "support/phpmailserver.h"
@@ -159,6 +159,8 @@ void TestContactFormPublishing::savedPublishedShownAndMailed()
     // A header smuggled into any field stays in the body.
     for (int i = 0; i < 6; ++i) {
         server.clearMails();
+        // Each from a visitor of its own: one visitor mails a few times a minute.
+        server.clearVisitorRecords();
         PhpMailServer::Fields hostile = fields;
         hostile[i].second = QStringLiteral("x\r\nBcc: eve@example.org");
         QCOMPARE(server.post(script, hostile), QStringLiteral("{\"success\":true,\"error\":\"\"}"));

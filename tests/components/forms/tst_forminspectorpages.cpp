@@ -7,7 +7,7 @@
 #include "components/forms/trelmlanguagedataform.h"
 #include "components/forms/trelmmoduleformv3.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "generation/projectgeneration.h"
+#include "model/output/projectgeneration.h"
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
 #include "support/phpmailserver.h"

@@ -3,13 +3,13 @@
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "components/forms/trelmmoduleform.h"
-#include "app/themes/fontglyphentry.h"
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphentry.h"
+#include "model/fonts/fontglyphindex.h"
 #include "core/serialization/xmlmapping.h"
-#include "generation/searchindexer.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
 
 #include "support/testprogram.h"
 
@@ -21,7 +21,7 @@
 namespace {
 
 // A form whose fields are of the given kinds, with its English labels.
-std::unique_ptr<TrelmDataContactForm> makeForm(const QList<int> &types,
+std::unique_ptr<TrelmDataContactForm> makeContactForm(const QList<int> &types,
                                                const QStringList &labels = {})
 {
     auto form = std::make_unique<TrelmDataContactForm>();
@@ -107,7 +107,7 @@ void TestTrelmDataContactForm::newRecordWritesItsKeysInOrder()
     QVERIFY(!form.reply_to_user_email);
     QCOMPARE(form.buttons_alignment, 1);
     QVERIFY(!form.field_bg_color.isValid() && !form.field_border_color.isValid());
-    QCOMPARE(form.php_file_form_post.version(), 10);
+    QCOMPARE(form.php_file_form_post.version(), 11);
     QCOMPARE(form.php_file_form_post.definitionFile(),
              QStringLiteral("zu_form_post__%1.php").arg(form.unid));
     QVERIFY(!form.php_file_form_post.reference().fileName().isEmpty());
@@ -228,8 +228,8 @@ void TestTrelmDataContactForm::sameFieldStructure_data()
 void TestTrelmDataContactForm::sameFieldStructure()
 {
     QFETCH(QString, change);
-    auto form = makeForm({1, 2}, {"Name", "Size"});
-    auto other = makeForm({1, 2}, {"Name", "Size"});
+    auto form = makeContactForm({1, 2}, {"Name", "Size"});
+    auto other = makeContactForm({1, 2}, {"Name", "Size"});
     for (auto *f : {form.get(), other.get()})
         f->form_items.append(ContactFormFieldRecord());
     if (change == "default")
@@ -345,7 +345,7 @@ void TestTrelmDataContactForm::olderScriptVersionIsWrittenAgain()
     const QString constructed = same.php_file_form_post.definitionFile();
     QVERIFY(same.fromXmlString(dump, QStringLiteral("dump")));
     QCOMPARE(same.php_file_form_post.reference().fileName(), reference);
-    QCOMPARE(same.php_file_form_post.version(), 10);
+    QCOMPARE(same.php_file_form_post.version(), 11);
     // The script's name is not stored: the read record keeps the one it
     // was built with until a reference operation renames it.
     QCOMPARE(same.php_file_form_post.definitionFile(), constructed);
@@ -353,9 +353,9 @@ void TestTrelmDataContactForm::olderScriptVersionIsWrittenAgain()
     same.applyOperation(&operation);
     QCOMPARE(same.php_file_form_post.definitionFile(), form.php_file_form_post.definitionFile());
 
-    const int at = dump.indexOf(QLatin1String("<version val=\"10\"/>"));
+    const int at = dump.indexOf(QLatin1String("<version val=\"11\"/>"));
     QVERIFY(at > 0);
-    dump.replace(at, 19, QLatin1String("<version val=\"9\"/>"));
+    dump.replace(at, 19, QLatin1String("<version val=\"10\"/>"));
     TrelmDataContactForm older;
     QVERIFY(older.fromXmlString(dump, QStringLiteral("dump")));
     QVERIFY(older.php_file_form_post.reference().fileName().isEmpty());
@@ -363,7 +363,7 @@ void TestTrelmDataContactForm::olderScriptVersionIsWrittenAgain()
 
 void TestTrelmDataContactForm::copyKeepsIdentityAndCopiesTexts()
 {
-    auto form = makeForm({1, 4}, {"Name", "Mail"});
+    auto form = makeContactForm({1, 4}, {"Name", "Mail"});
     form->form_email = QStringLiteral("o@p.q");
     form->reply_to_user_email = true;
     form->buttons_alignment = 4;
@@ -428,7 +428,7 @@ void TestTrelmDataContactForm::textsRoundTrip_data()
 void TestTrelmDataContactForm::textsRoundTrip()
 {
     QFETCH(QStringList, labels);
-    auto form = makeForm(QVector<int>(labels.size(), 1).toList(), labels);
+    auto form = makeContactForm(QVector<int>(labels.size(), 1).toList(), labels);
     QStringList french;
     for (int i = 0; i < labels.size(); ++i)
         french << QStringLiteral("fr%1").arg(i);
@@ -489,7 +489,7 @@ void TestTrelmDataContactForm::languageRecordCopy()
 
 void TestTrelmDataContactForm::glyphsOfLabelsAndCaptions()
 {
-    auto form = makeForm({1, 1}, {"Name", "Mail"});
+    auto form = makeContactForm({1, 1}, {"Name", "Mail"});
     form->languageData("en")->setDefaultVals({"zzz", "qqq"});
     form->has_reset_field = false;
     form->field_text_style.setFamily(QStringLiteral("Liberation Serif"));
@@ -526,7 +526,7 @@ void TestTrelmDataContactForm::searchWords()
 {
     QFETCH(QStringList, labels);
     QFETCH(QStringList, words);
-    auto form = makeForm({1}, {});
+    auto form = makeContactForm({1}, {});
     form->languageData("en")->labelList() = QStringList(labels);
     form->languageData("en")->setDefaultVals({"Secretword"});
     ResourceReferenceOperation operation(ResourceReferenceOperation::OP_INDEXATION_SEARCH_ENGINE);
@@ -543,7 +543,7 @@ void TestTrelmDataContactForm::searchWords()
 void TestTrelmDataContactForm::scriptRecords()
 {
     ContactFormMailScript script;
-    QCOMPARE(script.version(), 10);
+    QCOMPARE(script.version(), 11);
     QCOMPARE(script.definitionFile(), QStringLiteral("trelm_form_post.php"));
     QVERIFY(!script.isMultilingual());
     QVERIFY(script.folder().isEmpty());

@@ -7,8 +7,8 @@
 #include "editor/inspector/wysiwygview.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/librariesresource.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/resources/librariesresource.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
@@ -34,7 +34,7 @@ protected:
     void createInspectorSheets() override {}
 };
 
-QStringList childTags(const QString &xml)
+QStringList form5ChildTags(const QString &xml)
 {
     QDomDocument document;
     if (!document.setContent(xml))
@@ -128,14 +128,14 @@ void tst_TrelmDataContactForm5::storedKeys()
     TrelmDataContactForm5 form;
     form.languageData(QStringLiteral("fr"));
     const QString dump = form.toXmlString(QStringLiteral("dump"), true);
-    QCOMPARE(childTags(dump), QStringList({"geometry", "lang_datas", "background", "unid",
+    QCOMPARE(form5ChildTags(dump), QStringList({"geometry", "lang_datas", "background", "unid",
                                            "hidden_langs", "text_vector"}));
     TrelmDataContactForm5 read;
     QVERIFY(read.fromXmlString(dump, QStringLiteral("dump")));
     QCOMPARE(read.geometry.size, QSize(390, 300));
     QCOMPARE(read.unid, form.unid);
     QVERIFY(read.existingLanguageData(QStringLiteral("fr")));
-    QCOMPARE(childTags(read.existingLanguageData(QStringLiteral("fr"))
+    QCOMPARE(form5ChildTags(read.existingLanguageData(QStringLiteral("fr"))
                            ->toXmlString(QStringLiteral("l"), true)),
              QStringList({"lang"}));
     QCOMPARE(read.php_file_form_post.definitionFile(), QStringLiteral("trelm_form5_post.php"));
@@ -149,12 +149,12 @@ void tst_TrelmDataContactForm5::olderKeysAreDropped()
     older.nb_form_fields = 1;
     older.form_items.append(ContactFormFieldRecord());
     const QString dump = older.toXmlString(QStringLiteral("dump"), true);
-    QVERIFY(childTags(dump).contains(QStringLiteral("form_items")));
+    QVERIFY(form5ChildTags(dump).contains(QStringLiteral("form_items")));
 
     TrelmDataContactForm5 form;
     QVERIFY(form.fromXmlString(dump, QStringLiteral("dump")));
     QCOMPARE(form.unid, older.unid);
-    const QStringList written = childTags(form.toXmlString(QStringLiteral("dump"), true));
+    const QStringList written = form5ChildTags(form.toXmlString(QStringLiteral("dump"), true));
     QCOMPARE(written, QStringList({"geometry", "lang_datas", "background", "unid",
                                    "hidden_langs", "text_vector"}));
 }

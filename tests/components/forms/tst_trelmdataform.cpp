@@ -2,13 +2,13 @@
 #include "components/forms/formpostphpfile.h"
 #include "components/forms/trelmdataform.h"
 #include "components/forms/trelmlanguagedataform.h"
-#include "app/themes/fontglyphentry.h"
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphentry.h"
+#include "model/fonts/fontglyphindex.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "generation/commonphplibrary.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/publication/customconnexionsettings.h"
 #include "support/daemonprocess.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -30,7 +30,7 @@ using PostedFields = QList<QPair<QString, QString>>;
 namespace {
 
 // A form of the given fields ("type:height" each) with its English texts.
-std::unique_ptr<TrelmDataForm> makeForm(const QList<QPair<int, int>> &fields,
+std::unique_ptr<TrelmDataForm> makeFormData(const QList<QPair<int, int>> &fields,
                                         const QStringList &labels,
                                         const QStringList &defaults = {},
                                         const QStringList &values = {})
@@ -86,6 +86,7 @@ private slots:
     void scriptPassesLint();
     void scriptMailsTheEntries_data();
     void scriptMailsTheEntries();
+    void init();
 
 private:
     QString post(const PostedFields &fields);
@@ -103,11 +104,12 @@ void TestTrelmDataForm::initTestCase()
     // served by php's own server whose sendmail keeps each mail.
     const QString library = QString::fromLatin1(TestPaths::SourceDir)
                             + QStringLiteral("/resources/datas/resources_project/file_resources/");
-    for (const char *name : {"zuStaticFunction.php", "zuErrorFunction.php"})
+    for (const char *name : {"zuStaticFunction.php", "zuErrorFunction.php", "zuPrivateData.php",
+                             "zuVisitorLimit.php"})
         QVERIFY(QFile::copy(library + QLatin1String(name), m_dir.filePath(QLatin1String(name))));
     QVERIFY(TestFiles::writeText(m_dir.filePath("zuCommonFunction.php"),
                                  CommonPhpLibrary::content(CustomConnexionSettings()).toUtf8()));
-    auto form = makeForm({{0, 25}, {4, 25}, {3, 60}, {2, 25}}, {"Intro", "Mail", "", "Size"}, {},
+    auto form = makeFormData({{0, 25}, {4, 25}, {3, 60}, {2, 25}}, {"Intro", "Mail", "", "Size"}, {},
                          {"", "", "", "S,M,L"});
     form->form_email = QStringLiteral("o@p.q");
     form->form_email_title = QStringLiteral("Hi\r\nBcc: e@f.g");
@@ -131,6 +133,14 @@ void TestTrelmDataForm::initTestCase()
              qPrintable(m_php.errorString()));
 }
 
+void TestTrelmDataForm::init()
+{
+    // Each post comes from a visitor who has not mailed yet.
+    const QDir folder(m_dir.path());
+    for (const QString &name : folder.entryList({QStringLiteral("zu_private_*")}, QDir::Dirs))
+        QVERIFY(QDir(folder.filePath(name + QStringLiteral("/limits"))).removeRecursively());
+}
+
 void TestTrelmDataForm::newRecord()
 {
     TrelmDataForm form;
@@ -141,7 +151,7 @@ void TestTrelmDataForm::newRecord()
     QCOMPARE(form.field_text_style.alignment(), int(Qt::AlignLeft));
     QVERIFY(form.form_button_props.enabled_over);
     QCOMPARE(form.geometry.size, QSize(390, 300));
-    QCOMPARE(form.php_file_form_post.version(), 10);
+    QCOMPARE(form.php_file_form_post.version(), 11);
     QCOMPARE(form.php_file_form_post.definitionFile(), form.postScriptName());
     QCOMPARE(form.postScriptName(), QStringLiteral("zu_form_post__%1.php").arg(form.unid));
     QVERIFY(form.php_file_form_post.folder().isEmpty());
@@ -155,7 +165,7 @@ void TestTrelmDataForm::newRecord()
 
 void TestTrelmDataForm::storedOrderAndRoundTrip()
 {
-    auto form = makeForm({{1, 25}, {2, 40}}, {"Name", "Size"}, {"", "M"}, {"", "S,M"});
+    auto form = makeFormData({{1, 25}, {2, 40}}, {"Name", "Size"}, {"", "M"}, {"", "S,M"});
     form->form_email = QStringLiteral("o@p.q");
     const QString dump = form->toXmlString(QStringLiteral("dump"), true);
     QDomDocument document;
@@ -245,8 +255,8 @@ void TestTrelmDataForm::sameFields_data()
 void TestTrelmDataForm::sameFields()
 {
     QFETCH(QString, change);
-    auto form = makeForm({{1, 25}}, {"Name"});
-    auto other = makeForm({{1, 25}}, {"Name"});
+    auto form = makeFormData({{1, 25}}, {"Name"});
+    auto other = makeFormData({{1, 25}}, {"Name"});
     if (change == "count")
         other->nb_form_fields = 2;
     else if (change == "label")
@@ -286,7 +296,7 @@ void TestTrelmDataForm::scriptNameFollowsPageAndUnid()
 
 void TestTrelmDataForm::glyphsOfLabelsAndButtons()
 {
-    auto form = makeForm({{1, 25}, {1, 25}}, {"Name", "Mail"}, {"zzz", "qqq"});
+    auto form = makeFormData({{1, 25}, {1, 25}}, {"Name", "Mail"}, {"zzz", "qqq"});
     form->field_text_style.setFamily(QStringLiteral("Liberation Serif"));
     form->form_button_props.textStyle().setFamily(QStringLiteral("Liberation Sans"));
     ResourceReferenceOperation operation(ResourceReferenceOperation::OP_INDEXATION_FONT_GLYPH);
@@ -349,7 +359,7 @@ void TestTrelmDataForm::markup()
     QFETCH(QString, values);
     QFETCH(QStringList, present);
     QFETCH(QStringList, absent);
-    auto form = makeForm({{type, height}}, {label}, {defaultValue}, {values});
+    auto form = makeFormData({{type, height}}, {label}, {defaultValue}, {values});
     form->setSize(QSize(300, 200));
     form->field_text_style.setFontSize(22);
     const QString html = published(form.get());
@@ -363,7 +373,7 @@ void TestTrelmDataForm::markup()
 
 void TestTrelmDataForm::buttonsFollowTheFields()
 {
-    auto form = makeForm({{1, 25}, {1, 40}}, {"a", "b"});
+    auto form = makeFormData({{1, 25}, {1, 40}}, {"a", "b"});
     form->setSize(QSize(300, 200));
     QString html = published(form.get());
     QVERIFY(html.contains("left:44px;top:83px;width:100px;height:25px;z-index:100;\" >"));
@@ -396,7 +406,7 @@ void TestTrelmDataForm::buttonsFollowTheFields()
 
 void TestTrelmDataForm::generationCreatesNoRecord()
 {
-    auto form = makeForm({{1, 25}}, {"Name"});
+    auto form = makeFormData({{1, 25}}, {"Name"});
     const QString before = form->toXmlString(QStringLiteral("dump"), true);
     HTMLElementTemplateContext context;
     context.setInternalPreview(false);

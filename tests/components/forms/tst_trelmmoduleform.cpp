@@ -6,10 +6,10 @@
 #include "editor/inspector/wysiwygview.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 
 #include "support/testprogram.h"
 
@@ -23,7 +23,7 @@
 namespace {
 
 // A page view that edits one language of a two-language site.
-class LanguageView : public WysiwygView
+class FormLanguageView : public WysiwygView
 {
 public:
     QString currentLanguage() const override { return QStringLiteral("en"); }
@@ -75,7 +75,7 @@ private:
     QString m_workingFolder;
     std::unique_ptr<WebProject> m_project;
     std::unique_ptr<WysiwygScene> m_scene;
-    std::unique_ptr<LanguageView> m_view;
+    std::unique_ptr<FormLanguageView> m_view;
 };
 
 void tst_TrelmModuleForm::initTestCase()
@@ -102,7 +102,7 @@ void tst_TrelmModuleForm::init()
     m_project->staticFiles()->rebuild();
     WebProject::setCurrent(m_project.get());
     m_scene = std::make_unique<WysiwygScene>();
-    m_view = std::make_unique<LanguageView>();
+    m_view = std::make_unique<FormLanguageView>();
     m_view->attachScene(m_scene.get());
 }
 
@@ -129,7 +129,7 @@ void tst_TrelmModuleForm::insertedFormHoldsTheSampleInTheEditedLanguageOnly()
     QVERIFY(form);
     QVERIFY(qobject_cast<TrelmModuleForm *>(item->module()));
 
-    QCOMPARE(form->geometry.size, QSize(400, 420));
+    QCOMPARE(form->geometry.size, QSize(400, 450));
     QCOMPARE(form->nb_form_fields, 6);
     QCOMPARE(form->form_items.size(), 6);
     QList<int> kinds;

@@ -1,11 +1,11 @@
 #include "components/pageeditorfixture.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "components/frame/inspectorframe_general.h"
 #include "components/frame/trelmdataframe.h"
 #include "components/frame/trelmmoduleframe.h"
 #include "editor/scene/trelmmodulegeneric.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkwidget.h"
 
 #include "support/testprogram.h"
 

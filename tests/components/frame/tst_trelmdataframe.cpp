@@ -2,8 +2,8 @@
 #include "components/frame/trelmmoduleframe.h"
 
 #include "core/serialization/xmlmapping.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "support/generationrun.h"
 #include "support/testprogram.h"

@@ -1,7 +1,7 @@
 #include "components/image/imagesitefixture.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/settings/imagesettings.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/imagesettings.h"
 #include "model/resources/virtualfolder.h"
 
 #include "support/testprogram.h"

@@ -1,15 +1,15 @@
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmlanguagedataimage.h"
 #include "core/foundation/filesystemutil.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
-#include "generation/imagebuildtask.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/imagebuildtask.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/testprogram.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>

@@ -4,8 +4,8 @@
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmlanguagedataimage.h"
 #include "components/image/trelmmoduleimage.h"
-#include "app/themes/transparencyslider.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "widgets/colors/transparencyslider.h"
+#include "editor/links/trelmlinkwidget.h"
 #include "editor/panels/editcsscornerdialog.h"
 #include "editor/scene/inspectorhyperlink.h"
 #include "editor/scene/wysiwygcomponent.h"
@@ -18,7 +18,7 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "widgets/editors/fancyboxsettingsdialog.h"
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -431,12 +431,16 @@ void tst_ImageInspectorPages::lightboxGroups()
     data.fancybox_group_id = QStringLiteral("7");
     WysiwygComponent *item = select(data);
     QVERIFY(item);
+    // Two choices, each in an event of its own: each is an undo step.
+    QCoreApplication::processEvents();
     groups->activated(3);
     QCOMPARE(stored(item)->fancybox_group_id, QStringLiteral("3"));
+    QCoreApplication::processEvents();
     groups->activated(0);
     QCOMPARE(stored(item)->fancybox_group_id, QString());
-    // Successive changes of one component make one undo step.
-    QCOMPARE(m_scene->undoStack.count(), 1);
+    QCOMPARE(m_scene->undoStack.count(), 2);
+    m_scene->undoStack.undo();
+    QCOMPARE(stored(item)->fancybox_group_id, QStringLiteral("3"));
     m_scene->undoStack.undo();
     QCOMPARE(stored(item)->fancybox_group_id, QStringLiteral("7"));
 }

@@ -4,7 +4,7 @@
 #include "model/site/webproject.h"
 #include "support/testprogram.h"
 #include "support/xmltestutils.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 
 #include <QtTest>
 

@@ -1,9 +1,9 @@
 #include "components/image/imagesitefixture.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 
 #include "core/foundation/graphicsutils.h"
 #include "testpaths.h"
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 
 #include "support/testprogram.h"
 

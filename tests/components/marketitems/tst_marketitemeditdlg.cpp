@@ -1,7 +1,7 @@
 #include "components/marketitems/marketitemeditdlg.h"
 #include "components/marketitems/marketlistview.h"
 #include "components/marketitems/marketlistviewitem.h"
-#include "market/options/marketoptions.h"
+#include "model/market/marketoptions.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testprogram.h"
 

@@ -1,6 +1,6 @@
 #include "components/marketitems/marketlistview.h"
 #include "components/marketitems/marketlistviewitem.h"
-#include "market/options/marketoptions.h"
+#include "model/market/marketoptions.h"
 
 #include "support/testprogram.h"
 

@@ -1,10 +1,10 @@
-#include "app/themes/fontglyphentry.h"
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphentry.h"
+#include "model/fonts/fontglyphindex.h"
 #include "components/marketitems/marketproducttexts.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "core/serialization/xmlmappingvector.h"
-#include "generation/searchindexer.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
 #include "support/testprogram.h"

@@ -1,6 +1,6 @@
 #include "marketpagefixture.h"
 
-#include "app/themes/colorcontrolpicker.h"
+#include "widgets/colors/colorcontrolpicker.h"
 
 #include <QComboBox>
 #include <QGroupBox>

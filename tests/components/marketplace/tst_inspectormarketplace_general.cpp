@@ -4,7 +4,7 @@
 #include "components/marketitems/marketlistview.h"
 #include "components/marketitems/marketlistviewitem.h"
 #include "components/marketplace/trelmmodulemarketplace.h"
-#include "market/options/marketoptions.h"
+#include "model/market/marketoptions.h"
 #include "market/options/uimarketoptions.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"

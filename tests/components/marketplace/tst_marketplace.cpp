@@ -2,15 +2,15 @@
 #include "support/testprogram.h"
 #include "generation/sitefolderfixture.h"
 
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphindex.h"
 #include "components/marketplace/marketdefinitionscript.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
-#include "market/payments/marketstockentry.h"
-#include "generation/generationlayoutmetrics.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/librariesresource.h"
-#include "generation/searchindexer.h"
+#include "components/marketitems/marketstockentry.h"
+#include "components/marketplace/generationlayoutmetrics.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/resources/librariesresource.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
 #include <QBuffer>

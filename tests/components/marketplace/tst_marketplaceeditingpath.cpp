@@ -11,8 +11,8 @@
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/projectgeneration.h"
 #include "market/payments/marketstockscript.h"
 #include "support/generationrun.h"
 #include "support/mainwindowstandin.h"
@@ -122,16 +122,19 @@ void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
         return nullptr;
     };
 
-    // One product added, then the first moved down.
+    // One product added, then the first moved down, each click in an event
+    // of its own.
+    QCoreApplication::processEvents();
     button("Add item(s)")->click();
+    QCoreApplication::processEvents();
     list->clearSelection();
     list->topLevelItem(0)->setSelected(true);
     button("Move item(s) down")->click();
     const QStringList expected = {"New item 2", "New item 1", "New item 3", "New item 4", "New item 5"};
     QCOMPARE(titles(market, "en"), expected);
-    // The placement and the product changes; the two list changes of one
-    // component in a row are one step of the editor's history.
-    QCOMPARE(view->scene()->undoStack.count(), stepsBefore + 2);
+    // The placement and the two list changes: each is a step of the
+    // editor's history.
+    QCOMPARE(view->scene()->undoStack.count(), stepsBefore + 3);
 
     // The first product gets an option of two values, the second of which
     // costs more, through the item editor.
@@ -164,7 +167,8 @@ void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
     const MarketItem &optioned = market->market_items.items.at(0);
     QCOMPARE(optioned.nb_option_0_vals, 2);
     QCOMPARE(optioned.option_custom_prices, QStringList({"1/-1/-1=15.25"}));
-    QCOMPARE(view->scene()->undoStack.count(), stepsBefore + 2);
+    // The item editor's OK is a step of its own.
+    QCOMPARE(view->scene()->undoStack.count(), stepsBefore + 4);
 
     QString pageName = QStringLiteral("index.wpml");
     QVERIFY(site.project.savePage(pageName));

@@ -1,6 +1,6 @@
 #include "marketpagefixture.h"
 
-#include "app/resources/asyncimageloader.h"
+#include "core/foundation/asyncimageloader.h"
 #include "components/marketplace/trelmmodulemarketplace.h"
 #include "editor/scene/wysiwygcomponent.h"
 

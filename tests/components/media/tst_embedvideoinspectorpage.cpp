@@ -21,7 +21,7 @@
 
 namespace {
 
-class PageView : public WysiwygView
+class EmbedVideoPageView : public WysiwygView
 {
 public:
     using WysiwygView::WysiwygView;
@@ -76,7 +76,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<WebProject> m_project;
-    std::unique_ptr<PageView> m_view;
+    std::unique_ptr<EmbedVideoPageView> m_view;
     WysiwygScene *m_scene = nullptr;
 };
 
@@ -95,7 +95,7 @@ void TestEmbedVideoInspectorPage::init()
     QVERIFY(m_project->load(root, false));
     WebProject::setCurrent(m_project.get());
 
-    m_view = std::make_unique<PageView>();
+    m_view = std::make_unique<EmbedVideoPageView>();
     m_view->setInspectorParent(m_view.get());
     m_view->attachScene(new WysiwygScene(m_view.get()));
     m_scene = m_view->scene();

@@ -11,7 +11,7 @@
 #include "model/site/webproject.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkwidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +28,7 @@
 namespace {
 
 // The page editor as far as the Flash pages need it.
-class PageView : public WysiwygView
+class FlashPageView : public WysiwygView
 {
 public:
     using WysiwygView::WysiwygView;
@@ -79,7 +79,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<WebProject> m_project;
     std::unique_ptr<QWidget> m_window;
-    PageView *m_view = nullptr;
+    FlashPageView *m_view = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
 
@@ -99,7 +99,7 @@ void TestFlashInspectorPages::init()
     WebProject::setCurrent(m_project.get());
 
     m_window = std::make_unique<QWidget>();
-    m_view = new PageView(m_window.get());
+    m_view = new FlashPageView(m_window.get());
     m_view->setInspectorParent(m_window.get());
     m_view->attachScene(new WysiwygScene(m_view));
     m_scene = m_view->scene();
@@ -287,8 +287,7 @@ void TestFlashInspectorPages::everyTableChangeIsUndoable()
         return stored(item)->flash_vars.toXmlString(QStringLiteral("v"), false)
             + (stored(item)->use_fullscreen ? QStringLiteral("full") : QStringLiteral("-"));
     };
-    // Each change is stored, undone and done again. Successive changes of
-    // one component merge into one step: each is tried on a clear history.
+    // Each change is stored, undone and done again, on a clear history.
     const auto undoable = [&](const std::function<void()> &change) {
         m_scene->undoStack.clear();
         const QString before = state();
@@ -309,8 +308,14 @@ void TestFlashInspectorPages::everyTableChangeIsUndoable()
     }));
     QVERIFY(undoable([&] { m_view->variables->ui.cb_fullscreen->setChecked(true); }));
     QVERIFY(stored(item)->use_fullscreen);
+    // Undo and redo bind the page again: its rows take the stored values as
+    // their defaults, which a reset brings back.
+    QCoreApplication::processEvents();
+    editor->model()->setData(editor->model()->index(0, 1), QStringLiteral("w"));
+    QCOMPARE(stored(item)->flash_vars.at(0).value(), QStringLiteral("w"));
+    QCoreApplication::processEvents();
     QVERIFY(undoable([&] { QTest::mouseClick(editor->pbResetAll, Qt::LeftButton); }));
-    QCOMPARE(stored(item)->flash_vars.at(0).value(), QStringLiteral("my value"));
+    QCOMPARE(stored(item)->flash_vars.at(0).value(), QStringLiteral("v"));
     QVERIFY(undoable([&] {
         editor->tvVariables->selectionModel()->select(editor->model()->index(0, 0),
                                                       QItemSelectionModel::ClearAndSelect);

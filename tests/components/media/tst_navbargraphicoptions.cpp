@@ -1,4 +1,4 @@
-#include "app/themes/colorpalette.h"
+#include "core/theme/colorpalette.h"
 #include "components/media/navbargraphicoptions.h"
 #include "components/media/soundplayeroptions.h"
 

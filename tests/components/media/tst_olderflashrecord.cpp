@@ -24,7 +24,7 @@ std::unique_ptr<WebCompFlashData> readFlash(const QString &variables)
     return record;
 }
 
-std::unique_ptr<TrelmDataFlash> convert(WebCompFlashData *record, double version)
+std::unique_ptr<TrelmDataFlash> convertFlashRecord(WebCompFlashData *record, double version)
 {
     std::unique_ptr<XmlMapping> result = record->migrateComponent(version);
     auto *flash = dynamic_cast<TrelmDataFlash *>(result.get());
@@ -54,7 +54,7 @@ void TestOlderFlashRecord::variablesInOrder()
         "<OBJECT><name val=\"a\"/><value val=\"1\"/></OBJECT>"
         "<OBJECT><name val=\"c\"/></OBJECT></flash_vars>"));
     QVERIFY(record);
-    auto flash = convert(record.get(), WebCompData::MigrationVersion);
+    auto flash = convertFlashRecord(record.get(), WebCompData::MigrationVersion);
     QVERIFY(flash);
     QCOMPARE(flash->geometry.pos, QPoint(3, 4));
     QCOMPARE(flash->geometry.size_kp_ratio, QSize(320, 240));
@@ -82,7 +82,7 @@ void TestOlderFlashRecord::emptyVariableList()
 {
     auto record = readFlash(QStringLiteral("<flash_vars/>"));
     QVERIFY(record);
-    auto flash = convert(record.get(), WebCompData::MigrationVersion);
+    auto flash = convertFlashRecord(record.get(), WebCompData::MigrationVersion);
     QVERIFY(flash);
     QVERIFY(flash->flash_vars.isEmpty());
 }
@@ -91,7 +91,7 @@ void TestOlderFlashRecord::otherVersion()
 {
     auto record = readFlash(QString());
     QVERIFY(record);
-    QVERIFY(!convert(record.get(), 2.4));
+    QVERIFY(!convertFlashRecord(record.get(), 2.4));
 }
 
 void TestOlderFlashRecord::fileIsAReference()

@@ -4,7 +4,7 @@
 #include "app/shell/projectloaderthread.h"
 #include "components/embedded/trelmdatahtml.h"
 #include "components/media/webcompvideodatav3.h"
-#include "generation/projectgeneration.h"
+#include "model/output/projectgeneration.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "support/generationrun.h"
 #include "support/testfiles.h"

@@ -13,7 +13,7 @@
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "widgets/editors/pickerboolgroupwidget.h"
 #include "widgets/editors/pickercolorwidget.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkwidget.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -28,7 +28,7 @@
 namespace {
 
 // The page editor as far as the sound pages need it.
-class PageView : public WysiwygView
+class SoundPageView : public WysiwygView
 {
 public:
     using WysiwygView::WysiwygView;
@@ -54,7 +54,7 @@ void clickCheck(QAbstractButton *button)
     QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(6, button->height() / 2));
 }
 
-QImage paintedBy(WysiwygComponent *item)
+QImage soundPaintedBy(WysiwygComponent *item)
 {
     const QSize size = item->geometry().size;
     QImage image(size, QImage::Format_ARGB32);
@@ -101,7 +101,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<WebProject> m_project;
     std::unique_ptr<QWidget> m_window;
-    PageView *m_view = nullptr;
+    SoundPageView *m_view = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
 
@@ -121,7 +121,7 @@ void TestSoundInspectorPages::init()
     WebProject::setCurrent(m_project.get());
 
     m_window = std::make_unique<QWidget>();
-    m_view = new PageView(m_window.get());
+    m_view = new SoundPageView(m_window.get());
     m_view->setInspectorParent(m_window.get());
     m_view->attachScene(new WysiwygScene(m_view));
     m_scene = m_view->scene();
@@ -281,17 +281,17 @@ void TestSoundInspectorPages::placedComponentShowsTheBar()
     QPainter painter(&bar);
     stored(item)->data.navbar_graphic.paintPreview(&painter, QRect(0, 0, 240, 20));
     painter.end();
-    QCOMPARE(paintedBy(item), bar);
+    QCOMPARE(soundPaintedBy(item), bar);
 
     // Without the bar the component shows its placeholder; with it again,
     // the bar.
     m_view->design->ui.display_navbar->setChecked(false);
     QVERIFY(!stored(item)->data.navbar_graphic.is_visible);
-    const QImage placeholder = paintedBy(item);
+    const QImage placeholder = soundPaintedBy(item);
     QVERIFY(placeholder != bar);
     QVERIFY(qAlpha(placeholder.pixel(120, 10)) != 0);
     m_view->design->ui.display_navbar->setChecked(true);
-    QCOMPARE(paintedBy(item), bar);
+    QCOMPARE(soundPaintedBy(item), bar);
 
     QCOMPARE(item->module()->onPropertyChanged(m_view->design->ui.display_navbar, stored(item),
                                                item->module()->referenceData()),

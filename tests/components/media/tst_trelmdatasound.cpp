@@ -1,7 +1,7 @@
 #include "components/media/trelmdatasound.h"
 #include "components/media/trelmmodulesound.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "support/generationrun.h"
 #include "support/testprogram.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-HTMLElementTemplateContext pageContext()
+HTMLElementTemplateContext soundPageContext()
 {
     HTMLElementTemplateContext context;
     context.setInternalPreview(false);
@@ -37,7 +37,7 @@ std::unique_ptr<TrelmDataSound> sound(const QSize &size = QSize(240, 20))
 
 QString htmlOf(TrelmDataSound &data)
 {
-    HTMLElementTemplateContext context = pageContext();
+    HTMLElementTemplateContext context = soundPageContext();
     return data.generateHtml(&context);
 }
 
@@ -242,7 +242,7 @@ void TestTrelmDataSound::addressIsEscapedInEveryContext()
     engine.evaluate(QStringLiteral("var swfobject = {embedSWF: function (p, id) { this.id = id; }};"));
     engine.evaluate(scriptOf(html));
     QVERIFY(!engine.hasUncaughtException());
-    HTMLElementTemplateContext context = pageContext();
+    HTMLElementTemplateContext context = soundPageContext();
     QCOMPARE(engine.evaluate(QStringLiteral("flashvars.mp3")).toString(),
              data->data.file.genericWebUrl(&context));
     QCOMPARE(engine.evaluate(QStringLiteral("swfobject.id")).toString(),

@@ -1,7 +1,7 @@
 #include "components/media/trelmdatavideo.h"
 #include "components/media/trelmmodulevideov3.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "support/generationrun.h"
 #include "support/testprogram.h"
@@ -16,7 +16,7 @@
 
 namespace {
 
-HTMLElementTemplateContext pageContext()
+HTMLElementTemplateContext videoPageContext()
 {
     HTMLElementTemplateContext context;
     context.setInternalPreview(false);
@@ -36,7 +36,7 @@ std::unique_ptr<TrelmDataVideo> flashVideo()
 }
 
 // The script of the component, between the comment markers.
-QString scriptOf(const QString &html)
+QString videoScriptOf(const QString &html)
 {
     const int start = html.indexOf(QLatin1String("<!--\n"));
     const int end = html.indexOf(QLatin1String("-->\n"));
@@ -68,9 +68,9 @@ EvaluatedScript evaluate(const QString &script)
     return result;
 }
 
-QString htmlOf(TrelmDataVideo &video)
+QString videoHtmlOf(TrelmDataVideo &video)
 {
-    HTMLElementTemplateContext context = pageContext();
+    HTMLElementTemplateContext context = videoPageContext();
     return video.generateHtml(&context);
 }
 
@@ -126,8 +126,8 @@ void TestTrelmDataVideo::newComponent()
     const std::unique_ptr<WysiwygModuleGeneric> module(video.createModule());
     QVERIFY(qobject_cast<TrelmModuleVideoV3 *>(module.get()));
     // An empty code leaves the outer division empty.
-    QVERIFY(htmlOf(video).endsWith(QLatin1String(";\"></div>")));
-    QVERIFY(htmlOf(video).startsWith(QLatin1String("<div class=\"zu-comp zu-video\" style=\"")));
+    QVERIFY(videoHtmlOf(video).endsWith(QLatin1String(";\"></div>")));
+    QVERIFY(videoHtmlOf(video).startsWith(QLatin1String("<div class=\"zu-comp zu-video\" style=\"")));
 }
 
 void TestTrelmDataVideo::extractUrls_data()
@@ -256,7 +256,7 @@ void TestTrelmDataVideo::pastedCode()
     video.data.online_code = code;
     QCOMPARE(video.onlineVideoHtml(), published);
     QVERIFY(video.hasContent());
-    QVERIFY(htmlOf(video).endsWith(QStringLiteral("\">") + published + QStringLiteral("</div>")));
+    QVERIFY(videoHtmlOf(video).endsWith(QStringLiteral("\">") + published + QStringLiteral("</div>")));
 }
 
 void TestTrelmDataVideo::flashVideoDefaults()
@@ -264,7 +264,7 @@ void TestTrelmDataVideo::flashVideoDefaults()
     auto video = flashVideo();
     video->data.file.setTypeValue(HyperLink::WebLink);
     video->data.file.setUrl(QStringLiteral("https://cdn.example.org/clip.flv"));
-    const QString html = htmlOf(*video);
+    const QString html = videoHtmlOf(*video);
     const QString inner = html.mid(html.indexOf(QLatin1String("\"><div")) + 2);
     QCOMPARE(inner, QStringLiteral(
                         "<div style='width:261px;height:221px' id='flash-comp-v1'></div>\n"
@@ -288,7 +288,7 @@ void TestTrelmDataVideo::flashVideoDefaults()
     // The bar design has no say but through its volume control switch.
     video->data.navbar_graphic.nav_display_vol_control = false;
     video->data.navbar_graphic.nav_bg_col_1.setColor(Qt::red);
-    QCOMPARE(htmlOf(*video), QString(html).remove(QLatin1String("showvolume:\"1\",\n")));
+    QCOMPARE(videoHtmlOf(*video), QString(html).remove(QLatin1String("showvolume:\"1\",\n")));
 }
 
 void TestTrelmDataVideo::flashVideoOptions()
@@ -298,7 +298,7 @@ void TestTrelmDataVideo::flashVideoOptions()
     video->data.option_loop = true;
     video->data.default_volume = 30;
     video->use_fullscreen = true;
-    const EvaluatedScript script = evaluate(scriptOf(htmlOf(*video)));
+    const EvaluatedScript script = evaluate(videoScriptOf(videoHtmlOf(*video)));
     QCOMPARE(script.params, (QVariantMap{{"wmode", "transparent"}, {"allowFullScreen", "true"}}));
     QCOMPARE(script.flashvars.value("autoplay").toString(), QStringLiteral("1"));
     QCOMPARE(script.flashvars.value("loop").toString(), QStringLiteral("1"));
@@ -338,8 +338,8 @@ void TestTrelmDataVideo::parameters()
     auto video = flashVideo();
     for (int i = 0; i + 1 < entries.size(); i += 2)
         video->flash_vars.append(FlashVarEntry(entries.at(i), entries.at(i + 1)));
-    const QString html = htmlOf(*video);
-    const QString script = scriptOf(html);
+    const QString html = videoHtmlOf(*video);
+    const QString script = videoScriptOf(html);
     const QScriptSyntaxCheckResult check = QScriptEngine::checkSyntax(script);
     QVERIFY2(check.state() == QScriptSyntaxCheckResult::Valid, qPrintable(check.errorMessage()));
     QVERIFY(!html.contains(QLatin1String("<b>")));
@@ -371,9 +371,9 @@ void TestTrelmDataVideo::fileAddress()
     video->data.file = HyperLink();
     video->data.file.setTypeValue(type);
     video->data.file.setUrl(url);
-    HTMLElementTemplateContext context = pageContext();
+    HTMLElementTemplateContext context = videoPageContext();
     const QString address = video->data.file.genericWebUrl(&context);
-    const QString published = evaluate(scriptOf(htmlOf(*video))).flashvars.value("flv").toString();
+    const QString published = evaluate(videoScriptOf(videoHtmlOf(*video))).flashvars.value("flv").toString();
     if (type == HyperLink::WebLink)
         QCOMPARE(published, flv);
     else
@@ -398,7 +398,7 @@ void TestTrelmDataVideo::otherKindsAndContent()
     video->data.type = type;
     QCOMPARE(video->hasContent(), content);
     QVERIFY(QRegularExpression(QStringLiteral("^<div class=\"zu-comp zu-video\" style=\"[^\"]*\"></div>$"))
-                .match(htmlOf(*video))
+                .match(videoHtmlOf(*video))
                 .hasMatch());
 }
 
@@ -481,7 +481,7 @@ void TestTrelmDataVideo::copyKeepsIdentity()
     auto *copy = dynamic_cast<TrelmDataVideo *>(clone.get());
     QVERIFY(copy);
     QCOMPARE(copy->unid, QStringLiteral("v1"));
-    QCOMPARE(htmlOf(*copy), htmlOf(*video));
+    QCOMPARE(videoHtmlOf(*copy), videoHtmlOf(*video));
     QCOMPARE(copy->toXmlString(QStringLiteral("dump"), true),
              video->toXmlString(QStringLiteral("dump"), true));
 

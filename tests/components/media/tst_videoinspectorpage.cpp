@@ -13,7 +13,7 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkwidget.h"
 #include "widgets/styled/plaintexthighlighter.h"
 #include "widgets/styled/stylizedbutton.h"
 
@@ -31,7 +31,7 @@
 
 namespace {
 
-class PageView : public WysiwygView
+class VideoPageView : public WysiwygView
 {
 public:
     using WysiwygView::WysiwygView;
@@ -47,7 +47,7 @@ protected:
     }
 };
 
-QImage paintedBy(WysiwygComponent *item)
+QImage videoPaintedBy(WysiwygComponent *item)
 {
     QImage image(item->geometry().size, QImage::Format_ARGB32);
     image.fill(Qt::transparent);
@@ -109,7 +109,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<WebProject> m_project;
-    std::unique_ptr<PageView> m_view;
+    std::unique_ptr<VideoPageView> m_view;
     WysiwygScene *m_scene = nullptr;
 };
 
@@ -128,7 +128,7 @@ void TestVideoInspectorPage::init()
     QVERIFY(m_project->load(root, false));
     WebProject::setCurrent(m_project.get());
 
-    m_view = std::make_unique<PageView>();
+    m_view = std::make_unique<VideoPageView>();
     m_view->setInspectorParent(m_view.get());
     m_view->attachScene(new WysiwygScene(m_view.get()));
     m_scene = m_view->scene();
@@ -334,8 +334,8 @@ void TestVideoInspectorPage::placeholderWhateverTheKind()
     flash.data.file.setTypeValue(HyperLink::WebLink);
     flash.data.file.setUrl(QStringLiteral("https://e.org/a.flv"));
     flash.use_fullscreen = true;
-    const QImage first = paintedBy(place(online));
-    const QImage second = paintedBy(place(flash));
+    const QImage first = videoPaintedBy(place(online));
+    const QImage second = videoPaintedBy(place(flash));
     QCOMPARE(first, second);
     QVERIFY(qAlpha(first.pixel(130, 110)) != 0);
 
@@ -347,7 +347,7 @@ void TestVideoInspectorPage::placeholderWhateverTheKind()
     QVERIFY(readOnly);
     QImage empty(readOnly->geometry().size, QImage::Format_ARGB32);
     empty.fill(Qt::transparent);
-    QCOMPARE(paintedBy(readOnly), empty);
+    QCOMPARE(videoPaintedBy(readOnly), empty);
 }
 
 void TestVideoInspectorPage::storedKindChoosesThePage()

@@ -27,7 +27,7 @@ std::unique_ptr<Record> readPlayer(const QString &fields)
 }
 
 template<class Target, class Record>
-std::unique_ptr<Target> convert(Record &record, double version = 2.5)
+std::unique_ptr<Target> convertPlayerRecord(Record &record, double version = 2.5)
 {
     std::unique_ptr<XmlMapping> converted = record.migrateComponent(version);
     auto *target = dynamic_cast<Target *>(converted.get());
@@ -62,7 +62,7 @@ void checkConversion()
         const auto record = readPlayer<Record>(Rect + options(volumeFirst));
         QVERIFY(record);
         QCOMPARE(record->data.default_volume, 30);
-        const auto player = convert<Target>(*record);
+        const auto player = convertPlayerRecord<Target>(*record);
         QVERIFY(player);
         QCOMPARE(player->geometry.pos, QPoint(10, 20));
         QCOMPARE(player->geometry.size, QSize(100, 50));
@@ -90,7 +90,7 @@ void checkDefaults()
 {
     const auto record = readPlayer<Record>(QString());
     QVERIFY(record);
-    const auto player = convert<Target>(*record);
+    const auto player = convertPlayerRecord<Target>(*record);
     QVERIFY(player);
     QCOMPARE(player->geometry.pos, QPoint(0, 0));
     QCOMPARE(player->geometry.size, QSize(0, 0));
@@ -117,7 +117,7 @@ void checkThemeColour()
     Record record;
     record.data.navbar_graphic.button_props.state_normal.bg.color.setThemeColor(2, 1, 80);
     record.data.navbar_graphic.color_progressbar = QColor();
-    const auto player = convert<Target>(record);
+    const auto player = convertPlayerRecord<Target>(record);
     QVERIFY(player);
     const NavbarGraphicOptions &navbar = player->data.navbar_graphic;
     QVERIFY(navbar.nav_bg_col_1.isThemeColor());

@@ -19,7 +19,7 @@ QString linkXml(int type, const QString &url)
 }
 
 template<class Record>
-std::unique_ptr<TrelmDataHtml> convert(const QString &options, double version = 2.5)
+std::unique_ptr<TrelmDataHtml> convertMediaOptions(const QString &options, double version = 2.5)
 {
     Record record;
     const QString item = QStringLiteral("<OBJECT type=\"%1\">"
@@ -72,7 +72,7 @@ void TestWebCompMediaData::videoOnSiteFile_data()
 void TestWebCompMediaData::videoOnSiteFile()
 {
     QFETCH(double, version);
-    const auto block = convert<WebCompVideoData>(linkXml(4, QStringLiteral("clip.mpg")), version);
+    const auto block = convertMediaOptions<WebCompVideoData>(linkXml(4, QStringLiteral("clip.mpg")), version);
     QVERIFY(block);
     const QString marker = QStringLiteral("ZU_INTERN_URL[clip.mpg]");
     QCOMPARE(block->html_data.code(),
@@ -93,7 +93,7 @@ void TestWebCompMediaData::videoOnSiteFile()
 
 void TestWebCompMediaData::videoSwitches()
 {
-    const auto block = convert<WebCompVideoData>(
+    const auto block = convertMediaOptions<WebCompVideoData>(
         QStringLiteral("<auto_repeat val=\"true\"/><auto_start val=\"true\"/>"
                        "<display_console val=\"false\"/>")
         + linkXml(2, QStringLiteral("http://example.org/a.mpg?x='1'  ")));
@@ -146,7 +146,7 @@ void TestWebCompMediaData::soundMarkup()
     QFETCH(QString, options);
     QFETCH(QString, code);
     QFETCH(QStringList, attached);
-    const auto block = convert<WebCompSoundData>(options);
+    const auto block = convertMediaOptions<WebCompSoundData>(options);
     QVERIFY(block);
     QCOMPARE(block->html_data.code(), code);
     QCOMPARE(attachedNames(*block), attached);
@@ -154,8 +154,8 @@ void TestWebCompMediaData::soundMarkup()
 
 void TestWebCompMediaData::noLinkGivesEmptyCode()
 {
-    const auto video = convert<WebCompVideoData>(QString());
-    const auto sound = convert<WebCompSoundData>(QString());
+    const auto video = convertMediaOptions<WebCompVideoData>(QString());
+    const auto sound = convertMediaOptions<WebCompSoundData>(QString());
     QVERIFY(video && sound);
     QVERIFY(video->html_data.code().isEmpty());
     QVERIFY(sound->html_data.code().isEmpty());
@@ -163,7 +163,7 @@ void TestWebCompMediaData::noLinkGivesEmptyCode()
 
 void TestWebCompMediaData::blockKeepsPlaceNotBoxStyle()
 {
-    const auto block = convert<WebCompSoundData>(linkXml(4, QStringLiteral("a.mp3")));
+    const auto block = convertMediaOptions<WebCompSoundData>(linkXml(4, QStringLiteral("a.mp3")));
     QVERIFY(block);
     QCOMPARE(block->geometry.pos, QPoint(3, 4));
     QCOMPARE(block->geometry.size, QSize(320, 240));

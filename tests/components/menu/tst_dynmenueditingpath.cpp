@@ -1,7 +1,7 @@
 #include "editor/editorsitefixture.h"
 #include "menufontfixture.h"
 
-#include "app/themes/colorcontrolpicker.h"
+#include "widgets/colors/colorcontrolpicker.h"
 #include "components/menu/dynmenutreeitem.h"
 #include "components/menu/dynmenutreeview.h"
 #include "components/menu/inspectordynmenu_design.h"
@@ -13,8 +13,8 @@
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/projectgeneration.h"
 #include "http_server/minihttpserver.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
@@ -23,7 +23,7 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
-#include "widgets/editors/trelmlinkdialog.h"
+#include "editor/links/trelmlinkdialog.h"
 #include "widgets/styled/stylizedbutton.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "components/menu/trelmdatadynmenu.h"
 #include "components/menu/trelmlanguagedatadynmenu.h"
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
 #include "support/headlessbrowser.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"

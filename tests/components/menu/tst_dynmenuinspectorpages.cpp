@@ -1,7 +1,7 @@
 #include "editor/editorsitefixture.h"
 #include "menufontfixture.h"
 
-#include "app/themes/colorcontrolpicker.h"
+#include "widgets/colors/colorcontrolpicker.h"
 #include "components/menu/dynmenutreeitem.h"
 #include "components/menu/dynmenutreeview.h"
 #include "components/menu/inspectordynmenu_design.h"
@@ -16,7 +16,7 @@
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "support/mainwindowstandin.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
@@ -26,7 +26,7 @@
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "widgets/editors/pickerboolgroupwidget.h"
 #include "widgets/editors/pickergradientwidget.h"
-#include "widgets/editors/trelmlinkdialog.h"
+#include "editor/links/trelmlinkdialog.h"
 #include "widgets/styled/stylizedbutton.h"
 
 #include <QComboBox>
@@ -767,8 +767,7 @@ void tst_DynMenuInspectorPages::doubleClickOpensTheLinkDialog()
         links->accept();
         return true;
     });
-    // Consecutive changes of one component merge into one step: the
-    // cancelled edit above would take this one in.
+    // Counted on a clear history.
     undoStack().clear();
     const int mark = undoStack().count();
     general<QPushButton>("buttonChooseLink")->click();

@@ -3,7 +3,7 @@
 #include "components/menu/dynmenudesign.h"
 #include "components/menu/dynmenuitem.h"
 #include "components/menu/trelmlanguagedatadynmenu.h"
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
 
 #include "support/testprogram.h"
 

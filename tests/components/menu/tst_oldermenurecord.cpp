@@ -2,7 +2,7 @@
 #include "components/menu/trelmlanguagedatadynmenu.h"
 #include "components/menu/webcompdynamicmenudata.h"
 #include "model/site/resourcereferenceoperation.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 
 #include "support/testprogram.h"
 

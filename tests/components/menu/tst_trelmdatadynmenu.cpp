@@ -1,9 +1,9 @@
 #include "components/menu/trelmdatadynmenu.h"
 #include "components/menu/trelmlanguagedatadynmenu.h"
-#include "app/themes/fontglyphentry.h"
-#include "app/themes/fontglyphindex.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/searchindexer.h"
+#include "model/fonts/fontglyphentry.h"
+#include "model/fonts/fontglyphindex.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
 #include "support/testprogram.h"

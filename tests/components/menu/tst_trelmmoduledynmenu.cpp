@@ -8,7 +8,7 @@
 #include "components/menu/trelmmoduledynmenu.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 
 #include <QDir>
 #include <QFontMetrics>

@@ -8,7 +8,7 @@
 #include <QCheckBox>
 #include <QtTest>
 
-using Fixture = AlbumPageFixture<InspectorPhotoAlbum_diaporama>;
+using DiaporamaFixture = AlbumPageFixture<InspectorPhotoAlbum_diaporama>;
 
 // The album's slide-show page bound to albums of a page scene.
 class tst_InspectorPhotoAlbum_diaporama : public QObject
@@ -28,12 +28,12 @@ private slots:
     void nonAlbumBindingIgnoresReports();
 
 private:
-    std::unique_ptr<Fixture> f;
+    std::unique_ptr<DiaporamaFixture> f;
 };
 
 void tst_InspectorPhotoAlbum_diaporama::init()
 {
-    f = std::make_unique<Fixture>();
+    f = std::make_unique<DiaporamaFixture>();
     QVERIFY(f->view->page);
 }
 
@@ -71,9 +71,9 @@ void tst_InspectorPhotoAlbum_diaporama::delayEntries()
     QStringList expected;
     for (int i = 1; i <= 15; ++i)
         expected << QStringLiteral("%1 s").arg(i);
-    QCOMPARE(Fixture::entries(delays), expected);
-    Fixture::choose(delays, delays->findText(QStringLiteral("%1 s").arg(seconds)));
-    QCOMPARE(Fixture::album(item)->default_diaporama_time, seconds);
+    QCOMPARE(DiaporamaFixture::entries(delays), expected);
+    DiaporamaFixture::choose(delays, delays->findText(QStringLiteral("%1 s").arg(seconds)));
+    QCOMPARE(DiaporamaFixture::album(item)->default_diaporama_time, seconds);
 }
 
 void tst_InspectorPhotoAlbum_diaporama::delayOutsideTheListLeavesItAlone()
@@ -90,7 +90,7 @@ void tst_InspectorPhotoAlbum_diaporama::delayOutsideTheListLeavesItAlone()
     QCOMPARE(delays->currentText(), QStringLiteral("5 s"));
     f->select({second});
     QCOMPARE(delays->currentText(), QStringLiteral("5 s"));
-    QCOMPARE(Fixture::album(second)->default_diaporama_time, 20);
+    QCOMPARE(DiaporamaFixture::album(second)->default_diaporama_time, 20);
 }
 
 void tst_InspectorPhotoAlbum_diaporama::differentDelaysShowNoEntry()
@@ -104,14 +104,14 @@ void tst_InspectorPhotoAlbum_diaporama::differentDelaysShowNoEntry()
     f->select({first, second});
     auto *delays = f->child<QComboBox>("cb_default_diaporama_time");
     QCOMPARE(delays->currentIndex(), -1);
-    const QString firstId = Fixture::definitionId(first);
-    const QString secondId = Fixture::definitionId(second);
-    Fixture::choose(delays, 9);
-    QCOMPARE(Fixture::album(first)->default_diaporama_time, 10);
-    QCOMPARE(Fixture::album(second)->default_diaporama_time, 10);
+    const QString firstId = DiaporamaFixture::definitionId(first);
+    const QString secondId = DiaporamaFixture::definitionId(second);
+    DiaporamaFixture::choose(delays, 9);
+    QCOMPARE(DiaporamaFixture::album(first)->default_diaporama_time, 10);
+    QCOMPARE(DiaporamaFixture::album(second)->default_diaporama_time, 10);
     // Both galleries are published again, not only the one bound last.
-    QVERIFY(Fixture::definitionId(first) != firstId);
-    QVERIFY(Fixture::definitionId(second) != secondId);
+    QVERIFY(DiaporamaFixture::definitionId(first) != firstId);
+    QVERIFY(DiaporamaFixture::definitionId(second) != secondId);
 }
 
 void tst_InspectorPhotoAlbum_diaporama::oneClickOneRenewal()
@@ -120,20 +120,20 @@ void tst_InspectorPhotoAlbum_diaporama::oneClickOneRenewal()
     QVERIFY(item);
     f->select({item});
     f->scene->undoStack.clear();
-    const QString before = Fixture::definitionId(item);
+    const QString before = DiaporamaFixture::definitionId(item);
     // Every renewal records the album once more: counting the reports
     // counts the renewals.
     int reports = 0;
     connect(f->view->page->propertiesManager(), &WysiwygPropertiesManager::propertiesChanged,
             [&reports] { ++reports; });
     f->child<QCheckBox>("cb_random_diaporama")->click();
-    QVERIFY(Fixture::album(item)->design.random_diaporama_startup);
-    QVERIFY(Fixture::definitionId(item) != before);
+    QVERIFY(DiaporamaFixture::album(item)->design.random_diaporama_startup);
+    QVERIFY(DiaporamaFixture::definitionId(item) != before);
     QCOMPARE(reports, 2);
     QCOMPARE(f->scene->undoStack.count(), 1);
     f->scene->undoStack.undo();
-    QCOMPARE(Fixture::definitionId(item), before);
-    QVERIFY(!Fixture::album(item)->design.random_diaporama_startup);
+    QCOMPARE(DiaporamaFixture::definitionId(item), before);
+    QVERIFY(!DiaporamaFixture::album(item)->design.random_diaporama_startup);
 }
 
 void tst_InspectorPhotoAlbum_diaporama::nonAlbumBindingIgnoresReports()
@@ -142,16 +142,16 @@ void tst_InspectorPhotoAlbum_diaporama::nonAlbumBindingIgnoresReports()
     QVERIFY(item);
     f->select({item});
     InspectorPhotoAlbum_diaporama *page = f->view->page;
-    const QString before = Fixture::definitionId(item);
-    page->initMapProperties(Fixture::album(item), nullptr);
+    const QString before = DiaporamaFixture::definitionId(item);
+    page->initMapProperties(DiaporamaFixture::album(item), nullptr);
     emit page->propertiesManager()->propertiesChanged();
-    QCOMPARE(Fixture::definitionId(item), before);
+    QCOMPARE(DiaporamaFixture::definitionId(item), before);
 
     f->scene->clearSelection();
     f->select({item});
     f->child<QCheckBox>("cb_show_diaporama_button")->click();
-    QVERIFY(Fixture::album(item)->design.enabled_diaporama);
-    QVERIFY(Fixture::definitionId(item) != before);
+    QVERIFY(DiaporamaFixture::album(item)->design.enabled_diaporama);
+    QVERIFY(DiaporamaFixture::definitionId(item) != before);
 }
 
 QUILLORA_TEST_MAIN(tst_InspectorPhotoAlbum_diaporama)

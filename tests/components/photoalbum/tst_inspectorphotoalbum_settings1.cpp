@@ -10,7 +10,7 @@
 #include <QSlider>
 #include <QtTest>
 
-using Fixture = AlbumPageFixture<InspectorPhotoAlbum_settings1>;
+using Settings1Fixture = AlbumPageFixture<InspectorPhotoAlbum_settings1>;
 
 // The album's gallery page bound to albums of a page scene: what it shows
 // for each gallery type, what its lists offer and store, and how an edit
@@ -39,12 +39,12 @@ private slots:
 private:
     WysiwygComponent *placeSelected(const TrelmDataPhotoAlbum &base);
 
-    std::unique_ptr<Fixture> f;
+    std::unique_ptr<Settings1Fixture> f;
 };
 
 void tst_InspectorPhotoAlbum_settings1::init()
 {
-    f = std::make_unique<Fixture>();
+    f = std::make_unique<Settings1Fixture>();
     QVERIFY(f->view->page);
 }
 
@@ -91,7 +91,7 @@ void tst_InspectorPhotoAlbum_settings1::rowsFollowTheGalleryType()
     WysiwygComponent *item = placeSelected(base);
     QVERIFY(item);
     QWidget *page = f->view->page;
-    QCOMPARE(Fixture::album(item)->design.gallery_type, type);
+    QCOMPARE(Settings1Fixture::album(item)->design.gallery_type, type);
     QCOMPARE(f->child<QComboBox>("cb_gallery_type")->currentIndex(), type);
     QCOMPARE(f->child<QWidget>("widget_thumbnail_geometry")->isVisibleTo(page), normalShown);
     auto *fullscreen = f->child<QWidget>("widget_thumbnail_fullscreen_mode");
@@ -108,7 +108,7 @@ void tst_InspectorPhotoAlbum_settings1::rowsFollowTheGalleryType()
     if (type == 1) {
         popupBox->click();
         QCOMPARE(fullscreen->isEnabled(), !popup);
-        QCOMPARE(Fixture::album(item)->design.open_popup_when_clicking, !popup);
+        QCOMPARE(Settings1Fixture::album(item)->design.open_popup_when_clicking, !popup);
     }
 }
 
@@ -135,8 +135,8 @@ void tst_InspectorPhotoAlbum_settings1::choosingAnotherTypeDropsTheMargin()
     QVERIFY(item);
     auto *fullscreen = f->child<QWidget>("widget_thumbnail_fullscreen_mode");
     const bool fullscreenEnabled = fullscreen->isEnabled();
-    Fixture::choose(f->child<QComboBox>("cb_gallery_type"), to);
-    const PhotoAlbumDesign &design = Fixture::album(item)->design;
+    Settings1Fixture::choose(f->child<QComboBox>("cb_gallery_type"), to);
+    const PhotoAlbumDesign &design = Settings1Fixture::album(item)->design;
     QCOMPARE(design.gallery_type, to);
     QCOMPARE(design.inner_slideshow_image_margin, margin);
     QWidget *page = f->view->page;
@@ -165,14 +165,14 @@ void tst_InspectorPhotoAlbum_settings1::compressionEntries()
     WysiwygComponent *item = placeSelected(base);
     QVERIFY(item);
     auto *compression = f->child<QComboBox>("cb_image_compression");
-    QCOMPARE(Fixture::entries(compression),
+    QCOMPARE(Settings1Fixture::entries(compression),
              QStringList({"Default compression (recommended)", "Better quality", "90%", "80%", "70%",
                           "60%", "50%", "40%", "30%", "20%", "10%", "Lowest quality"}));
     QCOMPARE(compression->currentText(), QStringLiteral("50%"));
-    const QString before = Fixture::definitionId(item);
-    Fixture::choose(compression, compression->findText(entry));
-    QCOMPARE(Fixture::album(item)->custom_image_compression, stored);
-    QVERIFY(Fixture::definitionId(item) != before);
+    const QString before = Settings1Fixture::definitionId(item);
+    Settings1Fixture::choose(compression, compression->findText(entry));
+    QCOMPARE(Settings1Fixture::album(item)->custom_image_compression, stored);
+    QVERIFY(Settings1Fixture::definitionId(item) != before);
     QCOMPARE(f->scene->undoStack.count(), 1);
     // Bound again from the album: the entry stays.
     QCOMPARE(f->child<QComboBox>("cb_image_compression")->currentText(), entry);
@@ -199,16 +199,16 @@ void tst_InspectorPhotoAlbum_settings1::thumbnailSizes()
     QStringList expected;
     for (int size = 30; size <= 170; size += 10)
         expected << QString::number(size);
-    QCOMPARE(Fixture::entries(sizes), expected);
+    QCOMPARE(Settings1Fixture::entries(sizes), expected);
     // 95 matches no entry: the first is shown, the album keeps its value.
     QCOMPARE(sizes->currentIndex(), 0);
-    QCOMPARE(Fixture::album(item)->config.thumbn_size, 95);
-    const QString before = Fixture::definitionId(item);
-    Fixture::choose(sizes, sizes->findText(QStringLiteral("140")));
-    const TrelmDataPhotoAlbum *album = Fixture::album(item);
+    QCOMPARE(Settings1Fixture::album(item)->config.thumbn_size, 95);
+    const QString before = Settings1Fixture::definitionId(item);
+    Settings1Fixture::choose(sizes, sizes->findText(QStringLiteral("140")));
+    const TrelmDataPhotoAlbum *album = Settings1Fixture::album(item);
     QCOMPARE((fullscreen ? album->config_fullpage : album->config).thumbn_size, 140);
     QCOMPARE((fullscreen ? album->config : album->config_fullpage).thumbn_size, 95);
-    QVERIFY(Fixture::definitionId(item) != before);
+    QVERIFY(Settings1Fixture::definitionId(item) != before);
     QCOMPARE(f->scene->undoStack.count(), 1);
 }
 
@@ -222,14 +222,14 @@ void tst_InspectorPhotoAlbum_settings1::spacingAndArrows()
     QCOMPARE(spacing->count(), 41);
     QCOMPARE(spacing->itemText(40), QStringLiteral("40%"));
     QCOMPARE(spacing->currentText(), QStringLiteral("10%"));
-    Fixture::choose(spacing, 25);
-    QCOMPARE(Fixture::album(item)->config.selector_images_spacing_percent, 25);
+    Settings1Fixture::choose(spacing, 25);
+    QCOMPARE(Settings1Fixture::album(item)->config.selector_images_spacing_percent, 25);
 
     auto *arrows = f->child<QCheckBox>("cb_display_nav_arrows");
     QVERIFY(!arrows->isVisibleTo(f->view->page));
     QVERIFY(!arrows->isChecked());
     arrows->click();
-    QVERIFY(Fixture::album(item)->design.display_nav_arrows);
+    QVERIFY(Settings1Fixture::album(item)->design.display_nav_arrows);
 }
 
 void tst_InspectorPhotoAlbum_settings1::fullscreenSizeNeedsActivation()
@@ -242,7 +242,7 @@ void tst_InspectorPhotoAlbum_settings1::fullscreenSizeNeedsActivation()
     QVERIFY(!sizes->isEnabled());
     activated->click();
     QVERIFY(sizes->isEnabled());
-    QVERIFY(Fixture::album(item)->has_fullscreen_thumbnail_mode);
+    QVERIFY(Settings1Fixture::album(item)->has_fullscreen_thumbnail_mode);
     activated->click();
     QVERIFY(!sizes->isEnabled());
 }
@@ -254,22 +254,22 @@ void tst_InspectorPhotoAlbum_settings1::editReachesEverySelectedAlbum()
     WysiwygComponent *second = f->place(base);
     QVERIFY(first && second);
     f->select({first, second});
-    const QString firstId = Fixture::definitionId(first);
-    const QString secondId = Fixture::definitionId(second);
+    const QString firstId = Settings1Fixture::definitionId(first);
+    const QString secondId = Settings1Fixture::definitionId(second);
     f->scene->undoStack.clear();
 
     f->child<QCheckBox>("cb_always_display_nav_elements")->click();
-    QVERIFY(Fixture::album(first)->design.always_display_nav_elements);
-    QVERIFY(Fixture::album(second)->design.always_display_nav_elements);
-    QVERIFY(Fixture::definitionId(first) != firstId);
-    QVERIFY(Fixture::definitionId(second) != secondId);
+    QVERIFY(Settings1Fixture::album(first)->design.always_display_nav_elements);
+    QVERIFY(Settings1Fixture::album(second)->design.always_display_nav_elements);
+    QVERIFY(Settings1Fixture::definitionId(first) != firstId);
+    QVERIFY(Settings1Fixture::definitionId(second) != secondId);
     QCOMPARE(f->scene->undoStack.count(), 1);
 
     // Undone in one step: the settings and the definitions of both.
     f->scene->undoStack.undo();
-    QVERIFY(!Fixture::album(first)->design.always_display_nav_elements);
-    QCOMPARE(Fixture::definitionId(first), firstId);
-    QCOMPARE(Fixture::definitionId(second), secondId);
+    QVERIFY(!Settings1Fixture::album(first)->design.always_display_nav_elements);
+    QCOMPARE(Settings1Fixture::definitionId(first), firstId);
+    QCOMPARE(Settings1Fixture::definitionId(second), secondId);
 }
 
 void tst_InspectorPhotoAlbum_settings1::nonAlbumBindingIgnoresReports()
@@ -277,15 +277,15 @@ void tst_InspectorPhotoAlbum_settings1::nonAlbumBindingIgnoresReports()
     WysiwygComponent *item = placeSelected(TrelmDataPhotoAlbum());
     QVERIFY(item);
     InspectorPhotoAlbum_settings1 *page = f->view->page;
-    const QString before = Fixture::definitionId(item);
-    page->initMapProperties(Fixture::album(item), nullptr);
+    const QString before = Settings1Fixture::definitionId(item);
+    page->initMapProperties(Settings1Fixture::album(item), nullptr);
     emit page->propertiesManager()->propertiesChanged();
-    QCOMPARE(Fixture::definitionId(item), before);
+    QCOMPARE(Settings1Fixture::definitionId(item), before);
 
     f->scene->clearSelection();
     f->select({item});
     f->child<QCheckBox>("cb_crop_slideshow_image")->click();
-    QVERIFY(Fixture::definitionId(item) != before);
+    QVERIFY(Settings1Fixture::definitionId(item) != before);
 }
 
 QUILLORA_TEST_MAIN(tst_InspectorPhotoAlbum_settings1)

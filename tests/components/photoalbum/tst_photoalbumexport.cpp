@@ -1,9 +1,9 @@
 #include "albumsitefixture.h"
 
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphindex.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
-#include "generation/htmlgenerationcontext.h"
-#include "generation/searchindexer.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/siteglobalsettings.h"
 #include "support/generationrun.h"

@@ -1,8 +1,8 @@
 #include "albumsitefixture.h"
 
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "generation/photoalbumgridmetrics.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
@@ -53,7 +53,7 @@ private slots:
 
 namespace {
 
-std::unique_ptr<TrelmDataPhotoAlbum> makeAlbum(WebProject *project, const QString &page,
+std::unique_ptr<TrelmDataPhotoAlbum> makeHtmlAlbum(WebProject *project, const QString &page,
                                                const QStringList &pictures = {})
 {
     auto album = std::make_unique<TrelmDataPhotoAlbum>();
@@ -214,7 +214,7 @@ void TestPhotoAlbumHtml::imageFolder()
     QFETCH(QString, page);
     QFETCH(QString, expected);
     AlbumSite site;
-    QCOMPARE(makeAlbum(&site.project, page)->imageFolder(), expected);
+    QCOMPARE(makeHtmlAlbum(&site.project, page)->imageFolder(), expected);
 }
 
 void TestPhotoAlbumHtml::galleryTypeFlags_data()
@@ -231,7 +231,7 @@ void TestPhotoAlbumHtml::galleryTypeFlags()
     QFETCH(int, type);
     QFETCH(QString, flags);
     AlbumSite site;
-    auto album = makeAlbum(&site.project, QStringLiteral("footer.wtml"));
+    auto album = makeHtmlAlbum(&site.project, QStringLiteral("footer.wtml"));
     album->design.gallery_type = type;
     HTMLElementTemplateContext context(&site.project);
     context.setInternalPreview(false);
@@ -244,7 +244,7 @@ void TestPhotoAlbumHtml::galleryTypeFlags()
 void TestPhotoAlbumHtml::containerInGeneratedPage()
 {
     AlbumSite site;
-    auto album = makeAlbum(&site.project, QStringLiteral("index.wpml"));
+    auto album = makeHtmlAlbum(&site.project, QStringLiteral("index.wpml"));
     album->geometry.pos = QPoint(7, 9);
     const QString id = album->xml_definition.reference().modificationId();
     QVERIFY(!id.isEmpty());
@@ -263,7 +263,7 @@ void TestPhotoAlbumHtml::containerInGeneratedPage()
 void TestPhotoAlbumHtml::outsideAlbumInEditor()
 {
     AlbumSite site;
-    auto album = makeAlbum(&site.project, QStringLiteral("index.wpml"));
+    auto album = makeHtmlAlbum(&site.project, QStringLiteral("index.wpml"));
     album->gallery_source_key = QStringLiteral("flickr");
     album->gallery_third_party_user_id = QStringLiteral("u1");
     album->gallery_third_party_album_id = QStringLiteral("a1");
@@ -281,7 +281,7 @@ void TestPhotoAlbumHtml::outsideAlbumInEditor()
 void TestPhotoAlbumHtml::outsideAlbumInGeneratedPage()
 {
     AlbumSite site;
-    auto album = makeAlbum(&site.project, QStringLiteral("index.wpml"), {QStringLiteral("a.png")});
+    auto album = makeHtmlAlbum(&site.project, QStringLiteral("index.wpml"), {QStringLiteral("a.png")});
     QVERIFY(site.addPicture(QStringLiteral("a.png"), QSize(20, 20)));
     album->gallery_source_key = QStringLiteral("flickr");
     const QString html = generatedHtml(&site.project, site.dir.path() + QStringLiteral("/out/"),
@@ -296,7 +296,7 @@ void TestPhotoAlbumHtml::outsideAlbumInGeneratedPage()
 void TestPhotoAlbumHtml::parametersStayInTheirAttribute()
 {
     AlbumSite site;
-    auto album = makeAlbum(&site.project, QStringLiteral("index.wpml"));
+    auto album = makeHtmlAlbum(&site.project, QStringLiteral("index.wpml"));
     album->gallery_source_key = QStringLiteral("flickr");
     album->gallery_third_party_user_id = QStringLiteral("u\"><script>alert(1)</script>");
     album->gallery_third_party_album_id = QStringLiteral("a&b");
@@ -313,7 +313,7 @@ void TestPhotoAlbumHtml::parametersStayInTheirAttribute()
 void TestPhotoAlbumHtml::touchedAlbumShowsNewId()
 {
     AlbumSite site;
-    auto album = makeAlbum(&site.project, QStringLiteral("index.wpml"));
+    auto album = makeHtmlAlbum(&site.project, QStringLiteral("index.wpml"));
     HTMLElementTemplateContext context(&site.project);
     context.setInternalPreview(false);
     const QString before = album->generateHtml(&context);
@@ -328,7 +328,7 @@ void TestPhotoAlbumHtml::touchedAlbumShowsNewId()
 void TestPhotoAlbumHtml::scriptOfEmptyAlbum()
 {
     AlbumSite site;
-    auto album = makeAlbum(&site.project, QStringLiteral("index.wpml"));
+    auto album = makeHtmlAlbum(&site.project, QStringLiteral("index.wpml"));
     const QString text = script(&site.project, *album);
     QCOMPARE(text, QStringLiteral("{\n") + album->galleryJson() + QStringLiteral(",\"images\":[]}"));
     QCOMPARE(parsed(text).value("images").toArray().size(), 0);
@@ -338,7 +338,7 @@ void TestPhotoAlbumHtml::scriptEntry()
 {
     AlbumSite site;
     QVERIFY(site.addPicture(QStringLiteral("p.png"), QSize(60, 40)));
-    auto album = makeAlbum(&site.project, QStringLiteral("index.wpml"), {QStringLiteral("p.png")});
+    auto album = makeHtmlAlbum(&site.project, QStringLiteral("index.wpml"), {QStringLiteral("p.png")});
     PhotoAlbumImageRecord &record = album->img_collection.at(0);
     record.img_link.setTypeValue(HyperLink::WebLink);
     record.img_link.setUrl(QStringLiteral("http://127.0.0.1/été"));
@@ -383,7 +383,7 @@ void TestPhotoAlbumHtml::pictureSizes()
     QFETCH(QSize, expected);
     AlbumSite site;
     QVERIFY(site.addPicture(QStringLiteral("p.jpg"), picture));
-    auto album = makeAlbum(&site.project, QStringLiteral("index.wpml"), {QStringLiteral("p.jpg")});
+    auto album = makeHtmlAlbum(&site.project, QStringLiteral("index.wpml"), {QStringLiteral("p.jpg")});
     album->images_max_resolution = limit;
     if (rotation != 0)
         album->img_collection.at(0).rotate(-rotation);
@@ -400,7 +400,7 @@ void TestPhotoAlbumHtml::missingPictureLeftOut()
     QVERIFY(TestFiles::writeText(site.imagesFolder() + QStringLiteral("empty.png"), QByteArray()));
     // A picture outside the images folder is no picture of the site.
     QVERIFY(site.addPicture(QStringLiteral("../outside.png"), QSize(30, 20)));
-    auto album = makeAlbum(&site.project, QStringLiteral("index.wpml"),
+    auto album = makeHtmlAlbum(&site.project, QStringLiteral("index.wpml"),
                            {QStringLiteral("../outside.png"), QStringLiteral("empty.png"),
                             QStringLiteral("there.png")});
     QCOMPARE(album->img_collection.at(0).thumbnailCrop(), QRectF(0, 0, 100, 100));
@@ -420,7 +420,7 @@ void TestPhotoAlbumHtml::escapedTexts()
     AlbumSite site;
     const QString name = QStringLiteral("q\"\u00e9.jpg");
     QVERIFY(site.addPicture(name, QSize(30, 20)));
-    auto album = makeAlbum(&site.project, QStringLiteral("index.wpml"), {name});
+    auto album = makeHtmlAlbum(&site.project, QStringLiteral("index.wpml"), {name});
     album->languageData(QStringLiteral("en"), true)
         ->appendImageTexts(pictureTexts(QStringLiteral("line\nbreak \"quoted\"\ttab")));
     const QString text = script(&site.project, *album, QStringLiteral("en"));
@@ -450,7 +450,7 @@ void TestPhotoAlbumHtml::tooltipFallback()
     QFETCH(QString, expected);
     AlbumSite site;
     QVERIFY(site.addPicture(QStringLiteral("p.png"), QSize(30, 20)));
-    auto album = makeAlbum(&site.project, QStringLiteral("index.wpml"), {QStringLiteral("p.png")});
+    auto album = makeHtmlAlbum(&site.project, QStringLiteral("index.wpml"), {QStringLiteral("p.png")});
     album->design.tooltip_display_comment_by_default = byDefault;
     album->languageData(QString(), true)->appendImageTexts(pictureTexts(description, tooltip));
     const QJsonObject image =
@@ -462,7 +462,7 @@ void TestPhotoAlbumHtml::scriptCreatesNoRecord()
 {
     AlbumSite site({QStringLiteral("fr"), QStringLiteral("en")});
     QVERIFY(site.addPicture(QStringLiteral("p.png"), QSize(30, 20)));
-    auto album = makeAlbum(&site.project, QStringLiteral("index.wpml"), {QStringLiteral("p.png")});
+    auto album = makeHtmlAlbum(&site.project, QStringLiteral("index.wpml"), {QStringLiteral("p.png")});
     album->languageData(QStringLiteral("fr"), true)->appendImageTexts(pictureTexts("Bonjour"));
     const QJsonObject image =
         parsed(script(&site.project, *album, QStringLiteral("en"))).value("images").toArray().at(0).toObject();

@@ -12,10 +12,10 @@
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/projectgeneration.h"
 #include "http_server/minihttpserver.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/modaldialogwatcher.h"
@@ -54,7 +54,7 @@ private:
 namespace {
 
 // The page editor with the album's general page, edited in English.
-class PageView : public WysiwygView
+class PublishedAlbumPageView : public WysiwygView
 {
 public:
     using WysiwygView::WysiwygView;
@@ -133,7 +133,7 @@ void TestPhotoAlbumPublishing::placedSavedPublishedAndShown()
     // Placed as the user places it; its pictures added on its general page,
     // the last one moved up there.
     QWidget window;
-    auto *view = new PageView(&window);
+    auto *view = new PublishedAlbumPageView(&window);
     view->setInspectorParent(&window);
     view->attachScene(new WysiwygScene(view));
     WysiwygScene &scene = *view->scene();
@@ -292,7 +292,7 @@ void TestPhotoAlbumPublishing::turnedSlideShowPublished()
         QVERIFY(TestFiles::gradientImage(QSize(1200, 900)).save(images + name));
 
     QWidget window;
-    auto *view = new PageView(&window);
+    auto *view = new PublishedAlbumPageView(&window);
     view->setInspectorParent(&window);
     view->attachScene(new WysiwygScene(view));
     WysiwygScene &scene = *view->scene();

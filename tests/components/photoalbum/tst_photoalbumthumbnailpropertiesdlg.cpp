@@ -12,7 +12,7 @@
 #include "editor/scene/wysiwygscene.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testprogram.h"
-#include "widgets/editors/trelmlinkdialog.h"
+#include "editor/links/trelmlinkdialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -33,7 +33,7 @@ namespace {
 
 // The page editor with the album's general page, edited in French on a
 // French and English site.
-class PageView : public WysiwygView
+class ThumbnailPageView : public WysiwygView
 {
 public:
     using WysiwygView::WysiwygView;
@@ -157,7 +157,7 @@ private:
 
     std::unique_ptr<AlbumSite> m_site;
     std::unique_ptr<QWidget> m_window;
-    PageView *m_view = nullptr;
+    ThumbnailPageView *m_view = nullptr;
     WysiwygScene *m_scene = nullptr;
     WysiwygComponent *m_item = nullptr;
 };
@@ -172,7 +172,7 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::init()
     QVERIFY(m_site->addPicture(QStringLiteral("d.jpg"), QSize(1600, 1200)));
     m_site->project.buildVirtualFolders(false);
     m_window = std::make_unique<QWidget>();
-    m_view = new PageView(m_window.get());
+    m_view = new ThumbnailPageView(m_window.get());
     m_view->setInspectorParent(m_window.get());
     m_view->attachScene(new WysiwygScene(m_view));
     m_scene = m_view->scene();

@@ -3,7 +3,7 @@
 #include "components/photoalbum/photoalbummodeconfig.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "model/resources/imageresource.h"
 #include "support/testprogram.h"
 #include "support/xmltestutils.h"

@@ -1,12 +1,12 @@
 #include "albumsitefixture.h"
 
-#include "app/resources/asyncimageloader.h"
+#include "core/foundation/asyncimageloader.h"
 #include "components/photoalbum/photoalbumimagesview.h"
 #include "components/photoalbum/photoalbumimagesviewitem.h"
 #include "components/photoalbum/trelmmodulephotoalbum.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "model/resources/virtualfolder.h"
 #include "testpaths.h"
 

@@ -24,7 +24,7 @@ const QString Images = QStringLiteral(
     "<OBJECT><img_name val=\"b.jpg\"/></OBJECT>\n"
     "</images></img_collection>\n");
 
-QString variant(const QString &code, const QStringList &descriptions)
+QString oldAlbumVariant(const QString &code, const QStringList &descriptions)
 {
     QString items;
     for (const QString &description : descriptions)
@@ -35,7 +35,7 @@ QString variant(const QString &code, const QStringList &descriptions)
         .arg(code, items);
 }
 
-std::unique_ptr<WebCompPhotoAlbumData> readAlbum(const QString &fields)
+std::unique_ptr<WebCompPhotoAlbumData> readOldAlbum(const QString &fields)
 {
     auto record = std::make_unique<WebCompPhotoAlbumData>();
     if (!record->fromXmlString(QStringLiteral("<OBJECT type=\"WebCompPhotoAlbumData\">") + fields
@@ -81,7 +81,7 @@ private slots:
 
 void TestWebCompPhotoAlbumData::geometryAndImages()
 {
-    const auto record = readAlbum(BaseFields + Images
+    const auto record = readOldAlbum(BaseFields + Images
                                   + QStringLiteral("<images_max_resolution val=\"1024\"/>"
                                                    "<custom_image_compression val=\"70\"/>"
                                                    "<random_diaporama_startup val=\"true\"/>"));
@@ -103,7 +103,7 @@ void TestWebCompPhotoAlbumData::geometryAndImages()
 
 void TestWebCompPhotoAlbumData::defaultsWhenNotStored()
 {
-    const auto record = readAlbum(BaseFields);
+    const auto record = readOldAlbum(BaseFields);
     QVERIFY(record);
     QCOMPARE(record->images_max_resolution, 600);
     QCOMPARE(record->custom_image_compression, -1);
@@ -115,11 +115,11 @@ void TestWebCompPhotoAlbumData::defaultsWhenNotStored()
 
 void TestWebCompPhotoAlbumData::textsPerLanguage()
 {
-    const auto record = readAlbum(
+    const auto record = readOldAlbum(
         BaseFields + Images + QStringLiteral("<data_depend_lang>")
-        + variant(QStringLiteral("en"), {QStringLiteral("one")})
-        + variant(QStringLiteral("fr"), {})
-        + variant(QStringLiteral("en"), {QStringLiteral("two")})
+        + oldAlbumVariant(QStringLiteral("en"), {QStringLiteral("one")})
+        + oldAlbumVariant(QStringLiteral("fr"), {})
+        + oldAlbumVariant(QStringLiteral("en"), {QStringLiteral("two")})
         // A damaged file: a variant of another kind.
         + QStringLiteral("<OBJECT type=\"LanguageDependantDataImage\"><lang val=\"de\"/>"
                          "<toolip val=\"x\"/></OBJECT>")
@@ -141,8 +141,8 @@ void TestWebCompPhotoAlbumData::textsPerLanguage()
 
 void TestWebCompPhotoAlbumData::modeAndCommentSwitchesAreNotCarried()
 {
-    const auto plain = readAlbum(BaseFields + Images);
-    const auto switched = readAlbum(BaseFields + Images
+    const auto plain = readOldAlbum(BaseFields + Images);
+    const auto switched = readOldAlbum(BaseFields + Images
                                     + QStringLiteral("<album_photo_mode val=\"1\"/>"
                                                      "<b_add_img_number_to_comments val=\"true\"/>"
                                                      "<b_fill_img_name_to_comments val=\"true\"/>"));
@@ -176,9 +176,9 @@ void TestWebCompPhotoAlbumData::otherVersionsConvertIntoNothing()
 
 void TestWebCompPhotoAlbumData::copyFrom()
 {
-    const auto record = readAlbum(BaseFields + Images + QStringLiteral("<album_photo_mode val=\"1\"/>")
+    const auto record = readOldAlbum(BaseFields + Images + QStringLiteral("<album_photo_mode val=\"1\"/>")
                                   + QStringLiteral("<data_depend_lang>")
-                                  + variant(QStringLiteral("en"), {QStringLiteral("one")})
+                                  + oldAlbumVariant(QStringLiteral("en"), {QStringLiteral("one")})
                                   + QStringLiteral("</data_depend_lang>"));
     QVERIFY(record);
     const QString stored = record->toXmlString(QStringLiteral("OBJECT"), false);

@@ -1,4 +1,4 @@
-#include "app/themes/colorcontrolpicker.h"
+#include "widgets/colors/colorcontrolpicker.h"
 #include "components/text/inspectorrichtext.h"
 #include "components/text/inspectortext_general.h"
 #include "components/text/richtextwidget.h"

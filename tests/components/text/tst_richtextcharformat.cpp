@@ -1,6 +1,6 @@
 #include "components/text/richtextcharformat.h"
 #include "components/text/richtextitem.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "components/text/richtextstylechange.h"
 
 #include "textfontfixture.h"

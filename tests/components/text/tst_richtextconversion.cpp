@@ -15,7 +15,7 @@ namespace {
 
 // Block positions come from the layout: every document is laid out before
 // it is stored, as the editor's own document is.
-QString storedText(QTextDocument &document)
+QString convertedStoredText(QTextDocument &document)
 {
     document.setTextWidth(400);
     document.size();
@@ -113,7 +113,7 @@ void TestRichTextConversion::storedRun()
 
     QTextDocument document;
     QTextCursor(&document).insertText(QStringLiteral("Hello"), charFormat(family, points));
-    QCOMPARE(storedText(document), "<zu_text_04>" + tag + "Hello");
+    QCOMPARE(convertedStoredText(document), "<zu_text_04>" + tag + "Hello");
 }
 
 void TestRichTextConversion::storedCharacters_data()
@@ -138,7 +138,7 @@ void TestRichTextConversion::storedCharacters()
 
     QTextDocument document;
     QTextCursor(&document).insertText(typed, charFormat(m_family, 9));
-    const QString markup = storedText(document);
+    const QString markup = convertedStoredText(document);
     QCOMPARE(markup.mid(markup.indexOf(QLatin1Char('>'), 12) + 1), stored);
 }
 
@@ -153,7 +153,7 @@ void TestRichTextConversion::alignment()
     QTextCharFormat bold = charFormat(m_family, 9);
     bold.setFontWeight(QFont::Bold);
     cursor.insertText(QStringLiteral("b"), bold);
-    const QString markup = storedText(document);
+    const QString markup = convertedStoredText(document);
     QCOMPARE(markup.count(QStringLiteral("<a=center ")), 2);
     QVERIFY(markup.contains(QStringLiteral("b=1 i=0 u=0 w=600 ")));
 
@@ -164,7 +164,7 @@ void TestRichTextConversion::alignment()
     QTextDocument other;
     QTextCursor(&other).setBlockFormat(vertical);
     QTextCursor(&other).insertText(QStringLiteral("x"), charFormat(m_family, 9));
-    QVERIFY(storedText(other).startsWith(QStringLiteral("<zu_text_04><f=")));
+    QVERIFY(convertedStoredText(other).startsWith(QStringLiteral("<zu_text_04><f=")));
 }
 
 void TestRichTextConversion::paragraphSeparators()
@@ -175,7 +175,7 @@ void TestRichTextConversion::paragraphSeparators()
     cursor.insertBlock();
     cursor.insertBlock();
     cursor.insertText(QStringLiteral("B"), charFormat(m_family, 9));
-    const QString markup = storedText(document);
+    const QString markup = convertedStoredText(document);
     QCOMPARE(markup.count(QStringLiteral("&#10;")), 2);
     QVERIFY(markup.contains(QStringLiteral(">A&#10;&#10;<")));
     // The offset of the third block from the first, in whole pixels.
@@ -211,7 +211,7 @@ void TestRichTextConversion::weightTextKeptOnlyAsWeight()
     format.setToolTip(toolTip);
     QTextDocument document;
     QTextCursor(&document).insertText(QStringLiteral("x"), format);
-    const QString markup = storedText(document);
+    const QString markup = convertedStoredText(document);
     QVERIFY2(markup.endsWith(QStringLiteral(" tt=") + stored + QStringLiteral(" >x")),
              qPrintable(markup));
 }
@@ -223,7 +223,7 @@ void TestRichTextConversion::linkWithBlankStaysInOneTag()
     format.setAnchorHref(QStringLiteral("trelm://my page.wpml|win=new&"));
     QTextDocument document;
     QTextCursor(&document).insertText(QStringLiteral("go"), format);
-    const QString markup = storedText(document);
+    const QString markup = convertedStoredText(document);
     QVERIFY2(markup.endsWith(QStringLiteral("lnk=trelm://my%20page.wpml|win=new& >go")),
              qPrintable(markup));
     QCOMPARE(linkTextFromMarkup(QStringLiteral("trelm://my%20page.wpml|win=new&")),
@@ -236,7 +236,7 @@ void TestRichTextConversion::linkWithBlankStaysInOneTag()
     // underline are the document's link style).
     QTextDocument reloaded;
     loadMarkupIntoDocument(&reloaded, markup);
-    QVERIFY(storedText(reloaded).endsWith(QStringLiteral(" lnk=trelm://my%20page.wpml|win=new& >go")));
+    QVERIFY(convertedStoredText(reloaded).endsWith(QStringLiteral(" lnk=trelm://my%20page.wpml|win=new& >go")));
 }
 
 void TestRichTextConversion::storeLoadStoreIsStable()
@@ -261,7 +261,7 @@ void TestRichTextConversion::storeLoadStoreIsStable()
     linked.setAnchorHref(QStringLiteral("http://example.org/a?b=c&d=e|win=new&"));
     cursor.insertText(QStringLiteral("link"), linked);
 
-    const QString first = storedText(document);
+    const QString first = convertedStoredText(document);
     QVERIFY(first.contains(QStringLiteral("c=#12abef ")));
     QVERIFY(first.contains(QStringLiteral(" tt=700italic >d&#233;&#61;ux&#10;")));
 
@@ -270,13 +270,13 @@ void TestRichTextConversion::storeLoadStoreIsStable()
     // nothing.
     QTextDocument reloaded;
     loadMarkupIntoDocument(&reloaded, first);
-    const QString second = storedText(reloaded);
+    const QString second = convertedStoredText(reloaded);
     QCOMPARE(second.left(second.indexOf(QLatin1String(" w="))),
              first.left(first.indexOf(QLatin1String(" w="))));
     QVERIFY(second.contains(QStringLiteral(" lnk=http://example.org/a?b=c&d=e|win=new& >link")));
     QTextDocument again;
     loadMarkupIntoDocument(&again, second);
-    QCOMPARE(storedText(again), second);
+    QCOMPARE(convertedStoredText(again), second);
 }
 
 void TestRichTextConversion::emptyParagraphKeepsLastFont()
@@ -299,7 +299,7 @@ void TestRichTextConversion::trailingEmptyParagraphIsDropped()
     QTextCursor cursor(&document);
     cursor.insertText(QStringLiteral("A"), charFormat(m_family, 9));
     cursor.insertBlock();
-    const QString markup = storedText(document);
+    const QString markup = convertedStoredText(document);
     QVERIFY(markup.endsWith(QStringLiteral("A&#10;")));
 
     QTextDocument reloaded;

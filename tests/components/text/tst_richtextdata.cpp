@@ -1,6 +1,6 @@
 #include "components/text/richtextcharformat.h"
 #include "components/text/richtextdata.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 
 #include "support/testprogram.h"
 

@@ -12,7 +12,7 @@
 namespace {
 
 // Letters of one font; "|" ends a paragraph.
-RichTextDocument documentOf(const QString &text, const RichTextCharFormat &format, int alignment = 1)
+RichTextDocument layoutDocumentOf(const QString &text, const RichTextCharFormat &format, int alignment = 1)
 {
     RichTextDocument document;
     for (const QChar c : text) {
@@ -95,7 +95,7 @@ void TestRichTextLayout::emptyDocument()
 
 void TestRichTextLayout::notLaidOutExceeds()
 {
-    RichTextDocument document = documentOf(QStringLiteral("a"), m_format);
+    RichTextDocument document = layoutDocumentOf(QStringLiteral("a"), m_format);
     const RichTextLayout layout(&document, nullptr, nullptr);
     QVERIFY(!layout.isLaidOut());
     QVERIFY(layout.exceeds());
@@ -104,7 +104,7 @@ void TestRichTextLayout::notLaidOutExceeds()
 
 void TestRichTextLayout::fitsOnOneLine()
 {
-    RichTextDocument document = documentOf(QStringLiteral("ab c"), m_format);
+    RichTextDocument document = layoutDocumentOf(QStringLiteral("ab c"), m_format);
     const QRect area(10, 20, 500, 100);
     RichTextLayout layout(&document, nullptr, &area);
     layout.layout(true);
@@ -124,7 +124,7 @@ void TestRichTextLayout::fitsOnOneLine()
 
 void TestRichTextLayout::wrapInsideSecondWord()
 {
-    RichTextDocument document = documentOf(QStringLiteral("aaa bbb"), m_format);
+    RichTextDocument document = layoutDocumentOf(QStringLiteral("aaa bbb"), m_format);
     const QRect area(0, 0, width(QStringLiteral("aaa bb")), 1000);
     RichTextLayout layout(&document, nullptr, &area);
     layout.layout(true);
@@ -140,7 +140,7 @@ void TestRichTextLayout::wrapInsideSecondWord()
 
 void TestRichTextLayout::wrapAtSpaces()
 {
-    RichTextDocument document = documentOf(QStringLiteral("aaaa  bb"), m_format);
+    RichTextDocument document = layoutDocumentOf(QStringLiteral("aaaa  bb"), m_format);
     const QRect area(0, 0, width(QStringLiteral("aaaa")), 1000);
     RichTextLayout layout(&document, nullptr, &area);
     layout.layout(true);
@@ -154,7 +154,7 @@ void TestRichTextLayout::wrapAtSpaces()
 
 void TestRichTextLayout::longWordIsCut()
 {
-    RichTextDocument document = documentOf(QStringLiteral("abcdef"), m_format);
+    RichTextDocument document = layoutDocumentOf(QStringLiteral("abcdef"), m_format);
     const QRect area(0, 0, width(QStringLiteral("abc")), 1000);
     RichTextLayout layout(&document, nullptr, &area);
     layout.layout(true);
@@ -166,7 +166,7 @@ void TestRichTextLayout::longWordIsCut()
 
 void TestRichTextLayout::firstCharacterTooWide()
 {
-    RichTextDocument document = documentOf(QStringLiteral("a W"), m_format);
+    RichTextDocument document = layoutDocumentOf(QStringLiteral("a W"), m_format);
     const QRect area(0, 0, width(QStringLiteral("a")), 1000);
     QVERIFY(width(QStringLiteral("W")) > area.width());
     RichTextLayout layout(&document, nullptr, &area);
@@ -181,7 +181,7 @@ void TestRichTextLayout::firstCharacterTooWide()
 
 void TestRichTextLayout::paragraphs()
 {
-    RichTextDocument document = documentOf(QStringLiteral("a|  b"), m_format);
+    RichTextDocument document = layoutDocumentOf(QStringLiteral("a|  b"), m_format);
     RichTextLayout layout(&document, nullptr, nullptr);
     layout.layout(true);
     QCOMPARE(layout.wrapMarkCount(), 0);
@@ -210,7 +210,7 @@ void TestRichTextLayout::alignment()
     QFETCH(int, alignment);
     QFETCH(int, offset);
     // The second paragraph's first item decides its alignment for all.
-    RichTextDocument document = documentOf(QStringLiteral("x|ab"), m_format, 1);
+    RichTextDocument document = layoutDocumentOf(QStringLiteral("x|ab"), m_format, 1);
     document.item(2)->setAlignment(alignment);
     document.item(3)->setAlignment(2);
     const QRect area(5, 0, 200, 1000);
@@ -236,7 +236,7 @@ void TestRichTextLayout::heightLimit()
     QFETCH(int, exceeding);
     // Two line heights from row 0: the second line passes the line check
     // but its cells reach one row below the area.
-    RichTextDocument document = documentOf(text, m_format);
+    RichTextDocument document = layoutDocumentOf(text, m_format);
     const QRect area(0, 0, 500, 2 * m_height);
     RichTextLayout layout(&document, nullptr, &area);
     layout.layout(true);
@@ -258,7 +258,7 @@ void TestRichTextLayout::singleLine()
     QFETCH(QString, text);
     QFETCH(int, areaWidth);
     QFETCH(int, exceeding);
-    RichTextDocument document = documentOf(text, m_format);
+    RichTextDocument document = layoutDocumentOf(text, m_format);
     const QRect area(0, 0, areaWidth, 1000);
     RichTextLayout layout(&document, nullptr, &area);
     layout.setSingleLine(true, -1);
@@ -269,11 +269,11 @@ void TestRichTextLayout::singleLine()
 void TestRichTextLayout::verticalCentring()
 {
     const QRect area(0, 0, 500, 100);
-    RichTextDocument top = documentOf(QStringLiteral("ab|c"), m_format);
+    RichTextDocument top = layoutDocumentOf(QStringLiteral("ab|c"), m_format);
     RichTextLayout topLayout(&top, nullptr, &area);
     topLayout.layout(true);
 
-    RichTextDocument centred = documentOf(QStringLiteral("ab|c"), m_format);
+    RichTextDocument centred = layoutDocumentOf(QStringLiteral("ab|c"), m_format);
     centred.setVerticalAlignment(Qt::AlignVCenter);
     RichTextLayout centredLayout(&centred, nullptr, &area);
     centredLayout.layout(true);
@@ -286,7 +286,7 @@ void TestRichTextLayout::verticalCentring()
 
 void TestRichTextLayout::verticalCentringSkippedWhenExceeding()
 {
-    RichTextDocument document = documentOf(QStringLiteral("a|b|c"), m_format);
+    RichTextDocument document = layoutDocumentOf(QStringLiteral("a|b|c"), m_format);
     document.setVerticalAlignment(Qt::AlignVCenter);
     const QRect area(0, 0, 500, m_height + 2);
     RichTextLayout layout(&document, nullptr, &area);
@@ -297,7 +297,7 @@ void TestRichTextLayout::verticalCentringSkippedWhenExceeding()
 
 void TestRichTextLayout::wrapMarksOutOfRange()
 {
-    RichTextDocument document = documentOf(QStringLiteral("aaa bbb"), m_format);
+    RichTextDocument document = layoutDocumentOf(QStringLiteral("aaa bbb"), m_format);
     const QRect area(0, 0, width(QStringLiteral("aaa b")), 1000);
     RichTextLayout layout(&document, nullptr, &area);
     layout.layout(true);
@@ -308,7 +308,7 @@ void TestRichTextLayout::wrapMarksOutOfRange()
 
 void TestRichTextLayout::runWithoutRecordingKeepsMarks()
 {
-    RichTextDocument document = documentOf(QStringLiteral("aaa bbb"), m_format);
+    RichTextDocument document = layoutDocumentOf(QStringLiteral("aaa bbb"), m_format);
     const QRect area(0, 0, width(QStringLiteral("aaa b")), 1000);
     RichTextLayout layout(&document, nullptr, &area);
     layout.layout(true);

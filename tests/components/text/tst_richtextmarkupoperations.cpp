@@ -1,5 +1,5 @@
-#include "app/themes/fontglyphentry.h"
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphentry.h"
+#include "model/fonts/fontglyphindex.h"
 #include "components/text/richtextglyphcollector.h"
 #include "components/text/richtextlinkrewriter.h"
 #include "components/text/richtextmarkup.h"

@@ -2,7 +2,7 @@
 #include "components/text/richtextdata.h"
 #include "components/text/richtextdocument.h"
 #include "components/text/richtextmarkup.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 
 #include "support/testprogram.h"
 

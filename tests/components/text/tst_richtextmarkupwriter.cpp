@@ -3,7 +3,7 @@
 #include "components/text/richtextlayout.h"
 #include "components/text/richtextmarkup.h"
 #include "components/text/richtextmarkupwriter.h"
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "textfontfixture.h"
 
 #include "support/testprogram.h"

@@ -2,7 +2,7 @@
 
 #include "components/text/richtextpagehtmlwriter.h"
 #include "components/text/trelmdatarichtext.h"
-#include "generation/htmlelementtemplatecontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
 
 #include "support/testprogram.h"
 

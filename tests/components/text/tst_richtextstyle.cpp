@@ -1,4 +1,4 @@
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 
 #include "textfontfixture.h"
 #include "support/testprogram.h"

@@ -1,6 +1,6 @@
-#include "components/text/richtextstyle.h"
+#include "core/values/richtextstyle.h"
 #include "components/text/richtextwidget.h"
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 #include "editor/panels/fontcombobox.h"
 #include "editor/panels/grouptextstylebuttonwidget.h"
 #include "support/testfiles.h"
@@ -8,7 +8,7 @@
 #include "textfontfixture.h"
 #include "widgets/editors/grouptextalignmentbuttonwidget.h"
 #include "widgets/styled/stylizedbuttonv2.h"
-#include "widgets/editors/trelmlinkdialog.h"
+#include "editor/links/trelmlinkdialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -68,7 +68,7 @@ QString linkText(const QString &url)
 }
 
 // The format of the character at position.
-QTextCharFormat charFormat(QTextEdit *editor, int position)
+QTextCharFormat widgetCharFormat(QTextEdit *editor, int position)
 {
     QTextCursor cursor(editor->document());
     cursor.setPosition(position);
@@ -272,10 +272,10 @@ void tst_RichTextWidget::chosenSizeIsWrittenInPoints()
     QTest::keyClick(sizes, Qt::Key_Down);
     QCOMPARE(sizes->currentText(), QStringLiteral("20"));
 
-    QCOMPARE(charFormat(m_editor, 1).fontPointSize(), 15.0);
-    QCOMPARE(charFormat(m_editor, 2).fontPointSize(), 15.0);
-    QVERIFY(charFormat(m_editor, 0).fontPointSize() != 15.0);
-    QVERIFY(charFormat(m_editor, 3).fontPointSize() != 15.0);
+    QCOMPARE(widgetCharFormat(m_editor, 1).fontPointSize(), 15.0);
+    QCOMPARE(widgetCharFormat(m_editor, 2).fontPointSize(), 15.0);
+    QVERIFY(widgetCharFormat(m_editor, 0).fontPointSize() != 15.0);
+    QVERIFY(widgetCharFormat(m_editor, 3).fontPointSize() != 15.0);
 }
 
 void tst_RichTextWidget::newPanelStartsWithTheLastSize()
@@ -320,7 +320,7 @@ void tst_RichTextWidget::familyListsItsWebFontVariants()
     QVERIFY(child<QLabel>("label_webfont_style")->isVisibleTo(m_panel));
 
     // Choosing the family applies its first variant.
-    const QTextCharFormat written = charFormat(m_editor, 2);
+    const QTextCharFormat written = widgetCharFormat(m_editor, 2);
     QVERIFY(TextFontFixture::isFamily(written.fontFamily(), m_sans));
     QCOMPARE(written.fontWeight(), 87);
     QCOMPARE(written.property(QTextFormat::TextToolTip).toString(), QStringLiteral("700"));
@@ -340,7 +340,7 @@ void tst_RichTextWidget::normalVariantIsNotThin()
 
     QTest::keyClick(variants, Qt::Key_Down);
     QCOMPARE(variants->currentText(), QStringLiteral("Normal "));
-    const QTextCharFormat written = charFormat(m_editor, 1);
+    const QTextCharFormat written = widgetCharFormat(m_editor, 1);
     QCOMPARE(written.fontWeight(), int(QFont::Normal));
     QCOMPARE(written.font().weight(), int(QFont::Normal));
     QCOMPARE(written.property(QTextFormat::TextToolTip).toString(), QStringLiteral("regular"));
@@ -354,7 +354,7 @@ void tst_RichTextWidget::familyWithoutVariantsResetsTheWeight()
         child<GroupTextStyleButtonWidget>("group_text_style")->findChildren<QAbstractButton *>().value(0);
     QVERIFY(bold);
     bold->click();
-    QCOMPARE(charFormat(m_editor, 1).fontWeight(), int(QFont::Bold));
+    QCOMPARE(widgetCharFormat(m_editor, 1).fontWeight(), int(QFont::Bold));
 
     // The list shows another family, as it does at a character of that
     // family; then the user picks the family the catalogue does not list.
@@ -364,7 +364,7 @@ void tst_RichTextWidget::familyWithoutVariantsResetsTheWeight()
         fonts->setCurrentIndex(fonts->findText(m_sans));
     }
     fonts->setCurrentIndex(fonts->findText(m_serif));
-    const QTextCharFormat written = charFormat(m_editor, 1);
+    const QTextCharFormat written = widgetCharFormat(m_editor, 1);
     QCOMPARE(written.fontWeight(), int(QFont::Normal));
     QCOMPARE(written.property(QTextFormat::TextToolTip).toString(), QString());
     QVERIFY(!child<QComboBox>("cb_font_variant")->isVisibleTo(m_panel));
@@ -387,7 +387,7 @@ void tst_RichTextWidget::familyNotInstalledIsKept()
     m_editor->setPlainText(QStringLiteral("abcd"));
     placeCursor(4, 0);
     chooseFamily(missing);
-    QCOMPARE(charFormat(m_editor, 1).fontFamily(), missing);
+    QCOMPARE(widgetCharFormat(m_editor, 1).fontFamily(), missing);
 }
 
 void tst_RichTextWidget::boldWritesTheWeights()
@@ -399,10 +399,10 @@ void tst_RichTextWidget::boldWritesTheWeights()
     QVERIFY(bold);
 
     bold->click();
-    QCOMPARE(charFormat(m_editor, 1).fontWeight(), 75);
-    QCOMPARE(charFormat(m_editor, 0).fontWeight(), int(QFont::Normal));
+    QCOMPARE(widgetCharFormat(m_editor, 1).fontWeight(), 75);
+    QCOMPARE(widgetCharFormat(m_editor, 0).fontWeight(), int(QFont::Normal));
     bold->click();
-    QCOMPARE(charFormat(m_editor, 1).fontWeight(), 50);
+    QCOMPARE(widgetCharFormat(m_editor, 1).fontWeight(), 50);
 }
 
 void tst_RichTextWidget::colourLeavesLinksAlone()
@@ -411,12 +411,12 @@ void tst_RichTextWidget::colourLeavesLinksAlone()
     m_editor->selectAll();
     m_panel->setTextColor(QColor(Qt::red));
 
-    QCOMPARE(charFormat(m_editor, 0).foreground().color(), QColor(Qt::red));
-    QCOMPARE(charFormat(m_editor, 2).foreground().color(), QColor(Qt::red));
-    QCOMPARE(charFormat(m_editor, 7).foreground().color(), QColor(Qt::red));
-    QCOMPARE(charFormat(m_editor, 9).foreground().color(), QColor(Qt::red));
+    QCOMPARE(widgetCharFormat(m_editor, 0).foreground().color(), QColor(Qt::red));
+    QCOMPARE(widgetCharFormat(m_editor, 2).foreground().color(), QColor(Qt::red));
+    QCOMPARE(widgetCharFormat(m_editor, 7).foreground().color(), QColor(Qt::red));
+    QCOMPARE(widgetCharFormat(m_editor, 9).foreground().color(), QColor(Qt::red));
     for (int position = 3; position < 7; ++position)
-        QCOMPARE(charFormat(m_editor, position).foreground().color(), QColor(Qt::blue));
+        QCOMPARE(widgetCharFormat(m_editor, position).foreground().color(), QColor(Qt::blue));
     // The selection is kept.
     QCOMPARE(m_editor->textCursor().selectedText(), QStringLiteral("ab LINK cd"));
 }
@@ -463,15 +463,15 @@ void tst_RichTextWidget::newLinkTakesTheLinkStyle()
     linkAction("bt_create_link")->trigger();
 
     for (int position = 1; position < 5; ++position) {
-        const QTextCharFormat written = charFormat(m_editor, position);
+        const QTextCharFormat written = widgetCharFormat(m_editor, position);
         QCOMPARE(written.foreground().color(), QColor(0, 128, 0));
         QCOMPARE(written.underlineStyle(), underlined ? QTextCharFormat::SingleUnderline
                                                       : QTextCharFormat::NoUnderline);
         QVERIFY(written.isAnchor());
         QCOMPARE(written.anchorHref(), linkText(QStringLiteral("http://example.org/")));
     }
-    QVERIFY(charFormat(m_editor, 0).anchorHref().isEmpty());
-    QVERIFY(charFormat(m_editor, 5).anchorHref().isEmpty());
+    QVERIFY(widgetCharFormat(m_editor, 0).anchorHref().isEmpty());
+    QVERIFY(widgetCharFormat(m_editor, 5).anchorHref().isEmpty());
     QCOMPARE(m_editor->textCursor().selectedText(), QStringLiteral("bcde"));
 }
 
@@ -511,10 +511,10 @@ void tst_RichTextWidget::modifyActsOnTheWholeLink()
     linkAction("bt_modify_link")->trigger();
 
     for (int position = 3; position < 7; ++position)
-        QCOMPARE(charFormat(m_editor, position).anchorHref(),
+        QCOMPARE(widgetCharFormat(m_editor, position).anchorHref(),
                  linkText(QStringLiteral("http://example.com/new")));
-    QVERIFY(charFormat(m_editor, 2).anchorHref().isEmpty());
-    QVERIFY(charFormat(m_editor, 7).anchorHref().isEmpty());
+    QVERIFY(widgetCharFormat(m_editor, 2).anchorHref().isEmpty());
+    QVERIFY(widgetCharFormat(m_editor, 7).anchorHref().isEmpty());
 }
 
 void tst_RichTextWidget::removeActsOnTheWholeLink()
@@ -524,7 +524,7 @@ void tst_RichTextWidget::removeActsOnTheWholeLink()
     linkAction("bt_remove_link")->trigger();
 
     for (int position = 3; position < 7; ++position) {
-        const QTextCharFormat written = charFormat(m_editor, position);
+        const QTextCharFormat written = widgetCharFormat(m_editor, position);
         QVERIFY(written.anchorHref().isEmpty());
         QVERIFY(!written.isAnchor());
         QCOMPARE(written.underlineStyle(), QTextCharFormat::NoUnderline);

@@ -3,8 +3,8 @@
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "core/serialization/xmlmapping.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
 
 #include "support/testprogram.h"
 
@@ -55,7 +55,7 @@ QString publishedHtml(TrelmDataRichText *data, QString *css = nullptr)
     return page.output();
 }
 
-QString editorHtml(TrelmDataRichText *data)
+QString recordEditorHtml(TrelmDataRichText *data)
 {
     HTMLElementTemplateContext context;
     context.setInternalPreview(true);
@@ -229,7 +229,7 @@ void TestTrelmDataRichText::linksInPageCssOrInEditorStyleBlock()
     QVERIFY(!published.contains(QStringLiteral("<style")));
     QVERIFY(published.contains(QStringLiteral("\" class=\"zuCSStext") + data->unid + "\">"));
 
-    const QString editor = editorHtml(data.get());
+    const QString editor = recordEditorHtml(data.get());
     QVERIFY(editor.startsWith(QStringLiteral("<style type=\"text/css\">\n<!--\n") + rules
                               + QStringLiteral("\n-->\n</style>\n<div ")));
 
@@ -264,7 +264,7 @@ void TestTrelmDataRichText::scrollingText()
     data->data.marquee = true;
     data->data.orientation = orientation;
     data->data.marquee_speed = 25;
-    const QString html = editor ? editorHtml(data.get()) : publishedHtml(data.get());
+    const QString html = editor ? recordEditorHtml(data.get()) : publishedHtml(data.get());
     QVERIFY2(html.contains(size), qPrintable(html));
     QVERIFY(html.contains(QStringLiteral(
             "class=\"zu-comp zu-text zu-textmarquee param_marquee[orientation(%1) speed(25)] ")
@@ -297,13 +297,13 @@ void TestTrelmDataRichText::imageForm()
 
     // The editor always shows the live text, without shadow, link style
     // or scroll bar.
-    const QString editor = editorHtml(data.get());
+    const QString editor = recordEditorHtml(data.get());
     QVERIFY(editor.startsWith(QStringLiteral("<div ")));
     QVERIFY(!editor.contains(QStringLiteral("text-shadow")));
     QVERIFY(!editor.contains(QStringLiteral("overflow-y")));
     QVERIFY(editor.contains(QStringLiteral(">Hello</span></a>")));
     data->display_text_as_image = false;
-    QVERIFY(editorHtml(data.get()).contains(QStringLiteral("text-shadow")));
+    QVERIFY(recordEditorHtml(data.get()).contains(QStringLiteral("text-shadow")));
 }
 
 void TestTrelmDataRichText::nothingWithoutContextOrRecord()
@@ -367,7 +367,7 @@ void TestTrelmDataRichText::editorRenderingShowsTheText()
     const std::unique_ptr<TrelmDataRichText> data = component(Linked);
     data->geometry.pos = QPoint(30, 40);
     data->geometry.size = QSize(300, 80);
-    QString html = editorHtml(data.get());
+    QString html = recordEditorHtml(data.get());
     for (const char *name : {"ZU_POSITIONX", "ZU_POSITIONY", "ZU_ZINDEX", "ZU_ROTATION"})
         HTMLElementTemplateContext::replaceNumericPlaceholders(QLatin1String(name), html, 0, false);
 

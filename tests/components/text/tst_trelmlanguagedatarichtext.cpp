@@ -5,20 +5,20 @@
 #include "support/generationrun.h"
 #include "support/testprogram.h"
 
-#include "app/themes/fontglyphentry.h"
-#include "app/themes/fontglyphindex.h"
+#include "model/fonts/fontglyphentry.h"
+#include "model/fonts/fontglyphindex.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
-#include "generation/searchindexer.h"
+#include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QImage>
 #include <QtTest>
 
 namespace {
 
-const QString Hello = QStringLiteral("<zu_text_04><a=left f=DejaVu%20Sans s=24.00 c=#000000 y=0 "
+const QString HelloText = QStringLiteral("<zu_text_04><a=left f=DejaVu%20Sans s=24.00 c=#000000 y=0 "
                                      "b=0 i=0 u=0 w=400 tt= >Hello world");
 
 // The number of pixels that are not fully transparent.
@@ -74,7 +74,7 @@ void TestTrelmLanguageDataRichText::storedForm()
     QCOMPARE(record.img_text.preferredFormat(), QStringLiteral("JPG_PNG"));
     QVERIFY(!record.img_text.isModified());
     record.lang = QStringLiteral("fr");
-    record.text = Hello;
+    record.text = HelloText;
     record.img_text_tooltip = QStringLiteral("tip");
     record.img_text.setImageName(QStringLiteral("zu_k_fr_text.png"));
     record.img_text.commitModification();
@@ -86,7 +86,7 @@ void TestTrelmLanguageDataRichText::storedForm()
     TrelmLanguageDataRichText read;
     QVERIFY(read.fromXmlString(xml, QStringLiteral("record")));
     QVERIFY(read == record);
-    QCOMPARE(read.text, Hello);
+    QCOMPARE(read.text, HelloText);
     QCOMPARE(read.img_text.modificationId(), record.img_text.modificationId());
 }
 
@@ -196,7 +196,7 @@ void TestTrelmLanguageDataRichText::textIsDrawn()
 {
     TrelmDataRichText component;
     component.geometry.size = QSize(200, 60);
-    component.languageData(QString(), true)->text = Hello;
+    component.languageData(QString(), true)->text = HelloText;
     QImage image;
     QVERIFY(component.languageData(QString(), false)->renderTextImage(&component, &image));
     QCOMPARE(image.format(), QImage::Format_ARGB32);
@@ -222,7 +222,7 @@ void TestTrelmLanguageDataRichText::generationWritesChangedImagesOnly()
     auto component = std::make_unique<TrelmDataRichText>();
     component->geometry.size = QSize(200, 100);
     component->display_text_as_image = true;
-    component->languageData(QString(), true)->text = Hello;
+    component->languageData(QString(), true)->text = HelloText;
     TrelmDataRichText *text = component.get();
     page->components().append(std::move(component));
     const QString name = QStringLiteral("zu_") + text->unid + QStringLiteral("_text.png");
@@ -270,7 +270,7 @@ void TestTrelmLanguageDataRichText::failedImageIsBuiltAgain()
     WebPageData *page = site.addPage(QStringLiteral("index.wpml"));
     auto component = std::make_unique<TrelmDataRichText>();
     component->display_text_as_image = true;
-    component->languageData(QString(), true)->text = Hello;
+    component->languageData(QString(), true)->text = HelloText;
     TrelmDataRichText *text = component.get();
     page->components().append(std::move(component));
     const QString name = QStringLiteral("zu_") + text->unid + QStringLiteral("_text.png");

@@ -37,7 +37,7 @@ namespace {
 
 // A page view that edits the language it is told; with sheets set, its
 // inspector holds the text component's pages.
-class PageView : public WysiwygView
+class TextModulePageView : public WysiwygView
 {
 public:
     QString currentLanguage() const override { return language; }
@@ -61,7 +61,7 @@ TrelmDataRichText *textOf(const WysiwygComponent *item)
     return dynamic_cast<TrelmDataRichText *>(item->componentData());
 }
 
-QString storedText(const WysiwygComponent *item, const QString &language = QString())
+QString moduleStoredText(const WysiwygComponent *item, const QString &language = QString())
 {
     TrelmDataRichText *data = textOf(item);
     const TrelmLanguageDataRichText *record = data ? data->languageData(language, false) : nullptr;
@@ -130,13 +130,13 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     }
 
-    std::unique_ptr<PageView> m_view;
+    std::unique_ptr<TextModulePageView> m_view;
     std::unique_ptr<WysiwygScene> m_scene;
 
 private slots:
     void init()
     {
-        m_view = std::make_unique<PageView>();
+        m_view = std::make_unique<TextModulePageView>();
         m_scene = std::make_unique<WysiwygScene>();
         m_view->attachScene(m_scene.get());
         m_scene->setSceneRect(-10, 0, 820, 610);
@@ -248,7 +248,7 @@ private slots:
         item->setInPlaceEditing(false);
 
         const QString typed = before + QStringLiteral(" home");
-        QCOMPARE(storedText(item, language), typed.trimmed());
+        QCOMPARE(moduleStoredText(item, language), typed.trimmed());
         QCOMPARE(m_scene->undoStack.count(), 1);
         QCOMPARE(m_scene->undoStack.text(0),
                  QStringLiteral("Property changed on '%1' !").arg(module->componentName()));
@@ -257,13 +257,13 @@ private slots:
         QVERIFY(!editor->document()->isModified());
 
         m_scene->undoStack.undo();
-        QCOMPARE(storedText(item, language), before.trimmed());
+        QCOMPARE(moduleStoredText(item, language), before.trimmed());
         QCOMPARE(editor->toPlainText().trimmed(), before.trimmed());
         m_scene->undoStack.redo();
-        QCOMPARE(storedText(item, language), typed.trimmed());
+        QCOMPARE(moduleStoredText(item, language), typed.trimmed());
         // The English text is untouched by a French edit.
         if (!language.isEmpty())
-            QCOMPARE(storedText(item), QStringLiteral("Welcome"));
+            QCOMPARE(moduleStoredText(item), QStringLiteral("Welcome"));
     }
 
     void typingKeepsChangesMadeMeanwhile()
@@ -276,7 +276,7 @@ private slots:
         moduleOf(item)->textEdit()->insertPlainText(QStringLiteral("A "));
         item->setInPlaceEditing(false);
 
-        QCOMPARE(storedText(item), QStringLiteral("A Welcome"));
+        QCOMPARE(moduleStoredText(item), QStringLiteral("A Welcome"));
         QCOMPARE(item->geometry().pos, QPoint(90, 70));
         QCOMPARE(textOf(item)->geometry.pos, QPoint(90, 70));
     }
@@ -517,7 +517,7 @@ private slots:
         InspectorBackground background;
         module->inspectorSheetActivated(&background);
         QVERIFY(!item->isInPlaceEditing());
-        QCOMPARE(storedText(item), QStringLiteral("Welcome!"));
+        QCOMPARE(moduleStoredText(item), QStringLiteral("Welcome!"));
     }
 
     void formattingPanelFillsTheRichTextPage_data()

@@ -22,7 +22,7 @@ Q_DECLARE_METATYPE(LocalHttpServer::Response)
 
 namespace {
 
-class Receiver : public QObject
+class DownloadReceiver : public QObject
 {
     Q_OBJECT
 public:
@@ -52,7 +52,7 @@ struct Outcome
 // Runs one download to its end and checks that it was reported exactly once.
 Outcome fetch(const QUrl &url, int *reports)
 {
-    Receiver receiver;
+    DownloadReceiver receiver;
     AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
     download.download(url);
     if (!QTest::qWaitFor([&] { return !receiver.oks.isEmpty(); }, 15000)) {
@@ -77,7 +77,7 @@ const char ChildFlag[] = "--download-as-child";
 // how it ended.
 int runChild(const QString &path)
 {
-    Receiver receiver;
+    DownloadReceiver receiver;
     AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
     download.download(QUrl::fromLocalFile(path));
     if (!QTest::qWaitFor([&] { return !receiver.oks.isEmpty(); }, 10000))
@@ -345,7 +345,7 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(content);
         }
-        Receiver receiver;
+        DownloadReceiver receiver;
         AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
         QThread *emittingThread = nullptr;
         connect(&download, &AsyncUrlDownload::downloadFinished, this,
@@ -385,7 +385,7 @@ private slots:
         QFETCH(bool, hasErrorText);
 
         // a report from the worker reaches the receiver queued
-        Receiver receiver;
+        DownloadReceiver receiver;
         AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
         download.download(QUrl(url));
         QCOMPARE(receiver.oks.size(), reportedDuringCall ? 1 : 0);
@@ -453,7 +453,7 @@ private slots:
         LocalHttpServer server;
         server.route("/next", LocalHttpServer::text(200, "OK", "next"));
 
-        Receiver receiver;
+        DownloadReceiver receiver;
         QPointer<AsyncUrlDownload> download =
             new AsyncUrlDownload(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), true);
         download->download(QUrl::fromLocalFile(fifo));
@@ -489,7 +489,7 @@ private slots:
         LocalHttpServer server;
         server.route("/remote", LocalHttpServer::text(200, "OK", "remote"));
 
-        Receiver receiver;
+        DownloadReceiver receiver;
         AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
         download.download(QUrl::fromLocalFile(path));
         QTRY_COMPARE(receiver.oks.size(), 1);
@@ -549,7 +549,7 @@ private slots:
         held.hold = true;
         server.route("/slow", held);
 
-        Receiver receiver;
+        DownloadReceiver receiver;
         auto *download =
             new AsyncUrlDownload(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), true);
         download->download(server.url("/slow"));
@@ -563,7 +563,7 @@ private slots:
     {
         LocalHttpServer server;
         server.route("/page", LocalHttpServer::text(200, "OK", "content"));
-        Receiver receiver;
+        DownloadReceiver receiver;
         QPointer<AsyncUrlDownload> download =
             new AsyncUrlDownload(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), true);
         download->download(server.url("/page"));
@@ -573,7 +573,7 @@ private slots:
 
     void autoDeleteAfterLocalReport()
     {
-        Receiver receiver;
+        DownloadReceiver receiver;
         QPointer<AsyncUrlDownload> download =
             new AsyncUrlDownload(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), true);
         download->download(QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("nothing-here"))));
@@ -679,7 +679,7 @@ private slots:
     }
 };
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_asyncurldownload(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], ChildFlag) == 0)
@@ -687,5 +687,5 @@ static int runTestClass(int argc, char *argv[])
     tst_AsyncUrlDownload test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_asyncurldownload)
 #include "tst_asyncurldownload.moc"

@@ -6,6 +6,8 @@
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -265,6 +267,45 @@ private slots:
         launcher.closeProcess();
         QVERIFY(!isAlive(second.pid));
         launcher.closeProcess(); // nothing left to close
+    }
+
+    void failingBrowserIsReported_data()
+    {
+        QTest::addColumn<QByteArray>("script");
+        QTest::addColumn<QString>("reason");
+        // What it said last.
+        QTest::newRow("refusing")
+            << QByteArray("echo 'first line' >&2\necho ' Running as root is not supported. ' >&2\nexit 1")
+            << "Running as root is not supported.";
+        QTest::newRow("silent") << QByteArray("exit 2") << "silent ended with the code 2.";
+        QTest::newRow("killed") << QByteArray("kill -9 $$") << "silent ended with the code 9.";
+    }
+
+    void failingBrowserIsReported()
+    {
+        QFETCH(QByteArray, script);
+        QFETCH(QString, reason);
+        const QString browser = path(QStringLiteral("bin/silent"));
+        QVERIFY(writeStandInProgram(browser, script));
+        OvBrowserLauncher launcher;
+        QSignalSpy failed(&launcher, &OvBrowserLauncher::launchFailed);
+        QVERIFY(launcher.open(QStringLiteral("http://127.0.0.1:8080/"), browser));
+        QTRY_COMPARE(failed.size(), 1);
+        QCOMPARE(failed.first().at(0).toString(), QStringLiteral("http://127.0.0.1:8080/"));
+        QCOMPARE(failed.first().at(1).toString(), reason);
+    }
+
+    void closedBrowserIsNoFailure()
+    {
+        const QString browser = makeBrowser(QStringLiteral("closed"));
+        OvBrowserLauncher launcher;
+        QSignalSpy failed(&launcher, &OvBrowserLauncher::launchFailed);
+        QVERIFY(launcher.open(QStringLiteral("http://one.example/"), browser));
+        const qint64 pid = waitForRuns(QStringLiteral("closed"), 1).first().pid;
+        launcher.closeProcess();
+        QTRY_VERIFY(!isAlive(pid));
+        QCoreApplication::processEvents();
+        QCOMPARE(failed.size(), 0);
     }
 
     void staticOpenLeavesTheBrowserRunning()

@@ -13,6 +13,11 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
 namespace {
 
 QPlainTextEdit *logView(DebugWidget *window)
@@ -267,6 +272,54 @@ private slots:
         QTRY_VERIFY(logText(window).contains(QLatin1String("QtWarning\nwarning from worker")));
         qInstallMessageHandler(m_testHandler);
         QVERIFY(logText(window).contains(QLatin1String("QtDebug\ndebug 1")));
+        window->clear();
+    }
+
+    // What the standard error stream receives while the handler is in: the
+    // process's descriptor 2 goes to a file meanwhile.
+    void onlyStoppingMessagesReachTheConsole()
+    {
+        DebugWidget *window = DebugWidget::instance();
+        window->clear();
+        const QString path = m_dir.filePath(QStringLiteral("stderr.txt"));
+        std::fflush(stderr);
+        const int saved = ::dup(2);
+        QVERIFY(saved >= 0);
+        const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        QVERIFY(file >= 0);
+        ::dup2(file, 2);
+        ::close(file);
+        DebugWidget::installMessageHandler(true);
+        qDebug("note for developers");
+        qWarning("warning for developers");
+        runInWorker([] { qWarning("warning from a worker"); });
+        qCritical("the page could not be written");
+        qInstallMessageHandler(m_testHandler);
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray("QtCritical: the page could not be written\n"));
+        QTRY_VERIFY(logText(window).contains(QLatin1String("QtWarning\nwarning from a worker")));
+        for (const char *entry : {"QtDebug\nnote for developers", "QtWarning\nwarning for developers",
+                                  "QtCritical\nthe page could not be written"})
+            QVERIFY2(logText(window).contains(QLatin1String(entry)), entry);
+        window->clear();
+    }
+
+    // Qt speaks before widgets can be made (while the application object
+    // is built): its messages wait for the window instead of making one.
+    void messagesMakeNoWindow()
+    {
+        delete DebugWidget::instance();
+        DebugWidget::installMessageHandler(true);
+        qWarning("said before any window");
+        qInstallMessageHandler(m_testHandler);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        DebugWidget *window = DebugWidget::instance();
+        QVERIFY(logText(window).contains(QLatin1String("QtWarning\nsaid before any window")));
         window->clear();
     }
 

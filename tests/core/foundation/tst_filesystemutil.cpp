@@ -1,6 +1,6 @@
 #include "core/foundation/filesystemutil.h"
 
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 
@@ -12,9 +12,9 @@ namespace {
 
 // Child mode: "--child copy SOURCE TARGET" runs one copy as the calling user
 // and reports the result through the exit code (0 copied, 1 refused).
-constexpr char ChildFlag[] = "--child";
+constexpr char FileSystemChildFlag[] = "--child";
 
-int runChild(const QStringList &args)
+int runFileSystemChild(const QStringList &args)
 {
     if (args.size() == 3 && args.at(0) == QLatin1String("copy"))
         return FileSystemUtil::copyFile(args.at(1), args.at(2)) ? 0 : 1;
@@ -54,7 +54,7 @@ int runCopyAsNobody(const QString &source, const QString &target)
 {
     UnprivilegedProcess child;
     if (!child.run(QCoreApplication::applicationFilePath(),
-                   TestProgram::childArguments({QString::fromLatin1(ChildFlag),
+                   TestProgram::childArguments({QString::fromLatin1(FileSystemChildFlag),
                                                 QStringLiteral("copy"), source, target})))
         return -1;
     return child.exitCode();
@@ -410,16 +410,16 @@ private slots:
     }
 };
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_filesystemutil(int argc, char *argv[])
 {
-    if (argc > 1 && std::strcmp(argv[1], ChildFlag) == 0) {
+    if (argc > 1 && std::strcmp(argv[1], FileSystemChildFlag) == 0) {
         QCoreApplication app(argc, argv);
-        return runChild(app.arguments().mid(2));
+        return runFileSystemChild(app.arguments().mid(2));
     }
     QCoreApplication app(argc, argv);
     tst_FileSystemUtil test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_filesystemutil)
 
 #include "tst_filesystemutil.moc"

@@ -13,9 +13,9 @@ namespace {
 //   --child removeDirectory FOLDER       prints one message a line
 //   --child copyDirectory SOURCE TARGET
 // The exit code is 0 when the operation reported success, 1 otherwise.
-constexpr char ChildFlag[] = "--child";
+constexpr char TreeChildFlag[] = "--child";
 
-int runChild(const QStringList &args)
+int runTreeChild(const QStringList &args)
 {
     if (args.size() == 2 && args.at(0) == QLatin1String("removeDirectory")) {
         QStringList messages;
@@ -70,7 +70,7 @@ QStringList sorted(QStringList list)
     return list;
 }
 
-bool makeTraversable(const QString &path)
+bool makeTreeTraversable(const QString &path)
 {
     return QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOther
                                            | QFileDevice::ReadOther | QFileDevice::ExeGroup
@@ -188,7 +188,7 @@ private slots:
     void copyDirectory_unwritableFileAsUser()
     {
         QTemporaryDir dir;
-        QVERIFY(makeTraversable(dir.path()));
+        QVERIFY(makeTreeTraversable(dir.path()));
         const QString source = dir.filePath(QStringLiteral("src"));
         const QString target = dir.filePath(QStringLiteral("dst"));
         makeTree(source, {"a.txt", "locked.txt", "sub/z.txt"});
@@ -199,7 +199,7 @@ private slots:
 
         UnprivilegedProcess child;
         QVERIFY(child.run(QCoreApplication::applicationFilePath(),
-                          TestProgram::childArguments({QString::fromLatin1(ChildFlag),
+                          TestProgram::childArguments({QString::fromLatin1(TreeChildFlag),
                                                        QStringLiteral("copyDirectory"), source,
                                                        target})));
         QCOMPARE(child.exitCode(), 1);
@@ -369,7 +369,7 @@ private slots:
     void removeDirectory_unremovableFileAsUser()
     {
         QTemporaryDir dir;
-        QVERIFY(makeTraversable(dir.path()));
+        QVERIFY(makeTreeTraversable(dir.path()));
         const QString top = dir.filePath(QStringLiteral("top"));
         makeTree(top, {"a.txt", "z/free.txt"});
         QVERIFY(UnprivilegedProcess::handOver(top));
@@ -377,7 +377,7 @@ private slots:
 
         UnprivilegedProcess child;
         QVERIFY(child.run(QCoreApplication::applicationFilePath(),
-                          TestProgram::childArguments({QString::fromLatin1(ChildFlag),
+                          TestProgram::childArguments({QString::fromLatin1(TreeChildFlag),
                                                        QStringLiteral("removeDirectory"), top})));
         QCOMPARE(child.exitCode(), 1);
         const QStringList messages =
@@ -527,14 +527,14 @@ private slots:
     }
 };
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_foldertree(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc > 1 && std::strcmp(argv[1], ChildFlag) == 0)
-        return runChild(app.arguments().mid(2));
+    if (argc > 1 && std::strcmp(argv[1], TreeChildFlag) == 0)
+        return runTreeChild(app.arguments().mid(2));
     tst_FolderTree test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_foldertree)
 
 #include "tst_foldertree.moc"

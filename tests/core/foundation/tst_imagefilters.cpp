@@ -88,13 +88,13 @@ QByteArray makeGif(const QSize &size, const QVector<std::function<int(int, int)>
     return gif;
 }
 
-QByteArray readFile(const QString &path)
+QByteArray readImageFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeFile(const QString &path, const QByteArray &contents)
+bool writeImageFile(const QString &path, const QByteArray &contents)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
@@ -130,8 +130,8 @@ private slots:
         QVERIFY(m_dir.isValid());
         m_gif = path(QStringLiteral("still.gif"));
         m_animatedGif = path(QStringLiteral("animated.gif"));
-        QVERIFY(writeFile(m_gif, makeGif(QSize(40, 20), {[](int x, int) { return x < 20 ? 1 : 2; }})));
-        QVERIFY(writeFile(m_animatedGif,
+        QVERIFY(writeImageFile(m_gif, makeGif(QSize(40, 20), {[](int x, int) { return x < 20 ? 1 : 2; }})));
+        QVERIFY(writeImageFile(m_animatedGif,
                           makeGif(QSize(40, 20), {[](int, int) { return 1; },
                                                   [](int, int) { return 3; }})));
         const QImage still(m_gif);
@@ -321,8 +321,8 @@ private slots:
         options.sourcePath = source;
         options.setOutput(output, format.toLatin1().constData(), 10);
         QVERIFY(ImageFilters::processImage(image, options));
-        QCOMPARE(readFile(output), encoded(original, "jpeg", 10));
-        QVERIFY(readFile(output) != encoded(original, "jpeg", -1));
+        QCOMPARE(readImageFile(output), encoded(original, "jpeg", 10));
+        QVERIFY(readImageFile(output) != encoded(original, "jpeg", -1));
     }
 
     void processImage_transparency_data()
@@ -404,7 +404,7 @@ private slots:
         options.setOutput(output, "gif", 100);
         QVERIFY(ImageFilters::processImage(image, options));
 
-        QCOMPARE(readFile(output) == readFile(source), copied);
+        QCOMPARE(readImageFile(output) == readImageFile(source), copied);
         const QImage written(output);
         QCOMPARE(written.size(), writtenSize);
         QCOMPARE(written.pixel(1, 1), qRgb(255, 0, 0));
@@ -476,7 +476,7 @@ private slots:
         if (source != QLatin1String("gif"))
             QVERIFY(TestFiles::gradientImage(QSize(10, 10)).save(sourcePath, "PNG"));
         const QString blocker = path(QStringLiteral("blocker"));
-        QVERIFY(writeFile(blocker, "a file, not a folder"));
+        QVERIFY(writeImageFile(blocker, "a file, not a folder"));
 
         QImage image(sourcePath);
         ImageProcessingOptions options;

@@ -57,7 +57,7 @@ bool writeCmykJpeg(const QString &path, const QSize &size)
     return true;
 }
 
-bool writeFile(const QString &path, const QByteArray &contents)
+bool writeLoadedFile(const QString &path, const QByteArray &contents)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(contents) == contents.size();
@@ -216,7 +216,7 @@ private slots:
 
         // A damaged file ends in libjpeg's error exit: no crash, only false.
         const QString damaged = path(QStringLiteral("damaged.jpg"));
-        QVERIFY(writeFile(damaged, QByteArray("\xFF\xD8", 2)));
+        QVERIFY(writeLoadedFile(damaged, QByteArray("\xFF\xD8", 2)));
         QVERIFY(!::readScaledJpeg(damaged, &image, QSize(10, 10), &original, true));
         QCOMPARE(image.size(), QSize(3, 3));
 

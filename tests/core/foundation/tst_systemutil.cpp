@@ -98,6 +98,43 @@ private slots:
         QCOMPARE(SystemUtil::standardFolder(kind), expected);
     }
 
+    void dialogStartFolder_data()
+    {
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<bool>("picturesExist");
+        QTest::addColumn<QString>("expected");
+
+        const QString home = path(QStringLiteral("dialogs"));
+        const QString kept = path(QStringLiteral("my programs"));
+        QTest::newRow("remembered folder") << kept << true << kept + QStringLiteral("/");
+        QTest::newRow("remembered folder gone") << path(QStringLiteral("gone")) << true
+                                                << home + QStringLiteral("/Pics/");
+        QTest::newRow("nothing remembered") << QString() << true << home + QStringLiteral("/Pics/");
+        // Never the program's working folder.
+        QTest::newRow("no pictures folder") << QString() << false << home + QStringLiteral("/");
+    }
+
+    void dialogStartFolder()
+    {
+        QFETCH(QString, remembered);
+        QFETCH(bool, picturesExist);
+        QFETCH(QString, expected);
+
+        const QString home = path(QStringLiteral("dialogs"));
+        QDir(home).removeRecursively();
+        QVERIFY(QDir().mkpath(home + QStringLiteral("/.config")));
+        if (picturesExist)
+            QVERIFY(QDir().mkpath(home + QStringLiteral("/Pics")));
+        QFile dirs(home + QStringLiteral("/.config/user-dirs.dirs"));
+        QVERIFY(dirs.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        dirs.write("XDG_PICTURES_DIR=\"$HOME/Pics\"\n");
+        dirs.close();
+
+        ScopedEnv homeEnv("HOME", home.toLocal8Bit());
+        ScopedEnv configEnv("XDG_CONFIG_HOME", (home + QStringLiteral("/.config")).toLocal8Bit());
+        QCOMPARE(SystemUtil::dialogStartFolder(remembered, SystemUtil::PicturesFolder), expected);
+    }
+
     void executablePath_data()
     {
         QTest::addColumn<QString>("commandLine");

@@ -229,7 +229,7 @@ void tst_EncryptedString::keySettingComesFromSettings()
              QByteArray("site key \x01\xff"));
 }
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_encryptedstring(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsSet(ChildModeVariable)) {
         QCoreApplication app(argc, argv);
@@ -243,6 +243,6 @@ static int runTestClass(int argc, char *argv[])
     tst_EncryptedString test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_encryptedstring)
 
 #include "tst_encryptedstring.moc"

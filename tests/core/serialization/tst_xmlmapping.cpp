@@ -245,7 +245,10 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken")));
         QString error;
         QVERIFY(!sampleNotebook().saveToFile(dir.filePath(QStringLiteral("taken")), QString(), &error));
-        QVERIFY2(error.endsWith(QStringLiteral(" (taken)")), qPrintable(error));
+        // The error names the file, then says why.
+        QVERIFY2(error.startsWith(QStringLiteral("Could not write %1: ")
+                                      .arg(dir.filePath(QStringLiteral("taken")))),
+                 qPrintable(error));
     }
 
     // The child runs as "nobody", who may read but not write the file.
@@ -285,7 +288,7 @@ private slots:
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);
         QVERIFY2(child.exitCode() == 0, child.readAllStandardError().constData());
         QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
-                 qt_error_string(EFBIG) + QStringLiteral(" (book.xml)"));
+                 QStringLiteral("Could not write %1: %2").arg(path, qt_error_string(EFBIG)));
         QCOMPARE(readFile(path), QByteArray("old content"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("book.xml")});
     }
@@ -418,7 +421,7 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::addColumn<QString>("expectedStart");
 
-        QTest::newRow("no file") << false << QByteArray() << QStringLiteral("file %1 no exists !");
+        QTest::newRow("no file") << false << QByteArray() << QStringLiteral("The file %1 does not exist.");
         QTest::newRow("empty file") << true << QByteArray() << QStringLiteral("error parsing:\"%1\"#");
         QTest::newRow("declaration only") << true << Declaration
                                           << QStringLiteral("error parsing:\"%1\"#");
@@ -833,7 +836,7 @@ private slots:
 
 // In a child mode the program saves or loads one record at the path named on
 // the command line and prints the error; it exits with 0 when that failed.
-static int runTestClass(int argc, char *argv[])
+static int run_tst_xmlmapping(int argc, char *argv[])
 {
     if (argc == 3 && qstrcmp(argv[1], ChildSaveArgument) == 0) {
         QCoreApplication app(argc, argv);
@@ -868,6 +871,6 @@ static int runTestClass(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_xmlmapping)
 
 #include "tst_xmlmapping.moc"

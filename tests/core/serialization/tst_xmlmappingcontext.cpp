@@ -172,8 +172,9 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("missing folder") << QStringLiteral("no/such/folder/f.xml")
                                         << QStringLiteral("can't create f.xml!!");
-        // A folder where the file should be: writable, yet it cannot be opened.
-        QTest::newRow("a folder") << QStringLiteral("sub") << QStringLiteral(" (sub)");
+        // A folder where the file should be: writable, yet it cannot be
+        // opened. The error names it, then says why.
+        QTest::newRow("a folder") << QStringLiteral("sub") << QStringLiteral("/sub: ");
     }
 
     void openFileErrors()
@@ -185,9 +186,10 @@ private slots:
         XmlMappingContext ctx;
         QString error;
         QVERIFY(!ctx.openFile(dir.filePath(relativePath), &error));
-        QVERIFY2(error.endsWith(expected), qPrintable(error));
-        if (expected.startsWith(QLatin1Char(' ')))
-            QVERIFY(error.size() > expected.size()); // the file's own error text comes first
+        if (expected.endsWith(QLatin1Char(' ')))
+            QVERIFY2(error.contains(expected) && !error.endsWith(expected), qPrintable(error));
+        else
+            QVERIFY2(error.endsWith(expected), qPrintable(error));
         QCOMPARE(ctx.mode(), XmlMappingContext::WritingFile);
         QVERIFY(ctx.isWriting());
         ctx.writeLine(QStringLiteral("dropped"));

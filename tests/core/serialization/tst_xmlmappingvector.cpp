@@ -4,8 +4,8 @@
 #include "model/legacy/flashvarentry.h"
 #include "model/resources/typedproperty.h"
 #include "model/resources/typedpropertylist.h"
-#include "publishing/publisher/emailvariable.h"
-#include "publishing/publisher/hostcustomfield.h"
+#include "model/publication/emailvariable.h"
+#include "model/publication/hostcustomfield.h"
 
 #include "support/testprogram.h"
 

@@ -1,4 +1,4 @@
-#include "core/values/languagedependantdataholder.h"
+#include "model/values/languagedependantdataholder.h"
 #include "core/values/languagedependantdataproject.h"
 
 #include "support/testprogram.h"

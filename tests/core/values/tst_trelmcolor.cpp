@@ -1,4 +1,4 @@
-#include "app/themes/colorpalette.h"
+#include "core/theme/colorpalette.h"
 #include "core/values/trelmcolor.h"
 #include "core/serialization/xmlmappingcontext.h"
 

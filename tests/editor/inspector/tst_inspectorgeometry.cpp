@@ -1,4 +1,4 @@
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "components/image/trelmdataimage.h"
 #include "editor/inspector/inspectorgeometry.h"
 #include "editor/scene/wysiwygscene.h"

@@ -13,7 +13,7 @@ namespace {
 
 const QString Button = QStringLiteral("TestsDataButton");
 
-class PageView : public WysiwygView
+class ButtonPageView : public WysiwygView
 {
 protected:
     void createInspectorSheets() override {}
@@ -150,7 +150,7 @@ private slots:
         QFETCH(int, mouseButton);
         const auto button = Qt::MouseButton(mouseButton);
 
-        PageView view;
+        ButtonPageView view;
         view.attachScene(m_scene.get());
         view.resize(600, 400);
         view.show();
@@ -185,7 +185,7 @@ private slots:
         QFETCH(QByteArray, slotName);
         QFETCH(int, pokes);
 
-        PageView view;
+        ButtonPageView view;
         view.attachScene(m_scene.get());
         view.resize(600, 400);
         view.show();

@@ -7,6 +7,8 @@
 
 #include "support/testprogram.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -80,6 +82,26 @@ public:
         for (int value = 1; value <= 3; ++value)
             comboBox->addItem(QStringLiteral("item %1").arg(value), value);
         spinBox->setRange(-1000, 1000);
+        xmlPart->setObjectName(QStringLiteral("part"));
+        connect(pageEdit, &QLineEdit::textChanged, this, [this](const QString &text) {
+            writeNotes([&text](QString *notes) { *notes = text; });
+        });
+        connect(pageButton, &QPushButton::clicked, this,
+                [this] { writeNotes([](QString *notes) { *notes += QLatin1Char('!'); }); });
+        connect(twoReportsButton, &QPushButton::clicked, this, [this] {
+            writeNotes([](QString *notes) { *notes += QLatin1Char('+'); });
+            for (WysiwygModuleGeneric *module : propertiesManager()->modules())
+                static_cast<InspectedData *>(module->referenceData())->number += 10;
+            propertiesManager()->notifyPropertyChanged();
+        });
+    }
+
+    // As pages that write into the edited data themselves do.
+    void writeNotes(const std::function<void(QString *)> &write)
+    {
+        for (WysiwygModuleGeneric *module : propertiesManager()->modules())
+            write(&static_cast<InspectedData *>(module->referenceData())->notes);
+        propertiesManager()->notifyPropertyChanged();
     }
 
     bool acceptsMultipleSelection() const override { return true; }
@@ -114,7 +136,13 @@ public:
     FakeColourWidget *themedColour = new FakeColourWidget(this);
     FakeColourWidget *plainColour = new FakeColourWidget(this);
     FakeValueWidget *xmlValue = new FakeValueWidget(this);
+    // A field of the composite editor.
+    QLineEdit *xmlPart = new QLineEdit(xmlValue);
     QPushButton *singleOnly = new QPushButton(this);
+    // Handled by the page itself.
+    QLineEdit *pageEdit = new QLineEdit(this);
+    QPushButton *pageButton = new QPushButton(this);
+    QPushButton *twoReportsButton = new QPushButton(this);
 };
 
 namespace {
@@ -310,18 +338,26 @@ private slots:
         QVERIFY(inspectedData(second)->flag);
         QCOMPARE(undoCount(), 1);
 
+        // Each click comes in an event of its own: a step of its own.
+        QCoreApplication::processEvents();
         QTest::mouseClick(page->checkBox, Qt::LeftButton);
         QVERIFY(!inspectedData(first)->flag);
         QVERIFY(!inspectedData(second)->flag);
+        QCOMPARE(undoCount(), 2);
         const int hookCalls = inspectedModule(first)->hookSenders.size();
 
         // Back to the mixed state: shown, but neither written nor recorded.
+        QCoreApplication::processEvents();
         QTest::mouseClick(page->checkBox, Qt::LeftButton);
         QCOMPARE(page->checkBox->checkState(), Qt::PartiallyChecked);
         QVERIFY(!inspectedReference(first)->flag);
         QVERIFY(!inspectedReference(second)->flag);
         QCOMPARE(inspectedModule(first)->hookSenders.size(), hookCalls);
+        QCOMPARE(undoCount(), 2);
 
+        scene->undoStack.undo();
+        QVERIFY(inspectedData(first)->flag);
+        QVERIFY(inspectedData(second)->flag);
         scene->undoStack.undo();
         QVERIFY(inspectedData(first)->flag);
         QVERIFY(!inspectedData(second)->flag);
@@ -338,6 +374,122 @@ private slots:
         emit page->custom->valueChanged(7);
         QCOMPARE(inspectedData(first)->number, 7);
         QCOMPARE(inspectedData(second)->number, 7);
+        QCOMPARE(undoCount(), 1);
+    }
+
+    void changesMergeOnlyWithinOneEdit_data()
+    {
+        QTest::addColumn<QString>("widget");
+        QTest::addColumn<int>("steps");
+
+        // The same gesture twice, in events of their own.
+        QTest::newRow("line edit typed into") << "lineEdit" << 1;
+        QTest::newRow("text edit typed into") << "textEdit" << 1;
+        QTest::newRow("plain text edit typed into") << "plainTextEdit" << 1;
+        QTest::newRow("spin box stepped") << "spinBox" << 1;
+        QTest::newRow("page's own line edit") << "pageEdit" << 1;
+        QTest::newRow("composite typed into") << "xmlPart" << 1;
+        QTest::newRow("check box clicked") << "checkBox" << 2;
+        QTest::newRow("combo box choices") << "comboBox" << 2;
+        QTest::newRow("text style clicks") << "styleButtons" << 2;
+        QTest::newRow("colour choices") << "plainColour" << 2;
+        QTest::newRow("composite reports") << "xmlValue" << 2;
+        QTest::newRow("custom values") << "custom" << 2;
+        QTest::newRow("page's own button") << "pageButton" << 2;
+    }
+
+    void changesMergeOnlyWithinOneEdit()
+    {
+        QFETCH(QString, widget);
+        QFETCH(int, steps);
+        WysiwygComponent *first = add([](InspectedData &) {});
+        WysiwygComponent *second = add([](InspectedData &) {}, QPoint(300, 100));
+        bindAll();
+        if (widget == "xmlPart") {
+            page->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(page.get()));
+            page->xmlPart->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), page->xmlPart);
+        }
+        const QString before = inspectedData(first)->toXmlString(QStringLiteral("dump"), true);
+        for (int gesture = 0; gesture < 2; ++gesture) {
+            QCoreApplication::processEvents();
+            if (widget == "lineEdit")
+                QTest::keyClicks(page->lineEdit, QStringLiteral("a"));
+            else if (widget == "textEdit")
+                QTest::keyClicks(page->textEdit, QStringLiteral("a"));
+            else if (widget == "plainTextEdit")
+                QTest::keyClicks(page->plainTextEdit, QStringLiteral("a"));
+            else if (widget == "spinBox")
+                QTest::keyClick(page->spinBox, Qt::Key_Up);
+            else if (widget == "pageEdit")
+                QTest::keyClicks(page->pageEdit, QStringLiteral("a"));
+            else if (widget == "checkBox")
+                QTest::mouseClick(page->checkBox, Qt::LeftButton);
+            else if (widget == "comboBox")
+                emit page->comboBox->activated(gesture);
+            else if (widget == "styleButtons")
+                page->styleButtons->findChildren<QAbstractButton *>().first()->click();
+            else if (widget == "plainColour")
+                emit page->plainColour->colorChanged(gesture ? QColor(Qt::red) : QColor(Qt::blue));
+            else if (widget == "custom")
+                emit page->custom->valueChanged(gesture + 5);
+            else if (widget == "pageButton")
+                QTest::mouseClick(page->pageButton, Qt::LeftButton);
+            else {
+                RichTextStyle style;
+                style.setFamily(gesture ? QStringLiteral("Mono") : QStringLiteral("Serif"));
+                emit page->xmlValue->valueXmlChanged(style.toXmlString(QStringLiteral("dump"), true));
+            }
+        }
+        QCOMPARE(undoCount(), steps);
+        QVERIFY(inspectedData(second)->toXmlString(QStringLiteral("dump"), true)
+                != dumpOf([](InspectedData &) {}, QPoint(300, 100)));
+        for (int i = 0; i < steps; ++i)
+            scene->undoStack.undo();
+        QCOMPARE(inspectedData(first)->toXmlString(QStringLiteral("dump"), true), before);
+    }
+
+    void typingAnotherFieldEndsTheRun()
+    {
+        WysiwygComponent *item = add([](InspectedData &) {});
+        bindAll();
+        QTest::keyClicks(page->lineEdit, QStringLiteral("a"));
+        QCoreApplication::processEvents();
+        QTest::keyClick(page->spinBox, Qt::Key_Up);
+        QCoreApplication::processEvents();
+        QTest::keyClicks(page->lineEdit, QStringLiteral("b"));
+        QCOMPARE(undoCount(), 3);
+        scene->undoStack.undo();
+        QCOMPARE(inspectedData(item)->text, QStringLiteral("a"));
+        QCOMPARE(inspectedData(item)->number, 1);
+    }
+
+    void oneActionReportedTwiceIsOneStep()
+    {
+        // A page writing one field and reporting, then another: one click.
+        WysiwygComponent *item = add([](InspectedData &d) { d.notes = QStringLiteral("n"); });
+        bindAll();
+        QTest::mouseClick(page->twoReportsButton, Qt::LeftButton);
+        QCOMPARE(inspectedData(item)->notes, QStringLiteral("n+"));
+        QCOMPARE(inspectedData(item)->number, 10);
+        QCOMPARE(undoCount(), 1);
+        scene->undoStack.undo();
+        QCOMPARE(inspectedData(item)->notes, QStringLiteral("n"));
+        QCOMPARE(inspectedData(item)->number, 0);
+    }
+
+    void bindingRecordsNothing()
+    {
+        add([](InspectedData &) {});
+        bindAll();
+        WysiwygPropertiesManager *manager = page->propertiesManager();
+        manager->setBinding(true);
+        QVERIFY(manager->isBinding());
+        page->notifyPropertyChanged();
+        QCOMPARE(undoCount(), 0);
+        manager->setBinding(false);
+        page->notifyPropertyChanged();
         QCOMPARE(undoCount(), 1);
     }
 

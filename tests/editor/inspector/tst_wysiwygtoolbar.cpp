@@ -1,4 +1,4 @@
-#include "app/themes/stylizedsizegrip.h"
+#include "widgets/styled/stylizedsizegrip.h"
 #include "editor/inspector/csseditor.h"
 #include "editor/panels/grouptextstylebuttonwidget.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"

@@ -1,7 +1,7 @@
 #include "editor/editorsitefixture.h"
 
-#include "app/dialogs/multilanguagestransfertdlg.h"
-#include "app/dialogs/webpagepropertiesdlg.h"
+#include "editor/dialogs/multilanguagestransfertdlg.h"
+#include "editor/dialogs/webpagepropertiesdlg.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "components/text/trelmmoduletext.h"

@@ -82,7 +82,7 @@ private slots:
     }
 };
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_wysiwygtrelmaticviewscreen(int argc, char *argv[])
 {
     XvfbDisplay display;
     if (!display.start(1280, 1024)) {
@@ -93,6 +93,6 @@ static int runTestClass(int argc, char *argv[])
     tst_WysiwygTrelmaticViewScreen test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_wysiwygtrelmaticviewscreen)
 
 #include "tst_wysiwygtrelmaticviewscreen.moc"

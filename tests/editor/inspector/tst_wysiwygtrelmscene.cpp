@@ -1,14 +1,14 @@
-#include "app/settings/applicationsettings.h"
-#include "app/settings/imagesettings.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/imagesettings.h"
 #include "components/image/trelmdataimage.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "components/text/trelmmoduletext.h"
 #include "components/text/windowstextedit.h"
-#include "core/serialization/componentclipboardlist.h"
+#include "model/site/componentclipboardlist.h"
 #include "editor/panels/layercompfactory.h"
-#include "editor/panels/layeritemdata.h"
-#include "editor/panels/layerlistdata.h"
+#include "model/site/layeritemdata.h"
+#include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/inspector/wysiwygtrelmscene.h"
 #include "editor/inspector/wysiwygview.h"
@@ -40,12 +40,12 @@
 
 namespace {
 
-const QString Button = QStringLiteral("TestsDataButton");
+const QString SceneButtonKind = QStringLiteral("TestsDataButton");
 const QString PageName = QStringLiteral("index.wpml");
 
 // The page view around the scene: it shows a page and repaints the
 // background on request.
-class PageView : public WysiwygView
+class ScenePageView : public WysiwygView
 {
     Q_OBJECT
 
@@ -116,7 +116,7 @@ private:
     WysiwygComponent *add(const QString &caption, QPoint pos, int layer = -1)
     {
         return m_scene->componentById(m_scene->createComponent(
-            Button, buttonDump(caption, pos, QSize(100, 50), 0, layer), true, QString(), false));
+            SceneButtonKind, buttonDump(caption, pos, QSize(100, 50), 0, layer), true, QString(), false));
     }
     QString sourcePicture(const QString &name, const QSize &size)
     {
@@ -161,7 +161,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTemporaryDir> m_sources;
     std::unique_ptr<WebProject> m_project;
-    std::unique_ptr<PageView> m_view;
+    std::unique_ptr<ScenePageView> m_view;
     std::unique_ptr<PageScene> m_scene;
 
 private slots:
@@ -178,7 +178,7 @@ private slots:
         WebProject::setCurrent(m_project.get());
         ApplicationSettings::instance().imageSettings()->setMaxImagesSizeImportation(4000);
 
-        m_view = std::make_unique<PageView>();
+        m_view = std::make_unique<ScenePageView>();
         m_scene = std::make_unique<PageScene>();
         m_view->attachScene(m_scene.get());
         // The editable area is (0, 0, 800, 600).

@@ -15,7 +15,7 @@
 
 namespace {
 
-class PageView : public WysiwygView
+class HistoryPageView : public WysiwygView
 {
 protected:
     void createInspectorSheets() override {}
@@ -55,14 +55,14 @@ private:
                                                 QItemSelectionModel::ClearAndSelect);
     }
 
-    std::unique_ptr<PageView> m_view;
+    std::unique_ptr<HistoryPageView> m_view;
     std::unique_ptr<WysiwygScene> m_scene;
     QList<WysiwygComponent *> m_items;
 
 private slots:
     void init()
     {
-        m_view = std::make_unique<PageView>();
+        m_view = std::make_unique<HistoryPageView>();
         m_scene = std::make_unique<WysiwygScene>();
         m_view->attachScene(m_scene.get());
         m_scene->setSceneRect(-10, 0, 1020, 800);

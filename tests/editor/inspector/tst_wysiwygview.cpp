@@ -1,6 +1,6 @@
 #include "editor/scene/componenthandle.h"
 #include "editor/panels/layercompfactory.h"
-#include "editor/panels/layerlistdata.h"
+#include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygview.h"
@@ -24,9 +24,9 @@
 
 namespace {
 
-const QString Button = QStringLiteral("TestsDataButton");
+const QString ButtonKind = QStringLiteral("TestsDataButton");
 
-class PageView : public WysiwygView
+class ViewPageView : public WysiwygView
 {
 public:
     using WysiwygView::WysiwygView;
@@ -61,13 +61,13 @@ class tst_WysiwygView : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<PageView> view;
+    std::unique_ptr<ViewPageView> view;
     WysiwygScene *scene = nullptr;
 
     WysiwygComponent *add(const QPoint &pos, const QSize &size = QSize(100, 50), int z = 0,
                           int rot = 0, const QSize &natural = QSize())
     {
-        const QString id = scene->createComponent(Button, dumpWith(pos, size, z, rot, natural), true,
+        const QString id = scene->createComponent(ButtonKind, dumpWith(pos, size, z, rot, natural), true,
                                                   QString(), false);
         return scene->componentById(id);
     }
@@ -115,7 +115,7 @@ private:
 private slots:
     void init()
     {
-        view = std::make_unique<PageView>();
+        view = std::make_unique<ViewPageView>();
         view->attachScene(nullptr);
         scene = view->scene();
         scene->setSceneRect(0, 0, 1000, 1000);
@@ -201,7 +201,7 @@ private slots:
         dock.loadLayers(&layers);
         scene->layerFactory = &factory;
 
-        const QString id = scene->createComponent(Button, buttonDump(QStringLiteral("L"), QPoint(100, 100),
+        const QString id = scene->createComponent(ButtonKind, buttonDump(QStringLiteral("L"), QPoint(100, 100),
                                                                      QSize(100, 50), 0, 3),
                                                   true, QString(), false);
         WysiwygComponent *item = scene->componentById(id);
@@ -565,7 +565,7 @@ private slots:
             }
         };
         Surroundings around;
-        auto *local = new PageView(&around);
+        auto *local = new ViewPageView(&around);
         local->attachScene(nullptr);
         local->scene()->setSceneRect(0, 0, 1000, 1000);
         around.resize(400, 300);

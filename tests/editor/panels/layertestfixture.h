@@ -6,8 +6,9 @@
 
 #include "editor/inspector/wysiwygtrelmscene.h"
 #include "editor/panels/layercompfactory.h"
-#include "editor/panels/layeritemdata.h"
-#include "editor/panels/layerlistdata.h"
+#include "layeritemdatametatype.h"
+#include "model/site/layeritemdata.h"
+#include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/listlayerwidget.h"
 #include "editor/panels/listlayerwidgetitem.h"

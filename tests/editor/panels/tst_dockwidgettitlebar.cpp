@@ -1,4 +1,4 @@
-#include "app/shell/widgetlayouthelpers.h"
+#include "widgets/styled/widgetlayouthelpers.h"
 #include "editor/panels/dockwidgettitlebar.h"
 #include "editor/panels/dockwidgettitlebarbutton.h"
 #include "editor/panels/dockwidgettitlebarlabel.h"

@@ -1,6 +1,6 @@
 #include "editor/panels/editcsscornerdialog.h"
 
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/scene/wysiwygmodulegeneric.h"

@@ -1,4 +1,4 @@
-#include "app/themes/webfontcatalogue.h"
+#include "model/fonts/webfontcatalogue.h"
 #include "editor/panels/fontcombobox.h"
 #include "editor/panels/internalfontcombobox.h"
 

@@ -1,7 +1,7 @@
 #include "editor/editorsitefixture.h"
 
-#include "app/resources/resourcespagestreeview.h"
-#include "app/resources/virtualtreeviewitem.h"
+#include "editor/resources/resourcespagestreeview.h"
+#include "editor/resources/virtualtreeviewitem.h"
 #include "editor/panels/genericwebpagepickercontrol.h"
 #include "editor/panels/previewpageswidget.h"
 

@@ -1,5 +1,5 @@
 #include "editor/panels/layercompfactory.h"
-#include "editor/panels/layerlistdata.h"
+#include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/listlayerwidget.h"
 #include "editor/panels/listlayerwidgetitem.h"

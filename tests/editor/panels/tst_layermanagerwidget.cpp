@@ -24,7 +24,6 @@ QList<int> selectedIds(const ListLayerWidget *list)
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<LayerItemData>)
 
 class tst_LayerManagerWidget : public QObject
 {

@@ -1,8 +1,9 @@
 #include "editor/panels/layerdragdata.h"
-#include "editor/panels/layeritemdata.h"
-#include "editor/panels/layerlistdata.h"
+#include "model/site/layeritemdata.h"
+#include "model/site/layerlistdata.h"
 #include "editor/panels/layerproprertydialog.h"
 
+#include "layeritemdatametatype.h"
 #include "support/testprogram.h"
 
 #include <QDialogButtonBox>
@@ -12,7 +13,7 @@
 
 namespace {
 
-LayerItemData entry(int id, int parent, bool hidden = false, bool folder = false)
+LayerItemData treeEntry(int id, int parent, bool hidden = false, bool folder = false)
 {
     LayerItemData data;
     data.id = id;
@@ -32,7 +33,6 @@ LayerListData tree(const QList<LayerItemData> &entries)
 
 } // namespace
 
-Q_DECLARE_METATYPE(QList<LayerItemData>)
 
 class tst_LayerTreeData : public QObject
 {
@@ -51,14 +51,14 @@ private slots:
     void titleRoundTrips()
     {
         QFETCH(QString, title);
-        LayerListData layers = tree({entry(0, -1, false, true), entry(1, 0, true)});
+        LayerListData layers = tree({treeEntry(0, -1, false, true), treeEntry(1, 0, true)});
         layers.items[1].title = title;
         layers.items[1].associated_layer = 4;
         layers.items[0].blocked = true;
         layers.items[0].opened = false;
         const QString text = layers.toXmlString(QStringLiteral("layer_container"), true);
 
-        LayerListData read = tree({entry(9, -1), entry(8, -1), entry(7, -1)});
+        LayerListData read = tree({treeEntry(9, -1), treeEntry(8, -1), treeEntry(7, -1)});
         QVERIFY(read.fromXmlString(text, QStringLiteral("layer_container")));
         QCOMPARE(read.items.size(), 2);
         QCOMPARE(read.items.at(1).title, title);
@@ -68,7 +68,7 @@ private slots:
 
     void storedOrderOfAnEntry()
     {
-        LayerItemData item = entry(1, 0, true);
+        LayerItemData item = treeEntry(1, 0, true);
         item.title = QStringLiteral("t");
         const QString text = item.toXmlString(QStringLiteral("dump"), true);
         const QStringList names{"id_parent", "id", "opened", "folder", "title",
@@ -101,8 +101,8 @@ private slots:
         QTest::addColumn<int>("id");
         QTest::addColumn<bool>("hidden");
 
-        const QList<LayerItemData> nested{entry(0, -1, true, true), entry(1, 0, false, true),
-                                          entry(2, 1), entry(3, -1)};
+        const QList<LayerItemData> nested{treeEntry(0, -1, true, true), treeEntry(1, 0, false, true),
+                                          treeEntry(2, 1), treeEntry(3, -1)};
         QTest::newRow("empty tree") << QList<LayerItemData>() << 2 << false;
         QTest::newRow("two folders below a hidden one") << nested << 2 << true;
         QTest::newRow("beside the hidden folder") << nested << 3 << false;
@@ -110,13 +110,13 @@ private slots:
         QTest::newRow("no layer") << nested << -1 << false;
         // An entry read without an id stands for no layer: it must not hide
         // every component that lies on no layer.
-        QTest::newRow("hidden entry without id") << QList<LayerItemData>{entry(-1, -1, true)} << -1
+        QTest::newRow("hidden entry without id") << QList<LayerItemData>{treeEntry(-1, -1, true)} << -1
                                                  << false;
-        QTest::newRow("parents in a loop") << QList<LayerItemData>{entry(5, 6), entry(6, 5)} << 5
+        QTest::newRow("parents in a loop") << QList<LayerItemData>{treeEntry(5, 6), treeEntry(6, 5)} << 5
                                            << false;
         QTest::newRow("loop with a hidden member")
-            << QList<LayerItemData>{entry(5, 6), entry(6, 7), entry(7, 5, true)} << 5 << true;
-        QTest::newRow("entry is its own parent") << QList<LayerItemData>{entry(5, 5)} << 5 << false;
+            << QList<LayerItemData>{treeEntry(5, 6), treeEntry(6, 7), treeEntry(7, 5, true)} << 5 << true;
+        QTest::newRow("entry is its own parent") << QList<LayerItemData>{treeEntry(5, 5)} << 5 << false;
     }
 
     void isHidden()
@@ -158,7 +158,7 @@ private slots:
         QFETCH(int, button);
         QFETCH(bool, accepted);
 
-        LayerItemData item = entry(4, 2, true, true);
+        LayerItemData item = treeEntry(4, 2, true, true);
         item.title = QStringLiteral("Old");
         item.blocked = true;
         item.opened = false;

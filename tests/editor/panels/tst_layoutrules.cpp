@@ -4,7 +4,7 @@
 #include "editor/panels/layoutrulecontentwidget.h"
 #include "editor/panels/layoutrulecursorwidget.h"
 #include "editor/panels/layoutruleproxy.h"
-#include "editor/panels/layoutrulesettings.h"
+#include "model/site/layoutrulesettings.h"
 #include "editor/panels/layoutrulewidget.h"
 
 #include "testpaths.h"

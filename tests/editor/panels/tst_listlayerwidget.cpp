@@ -5,7 +5,6 @@
 
 #include <QtTest>
 
-Q_DECLARE_METATYPE(QList<LayerItemData>)
 
 class tst_ListLayerWidget : public QObject
 {

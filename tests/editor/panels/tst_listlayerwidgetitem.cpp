@@ -37,7 +37,7 @@ double opacityOf(const QColor &faint, const QColor &full, const QColor &ground)
     return double(channels[best][0] - channels[best][2]) / (channels[best][1] - channels[best][2]);
 }
 
-void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos,
+void sendMouseToItem(QWidget *widget, QEvent::Type type, const QPoint &pos,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     const Qt::MouseButtons buttons = type == QEvent::MouseButtonRelease ? Qt::NoButton
@@ -48,11 +48,11 @@ void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &pos,
 
 void click(QWidget *widget, const QPoint &pos, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
-    sendMouse(widget, QEvent::MouseButtonPress, pos, modifiers);
-    sendMouse(widget, QEvent::MouseButtonRelease, pos, modifiers);
+    sendMouseToItem(widget, QEvent::MouseButtonPress, pos, modifiers);
+    sendMouseToItem(widget, QEvent::MouseButtonRelease, pos, modifiers);
 }
 
-QList<int> selectedIds(const ListLayerWidget *list)
+QList<int> selectedItemIds(const ListLayerWidget *list)
 {
     QList<int> ids;
     for (const ListLayerWidgetItem *row : list->selectedItems())
@@ -179,10 +179,10 @@ private slots:
         LayerFixture fixture;
         fixture.load({layerEntry(1, -1)});
         ListLayerWidgetItem *row = fixture.row(1);
-        sendMouse(row, QEvent::MouseButtonPress, EyeCentre);
-        sendMouse(row, QEvent::MouseButtonRelease, EyeCentre);
-        sendMouse(row, QEvent::MouseButtonDblClick, EyeCentre);
-        sendMouse(row, QEvent::MouseButtonRelease, EyeCentre);
+        sendMouseToItem(row, QEvent::MouseButtonPress, EyeCentre);
+        sendMouseToItem(row, QEvent::MouseButtonRelease, EyeCentre);
+        sendMouseToItem(row, QEvent::MouseButtonDblClick, EyeCentre);
+        sendMouseToItem(row, QEvent::MouseButtonRelease, EyeCentre);
         QVERIFY(row->itemData().hidden);
     }
 
@@ -192,11 +192,11 @@ private slots:
         fixture.load({layerEntry(1, -1), layerEntry(2, -1)});
         click(fixture.row(2), InTitle);
         QCOMPARE(fixture.list()->currentItem(), fixture.row(2));
-        QCOMPARE(selectedIds(fixture.list()), QList<int>{2});
+        QCOMPARE(selectedItemIds(fixture.list()), QList<int>{2});
 
-        sendMouse(fixture.row(2), QEvent::MouseButtonRelease, InTitle, Qt::ControlModifier);
+        sendMouseToItem(fixture.row(2), QEvent::MouseButtonRelease, InTitle, Qt::ControlModifier);
         QVERIFY(!fixture.list()->currentItem());
-        QVERIFY(selectedIds(fixture.list()).isEmpty());
+        QVERIFY(selectedItemIds(fixture.list()).isEmpty());
     }
 
     void releaseSelections_data()
@@ -226,9 +226,9 @@ private slots:
         QCOMPARE(fixture.scene.selectedItems().size(), 0);
 
         const QPoint inIcon = fixture.row(3)->iconRect().center();
-        sendMouse(fixture.row(3), QEvent::MouseButtonRelease, inIcon,
+        sendMouseToItem(fixture.row(3), QEvent::MouseButtonRelease, inIcon,
                   Qt::KeyboardModifiers(modifiers));
-        QCOMPARE(selectedIds(fixture.list()), rows);
+        QCOMPARE(selectedItemIds(fixture.list()), rows);
         QCOMPARE(fixture.scene.selectedItems().size(), selectedComponents);
     }
 
@@ -316,7 +316,7 @@ private slots:
         if (refused)
             return;
         QList<int> expected = dragged;
-        QList<int> selected = selectedIds(fixture.list());
+        QList<int> selected = selectedItemIds(fixture.list());
         std::sort(expected.begin(), expected.end());
         std::sort(selected.begin(), selected.end());
         QCOMPARE(selected, expected);

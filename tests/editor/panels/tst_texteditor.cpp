@@ -139,7 +139,11 @@ void tst_TextEditor::look()
     QCOMPARE(editor.size(), QSize(400, 300));
     QCOMPARE(editor.font().family(), QStringLiteral("Monaco"));
     QCOMPARE(editor.font().styleHint(), QFont::Monospace);
-    QVERIFY(QFontInfo(editor.font()).fixedPitch());
+    // Every character takes the same room. (Not QFontInfo::fixedPitch(): some
+    // monospaced faces, such as Noto Sans Mono, do not declare their spacing
+    // to fontconfig.)
+    const QFontMetrics metrics(editor.font());
+    QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
     QCOMPARE(editor.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(editor.horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     QCOMPARE(editor.lineWrapMode(), QPlainTextEdit::NoWrap);
@@ -490,7 +494,7 @@ void tst_TextEditor::failedSaveKeepsTheDocumentAndTheFile()
              QByteArray("Options -Indexes\n changed"));
 }
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_texteditor(int argc, char *argv[])
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -500,6 +504,6 @@ static int runTestClass(int argc, char *argv[])
     tst_TextEditor test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_texteditor)
 
 #include "tst_texteditor.moc"

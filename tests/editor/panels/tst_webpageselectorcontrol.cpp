@@ -1,9 +1,9 @@
 #include "editor/editorsitefixture.h"
 
-#include "app/resources/previewimageitem.h"
-#include "app/resources/resourcespagestreeview.h"
-#include "app/resources/stylizedheaderview.h"
-#include "app/resources/virtualtreeviewitem.h"
+#include "widgets/styled/previewimageitem.h"
+#include "editor/resources/resourcespagestreeview.h"
+#include "editor/panels/stylizedheaderview.h"
+#include "editor/resources/virtualtreeviewitem.h"
 #include "editor/panels/dockwidgettitlebar.h"
 #include "editor/panels/globalpagecontroller.h"
 #include "editor/panels/previewpageswidget.h"

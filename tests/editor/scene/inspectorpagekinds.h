@@ -6,7 +6,7 @@
 // the pages tell them. Several test classes of one program may
 // include it: the classes register once.
 
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "editor/scene/trelmmodulegeneric.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwyginspector.h"

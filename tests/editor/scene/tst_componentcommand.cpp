@@ -273,28 +273,102 @@ private slots:
         QCOMPARE(selectedCaptions(*m_scene), QStringList{QStringLiteral("B")});
     }
 
-    void propertyChangesMerge()
+    void propertyChangesMergeWithinOneActionOrEdit_data()
     {
+        QTest::addColumn<QStringList>("changes");
+        QTest::addColumn<int>("steps");
+
+        // Each change: the components ("A", "AB") and the edit it continues
+        // ("A:name"); "|" is the return to the event loop between two of the
+        // user's actions.
+        const auto changes = [](const char *text) {
+            return QString::fromLatin1(text).split(' ', Qt::SkipEmptyParts);
+        };
+        QTest::newRow("one action") << changes("A A") << 1;
+        QTest::newRow("two actions") << changes("A | A") << 2;
+        QTest::newRow("one field typed into") << changes("A:name | A:name | A:name") << 1;
+        QTest::newRow("another field") << changes("A:name | A:title") << 2;
+        QTest::newRow("the field after an action") << changes("A:name | A | A:name") << 3;
+        QTest::newRow("an action after typing") << changes("A:name | A") << 2;
+        QTest::newRow("other components, one action") << changes("A AB") << 2;
+        QTest::newRow("other components, one field") << changes("A:name | AB:name") << 2;
+    }
+
+    void propertyChangesMergeWithinOneActionOrEdit()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(int, steps);
         QSignalSpy modified(m_scene.get(), &WysiwygScene::sceneModified);
-        m_scene->pushPropertyChangeCommand({m_a}, {buttonDump(QStringLiteral("A1"))});
-        m_scene->pushPropertyChangeCommand({m_a}, {buttonDump(QStringLiteral("A2"))});
-        QCOMPARE(m_scene->undoStack.count(), 1);
-        QCOMPARE(modified.count(), 2);
-        QCOMPARE(captionOf(m_a), QStringLiteral("A2"));
-        QCOMPARE(m_scene->undoStack.undoText(), QStringLiteral("Property changed on 'A' !"));
+        QCoreApplication::processEvents();
+        int pushed = 0;
+        for (const QString &change : qAsConst(changes)) {
+            if (change == QLatin1String("|")) {
+                QCoreApplication::processEvents();
+                continue;
+            }
+            const QString components = change.section(QLatin1Char(':'), 0, 0);
+            const QString edit = change.section(QLatin1Char(':'), 1);
+            ++pushed;
+            QList<WysiwygComponent *> items{m_a};
+            QStringList dumps{buttonDump(QStringLiteral("A%1").arg(pushed))};
+            if (components == QLatin1String("AB")) {
+                items.append(m_b);
+                dumps.append(buttonDump(QStringLiteral("B%1").arg(pushed), {200, 0}));
+            }
+            m_scene->pushPropertyChangeCommand(items, dumps, edit);
+        }
+        QCOMPARE(m_scene->undoStack.count(), steps);
+        QCOMPARE(modified.count(), pushed);
+        QCOMPARE(captionOf(m_a), QStringLiteral("A%1").arg(pushed));
 
-        m_scene->pushPropertyChangeCommand({m_a, m_b}, {buttonDump(QStringLiteral("A3")),
-                                                        buttonDump(QStringLiteral("B3"), {200, 0})});
-        QCOMPARE(m_scene->undoStack.count(), 2);
-
-        m_scene->undoStack.undo();
-        QCOMPARE(captionOf(m_a), QStringLiteral("A2"));
+        // Undone step by step, back to the start.
+        for (int i = 0; i < steps; ++i)
+            m_scene->undoStack.undo();
+        QCOMPARE(captionOf(m_a), QStringLiteral("A"));
         QCOMPARE(captionOf(m_b), QStringLiteral("B"));
+        m_scene->undoStack.redo();
+        QVERIFY(captionOf(m_a) != QStringLiteral("A"));
+    }
+
+    void mergedChangesUndoToTheFirstAndRedoToTheLast()
+    {
+        m_scene->pushPropertyChangeCommand({m_a}, {buttonDump(QStringLiteral("A1"))}, QStringLiteral("name"));
+        QCoreApplication::processEvents();
+        m_scene->pushPropertyChangeCommand({m_a}, {buttonDump(QStringLiteral("A2"))}, QStringLiteral("name"));
+        QCOMPARE(m_scene->undoStack.count(), 1);
+        QCOMPARE(m_scene->undoStack.undoText(), QStringLiteral("Property changed on 'A' !"));
         m_scene->undoStack.undo();
         QCOMPARE(captionOf(m_a), QStringLiteral("A"));
         QCOMPARE(selectedCaptions(*m_scene), QStringList{QStringLiteral("A")});
         m_scene->undoStack.redo();
         QCOMPARE(captionOf(m_a), QStringLiteral("A2"));
+    }
+
+    void noEditContinuesAcrossAnUndo()
+    {
+        const QString name = QStringLiteral("name");
+        // A field typed into, another action, the action undone, the field
+        // typed into again: the earlier typing stays a step of its own.
+        m_scene->pushPropertyChangeCommand({m_a}, {buttonDump(QStringLiteral("A1"))}, name);
+        QCoreApplication::processEvents();
+        m_scene->pushPropertyChangeCommand({m_a}, {buttonDump(QStringLiteral("A2"))});
+        QCoreApplication::processEvents();
+        m_scene->undoStack.undo();
+        m_scene->pushPropertyChangeCommand({m_a}, {buttonDump(QStringLiteral("A3"))}, name);
+        QCOMPARE(m_scene->undoStack.count(), 2);
+        // Within one action too.
+        m_scene->pushPropertyChangeCommand({m_a}, {buttonDump(QStringLiteral("A4"))}, name);
+        QCOMPARE(m_scene->undoStack.count(), 2);
+        m_scene->undoStack.undo();
+        QCOMPARE(captionOf(m_a), QStringLiteral("A1"));
+
+        // An undone and redone step takes no later change.
+        m_scene->undoStack.redo();
+        QCoreApplication::processEvents();
+        m_scene->pushPropertyChangeCommand({m_a}, {buttonDump(QStringLiteral("A5"))}, name);
+        QCOMPARE(m_scene->undoStack.count(), 3);
+        m_scene->undoStack.undo();
+        QCOMPARE(captionOf(m_a), QStringLiteral("A4"));
     }
 
     void propertyTextEndsBeforeAt()

@@ -1,8 +1,8 @@
 #include "editor/scene/inspectorbackground.h"
 #include "model/resources/imageresource.h"
 
-#include "app/themes/colorcontrolpicker.h"
-#include "app/themes/transparencyslider.h"
+#include "widgets/colors/colorcontrolpicker.h"
+#include "widgets/colors/transparencyslider.h"
 #include "editor/panels/editcsscornerdialog.h"
 #include "widgets/editors/pickerdropshadowwidget.h"
 #include "widgets/styled/stylizedbuttonv2.h"
@@ -267,4 +267,9 @@ private slots:
 
 QUILLORA_TEST_MAIN(tst_InspectorBackground)
 #include "tst_inspectorbackground.moc"
+// The kinds' header is shared by several sources that may be compiled as one
+// translation unit: its meta-object code goes in once.
+#ifndef QUILLORA_INSPECTORPAGEKINDS_MOC
+#define QUILLORA_INSPECTORPAGEKINDS_MOC
 #include "moc_inspectorpagekinds.cpp"
+#endif

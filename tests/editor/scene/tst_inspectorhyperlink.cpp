@@ -2,7 +2,7 @@
 
 #include "components/button/trelmdatabutton.h"
 #include "components/image/trelmdataimage.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkwidget.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 #include "editor/scene/inspectorpagekinds.h"
@@ -183,4 +183,9 @@ private slots:
 
 QUILLORA_TEST_MAIN(tst_InspectorHyperlink)
 #include "tst_inspectorhyperlink.moc"
+// The kinds' header is shared by several sources that may be compiled as one
+// translation unit: its meta-object code goes in once.
+#ifndef QUILLORA_INSPECTORPAGEKINDS_MOC
+#define QUILLORA_INSPECTORPAGEKINDS_MOC
 #include "moc_inspectorpagekinds.cpp"
+#endif

@@ -139,7 +139,7 @@ private slots:
     }
 };
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_inspectorwindow(int argc, char *argv[])
 {
     XvfbDisplay display;
     if (!display.start(1280, 1024)) {
@@ -150,6 +150,6 @@ static int runTestClass(int argc, char *argv[])
     tst_InspectorWindow test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_inspectorwindow)
 
 #include "tst_inspectorwindow.moc"

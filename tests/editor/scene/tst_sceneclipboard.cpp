@@ -1,5 +1,5 @@
-#include "core/serialization/componentclipboardlist.h"
-#include "editor/panels/layeritemdata.h"
+#include "model/site/componentclipboardlist.h"
+#include "model/site/layeritemdata.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/scenetestkinds.h"
 
@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString Button = QStringLiteral("TestsDataButton");
+const QString ClipboardButtonKind = QStringLiteral("TestsDataButton");
 
 QList<QPoint> positionsOf(const QList<WysiwygComponent *> &items)
 {
@@ -74,7 +74,7 @@ private:
     WysiwygComponent *add(const QString &caption, QPoint pos, int z = 0, QSize size = {100, 50})
     {
         return m_scene->componentById(m_scene->createComponent(
-            Button, buttonDump(caption, pos, size, z), true, QString(), false));
+            ClipboardButtonKind, buttonDump(caption, pos, size, z), true, QString(), false));
     }
 
     std::unique_ptr<WysiwygScene> m_scene;

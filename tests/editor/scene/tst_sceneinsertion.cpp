@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString Button = QStringLiteral("TestsDataButton");
+const QString InsertionButtonKind = QStringLiteral("TestsDataButton");
 const QString Cart = QStringLiteral("TrelmDataPrestaShopCart");
 
 // A shop component that may exist only once per page, under the shop cart's
@@ -25,7 +25,7 @@ public:
     QString className() const override { return Cart; }
 };
 
-class PageView : public WysiwygView
+class InsertionPageView : public WysiwygView
 {
 protected:
     void createInspectorSheets() override {}
@@ -66,8 +66,15 @@ class tst_SceneInsertion : public QObject
     Q_OBJECT
 
 private:
+    // The part of the editable area that the view shows.
+    QRectF visibleSceneRect() const
+    {
+        return m_scene->editableSceneRect()
+               & m_view->mapToScene(m_view->viewport()->rect()).boundingRect();
+    }
+
     std::unique_ptr<WysiwygScene> m_scene;
-    std::unique_ptr<PageView> m_view;
+    std::unique_ptr<InsertionPageView> m_view;
 
 private slots:
     void initTestCase() { XmlMapping::registerClass(Cart, &XmlMapping::createInstance<CartStandIn>); }
@@ -77,7 +84,7 @@ private slots:
         m_scene = std::make_unique<WysiwygScene>();
         // The editable area is (0, 0, 2000, 1990).
         m_scene->setSceneRect(-10, 0, 2020, 2000);
-        m_view = std::make_unique<PageView>();
+        m_view = std::make_unique<InsertionPageView>();
         m_view->attachScene(m_scene.get());
         m_view->resize(500, 400);
         m_view->show();
@@ -90,34 +97,44 @@ private slots:
         m_scene.reset();
     }
 
-    void newElementsCascadeFromTheScrollPosition()
+    void newElementsGoToFreeSpotsInSight()
     {
         m_view->horizontalScrollBar()->setValue(0);
         m_view->verticalScrollBar()->setValue(0);
-        QList<QPoint> placed;
+        QList<WysiwygComponent *> placed;
         for (int i = 0; i < 3; ++i)
-            placed.append(posOf(m_scene->addNewComponent(Button, QString())));
-        QCOMPARE(placed, (QList<QPoint>{{30, 30}, {40, 40}, {50, 50}}));
+            placed.append(m_scene->addNewComponent(InsertionButtonKind, QString()));
+        QCOMPARE(posOf(placed.first()), QPoint(30, 30));
+        const QRectF sight = visibleSceneRect();
+        for (int i = 0; i < placed.size(); ++i) {
+            const QRectF box = placed.at(i)->sceneBoundingRect();
+            QVERIFY2(sight.contains(box.topLeft()), qPrintable(QString::number(i)));
+            for (int j = 0; j < i; ++j)
+                QVERIFY2(!placed.at(j)->sceneBoundingRect().intersects(box),
+                         qPrintable(QStringLiteral("%1 on %2").arg(i).arg(j)));
+        }
         QCOMPARE(m_scene->undoStack.count(), 3);
         QCOMPARE(m_scene->undoStack.text(0), QStringLiteral("add New element"));
         // The last new element is the selection.
         QCOMPARE(m_scene->selectedComponents().size(), 1);
-        QCOMPARE(posOf(m_scene->selectedComponents().first()), QPoint(50, 50));
+        QCOMPARE(m_scene->selectedComponents().first(), placed.last());
 
-        // After a move of the selection the cascade starts over.
-        m_scene->resetInsertionPoint();
-        QCOMPARE(posOf(m_scene->addNewComponent(Button, QString())), QPoint(30, 30));
+        // The first one moved away: its spot is free again.
+        m_scene->selectComponents({placed.first()});
+        m_scene->moveSelectionTo(1500, 1500);
+        QCOMPARE(posOf(placed.first()), QPoint(1500, 1500));
+        QCOMPARE(posOf(m_scene->addNewComponent(InsertionButtonKind, QString())), QPoint(30, 30));
     }
 
-    void cascadeRestartsWhereItLeavesTheView()
+    void newElementGoesWhereThePageIsScrolled()
     {
         m_view->verticalScrollBar()->setValue(300);
         m_view->horizontalScrollBar()->setValue(200);
-        // The last insertion lies below the visible part.
-        m_scene->insertionPoint = QPointF(250, 1000);
-        WysiwygComponent *item = m_scene->addNewComponent(Button, QString());
-        // y goes back to the scroll position (no step); x keeps its step.
-        QCOMPARE(posOf(item), QPoint(260, 300));
+        // The last insertion lies out of sight.
+        m_scene->insertionPoint = QPointF(250, 1800);
+        const QRectF sight = visibleSceneRect();
+        WysiwygComponent *item = m_scene->addNewComponent(InsertionButtonKind, QString());
+        QCOMPARE(posOf(item), (sight.topLeft() + QPointF(30, 30)).toPoint());
     }
 
     void givenPositionKeepsTheMarginOfNewElements_data()
@@ -182,9 +199,9 @@ private slots:
         QFETCH(int, expected);
 
         for (int z : existing)
-            m_scene->createComponent(Button, buttonDump(QStringLiteral("x"), {}, {10, 10}, z), true,
+            m_scene->createComponent(InsertionButtonKind, buttonDump(QStringLiteral("x"), {}, {10, 10}, z), true,
                                      QString(), false);
-        WysiwygComponent *item = m_scene->addNewComponent(Button, QString());
+        WysiwygComponent *item = m_scene->addNewComponent(InsertionButtonKind, QString());
         QCOMPARE(item->geometry().z, expected);
     }
 

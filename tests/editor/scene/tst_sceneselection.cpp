@@ -1,6 +1,6 @@
 #include "editor/scene/componenthandle.h"
 #include "editor/panels/layercompfactory.h"
-#include "editor/panels/layerlistdata.h"
+#include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/listlayerwidget.h"
 #include "editor/panels/listlayerwidgetitem.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-const QString Button = QStringLiteral("TestsDataButton");
+const QString SelectionButtonKind = QStringLiteral("TestsDataButton");
 
 // Opens the scene's action tables to the test.
 class InspectableScene : public WysiwygScene
@@ -83,7 +83,7 @@ private:
     std::unique_ptr<InspectableScene> scene;
 
     WysiwygComponent *add(const QPoint &pos, const QSize &size = QSize(100, 50), int z = 0,
-                          const QString &type = Button)
+                          const QString &type = SelectionButtonKind)
     {
         const QString id = scene->createComponent(type, buttonDump(QStringLiteral("c"), pos, size, z),
                                                   true, QString(), false);
@@ -225,7 +225,7 @@ private slots:
     {
         WysiwygComponent *own = add(QPoint(100, 100));
         const QString templateId = scene->createComponent(
-            Button, buttonDump(QStringLiteral("t"), QPoint(300, 100)), false, QString(), false);
+            SelectionButtonKind, buttonDump(QStringLiteral("t"), QPoint(300, 100)), false, QString(), false);
         QSignalSpy announced(scene.get(), &WysiwygScene::selectionChanged);
         scene->action_selectAllComponents();
         QCOMPARE(announced.count(), 1);

@@ -3,16 +3,16 @@
 #include "editor/rendermodule.h"
 #include "testpaths.h"
 
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "editor/scene/trelmmodulegeneric.h"
 #include "editor/scene/wysiwygcomponent.h"
 #include "editor/inspector/wysiwygcomponentbutton.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygview.h"
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
-#include "shop/components/customwebpage.h"
+#include "editor/scene/customwebpage.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 
@@ -418,7 +418,7 @@ private slots:
         QCOMPARE(module->componentData()->hidden_langs, QStringList{"de"});
     }
 
-    void twoMaskingClicksAreOneUndoStep()
+    void eachMaskingClickIsAnUndoStep()
     {
         SiteLanguageSettings languages;
         languages.setMultilanguage(true);
@@ -430,16 +430,22 @@ private slots:
         QMenu menu;
         module->fillContextMenu(&menu);
         QAction *english = menu.actions().at(1);
+        // Each click comes in an event of its own.
+        QCoreApplication::processEvents();
         english->trigger();
         QCOMPARE(module->componentData()->hidden_langs, QStringList{"en"});
+        QCoreApplication::processEvents();
         english->trigger();
         QCOMPARE(module->componentData()->hidden_langs, QStringList());
-        QCOMPARE(m_scene->undoStack.count(), 1);
+        QCOMPARE(m_scene->undoStack.count(), 2);
         // A click that changes nothing records nothing but still refreshes.
+        QCoreApplication::processEvents();
         english->setChecked(false);
         emit english->triggered(false);
-        QCOMPARE(m_scene->undoStack.count(), 1);
+        QCOMPARE(m_scene->undoStack.count(), 2);
         QCOMPARE(m_view->languageChanges, 3);
+        m_scene->undoStack.undo();
+        QCOMPARE(module->componentData()->hidden_langs, QStringList{"en"});
     }
 
     void noEntriesWithoutShownLanguage_data()

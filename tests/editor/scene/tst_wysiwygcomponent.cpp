@@ -1,6 +1,6 @@
 #include "editor/scene/componenthandle.h"
 #include "editor/panels/layercompfactory.h"
-#include "editor/panels/layerlistdata.h"
+#include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/scenetestkinds.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString Button = QStringLiteral("TestsDataButton");
+const QString ComponentButtonKind = QStringLiteral("TestsDataButton");
 
 WysiwygComponentGeometricData geometryOf(QPoint pos, QSize size, int rot = 0, int z = 0)
 {
@@ -67,7 +67,7 @@ private:
                           int layer = -1, bool editable = true)
     {
         return m_scene->componentById(m_scene->createComponent(
-            Button, buttonDump(caption, pos, size, 0, layer), editable, QString(), false));
+            ComponentButtonKind, buttonDump(caption, pos, size, 0, layer), editable, QString(), false));
     }
 
     std::unique_ptr<WysiwygScene> m_scene;

@@ -1,5 +1,6 @@
-#include "app/themes/colorcontrolpicker.h"
+#include "widgets/colors/colorcontrolpicker.h"
 #include "core/serialization/wysiwygcomponentgeometricdata.h"
+#include "editor/scene/componentcommand.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
@@ -9,7 +10,7 @@
 #include "editor/inspector/wysiwygtoolbarbutton.h"
 #include "editor/inspector/wysiwygview.h"
 #include "editor/inspectortestkinds.h"
-#include "widgets/editors/pickerimagewidget.h"
+#include "editor/resources/pickerimagewidget.h"
 
 #include "support/testprogram.h"
 
@@ -41,6 +42,10 @@ public:
     {
         ++bindings;
         propertiesManager()->bindLineEdit(lineEdit, &static_cast<InspectedData *>(data)->text);
+        if (reportsWhenBound) {
+            static_cast<InspectedData *>(data)->number += 1;
+            propertiesManager()->notifyPropertyChanged();
+        }
     }
     bool processShortcut(const QKeySequence &sequence) override
     {
@@ -52,6 +57,8 @@ public:
     ColorControlPicker *colourButton = new ColorControlPicker(this);
     PickerImageWidget *imagePicker = new PickerImageWidget(this);
     int bindings = 0;
+    // The page reports a change of its own while it binds.
+    bool reportsWhenBound = false;
     QList<QKeySequence> shortcuts;
 
 private:
@@ -111,7 +118,7 @@ public:
     explicit InspectorGeometry(QWidget *parent) : WysiwygInspectorGeometry(parent) {}
 };
 
-class PageView : public WysiwygView
+class InspectorPageView : public WysiwygView
 {
 public:
     using WysiwygView::WysiwygView;
@@ -154,7 +161,7 @@ class tst_WysiwygInspector : public QObject
 
 private:
     std::unique_ptr<QWidget> mainWindow;
-    PageView *view = nullptr;
+    InspectorPageView *view = nullptr;
     WysiwygScene *scene = nullptr;
 
     WysiwygInspector *inspector() const { return view->inspector(); }
@@ -192,7 +199,7 @@ private slots:
     void init()
     {
         mainWindow = std::make_unique<QWidget>();
-        view = new PageView(mainWindow.get());
+        view = new InspectorPageView(mainWindow.get());
         view->setInspectorParent(mainWindow.get());
         view->attachScene(new WysiwygScene(view));
         scene = view->scene();
@@ -480,6 +487,129 @@ private slots:
         inspector()->close();
         QTest::keyClicks(page<TestPageShared>()->lineEdit, QStringLiteral("y"));
         QCOMPARE(page<InspectorGeometry>()->bindings, bindings + 1);
+    }
+
+    void undoAndRedoRebindThePagesOfTheirComponent_data()
+    {
+        QTest::addColumn<bool>("closed");
+        QTest::newRow("window shown") << false;
+        QTest::newRow("window closed by the user") << true;
+    }
+
+    void undoAndRedoRebindThePagesOfTheirComponent()
+    {
+        QFETCH(bool, closed);
+        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        WysiwygComponent *image = add(Image, QStringLiteral("two"), QPoint(200, 10));
+        select({text});
+        QTRY_VERIFY(inspector()->isVisible());
+        QLineEdit *edit = page<TestPageShared>()->lineEdit;
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        QCOMPARE(inspectedData(text)->text, QStringLiteral("onex"));
+        if (closed)
+            inspector()->close();
+        const int bindings = page<TestPageShared>()->bindings;
+
+        // As a jump in the undo history does: the selection stays.
+        scene->undoStack.setIndex(scene->undoStack.index() - 1);
+        QCOMPARE(inspectedData(text)->text, QStringLiteral("one"));
+        QCOMPARE(inspectedReference(text)->text, QStringLiteral("one"));
+        QCOMPARE(edit->text(), QStringLiteral("one"));
+        QCOMPARE(page<TestPageShared>()->bindings, bindings + 1);
+        scene->undoStack.redo();
+        QCOMPARE(edit->text(), QStringLiteral("onex"));
+        scene->undoStack.undo();
+
+        // The next edit starts from what the page shows.
+        QCoreApplication::processEvents();
+        QTest::keyClicks(edit, QStringLiteral("y"));
+        QCOMPARE(inspectedData(text)->text, QStringLiteral("oney"));
+        QVERIFY(!scene->undoStack.canRedo());
+
+        // A step on another component leaves the pages as they are.
+        const int before = page<TestPageShared>()->bindings;
+        InspectedData other;
+        other.text = QStringLiteral("changed");
+        other.geometry = inspectedData(image)->geometry;
+        scene->pushPropertyChangeCommand({image}, {other.toXmlString(QStringLiteral("dump"), true)});
+        QCOMPARE(inspectedData(image)->text, QStringLiteral("changed"));
+        select({text});
+        const int selected = page<TestPageShared>()->bindings;
+        QVERIFY(selected > before);
+        auto *last = const_cast<ComponentCommand *>(static_cast<const ComponentCommand *>(
+            scene->undoStack.command(scene->undoStack.count() - 1)));
+        last->setSelectAffected(false);
+        scene->undoStack.undo();
+        QCOMPARE(inspectedData(image)->text, QStringLiteral("two"));
+        QCOMPARE(inspectedReference(image)->text, QStringLiteral("two"));
+        QCOMPARE(page<TestPageShared>()->bindings, selected);
+    }
+
+    void changeMadeOutsideThePagesReachesThem()
+    {
+        // As the per-language masking or a dropped picture do: the new state
+        // is made from the data, not from the copy the pages edit.
+        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        select({text});
+        InspectedData changed;
+        changed.text = QStringLiteral("from outside");
+        changed.geometry = inspectedData(text)->geometry;
+        scene->pushPropertyChangeCommand({text}, {changed.toXmlString(QStringLiteral("dump"), true)});
+        QCOMPARE(inspectedReference(text)->text, QStringLiteral("from outside"));
+        QCOMPARE(page<TestPageShared>()->lineEdit->text(), QStringLiteral("from outside"));
+    }
+
+    void typingKeepsTheFieldAsTheUserLeftIt()
+    {
+        // A change the page just made is not shown again: the cursor stays.
+        WysiwygComponent *text = add(Text, QStringLiteral("abc"), QPoint(10, 10));
+        select({text});
+        QLineEdit *edit = page<TestPageShared>()->lineEdit;
+        const int bindings = page<TestPageShared>()->bindings;
+        edit->setCursorPosition(1);
+        QTest::keyClicks(edit, QStringLiteral("x"));
+        QCOMPARE(inspectedData(text)->text, QStringLiteral("axbc"));
+        QCOMPARE(edit->cursorPosition(), 2);
+        QCOMPARE(page<TestPageShared>()->bindings, bindings);
+    }
+
+    void editAfterAMoveAndItsUndoKeepsThePlace_data()
+    {
+        QTest::addColumn<bool>("undone");
+        QTest::newRow("moved") << false;
+        QTest::newRow("moved and undone") << true;
+    }
+
+    void editAfterAMoveAndItsUndoKeepsThePlace()
+    {
+        QFETCH(bool, undone);
+        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        select({text});
+        // As the arrow keys move a selection: no new selection follows.
+        WysiwygComponentGeometricData moved = text->geometry();
+        moved.pos = QPoint(50, 10);
+        scene->pushMoveCommand({text}, {moved}, true);
+        if (undone)
+            scene->undoStack.undo();
+        const QPoint place = undone ? QPoint(10, 10) : QPoint(50, 10);
+        QCOMPARE(inspectedData(text)->geometry.pos, place);
+
+        QCoreApplication::processEvents();
+        QTest::keyClicks(page<TestPageShared>()->lineEdit, QStringLiteral("x"));
+        QCOMPARE(inspectedData(text)->text, QStringLiteral("onex"));
+        QCOMPARE(inspectedData(text)->geometry.pos, place);
+        QCOMPARE(text->pos(), QPointF(place));
+    }
+
+    void reportsWhileBindingAreNoSteps()
+    {
+        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        const int steps = scene->undoStack.count();
+        page<TestPageShared>()->reportsWhenBound = true;
+        select({text});
+        QVERIFY(page<TestPageShared>()->bindings > 0);
+        QCOMPARE(scene->undoStack.count(), steps);
+        QCOMPARE(inspectedData(text)->number, 0);
     }
 
     void reinitialisingReplacesTheWindow()

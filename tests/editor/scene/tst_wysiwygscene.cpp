@@ -1,5 +1,5 @@
 #include "editor/panels/layercompfactory.h"
-#include "editor/panels/layerlistdata.h"
+#include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygview.h"
@@ -13,8 +13,8 @@
 
 namespace {
 
-const QString Button = QStringLiteral("TestsDataButton");
-const QString Image = QStringLiteral("TestsDataImage");
+const QString SceneButtonKind = QStringLiteral("TestsDataButton");
+const QString SceneImageKind = QStringLiteral("TestsDataImage");
 
 QStringList idsOf(const QList<WysiwygComponent *> &items)
 {
@@ -44,7 +44,7 @@ LayerItemData entry(int id, int parent = -1, int association = -1, bool folder =
     return data;
 }
 
-class PageView : public WysiwygView
+class ScenePageView : public WysiwygView
 {
 protected:
     void createInspectorSheets() override {}
@@ -61,7 +61,7 @@ private:
                           QPoint pos = {}, int z = 0)
     {
         return m_scene->componentById(m_scene->createComponent(
-            Button, buttonDump(caption, pos, {100, 50}, z, layer), editable, QString(), false));
+            SceneButtonKind, buttonDump(caption, pos, {100, 50}, z, layer), editable, QString(), false));
     }
 
     std::unique_ptr<WysiwygScene> m_scene;
@@ -72,13 +72,13 @@ private slots:
 
     void idsCountInHexadecimal()
     {
-        QCOMPARE(m_scene->createComponent(Button, QString(), true, QString(), false),
+        QCOMPARE(m_scene->createComponent(SceneButtonKind, QString(), true, QString(), false),
                  QStringLiteral("Button0"));
-        QCOMPARE(m_scene->createComponent(Button, QString(), true, QString(), false),
+        QCOMPARE(m_scene->createComponent(SceneButtonKind, QString(), true, QString(), false),
                  QStringLiteral("Button1"));
         QStringList images;
         for (int i = 0; i < 17; ++i)
-            images.append(m_scene->createComponent(Image, QString(), true, QString(), false));
+            images.append(m_scene->createComponent(SceneImageKind, QString(), true, QString(), false));
         QCOMPARE(images.mid(8, 3), (QStringList{QStringLiteral("Image8"), QStringLiteral("Image9"),
                                                 QStringLiteral("Imagea")}));
         QCOMPARE(images.mid(15), (QStringList{QStringLiteral("Imagef"), QStringLiteral("Image10")}));
@@ -89,13 +89,13 @@ private slots:
         for (const QString &id : cleared)
             QVERIFY(!m_scene->componentById(id));
         QCOMPARE(componentItemCount(*m_scene), 0);
-        QCOMPARE(m_scene->createComponent(Button, QString(), true, QString(), false),
+        QCOMPARE(m_scene->createComponent(SceneButtonKind, QString(), true, QString(), false),
                  QStringLiteral("Button0"));
     }
 
     void givenIdIsKept()
     {
-        QCOMPARE(m_scene->createComponent(Button, QString(), true, QStringLiteral("Button7"), false),
+        QCOMPARE(m_scene->createComponent(SceneButtonKind, QString(), true, QStringLiteral("Button7"), false),
                  QStringLiteral("Button7"));
         QCOMPARE(m_scene->componentById(QStringLiteral("Button7"))->componentId(),
                  QStringLiteral("Button7"));
@@ -106,7 +106,7 @@ private slots:
     {
         QSignalSpy modified(m_scene.get(), &WysiwygScene::sceneModified);
         const QString id = m_scene->createComponent(
-            Button, buttonDump(QStringLiteral("Hello"), {30, 40}, {120, 60}, 8), true, QString(), true);
+            SceneButtonKind, buttonDump(QStringLiteral("Hello"), {30, 40}, {120, 60}, 8), true, QString(), true);
         WysiwygComponent *item = m_scene->componentById(id);
         QVERIFY(item);
         QCOMPARE(modified.count(), 1);
@@ -134,7 +134,7 @@ private slots:
     {
         QFETCH(QString, dump);
         WysiwygComponent *item =
-            m_scene->componentById(m_scene->createComponent(Button, dump, true, QString(), false));
+            m_scene->componentById(m_scene->createComponent(SceneButtonKind, dump, true, QString(), false));
         QVERIFY(item);
         QCOMPARE(captionOf(item), QString());
         QCOMPARE(item->geometry(), WysiwygComponentGeometricData());
@@ -252,7 +252,7 @@ private slots:
 
         TestsDataImage image;
         WysiwygComponent *fromTemplate = m_scene->insertComponentFromData(&image, QStringLiteral("template"));
-        QCOMPARE(m_scene->findComponentByClassName(Image), fromTemplate);
+        QCOMPARE(m_scene->findComponentByClassName(SceneImageKind), fromTemplate);
         QVERIFY(!m_scene->findComponentByClassName(QStringLiteral("testsdataimage")));
         QVERIFY(!m_scene->componentById(QStringLiteral("Button9")));
     }
@@ -370,7 +370,7 @@ private slots:
 
     void removeButtonDeletesTheItemAfterItsEvent()
     {
-        PageView view;
+        ScenePageView view;
         view.attachScene(m_scene.get());
         view.resize(600, 400);
         view.show();

@@ -4,10 +4,11 @@
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "core/serialization/md5.h"
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
+#include "generation/siteglobalsettingsresource.h"
+#include "model/output/projectgeneration.h"
+#include "model/resources/librariesresource.h"
 #include "http_server/minihttpserver.h"
-#include "market/options/marketoptions.h"
+#include "model/market/marketoptions.h"
 #include "market/options/progressivevalueseditor.h"
 #include "market/options/uimarketoptions.h"
 #include "support/generationrun.h"
@@ -114,9 +115,12 @@ void TestMarketOptionsPublishing::acceptedSettingsArePublished()
     const QString script = QString::fromUtf8(TestFiles::readText(settingsPath));
     QVERIFY(script.contains(QLatin1String("spring")));
     QVERIFY2(script.contains(QLatin1String("12345.67")), qPrintable(script.left(2000)));
-    // Codes travel as digests only.
+    // Codes travel as digests salted for the site only.
     QVERIFY(!script.contains(QLatin1String("SECRET10")));
-    QVERIFY(script.contains(Md5::hexDigestLatin1(QStringLiteral("SECRET10"))));
+    QVERIFY(!script.contains(Md5::hexDigestLatin1(QStringLiteral("SECRET10"))));
+    const QString salt = SiteGlobalSettingsResource::promoCodeSalt(&site.project);
+    QVERIFY(script.contains("\"promo_codes_salt\":\"" + salt + "\""));
+    QVERIFY(script.contains(Md5::hexDigestLatin1(salt + QStringLiteral("SECRET10"))));
 
     const QString form = site.preview() + "zu_market_print_form.php";
     QVERIFY(QFileInfo::exists(form));

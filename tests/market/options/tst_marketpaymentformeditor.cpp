@@ -1,5 +1,5 @@
-#include "core/values/hyperlinkmetatypes.h"
-#include "market/options/marketoptions.h"
+#include "model/values/hyperlinkmetatypes.h"
+#include "model/market/marketoptions.h"
 #include "market/options/marketprintform.h"
 #include "market/options/uimarketpaymentformeditor.h"
 #include "market/options/uimarketpaymentformscripteditor.h"
@@ -11,7 +11,7 @@
 #include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/styled/plaintexthighlighter.h"
-#include "widgets/editors/trelmlinkdialog.h"
+#include "editor/links/trelmlinkdialog.h"
 #include "widgets/styled/stylizedbutton.h"
 
 #include <QDialogButtonBox>
@@ -22,7 +22,7 @@
 
 namespace {
 
-HyperLink fileLink(const QString &url)
+HyperLink paymentFileLink(const QString &url)
 {
     HyperLink link;
     link.setTypeValue(HyperLink::FileLink);
@@ -35,7 +35,7 @@ QMap<int, QVariant> valuesWithLinks(int count, const QString &script)
     registerHyperLinkMetaTypes();
     QList<HyperLink> links;
     for (int i = 0; i < count; ++i)
-        links << fileLink(QStringLiteral("file%1.png").arg(i));
+        links << paymentFileLink(QStringLiteral("file%1.png").arg(i));
     return {{UIMarketPaymentFormEditor::PaymentFormScriptKey, script},
             {UIMarketPaymentFormEditor::PaymentFormLinksKey, QVariant::fromValue(links)}};
 }

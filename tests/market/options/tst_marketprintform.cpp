@@ -1,12 +1,13 @@
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
+#include "core/language/languagesupport.h"
 #include "components/marketplace/marketitem.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "components/marketitems/marketproducttexts.h"
-#include "generation/librariesresource.h"
-#include "market/options/marketoptions.h"
+#include "model/resources/librariesresource.h"
+#include "model/market/marketoptions.h"
 #include "market/options/marketprintform.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
@@ -15,6 +16,7 @@
 #include "support/testprogram.h"
 #include "testpaths.h"
 
+#include <QCryptographicHash>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,13 +25,15 @@
 // The shop's order print form: the placeholders of both templates, the
 // accounts inside the page's PHP, the sites it is built for, and the page
 // of a published shop run by php-cli's web server, posted as the checkout
-// posts, mailing through a stand-in sendmail, and shown by a browser.
+// posts (and as a hostile visitor would), mailing through a stand-in
+// sendmail, and shown by a browser.
 class TestMarketPrintForm : public QObject
 {
     Q_OBJECT
 
 private slots:
     void initTestCase();
+    void init();
     void cleanupTestCase();
     void formPlaceholders_data();
     void formPlaceholders();
@@ -51,11 +55,30 @@ private slots:
     void paypalFormReachesThePaymentAddress();
     void shopWithoutCopiesMailsTheSellerOnly();
     void unsentMailIsToldAndTriedAgain();
+    void hostilePostsAreRefused_data();
+    void hostilePostsAreRefused();
+    void orderNumberTakenByAnotherOrderIsRefused();
+    void buyerCopiesToATypedAddressAreFew();
+    void codeWithdrawnSinceThePageWasLoadedIsRefused();
 
 private:
-    // The order a confirmed checkout posts: one line, paid by payment,
-    // shipped to a buyer with a valid address.
-    static PhpMailServer::Fields order(const QString &number, const QString &payment);
+    // The order a confirmed checkout posts: two hats of size M and a
+    // scarf with the code SUMMER, paid by payment, shipped to a buyer with
+    // a valid address in the United Kingdom.
+    PhpMailServer::Fields order(const QString &number, const QString &payment) const;
+    // The lines of an order: (product, option values, quantity, unit price,
+    // line total) each.
+    struct Line
+    {
+        QString unid;
+        QString values;
+        QString quantity;
+        QString unit;
+        QString total;
+    };
+    PhpMailServer::Fields withLines(PhpMailServer::Fields fields, const QList<Line> &lines) const;
+    // The records the site's scripts keep of visitors and orders.
+    QString privateFolder() const;
     static PhpMailServer::Fields with(PhpMailServer::Fields fields, const QString &name,
                                       const QString &value);
     // A number of the shop's form that no other test posts.
@@ -68,6 +91,8 @@ private:
 
     QString m_previousFolder;
     std::unique_ptr<SiteFolder> m_shop;
+    // The grid's folder in the published site.
+    QString m_grid;
     PhpMailServer m_server;
     int m_lastNumber = 0;
 };
@@ -79,6 +104,10 @@ void TestMarketPrintForm::initTestCase()
     QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
     QVERIFY(QFileInfo::exists(MarketPrintForm::pageTemplatePath()));
     QVERIFY(QFileInfo::exists(MarketPrintForm::formTemplatePath()));
+    // The page's texts are the shop's messages in their installed English.
+    QVERIFY(LanguageSupport::loadTranslators(
+        QStringLiteral("app_"), {QStringLiteral("en")},
+        {QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/")}));
 
     // A published shop: its print form, settings script, messages and mail
     // library, as a generation writes them.
@@ -89,17 +118,49 @@ void TestMarketPrintForm::initTestCase()
     auto *market =
         SiteFolder::addComponent<TrelmDataMarketPlace>(home, QRect(20, 30, 600, 400));
     market->setPageFileName(home);
+    // A hat at 25 in sizes S (sold out) and M, a scarf at 5 with four left.
     MarketItem hat;
     hat.price = 25;
-    hat.renewId();
+    hat.unid = QStringLiteral("hat");
+    hat.nb_option_0_vals = 2;
+    hat.m_option_0_stockable = true;
+    hat.managed_stock = true;
+    hat.info_quantity = QStringLiteral("0/-1/-1=-1");
     market->market_items.append(hat);
     MarketProductTexts hatTexts;
     hatTexts.title = QStringLiteral("Hat");
-    market->languageData(QStringLiteral("en"))->items.append(hatTexts);
+    hatTexts.options_0_title = QStringLiteral("Size");
+    hatTexts.options_0 = QStringList{QStringLiteral("S"), QStringLiteral("M")};
+    // The texts of a page in the site's one language, which the editor
+    // keeps under the language's code and a one-language site's pages
+    // are generated with.
+    for (const QString &language : {QStringLiteral("en"), QString()})
+        market->languageData(language)->items.append(hatTexts);
+    MarketItem scarf;
+    scarf.price = 5;
+    scarf.unid = QStringLiteral("scarf");
+    scarf.managed_stock = true;
+    scarf.info_quantity = QStringLiteral("4");
+    market->market_items.append(scarf);
+    MarketProductTexts scarfTexts;
+    scarfTexts.title = QStringLiteral("Scarf");
+    for (const QString &language : {QStringLiteral("en"), QString()})
+        market->languageData(language)->items.append(scarfTexts);
     market->crit_id_modif = QStringLiteral("c1");
 
+    // Shipping 7, 20 % tax on top for the United Kingdom, the code SUMMER
+    // worth 5.
     MarketOptions *options = MarketOptions::options(&m_shop->project);
     options->setCurrencyCode(QStringLiteral("EUR"));
+    options->setPreferredCountries({QStringLiteral("GB"), QStringLiteral("FR")});
+    options->setPriorityCountries({});
+    options->shipping_mode = 1;
+    options->use_progressive_shipping = true;
+    options->shipping_price = QStringList{QStringLiteral("0=7")};
+    options->tva = QStringList{QStringLiteral("GB=20")};
+    options->use_promo_codes = true;
+    options->list_promotional_codes = QStringList{QStringLiteral("SUMMER=5")};
+    options->use_native_paypal_cart = false;
     options->list_type_payment = QStringList{"check", "wire", "paypal", "custom_script_0",
                                              "pagseguro"};
     options->prefix_order_number = QStringLiteral("zu-");
@@ -118,9 +179,31 @@ void TestMarketPrintForm::initTestCase()
     QVERIFY(run.generation.generate_2());
     WebProject::setCurrent(nullptr);
     for (const char *name : {"zu_market_print_form.php", "zu_site_global_settings.js",
-                             "zu_common_messages_en.js", "zuCommonFunction.php"})
+                             "zu_common_messages_en.js", "zuCommonFunction.php",
+                             "zu_global_market_stock.js", "zuPrivateData.php",
+                             "zuVisitorLimit.php"})
         QVERIFY2(QFileInfo::exists(m_shop->preview() + QLatin1String(name)), name);
+    const QStringList grids = QDir(m_shop->preview() + QStringLiteral("zu_index_p"))
+                                  .entryList({QStringLiteral("market_*")}, QDir::Dirs);
+    QCOMPARE(grids.size(), 1);
+    m_grid = QStringLiteral("zu_index_p/") + grids.first();
+    QVERIFY(QFileInfo::exists(m_shop->preview() + m_grid + "/market-definition.js"));
     QVERIFY2(m_server.start(m_shop->preview()), qPrintable(m_server.errorString()));
+}
+
+void TestMarketPrintForm::init()
+{
+    // Every test is a visitor of its own.
+    const QString folder = privateFolder();
+    if (!folder.isEmpty())
+        QVERIFY(QDir(folder + QStringLiteral("/limits")).removeRecursively());
+}
+
+QString TestMarketPrintForm::privateFolder() const
+{
+    const QStringList found = QDir(m_shop->preview())
+                                  .entryList({QStringLiteral("zu_private_*")}, QDir::Dirs);
+    return found.isEmpty() ? QString() : m_shop->preview() + found.first();
 }
 
 void TestMarketPrintForm::cleanupTestCase()
@@ -235,7 +318,7 @@ void TestMarketPrintForm::builtOnlyForAShop()
     auto *form = dynamic_cast<MarketPrintForm *>(
         site.project.globalResource(MarketPrintForm::generatedFileName()));
     QVERIFY(form);
-    QCOMPARE(form->contentVersion(), 14);
+    QCOMPARE(form->contentVersion(), 15);
     GenerationRun run(&site.project, site.preview());
     QVERIFY(!form->mustGenerate(&run.global));
     QVERIFY(form->mustGenerate(nullptr));
@@ -292,46 +375,63 @@ void TestMarketPrintForm::missingTemplateKeepsTheEarlierFile()
     QVERIFY(!QFileInfo::exists(site.preview() + MarketPrintForm::generatedFileName()));
 }
 
-PhpMailServer::Fields TestMarketPrintForm::order(const QString &number, const QString &payment)
+PhpMailServer::Fields TestMarketPrintForm::order(const QString &number,
+                                                 const QString &payment) const
 {
-    return {{"MAIN_TITLE", "Order form"},
-            {"PREFIXE_ORDER", "Order number"},
-            {"CARD_TITLE", "Your cart"},
-            {"LABEL_TYPE_PAYMENT", "Payment method"},
-            {"TYPE_PAYMENT", "Paid by " + payment},
-            {"MESSAGE_CHECK", "Send us your cheque."},
-            {"MESSAGE_WIRE", "Wire the amount to us."},
-            {"LABEL_PRINT", "Print"},
-            {"ID_ORDER", number},
-            {"payment", payment},
-            {"line_title[]", "Hat"},
-            {"line_options[]", "Size M"},
-            {"line_qty[]", "2"},
-            {"line_unit[]", "25.00"},
-            {"line_total[]", "50.00"},
-            {"line_title[]", "Scarf"},
-            {"line_options[]", ""},
-            {"line_qty[]", "1"},
-            {"line_unit[]", "5.00"},
-            {"line_total[]", "5.00"},
-            {"sub_total", "55.00"},
-            {"shipping", "7.00"},
-            {"tax", "10.00"},
-            {"promotion", "5.00"},
-            {"promo_code", "summer"},
-            {"total", "67.00"},
-            {"currency_code", "EUR"},
-            {"ship_firstname", "Ada"},
-            {"ship_lastname", "Lovelace"},
-            {"ship_address", "12 Analytical Road"},
-            {"ship_city", "London"},
-            {"ship_country", "GB"},
-            {"ship_email", "ada@example.org"},
-            {"bill_firstname", "Charles"},
-            {"bill_city", "Cambridge"},
-            {"lang", "en"},
-            {"send_copy", "0"},
-            {"mail_title", "New order"}};
+    const PhpMailServer::Fields fields{
+        {"MAIN_TITLE", "Order form"},
+        {"PREFIXE_ORDER", "Order number"},
+        {"CARD_TITLE", "Your cart"},
+        {"LABEL_TYPE_PAYMENT", "Payment method"},
+        {"TYPE_PAYMENT", "Paid by " + payment},
+        {"MESSAGE_CHECK", "Send us your cheque."},
+        {"MESSAGE_WIRE", "Wire the amount to us."},
+        {"LABEL_PRINT", "Print"},
+        {"ID_ORDER", number},
+        {"payment", payment},
+        {"sub_total", "55.00"},
+        {"shipping", "7.00"},
+        {"tax", "10.00"},
+        {"promotion", "5.00"},
+        {"promo_code", "summer"},
+        {"total", "67.00"},
+        {"currency_code", "EUR"},
+        {"country_code", "GB"},
+        {"pick_up", "0"},
+        {"ship_firstname", "Ada"},
+        {"ship_lastname", "Lovelace"},
+        {"ship_address", "12 Analytical Road"},
+        {"ship_city", "London"},
+        {"ship_country", "United Kingdom"},
+        {"ship_email", "ada@example.org"},
+        {"bill_firstname", "Charles"},
+        {"bill_city", "Cambridge"},
+        {"lang", "en"},
+        {"send_copy", "0"},
+        {"mail_title", "New order"}};
+    return withLines(fields, {{"hat", "1,-1,-1", "2", "25.00", "50.00"},
+                              {"scarf", "-1,-1,-1", "1", "5.00", "5.00"}});
+}
+
+PhpMailServer::Fields TestMarketPrintForm::withLines(PhpMailServer::Fields fields,
+                                                     const QList<Line> &lines) const
+{
+    fields.erase(std::remove_if(fields.begin(), fields.end(),
+                                [](const QPair<QString, QString> &field) {
+                                    return field.first.startsWith(QLatin1String("line_"));
+                                }),
+                 fields.end());
+    for (const Line &line : lines) {
+        fields.append({"line_comp[]", m_grid});
+        fields.append({"line_unid[]", line.unid});
+        fields.append({"line_vals[]", line.values});
+        fields.append({"line_title[]", line.unid});
+        fields.append({"line_options[]", QString()});
+        fields.append({"line_qty[]", line.quantity});
+        fields.append({"line_unit[]", line.unit});
+        fields.append({"line_total[]", line.total});
+    }
+    return fields;
 }
 
 PhpMailServer::Fields TestMarketPrintForm::with(PhpMailServer::Fields fields, const QString &name,
@@ -370,27 +470,31 @@ void TestMarketPrintForm::paymentStep_data()
     const QString seller = QStringLiteral("Hat Shop Ltd<br>\n1 &quot;Main&quot; Street, Z\u00fcrich");
     const QString bank = QStringLiteral("IBAN FR76 1234 5678");
     const QString paypal = QStringLiteral("https://www.paypal.com/cgi-bin/webscr");
+    // The payment's texts are the shop's, whatever the post says.
+    const QString cheque = QStringLiteral("send it to us with your cheque.");
+    const QString wire = QStringLiteral("make your wire transfer to the bank account below");
     QTest::newRow("check") << "check"
-                           << QStringList{seller, "Send us your cheque.", "Paid by check"}
-                           << QStringList{bank, "Wire the amount", paypal, "owner-script"};
+                           << QStringList{seller, cheque, ">Cheque<"}
+                           << QStringList{bank, wire, paypal, "owner-script", "Paid by",
+                                          "Send us your cheque."};
     QTest::newRow("wire") << "wire"
-                          << QStringList{bank, "Wire the amount to us.",
-                                         "order reference: zu-261218090000"}
-                          << QStringList{"Send us your cheque.", paypal, "owner-script"};
+                          << QStringList{bank, wire, ">Wire transfer<",
+                                         "order reference zu-261218090000"}
+                          << QStringList{cheque, paypal, "owner-script", "Wire the amount"};
     QTest::newRow("paypal")
         << "paypal"
         << QStringList{"action=\"" + paypal + "\"",
                        "name=\"business\" value=\"pay@example.com\"",
                        "name=\"amount\" value=\"67.00\"",
                        "name=\"currency_code\" value=\"EUR\"", "name=\"invoice\" value=\"zu-",
-                       "Go to Paypal site"}
-        << QStringList{bank, "Send us your cheque.", "owner-script"};
+                       "Go to the PayPal site"}
+        << QStringList{bank, cheque, "owner-script"};
     QTest::newRow("custom script 0")
         << "custom_script_0" << QStringList{"<p id=\"owner-script\">Pay at the counter zu-"}
-        << QStringList{bank, "Send us your cheque.", paypal};
+        << QStringList{bank, cheque, paypal};
     QTest::newRow("pagseguro: printed without a button")
-        << "pagseguro" << QStringList{seller, "Paid by pagseguro"}
-        << QStringList{bank, "Send us your cheque.", paypal, "owner-script", "<form"};
+        << "pagseguro" << QStringList{seller, ">PagSeguro<"}
+        << QStringList{bank, cheque, paypal, "owner-script", "<form"};
 }
 
 void TestMarketPrintForm::paymentStep()
@@ -405,7 +509,7 @@ void TestMarketPrintForm::paymentStep()
     // The order itself, whatever the payment.
     for (const QString &text :
          QStringList{"<title>Order form " + number, "Order number</span> <span class=\"zu-print-number\">" + number,
-                     "Hat<br><span class=\"zu-print-options\">Size M</span>",
+                     "Hat<br><span class=\"zu-print-options\">Size: M</span>",
                      "<td class=\"zu-print-quantity\">2</td><td class=\"zu-print-price\">25.00</td>"
                      "<td class=\"zu-print-price\">50.00</td>",
                      ">Scarf</td>", "67.00 EUR", ">55.00<", ">7.00<", ">10.00<", "Lovelace",
@@ -432,14 +536,16 @@ void TestMarketPrintForm::mailsTheSellerOnceAndTheBuyerACopy()
     QCOMPARE(mails.size(), 2);
     const QString sellerHeaders = PhpMailServer::headers(mails.at(0));
     QVERIFY2(sellerHeaders.contains(QLatin1String("To: seller@example.com")), qPrintable(sellerHeaders));
-    QVERIFY2(sellerHeaders.contains("Subject: New order " + number), qPrintable(sellerHeaders));
+    QVERIFY2(sellerHeaders.contains("Subject: Order notification " + number),
+             qPrintable(sellerHeaders));
     QVERIFY2(sellerHeaders.contains(QLatin1String("Reply-To:ada@example.org")), qPrintable(sellerHeaders));
     const QString body = PhpMailServer::body(mails.at(0));
     for (const QString &text :
-         QStringList{"Order form " + number, "- Hat (Size M): 2 x 25.00 = 50.00",
-                     "- Scarf: 1 x 5.00 = 5.00", "Sub total: 55.00", "Shipping amount: 7.00",
+         QStringList{"Order form " + number, "- Hat (Size: M): 2 x 25.00 = 50.00",
+                     "- Scarf: 1 x 5.00 = 5.00", "Subtotal: 55.00", "Shipping: 7.00",
                      "Promotion: 5.00", "Total: 67.00 EUR", ": summer", "Ada", "Lovelace",
-                     "12 Analytical Road", "United Kingdom", "Charles", "Payment method Paid by check (check)"})
+                     "12 Analytical Road", "United Kingdom", "Charles",
+                     "Payment method Cheque (check)"})
         QVERIFY2(body.contains(text), qPrintable(text + "\n" + body));
     QVERIFY2(!body.contains(QLatin1String("&lt;")) && !body.contains(QLatin1String("<td")),
              qPrintable(body));
@@ -474,8 +580,7 @@ void TestMarketPrintForm::refusedOrders_data()
     QTest::newRow("no number") << "ID_ORDER" << "";
     QTest::newRow("payment the shop does not take") << "payment" << "bitcoin";
     QTest::newRow("custom script not switched on") << "payment" << "custom_script_1";
-    QTest::newRow("no lines") << "line_title[]" << "";
-    QTest::newRow("lines without titles") << "line_title[]" << " ";
+    QTest::newRow("no lines") << "line_unid[]" << "";
 }
 
 void TestMarketPrintForm::refusedOrders()
@@ -484,7 +589,7 @@ void TestMarketPrintForm::refusedOrders()
     QFETCH(QString, value);
     m_server.clearMails();
     PhpMailServer::Fields posted = order(newNumber(), "check");
-    if (name == QLatin1String("line_title[]") && value.isEmpty()) {
+    if (name == QLatin1String("line_unid[]") && value.isEmpty()) {
         posted.erase(std::remove_if(posted.begin(), posted.end(),
                                     [](const QPair<QString, QString> &field) {
                                         return field.first.startsWith(QLatin1String("line_"));
@@ -521,10 +626,14 @@ void TestMarketPrintForm::postedTextIsPrintedAsText()
     m_server.clearMails();
     const QString script = QStringLiteral("<script>x</script>\"'");
     PhpMailServer::Fields posted = order(newNumber(), "wire");
-    // Every posted text but the number and the payment key.
+    // Every posted text but those the order is computed from, which the
+    // page checks: the buyer's fields and the texts the page no longer
+    // takes from the post.
+    const QStringList checked{"ID_ORDER", "payment", "lang", "send_copy", "sub_total",
+                              "shipping", "tax", "promotion", "promo_code", "total",
+                              "country_code", "pick_up"};
     for (auto &field : posted) {
-        if (field.first != QLatin1String("ID_ORDER") && field.first != QLatin1String("payment")
-            && field.first != QLatin1String("lang") && field.first != QLatin1String("send_copy"))
+        if (!checked.contains(field.first) && !field.first.startsWith(QLatin1String("line_")))
             field.second = script;
     }
     // A value is cut at 2,000 characters.
@@ -532,6 +641,8 @@ void TestMarketPrintForm::postedTextIsPrintedAsText()
     const QString page = m_server.post(MarketPrintForm::generatedFileName(), posted);
     QVERIFY2(page.contains(QLatin1String("&lt;script&gt;x&lt;/script&gt;&quot;&#039;")),
              qPrintable(page));
+    // The page's own texts stand where the post named others.
+    QVERIFY2(page.contains(QLatin1String("<title>Order form zu-")), qPrintable(page));
     QVERIFY2(!page.contains(QLatin1String("<script>x")), qPrintable(page));
     QVERIFY(page.contains(QString(2000, QLatin1Char('y'))));
     QVERIFY(!page.contains(QString(2001, QLatin1Char('y'))));
@@ -548,18 +659,17 @@ void TestMarketPrintForm::mailHeadersStayClosed_data()
     QTest::addColumn<bool>("copied");
     QTest::addColumn<QString>("subject");
 
-    const QString plain = QStringLiteral("New order ");
+    // The subject is the shop's own, whatever title is posted.
+    const QString plain = QStringLiteral("Order notification ");
     QTest::newRow("one valid address") << "ada@example.org" << "New order" << true << plain;
     QTest::newRow("two addresses") << "a@b.org, c@d.org" << "New order" << false << plain;
     QTest::newRow("header in the address") << "ada@example.org\r\nBcc: evil@example.com"
                                            << "New order" << false << plain;
     QTest::newRow("header in the title")
-        << "ada@example.org" << "New order\r\nBcc: evil@example.com" << true
-        << "New order Bcc: evil@example.com ";
+        << "ada@example.org" << "New order\r\nBcc: evil@example.com" << true << plain;
     QTest::newRow("no address") << "" << "New order" << false << plain;
-    // Encoded, as a header holds ASCII only.
     QTest::newRow("accented title") << "ada@example.org" << QString::fromUtf8("Commande re\xc3\xa7ue")
-                                    << true << "=?UTF-8?B?";
+                                    << true << plain;
 }
 
 void TestMarketPrintForm::mailHeadersStayClosed()
@@ -660,9 +770,14 @@ QString TestMarketPrintForm::variant(const QString &name, const QByteArray &page
 {
     const QString from = m_shop->preview();
     const QString to = from + name + QLatin1Char('/');
+    const QString definition = m_grid + QStringLiteral("/market-definition.js");
+    if (!TestFiles::writeText(to + definition, TestFiles::readText(from + definition)))
+        return QString();
     for (const char *file : {"zu_market_print_form.php", "zu_site_global_settings.js",
                              "zu_common_messages_en.js", "zuCommonFunction.php",
-                             "zuStaticFunction.php", "zuErrorFunction.php"}) {
+                             "zuStaticFunction.php", "zuErrorFunction.php",
+                             "zu_global_market_stock.js", "zuPrivateData.php",
+                             "zuVisitorLimit.php"}) {
         QByteArray text = TestFiles::readText(from + QLatin1String(file));
         if (qstrcmp(file, "zu_market_print_form.php") == 0 && !pageLine.isEmpty()) {
             if (!text.contains(pageLine))
@@ -717,6 +832,191 @@ void TestMarketPrintForm::unsentMailIsToldAndTriedAgain()
     QVERIFY2(!shown.contains(QLatin1String("could not be told")), qPrintable(shown));
     m_server.post(page, posted);
     QCOMPARE(m_server.mails().size(), 1);
+}
+
+void TestMarketPrintForm::hostilePostsAreRefused_data()
+{
+    // What is changed in the honest order: its lines, each "product values
+    // quantity unit total" (none: the honest lines), and fields "name=value".
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("changes");
+
+    const QString scarf = QStringLiteral("scarf -1,-1,-1 1 5.00 5.00");
+    QTest::newRow("total lowered to 0.01") << QStringList() << QStringList{"total=0.01"};
+    QTest::newRow("price lowered, the figures to match")
+        << QStringList{"hat 1,-1,-1 2 0.01 0.02", scarf}
+        << QStringList{"sub_total=5.02", "promotion=5.00", "tax=0.00", "total=7.02"};
+    QTest::newRow("negative quantity")
+        << QStringList{"hat 1,-1,-1 -2 25.00 -50.00", scarf}
+        << QStringList{"sub_total=-45.00", "promotion=0.00", "promo_code=", "tax=-9.00",
+                       "total=-47.00"};
+    QTest::newRow("zero quantity")
+        << QStringList{"hat 1,-1,-1 0 25.00 0.00", scarf}
+        << QStringList{"sub_total=5.00", "promotion=5.00", "tax=0.00", "total=7.00"};
+    QTest::newRow("fractional quantity")
+        << QStringList{"hat 1,-1,-1 1.5 25.00 37.50", scarf}
+        << QStringList{"sub_total=42.50", "tax=7.50", "total=52.00"};
+    QTest::newRow("10,000 hats")
+        << QStringList{"hat 1,-1,-1 10000 25.00 250000.00", scarf}
+        << QStringList{"sub_total=250005.00", "tax=50000.00", "total=300007.00"};
+    QTest::newRow("more scarves than the stock")
+        << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 5 5.00 25.00"}
+        << QStringList{"sub_total=75.00", "tax=14.00", "total=91.00"};
+    QTest::newRow("the stock spread over two lines")
+        << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf -1,-1,-1 3 5.00 15.00",
+                       "scarf -1,-1,-1 2 5.00 10.00"}
+        << QStringList{"sub_total=75.00", "tax=14.00", "total=91.00"};
+    QTest::newRow("sold-out size")
+        << QStringList{"hat 0,-1,-1 2 25.00 50.00", scarf} << QStringList();
+    QTest::newRow("size the hat does not have")
+        << QStringList{"hat 2,-1,-1 2 25.00 50.00", scarf} << QStringList();
+    QTest::newRow("value of an option the scarf does not have")
+        << QStringList{"hat 1,-1,-1 2 25.00 50.00", "scarf 0,-1,-1 1 5.00 5.00"}
+        << QStringList();
+    QTest::newRow("product the shop does not sell")
+        << QStringList{"cap -1,-1,-1 2 25.00 50.00", scarf} << QStringList();
+    QTest::newRow("grid outside the site")
+        << QStringList() << QStringList{"line_comp[]=../../etc"};
+    QTest::newRow("unknown code") << QStringList() << QStringList{"promo_code=WINTER"};
+    QTest::newRow("promotion raised") << QStringList()
+                                      << QStringList{"promotion=50.00", "tax=1.00", "total=13.00"};
+    QTest::newRow("country the shop does not serve")
+        << QStringList() << QStringList{"country_code=US", "tax=0.00", "total=57.00"};
+    QTest::newRow("no country") << QStringList() << QStringList{"country_code="};
+    QTest::newRow("shipping left out") << QStringList()
+                                       << QStringList{"shipping=0.00", "total=60.00"};
+    QTest::newRow("tax changed") << QStringList() << QStringList{"tax=0.00", "total=57.00"};
+    QTest::newRow("pick-up the shop does not offer")
+        << QStringList() << QStringList{"pick_up=1", "shipping=0.00", "total=60.00"};
+}
+
+void TestMarketPrintForm::hostilePostsAreRefused()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, changes);
+    m_server.clearMails();
+    const QString number = newNumber();
+    PhpMailServer::Fields posted = with(order(number, "paypal"), "send_copy", "1");
+    if (!lines.isEmpty()) {
+        QList<Line> forged;
+        for (const QString &line : qAsConst(lines)) {
+            const QStringList parts = line.split(QLatin1Char(' '));
+            forged.append({parts.at(0), parts.at(1), parts.at(2), parts.at(3), parts.at(4)});
+        }
+        posted = withLines(posted, forged);
+    }
+    for (const QString &change : qAsConst(changes))
+        posted = with(posted, change.section(QLatin1Char('='), 0, 0),
+                      change.section(QLatin1Char('='), 1));
+    int status = 0;
+    const QString page = m_server.post(MarketPrintForm::generatedFileName(), posted, &status);
+    QCOMPARE(status, 409);
+    QVERIFY2(page.contains(QLatin1String("do not match those of the shop")), qPrintable(page));
+    // Nothing of the order, no payment form, no mail.
+    for (const char *text : {"Hat", "Scarf", "Lovelace", "paypal.com", "67.00"})
+        QVERIFY2(!page.contains(QLatin1String(text)), qPrintable(page));
+    QCOMPARE(m_server.mails(), QStringList());
+    // The seller finds it in the site's private log, which no visitor reads.
+    const QByteArray log = TestFiles::readText(privateFolder() + "/refused-orders.log.php");
+    QVERIFY2(log.contains(number.toLatin1()), log.constData());
+    QVERIFY(log.startsWith("<?php http_response_code(404); exit; ?>"));
+    int logStatus = 0;
+    m_server.post(privateFolder().mid(m_shop->preview().size()) + "/refused-orders.log.php", {},
+                  &logStatus);
+    QCOMPARE(logStatus, 404);
+
+    // The honest order of the same visitor still goes.
+    const QString honest = m_server.post(MarketPrintForm::generatedFileName(),
+                                         order(newNumber(), "paypal"), &status);
+    QCOMPARE(status, 200);
+    QVERIFY2(honest.contains(QLatin1String("name=\"amount\" value=\"67.00\"")), qPrintable(honest));
+    QCOMPARE(m_server.mails().size(), 1);
+}
+
+void TestMarketPrintForm::orderNumberTakenByAnotherOrderIsRefused()
+{
+    m_server.clearMails();
+    const QString number = newNumber();
+    const PhpMailServer::Fields first = order(number, "check");
+    int status = 0;
+    m_server.post(MarketPrintForm::generatedFileName(), first, &status);
+    QCOMPARE(status, 200);
+    QCOMPARE(m_server.mails().size(), 1);
+
+    // Another order under the same number, honest in itself: one hat.
+    PhpMailServer::Fields other = withLines(first, {{"hat", "1,-1,-1", "1", "25.00", "25.00"}});
+    for (const auto &field : PhpMailServer::Fields{
+             {"sub_total", "25.00"}, {"tax", "4.00"}, {"total", "31.00"}})
+        other = with(other, field.first, field.second);
+    const QString refused = m_server.post(MarketPrintForm::generatedFileName(), other, &status);
+    QCOMPARE(status, 409);
+    QVERIFY2(refused.contains(QLatin1String("already given to another order")),
+             qPrintable(refused));
+    QCOMPARE(m_server.mails().size(), 1);
+    // The same order again is only shown again.
+    const QString again = m_server.post(MarketPrintForm::generatedFileName(), first, &status);
+    QCOMPARE(status, 200);
+    QVERIFY2(again.contains(QLatin1String("Lovelace")), qPrintable(again));
+    QCOMPARE(m_server.mails().size(), 1);
+    // The same number with other buyer details is another order too.
+    m_server.post(MarketPrintForm::generatedFileName(),
+                  with(first, "ship_email", "victim@example.net"), &status);
+    QCOMPARE(status, 409);
+    QCOMPARE(m_server.mails().size(), 1);
+}
+
+void TestMarketPrintForm::buyerCopiesToATypedAddressAreFew()
+{
+    m_server.clearMails();
+    const auto copiesTo = [this](const QString &address) {
+        int count = 0;
+        for (const QString &mail : m_server.mails())
+            count += PhpMailServer::headers(mail).contains("To: " + address) ? 1 : 0;
+        return count;
+    };
+    // Someone else's address typed as the buyer's, with a message of one's
+    // own in the comment.
+    PhpMailServer::Fields posted = with(order(newNumber(), "check"), "send_copy", "1");
+    posted = with(posted, "ship_email", "victim@example.net");
+    posted = with(posted, "ship_comment", "Visit spam.example");
+    m_server.post(MarketPrintForm::generatedFileName(), posted);
+    QCOMPARE(copiesTo("victim@example.net"), 1);
+    const QStringList mails = m_server.mails();
+    QVERIFY(PhpMailServer::body(mails.at(0)).contains(QLatin1String("Visit spam.example")));
+    const QString copy = PhpMailServer::body(mails.at(1));
+    QVERIFY2(!copy.contains(QLatin1String("spam")), qPrintable(copy));
+    QVERIFY2(copy.contains(QLatin1String("- Hat (Size: M): 2 x 25.00 = 50.00")), qPrintable(copy));
+
+    // The same order twice: one copy.
+    m_server.post(MarketPrintForm::generatedFileName(), posted);
+    QCOMPARE(copiesTo("victim@example.net"), 1);
+    QCOMPARE(copiesTo("seller@example.com"), 1);
+
+    // New orders from the same visitor: the seller gets each (each minute
+    // a new one), the typed address a few copies an hour.
+    const QString orders = privateFolder() + "/limits/"
+        + QCryptographicHash::hash("order|127.0.0.1", QCryptographicHash::Sha256).toHex() + ".php";
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(QFile::exists(orders));
+        QVERIFY(QFile::remove(orders));
+        m_server.post(MarketPrintForm::generatedFileName(), with(posted, "ID_ORDER", newNumber()));
+    }
+    QCOMPARE(copiesTo("seller@example.com"), 4);
+    QCOMPARE(copiesTo("victim@example.net"), 3);
+}
+
+void TestMarketPrintForm::codeWithdrawnSinceThePageWasLoadedIsRefused()
+{
+    // The shop no longer offers SUMMER, while the visitor's page still did.
+    const QString page = variant(QStringLiteral("withdrawn"), QByteArray(), QByteArray(),
+                                 "list_promo_codes:[", "list_promo_codes:false,withdrawn:[");
+    QVERIFY(!page.isEmpty());
+    m_server.clearMails();
+    int status = 0;
+    const QString shown = m_server.post(page, order(newNumber(), "check"), &status);
+    QCOMPARE(status, 409);
+    QVERIFY2(shown.contains(QLatin1String("do not match those of the shop")), qPrintable(shown));
+    QCOMPARE(m_server.mails(), QStringList());
 }
 
 QUILLORA_TEST_MAIN(TestMarketPrintForm)

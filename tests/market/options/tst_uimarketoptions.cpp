@@ -1,8 +1,8 @@
-#include "app/dialogs/languagesupport.h"
-#include "app/settings/applicationsettings.h"
+#include "core/language/languagesupport.h"
+#include "model/settings/applicationsettings.h"
 #include "help/helpwindow.h"
-#include "core/values/hyperlinkmetatypes.h"
-#include "market/options/marketoptions.h"
+#include "model/values/hyperlinkmetatypes.h"
+#include "model/market/marketoptions.h"
 #include "market/options/progressivevalueseditor.h"
 #include "market/options/tabtaxes.h"
 #include "market/options/tabtaxesform.h"
@@ -21,8 +21,8 @@
 #include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 #include "widgets/styled/stylizedmessagebox.h"
-#include "widgets/editors/trelmlinkdialog.h"
-#include "widgets/editors/trelmlinkwidget.h"
+#include "editor/links/trelmlinkdialog.h"
+#include "editor/links/trelmlinkwidget.h"
 #include "widgets/styled/stylizedbutton.h"
 
 #include <QCheckBox>
@@ -1609,7 +1609,7 @@ void TestUIMarketOptions::readOnlySiteFolderKeepsTheOldFile()
     QCOMPARE(file.readAll(), before);
 }
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_uimarketoptions(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc > 3 && std::strcmp(argv[1], SaveChildFlag) == 0)
@@ -1619,5 +1619,5 @@ static int runTestClass(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_uimarketoptions)
 #include "tst_uimarketoptions.moc"

@@ -1,8 +1,8 @@
 #include "components/marketplace/marketitem.h"
-#include "market/payments/marketstockentry.h"
+#include "components/marketitems/marketstockentry.h"
 #include "market/payments/marketstockfiltermodel.h"
 #include "market/payments/marketstockmodel.h"
-#include "market/payments/marketstockoptiondelegate.h"
+#include "components/marketitems/marketstockoptiondelegate.h"
 
 #include "support/testprogram.h"
 

@@ -2,7 +2,7 @@
 #include "generation/sitefolderfixture.h"
 
 #include "components/marketplace/trelmdatamarketplace.h"
-#include "market/payments/marketstockentry.h"
+#include "components/marketitems/marketstockentry.h"
 #include "market/payments/marketstockscript.h"
 #include "support/generationrun.h"
 #include "support/testfiles.h"
@@ -40,6 +40,8 @@ struct Row
     QString component;
     QString unid;
     QString stock;
+    // Values of the product's first option, which counts stock per value.
+    int values = 0;
 };
 
 QString text(const QVector<Row> &rows)
@@ -50,6 +52,8 @@ QString text(const QVector<Row> &rows)
     for (int i = 0; i < rows.size(); ++i) {
         items[size_t(i)].unid = rows.at(i).unid;
         items[size_t(i)].info_quantity = rows.at(i).stock;
+        items[size_t(i)].nb_option_0_vals = rows.at(i).values;
+        items[size_t(i)].m_option_0_stockable = true;
         entries[size_t(i)].mItem = &items[size_t(i)];
         entries[size_t(i)].mIdentity.id_comp = rows.at(i).component;
         pointers.push_back(&entries[size_t(i)]);
@@ -68,30 +72,38 @@ QString stockInfos(const QString &file)
 void TestMarketStockScript::records_data()
 {
     QTest::addColumn<QString>("stock");
+    QTest::addColumn<int>("values");
     QTest::addColumn<QString>("infos");
 
-    QTest::newRow("single quantity") << "12" << "{\"id\":\"a1\",\"q\":\"12\"}";
-    QTest::newRow("state code") << "-2" << "{\"id\":\"a1\",\"q\":\"-2\"}";
-    QTest::newRow("one combination line is kept whole")
-        << "0/1/-1=3" << "{\"id\":\"a1\",\"q\":\"0/1/-1=3\"}";
+    QTest::newRow("single quantity") << "12" << 0 << "{\"id\":\"a1\",\"q\":\"12\"}";
+    QTest::newRow("state code") << "-2" << 0 << "{\"id\":\"a1\",\"q\":\"-2\"}";
+    QTest::newRow("one line of a product without stockable options is kept whole")
+        << "0/1/-1=3" << 0 << "{\"id\":\"a1\",\"q\":\"0/1/-1=3\"}";
+    // The shop looks the size up by its whole key, however many lines.
+    QTest::newRow("one line of a product with a stockable option")
+        << "0/-1/-1=-1" << 2 << "{\"id\":\"a1_0_-1_-1\",\"q\":\"-1\"}";
+    QTest::newRow("a single quantity of a product with a stockable option")
+        << "12" << 2 << "";
     QTest::newRow("two lines")
-        << "0/1/-1=3|1/0/-1=-2"
+        << "0/1/-1=3|1/0/-1=-2" << 0
         << "{\"id\":\"a1_0_1_-1\",\"q\":\"3\"},\n{\"id\":\"a1_1_0_-1\",\"q\":\"-2\"}";
     QTest::newRow("short, odd and long keys")
-        << "2/0=5|1/x/0=4|0/1/2/3=7"
+        << "2/0=5|1/x/0=4|0/1/2/3=7" << 0
         << "{\"id\":\"a1_2_0_-1\",\"q\":\"5\"},\n{\"id\":\"a1_1_0_0\",\"q\":\"4\"},\n"
            "{\"id\":\"a1_0_1_2\",\"q\":\"7\"}";
     QTest::newRow("lines without one = give nothing")
-        << "0/0/0|1/0/0=2=3||0/1/0=6" << "{\"id\":\"a1_0_1_0\",\"q\":\"6\"}";
-    QTest::newRow("trailing separator") << "5|" << "";
-    QTest::newRow("no stock text") << "" << "";
+        << "0/0/0|1/0/0=2=3||0/1/0=6" << 0 << "{\"id\":\"a1_0_1_0\",\"q\":\"6\"}";
+    QTest::newRow("trailing separator") << "5|" << 0 << "";
+    QTest::newRow("no stock text") << "" << 0 << "";
 }
 
 void TestMarketStockScript::records()
 {
     QFETCH(QString, stock);
+    QFETCH(int, values);
     QFETCH(QString, infos);
-    const QString file = text({{QStringLiteral("zu_index_p/market_c"), QStringLiteral("a1"), stock}});
+    const QString file =
+        text({{QStringLiteral("zu_index_p/market_c"), QStringLiteral("a1"), stock, values}});
     QCOMPARE(stockInfos(file), infos);
     // The group lists the text as it stands, an empty one included.
     const QJsonDocument document = QJsonDocument::fromJson(file.toUtf8());
@@ -141,7 +153,7 @@ void TestMarketStockScript::builtOnlyForAShop()
     auto *script = dynamic_cast<MarketStockScript *>(
         site.project.globalResource(MarketStockScript::generatedFileName()));
     QVERIFY(script);
-    QCOMPARE(script->contentVersion(), 2);
+    QCOMPARE(script->contentVersion(), 3);
     GenerationRun run(&site.project, site.preview());
     QVERIFY(!script->mustGenerate(&run.global));
     QVERIFY(script->mustGenerate(nullptr));

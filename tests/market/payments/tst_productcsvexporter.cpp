@@ -1,5 +1,5 @@
 #include "components/marketplace/marketitem.h"
-#include "market/payments/marketstockentry.h"
+#include "components/marketitems/marketstockentry.h"
 #include "market/payments/productcsvexporter.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"

@@ -1,5 +1,5 @@
 #include "core/foundation/filesystemutil.h"
-#include "market/payments/marketstockentry.h"
+#include "components/marketitems/marketstockentry.h"
 #include "market/payments/marketstockheaderview.h"
 #include "market/payments/productexportdialog.h"
 #include "model/site/webproject.h"
@@ -28,16 +28,16 @@ namespace {
 // settings as the current site: "Chemise bleue",
 // "Pantalon" and an untitled product on a.wpml, "Template product" and
 // "Second" on b.wtml.
-struct OpenShopSite
+struct ExportShopSite
 {
-    OpenShopSite()
+    ExportShopSite()
     {
         root = dir.path() + QStringLiteral("/site/");
         opened = FileSystemUtil::copyDirectory(QFINDTESTDATA("../data/shopsite"), root, QString())
                  && project.load(root, true);
         WebProject::setCurrent(&project);
     }
-    ~OpenShopSite() { WebProject::setCurrent(nullptr); }
+    ~ExportShopSite() { WebProject::setCurrent(nullptr); }
 
     QTemporaryDir dir;
     QString root;
@@ -61,7 +61,7 @@ QTreeView *view(ProductExportDialog &dialog)
     return dialog.findChild<QTreeView *>(QStringLiteral("tvItems"));
 }
 
-void filterBy(ProductExportDialog &dialog, const QString &keyword, int rows)
+void exportFilterBy(ProductExportDialog &dialog, const QString &keyword, int rows)
 {
     dialog.findChild<SearchEdit *>(QStringLiteral("leFilter"))->setText(keyword);
     QTRY_COMPARE(view(dialog)->model()->rowCount(), rows);
@@ -111,7 +111,7 @@ private slots:
 
 void tst_ProductExportDialog::headerChecksTheFilteredRows()
 {
-    OpenShopSite site;
+    ExportShopSite site;
     QVERIFY(site.opened);
     ProductExportDialog dialog(nullptr, QString());
     dialog.show();
@@ -124,11 +124,11 @@ void tst_ProductExportDialog::headerChecksTheFilteredRows()
     QCOMPARE(box->height(), view(dialog)->header()->height() - 4);
 
     check(dialog, 0); // "Chemise bleue", then filtered out
-    filterBy(dialog, QStringLiteral("p?odu"), 1);
+    exportFilterBy(dialog, QStringLiteral("p?odu"), 1);
     QTest::mouseClick(box, Qt::LeftButton);
     QCOMPARE(checkedTitles(dialog), QStringList{"Template product"});
     // Changing the filter keeps the checks.
-    filterBy(dialog, QString(), 5);
+    exportFilterBy(dialog, QString(), 5);
     QCOMPARE(checkedTitles(dialog), QStringList{"Template product"});
     check(dialog, 1);
     QTest::mouseClick(box, Qt::LeftButton);
@@ -140,14 +140,14 @@ void tst_ProductExportDialog::headerChecksTheFilteredRows()
 
 void tst_ProductExportDialog::exportsCheckedRowsTheFilterShows()
 {
-    OpenShopSite site;
+    ExportShopSite site;
     QVERIFY(site.opened);
     ProductExportDialog dialog(nullptr, QString());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     check(dialog, 3); // "Template product", left out by the filter below
     check(dialog, 4);
-    filterBy(dialog, QStringLiteral("second"), 1);
+    exportFilterBy(dialog, QStringLiteral("second"), 1);
     dialog.findChild<QLineEdit *>(QStringLiteral("leCategory"))->setText(QStringLiteral("   "));
 
     const QString csv = site.dir.path() + QStringLiteral("/products.csv");
@@ -175,7 +175,7 @@ void tst_ProductExportDialog::exportsCheckedRowsTheFilterShows()
 
 void tst_ProductExportDialog::cancelledChoiceKeepsTheChecks()
 {
-    OpenShopSite site;
+    ExportShopSite site;
     QVERIFY(site.opened);
     ProductExportDialog dialog(nullptr, QString());
     dialog.show();

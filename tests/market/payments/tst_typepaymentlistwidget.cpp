@@ -1,4 +1,4 @@
-#include "market/options/marketoptions.h"
+#include "model/market/marketoptions.h"
 #include "market/payments/typepayment_generic_dialog.h"
 #include "market/payments/typepaymentlistwidget.h"
 #include "market/payments/typepaymentlistwidgetform.h"

@@ -1,5 +1,5 @@
-#include "core/values/hyperlinkmetatypes.h"
-#include "market/options/marketpaymenttype.h"
+#include "model/values/hyperlinkmetatypes.h"
+#include "model/market/marketpaymenttype.h"
 #include "market/payments/typepayment_script_dialog.h"
 #include "market/payments/typepayment_script_dialogform.h"
 #include "market/payments/typepayment_scripteditor_dialog.h"

@@ -1,11 +1,11 @@
 #include "model/legacy/buttongraphicproperties.h"
 
-#include "components/text/richtextstyle.h"
-#include "generation/htmlgenerationcontext.h"
+#include "core/values/richtextstyle.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "support/generationrun.h"
 #include "support/testprogram.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 
 #include <QtTest>
 

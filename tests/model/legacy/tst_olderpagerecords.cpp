@@ -2,8 +2,8 @@
 #include "components/frame/trelmdataframe.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/legacy/webcompcounterdata.h"
-#include "model/legacy/webcompframedata.h"
-#include "model/legacy/webcomphtmldata.h"
+#include "components/frame/webcompframedata.h"
+#include "components/embedded/webcomphtmldata.h"
 #include "model/site/pagecache.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
@@ -80,7 +80,7 @@ const char CounterItem[] =
     "      </counter_data>\n"
     "    </OBJECT>\n";
 
-QByteArray pageFile(const QString &items)
+QByteArray olderPageFile(const QString &items)
 {
     return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
                            "  <version val=\"2.5\"/>\n  <components>\n")
@@ -126,7 +126,7 @@ private:
     WebPageData *openPage(const QString &items)
     {
         const QString path = m_project->projectContext().pagesFolder() + QStringLiteral("old.wpml");
-        if (!TestFiles::writeText(path, pageFile(items)))
+        if (!TestFiles::writeText(path, olderPageFile(items)))
             return nullptr;
         return m_project->loadPage(QStringLiteral("old.wpml"), true);
     }

@@ -4,14 +4,14 @@
 #include "components/button/trelmdatabutton.h"
 #include "components/embedded/trelmdatahtml.h"
 #include "components/frame/trelmdataframe.h"
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/projectgeneration.h"
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "core/values/dropshadowvalue.h"
 
 #include <QDir>
 #include <QtTest>

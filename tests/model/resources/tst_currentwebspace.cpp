@@ -1,5 +1,5 @@
-#include "app/settings/applicationsettings.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/webproject.h"
 #include "model/resources/webspacesession.h"

@@ -1,4 +1,4 @@
-#include "core/values/languagedependantdatalist.h"
+#include "model/values/languagedependantdatalist.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/resources/languagedependantdataimage.h"
 

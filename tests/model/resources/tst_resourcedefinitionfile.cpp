@@ -1,12 +1,12 @@
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/htmlelementtemplatecontext.h"
-#include "generation/htmlgenerationcontext.h"
-#include "generation/projectgeneration.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/htmlelementtemplatecontext.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
 #include "model/resources/resourcedefinitionfile.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 #include "support/generationrun.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -522,7 +522,7 @@ void tst_ResourceDefinitionFile::failedWriteIsReportedToUnprivilegedUser()
              QByteArray("<?php\n"));
 }
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_resourcedefinitionfile(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], ChildFlag) == 0)
@@ -530,6 +530,6 @@ static int runTestClass(int argc, char *argv[])
     tst_ResourceDefinitionFile test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_resourcedefinitionfile)
 
 #include "tst_resourcedefinitionfile.moc"

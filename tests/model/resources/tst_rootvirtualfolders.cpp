@@ -1,4 +1,4 @@
-#include "app/resources/resourcefileinfolist.h"
+#include "model/resources/resourcefileinfolist.h"
 #include "model/site/projectcontext.h"
 #include "model/resources/virtualfolder.h"
 #include "model/site/webproject.h"

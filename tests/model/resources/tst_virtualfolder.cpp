@@ -16,7 +16,7 @@ using TestFiles::writeText;
 
 namespace {
 
-const char ChildFlag[] = "--save-as-child";
+const char VirtualFolderChildFlag[] = "--save-as-child";
 const QString DirectoryName = QStringLiteral("test");
 
 // One line per node below node, two spaces of indentation per level:
@@ -44,7 +44,7 @@ QStringList tree(const VirtualFolder *node)
     return lines;
 }
 
-QString describe(const VirtualFileEntry &entry)
+QString describeEntry(const VirtualFileEntry &entry)
 {
     return entry.name() + QLatin1Char('|') + entry.virtualName() + QLatin1Char('|') + entry.path()
            + QLatin1Char('|') + QString::number(entry.crc(), 16);
@@ -101,7 +101,7 @@ VirtualFolder *buildSample(VirtualFolder &root)
 
 // Child mode: tries to save a virtual directory of the folder and prints
 // whether save() reported success.
-int runChild(const QString &folder)
+int runVirtualFolderChild(const QString &folder)
 {
     VirtualFolder root;
     root.initialise(DirectoryName, folder, QStringLiteral("*"), QDir::Files);
@@ -328,7 +328,7 @@ private slots:
 
         UnprivilegedProcess child;
         QVERIFY(child.run(QCoreApplication::applicationFilePath(),
-                          TestProgram::childArguments({QString::fromLatin1(ChildFlag), folder})));
+                          TestProgram::childArguments({QString::fromLatin1(VirtualFolderChildFlag), folder})));
         QCOMPARE(child.exitCode(), 0);
         QCOMPARE(child.standardOutput().trimmed(), QByteArray("saved=0"));
         QCOMPARE(readText(definitionPath(folder)), stored);
@@ -480,8 +480,8 @@ private slots:
         QCOMPARE(first->parent()->findByPath(QStringLiteral("p.jpg")), first);
         QVERIFY(!first->findByPath(QStringLiteral("p.jpg")));       // never the node itself
 
-        QCOMPARE(describe(root.entryForPath(QStringLiteral("p.jpg"))), QStringLiteral("p.jpg|P|F/|0"));
-        QCOMPARE(describe(root.entryForPath(QStringLiteral("none"))), QStringLiteral("|||0"));
+        QCOMPARE(describeEntry(root.entryForPath(QStringLiteral("p.jpg"))), QStringLiteral("p.jpg|P|F/|0"));
+        QCOMPARE(describeEntry(root.entryForPath(QStringLiteral("none"))), QStringLiteral("|||0"));
     }
 
     void removeByPath()
@@ -579,10 +579,10 @@ private slots:
         VirtualFolder root;
         VirtualFolder *top = buildSample(root);
         VirtualFolder *beach = root.findByPath(QStringLiteral("a.jpg"));
-        QCOMPARE(describe(beach->entry()), QStringLiteral("a.jpg|Beach|Holidays/2012/|beef"));
-        QCOMPARE(describe(beach->parent()->entry()), QStringLiteral("||Holidays/2012/|0"));
+        QCOMPARE(describeEntry(beach->entry()), QStringLiteral("a.jpg|Beach|Holidays/2012/|beef"));
+        QCOMPARE(describeEntry(beach->parent()->entry()), QStringLiteral("||Holidays/2012/|0"));
         QVERIFY(beach->parent()->entry().isFolderEntry());
-        QCOMPARE(describe(top->entry()), QStringLiteral("c.jpg|Top||beef"));
+        QCOMPARE(describeEntry(top->entry()), QStringLiteral("c.jpg|Top||beef"));
 
         QList<VirtualFolder *> found;
         root.findByCrc(found, 0xbeef);
@@ -620,13 +620,13 @@ private slots:
     }
 };
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_virtualfolder(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc > 2 && std::strcmp(argv[1], ChildFlag) == 0)
-        return runChild(QString::fromLocal8Bit(argv[2]));
+    if (argc > 2 && std::strcmp(argv[1], VirtualFolderChildFlag) == 0)
+        return runVirtualFolderChild(QString::fromLocal8Bit(argv[2]));
     tst_VirtualFolder test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_virtualfolder)
 #include "tst_virtualfolder.moc"

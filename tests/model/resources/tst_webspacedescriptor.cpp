@@ -1,6 +1,6 @@
 #include "model/resources/webspacedescriptor.h"
-#include "publishing/publisher/customconnexionsettings.h"
-#include "publishing/publisher/hostproviderdefinition.h"
+#include "model/publication/customconnexionsettings.h"
+#include "model/publication/hostproviderdefinition.h"
 
 #include "support/testprogram.h"
 

@@ -3,7 +3,7 @@
 
 #include "model/pagesitefixture.h"
 
-#include "editor/panels/layerlistdata.h"
+#include "model/site/layerlistdata.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 #include "support/testcomponentdata.h"
 
-#include "generation/globalhtmlgenerationcontext.h"
-#include "generation/htmlgenerationcontext.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/htmlgenerationcontext.h"
 #include "support/generationrun.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"

@@ -1,7 +1,7 @@
 #include "core/serialization/componentclipboardcontext.h"
 #include "core/foundation/filesystemutil.h"
-#include "core/values/hyperlink.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/values/hyperlink.h"
+#include "model/site/trelmdatageneric.h"
 #include "model/resources/imageresource.h"
 #include "model/resources/pagereference.h"
 #include "model/site/projectcontext.h"
@@ -500,7 +500,7 @@ void tst_ImageImport::importImageFileAvoidsGeneratedPrefix()
     QVERIFY(QFileInfo::exists(targetImage("_zu_menu.png")));
 }
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_imageimport(int argc, char *argv[])
 {
     if (argc > 1 && std::strcmp(argv[1], ChildFlag) == 0) {
         QCoreApplication app(argc, argv);
@@ -510,6 +510,6 @@ static int runTestClass(int argc, char *argv[])
     tst_ImageImport test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_imageimport)
 
 #include "tst_imageimport.moc"

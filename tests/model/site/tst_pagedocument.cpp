@@ -2,7 +2,7 @@
 
 #include "model/pagesitefixture.h"
 
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 

@@ -4,7 +4,7 @@
 #include "model/pagesitefixture.h"
 
 #include "core/values/languagedependantdataproject.h"
-#include "editor/panels/layerlistdata.h"
+#include "model/site/layerlistdata.h"
 
 #include <QtTest>
 

@@ -1,6 +1,6 @@
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "model/resources/imageresource.h"
 #include "model/site/pagecache.h"
 #include "model/resources/pagereference.h"

@@ -13,7 +13,7 @@
 namespace {
 
 // A page file naming its template and footer, with a given modification id.
-QByteArray pageFile(const QString &templateName, const QString &footer,
+QByteArray templatePageFile(const QString &templateName, const QString &footer,
                     const QString &modificationId = QStringLiteral("m1"))
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n"
@@ -90,7 +90,7 @@ private:
                    const QString &footer = QString(),
                    const QString &modificationId = QStringLiteral("m1"))
     {
-        QVERIFY(TestFiles::writeText(pagePath(name), pageFile(templateName, footer, modificationId)));
+        QVERIFY(TestFiles::writeText(pagePath(name), templatePageFile(templateName, footer, modificationId)));
     }
     void writeSnapshot(const QString &pageName, const QImage &image)
     {
@@ -164,7 +164,7 @@ void TestPageTemplates::templateAndFooterLookup_data()
     QTest::newRow("missing file") << QStringLiteral("gone.wtml") << QByteArray() << false;
     QTest::newRow("corrupted file") << QStringLiteral("bad.wtml")
                                     << QByteArray("<web_page><unclosed>") << false;
-    QTest::newRow("another page") << QStringLiteral("base.wtml") << pageFile(QString(), QString())
+    QTest::newRow("another page") << QStringLiteral("base.wtml") << templatePageFile(QString(), QString())
                                   << true;
 }
 
@@ -438,7 +438,7 @@ void TestPageTemplates::virtualFileEntryFromItsFolder()
     QCOMPARE(WebPageData(m_project.get(), QStringLiteral("other.wpml")).virtualFileEntry().name(),
              QString());
     // A page is not looked up among the templates, nor a template among pages.
-    QVERIFY(TestFiles::writeText(pagePath(QStringLiteral("x.WTML")), pageFile(QString(), QString())));
+    QVERIFY(TestFiles::writeText(pagePath(QStringLiteral("x.WTML")), templatePageFile(QString(), QString())));
     m_project->buildVirtualFolders(false);
     QCOMPARE(WebPageData(m_project.get(), QStringLiteral("x.WTML")).virtualFileEntry().name(),
              QString());

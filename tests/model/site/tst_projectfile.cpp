@@ -1,8 +1,10 @@
-#include "generation/librariesresource.h"
-#include "generation/searchindexresource.h"
-#include "generation/sitemapresource.h"
+#include "model/resources/librariesresource.h"
+#include "model/search/searchindexresource.h"
+#include "model/resources/sitemapresource.h"
 #include "model/resources/generationresource.h"
 #include "model/site/webproject.h"
+#include "shop/look/psexposablepropertygroup.h"
+#include "shop/look/psexposablepropertygrouplist.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/xmltestutils.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-QByteArray pageText(const QString &virtualName)
+QByteArray projectFilePageText(const QString &virtualName)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
                           "  <virtual_name val=\"%1\"/>\n</web_page>\n")
@@ -20,7 +22,7 @@ QByteArray pageText(const QString &virtualName)
 }
 
 // Writes the file, making its folders first.
-bool writeFile(const QString &path, const QByteArray &text)
+bool writeProjectFileText(const QString &path, const QByteArray &text)
 {
     return QDir().mkpath(QFileInfo(path).absolutePath()) && TestFiles::writeText(path, text);
 }
@@ -111,10 +113,10 @@ void tst_ProjectFile::homePageReplacedWhenItNoLongerLoads()
 {
     QTemporaryDir dir;
     const QString pages = dir.path() + "/web_pages/";
-    QVERIFY(writeFile(pages + "home.wpml", DamagedPage));
-    QVERIFY(writeFile(pages + "b.wpml", pageText("B")));
-    QVERIFY(writeFile(pages + "a.wpml", pageText("A")));
-    QVERIFY(writeFile(pages + "t.wtml", pageText("T")));
+    QVERIFY(writeProjectFileText(pages + "home.wpml", DamagedPage));
+    QVERIFY(writeProjectFileText(pages + "b.wpml", projectFilePageText("B")));
+    QVERIFY(writeProjectFileText(pages + "a.wpml", projectFilePageText("A")));
+    QVERIFY(writeProjectFileText(pages + "t.wtml", projectFilePageText("T")));
 
     WebProject project;
     prepare(project, dir.path());
@@ -138,7 +140,7 @@ void tst_ProjectFile::homePageReplacedWhenItNoLongerLoads()
 void tst_ProjectFile::homePageKeptWhenNoPageLoads()
 {
     QTemporaryDir dir;
-    QVERIFY(writeFile(dir.path() + "/web_pages/gone.wpml", DamagedPage));
+    QVERIFY(writeProjectFileText(dir.path() + "/web_pages/gone.wpml", DamagedPage));
     WebProject project;
     prepare(project, dir.path());
     project.projectContext().setHomePage("gone.wpml");
@@ -204,7 +206,7 @@ void tst_ProjectFile::tokensRead()
 void tst_ProjectFile::roundTripKeepsEveryStoredValue()
 {
     QTemporaryDir dir;
-    QVERIFY(writeFile(dir.path() + "/web_pages/index.wpml", pageText("Home")));
+    QVERIFY(writeProjectFileText(dir.path() + "/web_pages/index.wpml", projectFilePageText("Home")));
     WebProject project;
     prepare(project, dir.path());
     project.projectContext().setHomePage("index.wpml");

@@ -1,4 +1,4 @@
-#include "generation/sitemapresource.h"
+#include "model/resources/sitemapresource.h"
 #include "model/resources/generationresource.h"
 #include "model/site/pagecache.h"
 #include "model/resources/virtualfolder.h"
@@ -12,12 +12,12 @@
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &text)
+bool writeOpenedFile(const QString &path, const QByteArray &text)
 {
     return QDir().mkpath(QFileInfo(path).absolutePath()) && TestFiles::writeText(path, text);
 }
 
-QByteArray pageText(const QString &virtualName)
+QByteArray openedPageText(const QString &virtualName)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
                           "  <virtual_name val=\"%1\"/>\n</web_page>\n")
@@ -27,21 +27,21 @@ QByteArray pageText(const QString &virtualName)
 
 // A site folder with a home page, another page, a template, an image and
 // the given project file (none when empty).
-QString makeSite(const QString &folder, const QByteArray &project)
+QString makeOpenedSite(const QString &folder, const QByteArray &project)
 {
     const QString root = folder.endsWith('/') ? folder : folder + '/';
-    writeFile(root + "web_pages/index.wpml", pageText("Home"));
-    writeFile(root + "web_pages/contact.wpml", pageText("Contact"));
-    writeFile(root + "web_pages/frame.wtml", pageText("Frame"));
+    writeOpenedFile(root + "web_pages/index.wpml", openedPageText("Home"));
+    writeOpenedFile(root + "web_pages/contact.wpml", openedPageText("Contact"));
+    writeOpenedFile(root + "web_pages/frame.wtml", openedPageText("Frame"));
     TestFiles::gradientImage(QSize(8, 8)).save(root + "resources/images/logo.png")
         || (QDir().mkpath(root + "resources/images")
             && TestFiles::gradientImage(QSize(8, 8)).save(root + "resources/images/logo.png"));
     if (!project.isEmpty())
-        writeFile(root + "web_project.xml", project);
+        writeOpenedFile(root + "web_project.xml", project);
     return root;
 }
 
-QByteArray projectText(const QString &extra)
+QByteArray openedProjectText(const QString &extra)
 {
     return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
                            "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
@@ -107,7 +107,7 @@ private:
 void tst_ProjectOpen::initTestCase()
 {
     // The running version comes from the installation's version file.
-    QVERIFY(writeFile(m_installation.filePath(
+    QVERIFY(writeOpenedFile(m_installation.filePath(
                           "datas/products/version_changes/trelmatic4-version.xml"),
                       "<?xml version=\"1.0\"?><trelmatic_version><version_list>"
                       "<v><os val=\"\"/><number val=\"4.5.2\"/>"
@@ -120,7 +120,7 @@ void tst_ProjectOpen::openFolderWithoutSlash()
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/sites/My site";
-    makeSite(folder, projectText(QString()));
+    makeOpenedSite(folder, openedProjectText(QString()));
     WebProject project;
     QVERIFY(project.load(folder, false));
     QVERIFY(project.isOpen());
@@ -134,8 +134,8 @@ void tst_ProjectOpen::openFolderWithoutSlash()
 void tst_ProjectOpen::openProjectFileByPath()
 {
     QTemporaryDir dir;
-    const QString root = makeSite(dir.path() + "/sites/My site", QByteArray());
-    QVERIFY(writeFile(root + "copy.xml", projectText("  <prestashop_current_install val=\"shop\"/>\n")));
+    const QString root = makeOpenedSite(dir.path() + "/sites/My site", QByteArray());
+    QVERIFY(writeOpenedFile(root + "copy.xml", openedProjectText("  <prestashop_current_install val=\"shop\"/>\n")));
     WebProject project;
     QVERIFY(project.load(root + "copy.xml", false));
     QCOMPARE(project.projectContext().rootFolder(), root);
@@ -158,7 +158,7 @@ void tst_ProjectOpen::folderWithoutProjectFile()
 {
     QFETCH(bool, accept);
     QTemporaryDir dir;
-    const QString root = makeSite(dir.path() + "/site", QByteArray());
+    const QString root = makeOpenedSite(dir.path() + "/site", QByteArray());
     WebProject project;
     QCOMPARE(project.load(root, accept), accept);
     QCOMPARE(project.isOpen(), accept);
@@ -173,8 +173,8 @@ void tst_ProjectOpen::folderWithoutProjectFile()
 void tst_ProjectOpen::damagedProjectFileIsKept()
 {
     QTemporaryDir dir;
-    const QByteArray damaged = projectText("  <prestashop_current_install val=\"shop\"/>\n").left(150);
-    const QString root = makeSite(dir.path() + "/site", damaged);
+    const QByteArray damaged = openedProjectText("  <prestashop_current_install val=\"shop\"/>\n").left(150);
+    const QString root = makeOpenedSite(dir.path() + "/site", damaged);
     WebProject project;
     QStringList warnings;
     connect(&project, &WebProject::sig_sendWarning, this,
@@ -200,9 +200,9 @@ void tst_ProjectOpen::damagedProjectFileIsKept()
 void tst_ProjectOpen::nothingLeaksIntoTheNextSite()
 {
     QTemporaryDir dir;
-    const QString first = makeSite(dir.path() + "/first", QByteArray());
+    const QString first = makeOpenedSite(dir.path() + "/first", QByteArray());
     // An older file, without the elements the first site's file has.
-    const QString second = makeSite(dir.path() + "/second",
+    const QString second = makeOpenedSite(dir.path() + "/second",
                                     "<?xml version=\"1.0\"?>\n<web_project>\n</web_project>\n");
     WebProject project;
     QVERIFY(project.load(first, true));
@@ -234,14 +234,14 @@ void tst_ProjectOpen::nothingLeaksIntoTheNextSite()
 void tst_ProjectOpen::siteSurvivesSaveAndReopen()
 {
     QTemporaryDir dir;
-    const QString root = makeSite(dir.path() + "/site", projectText(QString()));
+    const QString root = makeOpenedSite(dir.path() + "/site", openedProjectText(QString()));
     const QByteArray filesList = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<list_items>\n"
                                  "  <items>\n    <OBJECT>\n      <key val=\"plan.pdf\"/>\n"
                                  "      <id_modif val=\"r1\"/>\n"
                                  "      <file_source val=\"/src/plan.pdf\"/>\n"
                                  "    </OBJECT>\n  </items>\n</list_items>\n";
-    QVERIFY(writeFile(root + "resources/trelmatic_files/plan.pdf", "pdf"));
-    QVERIFY(writeFile(root + "resources/trelmatic_files/$files_info.xml", filesList));
+    QVERIFY(writeOpenedFile(root + "resources/trelmatic_files/plan.pdf", "pdf"));
+    QVERIFY(writeOpenedFile(root + "resources/trelmatic_files/$files_info.xml", filesList));
     WebProject project;
     QVERIFY(project.load(root, false));
     project.buildVirtualFolders(false);
@@ -368,7 +368,7 @@ void tst_ProjectOpen::closeModes()
     QFETCH(bool, projectSaved);
 
     QTemporaryDir dir;
-    const QString root = makeSite(dir.path() + "/site", projectText(QString()));
+    const QString root = makeOpenedSite(dir.path() + "/site", openedProjectText(QString()));
     WebProject project;
     QVERIFY(project.load(root, false));
     project.buildVirtualFolders(false);
@@ -399,7 +399,7 @@ void tst_ProjectOpen::closeModes()
 void tst_ProjectOpen::cancelKeepsTheSite()
 {
     QTemporaryDir dir;
-    const QString root = makeSite(dir.path() + "/site", projectText(QString()));
+    const QString root = makeOpenedSite(dir.path() + "/site", openedProjectText(QString()));
     WebProject project;
     QVERIFY(project.load(root, false));
     Editor editor;
@@ -432,8 +432,8 @@ void tst_ProjectOpen::cancelKeepsTheSite()
 void tst_ProjectOpen::cancelledCloseStopsOpening()
 {
     QTemporaryDir dir;
-    const QString first = makeSite(dir.path() + "/first", projectText(QString()));
-    const QString second = makeSite(dir.path() + "/second", projectText(QString()));
+    const QString first = makeOpenedSite(dir.path() + "/first", openedProjectText(QString()));
+    const QString second = makeOpenedSite(dir.path() + "/second", openedProjectText(QString()));
     WebProject project;
     QVERIFY(project.load(first, false));
     project.setShopInstallName("kept");
@@ -452,7 +452,7 @@ void tst_ProjectOpen::cancelledCloseStopsOpening()
 void tst_ProjectOpen::leavingWithModeOneNeverAsks()
 {
     QTemporaryDir dir;
-    const QString root = makeSite(dir.path() + "/site", projectText(QString()));
+    const QString root = makeOpenedSite(dir.path() + "/site", openedProjectText(QString()));
     WebProject project;
     QVERIFY(project.load(root, false));
     Editor editor;

@@ -1,8 +1,8 @@
-#include "core/values/hyperlink.h"
+#include "model/values/hyperlink.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "editor/scene/trelmdatageneric.h"
-#include "generation/searchindexresource.h"
-#include "generation/sitemapresource.h"
+#include "model/site/trelmdatageneric.h"
+#include "model/search/searchindexresource.h"
+#include "model/resources/sitemapresource.h"
 #include "model/resources/generationresource.h"
 #include "model/site/pagecache.h"
 #include "model/site/resourcereferenceoperation.h"
@@ -19,14 +19,14 @@ namespace {
 
 const QString RunningVersion = QStringLiteral("4.5.2");
 
-bool writeFile(const QString &path, const QByteArray &text)
+bool writeSavedFile(const QString &path, const QByteArray &text)
 {
     return QDir().mkpath(QFileInfo(path).absolutePath()) && TestFiles::writeText(path, text);
 }
 
 // A page whose stored search index holds words for the given languages
 // (language, then its ";"-joined words).
-QByteArray pageText(const QStringList &index = QStringList())
+QByteArray savedPageText(const QStringList &index = QStringList())
 {
     QString items;
     for (int i = 0; i + 1 < index.size(); i += 2)
@@ -41,7 +41,7 @@ QByteArray pageText(const QStringList &index = QStringList())
 }
 
 // "web_project.xml" with the given version values and home page.
-QByteArray projectText(const QString &application, int engine, const QString &format,
+QByteArray savedProjectText(const QString &application, int engine, const QString &format,
                        const QString &extra = QString())
 {
     QString text = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
@@ -55,9 +55,9 @@ QByteArray projectText(const QString &application, int engine, const QString &fo
     if (engine >= 0)
         text += QStringLiteral("  <version_web_engine val=\"%1\"/>\n").arg(engine);
     // The site-wide generated resources stored at their current format.
-    text += QStringLiteral("  <zu_common_messages.js><version val=\"41\"/></zu_common_messages.js>\n"
+    text += QStringLiteral("  <zu_common_messages.js><version val=\"43\"/></zu_common_messages.js>\n"
                            "  <zu_global_style.css><version val=\"3\"/></zu_global_style.css>\n"
-                           "  <site_global_settings_container><version val=\"25\"/>"
+                           "  <site_global_settings_container><version val=\"26\"/>"
                            "</site_global_settings_container>\n");
     text += extra;
     text += QStringLiteral("</web_project>\n");
@@ -65,12 +65,12 @@ QByteArray projectText(const QString &application, int engine, const QString &fo
 }
 
 // A site "site_N" of the web space folder webSpace with a home page.
-QString makeSite(const QString &webSpace, int number, const QByteArray &project)
+QString makeSavedSite(const QString &webSpace, int number, const QByteArray &project)
 {
     const QString root = webSpace + QStringLiteral("/web_sites/site_%1/").arg(number);
-    writeFile(root + "web_pages/index.wpml", pageText());
+    writeSavedFile(root + "web_pages/index.wpml", savedPageText());
     if (!project.isEmpty())
-        writeFile(root + "web_project.xml", project);
+        writeSavedFile(root + "web_project.xml", project);
     return root;
 }
 
@@ -140,7 +140,7 @@ private:
 void tst_ProjectSave::initTestCase()
 {
     // The running version comes from the installation's version file.
-    QVERIFY(writeFile(m_installation.filePath(
+    QVERIFY(writeSavedFile(m_installation.filePath(
                           "datas/products/version_changes/trelmatic4-version.xml"),
                       QStringLiteral("<?xml version=\"1.0\"?><trelmatic_version><version_list>"
                                      "<v><os val=\"\"/><number val=\"%1\"/>"
@@ -154,7 +154,7 @@ void tst_ProjectSave::initTestCase()
 void tst_ProjectSave::saveWritesTheSiteFiles()
 {
     QTemporaryDir space;
-    const QString root = makeSite(space.path(), 1, projectText("4.0.0", 40000, "4.2"));
+    const QString root = makeSavedSite(space.path(), 1, savedProjectText("4.0.0", 40000, "4.2"));
     WebProject project;
     QVERIFY(project.load(root, false));
     QVERIFY(project.save());
@@ -172,7 +172,7 @@ void tst_ProjectSave::saveWritesTheSiteFiles()
 void tst_ProjectSave::savedSignalFollowsTheWrite()
 {
     QTemporaryDir space;
-    const QString root = makeSite(space.path(), 1, QByteArray());
+    const QString root = makeSavedSite(space.path(), 1, QByteArray());
     WebProject project;
     QVERIFY(project.load(root, true));
     bool fileThere = false;
@@ -189,7 +189,7 @@ void tst_ProjectSave::savedSignalFollowsTheWrite()
 void tst_ProjectSave::failedWriteStillWritesTheRest()
 {
     QTemporaryDir space;
-    const QString root = makeSite(space.path(), 1, QByteArray());
+    const QString root = makeSavedSite(space.path(), 1, QByteArray());
     WebProject project;
     QVERIFY(project.load(root, true));
     // A folder in the project file's place cannot be written over.
@@ -227,7 +227,7 @@ void tst_ProjectSave::thumbnail()
     QFETCH(QSize, snapshot);
     QFETCH(QSize, expected);
     QTemporaryDir space;
-    const QString root = makeSite(space.path(), 1, projectText(RunningVersion, 40001, "4.26"));
+    const QString root = makeSavedSite(space.path(), 1, savedProjectText(RunningVersion, 40001, "4.26"));
     if (snapshot.isValid()) {
         QVERIFY(QDir().mkpath(root + "web_pages/snaps"));
         QVERIFY(TestFiles::gradientImage(snapshot).save(root + "web_pages/snaps/index_wpml_snap.png"));
@@ -250,9 +250,9 @@ void tst_ProjectSave::thumbnail()
 void tst_ProjectSave::webSpaceInfosShared()
 {
     QTemporaryDir space;
-    const QString first = makeSite(space.path(), 1, QByteArray());
-    const QString second = makeSite(space.path(), 2, QByteArray());
-    QVERIFY(writeFile(second + "resources/images/big.bin", QByteArray(50000, 'x')));
+    const QString first = makeSavedSite(space.path(), 1, QByteArray());
+    const QString second = makeSavedSite(space.path(), 2, QByteArray());
+    QVERIFY(writeSavedFile(second + "resources/images/big.bin", QByteArray(50000, 'x')));
 
     const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
     WebProject project;
@@ -278,7 +278,7 @@ void tst_ProjectSave::noInfosOutsideAWebSpace()
 {
     QTemporaryDir space;
     const QString root = space.path() + "/a/b/mysite/";
-    QVERIFY(writeFile(root + "web_pages/index.wpml", pageText()));
+    QVERIFY(writeSavedFile(root + "web_pages/index.wpml", savedPageText()));
     WebProject project;
     QVERIFY(project.load(root, true));
     QVERIFY(project.save());
@@ -324,10 +324,10 @@ void tst_ProjectSave::upgrade()
         "  <robots.txt><version val=\"1\"/></robots.txt>\n"
         "  <zu-ps-style-customization.js><version val=\"1\"/></zu-ps-style-customization.js>\n"
         "  <zuCommonFunction.php><version val=\"1\"/></zuCommonFunction.php>\n"
-        "  <zu_global_market_stock.js><version val=\"2\"/></zu_global_market_stock.js>\n"
-        "  <zu_market_print_form.php><version val=\"14\"/></zu_market_print_form.php>\n");
+        "  <zu_global_market_stock.js><version val=\"3\"/></zu_global_market_stock.js>\n"
+        "  <zu_market_print_form.php><version val=\"15\"/></zu_market_print_form.php>\n");
     const QString root =
-        makeSite(space.path(), 1, projectText(application, engine, format, resources));
+        makeSavedSite(space.path(), 1, savedProjectText(application, engine, format, resources));
     QVERIFY(QDir().mkpath(root + "$preview/sub"));
     QVERIFY(QDir().mkpath(root + "$distant"));
     QVERIFY(QDir().mkpath(root + "$synchro"));
@@ -365,7 +365,7 @@ void tst_ProjectSave::upgrade()
 void tst_ProjectSave::upgradeTwiceChangesNothingMore()
 {
     QTemporaryDir space;
-    const QString root = makeSite(space.path(), 1, projectText(QString(), -1, QString()));
+    const QString root = makeSavedSite(space.path(), 1, savedProjectText(QString(), -1, QString()));
     WebProject project;
     QVERIFY(project.load(root, false));
     QVERIFY(project.updateVersions());
@@ -383,8 +383,8 @@ void tst_ProjectSave::upgradeTwiceChangesNothingMore()
 void tst_ProjectSave::searchIndexChecksum()
 {
     QTemporaryDir space;
-    const QString root = makeSite(space.path(), 1, projectText(RunningVersion, 40001, "4.26"));
-    QVERIFY(writeFile(root + "web_pages/index.wpml", pageText({"", "alpha:1;beta:2"})));
+    const QString root = makeSavedSite(space.path(), 1, savedProjectText(RunningVersion, 40001, "4.26"));
+    QVERIFY(writeSavedFile(root + "web_pages/index.wpml", savedPageText({"", "alpha:1;beta:2"})));
     WebProject project;
     QVERIFY(project.load(root, false));
     SearchIndexResource *index = project.searchIndex();
@@ -402,7 +402,7 @@ void tst_ProjectSave::searchIndexChecksum()
     QCOMPARE(index->modificationId(), id);
 
     // A page with words of its own changes the checksum and renews the index.
-    QVERIFY(writeFile(root + "web_pages/other.wpml", pageText({"", "gamma:3"})));
+    QVERIFY(writeSavedFile(root + "web_pages/other.wpml", savedPageText({"", "gamma:3"})));
     project.refreshGlobalResources();
     QVERIFY(index->indexCrc() != crc);
     QVERIFY(index->modificationId() != id);
@@ -412,12 +412,12 @@ void tst_ProjectSave::searchIndexChecksum()
 void tst_ProjectSave::checksumFollowsKeyOrder()
 {
     QTemporaryDir space;
-    const QString root = makeSite(
+    const QString root = makeSavedSite(
         space.path(), 1,
-        projectText(RunningVersion, 40001, "4.26",
+        savedProjectText(RunningVersion, 40001, "4.26",
                     "  <multilanguage><support_multilanguage val=\"true\"/></multilanguage>\n"));
-    QVERIFY(writeFile(root + "web_pages/index.wpml",
-                      pageText({"fr", "bonjour:1", "en", "hello:1", "all", "every:1"})));
+    QVERIFY(writeSavedFile(root + "web_pages/index.wpml",
+                      savedPageText({"fr", "bonjour:1", "en", "hello:1", "all", "every:1"})));
     WebProject project;
     QVERIFY(project.load(root, false));
     SiteLanguageSettings languages;
@@ -434,10 +434,10 @@ void tst_ProjectSave::checksumFollowsKeyOrder()
 void tst_ProjectSave::resetRenewsEveryId()
 {
     QTemporaryDir space;
-    const QString root = makeSite(space.path(), 1, projectText(RunningVersion, 40001, "4.26"));
-    QVERIFY(writeFile(root + "web_pages/t.wtml", pageText()));
+    const QString root = makeSavedSite(space.path(), 1, savedProjectText(RunningVersion, 40001, "4.26"));
+    QVERIFY(writeSavedFile(root + "web_pages/t.wtml", savedPageText()));
     QVERIFY(QDir().mkpath(root + "$preview/deep/er"));
-    QVERIFY(writeFile(root + "$distant/index.html", "x"));
+    QVERIFY(writeSavedFile(root + "$distant/index.html", "x"));
     WebProject project;
     QVERIFY(project.load(root, false));
 
@@ -491,8 +491,8 @@ void tst_ProjectSave::resetTouchesTheSiteMapOnlyWhenInUse()
     const QString settings = QStringLiteral("  <general_settings><sitemap_enabled val=\"%1\"/>"
                                             "</general_settings>\n")
                                  .arg(enabled ? "true" : "false");
-    const QString root = makeSite(space.path(), 1,
-                                  projectText(RunningVersion, 40001, "4.26", settings + siteMap));
+    const QString root = makeSavedSite(space.path(), 1,
+                                  savedProjectText(RunningVersion, 40001, "4.26", settings + siteMap));
     WebProject project;
     QVERIFY(project.load(root, false));
     QCOMPARE(project.generalSettings()->sitemapEnabled(), enabled);
@@ -508,7 +508,7 @@ void tst_ProjectSave::resetTouchesTheSiteMapOnlyWhenInUse()
 void tst_ProjectSave::siteMapListsLinkedPublicPages()
 {
     QTemporaryDir space;
-    const QString root = makeSite(space.path(), 1, projectText(RunningVersion, 40001, "4.26"));
+    const QString root = makeSavedSite(space.path(), 1, savedProjectText(RunningVersion, 40001, "4.26"));
     WebProject project;
     QVERIFY(project.load(root, false));
     project.generalSettings()->setAccessPassword("secret");

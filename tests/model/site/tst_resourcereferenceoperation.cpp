@@ -1,8 +1,8 @@
-#include "app/themes/fontglyphindex.h"
-#include "core/values/hyperlink.h"
+#include "model/fonts/fontglyphindex.h"
+#include "model/values/hyperlink.h"
 #include "core/serialization/wysiwygdatageneric.h"
-#include "generation/searchindexer.h"
-#include "market/payments/marketstockentry.h"
+#include "model/search/searchindexer.h"
+#include "components/marketitems/marketstockentry.h"
 #include "model/resources/filereference.h"
 #include "model/resources/imageresource.h"
 #include "model/resources/modificationstamp.h"
@@ -10,7 +10,7 @@
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
-#include "widgets/editors/imagepublicationrecord.h"
+#include "model/resources/imagepublicationrecord.h"
 
 #include "support/testprogram.h"
 
@@ -449,7 +449,7 @@ void TestResourceReferenceOperation::removeReference()
 
 namespace {
 
-HyperLink makeLink(int type, const QString &url)
+HyperLink makeReferenceLink(int type, const QString &url)
 {
     HyperLink link;
     link.setTypeValue(type);
@@ -536,7 +536,7 @@ void TestResourceReferenceOperation::visitHyperLink()
     ResourceReferenceOperation operation(type);
     operation.language = QStringLiteral("contact.wpml");
     operation.setTarget(&target);
-    HyperLink link = makeLink(linkType, url);
+    HyperLink link = makeReferenceLink(linkType, url);
     QCOMPARE(operation.visitHyperLink(link, QStringLiteral("index.wpml")), changed);
     QCOMPARE(operation.hasMatched(), matched);
     QCOMPARE(link.linkType(), linkTypeAfter);
@@ -547,12 +547,12 @@ void TestResourceReferenceOperation::visitHyperLink()
 
 void TestResourceReferenceOperation::findOwnersOfALink()
 {
-    HyperLink searched = makeLink(HyperLink::FileLink, QStringLiteral("plan.pdf "));
+    HyperLink searched = makeReferenceLink(HyperLink::FileLink, QStringLiteral("plan.pdf "));
     ResourceReferenceOperation operation(ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE);
     operation.setSearchedResource(&searched);
-    HyperLink same = makeLink(HyperLink::FileLink, QStringLiteral(" plan.pdf"));
-    HyperLink other = makeLink(HyperLink::FileLink, QStringLiteral("map.pdf"));
-    HyperLink web = makeLink(HyperLink::WebLink, QStringLiteral("plan.pdf"));
+    HyperLink same = makeReferenceLink(HyperLink::FileLink, QStringLiteral(" plan.pdf"));
+    HyperLink other = makeReferenceLink(HyperLink::FileLink, QStringLiteral("map.pdf"));
+    HyperLink web = makeReferenceLink(HyperLink::WebLink, QStringLiteral("plan.pdf"));
     QString pageName = QStringLiteral("plan.pdf");
     operation.visitHyperLink(same, QStringLiteral("a.wpml"));
     operation.visitHyperLink(other, QStringLiteral("b.wpml"));
@@ -564,8 +564,8 @@ void TestResourceReferenceOperation::findOwnersOfALink()
     PageReference target(QStringLiteral("contact.wpml"));
     ResourceReferenceOperation byPage(ResourceReferenceOperation::RETRIEVE_PAGES_REFERENCING_RESOURCE);
     byPage.setTarget(&target);
-    HyperLink toPage = makeLink(HyperLink::PageLink, QStringLiteral("contact.wpml"));
-    HyperLink fileNamedLikeIt = makeLink(HyperLink::FileLink, QStringLiteral("contact.wpml"));
+    HyperLink toPage = makeReferenceLink(HyperLink::PageLink, QStringLiteral("contact.wpml"));
+    HyperLink fileNamedLikeIt = makeReferenceLink(HyperLink::FileLink, QStringLiteral("contact.wpml"));
     byPage.visitHyperLink(toPage, QStringLiteral("a.wpml"));
     byPage.visitHyperLink(fileNamedLikeIt, QStringLiteral("b.wpml"));
     QCOMPARE(byPage.results(), QStringList{QStringLiteral("a.wpml")});

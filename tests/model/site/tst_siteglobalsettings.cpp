@@ -1,4 +1,4 @@
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "core/values/languagedependantdataproject.h"
 #include "model/site/siteglobalsettings.h"
 

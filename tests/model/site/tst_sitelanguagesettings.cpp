@@ -7,7 +7,7 @@
 namespace {
 
 // The site record stores the settings under "multilanguage".
-class SiteFixture : public XmlMapping
+class LanguageSiteFixture : public XmlMapping
 {
 public:
     void xmlSerialize(XmlMappingContext *ctx) override
@@ -74,7 +74,7 @@ private slots:
 
     void storedForm()
     {
-        SiteFixture site;
+        LanguageSiteFixture site;
         site.languages.setMultilanguage(true);
         site.languages.setLanguages({"fr", "en"});
         const QString xml = site.toXmlString(QStringLiteral("web_project"), false);
@@ -88,7 +88,7 @@ private slots:
                                      "  </multilanguage>\n"
                                      "</web_project>\n"));
 
-        SiteFixture read;
+        LanguageSiteFixture read;
         QVERIFY(read.fromXmlString(xml, QStringLiteral("web_project")));
         QVERIFY(read.languages.isMultilanguage());
         QCOMPARE(read.languages.languageCodes(), (QStringList{"fr", "en"}));
@@ -117,7 +117,7 @@ private slots:
         QFETCH(bool, multilanguage);
         QFETCH(QStringList, codes);
 
-        SiteFixture site;
+        LanguageSiteFixture site;
         QVERIFY(site.fromXmlString(QStringLiteral("<web_project><multilanguage>") + content
                                        + QStringLiteral("</multilanguage></web_project>"),
                                    QStringLiteral("web_project")));

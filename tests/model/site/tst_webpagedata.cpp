@@ -1,6 +1,6 @@
-#include "core/values/languagedependantdatapage.h"
+#include "model/values/languagedependantdatapage.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "editor/scene/trelmdatageneric.h"
+#include "model/site/trelmdatageneric.h"
 #include "model/site/projectcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
@@ -354,7 +354,7 @@ void TestWebPageData::loadFailures_data()
     QTest::addColumn<bool>("create");
     QTest::addColumn<QString>("errorStart");
 
-    QTest::newRow("missing") << QByteArray() << false << QStringLiteral("file ");
+    QTest::newRow("missing") << QByteArray() << false << QStringLiteral("The file ");
     QTest::newRow("not well-formed") << QByteArray("<web_page><bk_properties></web_page>") << true
                                      << QStringLiteral("error parsing:");
     QTest::newRow("project file")
@@ -378,7 +378,7 @@ void TestWebPageData::loadFailures()
     QVERIFY(!page.load(QString(), &error));
     QVERIFY2(error.startsWith(errorStart), qPrintable(error));
     if (!create)
-        QCOMPARE(error, QStringLiteral("file %1 no exists !").arg(path));
+        QCOMPARE(error, QStringLiteral("The file %1 does not exist.").arg(path));
     // Nothing of a page that failed is taken in.
     QCOMPARE(page.virtualName(), QString());
     QVERIFY(!page.timeModification().isValid());

@@ -11,20 +11,20 @@
 
 namespace {
 
-bool writeAll(const QString &path, const QByteArray &data)
+bool writeProjectFile(const QString &path, const QByteArray &data)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
-QByteArray readAll(const QString &path)
+QByteArray readProjectFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QByteArray pageText(const QString &virtualName)
+QByteArray projectPageText(const QString &virtualName)
 {
     return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
                           "  <time_modification val=\"2020-01-02T03:04:05\"/>\n"
@@ -33,7 +33,7 @@ QByteArray pageText(const QString &virtualName)
         .toUtf8();
 }
 
-const QByteArray DamagedPage = "<?xml version=\"1.0\"?>\n<web_page>\n  <virtual_name val=\"x\">\n";
+const QByteArray DamagedProjectPage = "<?xml version=\"1.0\"?>\n<web_page>\n  <virtual_name val=\"x\">\n";
 
 // Stands in for the main window: records what reaches it.
 class MainWindowStandIn : public QObject
@@ -350,7 +350,7 @@ void TestWebProject::shutdownSilencesAndEmpties()
     MainWindowStandIn window;
     EditorStandIn editor;
     m_project->connectView(&window, &editor);
-    QVERIFY(writeAll(pagePath(QStringLiteral("a.wpml")), pageText(QStringLiteral("a"))));
+    QVERIFY(writeProjectFile(pagePath(QStringLiteral("a.wpml")), projectPageText(QStringLiteral("a"))));
     QVERIFY(m_project->loadPage(QStringLiteral("a.wpml")));
     WebProject::setCurrent(m_project.get());
 
@@ -392,7 +392,7 @@ void TestWebProject::loadEmptyNameIsNull()
 
 void TestWebProject::cacheServesSameObject()
 {
-    QVERIFY(writeAll(pagePath(QStringLiteral("a.wpml")), pageText(QStringLiteral("a"))));
+    QVERIFY(writeProjectFile(pagePath(QStringLiteral("a.wpml")), projectPageText(QStringLiteral("a"))));
     WebPageData *first = m_project->loadPage(QStringLiteral("a.wpml"));
     QVERIFY(first);
     QCOMPARE(first->virtualName(), QStringLiteral("a"));
@@ -411,7 +411,7 @@ void TestWebProject::damagedPageIsSetAside()
 {
     const QString page = pagePath(QStringLiteral("news.wpml"));
     const QString quarantine = pagePath(QStringLiteral("$corrupted_news.wpml"));
-    QVERIFY(writeAll(page, DamagedPage));
+    QVERIFY(writeProjectFile(page, DamagedProjectPage));
 
     QString error;
     QTest::ignoreMessage(QtWarningMsg, "corrupted page file: \"news.wpml\"");
@@ -419,20 +419,20 @@ void TestWebProject::damagedPageIsSetAside()
     QVERIFY(!m_project->loadPage(QStringLiteral("news.wpml"), true, QString(), &error));
     QVERIFY2(error.startsWith(QStringLiteral("error parsing:")), qPrintable(error));
     QVERIFY(!QFile::exists(page));
-    QCOMPARE(readAll(quarantine), DamagedPage);
+    QCOMPARE(readProjectFile(quarantine), DamagedProjectPage);
     QVERIFY(m_project->pageCache()->isEmpty());
 
     // Gone now: the missing-file text, no warning, the copy stays.
     QVERIFY(!m_project->loadPage(QStringLiteral("news.wpml"), true, QString(), &error));
-    QCOMPARE(error, QStringLiteral("file %1 no exists !").arg(page));
+    QCOMPARE(error, QStringLiteral("The file %1 does not exist.").arg(page));
 
     // A later damaged file replaces the earlier copy.
     const QByteArray secondDamage = "<web_page><oops></web_page>";
-    QVERIFY(writeAll(page, secondDamage));
+    QVERIFY(writeProjectFile(page, secondDamage));
     QTest::ignoreMessage(QtWarningMsg, "corrupted page file: \"news.wpml\"");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^error: ")));
     QVERIFY(!m_project->loadPage(QStringLiteral("news.wpml"), false));
-    QCOMPARE(readAll(quarantine), secondDamage);
+    QCOMPARE(readProjectFile(quarantine), secondDamage);
     QVERIFY(!QFile::exists(page));
 }
 
@@ -440,26 +440,26 @@ void TestWebProject::missingPageIsNotSetAside()
 {
     QString error;
     QVERIFY(!m_project->loadPage(QStringLiteral("ghost.wpml"), true, QString(), &error));
-    QCOMPARE(error, QStringLiteral("file %1 no exists !").arg(pagePath(QStringLiteral("ghost.wpml"))));
+    QCOMPARE(error, QStringLiteral("The file %1 does not exist.").arg(pagePath(QStringLiteral("ghost.wpml"))));
     QVERIFY(!QFile::exists(pagePath(QStringLiteral("$corrupted_ghost.wpml"))));
 }
 
 void TestWebProject::failedOtherPathKeepsOwnFile()
 {
     const QString page = pagePath(QStringLiteral("a.wpml"));
-    QVERIFY(writeAll(page, pageText(QStringLiteral("sound"))));
+    QVERIFY(writeProjectFile(page, projectPageText(QStringLiteral("sound"))));
     const QString other = m_dir->path() + QStringLiteral("/backup/a.wpml");
-    QVERIFY(writeAll(other, DamagedPage));
+    QVERIFY(writeProjectFile(other, DamagedProjectPage));
 
     QString error;
     QVERIFY(!m_project->loadPage(QStringLiteral("a.wpml"), false, other, &error));
     QVERIFY(error.startsWith(QStringLiteral("error parsing:")));
-    QCOMPARE(readAll(page), pageText(QStringLiteral("sound")));
-    QCOMPARE(readAll(other), DamagedPage);
+    QCOMPARE(readProjectFile(page), projectPageText(QStringLiteral("sound")));
+    QCOMPARE(readProjectFile(other), DamagedProjectPage);
     QVERIFY(!QFile::exists(pagePath(QStringLiteral("$corrupted_a.wpml"))));
 
     // Naming the page's own file explicitly is no other path.
-    QVERIFY(writeAll(page, DamagedPage));
+    QVERIFY(writeProjectFile(page, DamagedProjectPage));
     QTest::ignoreMessage(QtWarningMsg, "corrupted page file: \"a.wpml\"");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^error: ")));
     QVERIFY(!m_project->loadPage(QStringLiteral("a.wpml"), false, page));
@@ -469,7 +469,7 @@ void TestWebProject::failedOtherPathKeepsOwnFile()
 void TestWebProject::failedQuarantineKeepsPageFile()
 {
     const QString page = pagePath(QStringLiteral("b.wpml"));
-    QVERIFY(writeAll(page, DamagedPage));
+    QVERIFY(writeProjectFile(page, DamagedProjectPage));
     // A folder in the way of the copy.
     QVERIFY(QDir().mkpath(pagePath(QStringLiteral("$corrupted_b.wpml"))));
 
@@ -477,14 +477,14 @@ void TestWebProject::failedQuarantineKeepsPageFile()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^error: ")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^could not set aside page file")));
     QVERIFY(!m_project->loadPage(QStringLiteral("b.wpml")));
-    QCOMPARE(readAll(page), DamagedPage);
+    QCOMPARE(readProjectFile(page), DamagedProjectPage);
 }
 
 void TestWebProject::evictionDeletesOldestPage()
 {
     m_project->pageCache()->setMaxCost(2);
     for (const char *name : {"a.wpml", "b.wpml", "c.wpml"})
-        QVERIFY(writeAll(pagePath(QLatin1String(name)), pageText(QLatin1String(name))));
+        QVERIFY(writeProjectFile(pagePath(QLatin1String(name)), projectPageText(QLatin1String(name))));
     WebPageData *a = m_project->loadPage(QStringLiteral("a.wpml"));
     QVERIFY(m_project->loadPage(QStringLiteral("b.wpml")));
     // a becomes the most recently used page, so b goes first.
@@ -514,8 +514,8 @@ void TestWebProject::pageFileNames()
     QFETCH(int, flags);
     QFETCH(QStringList, expected);
     for (const char *name : {"b.wpml", "A.wpml", "a.wpml", "X.WPML", "m.wtml", "$corrupted_x.wpml"})
-        QVERIFY(writeAll(pagePath(QLatin1String(name)), pageText(QLatin1String(name))));
-    QVERIFY(writeAll(pagePath(QStringLiteral("notes.txt")), "text"));
+        QVERIFY(writeProjectFile(pagePath(QLatin1String(name)), projectPageText(QLatin1String(name))));
+    QVERIFY(writeProjectFile(pagePath(QStringLiteral("notes.txt")), "text"));
     QVERIFY(QDir().mkpath(pagePath(QStringLiteral("snaps/z.wpml"))));
 
     QCOMPARE(m_project->pageFileNames(flags), expected);
@@ -533,8 +533,8 @@ void TestWebProject::pageFileNamesWithoutFolder()
 
 void TestWebProject::listingSetsDamagedPagesAside()
 {
-    QVERIFY(writeAll(pagePath(QStringLiteral("a.wpml")), pageText(QStringLiteral("a"))));
-    QVERIFY(writeAll(pagePath(QStringLiteral("d.wpml")), DamagedPage));
+    QVERIFY(writeProjectFile(pagePath(QStringLiteral("a.wpml")), projectPageText(QStringLiteral("a"))));
+    QVERIFY(writeProjectFile(pagePath(QStringLiteral("d.wpml")), DamagedProjectPage));
     QTest::ignoreMessage(QtWarningMsg, "corrupted page file: \"d.wpml\"");
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^error: ")));
     QCOMPARE(m_project->pageFileNames(1), QStringList{QStringLiteral("a.wpml")});
@@ -548,7 +548,7 @@ void TestWebProject::currentPageForSaving()
     QVERIFY(!m_project->currentPageForSaving());
     QCOMPARE(saving.count(), 0);
 
-    QVERIFY(writeAll(pagePath(QStringLiteral("a.wpml")), pageText(QStringLiteral("a"))));
+    QVERIFY(writeProjectFile(pagePath(QStringLiteral("a.wpml")), projectPageText(QStringLiteral("a"))));
     m_project->setCurrentPageName(QStringLiteral("a.wpml"));
     WebPageData *page = m_project->currentPageForSaving();
     QVERIFY(page);
@@ -568,7 +568,7 @@ void TestWebProject::currentPageCopy()
     editor.writesState = true;
     connect(m_project.get(), &WebProject::sig_saving_page, &editor,
             &EditorStandIn::onWebProject_saving_page);
-    QVERIFY(writeAll(pagePath(QStringLiteral("a.wpml")), pageText(QStringLiteral("a"))));
+    QVERIFY(writeProjectFile(pagePath(QStringLiteral("a.wpml")), projectPageText(QStringLiteral("a"))));
     WebPageData *cached = m_project->loadPage(QStringLiteral("a.wpml"));
     m_project->setCurrentPageName(QStringLiteral("a.wpml"));
 
@@ -592,7 +592,7 @@ void TestWebProject::resaveAllPages()
 {
     QFETCH(bool, includeCurrent);
     for (const char *name : {"a.wpml", "cur.wpml", "t.wtml"})
-        QVERIFY(writeAll(pagePath(QLatin1String(name)), pageText(QLatin1String(name))));
+        QVERIFY(writeProjectFile(pagePath(QLatin1String(name)), projectPageText(QLatin1String(name))));
     m_project->setCurrentPageName(QStringLiteral("cur.wpml"));
     // The editor's unsaved state never reaches the file.
     EditorStandIn editor;
@@ -602,13 +602,13 @@ void TestWebProject::resaveAllPages()
 
     m_project->resaveAllPages(includeCurrent);
 
-    const QByteArray resaved = readAll(pagePath(QStringLiteral("a.wpml")));
-    QVERIFY(resaved != pageText(QStringLiteral("a.wpml")));
+    const QByteArray resaved = readProjectFile(pagePath(QStringLiteral("a.wpml")));
+    QVERIFY(resaved != projectPageText(QStringLiteral("a.wpml")));
     QVERIFY(resaved.contains("<virtual_name val=\"a.wpml\"/>"));
     QVERIFY(!resaved.contains("2020-01-02T03:04:05"));
-    QCOMPARE(readAll(pagePath(QStringLiteral("t.wtml"))), pageText(QStringLiteral("t.wtml")));
-    const QByteArray current = readAll(pagePath(QStringLiteral("cur.wpml")));
-    QCOMPARE(current == pageText(QStringLiteral("cur.wpml")), !includeCurrent);
+    QCOMPARE(readProjectFile(pagePath(QStringLiteral("t.wtml"))), projectPageText(QStringLiteral("t.wtml")));
+    const QByteArray current = readProjectFile(pagePath(QStringLiteral("cur.wpml")));
+    QCOMPARE(current == projectPageText(QStringLiteral("cur.wpml")), !includeCurrent);
     QVERIFY(!current.contains("unsaved state"));
     QVERIFY(editor.calls.isEmpty());
 }
@@ -616,8 +616,8 @@ void TestWebProject::resaveAllPages()
 void TestWebProject::applyToPages()
 {
     for (const char *name : {"a.wpml", "b.wpml"})
-        QVERIFY(writeAll(pagePath(QLatin1String(name)), pageText(QLatin1String(name))));
-    QVERIFY(writeAll(pagePath(QStringLiteral("d.wpml")), DamagedPage));
+        QVERIFY(writeProjectFile(pagePath(QLatin1String(name)), projectPageText(QLatin1String(name))));
+    QVERIFY(writeProjectFile(pagePath(QStringLiteral("d.wpml")), DamagedProjectPage));
     WebPageData *a = m_project->loadPage(QStringLiteral("a.wpml"));
     WebPageData *b = m_project->loadPage(QStringLiteral("b.wpml"));
     a->markModified();
@@ -653,19 +653,19 @@ void TestWebProject::resaveProtectedPages()
         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
         "  <protected_page val=\"true\"/>\n"
         "  <time_modification val=\"2020-01-02T03:04:05\"/>\n</web_page>\n");
-    QVERIFY(writeAll(pagePath(QStringLiteral("index.wpml")), protectedText));
-    QVERIFY(writeAll(pagePath(QStringLiteral("open.wpml")), pageText(QStringLiteral("open"))));
+    QVERIFY(writeProjectFile(pagePath(QStringLiteral("index.wpml")), protectedText));
+    QVERIFY(writeProjectFile(pagePath(QStringLiteral("open.wpml")), projectPageText(QStringLiteral("open"))));
     m_project->generalSettings()->setAccessPassword(password);
     m_project->projectContext().setHomePage(QStringLiteral("index.wpml"));
     const QString homeId = m_project->projectContext().homePage().modificationId();
 
     m_project->resaveProtectedPages();
 
-    const QByteArray written = readAll(pagePath(QStringLiteral("index.wpml")));
+    const QByteArray written = readProjectFile(pagePath(QStringLiteral("index.wpml")));
     QCOMPARE(written != protectedText, saved);
     // Saved, not marked modified: the modification time stays.
     QVERIFY(written.contains("2020-01-02T03:04:05"));
-    QCOMPARE(readAll(pagePath(QStringLiteral("open.wpml"))), pageText(QStringLiteral("open")));
+    QCOMPARE(readProjectFile(pagePath(QStringLiteral("open.wpml"))), projectPageText(QStringLiteral("open")));
     QCOMPARE(m_project->projectContext().homePage().modificationId() != homeId, saved);
 }
 

@@ -8,10 +8,10 @@
 #include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
-#include "app/settings/usersettings.h"
+#include "model/settings/usersettings.h"
 #include "publishing/hosting/asyncconnectiontest.h"
 #include "publishing/hosting/uiwebsiteproperties.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 #include "publishing/settings/publicationsettingsgeneral.h"
 
 #include <QDir>

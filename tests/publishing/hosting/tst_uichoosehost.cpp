@@ -1,6 +1,6 @@
 #include "publishing/hosting/uichoosehost.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

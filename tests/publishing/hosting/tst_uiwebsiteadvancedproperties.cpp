@@ -1,6 +1,6 @@
 #include "publishing/hosting/uiwebsiteadvancedproperties.h"
 
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #include "publishing/hosting/uiwebsiteproperties.h"
 
-#include "app/dialogs/languagesupport.h"
-#include "app/settings/applicationsettings.h"
+#include "core/language/languagesupport.h"
+#include "model/settings/applicationsettings.h"
 #include "help/helpwindow.h"
 #include "publishing/hosting/uichoosehost.h"
 #include "publishing/settings/publicationsettingspage.h"

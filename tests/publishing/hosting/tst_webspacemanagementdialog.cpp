@@ -13,7 +13,7 @@
 #include "publishing/hosting/webspacemanagementdialog.h"
 #include "publishing/hosting/webspacemanagementtreeitem.h"
 #include "publishing/hosting/webspacemanagementtreeview.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 
 #include <QDir>
 #include <QFile>

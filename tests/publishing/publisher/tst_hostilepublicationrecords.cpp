@@ -7,15 +7,14 @@
 #include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
-#include "app/settings/usersettings.h"
+#include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
-Q_DECLARE_METATYPE(PublishSite::Target)
 
 // The records of what was published lie in the site folder, where anything
 // may have changed them. Names that lead out of the publication root and

@@ -7,12 +7,12 @@
 #include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
 #include "publishing/publisher/publisherthread.h"
 #include "publishing/publisher/uipublisher.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/publication/websitesynchronizationstatus.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
@@ -35,7 +35,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-Q_DECLARE_METATYPE(PublishSite::Target)
 
 namespace {
 
@@ -654,7 +653,7 @@ static int writeLargeCopy(const QString &path)
     return status.writeToFile(path) ? 0 : 1;
 }
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_publishingrun(int argc, char *argv[])
 {
     const QString copy = qEnvironmentVariable(ChildCopyVariable);
     if (!copy.isEmpty()) {
@@ -666,6 +665,6 @@ static int runTestClass(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_publishingrun)
 
 #include "tst_publishingrun.moc"

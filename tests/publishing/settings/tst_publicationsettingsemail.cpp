@@ -17,7 +17,7 @@
 
 namespace {
 
-CustomConnexionSettings record()
+CustomConnexionSettings emailRecord()
 {
     CustomConnexionSettings settings;
     settings.setHostCode(QStringLiteral("custom"));
@@ -29,11 +29,11 @@ CustomConnexionSettings record()
 
 using Variables = QList<QPair<QString, QString>>;
 
-class LoadedPage
+class LoadedEmailPage
 {
 public:
-    LoadedPage()
-        : dialog(nullptr, QStringLiteral("Space"), record(), 1)
+    LoadedEmailPage()
+        : dialog(nullptr, QStringLiteral("Space"), emailRecord(), 1)
     {
         dialog.show();
         QCoreApplication::processEvents();
@@ -87,7 +87,7 @@ private slots:
 
 void TestPublicationSettingsEmail::loading()
 {
-    LoadedPage loaded;
+    LoadedEmailPage loaded;
     QCOMPARE(loaded.address->text(), QStringLiteral("kept@example.org"));
     QCOMPARE(loaded.header->text(), QStringLiteral("-fkept"));
     QCOMPARE(loaded.rows(), Variables({{"From", "shop@example.org"}}));
@@ -111,7 +111,7 @@ void TestPublicationSettingsEmail::addresses()
 {
     QFETCH(QString, typed);
     QFETCH(QString, stored);
-    LoadedPage loaded;
+    LoadedEmailPage loaded;
     loaded.address->setText(typed);
     loaded.header->setText("  -f  me ");
     loaded.page->findChild<QCheckBox *>("cb_disable_php_mail_warning")->setChecked(true);
@@ -137,11 +137,11 @@ void TestPublicationSettingsEmail::refusedAddressWritesNothing()
 {
     QFETCH(QString, typed);
     QFETCH(bool, silent);
-    LoadedPage loaded;
+    LoadedEmailPage loaded;
     loaded.address->setText(typed);
     loaded.header->setText("-fother");
     MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
-    CustomConnexionSettings target = record();
+    CustomConnexionSettings target = emailRecord();
     const QString before = target.toXmlString("settings", false);
     QVERIFY(!loaded.page->validateSettings(&target, silent));
     QCOMPARE(target.toXmlString("settings", false), before);
@@ -153,7 +153,7 @@ void TestPublicationSettingsEmail::refusedAddressWritesNothing()
 
 void TestPublicationSettingsEmail::nameBeingEditedIsStored()
 {
-    LoadedPage loaded;
+    LoadedEmailPage loaded;
     loaded.add->click();
     const QModelIndex current = loaded.table->currentIndex();
     auto *editor = qobject_cast<QLineEdit *>(loaded.table->indexWidget(current));
@@ -167,7 +167,7 @@ void TestPublicationSettingsEmail::nameBeingEditedIsStored()
 
 void TestPublicationSettingsEmail::addedRowsShareTheirName()
 {
-    LoadedPage loaded;
+    LoadedEmailPage loaded;
     loaded.add->click();
     loaded.add->click();
     QAbstractItemModel *model = loaded.table->model();
@@ -183,7 +183,7 @@ void TestPublicationSettingsEmail::addedRowsShareTheirName()
 
 void TestPublicationSettingsEmail::removeButtonFollowsTheSelection()
 {
-    LoadedPage loaded;
+    LoadedEmailPage loaded;
     QVERIFY(loaded.add->isEnabled());
     QVERIFY(!loaded.remove->isEnabled());
     loaded.table->setCurrentIndex(loaded.table->model()->index(0, 0));
@@ -206,7 +206,7 @@ void TestPublicationSettingsEmail::defaultParameters()
 {
     QFETCH(QString, answer);
     QFETCH(bool, restored);
-    LoadedPage loaded;
+    LoadedEmailPage loaded;
     loaded.address->setText("changed@example.org");
     ModalDialogWatcher watcher;
     watcher.setHandler([&](QWidget *dialog, const QString &) {
@@ -226,7 +226,7 @@ void TestPublicationSettingsEmail::defaultParameters()
 
 void TestPublicationSettingsEmail::valuesWithARefusedAddress()
 {
-    LoadedPage loaded;
+    LoadedEmailPage loaded;
     loaded.address->setText("a@");
     loaded.header->setText("-fother");
     loaded.add->click();
@@ -243,7 +243,7 @@ void TestPublicationSettingsEmail::valuesWithARefusedAddress()
 
 void TestPublicationSettingsEmail::shownForEveryTransport()
 {
-    LoadedPage loaded;
+    LoadedEmailPage loaded;
     QVERIFY(loaded.page->isAvailable());
     QVERIFY(loaded.dialog.tabWidget()->indexOf(loaded.page) >= 0);
 }

@@ -15,7 +15,7 @@
 
 namespace {
 
-CustomConnexionSettings record(int count, const QString &name, bool multisite = false)
+CustomConnexionSettings folderRecord(int count, const QString &name, bool multisite = false)
 {
     CustomConnexionSettings settings;
     settings.setHostCode(QStringLiteral("custom"));
@@ -26,10 +26,10 @@ CustomConnexionSettings record(int count, const QString &name, bool multisite = 
 }
 
 // The page inside its dialog, loaded from the record.
-class LoadedPage
+class LoadedFolderPage
 {
 public:
-    explicit LoadedPage(const CustomConnexionSettings &settings)
+    explicit LoadedFolderPage(const CustomConnexionSettings &settings)
         : dialog(nullptr, QStringLiteral("Space"), settings, 1)
     {
         dialog.show();
@@ -115,7 +115,7 @@ void TestPublicationSettingsFolder::loading()
     QFETCH(int, storedCount);
     QFETCH(QString, storedName);
 
-    LoadedPage loaded(record(stored, name));
+    LoadedFolderPage loaded(folderRecord(stored, name));
     QCOMPARE(loaded.count->count(), 10);
     QCOMPARE(loaded.count->currentText(), current);
     QCOMPARE(!loaded.explanation->isHidden(), explained);
@@ -148,7 +148,7 @@ void TestPublicationSettingsFolder::countChoice()
     QFETCH(QString, chosen);
     QFETCH(QString, after);
     QFETCH(bool, explained);
-    LoadedPage loaded(record(1, before, true));
+    LoadedFolderPage loaded(folderRecord(1, before, true));
     loaded.choose(chosen);
     QCOMPARE(loaded.path->text(), after);
     QCOMPARE(!loaded.explanation->isHidden(), explained);
@@ -174,7 +174,7 @@ void TestPublicationSettingsFolder::emptyName()
     QFETCH(bool, accepted);
     QFETCH(QStringList, boxes);
     QFETCH(QString, storedName);
-    LoadedPage loaded(record(1, "shop", multisite));
+    LoadedFolderPage loaded(folderRecord(1, "shop", multisite));
     loaded.choose("2");
     loaded.path->setText("  ");
     MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
@@ -203,7 +203,7 @@ void TestPublicationSettingsFolder::typing()
 {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
-    LoadedPage loaded(record(1, "shop", true));
+    LoadedFolderPage loaded(folderRecord(1, "shop", true));
     loaded.path->clear();
     QTest::keyClicks(loaded.path, typed);
     QCOMPARE(loaded.path->text(), shown);
@@ -214,7 +214,7 @@ void TestPublicationSettingsFolder::typing()
 
 void TestPublicationSettingsFolder::storedNameLeadingOutsideIsRefused()
 {
-    LoadedPage loaded(record(1, "../../other", true));
+    LoadedFolderPage loaded(folderRecord(1, "../../other", true));
     QCOMPARE(loaded.path->text(), QStringLiteral("../../other"));
     MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
     bool accepted = true;
@@ -230,7 +230,7 @@ void TestPublicationSettingsFolder::storedNameLeadingOutsideIsRefused()
 
 void TestPublicationSettingsFolder::pageValues()
 {
-    LoadedPage loaded(record(1, "shop", true));
+    LoadedFolderPage loaded(folderRecord(1, "shop", true));
     loaded.choose("3");
     loaded.path->setText(" shop ");
     const QVariantMap values = loaded.page->pageValues(true);
@@ -250,7 +250,7 @@ void TestPublicationSettingsFolder::pageValues()
 
 void TestPublicationSettingsFolder::languageChangeKeepsTheName()
 {
-    LoadedPage loaded(record(2, "shop(x)", true));
+    LoadedFolderPage loaded(folderRecord(2, "shop(x)", true));
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(loaded.page, &change);
     QCOMPARE(loaded.path->text(), QStringLiteral("shop(x)"));
@@ -261,7 +261,7 @@ void TestPublicationSettingsFolder::languageChangeKeepsTheName()
 
 void TestPublicationSettingsFolder::publicAddressAsked()
 {
-    LoadedPage loaded(record(1, "shop"));
+    LoadedFolderPage loaded(folderRecord(1, "shop"));
     QSignalSpy spy(loaded.page, &PublicationSettingsPage::updatePublicUrlRequested);
     loaded.enabled->setChecked(true);
     loaded.path->setText("blog");

@@ -21,7 +21,7 @@
 
 namespace {
 
-CustomConnexionSettings record(const QString &hostCode)
+CustomConnexionSettings generalRecord(const QString &hostCode)
 {
     CustomConnexionSettings settings;
     settings.setHostCode(hostCode);
@@ -33,10 +33,10 @@ CustomConnexionSettings record(const QString &hostCode)
 }
 
 // A General page inside its dialog, loaded from the record.
-class LoadedPage
+class LoadedGeneralPage
 {
 public:
-    explicit LoadedPage(const CustomConnexionSettings &settings)
+    explicit LoadedGeneralPage(const CustomConnexionSettings &settings)
         : dialog(nullptr, QStringLiteral("Space"), settings, 1)
     {
         dialog.show();
@@ -109,7 +109,7 @@ void TestPublicationSettingsGeneral::initTestCase()
 
 void TestPublicationSettingsGeneral::newPage()
 {
-    LoadedPage loaded(CustomConnexionSettings{});
+    LoadedGeneralPage loaded(CustomConnexionSettings{});
     QVERIFY(loaded.page->isManualPage());
     QCOMPARE(loaded.child<QComboBox>("cbGeneralManualProtocol")->currentText(), QStringLiteral("FTP"));
     QCOMPARE(loaded.page->protocolCode(), -1);
@@ -133,7 +133,7 @@ void TestPublicationSettingsGeneral::protocolChoice_data()
 void TestPublicationSettingsGeneral::protocolChoice()
 {
     QFETCH(int, code);
-    LoadedPage loaded(record("custom"));
+    LoadedGeneralPage loaded(generalRecord("custom"));
     auto *protocols = loaded.child<QComboBox>("cbGeneralManualProtocol");
     auto *port = loaded.child<QLineEdit>("leGeneralManualHostPort");
     QCOMPARE(port->text(), QStringLiteral("21"));
@@ -145,7 +145,7 @@ void TestPublicationSettingsGeneral::protocolChoice()
     QTEST(port->placeholderText(), "placeholder");
     QCOMPARE(loaded.page->portNumber(), port->placeholderText().toInt());
     // Loading sets the entry without the user's choice: the port stays.
-    CustomConnexionSettings stored = record("custom");
+    CustomConnexionSettings stored = generalRecord("custom");
     stored.ftpSettings.vfsProtocol = code;
     stored.ftpSettings.port = 2121;
     loaded.page->loadSettings(&stored);
@@ -169,9 +169,9 @@ void TestPublicationSettingsGeneral::port_data()
 void TestPublicationSettingsGeneral::port()
 {
     QFETCH(QString, typed);
-    CustomConnexionSettings stored = record("custom");
+    CustomConnexionSettings stored = generalRecord("custom");
     stored.ftpSettings.vfsProtocol = 3;
-    LoadedPage loaded(stored);
+    LoadedGeneralPage loaded(stored);
     loaded.type("leGeneralManualHostPort", typed);
     CustomConnexionSettings target;
     QVERIFY(loaded.validate(&target));
@@ -180,7 +180,7 @@ void TestPublicationSettingsGeneral::port()
 
 void TestPublicationSettingsGeneral::typedPortStopsAtTheHighestPort()
 {
-    LoadedPage loaded(record("custom"));
+    LoadedGeneralPage loaded(generalRecord("custom"));
     auto *port = loaded.child<QLineEdit>("leGeneralManualHostPort");
     port->clear();
     QTest::keyClicks(port, "65536");
@@ -205,14 +205,14 @@ void TestPublicationSettingsGeneral::host_data()
 void TestPublicationSettingsGeneral::host()
 {
     QFETCH(QString, typed);
-    LoadedPage loaded(record("custom"));
+    LoadedGeneralPage loaded(generalRecord("custom"));
     loaded.type("leGeneralManualHost", typed);
     CustomConnexionSettings target;
     QVERIFY(loaded.validate(&target));
     QTEST(target.ftpSettings.host, "host");
 
     // Under a provider the host is the provider's, whatever the field says.
-    LoadedPage preset(record("alpha"));
+    LoadedGeneralPage preset(generalRecord("alpha"));
     preset.type("leGeneralManualHost", typed);
     QVERIFY(preset.page->hostName(false).isEmpty());
 }
@@ -232,14 +232,14 @@ void TestPublicationSettingsGeneral::remoteFolder_data()
 void TestPublicationSettingsGeneral::remoteFolder()
 {
     QFETCH(QString, typed);
-    LoadedPage loaded(record("custom"));
+    LoadedGeneralPage loaded(generalRecord("custom"));
     loaded.type("leGeneralManualRemoteFolder", typed);
     QTEST(loaded.page->remoteFolder(), "folder");
 }
 
 void TestPublicationSettingsGeneral::passwordKeptAsTyped()
 {
-    LoadedPage loaded(record("custom"));
+    LoadedGeneralPage loaded(generalRecord("custom"));
     loaded.type("leGeneralManualPassword", " p w ");
     loaded.type("leGeneralManualLogin", " joe ");
     CustomConnexionSettings target;
@@ -273,7 +273,7 @@ void TestPublicationSettingsGeneral::login()
     QFETCH(QString, host);
     QFETCH(QString, login);
     QFETCH(bool, accepted);
-    LoadedPage loaded(record(host));
+    LoadedGeneralPage loaded(generalRecord(host));
     loaded.type("leGeneralManualLogin", login);
     QCOMPARE(loaded.page->validatedLogin(true), accepted ? login.trimmed() : QString());
     CustomConnexionSettings target;
@@ -282,7 +282,7 @@ void TestPublicationSettingsGeneral::login()
 
 void TestPublicationSettingsGeneral::refusedLoginIsToldUnlessSilent()
 {
-    LoadedPage loaded(record("beta"));
+    LoadedGeneralPage loaded(generalRecord("beta"));
     loaded.type("leGeneralManualLogin", "joa");
     MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
     QVERIFY(loaded.page->validatedLogin(true).isEmpty());
@@ -322,7 +322,7 @@ void TestPublicationSettingsGeneral::address()
     QFETCH(QString, host);
     QFETCH(QString, typed);
     QFETCH(bool, accepted);
-    LoadedPage loaded(record(host));
+    LoadedGeneralPage loaded(generalRecord(host));
     auto *edit = loaded.child<QLineEdit>("leGeneralManualImposedUrl");
     edit->setText(typed);
     CustomConnexionSettings target;
@@ -333,7 +333,7 @@ void TestPublicationSettingsGeneral::address()
 
 void TestPublicationSettingsGeneral::providerRows()
 {
-    LoadedPage custom(record("custom"));
+    LoadedGeneralPage custom(generalRecord("custom"));
     custom.dialog.publicationSettings().setInternetAdress(QString());
     custom.page->loadSettings(&custom.dialog.publicationSettings());
     QCOMPARE(custom.child<QLineEdit>("leGeneralManualImposedUrl")->text(), QStringLiteral("http://"));
@@ -341,9 +341,9 @@ void TestPublicationSettingsGeneral::providerRows()
     QVERIFY(custom.child<QPushButton>("pbGeneralManualSearchRemoteFolder")->isVisible());
 
     // A provider without a password field still keeps the stored password.
-    CustomConnexionSettings stored = record("beta");
+    CustomConnexionSettings stored = generalRecord("beta");
     stored.ftpSettings.password.setText("secret");
-    LoadedPage beta(stored);
+    LoadedGeneralPage beta(stored);
     QVERIFY(!beta.child<QLineEdit>("leGeneralManualPassword")->isVisible());
     QVERIFY(!beta.child<QLineEdit>("leGeneralManualHost")->isVisible());
     QVERIFY(!beta.child<QLineEdit>("leGeneralManualImposedUrl")->isVisible());
@@ -351,7 +351,7 @@ void TestPublicationSettingsGeneral::providerRows()
     QVERIFY(beta.validate(&target));
     QCOMPARE(target.ftpSettings.password.text(), QStringLiteral("secret"));
 
-    LoadedPage alpha(record("alpha"));
+    LoadedGeneralPage alpha(generalRecord("alpha"));
     auto *typedPart = alpha.child<QLineEdit>("leGeneralManualImposedUrl");
     QVERIFY(typedPart->isVisible());
     typedPart->clear();
@@ -365,9 +365,9 @@ void TestPublicationSettingsGeneral::providerRows()
 
 void TestPublicationSettingsGeneral::valuesAfterARefusedLogin()
 {
-    CustomConnexionSettings stored = record("custom");
+    CustomConnexionSettings stored = generalRecord("custom");
     stored.setInternetAdress("http://stored.example");
-    LoadedPage loaded(stored);
+    LoadedGeneralPage loaded(stored);
     loaded.type("leGeneralManualLogin", "");
     loaded.type("leGeneralManualHost", "typed.example");
     loaded.type("leGeneralManualImposedUrl", "http://typed.example");
@@ -403,7 +403,7 @@ void TestPublicationSettingsGeneral::testResult()
 {
     QFETCH(bool, connected);
     QFETCH(bool, written);
-    LoadedPage loaded(record("custom"));
+    LoadedGeneralPage loaded(generalRecord("custom"));
     const QString details = connected && written ? QString() : QStringLiteral("550 <denied>");
     QVERIFY(QMetaObject::invokeMethod(loaded.page, "onConnexionTestFinished", Q_ARG(bool, connected),
                                       Q_ARG(bool, written), Q_ARG(QString, details)));
@@ -412,7 +412,7 @@ void TestPublicationSettingsGeneral::testResult()
 
 void TestPublicationSettingsGeneral::testButtonValidatesFirst()
 {
-    LoadedPage loaded(record("custom"));
+    LoadedGeneralPage loaded(generalRecord("custom"));
     auto *button = loaded.child<QPushButton>("pbGeneralManualConnectionTest");
     auto *label = loaded.child<QLabel>("lGeneralManualConnectionTest");
     auto *tabs = loaded.dialog.findChild<QTabWidget *>("twProperties");
@@ -442,11 +442,11 @@ void TestPublicationSettingsGeneral::testButtonValidatesFirst()
 
 void TestPublicationSettingsGeneral::folderSearchAndAdvancedKeepTheValues()
 {
-    CustomConnexionSettings stored = record("custom");
+    CustomConnexionSettings stored = generalRecord("custom");
     stored.setTypePublication(1);
     stored.setLocalPath("/srv/site");
     stored.ftpSettings.path = "/www/";
-    LoadedPage loaded(stored);
+    LoadedGeneralPage loaded(stored);
     QSignalSpy addressRequests(loaded.page, &PublicationSettingsPage::updatePublicUrlRequested);
     // The chooser's own message may come up before the watcher has seen
     // the chooser: its showing is noted as it happens.
@@ -488,7 +488,7 @@ void TestPublicationSettingsGeneral::languageChange()
     source.close();
     QVERIFY(TranslationFixture::build(tsFile, m_dir.filePath("general_de.qm")));
 
-    LoadedPage loaded(record("custom"));
+    LoadedGeneralPage loaded(generalRecord("custom"));
     loaded.type("leGeneralManualLogin", "kept");
     QTranslator german;
     QVERIFY(german.load(m_dir.filePath("general_de.qm")));

@@ -1,6 +1,6 @@
 #include "publishing/vfs/vfscurl.h"
 #include "publishing/vfs/vfslocal.h"
-#include "publishing/vfs/waithelpers.h"
+#include "core/foundation/waithelpers.h"
 
 #include "support/testprogram.h"
 

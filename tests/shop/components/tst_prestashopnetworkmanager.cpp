@@ -1,4 +1,4 @@
-#include "shop/components/prestashopjson.h"
+#include "core/foundation/prestashopjson.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "support/localhttpserver.h"
 #include "support/shopstubserver.h"

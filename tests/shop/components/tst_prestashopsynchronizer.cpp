@@ -1,8 +1,8 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "model/resources/currentwebspace.h"
 #include "model/resources/webspacedescriptor.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "support/shopstubserver.h"
@@ -590,7 +590,7 @@ private slots:
     }
 };
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_prestashopsynchronizer(int argc, char *argv[])
 {
     if (argc > 2 && std::strcmp(argv[1], ChildFlag) == 0) {
         QApplication app(argc, argv);
@@ -601,5 +601,5 @@ static int runTestClass(int argc, char *argv[])
     tst_PrestaShopSynchronizer test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_prestashopsynchronizer)
 #include "tst_prestashopsynchronizer.moc"

@@ -2,11 +2,11 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
-#include "app/settings/applicationsettings.h"
-#include "app/settings/usersettings.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/webproject.h"
-#include "publishing/publisher/customconnexionsettings.h"
+#include "model/publication/customconnexionsettings.h"
 #include "shop/components/pszuconfigsynchronizedcontainer.h"
 
 #include <QProcess>

@@ -54,6 +54,8 @@ private slots:
     void unknownServiceRemovesTheFolder();
     void versionsThatLeaveTheSiteAreRefused_data();
     void versionsThatLeaveTheSiteAreRefused();
+    void versionIsMatchedWhole_data();
+    void versionIsMatchedWhole();
     void cleanUpOnce();
     void discoveryGivesNoCredentials();
     void tablePrefixInUse_data();
@@ -209,6 +211,40 @@ void tst_InstallerScripts::versionsThatLeaveTheSiteAreRefused()
     QCOMPARE(answer.json().value("success").toBool(true), false);
     QVERIFY(QFile::exists(site("x/keep.txt")));
     QVERIFY(QFile::exists(m_web.filePath("x/keep.txt")));
+}
+
+void tst_InstallerScripts::versionIsMatchedWhole_data()
+{
+    QTest::addColumn<QString>("service");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("message");
+    // A line feed after the digits would name another folder than the
+    // version's.
+    QTest::newRow("unpack, line feed") << "uncompress_prestashop" << "1.5.2.0\n"
+                                       << "Invalid PrestaShop version.";
+    QTest::newRow("install, line feed") << "execute_install" << "1.5.2.0\n"
+                                        << "Invalid PrestaShop version.";
+    QTest::newRow("extensions, line feed") << "install_extensions" << "1.5.2.0\n"
+                                           << "Invalid PrestaShop version.";
+    QTest::newRow("clean, line feed") << "execute_clean" << "1.5.2.0\n"
+                                      << "PrestaShop install path does not exists.";
+}
+
+void tst_InstallerScripts::versionIsMatchedWhole()
+{
+    QFETCH(QString, service);
+    QFETCH(QString, version);
+    QFETCH(QString, message);
+    // The folder such a version would reach, with a shop in it.
+    const QString folder = "prestashop_" + version + "/";
+    QVERIFY(writeFile(site(folder + "admin/index.php"), "<?php"));
+    QVERIFY(writeFile(site(folder + "zu/ZInfo.php"),
+                      "<?php class ZInfo { public static $apiVersion = \"1.0.4\";"
+                      " public static $forPrestaVersion = \"1.5.2.0\"; }"));
+    const Answer answer = post({{"service", service}, {"mode", "1"}, {"presta_version", version}});
+    QCOMPARE(answer.json().value("success").toBool(true), false);
+    QCOMPARE(answer.json().value("message").toString(), message);
+    QVERIFY(QFile::exists(site(folder + "admin/index.php")));
 }
 
 void tst_InstallerScripts::cleanUpOnce()

@@ -1,4 +1,4 @@
-#include "app/dialogs/languagesupport.h"
+#include "core/language/languagesupport.h"
 #include "shop/installer/prestashopcountrymodel.h"
 #include "shop/installer/prestashopcountrytotimezone.h"
 #include "shop/installer/prestashoplanguagemodel.h"
@@ -26,7 +26,7 @@ int countElements(const QString &fileName, const QString &element)
     return reader.hasError() ? -1 : count;
 }
 
-QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
+QString writeReferenceFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
 {
     QFile file(dir.filePath(name));
     if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size())
@@ -146,12 +146,12 @@ void tst_PrestaShopReferenceLists::indexOfIgnoresCase()
 void tst_PrestaShopReferenceLists::timeZoneFileWithMissingNames()
 {
     QTemporaryDir dir;
-    const QString good = writeFile(dir, "good.xml",
+    const QString good = writeReferenceFile(dir, "good.xml",
         "<entity_timezone><entities>"
         "<timezone id=\"Europe_Paris\" name=\"Europe/Paris\"/>"
         "<timezone id=\"Asia_Tokyo\" name=\"Asia/Tokyo\"/>"
         "</entities></entity_timezone>");
-    const QString broken = writeFile(dir, "broken.xml",
+    const QString broken = writeReferenceFile(dir, "broken.xml",
         "<entity_timezone><entities>"
         "<timezone id=\"Africa_Abidjan\" name=\"Africa/Abidjan\"/>"
         "<timezone id=\"Africa_Accra\"/>"
@@ -170,9 +170,9 @@ void tst_PrestaShopReferenceLists::timeZoneFileWithMissingNames()
 void tst_PrestaShopReferenceLists::relationFileWithMissingZones()
 {
     QTemporaryDir dir;
-    const QString good = writeFile(dir, "good.xml",
+    const QString good = writeReferenceFile(dir, "good.xml",
         "<iso_to_timezone><relation iso=\"fr\" zone=\"Europe/Paris\"/></iso_to_timezone>");
-    const QString broken = writeFile(dir, "broken.xml",
+    const QString broken = writeReferenceFile(dir, "broken.xml",
         "<iso_to_timezone><relation iso=\"de\" zone=\"Europe/Berlin\"/>"
         "<relation iso=\"it\"/><relation iso=\"es\" zone=\"Europe/Madrid\"/></iso_to_timezone>");
     PrestaShopCountryToTimeZone table;

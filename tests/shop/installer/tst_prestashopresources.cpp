@@ -1,4 +1,4 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "shop/installer/prestashopresources.h"
 
 #include "support/testprogram.h"

@@ -1,4 +1,4 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "core/foundation/debugwidget.h"
 #include "model/site/webproject.h"
 #include "publishing/hosting/uiwebsiteproperties.h"
@@ -21,7 +21,7 @@
 
 namespace {
 
-bool writeFile(const QString &path, const QByteArray &content)
+bool writeImporterFile(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -96,7 +96,7 @@ void tst_PrestaShopStepImporter::initTestCase()
     QVERIFY(!m_account.makeFolder("site/www").isEmpty());
     // PHP serves the folder the FTP server writes to.
     m_httpPort = DaemonProcess::freePort();
-    QVERIFY(writeFile(m_routerDir.filePath("router.php"), router));
+    QVERIFY(writeImporterFile(m_routerDir.filePath("router.php"), router));
     qputenv("REQUEST_LOG", QFile::encodeName(webRoot() + "/requests"));
     QVERIFY2(m_php.start("php", {"-S", QStringLiteral("127.0.0.1:%1").arg(m_httpPort), "-t",
                                  webRoot() + "/www", m_routerDir.filePath("router.php")},
@@ -107,7 +107,7 @@ void tst_PrestaShopStepImporter::initTestCase()
     const QStringList payload{"index.php", "zu-tools.php", "classes/db/Db.php", "a.ZIP",
                               "zu-api-1.5.2.0.zip", "data/xml/country.Xml", "make.SH"};
     for (const QString &name : payload)
-        QVERIFY(writeFile(m_payload.filePath(name), name == "index.php" ? standInIndex : "<?php"));
+        QVERIFY(writeImporterFile(m_payload.filePath(name), name == "index.php" ? standInIndex : "<?php"));
     PrestaShopResources::setInstallerPath(m_payload.path());
 }
 
@@ -163,7 +163,7 @@ void tst_PrestaShopStepImporter::openDialog(bool silentFtp)
 
 void tst_PrestaShopStepImporter::setAnswer(const QString &service, const QByteArray &body)
 {
-    QVERIFY(writeFile(webRoot() + "/answer_" + service, body));
+    QVERIFY(writeImporterFile(webRoot() + "/answer_" + service, body));
 }
 
 QList<QJsonObject> tst_PrestaShopStepImporter::requests(const QString &service) const
@@ -231,7 +231,7 @@ void tst_PrestaShopStepImporter::firstStartUploadsThenDiscovers()
     // A second start only discovers.
     QDir(webRoot() + "/www/autotestsImport").removeRecursively();
     QFile::remove(webRoot() + "/requests");
-    QVERIFY(writeFile(webRoot() + "/www/autotestsImport/index.php", standInIndex));
+    QVERIFY(writeImporterFile(webRoot() + "/www/autotestsImport/index.php", standInIndex));
     m_importer->start();
     QTRY_COMPARE(shops.size(), 2);
     QVERIFY(!QFile::exists(webRoot() + "/www/autotestsImport/zu-tools.php"));

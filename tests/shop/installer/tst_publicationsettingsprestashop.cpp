@@ -1,4 +1,4 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "core/foundation/debugwidget.h"
 #include "model/site/webproject.h"
 #include "publishing/hosting/uiwebsiteproperties.h"
@@ -32,7 +32,6 @@
 
 #include <memory>
 
-using Page = PrestaShopStepPage::Page;
 using Step = PrestaShopStepPage::Step;
 
 namespace {

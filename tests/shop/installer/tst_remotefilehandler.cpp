@@ -14,7 +14,7 @@ namespace {
 constexpr int Ftp = 0;
 constexpr int Sftp = 4;
 
-bool writeLocal(const QString &path, const QByteArray &content)
+bool writeHandlerLocal(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -79,9 +79,9 @@ void tst_RemoteFileHandler::initTestCase()
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_ftp.start(m_account), qPrintable(m_ftp.errorString()));
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
-    QVERIFY(writeLocal(m_local.filePath("inst/index.php"), "<?php echo 1;"));
-    QVERIFY(writeLocal(m_local.filePath("inst/zu-tools.php"), "<?php // tools"));
-    QVERIFY(writeLocal(m_local.filePath("inst/zu/helper.php"), "<?php // helper"));
+    QVERIFY(writeHandlerLocal(m_local.filePath("inst/index.php"), "<?php echo 1;"));
+    QVERIFY(writeHandlerLocal(m_local.filePath("inst/zu-tools.php"), "<?php // tools"));
+    QVERIFY(writeHandlerLocal(m_local.filePath("inst/zu/helper.php"), "<?php // helper"));
 }
 
 void tst_RemoteFileHandler::cleanupTestCase()
@@ -131,7 +131,9 @@ QVariantList tst_RemoteFileHandler::run(RemoteFileHandler &handler, const Remote
     QSignalSpy steps(&handler, &RemoteFileHandler::progress);
     QSignalSpy finished(&handler, &RemoteFileHandler::finished);
     handler.start(state);
-    if (!finished.wait(30000) || started.count() != 1)
+    // The spy hears the run's thread at once: a run that fails at its start
+    // can be over before the wait begins.
+    if ((finished.isEmpty() && !finished.wait(30000)) || started.count() != 1)
         return {};
     // The run has told its end; it leaves its running state right before.
     if (!QTest::qWaitFor([&] { return !handler.isRunning(); }, 5000))
@@ -204,7 +206,7 @@ void tst_RemoteFileHandler::overwriteAndRemove()
 {
     QFETCH(int, protocol);
     for (const char *name : {"www/kept.php", "www/replaced.php", "www/both.php", "www/gone.php"})
-        QVERIFY(writeLocal(sitePath(name), "old"));
+        QVERIFY(writeHandlerLocal(sitePath(name), "old"));
     const QString local = m_local.filePath("inst/index.php");
     RemoteFileHandler handler;
     const QVariantList end = run(handler, stateFor(protocol, {
@@ -265,7 +267,7 @@ void tst_RemoteFileHandler::secondStartIsRefused()
     handler.start(stateFor(Ftp, {entry(RemoteFileEntry::Upload,
                                        m_local.filePath("inst/zu-tools.php"))}));
     secondStartDone.release();
-    QVERIFY(finished.wait(30000));
+    QVERIFY(!finished.isEmpty() || finished.wait(30000));
     QCOMPARE(finished.takeFirst(), QVariantList({true, false, QString()}));
     QVERIFY(QTest::qWaitFor([&] { return !handler.isRunning(); }, 5000));
     QTest::qWait(50);

@@ -1,4 +1,4 @@
-#include "app/settings/applicationsettings.h"
+#include "model/settings/applicationsettings.h"
 #include "core/foundation/debugwidget.h"
 #include "model/site/webproject.h"
 #include "publishing/hosting/uiwebsiteproperties.h"
@@ -30,7 +30,7 @@ const QString shopVersion = QStringLiteral("1.5.2.0");
 const QString installName = QStringLiteral("prestashop_1.5.2.0");
 const QString tablePrefix = QStringLiteral("zu_ps_1_5_2_0_");
 
-bool writeFile(const QString &path, const QByteArray &content)
+bool writeInstallFile(const QString &path, const QByteArray &content)
 {
     QDir().mkpath(QFileInfo(path).path());
     QFile file(path);
@@ -156,7 +156,7 @@ void tst_ShopInstallRun::initTestCase()
         const QString path = it.next();
         QFile source(path);
         QVERIFY(source.open(QIODevice::ReadOnly));
-        QVERIFY(writeFile(m_payload.filePath(QDir(scripts).relativeFilePath(path)), source.readAll()));
+        QVERIFY(writeInstallFile(m_payload.filePath(QDir(scripts).relativeFilePath(path)), source.readAll()));
     }
     QVERIFY(writeZip(m_payload.filePath("zu-api-" + shopVersion + ".zip"),
                      {{"zu/ZInfo.php", apiInfo}, {"themes/Quillora/index.tpl", "{* shop *}"}}));
@@ -309,8 +309,8 @@ void tst_ShopInstallRun::adoptFromImportMenu()
     const QByteArray settings = "<?php\ndefine('_DB_SERVER_', '127.0.0.1:" + QByteArray::number(m_db.port())
         + "');\ndefine('_DB_NAME_', 'adopt');\ndefine('_DB_USER_', 'root');\n"
           "define('_DB_PASSWD_', 'x');\ndefine('_DB_PREFIX_', 'ps_');\ndefine('_PS_VERSION_', '1.5.2.0');\n";
-    QVERIFY(writeFile(www("space2/prestashop-myshop/config/settings.inc.php"), settings));
-    QVERIFY(writeFile(www("space2/prestashop-myshop/index.php"), "<?php echo 'my shop';"));
+    QVERIFY(writeInstallFile(www("space2/prestashop-myshop/config/settings.inc.php"), settings));
+    QVERIFY(writeInstallFile(www("space2/prestashop-myshop/index.php"), "<?php echo 'my shop';"));
 
     openDialog(QStringLiteral("space2/"));
     m_page->checkInstallation();

@@ -1,6 +1,6 @@
 #include "shop/look/previewfixture.h"
 
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "model/resources/generationresource.h"
 #include "shop/look/pscustomizationdialog.h"
 #include "shop/look/pscustomizationpage.h"

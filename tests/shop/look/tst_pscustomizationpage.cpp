@@ -5,7 +5,7 @@
 #include "shop/look/pscustomizationpagecurrency.h"
 #include "shop/look/pscustomizationpageproduct.h"
 
-#include "generation/librariesresource.h"
+#include "model/resources/librariesresource.h"
 #include "testpaths.h"
 
 #include "support/testprogram.h"
@@ -35,7 +35,7 @@ std::unique_ptr<PSCustomizationPage> makePage(int component)
     }
 }
 
-QWebView *previewOf(QWidget *page)
+QWebView *customizationPreviewOf(QWidget *page)
 {
     return page->findChild<QWebView *>(QStringLiteral("wvPreview"));
 }
@@ -119,7 +119,7 @@ void tst_PSCustomizationPage::form()
     QVERIFY(tree->isExpanded(tree->model()->index(0, 0)));
     QCOMPARE(page->findChild<QPushButton *>(QStringLiteral("pbRestore"))->text(),
              QStringLiteral("Restore Defaults"));
-    QVERIFY(previewOf(page.get())->testAttribute(Qt::WA_TransparentForMouseEvents));
+    QVERIFY(customizationPreviewOf(page.get())->testAttribute(Qt::WA_TransparentForMouseEvents));
     auto *splitter = page->findChild<QSplitter *>(QStringLiteral("splitter"));
     QCOMPARE(splitter->widget(0)->objectName(), QStringLiteral("gbPreview"));
     // Colours of the site's record are edited without alpha.
@@ -167,7 +167,7 @@ void tst_PSCustomizationPage::previewOfEachPage()
     FinishedUrls finished(PrestaShopSynchronizer::current()->networkManager());
     std::unique_ptr<PSCustomizationPage> page = makePage(component);
     page->initialize(component, &mSite->project);
-    QWebView *view = previewOf(page.get());
+    QWebView *view = customizationPreviewOf(page.get());
     QTRY_VERIFY_WITH_TIMEOUT(isStyled(view, handler), 10000);
     QCOMPARE(evaluate(view, check).toString(), Expected.at(component));
 
@@ -194,7 +194,7 @@ void tst_PSCustomizationPage::editsRestyleWithoutReload()
 {
     PSCustomizationPageCart page;
     page.initialize(0, &mSite->project);
-    QWebView *view = previewOf(&page);
+    QWebView *view = customizationPreviewOf(&page);
     QTRY_VERIFY_WITH_TIMEOUT(isStyled(view, QStringLiteral("oracHandler")), 10000);
     QSignalSpy loads(view, &QWebView::loadStarted);
     FinishedUrls finished(PrestaShopSynchronizer::current()->networkManager());
@@ -226,7 +226,7 @@ void tst_PSCustomizationPage::layoutChangeReloadsOnceAndKeepsValues()
 {
     PSCustomizationPageProduct page;
     page.initialize(3, &mSite->project);
-    QWebView *view = previewOf(&page);
+    QWebView *view = customizationPreviewOf(&page);
     QTRY_VERIFY_WITH_TIMEOUT(isStyled(view, QStringLiteral("productHandler")), 10000);
     const QModelIndex background
         = valueIndex(page.model(), QStringLiteral("general"), QStringLiteral("backgroundColor"));
@@ -277,7 +277,7 @@ void tst_PSCustomizationPage::failedLoadKeepsThePainting()
 {
     PSCustomizationPageCart page;
     page.initialize(0, &mSite->project);
-    QWebView *view = previewOf(&page);
+    QWebView *view = customizationPreviewOf(&page);
     QTRY_VERIFY_WITH_TIMEOUT(isStyled(view, QStringLiteral("oracHandler")), 10000);
     mShop.clearRequests();
 
@@ -295,7 +295,7 @@ void tst_PSCustomizationPage::addressOutsideTheApiRequestsNoWrapper()
 {
     PSCustomizationPageCart page;
     page.initialize(0, &mSite->project);
-    QWebView *view = previewOf(&page);
+    QWebView *view = customizationPreviewOf(&page);
     QTRY_VERIFY_WITH_TIMEOUT(isStyled(view, QStringLiteral("oracHandler")), 10000);
     mShop.clearRequests();
 
@@ -315,7 +315,7 @@ void tst_PSCustomizationPage::withoutShopThePageStillEdits()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("No PrestaShopSynchronizer")));
     PSCustomizationPageCart page;
     page.initialize(0, &mSite->project);
-    QVERIFY(previewOf(&page)->url().isEmpty());
+    QVERIFY(customizationPreviewOf(&page)->url().isEmpty());
     const QModelIndex background
         = valueIndex(page.model(), QStringLiteral("general"), QStringLiteral("backgroundColor"));
     QVERIFY(page.model()->setData(background, QColor(1, 2, 3), Qt::EditRole));

@@ -6,7 +6,7 @@
 #include "support/unprivilegedfolders.h"
 #include "support/unprivilegedprocess.h"
 
-#include "app/themes/globaluipalette.h"
+#include "core/theme/globaluipalette.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "shop/look/psexposablepropertygrouplist.h"
 #include "shop/look/psstylesynchronizedcontainer.h"
@@ -372,7 +372,7 @@ void tst_PSStyleSynchronizedContainer::readOnlyFolderKeepsTheOldFile()
                 .startsWith("// ********** customCart\n"));
 }
 
-static int runTestClass(int argc, char *argv[])
+static int run_tst_psstylesynchronizedcontainer(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     if (argc > 2 && std::strcmp(argv[1], ChildFlag) == 0)
@@ -380,6 +380,6 @@ static int runTestClass(int argc, char *argv[])
     tst_PSStyleSynchronizedContainer test;
     return QTest::qExec(&test, argc, argv);
 }
-QUILLORA_TEST_CLASS_MAIN(runTestClass)
+QUILLORA_TEST_CLASS_MAIN(run_tst_psstylesynchronizedcontainer)
 
 #include "tst_psstylesynchronizedcontainer.moc"

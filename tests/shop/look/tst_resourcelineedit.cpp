@@ -2,9 +2,9 @@
 #include "support/resourcechooseranswer.h"
 #include "support/testprogram.h"
 
-#include "app/resources/resourcesmanagerdialog.h"
-#include "app/resources/virtualtreeview.h"
-#include "app/resources/virtualtreeviewitem.h"
+#include "editor/resources/resourcesmanagerdialog.h"
+#include "editor/resources/virtualtreeview.h"
+#include "editor/resources/virtualtreeviewitem.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 

@@ -6,9 +6,9 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
-#include "generation/librariesresource.h"
-#include "generation/projectgeneration.h"
-#include "publishing/publisher/websitesynchronizationstatus.h"
+#include "model/resources/librariesresource.h"
+#include "model/output/projectgeneration.h"
+#include "model/publication/websitesynchronizationstatus.h"
 #include "shop/look/psexposablepropertygrouplist.h"
 #include "shop/look/psstylesynchronizedcontainer.h"
 

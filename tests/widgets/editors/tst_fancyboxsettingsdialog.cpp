@@ -17,7 +17,7 @@
 namespace {
 
 // A site folder whose general settings hold generalSettings.
-QString makeSite(const QString &folder, const QString &generalSettings)
+QString makeFancyboxSite(const QString &folder, const QString &generalSettings)
 {
     const QString root = folder + QStringLiteral("/site/");
     QDir().mkpath(root + QStringLiteral("web_pages"));
@@ -62,7 +62,7 @@ T *child(QDialog &dialog, const char *name)
     return dialog.findChild<T *>(QLatin1String(name));
 }
 
-void press(QDialog &dialog, QDialogButtonBox::StandardButton which)
+void pressButton(QDialog &dialog, QDialogButtonBox::StandardButton which)
 {
     child<QDialogButtonBox>(dialog, "buttonBox")->button(which)->click();
 }
@@ -126,7 +126,7 @@ void tst_FancyBoxSettingsDialog::shownSettings()
 
     QTemporaryDir folder;
     WebProject project;
-    QVERIFY(project.load(makeSite(folder.path(), stored), false));
+    QVERIFY(project.load(makeFancyboxSite(folder.path(), stored), false));
     WebProject::setCurrent(&project);
 
     FancyBoxSettingsDialog dialog;
@@ -154,7 +154,7 @@ void tst_FancyBoxSettingsDialog::offeredEntries()
 void tst_FancyBoxSettingsDialog::okStoresAndSaves()
 {
     QTemporaryDir folder;
-    const QString root = makeSite(folder.path(), fancyBoxXml("750", "fade", "none", "over", true));
+    const QString root = makeFancyboxSite(folder.path(), fancyBoxXml("750", "fade", "none", "over", true));
     WebProject project;
     QVERIFY(project.load(root, false));
     WebProject::setCurrent(&project);
@@ -163,7 +163,7 @@ void tst_FancyBoxSettingsDialog::okStoresAndSaves()
     QVERIFY(QFile::remove(root + QStringLiteral("web_project.xml")));
 
     FancyBoxSettingsDialog dialog;
-    press(dialog, QDialogButtonBox::Ok);
+    pressButton(dialog, QDialogButtonBox::Ok);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
     const FancyBoxSettings &settings = project.generalSettings()->fancybox_settings;
@@ -183,7 +183,7 @@ void tst_FancyBoxSettingsDialog::okStoresAndSaves()
 void tst_FancyBoxSettingsDialog::transitionsStayApart()
 {
     QTemporaryDir folder;
-    const QString root = makeSite(folder.path(), QString());
+    const QString root = makeFancyboxSite(folder.path(), QString());
     WebProject project;
     QVERIFY(project.load(root, false));
     WebProject::setCurrent(&project);
@@ -192,7 +192,7 @@ void tst_FancyBoxSettingsDialog::transitionsStayApart()
     auto *animations = child<QComboBox>(dialog, "cbAnimationType");
     animations->setCurrentIndex(animations->findData(QStringLiteral("elastic_1")));
     child<QComboBox>(dialog, "cbImageSize")->setCurrentIndex(3);
-    press(dialog, QDialogButtonBox::Ok);
+    pressButton(dialog, QDialogButtonBox::Ok);
 
     const QDomElement saved = savedFancyBox(root);
     QCOMPARE(savedValue(saved, QStringLiteral("transitionIn")), QStringLiteral("elastic_1"));
@@ -204,7 +204,7 @@ void tst_FancyBoxSettingsDialog::transitionsStayApart()
 void tst_FancyBoxSettingsDialog::cancelWritesNothing()
 {
     QTemporaryDir folder;
-    const QString root = makeSite(folder.path(), fancyBoxXml("750", "fade", "none", "over", true));
+    const QString root = makeFancyboxSite(folder.path(), fancyBoxXml("750", "fade", "none", "over", true));
     WebProject project;
     QVERIFY(project.load(root, false));
     WebProject::setCurrent(&project);
@@ -213,7 +213,7 @@ void tst_FancyBoxSettingsDialog::cancelWritesNothing()
     FancyBoxSettingsDialog dialog;
     child<QComboBox>(dialog, "cbImageSize")->setCurrentIndex(5);
     child<QCheckBox>(dialog, "cb_enable_cyclic_mode")->setChecked(false);
-    press(dialog, QDialogButtonBox::Cancel);
+    pressButton(dialog, QDialogButtonBox::Cancel);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 
     QVERIFY(!QFileInfo::exists(root + QStringLiteral("web_project.xml")));
@@ -228,7 +228,7 @@ void tst_FancyBoxSettingsDialog::withoutSite()
     QVERIFY(!WebProject::current());
     FancyBoxSettingsDialog dialog;
     QCOMPARE(child<QComboBox>(dialog, "cbImageSize")->currentData().toInt(), 800);
-    press(dialog, QDialogButtonBox::Ok);
+    pressButton(dialog, QDialogButtonBox::Ok);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 }
 

@@ -2,7 +2,7 @@
 #include "support/testprogram.h"
 #include "widgets/editors/pickercolorwidget.h"
 
-#include "app/themes/colorpalette.h"
+#include "core/theme/colorpalette.h"
 #include "core/values/trelmcolor.h"
 
 #include <QSignalSpy>

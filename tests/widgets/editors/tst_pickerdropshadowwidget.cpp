@@ -2,8 +2,8 @@
 #include "support/testprogram.h"
 #include "widgets/editors/pickerdropshadowwidget.h"
 
-#include "app/themes/colorcontrolpicker.h"
-#include "widgets/editors/dropshadowvalue.h"
+#include "widgets/colors/colorcontrolpicker.h"
+#include "core/values/dropshadowvalue.h"
 #include "widgets/styled/wheelspinbox.h"
 
 #include <QDoubleSpinBox>

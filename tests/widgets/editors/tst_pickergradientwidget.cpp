@@ -16,12 +16,12 @@
 
 namespace {
 
-QString dump(const GradientData &value)
+QString gradientDump(const GradientData &value)
 {
     return value.toXmlString(QStringLiteral("dump"), true);
 }
 
-GradientData fromDump(const QString &xml)
+GradientData gradientFromDump(const QString &xml)
 {
     GradientData value;
     value.fromXmlString(xml, QStringLiteral("dump"));
@@ -122,7 +122,7 @@ void tst_PickerGradientWidget::switchingTheGradientOn()
     QCOMPARE(changed.count(), 1);
     QCOMPARE(xml.count(), 1);
     QCOMPARE(clicked.count(), 1);
-    QVERIFY(fromDump(xml.last().at(0).toString()).has_gradient);
+    QVERIFY(gradientFromDump(xml.last().at(0).toString()).has_gradient);
     QVERIFY(picker.value()->has_gradient);
 }
 
@@ -154,7 +154,7 @@ void tst_PickerGradientWidget::pointsSurviveAReadBack()
     value.has_gradient = true;
     value.pt1 = given;
     value.pt2 = QPointF(70, 50);
-    picker.setXmlValue(dump(value));
+    picker.setXmlValue(gradientDump(value));
     QCOMPARE(picker.value()->pt1, read);
 
     // The user drags the other end point; the start point is reported as
@@ -162,7 +162,7 @@ void tst_PickerGradientWidget::pointsSurviveAReadBack()
     QSignalSpy xml(&picker, &PickerGradientWidget::valueXmlChanged);
     drag(editor, editor->editorScene()->endPoint(), QPointF(20, 10));
     QVERIFY(xml.count() > 0);
-    const GradientData reported = fromDump(xml.last().at(0).toString());
+    const GradientData reported = gradientFromDump(xml.last().at(0).toString());
     QCOMPARE(reported.pt1, read);
     QVERIFY(reported.pt2 != QPointF(70, 50));
 
@@ -213,7 +213,7 @@ void tst_PickerGradientWidget::invalidEndColour()
     value.has_gradient = true;
     value.col1 = TrelmColor(QColor(Qt::red));
     value.col2 = TrelmColor(QColor());
-    picker.setXmlValue(dump(value));
+    picker.setXmlValue(gradientDump(value));
 
     GradientEditorScene *scene = editorOf(picker)->editorScene();
     QCOMPARE(scene->endPoint()->color(), QColor(0, 0, 0, 0));
@@ -233,13 +233,13 @@ void tst_PickerGradientWidget::emptyTextChangesNothing()
     GradientData value;
     value.has_gradient = true;
     value.pt2 = QPointF(80, 20);
-    picker.setXmlValue(dump(value));
-    const QString before = dump(*picker.value());
+    picker.setXmlValue(gradientDump(value));
+    const QString before = gradientDump(*picker.value());
 
     QSignalSpy changed(&picker, &PickerGradientWidget::changed);
     picker.setXmlValue(QString());
     QCOMPARE(changed.count(), 0);
-    QCOMPARE(dump(*picker.value()), before);
+    QCOMPARE(gradientDump(*picker.value()), before);
     QVERIFY(picker.isChecked());
 }
 
@@ -248,7 +248,7 @@ void tst_PickerGradientWidget::otherRootKeepsTheValueButReports()
     PickerGradientWidget picker;
     picker.resize(200, 200);
     picker.bind(nullptr, nullptr, nullptr, nullptr);
-    const QString before = dump(*picker.value());
+    const QString before = gradientDump(*picker.value());
 
     GradientData other;
     other.has_gradient = true;
@@ -256,7 +256,7 @@ void tst_PickerGradientWidget::otherRootKeepsTheValueButReports()
     QSignalSpy xml(&picker, &PickerGradientWidget::valueXmlChanged);
     picker.setXmlValue(other.toXmlString(QStringLiteral("gradient"), true));
     QVERIFY(xml.count() >= 1);
-    QCOMPARE(dump(*picker.value()), before);
+    QCOMPARE(gradientDump(*picker.value()), before);
     QCOMPARE(xml.last().at(0).toString(), before);
 }
 

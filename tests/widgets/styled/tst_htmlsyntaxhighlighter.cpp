@@ -282,8 +282,12 @@ void tst_HTMLSyntaxHighlighter::codeEditor()
     QCOMPARE(editor.tabStopDistance(), 30.0);
     QCOMPARE(editor.lineWrapMode(), QPlainTextEdit::NoWrap);
     QCOMPARE(editor.font().family(), QStringLiteral("Courrier"));
-    // No such family here: the match falls back to a monospaced font.
-    QVERIFY(QFontInfo(editor.font()).fixedPitch());
+    // No such family here: the match falls back to a monospaced font, whose
+    // characters all take the same room. (Not QFontInfo::fixedPitch(): some
+    // monospaced faces, such as Noto Sans Mono, do not declare their spacing
+    // to fontconfig.)
+    const QFontMetrics metrics(editor.font());
+    QCOMPARE(metrics.horizontalAdvance(QLatin1Char('i')), metrics.horizontalAdvance(QLatin1Char('W')));
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
         QCOMPARE(editor.palette().color(group, QPalette::Text), QColor(Qt::blue));
     QCOMPARE(editor.findChildren<QSyntaxHighlighter *>().size(), 0);

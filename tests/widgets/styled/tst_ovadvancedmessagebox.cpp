@@ -1,4 +1,4 @@
-#include "widgets/styled/applicationlinks.h"
+#include "core/foundation/applicationlinks.h"
 #include "widgets/styled/ovadvancedmessagebox.h"
 #include "widgets/styled/ovadvancedtextbrowser.h"
 

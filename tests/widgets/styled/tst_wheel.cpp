@@ -26,7 +26,7 @@ void sendMove(QWidget *widget, const QPointF &position)
     sendMouse(widget, QEvent::MouseMove, position);
 }
 
-bool isGrey(const QImage &image)
+bool isGreyImage(const QImage &image)
 {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -179,7 +179,7 @@ private slots:
                     differs |= QRect(x, y, 1, 1);
         QCOMPARE(differs, knob);
         // The dial is drawn from its grey images.
-        QVERIFY(isGrey(here));
+        QVERIFY(isGreyImage(here));
     }
 };
 

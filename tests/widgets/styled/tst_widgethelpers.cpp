@@ -87,7 +87,7 @@ QStringList treeSelection(const QTreeWidget *tree)
     return selection;
 }
 
-class Receiver : public QObject
+class HelperReceiver : public QObject
 {
     Q_OBJECT
 
@@ -375,7 +375,7 @@ void tst_WidgetHelpers::deleteShortcuts()
     auto *other = new QLineEdit(&window);
     layout->addWidget(list);
     layout->addWidget(other);
-    Receiver receiver;
+    HelperReceiver receiver;
     installDeleteShortcuts(list, &receiver, SLOT(remove()), nullptr, Qt::WidgetShortcut);
     window.show();
     QApplication::setActiveWindow(&window);

@@ -330,20 +330,31 @@ var ZU_password = {
     },
 
     /* The server sends a wrong password back to the page with
-       "zu_refused=1" in its query. The marker is taken out of the address
-       so that reloading the page does not repeat the refusal. */
+       "zu_refused=1" in its query, and "zu_wait=N" when too many wrong
+       passwords came from the visitor's address: no password is checked
+       for N seconds. The marker is taken out of the address so that
+       reloading the page does not repeat the refusal. */
     refusalOfServer: function () {
         var search = window.location.search;
-        if (!/[?&]zu_refused=1(&|$)/.test(search))
+        var marker = /([?&])(zu_refused=1|zu_wait=(\d{1,6}))(&|$)/.exec(search);
+        if (!marker)
             return '';
         try {
-            var rest = search.replace(/([?&])zu_refused=1(&|$)/, '$1').replace(/[?&]$/, '');
+            var rest = search.replace(marker[0], marker[1]).replace(/[?&]$/, '');
             window.history.replaceState(window.history.state, '',
                                         window.location.pathname + rest + window.location.hash);
         } catch (e) {
             // The address keeps its marker.
         }
-        return typeof Translator !== 'undefined' ? Translator.tr('Wrong password') : '';
+        var tr = function (key) {
+            return typeof Translator !== 'undefined' ? Translator.tr(key) : '';
+        };
+        if (marker[3] === undefined)
+            return tr('Wrong password');
+        var seconds = Number(marker[3]);
+        return seconds < 120
+            ? tr('Too many wrong passwords, seconds').replace('%1', String(seconds))
+            : tr('Too many wrong passwords, minutes').replace('%1', String(Math.ceil(seconds / 60)));
     },
 
     markWrong: function (input, wrong) {

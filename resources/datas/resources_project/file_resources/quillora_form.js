@@ -230,8 +230,10 @@ var ZU_forms = {
             return;
         }
         var error = reply.error === undefined || reply.error === null ? '' : String(reply.error);
+        // A message key of the site's messages (a refusal for too many
+        // posts) is shown in the page's language.
         if (error)
-            ZU_dialogs.message('', error);
+            ZU_dialogs.message('', typeof Translator !== 'undefined' ? Translator.tr(error) : error);
         else
             this.say('Error:Server connexion');
     },

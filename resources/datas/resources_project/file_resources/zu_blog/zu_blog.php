@@ -3,10 +3,13 @@
 //   GET  action=list&blog_id=ID  {"success", "comments": [{"author", "url",
 //                                 "message", "date"}]}, the visible ones,
 //                                 newest first;
-//   POST action=post             blog_id, author, url, message, has_email:
+//   POST action=post             blog_id, author, url, message:
 //                                 {"success", "error"}.
-// With has_email 1 a new comment is mailed to the web space's address.
+// When the site's settings say so, a new comment is mailed to the web
+// space's address (a posted "has_email" decides nothing). One visitor
+// posts a few comments a minute and a few dozen a day at most.
 require __DIR__ . '/zu_blog_store.php';
+require_once dirname(__DIR__) . '/zuVisitorLimit.php';
 
 header('Content-Type: application/json; charset=utf-8');
 header('Cache-Control: no-store');
@@ -68,12 +71,14 @@ if ($zuBlogAction == 'post' && $zuBlogMethod == 'POST') {
     $zuBlogDatabase = zuBlogOpen();
     if (!$zuBlogDatabase)
         zuBlogRefuse(zuBlogLastError());
+    if (!zuVisitorTake('blog'))
+        zuBlogRefuse(ZU_VISITOR_TRY_LATER);
     try {
         zuBlogAdd($zuBlogDatabase, $zuBlogId, $zuBlogAuthor, $zuBlogUrl, $zuBlogMessage);
     } catch (Exception $e) {
         zuBlogRefuse('Database error');
     }
-    if (zuBlogParameter($_POST, 'has_email') == '1' && function_exists('zuSendMail')) {
+    if (zuBlogMailsOwner() && function_exists('zuSendMail')) {
         // The comment is kept whether or not the mail leaves.
         $zuBlogText = 'Blog: ' . $zuBlogId . "\n" . 'Author: ' . $zuBlogAuthor . "\n";
         if (strlen($zuBlogUrl) > 0)

@@ -2,6 +2,8 @@
 // Where the site's blog comments are kept: one table, "zu_blog_comments",
 // in the database of the web space's settings (MySQL or SQLite), made when
 // it is missing. Every value goes to the database as a bound parameter.
+// An SQLite database is a file in the site's private folder (see
+// zuPrivateData.php), which no server hands out.
 
 // The settings file is published as "_.htZuGlobalFunction.php" into a
 // folder and as ".htZuGlobalFunction.php" to a server; it includes its
@@ -16,6 +18,7 @@ foreach (array('_.htZuGlobalFunction.php', '.htZuGlobalFunction.php') as $zuBlog
         break;
     }
 }
+require_once $zuBlogRoot . '/zuPrivateData.php';
 
 // The limits of what a visitor posts, in characters.
 define('ZU_BLOG_MAX_ID', 100);
@@ -62,6 +65,22 @@ function zuBlogIsUrl($url)
         && preg_match('#^https?://[^\s"<>]+$#i', $url) === 1;
 }
 
+// The SQLite file of the comments in the site's private folder; "" when
+// the site has none. A file kept where earlier versions kept it (in the
+// site's root, which some servers hand out) is moved there first.
+function zuBlogSqlitePath()
+{
+    global $zuBlogRoot;
+    $folder = zuPrivateFolder();
+    if ($folder === '')
+        return '';
+    $path = $folder . '/blog.sqlite';
+    $older = $zuBlogRoot . '/.htZuBlog.sqlite';
+    if (!is_file($path) && is_file($older))
+        @rename($older, $path);
+    return $path;
+}
+
 // The open database with its table, or null (the reason in zuSetError).
 function zuBlogOpen()
 {
@@ -76,8 +95,12 @@ function zuBlogOpen()
                      PDO::ATTR_EMULATE_PREPARES => false);
     try {
         if ($driver == 1) {
-            // The leading "." keeps web servers from handing the file out.
-            $pdo = new PDO('sqlite:' . $zuBlogRoot . '/.htZuBlog.sqlite', null, null, $options);
+            $path = zuBlogSqlitePath();
+            if ($path === '') {
+                zuBlogError('Database error');
+                return null;
+            }
+            $pdo = new PDO('sqlite:' . $path, null, null, $options);
             $pdo->exec('CREATE TABLE IF NOT EXISTS zu_blog_comments ('
                 . 'id INTEGER PRIMARY KEY AUTOINCREMENT, blog_id VARCHAR(100) NOT NULL, '
                 . 'author VARCHAR(100) NOT NULL, url VARCHAR(200) NOT NULL, '
@@ -124,6 +147,16 @@ function zuBlogError($message)
 function zuBlogLastError()
 {
     return isset($GLOBALS['zuBlogLastError']) ? $GLOBALS['zuBlogLastError'] : '';
+}
+
+// Whether the site mails its owner each new comment: the setting the
+// site's pages are published with, whatever a visitor posts.
+function zuBlogMailsOwner()
+{
+    global $zuBlogRoot;
+    $settings = @file_get_contents($zuBlogRoot . '/zu_site_global_settings.js');
+    return is_string($settings)
+        && preg_match('/"blogs_settings":\{"has_email":true\}/', $settings) === 1;
 }
 
 // The comments of a blog, newest first; the hidden ones only when asked.

@@ -12,7 +12,12 @@
 
    window.quilloraMarket.cart is the cart that the checkout builds on; a
    line is {comp, unid, vals: [a, b, c] (-1: no such option), title, opts
-   (the option texts shown), price (of one article), weight, qty}. */
+   (the option texts shown), price (of one article), weight, qty, stock
+   (the id of the stock record the choice counts against, null for
+   none)}. The cookie is the visitor's to change: the cart takes prices
+   again from the products wherever their grid is on the page, keeps every
+   page's quantities within the stock, and the order form's page prices
+   the whole order again on the server. */
 (function () {
     "use strict";
 
@@ -26,6 +31,8 @@
 
     var NO_COOKIES = "You can't use shopping card Your browser doesnt accept cookies !";
     var RESTOCKING = -2;
+    // The most articles of one line, as the order form's page takes them.
+    var MAX_QUANTITY = 999;
 
     function tr(key) {
         return typeof Translator !== 'undefined' ? Translator.tr(key) : key;
@@ -111,7 +118,7 @@
     function cleanLine(line) {
         if (!line || typeof line !== 'object')
             return null;
-        var qty = Math.floor(number(line.qty, 0));
+        var qty = Math.min(Math.floor(number(line.qty, 0)), MAX_QUANTITY);
         if (qty < 1 || typeof line.unid !== 'string')
             return null;
         var vals = [-1, -1, -1];
@@ -132,7 +139,8 @@
             opts: opts,
             price: number(line.price, 0),
             weight: number(line.weight, 0),
-            qty: qty
+            qty: qty,
+            stock: typeof line.stock === 'string' ? line.stock : null
         };
     }
 
@@ -331,10 +339,10 @@
         return number(this.data.price, 0);
     };
 
-    /* The stock of a choice: null for no limit, else the quantity (0 or -1
-       sold out, -2 being restocked). */
-    Product.prototype.stock = function (vals) {
-        if (!this.data.stockable || !stockRecords)
+    /* The id of the stock record a choice counts against; null when the
+       product has no stock limit. */
+    Product.prototype.stockKey = function (vals) {
+        if (!this.data.stockable)
             return null;
         var id = String(this.data.unid);
         var combination = false;
@@ -344,12 +352,13 @@
             combination = combination || !!stockable;
             parts.push(stockable ? vals[i] : -1);
         }
-        if (combination)
-            id += '_' + parts.join('_');
-        if (!Object.prototype.hasOwnProperty.call(stockRecords, id)
-                || isNaN(stockRecords[id]))
-            return null;
-        return stockRecords[id];
+        return combination ? id + '_' + parts.join('_') : id;
+    };
+
+    /* The stock of a choice: null for no limit, else the quantity (0 or -1
+       sold out, -2 being restocked). */
+    Product.prototype.stock = function (vals) {
+        return stockOf(this.stockKey(vals));
     };
 
     Product.prototype.optionTexts = function (vals) {
@@ -363,6 +372,26 @@
         }
         return texts;
     };
+
+    /* The quantity of a stock record; null for no limit. */
+    function stockOf(key) {
+        if (key === null || key === undefined || !stockRecords
+                || !Object.prototype.hasOwnProperty.call(stockRecords, key)
+                || isNaN(stockRecords[key]))
+            return null;
+        return stockRecords[key];
+    }
+
+    /* The articles of the lines other than skipped that count against the
+       stock record key. */
+    function usedElsewhere(lines, key, skipped) {
+        var used = 0;
+        for (var i = 0; i < lines.length; ++i) {
+            if (lines[i] !== skipped && key !== null && lines[i].stock === key)
+                used += lines[i].qty;
+        }
+        return used;
+    }
 
     function stockText(stock) {
         if (stock === null)
@@ -408,22 +437,30 @@
             opts: product.optionTexts(vals),
             price: product.price(vals),
             weight: number(product.data.weight, 0),
-            qty: qty
+            qty: qty,
+            stock: product.stockKey(vals)
         };
         var lines = cart.lines();
         var found = false;
         for (var i = 0; i < lines.length && !found; ++i) {
             if (sameLine(lines[i], line)) {
                 lines[i].qty += qty;
+                lines[i].stock = line.stock;
                 line = lines[i];
                 found = true;
             }
         }
         if (!found)
             lines.push(line);
-        var limited = stock !== null && line.qty > stock;
+        var left = stock === null ? null : stock - usedElsewhere(lines, line.stock, line);
+        var limited = left !== null && line.qty > left;
         if (limited)
-            line.qty = stock;
+            line.qty = left;
+        line.qty = Math.min(line.qty, MAX_QUANTITY);
+        if (line.qty < 1) {
+            message(tr('Stock is limited to') + ' ' + stock);
+            return false;
+        }
         if (!cart.save(lines)) {
             if (cart.usable())
                 message(tr("Your cookie session is full,you can't add more market items"));
@@ -523,6 +560,7 @@
         var quantity = ZU_element('input', 'zu-market-quantity');
         quantity.type = 'number';
         quantity.min = '1';
+        quantity.max = String(MAX_QUANTITY);
         quantity.value = '1';
         quantityRow.appendChild(quantity);
         var limit = ZU_element('div', 'zu-market-detail-limit');
@@ -539,6 +577,9 @@
             return product.normalized(vals);
         };
         var addButton = null;
+        // The choice and quantity the stock notice was given for: it stays
+        // (leaving the field included) until the visitor changes either.
+        var capped = null;
         // Keeps the quantity within the stock; the reason shows under it.
         var update = function () {
             var vals = chosen();
@@ -549,16 +590,23 @@
             price.textContent = amount > 0 ? formatPrice(amount) : '';
             stock.textContent = amount > 0 ? stockText(left) : tr('Unavailable');
             stock.className = 'zu-market-detail-stock' + (refused ? ' zu-market-unavailable' : '');
-            var wanted = Math.floor(number(quantity.value, 1));
+            var choice = vals.join(',');
+            if (capped && (capped.choice !== choice || capped.quantity !== quantity.value)) {
+                capped = null;
+                limit.textContent = '';
+            }
+            var wanted = Math.min(Math.floor(number(quantity.value, 1)), MAX_QUANTITY);
             if (wanted < 1)
                 wanted = 1;
-            limit.textContent = '';
             if (left !== null && left >= 1 && wanted > left) {
                 wanted = left;
                 limit.textContent = tr('Stock is limited to') + ' ' + left;
+                capped = { choice: choice };
             }
             if (String(wanted) !== quantity.value)
                 quantity.value = String(wanted);
+            if (capped)
+                capped.quantity = quantity.value;
             if (addButton)
                 addButton.disabled = refused;
         };
@@ -636,6 +684,7 @@
         var quantity = ZU_element('input', 'zu-market-cart-qty');
         quantity.type = 'number';
         quantity.min = '1';
+        quantity.max = String(MAX_QUANTITY);
         quantity.value = String(line.qty);
         quantity.setAttribute('aria-label', tr('Quantity'));
         quantity.addEventListener('change', function () {
@@ -663,24 +712,87 @@
         return row;
     }
 
+    /* The stock record of a line: the one its product names when the grid
+       is on the page, else the one the line was added with. */
+    function stockKeyOfLine(line) {
+        var product = productOfLine(line);
+        return product ? product.stockKey(line.vals) : line.stock;
+    }
+
     function setQuantity(index, wanted) {
         var lines = cart.lines();
         var line = lines[index];
         if (!line)
             return;
         var notice = '';
+        wanted = Math.min(wanted, MAX_QUANTITY);
         if (wanted < 1)
             wanted = 1;
-        var product = productOfLine(line);
-        var left = product ? product.stock(line.vals) : null;
+        line.stock = stockKeyOfLine(line);
+        var stock = stockOf(line.stock);
+        var left = stock === null ? null : stock - usedElsewhere(lines, line.stock, line);
         if (left !== null && wanted > left && left >= 1) {
             wanted = left;
-            notice = tr('Stock is limited to') + ' ' + left;
+            notice = tr('Stock is limited to') + ' ' + stock;
         }
         line.qty = wanted;
         if (!cart.save(lines))
             notice = tr("Your cookie session is full,you can't add more market items");
         showCart(notice);
+    }
+
+    /* Brings the cart in line with the shop before it is shown: prices and
+       weights of the products whose grid is on the page, and on every page
+       the stock: a line sold out leaves the cart, a larger quantity than
+       the stock is cut. The notices of what changed, one per line. */
+    function reconcile() {
+        var lines = cart.lines();
+        var kept = [];
+        var notices = [];
+        var changed = false;
+        for (var i = 0; i < lines.length; ++i) {
+            var line = lines[i];
+            var product = productOfLine(line);
+            if (product) {
+                var price = product.price(line.vals);
+                var weight = number(product.data.weight, 0);
+                if (!(price > 0)) {
+                    notices.push(line.title + ': ' + tr('Unavailable'));
+                    changed = true;
+                    continue;
+                }
+                if (price !== line.price || weight !== line.weight) {
+                    line.price = price;
+                    line.weight = weight;
+                    changed = true;
+                }
+            }
+            var key = stockKeyOfLine(line);
+            if (key !== line.stock) {
+                line.stock = key;
+                changed = true;
+            }
+            var stock = stockOf(key);
+            if (stock !== null) {
+                var left = stock - usedElsewhere(kept, key, null);
+                if (left < 1) {
+                    notices.push(line.title + ': '
+                                 + (stock >= 1 ? tr('Stock is limited to') + ' ' + stock
+                                    : stockText(stock)));
+                    changed = true;
+                    continue;
+                }
+                if (line.qty > left) {
+                    line.qty = left;
+                    notices.push(line.title + ': ' + tr('Stock is limited to') + ' ' + stock);
+                    changed = true;
+                }
+            }
+            kept.push(line);
+        }
+        if (changed)
+            cart.save(kept);
+        return notices.join('\n');
     }
 
     /* Puts the cart's current content into the open cart window. */
@@ -697,7 +809,15 @@
         body.appendChild(cartContent(notice));
     }
 
+    /* Opens the cart's window once the stock is known. */
     function openCart(notice) {
+        loadStock(function () {
+            var changes = reconcile();
+            showCartWindow(notice && changes ? notice + '\n' + changes : notice || changes);
+        });
+    }
+
+    function showCartWindow(notice) {
         var box = ZU_dialogs.open({
             title: tr('My cart'),
             content: cartContent(notice),
@@ -733,7 +853,7 @@
     }
 
     market.openCart = function () {
-        return openCart('');
+        openCart('');
     };
 
     /* ---- start-up ---- */
@@ -796,6 +916,9 @@
 
     ZU_onStart(function () {
         cart.refreshFields();
+        // The cart's window keeps to the stock on every page.
+        if (cart.lines().length)
+            loadStock(function () {});
         var links = document.querySelectorAll('.zu-market-link');
         for (var l = 0; l < links.length; ++l) {
             if (!links[l].getAttribute('title'))
@@ -901,13 +1024,16 @@
     }
 
     /* The value of the promotional code typed, null when the shop knows no
-       such code. The page only holds the digests of the upper-cased codes. */
+       such code. The page only holds the digests of the site's salt
+       followed by the upper-cased code. */
     function promotionValue(code) {
-        var codes = settings().list_promo_codes;
+        var shop = settings();
+        var codes = shop.list_promo_codes;
         code = String(code || '').replace(/^\s+|\s+$/g, '');
         if (!code || !codes)
             return null;
-        var digest = ZU_md5(code.toUpperCase());
+        var salt = shop.promo_codes_salt !== undefined ? String(shop.promo_codes_salt) : '';
+        var digest = ZU_md5(salt + code.toUpperCase());
         codes = list(codes);
         for (var i = 0; i < codes.length; ++i) {
             if (codes[i] && codes[i].c === digest)
@@ -1445,11 +1571,16 @@
             add('ID_ORDER', orderNumber());
             add('payment', payment.type);
 
+            // What each line is (the server prices it again from these),
+            // then what the visitor saw of it.
             var cart = this.cart();
             var lines = cart ? list(cart.lines()) : [];
             for (var i = 0; i < lines.length; ++i) {
                 var line = lines[i] || {};
                 var quantity = Number(line.qty) || 0;
+                add('line_comp[]', line.comp);
+                add('line_unid[]', line.unid);
+                add('line_vals[]', list(line.vals).join(','));
                 add('line_title[]', line.title);
                 add('line_options[]', list(line.opts).join(', '));
                 add('line_qty[]', quantity);
@@ -1464,6 +1595,8 @@
             add('promo_code', this.promotion !== null && this.promo ? this.promo.value.replace(/^\s+|\s+$/g, '') : '');
             add('total', amountText(amounts.total));
             add('currency_code', this.shop.currency_code);
+            add('country_code', this.country());
+            add('pick_up', this.pickUp && this.pickUp.checked ? 1 : 0);
 
             var billing = this.billingOther.checked ? this.fields.bill : this.fields.ship;
             var blocks = [['ship_', this.fields.ship], ['bill_', billing]];

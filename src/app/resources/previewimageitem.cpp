@@ -1,9 +1,0 @@
-#include "app/resources/previewimageitem.h"
-
-PreviewImageItem::PreviewImageItem(QListWidget *view)
-    : QListWidgetItem(view, QListWidgetItem::Type)
-{
-    setFlags(Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled);
-}
-
-PreviewImageItem::~PreviewImageItem() = default;

@@ -1,8 +1,0 @@
-#include "app/resources/resourcefileinfo.h"
-
-void ResourceFileInfo::xmlSerialize(XmlMappingContext *ctx)
-{
-    mapString(ctx, QStringLiteral("key"), &mKey);
-    mapString(ctx, QStringLiteral("id_modif"), &mModificationId);
-    mapString(ctx, QStringLiteral("file_source"), &mFileSource);
-}

@@ -1,6 +1,0 @@
-#include "app/shell/appversionlist.h"
-
-void AppVersionList::xmlSerialize(XmlMappingContext *ctx)
-{
-    mapObject(ctx, QStringLiteral("version_list"), &m_versions);
-}

@@ -1,0 +1,8 @@
+#include "components/marketitems/abstractmarketstockitemeditor.h"
+
+AbstractMarketStockItemEditor::AbstractMarketStockItemEditor(MarketStockEntry *entry,
+                                                             QWidget *parent)
+    : QDialog(parent)
+    , mEntry(entry)
+{
+}

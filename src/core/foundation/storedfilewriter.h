@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QFileDevice>
+#include <QIODevice>
+#include <QSaveFile>
+#include <QString>
+
+// Writes one stored file so that it is replaced whole or not at all. The new
+// content goes to a temporary file beside the old one; commit() puts it in
+// the old one's place only once every write, the flush and the system's own
+// report on the data have succeeded. On any failure the old file stays
+// exactly as it was and errorString() names the file and the cause.
+//
+// QSaveFile alone is not enough: a short write (a full disk) sets no error
+// on it, and its commit() succeeds after a failed write of the bytes its
+// buffer still held. Every write through this device is checked, and the
+// first failure is kept until commit().
+//
+// Writers that take a device (an image or XML stream writer, a zip archive,
+// a download) write into this object itself.
+class StoredFileWriter : public QIODevice
+{
+    Q_OBJECT
+
+public:
+    explicit StoredFileWriter(const QString &path, QObject *parent = nullptr);
+    // Drops what was not committed: the old file stays.
+    ~StoredFileWriter() override;
+
+    QString fileName() const { return m_file.fileName(); }
+
+    // Creates the temporary file; only writing modes can be asked for.
+    bool open(OpenMode mode = WriteOnly) override;
+    // Ends the writing, as a device writer does when it is done; what was
+    // written still waits for commit(), or is dropped with the object.
+    void close() override;
+    bool isSequential() const override { return false; }
+    bool seek(qint64 position) override;
+    qint64 size() const override;
+
+    // Puts the new file in place. False, with the old file untouched, when
+    // opening, a write, the flush or the replacement failed.
+    bool commit();
+    // Drops what was written: a later commit() fails and changes nothing.
+    void cancelWriting();
+
+    // NoError until something failed; then the first failure's kind.
+    QFileDevice::FileError error() const { return m_error; }
+
+    // Writes bytes as the whole file at path. On failure error, when given,
+    // gets errorString().
+    static bool writeAll(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+protected:
+    qint64 readData(char *data, qint64 maxSize) override;
+    qint64 writeData(const char *data, qint64 length) override;
+
+private:
+    // Keeps the first failure only: later ones follow from it.
+    void fail(QFileDevice::FileError error, const QString &cause);
+    void failAfterSystemError(int systemError);
+    // Hands the save file's buffer to the system.
+    bool flushFile();
+    bool syncToDisk();
+
+    QSaveFile m_file;
+    QFileDevice::FileError m_error = QFileDevice::NoError;
+};

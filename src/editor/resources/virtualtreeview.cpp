@@ -1,0 +1,1350 @@
+#include "editor/resources/virtualtreeview.h"
+
+#include "widgets/styled/previewimageitem.h"
+#include "editor/resources/previewimageswidget.h"
+#include "editor/resources/virtualtreeviewitem.h"
+#include "core/language/languagesupport.h"
+#include "model/resources/asyncimageinsertion.h"
+#include "model/resources/infoinsertion.h"
+#include "model/resources/resourcefileinfo.h"
+#include "model/resources/resourcefileinfolist.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/foldercopier.h"
+#include "core/foundation/systemutil.h"
+#include "core/foundation/waithelpers.h"
+#include "core/foundation/textutils.h"
+#include "model/values/hyperlink.h"
+#include "generation/resourcesreferenceviewerdialog.h"
+#include "model/resources/filereference.h"
+#include "model/resources/imageresource.h"
+#include "model/resources/pagereference.h"
+#include "model/resources/resourcereferential.h"
+#include "model/site/projectcontext.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/resources/virtualfolder.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
+#include "widgets/styled/stylizedmessagebox.h"
+#include "editor/resources/virtualtreeviewdelegate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QDir>
+#include <QFileDialog>
+#include <QImageReader>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+#include <QDragEnterEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QScopeGuard>
+#include <QtDebug>
+
+namespace {
+
+VirtualTreeViewItem *asItem(QTreeWidgetItem *item)
+{
+    return static_cast<VirtualTreeViewItem *>(item);
+}
+
+bool isFolderItem(QTreeWidgetItem *item)
+{
+    return item && asItem(item)->isFolder();
+}
+
+} // namespace
+
+VirtualTreeView::VirtualTreeView(QWidget *parent)
+    : QTreeWidget(parent)
+{
+    qRegisterMetaType<VirtualTreeViewItem *>();
+    mRemoveAction = new QAction(QStringLiteral("remove"), this);
+    mRenameAction = new QAction(QStringLiteral("rename"), this);
+    mNewFolderAction = new QAction(QStringLiteral("new folder"), this);
+    connect(mRemoveAction, &QAction::triggered, this, &VirtualTreeView::removeElements);
+    connect(mRenameAction, &QAction::triggered, this, &VirtualTreeView::renameCurrent);
+    connect(mNewFolderAction, &QAction::triggered, this, &VirtualTreeView::createNewFolder);
+
+    mProject = WebProject::current();
+    loadIcons();
+    setReadOnly(true);
+
+    setSortingEnabled(true);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setDropIndicatorShown(false);
+    setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+
+    connect(this, &QTreeWidget::itemCollapsed, this, &VirtualTreeView::onItemCollapsed);
+    connect(this, &QTreeWidget::itemExpanded, this, &VirtualTreeView::onItemExpanded);
+    connect(this, &QTreeWidget::itemChanged, this, &VirtualTreeView::onItemChanged);
+    connect(this, &QTreeWidget::currentItemChanged, this, &VirtualTreeView::currentItemChanged);
+    connect(this, &QTreeWidget::itemDoubleClicked, this, &VirtualTreeView::onItemDoubleClicked);
+    connect(this, &VirtualTreeView::sig_keyDelete, this, &VirtualTreeView::removeElements);
+    connect(this, &QTreeWidget::itemSelectionChanged, this, [this] { onItemSelectionChanged(); });
+
+    QFont treeFont = font();
+    treeFont.setPixelSize(11);
+    setFont(treeFont);
+
+    VirtualTreeView::retranslateActions();
+    VirtualTreeView::updateActions();
+
+    setItemDelegate(new VirtualTreeViewDelegate(this));
+}
+
+VirtualTreeView::~VirtualTreeView() = default;
+
+WebProject *VirtualTreeView::project() const
+{
+    return mProject ? mProject.data() : WebProject::current();
+}
+
+QIcon VirtualTreeView::styleIcon(QStyle::StandardPixmap pixmap)
+{
+    return QIcon(QApplication::style()->standardPixmap(pixmap).scaled(
+        16, 16, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void VirtualTreeView::loadIcons()
+{
+    if (mIconsLoaded)
+        return;
+    mOpenFolderIcon = styleIcon(QStyle::SP_DirOpenIcon);
+    mClosedFolderIcon = styleIcon(QStyle::SP_DirClosedIcon);
+    mFileIcon = styleIcon(QStyle::SP_FileIcon);
+    mIconsLoaded = true;
+}
+
+void VirtualTreeView::beginBatchUpdate()
+{
+    setSortingEnabled(false);
+    setUpdatesEnabled(false);
+}
+
+void VirtualTreeView::endBatchUpdate()
+{
+    sortByColumn(0, Qt::AscendingOrder);
+    setSortingEnabled(true);
+    setUpdatesEnabled(true);
+}
+
+void VirtualTreeView::rebuildTree(VirtualFolder *root)
+{
+    beginBatchUpdate();
+    clear();
+    // A new folder item may take the address of one just destroyed.
+    if (mPreviewImages)
+        mPreviewImages->forgetShownFolder();
+    mVirtualFolder = root;
+    if (root) {
+        for (VirtualFolder *child = root->firstChild(); child; child = child->nextSibling()) {
+            VirtualTreeViewItem *item = createItem(child);
+            addTopLevelItem(item);
+            if (item->isFolder())
+                item->addChildItems(child);
+        }
+    }
+    endBatchUpdate();
+}
+
+void VirtualTreeView::openVirtualDirectory(const QString &name, const QString &folder)
+{
+    auto root = std::make_unique<VirtualFolder>();
+    root->initialise(name, folder, QStringLiteral("*"), QDir::Dirs);
+    rebuildTree(root.get());
+    // The items of the previous root are gone; the root can go too.
+    mOwnedVirtualFolder = std::move(root);
+}
+
+void VirtualTreeView::setFileFilters(const QStringList &filters)
+{
+    for (const QString &filter : filters)
+        mFileFilters.append(filter == QLatin1String("*") ? anyFilesFilter() : filter);
+}
+
+QString VirtualTreeView::anyFilesFilter()
+{
+    return tr("Any files (*)");
+}
+
+void VirtualTreeView::setSynchronizedPreviewImages(PreviewImagesWidget *grid)
+{
+    if (mPreviewImages)
+        disconnect(mPreviewImages, &PreviewImagesWidget::virtualItemSelectionChanged, this,
+                   &VirtualTreeView::onSynchronizedPreviewImagesSelectionChanged);
+    mPreviewImages = grid;
+    if (grid)
+        connect(grid, &PreviewImagesWidget::virtualItemSelectionChanged, this,
+                &VirtualTreeView::onSynchronizedPreviewImagesSelectionChanged);
+}
+
+PreviewImagesWidget *VirtualTreeView::synchronizedPreviewImages() const
+{
+    return mPreviewImages;
+}
+
+void VirtualTreeView::onSynchronizedPreviewImagesSelectionChanged()
+{
+    if (mPreviewImages)
+        selectPaths(mPreviewImages->selectedKeys());
+}
+
+QList<QTreeWidgetItem *> VirtualTreeView::currentFolderItems(const void **folder) const
+{
+    QTreeWidgetItem *current = QTreeWidget::currentItem();
+    QTreeWidgetItem *folderItem = nullptr;
+    if (current)
+        folderItem = isFolderItem(current) ? current : current->parent();
+    const QTreeWidgetItem *parent = folderItem ? folderItem : invisibleRootItem();
+    if (folder)
+        *folder = folderItem ? static_cast<const void *>(folderItem)
+                             : static_cast<const void *>(this);
+    QList<QTreeWidgetItem *> items;
+    items.reserve(parent->childCount());
+    for (int i = 0; i < parent->childCount(); ++i)
+        items.append(parent->child(i));
+    return items;
+}
+
+QString VirtualTreeView::currentFolderPath() const
+{
+    QTreeWidgetItem *current = QTreeWidget::currentItem();
+    if (isFolderItem(current))
+        return asItem(current)->folderPath();
+    if (current && isFolderItem(current->parent()))
+        return asItem(current->parent())->folderPath();
+    return QString();
+}
+
+void VirtualTreeView::setReadOnly(bool readOnly)
+{
+    mReadOnly = readOnly;
+    setDragEnabled(!readOnly);
+    setDragDropMode(readOnly ? QAbstractItemView::NoDragDrop : QAbstractItemView::DragDrop);
+    setDefaultDropAction(readOnly ? Qt::IgnoreAction : Qt::MoveAction);
+    viewport()->setAcceptDrops(!readOnly);
+    setEditTriggers(readOnly ? QAbstractItemView::NoEditTriggers
+                             : QAbstractItemView::SelectedClicked
+                                   | QAbstractItemView::EditKeyPressed);
+}
+
+bool VirtualTreeView::checkProjectSaved()
+{
+    if (mProjectSaved)
+        return true;
+    StylizedMessageBox::warning(this, windowTitle(),
+                                tr("page have to be saved to perform this operation"),
+                                tr("Close this window and click on %1Save%1.").arg(QLatin1Char('"')), QString(),
+                                QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    return false;
+}
+
+void VirtualTreeView::setRemoveAllowed(bool allowed)
+{
+    mRemoveAllowed = allowed;
+    updateActions();
+}
+
+VirtualTreeViewItem *VirtualTreeView::currentItem() const
+{
+    return asItem(QTreeWidget::currentItem());
+}
+
+VirtualTreeViewItem *VirtualTreeView::findFileItem(const QString &path) const
+{
+    return VirtualTreeViewItem::findFileItemBelow(invisibleRootItem(), path);
+}
+
+void VirtualTreeView::selectPath(const QString &path, bool notify)
+{
+    const QSignalBlocker blocker(notify ? nullptr : this);
+    if (VirtualTreeViewItem *item = findFileItem(path)) {
+        selectPaths(QStringList{path});
+        setCurrentItem(item);
+    } else {
+        setCurrentItem(nullptr);
+    }
+}
+
+void VirtualTreeView::selectPaths(const QStringList &paths)
+{
+    setUpdatesEnabled(false);
+    const QSet<QString> wanted(paths.cbegin(), paths.cend());
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        VirtualTreeViewItem *item = asItem(topLevelItem(i));
+        if (item->isFolder()) {
+            item->selectMatching(wanted);
+        } else if (wanted.contains(item->virtualPath())) {
+            item->setSelected(true);
+            scrollToItem(item, QAbstractItemView::EnsureVisible);
+        } else {
+            item->setSelected(false);
+        }
+    }
+    if (!QTreeWidget::currentItem() && !paths.isEmpty()) {
+        if (VirtualTreeViewItem *item = findFileItem(paths.last())) {
+            setCurrentItem(item);
+            scrollToItem(item, QAbstractItemView::EnsureVisible);
+        }
+    }
+    setUpdatesEnabled(true);
+}
+
+QStringList VirtualTreeView::selectedPaths() const
+{
+    QStringList paths;
+    for (QTreeWidgetItem *selected : selectedItems()) {
+        VirtualTreeViewItem *item = asItem(selected);
+        if (item->isFolder()) {
+            QList<VirtualTreeViewItem *> entries;
+            item->collectFileItems(entries);
+            for (const VirtualTreeViewItem *entry : qAsConst(entries))
+                paths.append(entry->virtualPath());
+        } else {
+            paths.append(item->virtualPath());
+        }
+    }
+    return paths;
+}
+
+bool VirtualTreeView::removeVirtualEntry(const QString &path)
+{
+    VirtualFolder *node = mVirtualFolder ? mVirtualFolder->findByPath(path) : nullptr;
+    // Dropping the detached node destroys it with its children.
+    return node && node->detach();
+}
+
+void VirtualTreeView::refreshIcons()
+{
+    setUpdatesEnabled(false);
+    sortByColumn(0, Qt::AscendingOrder);
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        VirtualTreeViewItem *item = asItem(topLevelItem(i));
+        if (item->isFolder())
+            item->refreshFileItems();
+        else
+            item->refresh();
+    }
+    setUpdatesEnabled(true);
+}
+
+QAction *VirtualTreeView::removeAction() const
+{
+    return mRemoveAction;
+}
+
+QAction *VirtualTreeView::renameAction() const
+{
+    return mRenameAction;
+}
+
+void VirtualTreeView::emitImageItemChanged(const QString &text)
+{
+    emit sig_image_item_changed(text);
+}
+
+VirtualTreeView::Kind VirtualTreeView::kind() const
+{
+    const QString root = mVirtualFolder ? mVirtualFolder->path() : QString();
+    if (root == QLatin1String("vdir_my_images"))
+        return Kind::Images;
+    if (root == QLatin1String("vdir_my_files"))
+        return Kind::Files;
+    if (root == QLatin1String("vdir_pages"))
+        return Kind::Pages;
+    if (root == QLatin1String("vdir_templates"))
+        return Kind::Templates;
+    return Kind::Other;
+}
+
+bool VirtualTreeView::isImagesTree() const
+{
+    return kind() == Kind::Images;
+}
+
+bool VirtualTreeView::isFilesTree() const
+{
+    return kind() == Kind::Files;
+}
+
+void VirtualTreeView::createNewFolder()
+{
+    if (!mVirtualFolder)
+        return;
+    beginBatchUpdate();
+    // "&" first, so that the entity of "/" keeps its own "&".
+    QString base = tr("New Folder");
+    base.replace(QLatin1Char('&'), QLatin1String("&amp;"));
+    base.replace(QLatin1Char('/'), QLatin1String("&#47;"));
+    const QString prefix = base + QLatin1String(" (");
+    const QString suffix = QStringLiteral(")");
+    // The bare form is taken, so the name always carries a number; only
+    // top-level folders count.
+    QStringList taken{prefix + suffix};
+    for (int i = 0; i < topLevelItemCount(); ++i) {
+        if (isFolderItem(topLevelItem(i)))
+            taken.append(topLevelItem(i)->text(0));
+    }
+    const QString name = TextUtils::uniqueNameWithSuffix(taken, prefix, suffix);
+
+    QTreeWidgetItem *current = QTreeWidget::currentItem();
+    QTreeWidgetItem *parentItem = isFolderItem(current) ? current
+                                  : current            ? current->parent()
+                                                       : nullptr;
+    VirtualFolder *parentNode = parentItem ? asItem(parentItem)->node() : mVirtualFolder;
+    VirtualFolder *node = parentNode ? parentNode->addFiles(name, QString(), true, 0) : nullptr;
+    if (node) {
+        VirtualTreeViewItem *item = createItem(node);
+        if (parentItem)
+            parentItem->addChild(item);
+        else
+            addTopLevelItem(item);
+        setCurrentItem(item);
+    }
+    endBatchUpdate();
+    onItemSelectionChanged(true);
+}
+
+void VirtualTreeView::renameCurrent()
+{
+    setFocus(Qt::OtherFocusReason);
+    if (QTreeWidgetItem *current = QTreeWidget::currentItem())
+        editItem(current, 0);
+}
+
+void VirtualTreeView::onItemChanged(QTreeWidgetItem *treeItem, int column)
+{
+    WebProject *site = project();
+    if (!treeItem || !site || !site->isOpen() || column < 0)
+        return;
+    VirtualTreeViewItem *item = asItem(treeItem);
+    if (column > 0) {
+        item->refreshColumn(column);
+        return;
+    }
+
+    // A new decoration reports column 0 as well: only a text that differs
+    // from the stored name is an edited name.
+    QString text = item->data(0, Qt::DisplayRole).toString();
+    if (text == item->name())
+        return;
+    VirtualFolder *node = item->node();
+    // A slash would add a level to the virtual path.
+    text.replace(QLatin1Char('/'), QLatin1Char('_'));
+    if (text.isEmpty()) {
+        text = item->name();
+        if (text.isEmpty())
+            text = item->isFolder() ? QStringLiteral("???") : (node ? node->path() : QString());
+    }
+    if (!item->isFolder() && node) {
+        const QString suffix = QFileInfo(node->path()).suffix();
+        if (mKeepExtension) {
+            if (!text.endsWith(suffix)) {
+                const int dot = text.lastIndexOf(QLatin1Char('.'));
+                if (dot >= 0)
+                    text.truncate(dot);
+                text += QLatin1Char('.') + suffix;
+            }
+        } else if (!suffix.isEmpty() && text.endsWith(QLatin1Char('.') + suffix)) {
+            text.chop(suffix.size() + 1);
+        }
+    }
+
+    if (item->isFolder()) {
+        item->mName = text;
+    } else if (item->name() != text) {
+        item->changeVirtualName(text);
+    }
+    // Reports itemChanged once more; the rule then gives the same text.
+    item->setData(0, Qt::DisplayRole, text);
+    if (node)
+        node->setName(text);
+}
+
+void VirtualTreeView::onItemSelectionChanged(bool force)
+{
+    if (!force && !hasFocus())
+        return;
+    if (mSelectionSignalsSuspended)
+        return;
+    emit virtualItemSelectionChanged(force);
+}
+
+void VirtualTreeView::onItemDoubleClicked(QTreeWidgetItem *item, int column)
+{
+    Q_UNUSED(column)
+    if (item && !isFolderItem(item))
+        emit sig_keyDoubleClic();
+}
+
+void VirtualTreeView::onItemCollapsed(QTreeWidgetItem *item)
+{
+    asItem(item)->updateFolderIcon();
+}
+
+void VirtualTreeView::onItemExpanded(QTreeWidgetItem *item)
+{
+    asItem(item)->updateFolderIcon();
+}
+
+void VirtualTreeView::currentItemChanged(QTreeWidgetItem *current, QTreeWidgetItem *previous)
+{
+    Q_UNUSED(previous)
+    updateActions();
+    VirtualTreeViewItem *item = asItem(current);
+    if (!mSelectionSignalsSuspended && hasFocus() && mPreviewImages) {
+        PreviewImageItem *thumbnail = item ? mPreviewImages->findItemByKey(item->virtualPath())
+                                           : nullptr;
+        mPreviewImages->setCurrentItem(thumbnail);
+    }
+    if (!item)
+        return;
+    if (mReferencePath)
+        *mReferencePath = item->isFolder() ? QString() : item->virtualPath();
+    emit sig_current_changed(item);
+}
+
+void VirtualTreeView::retranslateActions()
+{
+    if (mRemoveAction)
+        mRemoveAction->setText(LanguageSupport::translate("QShortcut", "Delete"));
+    if (mRenameAction)
+        mRenameAction->setText(
+            LanguageSupport::translate("QFileDialog", "&Rename").remove(QLatin1Char('&')));
+    if (mNewFolderAction)
+        mNewFolderAction->setText(LanguageSupport::translate("QFileDialog", "Create New Folder"));
+}
+
+void VirtualTreeView::updateActions()
+{
+    for (QAction *action : {mRemoveAction.data(), mRenameAction.data(), mNewFolderAction.data()}) {
+        if (action)
+            action->setEnabled(false);
+    }
+    const VirtualTreeViewItem *current = currentItem();
+    if (!current || mReadOnly)
+        return;
+    if (mRenameAction)
+        mRenameAction->setEnabled(current->isFolder());
+    if (mRemoveAction)
+        mRemoveAction->setEnabled(mRemoveAllowed);
+    if (mNewFolderAction)
+        mNewFolderAction->setEnabled(true);
+}
+
+void VirtualTreeView::fillContextMenu(QMenu *menu)
+{
+    if (mReadOnly)
+        return;
+    menu->addAction(mRenameAction);
+    if (mRemoveAllowed)
+        menu->addAction(mRemoveAction);
+    menu->addAction(mNewFolderAction);
+}
+
+void VirtualTreeView::setResourceHeaderLabels()
+{
+    setHeaderLabels(QStringList{LanguageSupport::translate("QDirModel", "Name"),
+                                LanguageSupport::translate("QDirModel", "Size"), tr("Modified"),
+                                tr("Original file")});
+}
+
+void VirtualTreeView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_F2:
+        renameCurrent();
+        break;
+    case Qt::Key_Delete:
+    case Qt::Key_Backspace:
+        emit sig_keyDelete();
+        event->ignore();
+        break;
+    case Qt::Key_Return:
+        emit sig_keyReturn();
+        break;
+    default:
+        break;
+    }
+    QTreeView::keyPressEvent(event);
+}
+
+void VirtualTreeView::contextMenuEvent(QContextMenuEvent *event)
+{
+    Q_UNUSED(event)
+    QMenu menu(this);
+    fillContextMenu(&menu);
+    if (!menu.isEmpty())
+        menu.exec(QCursor::pos());
+}
+
+// Drag and drop: items move only inside their own tree, and the items of a
+// drag are the tree's selected items.
+
+bool VirtualTreeView::acceptsFileDrop(const QDropEvent *event) const
+{
+    return !mReadOnly && (isImagesTree() || isFilesTree()) && event->mimeData()
+           && event->mimeData()->hasUrls() && event->source() != this;
+}
+
+void VirtualTreeView::dragEnterEvent(QDragEnterEvent *event)
+{
+    mDraggedItems.clear();
+    if (acceptsFileDrop(event)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    }
+    QAbstractItemView::dragEnterEvent(event);
+    // A drag from another view of this program would otherwise move this
+    // tree's selection.
+    if (event->isAccepted() && (!event->source() || event->source() == this)) {
+        mDraggedItems = selectedItems();
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    } else {
+        // No leave event follows a refused enter.
+        setState(NoState);
+        event->ignore();
+    }
+}
+
+void VirtualTreeView::dragLeaveEvent(QDragLeaveEvent *event)
+{
+    mDraggedItems.clear();
+    QAbstractItemView::dragLeaveEvent(event);
+}
+
+void VirtualTreeView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (acceptsFileDrop(event)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    }
+    if (canMoveDraggedItems(event)) {
+        QTreeView::dragMoveEvent(event);
+        if (event->isAccepted())
+            return;
+    }
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+}
+
+void VirtualTreeView::dropEvent(QDropEvent *event)
+{
+    if (acceptsFileDrop(event)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        stopAutoScroll();
+        setState(NoState);
+        dropUrls(event);
+        return;
+    }
+    if (canMoveDraggedItems(event)) {
+        beginBatchUpdate();
+        moveDraggedItems(event);
+        endBatchUpdate();
+        mDraggedItems.clear();
+        onItemSelectionChanged(true);
+    }
+    // The move is complete: a drop not accepted keeps the view that
+    // started the drag from deleting the moved rows.
+    event->setDropAction(Qt::IgnoreAction);
+    event->ignore();
+    // What the item view's own drop would end.
+    stopAutoScroll();
+    setState(NoState);
+    viewport()->update();
+}
+
+bool VirtualTreeView::isDescendant(QTreeWidgetItem *item, QTreeWidgetItem *target)
+{
+    if (!item)
+        return false;
+    for (QTreeWidgetItem *parent = target ? target->parent() : nullptr; parent;
+         parent = parent->parent()) {
+        if (parent == item)
+            return true;
+    }
+    return false;
+}
+
+bool VirtualTreeView::canMoveDraggedItems(QDropEvent *event)
+{
+    if (mDraggedItems.isEmpty())
+        return false;
+    QTreeWidgetItem *target = itemAt(event->pos());
+    while (target && !isFolderItem(target))
+        target = target->parent();
+    for (QTreeWidgetItem *item : qAsConst(mDraggedItems)) {
+        if (isDescendant(item, target)) {
+            event->setDropAction(Qt::IgnoreAction);
+            event->ignore();
+            return false;
+        }
+    }
+    event->setDropAction(Qt::MoveAction);
+    event->accept();
+    return true;
+}
+
+void VirtualTreeView::moveDraggedItems(QDropEvent *event)
+{
+    QTreeWidgetItem *target = itemAt(event->pos());
+    if (target && !isFolderItem(target))
+        target = target->parent();
+    if (mDraggedItems.isEmpty())
+        return;
+
+    QTreeWidgetItem *commonParent = mDraggedItems.first()->parent();
+    for (QTreeWidgetItem *item : qAsConst(mDraggedItems)) {
+        if (item->parent() != commonParent)
+            return;
+        if (item == target) {
+            target = target->parent();
+            break;
+        }
+    }
+    if (!commonParent && !target)
+        return;
+    // Dropped on their own folder: the items go up one level.
+    if (commonParent && commonParent == target)
+        target = target->parent();
+
+    struct Moved
+    {
+        QTreeWidgetItem *item;
+        std::unique_ptr<VirtualFolder> node;
+    };
+    std::vector<Moved> moved;
+    for (QTreeWidgetItem *item : qAsConst(mDraggedItems)) {
+        QTreeWidgetItem *parent = item->parent();
+        const int index = parent ? parent->indexOfChild(item) : indexOfTopLevelItem(item);
+        if (index < 0)
+            continue;
+        VirtualFolder *parentNode = parent ? asItem(parent)->node() : mVirtualFolder;
+        std::unique_ptr<VirtualFolder> node =
+            parentNode ? parentNode->removeChild(asItem(item)->node()) : nullptr;
+        // An item whose node lies elsewhere stays where it is: items and
+        // nodes must keep mirroring each other.
+        if (!node)
+            continue;
+        if (parent)
+            parent->takeChild(index);
+        else
+            takeTopLevelItem(index);
+        moved.push_back({item, std::move(node)});
+    }
+
+    if (target) {
+        target->setSelected(false);
+        if (QTreeWidget::currentItem() == target)
+            setCurrentItem(nullptr);
+        target->setExpanded(true);
+    }
+    VirtualFolder *targetNode = target ? asItem(target)->node() : mVirtualFolder;
+    for (Moved &entry : moved) {
+        if (target)
+            target->addChild(entry.item);
+        else
+            addTopLevelItem(entry.item);
+        targetNode->appendChild(std::move(entry.node));
+        entry.item->setSelected(true);
+    }
+}
+
+// Removal.
+
+std::unique_ptr<ResourceReference> VirtualTreeView::referenceOf(const QString &path) const
+{
+    switch (kind()) {
+    case Kind::Images:
+        return std::make_unique<ImageResource>(path);
+    case Kind::Files:
+        return std::make_unique<FileReference>(path);
+    case Kind::Pages:
+        return std::make_unique<PageReference>(path);
+    case Kind::Templates:
+    case Kind::Other:
+        break;
+    }
+    return nullptr;
+}
+
+bool VirtualTreeView::isRemovableFile(const QString &path) const
+{
+    const WebProject *site = project();
+    if (!site || !VirtualFolder::isPlainFileName(path) || mFolderPath.isEmpty())
+        return false;
+    const ProjectContext &context = site->projectContext();
+    const QString file = mFolderPath + path;
+    const QFileInfo info(file);
+    if (!info.isSymLink())
+        return context.isSiteFile(file);
+
+    // A link goes as a link, when it lies in the site and its target is a
+    // file of the site too; one that leads out stays.
+    const QString root = QFileInfo(context.rootFolder()).canonicalFilePath();
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    const bool folderInside = !root.isEmpty() && !folder.isEmpty()
+                              && (folder == root || folder.startsWith(root + QLatin1Char('/')));
+    const QString target = info.canonicalFilePath();
+    return folderInside && !target.isEmpty() && context.isSiteFile(target);
+}
+
+void VirtualTreeView::removeReferences(const QString &path)
+{
+    WebProject *site = project();
+    if (!site)
+        return;
+    switch (kind()) {
+    case Kind::Images: {
+        ImageResource image(path);
+        ResourceReferenceOperation operation(ResourceReferenceOperation::REMOVE_RESOURCE_REFERENCE);
+        operation.setTarget(&image);
+        operation.setProject(site);
+        QHash<QString, bool> pages;
+        site->referential().removeImage(path, &pages);
+        for (auto it = pages.cbegin(); it != pages.cend(); ++it) {
+            if (WebPageData *page = site->loadPage(it.key(), true))
+                page->applyOperation(&operation);
+        }
+        break;
+    }
+    case Kind::Files: {
+        FileReference file(path);
+        ResourceReferenceOperation operation(ResourceReferenceOperation::REMOVE_RESOURCE_REFERENCE);
+        operation.setTarget(&file);
+        site->applyToAllPages(&operation);
+        break;
+    }
+    case Kind::Pages:
+    case Kind::Templates:
+    case Kind::Other:
+        break;
+    }
+}
+
+int VirtualTreeView::removeResources(const QStringList &paths)
+{
+    setCurrentItem(nullptr);
+    setUpdatesEnabled(false);
+    int removed = 0;
+    for (const QString &path : paths) {
+        // A name that is not a plain file of the site stays on disk, with
+        // its item and its node.
+        if (!isRemovableFile(path)) {
+            qWarning().noquote() << QStringLiteral("resource left alone, not a file of the "
+                                                   "site: \"%1\"").arg(mFolderPath + path);
+            continue;
+        }
+        if (!QFile::remove(mFolderPath + path))
+            continue;
+        ++removed;
+        VirtualTreeViewItem *item = findFileItem(path);
+        if (!item)
+            continue;
+        removeReferences(path);
+        removeVirtualEntry(path);
+        delete item;
+    }
+    setUpdatesEnabled(true);
+    return removed;
+}
+
+bool VirtualTreeView::removeFolderWhenEmpty(VirtualTreeViewItem *folder)
+{
+    folder->removeEmptySubFolders();
+    if (folder->childCount() > 0)
+        return false;
+    if (VirtualFolder *node = folder->node())
+        node->detach();
+    delete folder;
+    return true;
+}
+
+namespace {
+
+// Whether item is still somewhere below parent.
+bool holdsItem(const QTreeWidgetItem *parent, const QTreeWidgetItem *item)
+{
+    for (int i = 0; i < parent->childCount(); ++i) {
+        const QTreeWidgetItem *child = parent->child(i);
+        if (child == item || holdsItem(child, item))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+void VirtualTreeView::removeElements()
+{
+    if (mReadOnly || !QTreeWidget::currentItem() || !mRemoveAllowed)
+        return;
+    beginBatchUpdate();
+    const auto endBatch = qScopeGuard([this] { endBatchUpdate(); });
+
+    if (!checkProjectSaved())
+        return;
+    const QList<QTreeWidgetItem *> selected = selectedItems();
+    if (selected.isEmpty())
+        return;
+
+    // Each item once: a file selected together with its folder counts once.
+    QList<VirtualTreeViewItem *> collected;
+    const auto collect = [&collected](VirtualTreeViewItem *item) {
+        if (!collected.contains(item))
+            collected.append(item);
+    };
+    for (QTreeWidgetItem *selectedItem : selected) {
+        VirtualTreeViewItem *item = asItem(selectedItem);
+        if (item->isFolder()) {
+            QList<VirtualTreeViewItem *> entries;
+            item->collectFileItems(entries);
+            for (VirtualTreeViewItem *entry : qAsConst(entries))
+                collect(entry);
+        }
+        collect(item);
+    }
+    QStringList paths;
+    QList<VirtualTreeViewItem *> folders;
+    for (VirtualTreeViewItem *item : qAsConst(collected)) {
+        if (item->isFolder())
+            folders.append(item);
+        else if (!paths.contains(item->virtualPath()))
+            paths.append(item->virtualPath());
+    }
+
+    WebProject *site = project();
+    QStringList removable;
+    bool confirmed = false;
+    for (const QString &path : qAsConst(paths)) {
+        if (isFilesTree())
+            qWarning("KEY_VDIR_MYSITE_FILES search");
+        const std::unique_ptr<ResourceReference> reference = referenceOf(path);
+        QList<ResourceReferenceHit> hits;
+        const QStringList users =
+            site && reference
+                ? ResourcesReferenceViewerDialog::findReferences(site, reference.get(), &hits)
+                : QStringList();
+        if (users.isEmpty()) {
+            removable.append(path);
+        } else if (paths.size() == 1) {
+            ResourcesReferenceViewerDialog viewer(this, site, hits);
+            if (viewer.exec() != QDialog::Accepted)
+                return;
+            removable.append(path);
+            confirmed = true;
+        }
+    }
+
+    if (!confirmed) {
+        QString title = tr("confirm delete this element(s)?:") + QLatin1String("<br>");
+        const int pathCount = paths.size();
+        const int folderCount = folders.size();
+        if (pathCount + folderCount >= 2) {
+            if (pathCount > 0) {
+                QString count;
+                switch (kind()) {
+                case Kind::Images:
+                    count = tr("%1 image(s)").arg(pathCount);
+                    break;
+                case Kind::Files:
+                    count = tr("%1 file(s)").arg(pathCount);
+                    break;
+                case Kind::Pages:
+                    count = tr("%1 page(s)").arg(pathCount);
+                    break;
+                case Kind::Templates:
+                case Kind::Other:
+                    break;
+                }
+                title += QLatin1String("<b>") + count + QLatin1String("</b>");
+            }
+            if (folderCount > 0)
+                title += QLatin1String("<br><b>") + tr("%1 folder(s)").arg(folderCount)
+                         + QLatin1String("</b>");
+        }
+        // Only Ok deletes: a box closed without answer keeps everything.
+        const int answer = StylizedMessageBox::warning(
+            this, windowTitle(), title,
+            tr("This element will be permanently deleted from the resource library."), QString(),
+            QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Ok);
+        if (answer != QDialogButtonBox::Ok)
+            return;
+    }
+
+    mSelectionSignalsSuspended = true;
+    int removed = removeResources(removable);
+    for (VirtualTreeViewItem *folder : qAsConst(folders)) {
+        // An empty sub-folder of a folder visited before went with it.
+        if (!holdsItem(invisibleRootItem(), folder)) {
+            ++removed;
+            continue;
+        }
+        if (removeFolderWhenEmpty(folder))
+            ++removed;
+    }
+    mSelectionSignalsSuspended = false;
+    if (removed > 0)
+        onItemSelectionChanged(true);
+
+    const int total = collected.size();
+    const int kept = total - removed;
+    QString result = (removed < 2 ? tr("%1/%2 element was removed")
+                                  : tr("%1/%2 elements was removed"))
+                         .arg(removed)
+                         .arg(total);
+    if (removed < total)
+        result += QLatin1String("<br />")
+                  + (kept < 2 ? tr("%1 element no removed because used in site")
+                              : tr("%1 elements no removed because used in site"))
+                        .arg(kept);
+    StylizedMessageBox::warning(this, windowTitle(), result, QString(), QString(),
+                                QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+}
+
+void VirtualTreeView::cleanObsoleteElements()
+{
+    beginBatchUpdate();
+    const auto endBatch = qScopeGuard([this] { endBatchUpdate(); });
+
+    if (!checkProjectSaved())
+        return;
+    WebProject *site = project();
+    const QStringList names = mVirtualFolder ? mVirtualFolder->fileNames() : QStringList();
+    QStringList obsolete;
+    if (site && isImagesTree()) {
+        ResourceReferenceOperation operation(ResourceReferenceOperation::RETRIEVE_ALL_IMAGE_REF);
+        site->applyToAllPages(&operation);
+        const QStringList &used = operation.extraResults();
+        const QSet<QString> usedNames(used.cbegin(), used.cend());
+        for (const QString &name : names) {
+            if (!usedNames.contains(name))
+                obsolete.append(name);
+        }
+    } else if (site && isFilesTree()) {
+        for (const QString &name : names) {
+            HyperLink link;
+            link.setType(HyperLink::FileLink);
+            link.setUrl(name);
+            if (!site->isResourceReferenced(&link))
+                obsolete.append(name);
+        }
+    }
+
+    if (obsolete.isEmpty()) {
+        StylizedMessageBox::warning(this, windowTitle(), tr("no obsolete elements"), QString(),
+                                    QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+        return;
+    }
+    // Only Yes deletes: a box closed without answer keeps everything.
+    const int answer = StylizedMessageBox::information(
+        this, windowTitle(),
+        tr("found %1 obsolete elements, confirm delete this ?").arg(obsolete.size()),
+        tr("If you click on \"yes\", the elements will be permanently deleted."),
+        QString(), QDialogButtonBox::Yes | QDialogButtonBox::No, QDialogButtonBox::No);
+    if (answer != QDialogButtonBox::Yes)
+        return;
+
+    const int removed = removeResources(obsolete);
+    for (int i = 0; i < topLevelItemCount();) {
+        VirtualTreeViewItem *item = asItem(topLevelItem(i));
+        if (item->isFolder() && removeFolderWhenEmpty(item))
+            continue;
+        ++i;
+    }
+    onItemSelectionChanged(true);
+    StylizedMessageBox::warning(this, windowTitle(),
+                                tr("%1 obsolete elements was removed").arg(removed), QString(),
+                                QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+}
+
+// Adding files from disk.
+
+namespace {
+
+QString copyProgressText(int number, int total, const QString &name, double percent)
+{
+    return VirtualTreeView::tr("Load file (%1/%2) (%4%)<br>'%3'")
+        .arg(number)
+        .arg(total)
+        .arg(name)
+        .arg(percent);
+}
+
+// A name for a new file of folder, free there and among taken (compared
+// without regard to case): name itself, else its base followed by 0, 1, ...
+QString freeFileName(const QString &folder, const QString &name, const QStringList &taken)
+{
+    const QFileInfo info(name);
+    const QString suffix = info.suffix();
+    if (!suffix.isEmpty())
+        return FileSystemUtil::uniqueFileName(folder, info.completeBaseName(), suffix, taken);
+    const QDir dir(folder);
+    const auto isTaken = [&](const QString &candidate) {
+        return QFileInfo(dir.filePath(candidate)).exists()
+               || taken.contains(candidate, Qt::CaseInsensitive);
+    };
+    QString candidate = name;
+    for (int n = 0; isTaken(candidate); ++n)
+        candidate = name + QString::number(n);
+    return candidate;
+}
+
+} // namespace
+
+void VirtualTreeView::addNewResources()
+{
+    UserSettings *settings = ApplicationSettings::instance().currentUserSettings();
+    QString caption;
+    QString startFolder;
+    QStringList filters;
+    if (isImagesTree()) {
+        QString filter = QStringLiteral("Images (");
+        for (const QString &format : ApplicationSettings::supportedImageFormats())
+            filter += QStringLiteral("*.") + format + QLatin1Char(' ');
+        filters.append(filter + QLatin1Char(')'));
+        caption = tr("Choose images to open");
+        startFolder = SystemUtil::dialogStartFolder(settings ? settings->lastImageFolder() : QString(),
+                                                    SystemUtil::PicturesFolder);
+    } else if (isFilesTree()) {
+        filters = mFileFilters.isEmpty() ? QStringList{anyFilesFilter()} : mFileFilters;
+        caption = tr("Choose files to open");
+        startFolder = SystemUtil::dialogStartFolder(settings ? settings->lastFileFolder() : QString(),
+                                                    SystemUtil::DocumentsFolder);
+    }
+    if (!mImportFolder.isEmpty())
+        startFolder = mImportFolder;
+
+    const QStringList chosen = QFileDialog::getOpenFileNames(
+        this, caption, startFolder, filters.join(QLatin1Char('\n')), nullptr, QFileDialog::Options());
+    QStringList paths;
+    for (const QString &path : chosen) {
+        if (QFileInfo(path).isFile())
+            paths.append(path);
+    }
+    if (paths.isEmpty())
+        return;
+    const QString lastFolder = QFileInfo(paths.last()).absolutePath();
+    if (isImagesTree()) {
+        if (mImportFolder.isEmpty() && settings)
+            settings->setLastImageFolder(lastFolder);
+        insertImages(paths);
+    } else if (isFilesTree()) {
+        if (mImportFolder.isEmpty() && settings)
+            settings->setLastFileFolder(lastFolder);
+        copyFiles(paths);
+    }
+}
+
+void VirtualTreeView::dropUrls(QDropEvent *event)
+{
+    QStringList paths;
+    const QList<QUrl> urls = event->mimeData() ? event->mimeData()->urls() : QList<QUrl>();
+    for (const QUrl &url : urls) {
+        const QString path = url.toLocalFile();
+        const QFileInfo info(path);
+        if (!path.isEmpty() && info.isDir()) {
+            // Only the folder's own entries; "." and ".." drop out later.
+            const QFileInfoList entries = QDir(path).entryInfoList();
+            for (const QFileInfo &entry : entries)
+                paths.append(entry.absoluteFilePath());
+        } else {
+            paths.append(path);
+        }
+    }
+    addFiles(paths);
+}
+
+bool VirtualTreeView::addFiles(const QStringList &paths)
+{
+    if (isImagesTree())
+        return insertImages(paths);
+    if (isFilesTree())
+        return copyFiles(paths);
+    return false;
+}
+
+bool VirtualTreeView::insertImages(const QStringList &paths)
+{
+    QString target;
+    const VirtualTreeViewItem *current = currentItem();
+    if (current && current->isFolder() && paths.size() == 1)
+        target = current->folderPath();
+    if (paths.size() > 1)
+        target = QCoreApplication::translate("AsyncImageInsertion", "Image import (%1)");
+
+    if (!AsyncImageInsertion::confirmFilesResize(this, paths))
+        return false;
+    QStringList images;
+    for (const QString &path : paths) {
+        if (!QImageReader::imageFormat(path).isEmpty())
+            images.append(path);
+    }
+    if (images.isEmpty())
+        return false;
+
+    const QByteArray folder = QFileInfo(images.first()).absolutePath().toUtf8();
+    const quint16 crc = qChecksum(folder.constData(), uint(folder.size()));
+    if (target.contains(QLatin1String("%1")))
+        target = target.arg(QString::number(crc, 16));
+
+    QVector<InfoInsertion> items;
+    for (const QString &path : qAsConst(images)) {
+        InfoInsertion info;
+        info.sourcePath = path;
+        info.virtualPath = target;
+        info.targetFolder = mFolderPath;
+        items.append(info);
+    }
+    AsyncImageInsertion task(this, items, mVirtualFolder);
+    const bool ok = task.execWithProgress(this);
+    QVector<InfoInsertion> inserted = task.insertedFiles();
+    loadingImagesFinished(ok, inserted);
+    return true;
+}
+
+void VirtualTreeView::loadingImagesFinished(bool ok, QVector<InfoInsertion> &inserted)
+{
+    Q_UNUSED(ok)
+    if (inserted.isEmpty())
+        return;
+    QStringList names;
+    for (const InfoInsertion &info : qAsConst(inserted))
+        names.append(info.storedName);
+    const QString last = names.last();
+    rebuildTree(mVirtualFolder);
+    if (!last.isEmpty()) {
+        if (VirtualTreeViewItem *item = findFileItem(last))
+            setCurrentItem(item);
+    }
+    selectPaths(names);
+    onItemSelectionChanged(true);
+}
+
+bool VirtualTreeView::copyFiles(const QStringList &paths)
+{
+    if (paths.isEmpty())
+        return false;
+    FileSystemUtil::createPathForFile(mFolderPath);
+
+    FolderCopier copier;
+    connect(&copier, &FolderCopier::dataTransferProgress, this,
+            &VirtualTreeView::localCopy_dataTransferProgress);
+    bool copyFailed = false;
+    connect(&copier, &FolderCopier::finished, this,
+            [&copyFailed](int, bool error) { copyFailed = copyFailed || error; });
+
+    WebProject *site = project();
+    ResourceFileInfoList *records = site ? site->resourceFilesList() : nullptr;
+    QString lastStoredName;
+
+    QMessageBox box(this);
+    box.setStandardButtons(QMessageBox::Close);
+    connect(box.button(QMessageBox::Close), &QAbstractButton::clicked, this,
+            &VirtualTreeView::stopFileCopy);
+    box.setWindowTitle(tr("File copy"));
+
+    int done = 0;
+    const int total = paths.size();
+    mCopyStopped = false;
+    QStringList notCopied;
+    for (const QString &path : paths) {
+        const QString name = QFileInfo(path).fileName();
+        box.setText(copyProgressText(done + 1, total, name, 0));
+        box.show();
+
+        quint16 checksum = 0;
+        if (!QFileInfo(path).isFile() || !FileSystemUtil::fileChecksum(path, checksum)) {
+            qDebug() << "computeCRC error" << path;
+            continue;
+        }
+        InfoInsertion info;
+        info.sourcePath = path;
+        info.sourceName = name;
+        info.targetFolder = mFolderPath;
+        info.checksumPath = path;
+        // A file identical to a listed one is that one.
+        InfoInsertion probe = info;
+        probe.destinationPath = path;
+        if (!AsyncImageInsertion::findIdenticalEntry(mVirtualFolder, probe, checksum, false)
+                 .isEmpty())
+            continue;
+        // Never over a file of the folder, listed or not.
+        const QStringList listed = mVirtualFolder ? mVirtualFolder->fileNames() : QStringList();
+        info.destinationPath =
+            mFolderPath
+            + freeFileName(mFolderPath, AsyncImageInsertion::sanitizeFileName(name), listed);
+        if (!AsyncImageInsertion::addToFolderWithCrc(mVirtualFolder, info, name, false))
+            continue;
+
+        copyFailed = false;
+        mCopiedBytes = 0;
+        const qint64 size = QFileInfo(path).size();
+        bool started = copier.copy(path, info.destinationPath) >= 0 && copier.start();
+        while (started) {
+            const double percent = size > 0 ? qRound(double(mCopiedBytes) / size * 100.0) : 100;
+            box.setText(copyProgressText(done + 1, total, name, percent));
+            waitProcessingEvents(150);
+            if (copier.state() != FolderCopier::Busy)
+                break;
+            if (mCopyStopped) {
+                copier.cancelAll();
+                while (copier.state() == FolderCopier::Busy)
+                    waitProcessingEvents(10);
+                break;
+            }
+        }
+        const bool copied = started && !mCopyStopped && !copyFailed
+                            && QFileInfo(info.destinationPath).size() == size;
+        if (copied) {
+            ++done;
+            lastStoredName = info.storedName;
+            if (records)
+                records->setFileInfo(ResourceFileInfo(info.storedName, QString(), path));
+        } else {
+            // Neither an entry nor a file for a copy that did not complete.
+            removeVirtualEntry(info.storedName);
+            QFile::remove(info.destinationPath);
+            notCopied.append(name);
+        }
+        if (mCopyStopped)
+            break;
+    }
+    box.hide();
+
+    if (records)
+        records->save();
+    rebuildTree(mVirtualFolder);
+    if (!lastStoredName.isEmpty()) {
+        if (VirtualTreeViewItem *item = findFileItem(lastStoredName))
+            setCurrentItem(item);
+    }
+    if (!notCopied.isEmpty()) {
+        StylizedMessageBox::warning(this, windowTitle(), tr("These files could not be copied:"),
+                                    notCopied.join(QLatin1String("<br>")), QString(),
+                                    QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
+    }
+    return true;
+}
+
+void VirtualTreeView::localCopy_dataTransferProgress(int id, qint64 progress)
+{
+    Q_UNUSED(id)
+    mCopiedBytes = progress;
+}
+
+void VirtualTreeView::stopFileCopy()
+{
+    mCopyStopped = true;
+}

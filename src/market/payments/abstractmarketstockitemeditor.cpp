@@ -1,8 +1,0 @@
-#include "market/payments/abstractmarketstockitemeditor.h"
-
-AbstractMarketStockItemEditor::AbstractMarketStockItemEditor(MarketStockEntry *entry,
-                                                             QWidget *parent)
-    : QDialog(parent)
-    , mEntry(entry)
-{
-}

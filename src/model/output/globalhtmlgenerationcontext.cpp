@@ -1,0 +1,175 @@
+#include "model/output/globalhtmlgenerationcontext.h"
+
+#include "core/foundation/filesystemutil.h"
+#include "model/market/marketoptions.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
+#include "model/site/trelmdatageneric.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+
+GlobalHTMLGenerationContext::GlobalHTMLGenerationContext(WebProject *project,
+                                                         ProjectGeneration *generation)
+    : m_generation(generation)
+    , m_project(project)
+{
+}
+
+bool GlobalHTMLGenerationContext::isPreview() const
+{
+    return m_generation && m_generation->isPreview();
+}
+
+void GlobalHTMLGenerationContext::addLibraryGroup(const QString &name)
+{
+    if (name.isEmpty())
+        return;
+    const QMutexLocker lock(&m_libraryGroupsMutex);
+    m_libraryGroups.insert(name);
+}
+
+bool GlobalHTMLGenerationContext::hasLibraryGroup(const QString &name) const
+{
+    const QMutexLocker lock(&m_libraryGroupsMutex);
+    return m_libraryGroups.count(name) > 0;
+}
+
+QMutex *GlobalHTMLGenerationContext::componentMutex(const void *component) const
+{
+    const quintptr address = reinterpret_cast<quintptr>(component);
+    // Objects lie at least 8 bytes apart.
+    return &m_componentMutexes[(address >> 4) % m_componentMutexes.size()];
+}
+
+bool GlobalHTMLGenerationContext::makeFolderFor(const QString &path) const
+{
+    const int slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0)
+        return FileSystemUtil::createPathForFile(path);
+    const QString folder = path.left(slash + 1);
+    {
+        const QMutexLocker lock(&m_foldersMutex);
+        if (m_folders.contains(folder))
+            return true;
+    }
+    if (!FileSystemUtil::createPathForFile(path))
+        return false;
+    const QMutexLocker lock(&m_foldersMutex);
+    m_folders.insert(folder);
+    return true;
+}
+
+QString GlobalHTMLGenerationContext::dateComment() const
+{
+    // Every page asks: the comment is made again when the second changes.
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    const QMutexLocker lock(&m_dateCommentMutex);
+    if (now != m_dateCommentSecond) {
+        m_dateComment = dateCommentAt(now);
+        m_dateCommentSecond = now;
+    }
+    return m_dateComment;
+}
+
+QString GlobalHTMLGenerationContext::dateCommentAt(qint64 secondsSinceEpoch)
+{
+    QRandomGenerator stars(static_cast<quint32>(secondsSinceEpoch));
+    return QStringLiteral("<!-- ")
+           + QDateTime::fromSecsSinceEpoch(secondsSinceEpoch)
+                 .toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
+           + QLatin1Char(' ') + QString(int(stars.generate() % 35), QLatin1Char('*'))
+           + QStringLiteral("-->\n");
+}
+
+QStringList GlobalHTMLGenerationContext::libraryGroups() const
+{
+    const QMutexLocker lock(&m_libraryGroupsMutex);
+    QStringList names;
+    names.reserve(int(m_libraryGroups.size()));
+    for (const QString &name : m_libraryGroups)
+        names.append(name);
+    return names;
+}
+
+namespace {
+
+bool hasAny(const std::set<QString> &groups, std::initializer_list<const char *> names)
+{
+    for (const char *name : names) {
+        if (groups.count(QLatin1String(name)))
+            return true;
+    }
+    return false;
+}
+
+bool usesShopCurrency(const HTMLGenerationContext *page, const char *currencyCode)
+{
+    // A copy: pages are written outside the GUI thread.
+    return MarketOptions::sharedCopy(page->project()).currencyCode()
+           == QLatin1String(currencyCode);
+}
+
+} // namespace
+
+void GlobalHTMLGenerationContext::collectLibraryGroups(HTMLGenerationContext *page,
+                                                       const TrelmDataGeneric *data)
+{
+    if (!page || !data)
+        return;
+    const QString className = data->className();
+    page->addLibraryGroup(className);
+
+    std::set<QString> groups;
+    const auto add = [&groups](const char *name) { groups.insert(QLatin1String(name)); };
+
+    if (className == QLatin1String("TrelmDataMarketPlace")) {
+        add("EMARKET");
+        if (usesShopCurrency(page, "BRL"))
+            add("MARKET_PAGSEGURO");
+    } else if (className == QLatin1String("TrelmDataPrestaShop")
+               || className == QLatin1String("TrelmDataPrestaShopAccount")
+               || className == QLatin1String("TrelmDataPrestaShopCart")
+               || className == QLatin1String("TrelmDataPrestaShopCurrency")) {
+        add("PRESTASHOP");
+    } else if (className == QLatin1String("TrelmDataPhotoAlbum")) {
+        add("GALLERY");
+    } else if (className == QLatin1String("TrelmDataContactForm")
+               || className == QLatin1String("TrelmDataForm")) {
+        add("FORM");
+    } else if (className == QLatin1String("TrelmDataVideoV4")
+               || className == QLatin1String("TrelmDataVideo")
+               || className == QLatin1String("TrelmDataSound")) {
+        add("MULTIMEDIA");
+    } else if (className == QLatin1String("TrelmDataSearchEngine")) {
+        add("SEARCH");
+    } else if (className == QLatin1String("TrelmDataDynMenu")) {
+        add("DYNMENU");
+    } else if (className == QLatin1String("TrelmDataFlash")) {
+        add("FLASH");
+    }
+    // What depends on the component's own settings (the lightbox of an
+    // image, a link to the shop's cart or to the blog) the component tells
+    // itself.
+    for (const QString &group : data->libraryGroups()) {
+        if (!group.isEmpty())
+            groups.insert(group);
+    }
+
+    // Each rule sees what the rules before it added.
+    if (hasAny(groups, {"EMARKET", "BLOG", "SEARCH", "FORM"}))
+        add("DIALOG");
+    if (hasAny(groups, {"EMARKET", "GALLERY"}))
+        add("FANCYBOX");
+    if (hasAny(groups, {"EMARKET", "BLOG"}))
+        add("CRITICAL_PHP");
+    if (hasAny(groups, {"FORM", "CRITICAL_PHP"}))
+        add("COMMON_PHP");
+    if (hasAny(groups, {"MULTIMEDIA"}))
+        add("FLASH");
+    if (hasAny(groups, {"BLOG"}))
+        add("ADMIN");
+
+    for (const QString &group : groups)
+        page->addLibraryGroup(group);
+}

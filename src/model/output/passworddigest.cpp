@@ -1,0 +1,65 @@
+#include "model/output/passworddigest.h"
+
+#include <QByteArray>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+
+#include <crypt.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// PHP's default cost for bcrypt.
+const int Cost = 10;
+
+// The system's crypt() over the password's UTF-8 bytes with a setting
+// (or a digest to check against); empty when it fails.
+QByteArray cryptText(const QString &password, const QByteArray &setting)
+{
+    // The library's work area is large: on the heap, zeroed as it asks.
+    auto data = std::make_unique<crypt_data>();
+    std::memset(data.get(), 0, sizeof(crypt_data));
+    const char *result = crypt_r(password.toUtf8().constData(), setting.constData(), data.get());
+    // A failing crypt_r answers null or a text starting with "*".
+    if (!result || result[0] == '*')
+        return QByteArray();
+    return QByteArray(result);
+}
+
+} // namespace
+
+QString PasswordDigest::make(const QString &password)
+{
+    quint32 random[4];
+    QRandomGenerator::system()->fillRange(random);
+    char setting[CRYPT_GENSALT_OUTPUT_SIZE];
+    if (!crypt_gensalt_rn("$2y$", Cost, reinterpret_cast<const char *>(random), sizeof random,
+                          setting, sizeof setting))
+        return QString();
+    const QString digest = QString::fromLatin1(cryptText(password, QByteArray(setting)));
+    return isDigest(digest) ? digest : QString();
+}
+
+bool PasswordDigest::matches(const QString &password, const QString &digest)
+{
+    if (!isDigest(digest))
+        return false;
+    const QByteArray expected = digest.toLatin1();
+    const QByteArray computed = cryptText(password, expected);
+    if (computed.size() != expected.size())
+        return false;
+    // Compared whole, in a time that does not depend on where they differ.
+    unsigned char difference = 0;
+    for (int i = 0; i < expected.size(); ++i)
+        difference |= static_cast<unsigned char>(expected.at(i) ^ computed.at(i));
+    return difference == 0;
+}
+
+bool PasswordDigest::isDigest(const QString &text)
+{
+    static const QRegularExpression form(
+        QStringLiteral("\\A\\$2[aby]\\$[0-9]{2}\\$[./A-Za-z0-9]{53}\\z"));
+    return form.match(text).hasMatch();
+}

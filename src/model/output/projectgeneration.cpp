@@ -1,0 +1,1032 @@
+#include "model/output/projectgeneration.h"
+
+#include "model/settings/applicationsettings.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/foundation/imagefilters.h"
+#include "core/foundation/imageloadrequest.h"
+#include "core/foundation/imageprocessingoptions.h"
+#include "core/foundation/systemutil.h"
+#include "model/market/marketoptions.h"
+#include "model/output/generatedfile.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/passworddigest.h"
+#include "model/resources/librariesresource.h"
+#include "model/resources/sitemapresource.h"
+#include "model/search/searchindexresource.h"
+#include "model/resources/generationresource.h"
+#include "model/resources/modificationstamp.h"
+#include "model/resources/resourcereference.h"
+#include "model/site/resourcereferenceoperation.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/sitelanguagesettings.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
+#include "model/publication/publisherinformations.h"
+#include "model/publication/websitesynchronizationstatus.h"
+#include "shop/look/psstylesynchronizedcontainer.h"
+
+#include <QByteArray>
+#include <QCryptographicHash>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QThreadPool>
+#include <QTransform>
+#include <QWaitCondition>
+
+#include <vector>
+
+#include <algorithm>
+
+namespace {
+
+// CRC-16 of the site's path in the web space, as qChecksum computes it.
+QString siteIdOf(const CustomConnexionSettings *settings)
+{
+    const QByteArray path = settings ? settings->extendedSitePath().toUtf8() : QByteArray();
+    return QString::number(qChecksum(path.constData(), uint(path.size())), 16);
+}
+
+// Points the publication information at the run's global context while
+// it lives.
+class GenerationContextSlot
+{
+public:
+    GenerationContextSlot(PublisherInformations *info, GlobalHTMLGenerationContext *context)
+        : m_info(info)
+    {
+        if (m_info)
+            m_info->mGenerationContext = context;
+    }
+    ~GenerationContextSlot() { clear(); }
+
+    GenerationContextSlot(const GenerationContextSlot &) = delete;
+    GenerationContextSlot &operator=(const GenerationContextSlot &) = delete;
+
+    void clear()
+    {
+        if (m_info)
+            m_info->mGenerationContext = nullptr;
+    }
+
+private:
+    PublisherInformations *m_info;
+};
+
+const QString SynchronizationFileName = QStringLiteral("brennmark_synchronization.xml");
+const QString ShopConfigFileName = QStringLiteral("_.config.php");
+
+// Records the files linked from the shop settings (payment scripts and
+// payment form) as "zu_files/" names: like the files pages link to, they
+// are published from the site's resources.
+void recordShopSettingsFiles(ProjectGeneration *run)
+{
+    ResourceReferenceOperation linkedFiles(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+    linkedFiles.setProject(run->project());
+    MarketOptions settings = MarketOptions::sharedCopy(run->project());
+    settings.applyOperation(&linkedFiles);
+    const QString folder = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
+    for (const QString &file : linkedFiles.results())
+        run->addGeneratedFile(folder + file);
+}
+
+} // namespace
+
+ProjectGeneration::ProjectGeneration(QObject *parent, PublisherInformations *info,
+                                     WebSiteSynchronizationStatus *status)
+    : QObject(parent)
+    , m_info(info)
+    , m_status(status)
+{
+    m_siteId = siteIdOf(connectionSettings());
+}
+
+ProjectGeneration::~ProjectGeneration() = default;
+
+WebProject *ProjectGeneration::project() const
+{
+    return m_info ? m_info->mProject : nullptr;
+}
+
+bool ProjectGeneration::isPreview() const
+{
+    return m_info && m_info->Preview;
+}
+
+QString ProjectGeneration::outputFolder() const
+{
+    return m_info ? m_info->WorkPath : QString();
+}
+
+QString ProjectGeneration::ftpLogin() const
+{
+    const CustomConnexionSettings *settings = connectionSettings();
+    return settings ? settings->ftpSettings.login : QString();
+}
+
+const CustomConnexionSettings *ProjectGeneration::connectionSettings() const
+{
+    return m_info ? &m_info->mWebSpaceEntry.publicationSettings() : nullptr;
+}
+
+WebSpaceEntry ProjectGeneration::webSpaceEntry() const
+{
+    return m_info ? m_info->mWebSpaceEntry : WebSpaceEntry();
+}
+
+WebSpaceDescriptor ProjectGeneration::webSpace() const
+{
+    return m_info ? m_info->mWebSpace : WebSpaceDescriptor();
+}
+
+QString ProjectGeneration::outputFilePath(const QString &name) const
+{
+    return outputFolder() + name;
+}
+
+PageGenerationJournal *ProjectGeneration::pageJournal() const
+{
+    return m_pageJournals.hasLocalData() ? m_pageJournals.localData().journal : nullptr;
+}
+
+int ProjectGeneration::pageThreadCount() const
+{
+    return m_pageThreadCount > 0 ? m_pageThreadCount : SystemUtil::processorCount();
+}
+
+void ProjectGeneration::setPageThreadCount(int count)
+{
+    m_pageThreadCount = qMax(0, count);
+}
+
+bool ProjectGeneration::addGeneratedFile(const QString &name)
+{
+    if (PageGenerationJournal *journal = pageJournal()) {
+        journal->listFile(name);
+        return true;
+    }
+    if (!m_generatedFileSet.contains(name)) {
+        m_generatedFileSet.insert(name);
+        m_generatedFiles.append(name);
+    }
+    return true;
+}
+
+void ProjectGeneration::removeGeneratedFile(const QString &name)
+{
+    if (PageGenerationJournal *journal = pageJournal()) {
+        journal->removeFile(name);
+        return;
+    }
+    if (m_generatedFileSet.remove(name))
+        m_generatedFiles.removeOne(name);
+}
+
+void ProjectGeneration::registerGeneratedFile(const QString &name, bool unchanged)
+{
+    if (PageGenerationJournal *journal = pageJournal()) {
+        journal->registerFile(name, unchanged);
+        return;
+    }
+    if (!unchanged) {
+        ++m_writtenFileCount;
+        const QString text = tr("generation_resource %1").arg(name);
+        emit consoleInformations(text);
+        emit progressMessageChanged(text);
+    }
+    addGeneratedFile(name);
+}
+
+bool ProjectGeneration::registerStamp(ModificationStamp *stamp)
+{
+    if (!stamp || stamp->fileName().isEmpty())
+        return false;
+    // Listed first: a file whose state is unknown still belongs to the site.
+    addGeneratedFile(stamp->fileName());
+    const QMutexLocker lock(&m_statusMutex);
+    // Without an id the file could never be found unchanged, and the
+    // publication would take it for a file gone from the site.
+    if (stamp->modificationId().isEmpty())
+        stamp->touch();
+    if (!m_status)
+        return false;
+    return m_status->checkElement(stamp->fileName(), stamp->modificationId(), true);
+}
+
+bool ProjectGeneration::registerFile(const QString &name, const QString &id)
+{
+    addGeneratedFile(name);
+    if (!m_status || id.isEmpty())
+        return false;
+    const QMutexLocker lock(&m_statusMutex);
+    return m_status->checkElement(name, id, true);
+}
+
+void ProjectGeneration::addProtectedPage(const QString &pageFileName)
+{
+    if (PageGenerationJournal *journal = pageJournal())
+        journal->addProtectedPage(pageFileName);
+    else
+        m_protectedPages.addPage(pageFileName);
+}
+
+void ProjectGeneration::writeProtectedPagesGate()
+{
+    WebProject *site = project();
+    if (isPreview() || m_protectedPages.isEmpty() || !site)
+        return;
+    // The digest of the gate published last stays while it is one of the
+    // password: an unchanged gate is not published again, and its logins
+    // go on. A gate of an older form, or another password, gets a new one.
+    const QString password = site->generalSettings()->accessPassword();
+    const QString path = outputFilePath(ProtectedPagesGate::gateFileName());
+    QFile published(path);
+    QString digest;
+    if (published.open(QIODevice::ReadOnly))
+        digest = ProtectedPagesGate::digestOf(published.readAll());
+    published.close();
+    if (!PasswordDigest::matches(password, digest))
+        digest = PasswordDigest::make(password);
+    const QString name = ProtectedPagesGate::gateFileName();
+    if (digest.isEmpty()) {
+        // Without a digest no password could open the pages.
+        addGeneratedFile(name);
+        reportFailedElement(name);
+        return;
+    }
+    const QByteArray script = m_protectedPages.gateScript(digest);
+    const QString id = QString::fromLatin1(
+        QCryptographicHash::hash(script, QCryptographicHash::Sha1).toHex());
+    const bool unchanged = registerFile(name, id) && QFileInfo::exists(path);
+    registerGeneratedFile(name, unchanged);
+    if (!unchanged && !GeneratedFile::writeAll(path, script))
+        reportFailedElement(name);
+
+    // Apache keeps visitors out of the gate's folder; the gate reads it.
+    const QString rules = ProtectedPagesGate::accessFileName();
+    const QByteArray text = ProtectedPagesGate::accessRules();
+    const bool rulesUnchanged =
+        registerFile(rules, QString::fromLatin1(
+                                QCryptographicHash::hash(text, QCryptographicHash::Sha1).toHex()))
+        && QFileInfo::exists(outputFilePath(rules));
+    registerGeneratedFile(rules, rulesUnchanged);
+    if (!rulesUnchanged && !GeneratedFile::writeAll(outputFilePath(rules), text))
+        reportFailedElement(rules);
+}
+
+namespace {
+
+// Files a page or a script names other files in.
+bool isTextFile(const QString &name)
+{
+    static const QStringList suffixes{"html", "htm", "php", "js", "css", "xml", "json", "txt"};
+    return suffixes.contains(QFileInfo(name).suffix().toLower());
+}
+
+QByteArray fileBytes(const QString &path, bool *read = nullptr)
+{
+    QFile file(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    if (read)
+        *read = opened && file.error() == QFileDevice::NoError;
+    return bytes;
+}
+
+} // namespace
+
+QStringList ProjectGeneration::findProtectedFiles()
+{
+    QStringList found;
+    if (isPreview() || m_protectedPages.isEmpty())
+        return found;
+    const QString linkedFiles = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
+    const QString gateFolder = QStringLiteral("zu_protected/");
+    QStringList documents;
+    for (const QString &name : m_protectedPages.contentFiles())
+        documents << QString::fromUtf8(fileBytes(outputFilePath(name)));
+
+    // The site's own pictures and linked files that the protected pages'
+    // documents name...
+    QStringList texts;
+    for (const QString &name : qAsConst(m_generatedFiles)) {
+        if (name.startsWith(gateFolder) || name == ProtectedPagesGate::gateFileName())
+            continue;
+        const bool linked = name.startsWith(linkedFiles);
+        if (isTextFile(name) && !linked) {
+            texts << name;
+            continue;
+        }
+        if (!linked && !m_offeredImages.contains(name))
+            continue;
+        const QString base = QFileInfo(name).fileName();
+        for (const QString &document : qAsConst(documents)) {
+            if (document.contains(base) && ProtectedPagesGate::names(document, name)) {
+                found << name;
+                break;
+            }
+        }
+    }
+    // ... and no other page, style sheet or script does.
+    for (const QString &name : qAsConst(texts)) {
+        if (found.isEmpty())
+            break;
+        const QString text = QString::fromUtf8(fileBytes(outputFilePath(name)));
+        found.erase(std::remove_if(found.begin(), found.end(),
+                                   [&text](const QString &file) {
+                                       return text.contains(QFileInfo(file).fileName())
+                                           && ProtectedPagesGate::names(text, file);
+                                   }),
+                    found.end());
+    }
+
+    // An image the last publication kept elsewhere than where it goes now
+    // is built again.
+    for (auto it = m_offeredImages.cbegin(); it != m_offeredImages.cend(); ++it) {
+        const QString &name = it.key();
+        const bool queued = std::any_of(m_imageTasks.cbegin(), m_imageTasks.cend(),
+                                        [&name](const ImageBuildTask &task) {
+                                            return task.publishedName() == name;
+                                        });
+        if (queued || QFileInfo::exists(outputFilePath(name)))
+            continue;
+        const bool stored =
+            QFileInfo::exists(outputFilePath(ProtectedPagesGate::storedFileName(name)));
+        if (found.contains(name) ? !stored : stored)
+            m_imageTasks.append(it.value());
+    }
+    return found;
+}
+
+void ProjectGeneration::protectFiles(const QStringList &names)
+{
+    WebProject *site = project();
+    if (!site)
+        return;
+    const QString linkedFiles = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
+    for (const QString &name : names) {
+        const bool linked = name.startsWith(linkedFiles);
+        const QString source = linked
+            ? site->projectContext().trelmaticFilesFolder() + name.mid(linkedFiles.size())
+            : outputFilePath(name);
+        const QString stored = ProtectedPagesGate::storedFileName(name);
+        bool read = true;
+        QByteArray bytes;
+        QString id;
+        if (linked) {
+            bytes = fileBytes(source, &read);
+            id = QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha1).toHex());
+        } else {
+            id = m_offeredImageIds.value(name);
+        }
+        removeGeneratedFile(name);
+        m_protectedPages.addFile(name);
+        const bool unchanged = !id.isEmpty() && registerFile(stored, id)
+                               && QFileInfo::exists(outputFilePath(stored));
+        registerGeneratedFile(stored, unchanged);
+        if (!unchanged) {
+            if (!linked)
+                bytes = fileBytes(source, &read);
+            if (!read
+                || !GeneratedFile::writeAll(outputFilePath(stored),
+                                            ProtectedPagesGate::guardedFile(bytes)))
+                reportFailedElement(stored);
+        }
+        // No copy of it is left where visitors could ask for it.
+        if (!linked)
+            QFile::remove(source);
+    }
+}
+
+bool ProjectGeneration::isElementUnchanged(const HTMLGenerationContext *context,
+                                           const ResourceReference *element,
+                                           const QString &name)
+{
+    return isElementUnchanged(context ? &context->language() : nullptr, element, name);
+}
+
+bool ProjectGeneration::isElementUnchanged(const QString *language,
+                                           const ResourceReference *element, const QString &name)
+{
+    if (!m_status || !element)
+        return false;
+    if ((name.isEmpty() ? element->publishedId() : name).isEmpty())
+        return false;
+    const QMutexLocker lock(&m_statusMutex);
+    // An image or a file shared by every language is one element whatever
+    // page or language asks for it.
+    if (element->isLanguageDependent() && language)
+        return m_status->checkReferenceElement(QString(), element, project(), m_siteId,
+                                               *language, name);
+    return m_status->checkReferenceElement(QString(), element, project(), QString(), QString(),
+                                           name);
+}
+
+void ProjectGeneration::reportFailedElement(const QString &name)
+{
+    if (PageGenerationJournal *journal = pageJournal()) {
+        // The status forgets the file at once, as it recorded it at once.
+        journal->failFile(name);
+        const QMutexLocker lock(&m_statusMutex);
+        if (m_status)
+            m_status->discardElement(name);
+        return;
+    }
+    emit consoleInformations(tr("error building %1").arg(name));
+    markFailed(name);
+}
+
+void ProjectGeneration::markFailed(const QString &name)
+{
+    if (!m_failedFiles.contains(name))
+        m_failedFiles.append(name);
+    const QMutexLocker lock(&m_statusMutex);
+    if (m_status)
+        m_status->discardElement(name);
+}
+
+void ProjectGeneration::replacePlaceholders(const QString &language, QString &text) const
+{
+    text.replace(QStringLiteral("$trelm.FTP_LOGIN"), ftpLogin(), Qt::CaseSensitive);
+    text.replace(QStringLiteral("$trelm.LANG"), language, Qt::CaseSensitive);
+    text.replace(QStringLiteral("$zu_var.LANG"), language, Qt::CaseSensitive);
+}
+
+void ProjectGeneration::replacePlaceholders(const HTMLGenerationContext *context,
+                                            QString &text) const
+{
+    replacePlaceholders(context ? context->languageKey() : QString(), text);
+}
+
+bool ProjectGeneration::addImage(const HTMLGenerationContext *context, ResourceReference *image,
+                                 const ImageBuildOptions &options)
+{
+    if (!image || image->name().isEmpty())
+        return false;
+    PageGenerationJournal::OfferedImage offered;
+    if (image->kind() == ResourceReference::ImageKind) {
+        const auto *resource = dynamic_cast<const ImageResource *>(image);
+        if (!resource)
+            return false;
+        offered.task.image = *resource;
+    } else if (image->kind() == ResourceReference::ImagePublicationKind) {
+        const auto *record = dynamic_cast<const ImagePublicationRecord *>(image);
+        if (!record)
+            return false;
+        offered.task.publicationRecord = *record;
+        offered.isPublicationRecord = true;
+    } else {
+        return false;
+    }
+    offered.options = options;
+    if (context) {
+        offered.hasLanguage = true;
+        offered.language = context->language();
+    }
+
+    if (PageGenerationJournal *journal = pageJournal()) {
+        offered.index = journal->takeImageIndex();
+        journal->offerImage(offered);
+        return true;
+    }
+    offered.index = m_pageImageCounter++;
+    queueImage(offered);
+    return true;
+}
+
+void ProjectGeneration::queueImage(const PageGenerationJournal::OfferedImage &offered)
+{
+    const ResourceReference *image = offered.isPublicationRecord
+                                         ? static_cast<const ResourceReference *>(
+                                             &offered.task.publicationRecord)
+                                         : &offered.task.image;
+    // An image whose change has no published name yet has no file to list;
+    // it is built all the same.
+    if (!image->publishedId().isEmpty())
+        addGeneratedFile(image->publishedId());
+    ImageBuildTask task = offered.task;
+    task.options = offered.options;
+    task.pageImageIndex = offered.index;
+    if (!isElementUnchanged(offered.hasLanguage ? &offered.language : nullptr, image, QString()))
+        m_imageTasks.append(task);
+    // Every offered image, built or not: one only protected pages name is
+    // kept behind the gate (see findProtectedFiles).
+    if (!image->publishedId().isEmpty()) {
+        m_offeredImages.insert(image->publishedId(), task);
+        m_offeredImageIds.insert(image->publishedId(), image->modificationId());
+    }
+}
+
+bool ProjectGeneration::generate_1()
+{
+    emit consoleInformations(tr("Build modified element of website..."));
+    emit generalInformations(tr("general_info_build_pages"));
+    m_writtenFileCount = 0;
+    m_imageTasks.clear();
+    m_offeredImages.clear();
+    m_offeredImageIds.clear();
+    m_generatedFiles.clear();
+    m_generatedFileSet.clear();
+    m_failedFiles.clear();
+    return true;
+}
+
+bool ProjectGeneration::generatePage(GlobalHTMLGenerationContext *context,
+                                     const QString &pageName, bool allLanguages)
+{
+    m_pageImageCounter = 0;
+    WebProject *site = project();
+    WebPageData *page = site ? site->loadPage(pageName) : nullptr;
+    if (!page)
+        return false;
+    listLinkedFiles(page);
+    writePage(context, page, pageName, allLanguages);
+    return true;
+}
+
+void ProjectGeneration::listLinkedFiles(WebPageData *page, PageGenerationJournal *journal)
+{
+    if (page->isTemplate())
+        return;
+    // The site's own files the page links to are published from the site's
+    // resources; they belong to the site all the same.
+    ResourceReferenceOperation linkedFiles(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+    linkedFiles.setProject(project());
+    page->applyOperation(&linkedFiles);
+    const QString folder = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
+    for (const QString &file : linkedFiles.results()) {
+        if (journal)
+            journal->listFile(folder + file);
+        else
+            addGeneratedFile(folder + file);
+    }
+}
+
+void ProjectGeneration::writePage(GlobalHTMLGenerationContext *context, WebPageData *page,
+                                  const QString &pageName, bool allLanguages)
+{
+    WebProject *site = project();
+    const QString messageLanguage = site->generalSettings()->defaultMessageLanguage();
+    const QStringList languages =
+        allLanguages ? site->languageSettings().languageCodes() : QStringList{QString()};
+    for (const QString &language : languages) {
+        HTMLGenerationContext variant(context, pageName);
+        if (page->isMultilanguage()) {
+            variant.setTranslationLanguage(language);
+            variant.setLanguage(language, language);
+        } else {
+            variant.setTranslationLanguage(messageLanguage);
+            variant.setLanguage(QString(), language);
+        }
+        page->generate(&variant);
+    }
+}
+
+bool ProjectGeneration::writePages(GlobalHTMLGenerationContext *context, const QStringList &pages,
+                                   bool allLanguages)
+{
+    emit progressBarMaximumChanged(pages.size());
+    const int threads = qMin(pageThreadCount(), pages.size());
+    if (threads <= 1) {
+        int done = 0;
+        for (const QString &name : pages) {
+            if (isStopRequested())
+                return false;
+            generatePage(context, name, allLanguages);
+            emit progressBarValueChanged(++done);
+        }
+        return true;
+    }
+
+    // What the page threads share is read first, here: the pages (each
+    // page thread only looks its own up) and the files they link to,
+    // whose listing may complete the references it walks.
+    WebProject *site = project();
+    std::vector<PageGenerationJournal> journals(size_t(pages.size()));
+    std::vector<WebPageData *> loaded(size_t(pages.size()), nullptr);
+    for (int i = 0; i < pages.size(); ++i) {
+        loaded[size_t(i)] = site->loadPage(pages.at(i));
+        if (loaded[size_t(i)])
+            listLinkedFiles(loaded[size_t(i)], &journals[size_t(i)]);
+    }
+
+    QMutex mutex;
+    QWaitCondition changed;
+    std::vector<char> finished(size_t(pages.size()), 0);
+    int exitedThreads = 0;
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (;;) {
+            const int index = next.fetch_add(1);
+            if (index >= pages.size() || isStopRequested())
+                break;
+            if (WebPageData *page = loaded[size_t(index)]) {
+                m_pageJournals.setLocalData({&journals[size_t(index)]});
+                writePage(context, page, pages.at(index), allLanguages);
+                m_pageJournals.setLocalData({});
+            }
+            const QMutexLocker lock(&mutex);
+            finished[size_t(index)] = 1;
+            changed.wakeAll();
+        }
+        const QMutexLocker lock(&mutex);
+        ++exitedThreads;
+        changed.wakeAll();
+    };
+    QThreadPool pool;
+    pool.setMaxThreadCount(threads);
+    for (int i = 0; i < threads; ++i)
+        pool.start(QRunnable::create(work));
+
+    // The journals are taken in page order as the pages are done; after a
+    // stop none is.
+    bool complete = true;
+    for (int index = 0; index < pages.size(); ++index) {
+        if (isStopRequested()) {
+            complete = false;
+            break;
+        }
+        {
+            QMutexLocker lock(&mutex);
+            while (!finished[size_t(index)] && exitedThreads < threads)
+                changed.wait(&mutex);
+            // Every thread ended before this page: a stop was asked for.
+            if (!finished[size_t(index)]) {
+                complete = false;
+                break;
+            }
+        }
+        applyJournal(journals[size_t(index)]);
+        emit progressBarValueChanged(index + 1);
+    }
+    pool.waitForDone();
+    if (!complete || isStopRequested())
+        return false;
+    m_pageImageCounter = journals.back().imageCount();
+    return true;
+}
+
+void ProjectGeneration::applyJournal(const PageGenerationJournal &journal)
+{
+    for (const PageGenerationJournal::Entry &entry : journal.entries()) {
+        switch (entry.kind) {
+        case PageGenerationJournal::Entry::Kind::ListedFile:
+            addGeneratedFile(entry.name);
+            break;
+        case PageGenerationJournal::Entry::Kind::RegisteredFile:
+            registerGeneratedFile(entry.name, entry.unchanged);
+            break;
+        case PageGenerationJournal::Entry::Kind::RemovedFile:
+            removeGeneratedFile(entry.name);
+            break;
+        case PageGenerationJournal::Entry::Kind::Image:
+            queueImage(journal.images().at(entry.image));
+            break;
+        case PageGenerationJournal::Entry::Kind::ProtectedPage:
+            m_protectedPages.addPage(entry.name);
+            break;
+        case PageGenerationJournal::Entry::Kind::FailedFile:
+            emit consoleInformations(tr("error building %1").arg(entry.name));
+            if (!m_failedFiles.contains(entry.name))
+                m_failedFiles.append(entry.name);
+            break;
+        }
+    }
+}
+
+bool ProjectGeneration::generate_2()
+{
+    WebProject *site = project();
+    if (!site)
+        return false;
+
+    const QStringList pages = site->pageFileNames(WebProject::PagesAndTemplates);
+    m_protectedPages = ProtectedPagesGate();
+    const bool multilingual = site->languageSettings().isMultilanguage();
+    m_generatedSize = 0;
+    GlobalHTMLGenerationContext global(site, this);
+    GenerationContextSlot contextSlot(m_info, &global);
+
+    writeScreenshot();
+    if (site->generalSettings()->sitemapEnabled())
+        writeSiteMaps(&global);
+
+    if (!writePages(&global, pages, multilingual))
+        return false;
+    // The gate keeps its sessions with the site's private data.
+    if (!isPreview() && !m_protectedPages.isEmpty())
+        global.addLibraryGroup(QStringLiteral("PRIVATE_PHP"));
+
+    if (global.searchEngineUsed && site->searchIndex())
+        site->searchIndex()->generate(&global, this);
+
+    const QStringList shopKeys{PSStyleSynchronizedContainer::fileName(), ShopConfigFileName};
+    const QStringList keys = site->globalResourceKeys();
+    for (const QString &key : keys) {
+        if (shopKeys.contains(key) && !site->hasShopInstall())
+            continue;
+        if (GenerationResource *resource = site->globalResource(key))
+            resource->generate(&global, this);
+    }
+
+    if (site->staticFiles())
+        site->staticFiles()->copyLibraries(&global, this);
+    recordShopSettingsFiles(this);
+    if (site->hasShopInstall())
+        queueShopLookImages(&global);
+
+    const QStringList protectedFiles = findProtectedFiles();
+    emit generalInformations(tr("general_info_build_images"));
+    const int imageCount = buildImages();
+    contextSlot.clear();
+    if (isStopRequested())
+        return false;
+    protectFiles(protectedFiles);
+    writeProtectedPagesGate();
+
+    removeStrayFiles(countGeneratedFiles());
+    emit consoleInformations(tr("Web site %1 files + %2 images (size=%3)")
+                                 .arg(m_writtenFileCount)
+                                 .arg(imageCount)
+                                 .arg(FileSystemUtil::sizeToText(m_generatedSize)));
+    return true;
+}
+
+void ProjectGeneration::queueShopLookImages(const GlobalHTMLGenerationContext *context)
+{
+    // The scaled pictures follow the look script: they are made again
+    // whenever its stamp is renewed. A site without the script has none.
+    const GenerationResource *look =
+        project()->globalResource(PSStyleSynchronizedContainer::fileName());
+    if (!look)
+        return;
+    const QString id = look->modificationId();
+    const QList<ImagePublicationRecord> records =
+        PSStyleSynchronizedContainer::publishedImages(context);
+    for (const ImagePublicationRecord &record : records) {
+        const QString name = record.publishedId();
+        if (name.isEmpty() || !record.hasReference())
+            continue;
+        if (!registerFile(name, id)) {
+            ImageBuildTask task;
+            task.publicationRecord = record;
+            task.pageImageIndex = m_pageImageCounter;
+            m_imageTasks.append(task);
+        }
+        ++m_pageImageCounter;
+    }
+}
+
+void ProjectGeneration::writeScreenshot()
+{
+    WebProject *site = project();
+    if (!site->generalSettings()->screenshot_enabled)
+        return;
+    ModificationStamp &stamp = site->screenshotStamp();
+    if (stamp.fileName().isEmpty() || registerStamp(&stamp))
+        return;
+    const QString root = site->projectContext().rootFolder();
+    const bool copied = !root.isEmpty()
+                        && FileSystemUtil::copyFile(root + QStringLiteral("screenshot/ascreen.jpg"),
+                                                    outputFilePath(stamp.fileName()));
+    if (copied) {
+        registerGeneratedFile(stamp.fileName(), false);
+        emit consoleInformations(tr("Site screenshot updated !"));
+    } else {
+        emit consoleInformations(tr("Can't update site screenshot (error copy)"));
+        markFailed(stamp.fileName());
+    }
+}
+
+void ProjectGeneration::writeSiteMaps(GlobalHTMLGenerationContext *context)
+{
+    WebProject *site = project();
+    SiteMapResource *map = site->siteMap();
+    if (!map || map->fileName().isEmpty())
+        return;
+    const SiteLanguageSettings &languages = site->languageSettings();
+
+    if (!site->generalSettings()->multidomain_features || !languages.isMultilanguage()) {
+        // Search engines take only absolute addresses: without a public
+        // address there is no map, and an older one leaves the site.
+        const QString base = siteMapBase(*map);
+        if (base.isEmpty()) {
+            emit consoleInformations(
+                tr("No site map: the site has no public address (set one in the publication "
+                   "settings)"));
+            return;
+        }
+        if (base != map->base()) {
+            // The addresses change: so does the map.
+            map->setBase(base);
+            map->touch();
+        }
+        // A copy: the map's own stamp changes only with the map.
+        ModificationStamp stamp = qAsConst(*map).stamp();
+        if (registerStamp(&stamp))
+            return;
+        const QString name = map->fileName();
+        const bool written = map->build(site, context, outputFilePath(name));
+        if (written) {
+            registerGeneratedFile(name, false);
+            emit consoleInformations(tr("Site map updated !"));
+        } else {
+            emit consoleInformations(QStringLiteral("Can't update sitemap (error creation)"));
+            markFailed(name);
+        }
+        return;
+    }
+
+    // One map per language, each served under that language's domain.
+    if (map->modificationId().isEmpty())
+        map->touch();
+    const ModificationStamp &stamp = qAsConst(*map).stamp();
+    for (const QString &language : languages.languageCodes()) {
+        QString name = stamp.fileName();
+        name.replace(QStringLiteral("sitemap.xml"),
+                     QStringLiteral("sitemap_") + language + QStringLiteral(".xml"),
+                     Qt::CaseSensitive);
+        if (!isPlainRelativePath(name))
+            continue;
+        addGeneratedFile(name);
+        if (m_status && m_status->checkElement(name, stamp.modificationId(), true))
+            continue;
+        if (map->buildForLanguages({language}, site, context, outputFilePath(name))) {
+            registerGeneratedFile(name, false);
+            emit consoleInformations(tr("Site map updated !"));
+        } else {
+            emit consoleInformations(QStringLiteral("Can't update sitemap (error creation)"));
+            markFailed(name);
+        }
+    }
+}
+
+QString ProjectGeneration::siteMapBase(const SiteMapResource &map) const
+{
+    if (SiteMapResource::isPublicAddress(map.base()))
+        return map.base();
+    QString address = webSpaceEntry().siteUrl();
+    if (address.isEmpty())
+        return QString();
+    if (!address.endsWith(QLatin1Char('/')))
+        address += QLatin1Char('/');
+    address.replace(QLatin1String("($login)"), ftpLogin());
+    return SiteMapResource::isPublicAddress(address) ? address : QString();
+}
+
+QSet<QString> ProjectGeneration::countGeneratedFiles()
+{
+    const WebProject *site = project();
+    const QString linkedFilesPrefix =
+        ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
+    const QString linkedFilesFolder = site->projectContext().trelmaticFilesFolder();
+
+    QSet<QString> keep;
+    for (const QString &name : qAsConst(m_generatedFiles)) {
+        keep.insert(name);
+        // Files the pages link to are published from the site's resources.
+        const QString path = name.startsWith(linkedFilesPrefix)
+                                 ? linkedFilesFolder + name.mid(linkedFilesPrefix.size())
+                                 : outputFilePath(name);
+        const QFileInfo file(path);
+        if (file.isFile())
+            m_generatedSize += file.size();
+    }
+    keep.insert(SynchronizationFileName);
+    keep.insert(ShopConfigFileName);
+    return keep;
+}
+
+void ProjectGeneration::removeStrayFiles(const QSet<QString> &keep)
+{
+    const QString folder = outputFolder();
+    // Only ever in a site's own output folder: a wrong or empty setting must
+    // not empty some other folder.
+    if (!isSiteOutputFolder(folder)) {
+        emit consoleInformations(
+            tr("Output folder %1 is not the preview or publication folder of a site: nothing removed")
+                .arg(folder));
+        return;
+    }
+    QStringList files;
+    FileSystemUtil::findFiles(folder, files, true);
+    const QString root = folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
+    for (const QString &file : qAsConst(files)) {
+        if (keep.contains(file))
+            continue;
+        emit consoleInformations(QStringLiteral("##remove #") + file);
+        QFile::remove(root + file);
+    }
+    FileSystemUtil::removeEmptyFolders(folder, true);
+}
+
+bool ProjectGeneration::isPlainRelativePath(const QString &name)
+{
+    if (name.isEmpty() || name.startsWith(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
+        || name.contains(QChar(0)))
+        return false;
+    const QStringList parts = name.split(QLatin1Char('/'));
+    for (const QString &part : parts) {
+        if (part == QLatin1String("..") || part == QLatin1String("."))
+            return false;
+    }
+    return true;
+}
+
+bool ProjectGeneration::isSiteOutputFolder(const QString &folder)
+{
+    if (folder.isEmpty() || !QDir::isAbsolutePath(folder))
+        return false;
+    const QFileInfo info(QDir::cleanPath(folder));
+    if (info.fileName() != QLatin1String("$preview") && info.fileName() != QLatin1String("$distant"))
+        return false;
+    if (!info.isDir() || info.isSymLink())
+        return false;
+    return QFileInfo(info.absolutePath() + QStringLiteral("/web_project.xml")).isFile();
+}
+
+int ProjectGeneration::buildImages()
+{
+    const int total = m_imageTasks.size();
+    int count = 0;
+    if (!isStopRequested()) {
+        emit progressBarMaximumChanged(total);
+        while (count < total && !isStopRequested()) {
+            buildImage(m_imageTasks.at(count));
+            emit progressBarValueChanged(++count);
+        }
+    }
+    // What the run recorded for the images it did not build goes: their
+    // older copies are not what the site shows now.
+    if (m_status) {
+        for (int i = count; i < total; ++i)
+            m_status->discardElement(m_imageTasks.at(i).publishedName());
+    }
+    return count;
+}
+
+void ProjectGeneration::buildImage(const ImageBuildTask &task)
+{
+    WebProject *site = project();
+    if (!site || site->projectContext().rootFolder().isEmpty())
+        return;
+    const QString name = task.publishedName();
+    const QString source = task.sourceName();
+    if (name.isEmpty() || source.isEmpty())
+        return;
+
+    const auto fail = [this, &name] {
+        removeGeneratedFile(name);
+        reportFailedElement(name);
+    };
+    // Names read from the site's files name nothing outside the images and
+    // output folders.
+    if (!isPlainRelativePath(name) || !isPlainRelativePath(source)) {
+        fail();
+        return;
+    }
+
+    const QString sourcePath = site->projectContext().imagesFolder() + source;
+    const QString destination = outputFilePath(name);
+    if (task.usesImage()) {
+        const QSize sourceSize = imageFileSize(sourcePath);
+        const QString sourceFormat =
+            QString::fromLatin1(QImageReader::imageFormat(sourcePath)).toLower();
+        if (task.isPlainCopy(sourceSize, sourceFormat)) {
+            // Published as it is: never decoded.
+            if (FileSystemUtil::copyFile(sourcePath, destination))
+                registerGeneratedFile(name, false);
+            else
+                fail();
+            return;
+        }
+    }
+
+    QImage image(sourcePath);
+    if (image.isNull()) {
+        fail();
+        return;
+    }
+    if (task.rotation() != 0)
+        image = image.transformed(QTransform().rotate(task.rotation()), Qt::FastTransformation);
+    // Transparency survives the conversion.
+    if (image.depth() < 32)
+        image = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32
+                                                              : QImage::Format_RGB32);
+    const ImageProcessingOptions options = task.writerOptions(
+        sourcePath, destination, ApplicationSettings::instance().defaultImageQuality());
+    FileSystemUtil::createPathForFile(destination);
+    if (ImageFilters::processImage(image, options))
+        registerGeneratedFile(name, false);
+    else
+        fail();
+}
+
+void ProjectGeneration::stopTask()
+{
+    m_stopRequested.store(true);
+}

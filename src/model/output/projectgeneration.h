@@ -1,0 +1,244 @@
+#pragma once
+
+#include "model/output/imagebuildoptions.h"
+#include "model/output/imagebuildtask.h"
+
+#include "model/output/pagegenerationjournal.h"
+#include "model/output/protectedpagesgate.h"
+
+#include <QHash>
+#include <QMutex>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QThreadStorage>
+#include <QVector>
+
+#include <atomic>
+
+class CustomConnexionSettings;
+class GlobalHTMLGenerationContext;
+class HTMLGenerationContext;
+class ModificationStamp;
+struct PublisherInformations;
+class ResourceReference;
+class SiteMapResource;
+class WebPageData;
+class WebProject;
+class WebSiteSynchronizationStatus;
+class WebSpaceDescriptor;
+class WebSpaceEntry;
+
+// One generation run: turns the open site into the files of the published
+// site in a local output folder, for the local preview or for a
+// publication. Every writer of a generated file asks it where the file
+// goes and whether its element changed since the last publication, and
+// records the file with it whether it writes it again or not: the list of
+// recorded files is what the publisher takes as the site.
+//
+// Made in the GUI thread; the build runs in the thread that builds. The
+// pages are written by several threads at once (see setPageThreadCount()):
+// the services a page writer uses may be called from any of them. What they
+// record for a page is kept in the page's journal and taken into the run in
+// page order, so that the run's lists and messages are those of a run
+// that writes one page after the other; the synchronisation status is
+// asked under a lock.
+class ProjectGeneration : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Neither info nor status is owned; both outlive the run. Without a
+    // synchronisation status every element counts as changed.
+    ProjectGeneration(QObject *parent, PublisherInformations *info,
+                      WebSiteSynchronizationStatus *status);
+    ~ProjectGeneration() override;
+
+    WebProject *project() const;
+    // The run generates the local preview rather than a publication.
+    bool isPreview() const;
+    // The local output folder, ending with "/".
+    QString outputFolder() const;
+    QString ftpLogin() const;
+    // The web space's publication settings of the run; null without any.
+    const CustomConnexionSettings *connectionSettings() const;
+    WebSpaceEntry webSpaceEntry() const;
+    // The web space the run publishes to, with its database account.
+    WebSpaceDescriptor webSpace() const;
+    // The publication target's id, a page element's id is made with: the
+    // CRC-16 of the site's path in the web space, in lower-case hexadecimal.
+    QString siteId() const { return m_siteId; }
+
+    // Every file of the generated site, relative to the output folder, each
+    // once, in the order of first registration.
+    QStringList generatedFiles() const { return m_generatedFiles; }
+    // Files written in this run.
+    int writtenFileCount() const { return m_writtenFileCount; }
+    // Total size in bytes of the generated files, counted at the build's end.
+    qint64 generatedSize() const { return m_generatedSize; }
+    // Files that could not be written; the next run writes them again.
+    QStringList failedFiles() const { return m_failedFiles; }
+    // The images queued for building, in the order they were offered.
+    QVector<ImageBuildTask> imageTasks() const { return m_imageTasks; }
+
+    // The output folder followed by name.
+    QString outputFilePath(const QString &name) const;
+    // Lists the file once; always true.
+    bool addGeneratedFile(const QString &name);
+    // Takes the file off the list: it is no part of the site.
+    void removeGeneratedFile(const QString &name);
+    // Lists the file; when it was written again (not unchanged) also counts
+    // it and reports it on the console and as the progress message.
+    void registerGeneratedFile(const QString &name, bool unchanged);
+    // Lists the stamp's file and tells whether the last publication holds it
+    // with the stamp's current id; a new or changed id is recorded. False
+    // without a synchronisation status or without a stamp.
+    bool registerStamp(ModificationStamp *stamp);
+    // Lists the file and tells whether the last publication holds it with
+    // id; a new or changed id is recorded. False without a synchronisation
+    // status or an id.
+    bool registerFile(const QString &name, const QString &id);
+    // A password-protected page of this run, served through the site's
+    // password gate.
+    void addProtectedPage(const QString &pageFileName);
+    // Whether the element (named name, or its published id when name is
+    // empty) is unchanged since the last publication; a new or changed
+    // element is recorded with its new id. A page's id holds the context's
+    // language, the site id and the site's multilingual switch. False
+    // without a synchronisation status or an element.
+    bool isElementUnchanged(const HTMLGenerationContext *context, const ResourceReference *element,
+                            const QString &name = QString());
+    // A file that could not be written: reported on the console, listed as
+    // failed, and what the last check recorded for it is taken back so that
+    // the next run writes it again.
+    void reportFailedElement(const QString &name);
+
+    // Replaces, case-sensitively and in this order, "$trelm.FTP_LOGIN" by
+    // the FTP login, "$trelm.LANG" and "$zu_var.LANG" by language; with a
+    // page context, by its language key.
+    void replacePlaceholders(const QString &language, QString &text) const;
+    void replacePlaceholders(const HTMLGenerationContext *context, QString &text) const;
+
+    // Offers an image to publish: refused (false) when it is not an image
+    // reference with a name. Otherwise its published file is listed and,
+    // when the image changed since the last publication, a copy is queued
+    // for building.
+    bool addImage(const HTMLGenerationContext *context, ResourceReference *image,
+                  const ImageBuildOptions &options = ImageBuildOptions());
+
+    // Prepares the run (in the GUI thread): empties its lists.
+    bool generate_1();
+    // Builds the whole site into the output folder: screenshot, site maps,
+    // pages, site-wide files, libraries, images; then removes from the
+    // output folder every file that no longer belongs to the site. True
+    // when it ran to the end, false when it stopped on request.
+    bool generate_2();
+    // Builds the queued images in order until a stop is requested; returns
+    // how many were taken on. The images left unbuilt by a stop lose what
+    // the run recorded for them, so that the next run builds them.
+    int buildImages();
+    // Builds one queued image into the output folder. An image that cannot
+    // be read or written is reported and leaves the site's file list.
+    void buildImage(const ImageBuildTask &task);
+
+    // Whether name is a relative path that stays below the folder it is
+    // taken in (no "..", no root, no back-slash).
+    static bool isPlainRelativePath(const QString &name);
+    // Whether folder (a path of a folder) is a site's "$preview" or
+    // "$distant" folder: named so, in a folder holding "web_project.xml".
+    static bool isSiteOutputFolder(const QString &folder);
+    // Writes one page or template in each of its language variants: every
+    // site language when allLanguages is set, else once without language.
+    // False when the page cannot be loaded.
+    bool generatePage(GlobalHTMLGenerationContext *context, const QString &pageName,
+                      bool allLanguages);
+
+    bool isStopRequested() const { return m_stopRequested.load(); }
+
+    // How many pages are written at once: by default as many as the
+    // processors the program may run on; 1 writes them one after the other
+    // in the thread that builds.
+    int pageThreadCount() const;
+    void setPageThreadCount(int count);
+
+public slots:
+    // The build stops at its next check; may be called from any thread.
+    void stopTask();
+
+signals:
+    void generalInformations(const QString &text);
+    void informations(const QString &text);
+    void consoleInformations(const QString &text);
+    void progressBarMaximumChanged(int maximum);
+    void progressBarValueChanged(int value);
+    void progressMessageChanged(const QString &text);
+
+private:
+    // The failure bookkeeping without a console line.
+    void markFailed(const QString &name);
+    // The journal of the page the calling thread writes; null in the
+    // thread that builds.
+    PageGenerationJournal *pageJournal() const;
+    // isElementUnchanged() with the page's language (null without page).
+    bool isElementUnchanged(const QString *language, const ResourceReference *element,
+                            const QString &name);
+    void queueImage(const PageGenerationJournal::OfferedImage &image);
+    // Lists the files the page links to (published from the site's
+    // resources) with the run, or in journal when given.
+    void listLinkedFiles(WebPageData *page, PageGenerationJournal *journal = nullptr);
+    // Writes the page's language variants; see generatePage().
+    void writePage(GlobalHTMLGenerationContext *context, WebPageData *page, const QString &pageName,
+                   bool allLanguages);
+    // Writes every page of the list and takes what they recorded into the
+    // run, in list order; false when a stop was requested.
+    bool writePages(GlobalHTMLGenerationContext *context, const QStringList &pages,
+                    bool allLanguages);
+    void applyJournal(const PageGenerationJournal &journal);
+    // Lists the scaled pictures of the shop's look and queues those the last
+    // publication lacks.
+    void queueShopLookImages(const GlobalHTMLGenerationContext *context);
+    void writeScreenshot();
+    void writeSiteMaps(GlobalHTMLGenerationContext *context);
+    void writeProtectedPagesGate();
+    // The images and linked files that the protected pages' documents name
+    // and no other file of the site does; images that must be built for
+    // where they are kept now are queued.
+    QStringList findProtectedFiles();
+    // Keeps those files behind the gate, guarded, in place of their
+    // published copies.
+    void protectFiles(const QStringList &names);
+    // The address the single site map lists the pages under: the map's own
+    // when it is a public one, else the run's web space's; empty when the
+    // site has no public address.
+    QString siteMapBase(const SiteMapResource &map) const;
+    // The size of the generated files, and the names the clean-up keeps.
+    QSet<QString> countGeneratedFiles();
+    void removeStrayFiles(const QSet<QString> &keep);
+
+    PublisherInformations *m_info = nullptr;
+    int m_pageImageCounter = 0;
+    int m_writtenFileCount = 0;
+    QString m_siteId;
+    QVector<ImageBuildTask> m_imageTasks;
+    // Every image offered to the run by published name, with its id.
+    QHash<QString, ImageBuildTask> m_offeredImages;
+    QHash<QString, QString> m_offeredImageIds;
+    QStringList m_generatedFiles;
+    QSet<QString> m_generatedFileSet;
+    qint64 m_generatedSize = 0;
+    std::atomic<bool> m_stopRequested{false};
+    WebSiteSynchronizationStatus *m_status = nullptr;
+    QStringList m_failedFiles;
+    ProtectedPagesGate m_protectedPages;
+    int m_pageThreadCount = 0;
+    // The journal each page thread writes into; a value, which the storage
+    // copies and deletes itself (a stored pointer it would delete).
+    struct JournalSlot
+    {
+        PageGenerationJournal *journal = nullptr;
+    };
+    QThreadStorage<JournalSlot> m_pageJournals;
+    // Guards the synchronisation status while pages are written.
+    QMutex m_statusMutex;
+};

@@ -1,0 +1,340 @@
+#include "model/output/protectedpagesgate.h"
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QUrl>
+
+namespace {
+
+const char GateConstant[] = "ZU_PROTECTED_GATE";
+
+// What stands before a stored file's bytes: a request for the file itself
+// ends here, and PHP reads no further.
+const char FileGuard[] = "<?php http_response_code(403); exit; __halt_compiler();";
+
+QString phpString(const QString &text)
+{
+    QString escaped = text;
+    escaped.replace(QLatin1Char('\\'), QLatin1String("\\\\"));
+    escaped.replace(QLatin1Char('\''), QLatin1String("\\'"));
+    return QLatin1Char('\'') + escaped + QLatin1Char('\'');
+}
+
+QString phpArray(const QMap<QString, QString> &entries)
+{
+    QString text = QStringLiteral("array(\n");
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        text += QStringLiteral("    %1 => %2,\n").arg(phpString(it.key()), phpString(it.value()));
+    return text + QLatin1Char(')');
+}
+
+// The characters around a file's name where a page names it; the gate's
+// rewriting uses the same classes.
+const char NameBefore[] = "[\"'(=\\s,]";
+const char NameAfter[] = "[\"'?#)\\s,]";
+
+// The gate's own code, after its settings ($zuPages, $zuFiles, $zuDigest).
+const char GateCode[] = R"PHP(require __DIR__ . '/zuPrivateData.php';
+header('Cache-Control: private, no-store');
+header('X-Content-Type-Options: nosniff');
+
+define('ZU_GATE_COOKIE', 'zu_protected_session');
+// A login lasts twelve hours.
+define('ZU_GATE_SESSION', 43200);
+// Wrong passwords from one address: the first few are checked at once,
+// then each waits twice as long as the one before, from 2 seconds; after
+// ten tries (too early ones counting) the address is locked 15 minutes.
+// An hour without a try forgets them.
+define('ZU_GATE_FREE_TRIES', 4);
+define('ZU_GATE_LOCK_TRIES', 10);
+define('ZU_GATE_LOCK', 900);
+define('ZU_GATE_FORGET', 3600);
+define('ZU_GATE_FILE_GUARD', '@FILE_GUARD@');
+
+function zuGateParameter($name)
+{
+    return isset($_GET[$name]) && is_string($_GET[$name]) ? $_GET[$name] : '';
+}
+
+function zuGateSetCookie($value, $expires)
+{
+    $path = rtrim(str_replace('\\', '/', dirname($_SERVER['SCRIPT_NAME'])), '/') . '/';
+    setcookie(ZU_GATE_COOKIE, $value, array('expires' => $expires, 'path' => $path,
+        'httponly' => true, 'samesite' => 'Lax',
+        'secure' => !empty($_SERVER['HTTPS']) && $_SERVER['HTTPS'] !== 'off'));
+}
+
+// The visitor's login: the cookie's token ("<end>.<random>.<signature>")
+// when it is a valid one, else "". Where the site keeps sessions, the login
+// must be one of them; elsewhere the signature alone tells it.
+function zuGateSession()
+{
+    global $zuDigest;
+    $token = isset($_COOKIE[ZU_GATE_COOKIE]) && is_string($_COOKIE[ZU_GATE_COOKIE])
+        ? $_COOKIE[ZU_GATE_COOKIE] : '';
+    if (!preg_match('/\A([0-9]{1,12})\.([0-9a-f]{64})\.([0-9a-f]{64})\z/', $token, $parts)
+        || intval($parts[1]) <= time()
+        || !hash_equals(hash_hmac('sha256', $parts[1] . '.' . $parts[2], $zuDigest), $parts[3]))
+        return '';
+    if (zuPrivateFolder() !== '') {
+        $kept = zuPrivateRead('sessions', $parts[2]);
+        if (!is_array($kept) || !isset($kept['end']) || $kept['end'] <= time())
+            return '';
+    }
+    return $token;
+}
+
+// A new login: a random token of its own, kept until it ends.
+function zuGateOpenSession()
+{
+    global $zuDigest;
+    $end = time() + ZU_GATE_SESSION;
+    $random = bin2hex(random_bytes(32));
+    zuPrivatePrune('sessions', ZU_GATE_SESSION);
+    zuPrivateUpdate('sessions', $random, function ($kept) use ($end) {
+        return array(array('end' => $end), true);
+    }, false);
+    $body = $end . '.' . $random;
+    zuGateSetCookie($body . '.' . hash_hmac('sha256', $body, $zuDigest), 0);
+}
+
+function zuGateCloseSession($token)
+{
+    $parts = explode('.', $token);
+    if (count($parts) === 3)
+        zuPrivateUpdate('sessions', $parts[1], function ($kept) {
+            return array(null, true);
+        }, true);
+    zuGateSetCookie('', 1);
+}
+
+// Checks a password posted from this address: array(right, seconds to
+// wait before the next one is checked).
+function zuGateCheck($password)
+{
+    global $zuDigest;
+    $now = time();
+    zuPrivatePrune('gate', 86400);
+    return zuPrivateUpdate('gate', zuVisitorAddress(), function ($kept) use ($password, $now, $zuDigest) {
+        $tries = array('tries' => 0, 'last' => $now, 'until' => 0);
+        if (is_array($kept) && isset($kept['tries'], $kept['last'], $kept['until'])
+            && $kept['last'] > $now - ZU_GATE_FORGET
+            && !($kept['tries'] >= ZU_GATE_LOCK_TRIES && $kept['until'] <= $now))
+            $tries = $kept;
+        if ($tries['until'] > $now) {
+            // Too early: nothing is checked, and the try counts.
+            ++$tries['tries'];
+            $tries['last'] = $now;
+            if ($tries['tries'] >= ZU_GATE_LOCK_TRIES)
+                $tries['until'] = max($tries['until'], $now + ZU_GATE_LOCK);
+            return array($tries, array(false, $tries['until'] - $now));
+        }
+        if (password_verify($password, $zuDigest))
+            return array(null, array(true, 0));
+        ++$tries['tries'];
+        $tries['last'] = $now;
+        if ($tries['tries'] >= ZU_GATE_LOCK_TRIES)
+            $tries['until'] = $now + ZU_GATE_LOCK;
+        elseif ($tries['tries'] > ZU_GATE_FREE_TRIES)
+            $tries['until'] = $now + (1 << ($tries['tries'] - ZU_GATE_FREE_TRIES));
+        return array($tries, array(false, max(0, $tries['until'] - $now)));
+    }, array(password_verify($password, $zuDigest), 0));
+}
+
+// The protected files a document names, named through the gate.
+function zuGateLinks($html)
+{
+    global $zuFiles;
+    $names = array_keys($zuFiles);
+    usort($names, function ($a, $b) {
+        return strlen($b) - strlen($a);
+    });
+    $quoted = array();
+    foreach ($names as $name)
+        $quoted[] = preg_quote($name, '/');
+    $pattern = '/(?<=@NAME_BEFORE@)(' . implode('|', $quoted) . ')(?=@NAME_AFTER@|$)/';
+    return preg_replace_callback($pattern, function ($match) {
+        return 'zu_protected.php?file=' . rawurlencode($match[1]);
+    }, $html);
+}
+
+function zuGateSendFile($stored, $name)
+{
+    $path = __DIR__ . '/' . $stored;
+    $handle = @fopen($path, 'rb');
+    $guard = strlen(ZU_GATE_FILE_GUARD);
+    if ($handle === false || fread($handle, $guard) !== ZU_GATE_FILE_GUARD) {
+        http_response_code(404);
+        exit;
+    }
+    $types = array('png' => 'image/png', 'jpg' => 'image/jpeg', 'jpeg' => 'image/jpeg',
+        'gif' => 'image/gif', 'webp' => 'image/webp', 'svg' => 'image/svg+xml',
+        'ico' => 'image/x-icon', 'mp3' => 'audio/mpeg', 'ogg' => 'audio/ogg',
+        'wav' => 'audio/wav', 'mp4' => 'video/mp4', 'webm' => 'video/webm',
+        'flv' => 'video/x-flv', 'swf' => 'application/x-shockwave-flash',
+        'pdf' => 'application/pdf', 'txt' => 'text/plain; charset=utf-8',
+        'zip' => 'application/zip');
+    $extension = strtolower(pathinfo($name, PATHINFO_EXTENSION));
+    header('Content-Type: ' . (isset($types[$extension]) ? $types[$extension] : 'application/octet-stream'));
+    header('Content-Length: ' . (filesize($path) - $guard));
+    fpassthru($handle);
+    fclose($handle);
+}
+
+$zuFile = zuGateParameter('file');
+if ($zuFile !== '') {
+    // A page's file names keep their version mark: "name?v=...".
+    $zuCut = strpos($zuFile, '?');
+    if ($zuCut !== false)
+        $zuFile = substr($zuFile, 0, $zuCut);
+    if (!isset($zuFiles[$zuFile]) || zuGateSession() === '') {
+        http_response_code(403);
+        exit;
+    }
+    zuGateSendFile($zuFiles[$zuFile], $zuFile);
+    exit;
+}
+
+$zuPage = zuGateParameter('page');
+if (!isset($zuPages[$zuPage])) {
+    http_response_code(403);
+    exit;
+}
+$zuToken = zuGateSession();
+if (zuGateParameter('zu_logout') === '1') {
+    if ($zuToken !== '')
+        zuGateCloseSession($zuToken);
+    header('Location: ' . rawurlencode($zuPage), true, 303);
+    exit;
+}
+$zuAdmitted = $zuToken !== '';
+$zuWait = 0;
+if (!$zuAdmitted && isset($_POST['zu_password']) && is_string($_POST['zu_password'])) {
+    list($zuAdmitted, $zuWait) = zuGateCheck($_POST['zu_password']);
+    if ($zuAdmitted)
+        zuGateOpenSession();
+}
+if (!$zuAdmitted) {
+    // Back to the page's form; after a wrong password the page's own
+    // script tells the visitor so.
+    $zuRefused = '';
+    if (isset($_POST['zu_password']))
+        $zuRefused = $zuWait > 0 ? '?zu_wait=' . $zuWait : '?zu_refused=1';
+    header('Location: ' . rawurlencode($zuPage) . $zuRefused, true, 303);
+    exit;
+}
+header('Content-Type: text/html; charset=utf-8');
+if (count($zuFiles) > 0)
+    ob_start('zuGateLinks');
+include __DIR__ . '/' . $zuPages[$zuPage];
+)PHP";
+
+} // namespace
+
+QString ProtectedPagesGate::gateFileName()
+{
+    return QStringLiteral("zu_protected.php");
+}
+
+QString ProtectedPagesGate::contentFileName(const QString &pageFileName)
+{
+    return QStringLiteral("zu_protected/") + pageFileName + QStringLiteral(".php");
+}
+
+QString ProtectedPagesGate::storedFileName(const QString &publishedName)
+{
+    return QStringLiteral("zu_protected/files/")
+        + QString::fromLatin1(
+              QCryptographicHash::hash(publishedName.toUtf8(), QCryptographicHash::Sha1).toHex())
+        + QStringLiteral(".php");
+}
+
+QString ProtectedPagesGate::accessFileName()
+{
+    return QStringLiteral("zu_protected/_.htaccess");
+}
+
+QByteArray ProtectedPagesGate::accessRules()
+{
+    return "# The protected pages' documents and files: read by the gate only.\n"
+           "<IfModule mod_authz_core.c>\nRequire all denied\n</IfModule>\n"
+           "<IfModule !mod_authz_core.c>\nOrder allow,deny\nDeny from all\n</IfModule>\n";
+}
+
+QByteArray ProtectedPagesGate::guardedDocument(const QString &document, bool runsPhp)
+{
+    QString body = document;
+    if (!runsPhp)
+        body.replace(QLatin1String("<?"), QLatin1String("<?php echo '<?'; ?>"));
+    const QString guard = QStringLiteral("<?php if (!defined('%1')) { http_response_code(403); "
+                                         "exit; } ?>\n")
+                              .arg(QLatin1String(GateConstant));
+    return (guard + body).toUtf8();
+}
+
+QByteArray ProtectedPagesGate::guardedFile(const QByteArray &bytes)
+{
+    return QByteArray(FileGuard) + bytes;
+}
+
+QString ProtectedPagesGate::passwordForm(const QString &pageFileName, const QString &prompt)
+{
+    const QString action = gateFileName() + QStringLiteral("?page=")
+        + QString::fromLatin1(QUrl::toPercentEncoding(pageFileName));
+    return QStringLiteral("<div id='ov-password-form-layer' style='position:relative;z-index:100;"
+                          "margin:auto;text-align:center;'>\n")
+        + QStringLiteral("<form method='post' action='") + action.toHtmlEscaped()
+        + QStringLiteral("'><br />")
+        + QStringLiteral("<div style='font-size:16px;border:1px solid black;padding:5px;"
+                         "width:400px;margin:auto;background-color:#FFFFE0;'>")
+        + prompt + QStringLiteral("</div><br />")
+        + QStringLiteral("<input type='password' class='zuInputPassword' name='zu_password' /><br />")
+        + QStringLiteral("<input type='submit' style='width:50px' value='Ok' /></form>")
+        + QStringLiteral("</div>\n");
+}
+
+bool ProtectedPagesGate::names(const QString &text, const QString &publishedName)
+{
+    if (publishedName.isEmpty())
+        return false;
+    const QRegularExpression name(QStringLiteral("(?<=%1)%2(?=%3|$)")
+                                      .arg(QLatin1String(NameBefore),
+                                           QRegularExpression::escape(publishedName),
+                                           QLatin1String(NameAfter)));
+    return name.match(text).hasMatch();
+}
+
+void ProtectedPagesGate::addPage(const QString &pageFileName)
+{
+    m_pages.insert(pageFileName, contentFileName(pageFileName));
+}
+
+void ProtectedPagesGate::addFile(const QString &publishedName)
+{
+    m_files.insert(publishedName, storedFileName(publishedName));
+}
+
+QByteArray ProtectedPagesGate::gateScript(const QString &digest) const
+{
+    QString script = QStringLiteral("<?php\n");
+    script += QStringLiteral("define('%1', true);\n").arg(QLatin1String(GateConstant));
+    script += QStringLiteral("$zuPages = ") + phpArray(m_pages) + QStringLiteral(";\n");
+    script += QStringLiteral("$zuFiles = ") + phpArray(m_files) + QStringLiteral(";\n");
+    script += QStringLiteral("$zuDigest = %1;\n").arg(phpString(digest));
+    QString code = QString::fromLatin1(GateCode);
+    code.replace(QLatin1String("@FILE_GUARD@"), QLatin1String(FileGuard));
+    // Both classes stand in a PHP string between apostrophes.
+    code.replace(QLatin1String("@NAME_BEFORE@"),
+                 QString::fromLatin1(NameBefore).replace(QLatin1Char('\''), QLatin1String("\\'")));
+    code.replace(QLatin1String("@NAME_AFTER@"),
+                 QString::fromLatin1(NameAfter).replace(QLatin1Char('\''), QLatin1String("\\'")));
+    return (script + code).toUtf8();
+}
+
+QString ProtectedPagesGate::digestOf(const QByteArray &script)
+{
+    static const QRegularExpression digest(
+        QStringLiteral("^\\$zuDigest = '([^'\\\\]*)';$"), QRegularExpression::MultilineOption);
+    const QRegularExpressionMatch match = digest.match(QString::fromUtf8(script));
+    return match.hasMatch() ? match.captured(1) : QString();
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// The server side of the site's protected pages in a published run. A
+// protected page's own file only asks for the password; the gate
+// "zu_protected.php" checks it and then includes the page's document,
+// kept in "zu_protected/" where it answers 403 to anyone but the gate.
+// The gate holds a password_hash() digest of the password, never the
+// password, and serves only the pages listed in it. A login is a session
+// of a few hours kept in the site's private folder; wrong passwords from
+// one address meet growing delays and then a lock.
+//
+// The files that only protected pages name (pictures, media, attached
+// files) are kept in "zu_protected/files/" too, each behind a PHP guard,
+// and the gate hands them out to a logged-in visitor only: the documents
+// it shows name them through the gate.
+class ProtectedPagesGate
+{
+public:
+    static QString gateFileName();
+    // "zu_protected/<page file>.php".
+    static QString contentFileName(const QString &pageFileName);
+    // Where the gate keeps a file only protected pages name:
+    // "zu_protected/files/" + a digest of the name + ".php".
+    static QString storedFileName(const QString &publishedName);
+    // The Apache rules of "zu_protected/": nothing in it is for a visitor
+    // (published under the local name of an access file).
+    static QString accessFileName();
+    static QByteArray accessRules();
+    // The document behind the guard that refuses any request not made
+    // through the gate. In a page that is not PHP, "<?" is printed as text
+    // so that nothing of the document runs as PHP code.
+    static QByteArray guardedDocument(const QString &document, bool runsPhp);
+    // A file's bytes behind a guard that answers 403 when the file is
+    // asked for itself, and stops PHP from reading further.
+    static QByteArray guardedFile(const QByteArray &bytes);
+    // What the page's own file shows: a form posting the password to the
+    // gate. A wrong password comes back to the page with "zu_refused=1" in
+    // its query, too many of them with "zu_wait=<seconds>", which the
+    // page's runtime shows as a refusal.
+    static QString passwordForm(const QString &pageFileName, const QString &prompt);
+    // Whether text names the published file as a page does: the name
+    // whole, after a quote, "(", "=", a blank or a comma, and before a
+    // quote, "?", "#", ")", a blank, a comma or the end. The gate rewrites
+    // exactly these.
+    static bool names(const QString &text, const QString &publishedName);
+
+    void addPage(const QString &pageFileName);
+    bool isEmpty() const { return m_pages.isEmpty(); }
+    // The content files of the listed pages.
+    QStringList contentFiles() const { return m_pages.values(); }
+    // A file only protected pages name, served by the gate.
+    void addFile(const QString &publishedName);
+    // The gate's PHP code for the listed pages and files, checking
+    // passwords against digest (see PasswordDigest).
+    QByteArray gateScript(const QString &digest) const;
+    // The digest a gate script holds; empty when it holds none.
+    static QString digestOf(const QByteArray &script);
+
+private:
+    QMap<QString, QString> m_pages;
+    QMap<QString, QString> m_files;
+};

@@ -1,0 +1,217 @@
+#include "model/resources/librariesresource.h"
+
+#include "model/settings/applicationsettings.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/serialization/xmlmappingcontext.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/projectgeneration.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+const QString FilesElement = QStringLiteral("resources");
+
+// Library groups and the names of the library folder that belong to them.
+struct GroupFiles
+{
+    const char *group;
+    std::initializer_list<const char *> prefixes;
+};
+
+const GroupFiles OptionalGroups[] = {
+    {"MARKET_PAGSEGURO", {"zu_market/3rd_libraries/PagSeguroLibrary/"}},
+    {"GALLERY", {"zu_gallery/"}},
+    {"EMARKET", {"zu_market/"}},
+    {"FANCYBOX", {"zu_fancybox/"}},
+    {"MULTIMEDIA", {"zu_multimedia/"}},
+    {"BLOG", {"zu_blog/"}},
+    {"ADMIN", {"zu-admin/"}},
+    {"SEARCH", {"quillora_search.js"}},
+    {"DYNMENU", {"quillora_menu.js"}},
+    {"FORM", {"quillora_form.js"}},
+    {"DIALOG", {"quillora_dialog.js"}},
+    {"FLASH", {"zu_expressInstall.swf", "zu_swfobject.js"}},
+};
+
+} // namespace
+
+LibrariesResource::LibrariesResource(WebProject *project)
+    : m_project(project)
+{
+}
+
+QString LibrariesResource::elementName() const
+{
+    return QStringLiteral("static_files");
+}
+
+void LibrariesResource::xmlSerialize(XmlMappingContext *ctx)
+{
+    if (ctx->isWriting()) {
+        if (m_files.isEmpty())
+            return;
+        ctx->writeIndentedLine(QLatin1Char('<') + FilesElement + QLatin1Char('>'));
+        ctx->indent();
+        for (const FileReference &file : qAsConst(m_files))
+            file.saveToContext(ctx, XmlMapping::objectTag);
+        ctx->unindent();
+        ctx->writeIndentedLine(QStringLiteral("</") + FilesElement + QLatin1Char('>'));
+        return;
+    }
+
+    const XmlElement list = childElement(ctx, FilesElement);
+    if (list.isNull())
+        return;
+    m_files.clear();
+    const XmlElement saved = ctx->element();
+    for (XmlElement item = list.firstChildElement(XmlMapping::objectTag); !item.isNull();
+         item = item.nextSiblingElement(XmlMapping::objectTag)) {
+        ctx->setElement(item);
+        FileReference file;
+        file.xmlSerialize(ctx);
+        m_files.append(file);
+    }
+    ctx->setElement(saved);
+}
+
+QString LibrariesResource::fileResourcesFolder()
+{
+    return ApplicationSettings::resourcesProjectFolder() + QStringLiteral("file_resources/");
+}
+
+int LibrariesResource::rebuild()
+{
+    m_files.clear();
+    scanFolder(QString());
+    return 0;
+}
+
+void LibrariesResource::scanFolder(const QString &relativePath)
+{
+    const QDir folder(fileResourcesFolder() + relativePath);
+    const QFileInfoList entries = folder.entryInfoList(
+        {QStringLiteral("*")}, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
+    const QString prefix = relativePath.isEmpty() || relativePath.endsWith(QLatin1Char('/'))
+                               ? relativePath
+                               : relativePath + QLatin1Char('/');
+    for (const QFileInfo &entry : entries) {
+        const QString name = prefix + entry.fileName();
+        if (entry.isDir()) {
+            // A linked folder could lead back into the tree.
+            if (!entry.isSymLink())
+                scanFolder(name);
+            continue;
+        }
+        quint16 crc = 0;
+        if (!FileSystemUtil::fileChecksum(entry.filePath(), crc))
+            continue;
+        FileReference file(name);
+        file.setModificationId(QString::number(crc, 32));
+        file.setPublishedId(name);
+        m_files.append(file);
+    }
+}
+
+const FileReference *LibrariesResource::find(const QString &name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    for (const FileReference &file : m_files) {
+        if (file.fileName() == name)
+            return &file;
+    }
+    return nullptr;
+}
+
+QString LibrariesResource::libraryFileUrl(const QString &name, bool local) const
+{
+    const FileReference *file = find(name);
+    if (!file)
+        return QString();
+    if (local) {
+        QString path = QDir(fileResourcesFolder()).absolutePath() + QLatin1Char('/') + name;
+        return path.replace(QLatin1Char('#'), QLatin1String("%23"));
+    }
+    return name + QStringLiteral("?v=") + file->modificationId();
+}
+
+QString LibrariesResource::includeTag(const QString &name, bool local) const
+{
+    const QString url = libraryFileUrl(name, local);
+    if (url.isEmpty())
+        return QString();
+    if (name.endsWith(QLatin1String(".js"), Qt::CaseInsensitive))
+        return QStringLiteral("<script type=\"text/javascript\"  src=\"") + url
+               + QStringLiteral("\"></script>\n");
+    if (name.endsWith(QLatin1String(".css"), Qt::CaseInsensitive))
+        return QStringLiteral("<link href=\"") + url
+               + QStringLiteral("\" rel=\"stylesheet\" type=\"text/css\" media=\"all\"/>\n");
+    if (name.endsWith(QLatin1String(".png"), Qt::CaseInsensitive))
+        return QStringLiteral("<img src=\"") + url + QStringLiteral("\" style=\"border:0px;\"/>\n");
+    return QString();
+}
+
+QStringList LibrariesResource::excludedPrefixes(const QStringList &groups)
+{
+    // Used only by the application's own views.
+    QStringList excluded{QStringLiteral("quillora_internal.js")};
+    for (const GroupFiles &entry : OptionalGroups) {
+        if (groups.contains(QLatin1String(entry.group)))
+            continue;
+        for (const char *prefix : entry.prefixes)
+            excluded.append(QLatin1String(prefix));
+    }
+    const bool criticalPhp = groups.contains(QLatin1String("CRITICAL_PHP"));
+    const bool commonPhp = groups.contains(QLatin1String("COMMON_PHP"));
+    // What keeps the data of the site's scripts, and the rules of PHP's
+    // own server: for every site that runs PHP, the password gate included.
+    if (!criticalPhp && !commonPhp && !groups.contains(QLatin1String("PRIVATE_PHP")))
+        excluded << QStringLiteral("zuPrivateData.php") << QStringLiteral("zuVisitorLimit.php")
+                 << QStringLiteral("zu_router.php");
+    if (!criticalPhp && !commonPhp)
+        excluded << QStringLiteral("zuErrorFunction.php") << QStringLiteral("zuStaticFunction.php");
+    if (!criticalPhp)
+        excluded << QStringLiteral(".htZuGlobalFunction.php")
+                 << QStringLiteral("_.htZuGlobalFunction.php");
+    if (!commonPhp)
+        excluded << QStringLiteral("zuCommonFunction.php");
+    return excluded;
+}
+
+void LibrariesResource::copyLibraries(GlobalHTMLGenerationContext *context,
+                                      ProjectGeneration *generation) const
+{
+    if (!context || !generation)
+        return;
+    const QStringList excluded = excludedPrefixes(context->libraryGroups());
+    const QString folder = fileResourcesFolder();
+    for (const FileReference &file : m_files) {
+        const QString name = file.publishedId().isEmpty() ? file.fileName() : file.publishedId();
+        // A name read from a project file must stay inside the library
+        // folder and the output folder.
+        if (!ProjectGeneration::isPlainRelativePath(name)
+            || !ProjectGeneration::isPlainRelativePath(file.fileName()))
+            continue;
+        const bool skipped = std::any_of(excluded.cbegin(), excluded.cend(),
+                                         [&name](const QString &prefix) {
+                                             return name.startsWith(prefix);
+                                         });
+        if (skipped)
+            continue;
+
+        FileReference element(file);
+        element.setPublishedId(name);
+        if (generation->isElementUnchanged(nullptr, &element)) {
+            generation->registerGeneratedFile(name, true);
+            continue;
+        }
+        if (FileSystemUtil::copyFile(folder + file.fileName(), generation->outputFilePath(name)))
+            generation->registerGeneratedFile(name, false);
+        else
+            generation->reportFailedElement(name);
+    }
+}

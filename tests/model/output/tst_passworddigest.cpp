@@ -1,0 +1,83 @@
+#include "support/testprogram.h"
+
+#include "model/output/passworddigest.h"
+
+#include <QtTest>
+
+// The bcrypt digests the password gate keeps: made with a salt of their
+// own, checked whole.
+class TestPasswordDigest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void matches_data();
+    void matches();
+    void eachDigestHasItsOwnSalt();
+    void isDigest_data();
+    void isDigest();
+};
+
+void TestPasswordDigest::matches_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QString>("tried");
+    QTest::addColumn<bool>("right");
+    QTest::newRow("same") << "open_Sesame-1" << "open_Sesame-1" << true;
+    QTest::newRow("other case") << "open_Sesame-1" << "open_sesame-1" << false;
+    QTest::newRow("prefix") << "open_Sesame-1" << "open_Sesame" << false;
+    QTest::newRow("longer") << "open_Sesame-1" << "open_Sesame-12" << false;
+    QTest::newRow("empty tried") << "open_Sesame-1" << "" << false;
+    QTest::newRow("accents") << QString::fromUtf8("m\xc3\xbbre-\xc3\xa9t\xc3\xa9")
+                             << QString::fromUtf8("m\xc3\xbbre-\xc3\xa9t\xc3\xa9") << true;
+    QTest::newRow("accent left out") << QString::fromUtf8("m\xc3\xbbre") << "mure" << false;
+}
+
+void TestPasswordDigest::matches()
+{
+    QFETCH(QString, password);
+    QFETCH(QString, tried);
+    QFETCH(bool, right);
+    const QString digest = PasswordDigest::make(password);
+    QVERIFY2(digest.startsWith(QLatin1String("$2y$10$")), qPrintable(digest));
+    QVERIFY(PasswordDigest::isDigest(digest));
+    QVERIFY(!digest.contains(password) || password.isEmpty());
+    QCOMPARE(PasswordDigest::matches(tried, digest), right);
+}
+
+void TestPasswordDigest::eachDigestHasItsOwnSalt()
+{
+    const QString first = PasswordDigest::make(QStringLiteral("secret"));
+    const QString second = PasswordDigest::make(QStringLiteral("secret"));
+    QVERIFY(first != second);
+    QVERIFY(PasswordDigest::matches(QStringLiteral("secret"), first));
+    QVERIFY(PasswordDigest::matches(QStringLiteral("secret"), second));
+}
+
+void TestPasswordDigest::isDigest_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("digest");
+    QTest::newRow("bcrypt of PHP") << "$2y$10$rEooLpGD6EOzRRNGIb927ue92zG.410rFWkIUguQFIAWd8mzI9gSq"
+                                   << true;
+    QTest::newRow("one character short")
+        << "$2y$10$rEooLpGD6EOzRRNGIb927ue92zG.410rFWkIUguQFIAWd8mzI9gS" << false;
+    QTest::newRow("line feed after it")
+        << "$2y$10$rEooLpGD6EOzRRNGIb927ue92zG.410rFWkIUguQFIAWd8mzI9gSq\n" << false;
+    QTest::newRow("SHA-256 of the older gate")
+        << "9f86d081884c7d659a2feaa0c55ad015a3bf4f1b2b0b822cd15d6c15b0f00a08" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+void TestPasswordDigest::isDigest()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, digest);
+    QCOMPARE(PasswordDigest::isDigest(text), digest);
+    // A text that is no digest opens nothing, whatever is tried.
+    if (!digest)
+        QVERIFY(!PasswordDigest::matches(QStringLiteral("test"), text));
+}
+
+QUILLORA_TEST_GUILESS_MAIN(TestPasswordDigest)
+#include "tst_passworddigest.moc"

@@ -1,0 +1,587 @@
+#include "support/testcomponentdata.h"
+#include "generation/sitefolderfixture.h"
+
+#include "support/daemonprocess.h"
+#include "support/generationrun.h"
+#include "support/testfiles.h"
+#include "support/testprogram.h"
+#include "testpaths.h"
+
+#include "model/output/projectgeneration.h"
+#include "model/output/protectedpagesgate.h"
+#include "model/resources/imageresource.h"
+#include "model/resources/librariesresource.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/webproject.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+const char Secret[] = "SECRET-COMPONENT-TEXT";
+const char Password[] = "open_Sesame-1";
+
+// What curl got: status line, headers and body.
+struct Reply
+{
+    int status = 0;
+    QByteArray headers;
+    QByteArray body;
+};
+
+// Writes text that PHP would run if the document were taken for code.
+class PhpLookingComponent : public TestPageComponent
+{
+public:
+    void generateElement(HTMLGenerationContext *context, int zOrder) override
+    {
+        TestPageComponent::generateElement(context, zOrder);
+        context->append(QStringLiteral("<p><?php echo 'ran'; ?></p>"));
+    }
+};
+
+// Offers a picture of the site to the run and names it, as an image
+// component does.
+class PicturedComponent : public TestPageComponent
+{
+public:
+    void generateElement(HTMLGenerationContext *context, int zOrder) override
+    {
+        ImageResource image;
+        image.setImageName(picture);
+        image.setPublishedId(picture);
+        image.setModificationId(QStringLiteral("m1"));
+        if (context->generation())
+            context->generation()->addImage(context, &image);
+        if (context->isOutputEnabled())
+            context->append(QStringLiteral("<img src=\"%1?v=m1\" alt=\"\"/>").arg(picture));
+    }
+
+    QString picture;
+};
+
+// The record the gate keeps of one address's tries: its file and value.
+struct Tries
+{
+    QString path;
+    QJsonObject value;
+};
+
+} // namespace
+
+// Protected pages of a published site, served by php's own server: the
+// page's file asks for the password, the gate checks it and shows the
+// page's document.
+class TestProtectedPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void pageFileHoldsOnlyTheForm();
+    void contentFileRefusesDirectRequests();
+    void wrongPasswordGivesNoContent_data();
+    void wrongPasswordGivesNoContent();
+    void rightPasswordThenCookieAlone();
+    void gateServesOnlyItsPages_data();
+    void gateServesOnlyItsPages();
+    void gateHoldsNoPassword();
+    void previewKeepsThePageForm();
+    void unprotectedPageKeepsItsBytes();
+    void gateKeepsAPasswordHashDigest();
+    void eachLoginHasATokenOfItsOwnUntilLogout();
+    void wrongPasswordsAreDelayedThenLocked();
+    void picturesOfProtectedPagesOnlyThroughTheGate_data();
+    void picturesOfProtectedPagesOnlyThroughTheGate();
+    void republishedGateKeepsOrUpgradesItsDigest();
+    void init();
+
+private:
+    Reply get(const QString &path, const QStringList &extra = {});
+    void generate(SiteFolder &site, const QString &output, bool preview);
+    // Posts the password to the gate for the protected page, keeping the
+    // cookies in jar when given.
+    Reply login(const QString &password, const QString &jar = QString());
+    QString privateFolder() const;
+    Tries tries() const;
+    // Publishes the site again into the folder the server serves, keeping
+    // what the site's scripts keep there, as a server keeps it.
+    void republish();
+
+    QTemporaryDir m_installation;
+    QString m_previousFolder;
+    std::unique_ptr<SiteFolder> m_site;
+    QString m_output;
+    DaemonProcess m_php;
+    quint16 m_port = 0;
+};
+
+void TestProtectedPages::generate(SiteFolder &site, const QString &output, bool preview)
+{
+    GenerationRun run(&site.project, output, preview);
+    run.generation.generate_1();
+    QVERIFY(run.generation.generate_2());
+}
+
+void TestProtectedPages::initTestCase()
+{
+    const QString libraries =
+        m_installation.path() + QStringLiteral("/datas/resources_project/file_resources/");
+    QVERIFY(TestFiles::writeText(libraries + QStringLiteral("jquery.js"), "var jQuery;"));
+    QVERIFY(TestFiles::writeText(libraries + QStringLiteral("quillora_core.js"), "var core;"));
+    // The gate keeps its sessions through the site's private data helper.
+    const QString shipped = QLatin1String(TestPaths::SourceDir)
+                            + QStringLiteral("/resources/datas/resources_project/file_resources/");
+    QVERIFY(QFile::copy(shipped + QStringLiteral("zuPrivateData.php"),
+                        libraries + QStringLiteral("zuPrivateData.php")));
+    m_previousFolder = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_installation.path()));
+
+    m_site = std::make_unique<SiteFolder>();
+    SiteFolder &site = *m_site;
+    site.project.staticFiles()->rebuild();
+    site.project.generalSettings()->setAccessPassword(QString::fromLatin1(Password));
+    for (const char *name : {"index.wpml", "secret.wpml", "other.wpml"}) {
+        WebPageData *page = site.addPage(QLatin1String(name));
+        auto *component = SiteFolder::addComponent<PhpLookingComponent>(page, QRect(0, 0, 10, 10));
+        component->unid = QLatin1String(name).left(5);
+        for (const QString &language : {QString(), QStringLiteral("fr")})
+            component->captions.insert(language, QString::fromLatin1(Secret));
+    }
+    site.project.loadPage(QStringLiteral("secret.wpml"))->setProtectedPage(true);
+    // A picture only the protected page names, and one it shares with an
+    // open page.
+    QDir().mkpath(site.project.projectContext().imagesFolder());
+    for (const char *name : {"own.png", "shared.png"}) {
+        QImage picture(30, 20, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QVERIFY(picture.save(site.project.projectContext().imagesFolder() + QLatin1String(name)));
+    }
+    const auto addPicture = [&site](const char *page, const char *picture) {
+        auto *component = SiteFolder::addComponent<PicturedComponent>(
+            site.project.loadPage(QLatin1String(page)), QRect(0, 20, 30, 20));
+        component->picture = QLatin1String(picture);
+    };
+    addPicture("secret.wpml", "own.png");
+    addPicture("secret.wpml", "shared.png");
+    addPicture("other.wpml", "shared.png");
+    m_output = site.root() + QStringLiteral("$distant/");
+    generate(site, m_output, false);
+
+    m_port = DaemonProcess::freePort();
+    // The gate is published again while the server runs: it reads it anew
+    // at every request.
+    QVERIFY2(m_php.start(QStringLiteral("php"),
+                         {QStringLiteral("-d"), QStringLiteral("opcache.revalidate_freq=0"),
+                          QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(m_port),
+                          QStringLiteral("-t"), m_output},
+                         m_port),
+             qPrintable(m_php.errorString()));
+}
+
+void TestProtectedPages::init()
+{
+    // Each test tries passwords from an address of its own.
+    const QString folder = privateFolder();
+    if (!folder.isEmpty())
+        QVERIFY(QDir(folder + QStringLiteral("/gate")).removeRecursively());
+}
+
+void TestProtectedPages::republish()
+{
+    const QString kept = privateFolder();
+    const QString aside = m_site->dir.path() + QStringLiteral("/kept_private");
+    QVERIFY(kept.isEmpty() || QDir().rename(kept, aside));
+    generate(*m_site, m_output, false);
+    QVERIFY(kept.isEmpty() || QDir().rename(aside, kept));
+}
+
+QString TestProtectedPages::privateFolder() const
+{
+    const QStringList found =
+        QDir(m_output).entryList({QStringLiteral("zu_private_*")}, QDir::Dirs);
+    return found.isEmpty() ? QString() : m_output + found.first();
+}
+
+Reply TestProtectedPages::login(const QString &password, const QString &jar)
+{
+    QStringList extra{QStringLiteral("--data-urlencode"), QStringLiteral("zu_password=") + password};
+    if (!jar.isEmpty())
+        extra << QStringLiteral("-c") << jar;
+    return get(QStringLiteral("zu_protected.php?page=trelm_secret.html"), extra);
+}
+
+Tries TestProtectedPages::tries() const
+{
+    Tries record;
+    const QStringList files =
+        QDir(privateFolder() + QStringLiteral("/gate")).entryList({QStringLiteral("*.php")});
+    if (files.size() != 1)
+        return record;
+    record.path = privateFolder() + QStringLiteral("/gate/") + files.first();
+    const QByteArray text = TestFiles::readText(record.path);
+    record.value = QJsonDocument::fromJson(text.mid(text.indexOf('\n') + 1)).object();
+    return record;
+}
+
+void TestProtectedPages::cleanupTestCase()
+{
+    m_php.stop();
+    QDir::setCurrent(m_previousFolder);
+}
+
+Reply TestProtectedPages::get(const QString &path, const QStringList &extra)
+{
+    QProcess curl;
+    QStringList arguments{QStringLiteral("-s"), QStringLiteral("-i")};
+    arguments += extra;
+    arguments << QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path);
+    curl.start(QStringLiteral("curl"), arguments);
+    Reply reply;
+    if (!curl.waitForFinished(20000))
+        return reply;
+    const QByteArray all = curl.readAllStandardOutput();
+    const int split = all.indexOf("\r\n\r\n");
+    reply.headers = all.left(split);
+    reply.body = split < 0 ? QByteArray() : all.mid(split + 4);
+    const QList<QByteArray> status = reply.headers.split(' ');
+    reply.status = status.size() > 1 ? status.at(1).toInt() : 0;
+    return reply;
+}
+
+void TestProtectedPages::pageFileHoldsOnlyTheForm()
+{
+    const Reply reply = get(QStringLiteral("trelm_secret.html"));
+    QCOMPARE(reply.status, 200);
+    QVERIFY(!reply.body.contains(Secret));
+    QVERIFY(!reply.body.contains(Password));
+    QVERIFY(!reply.body.contains("crc("));
+    QVERIFY(reply.body.contains("action='zu_protected.php?page=trelm_secret.html'"));
+    QVERIFY(reply.body.contains("name='zu_password'"));
+    QVERIFY(reply.body.contains("<meta name=\"robots\" content=\"noindex\"/>"));
+    QVERIFY(reply.body.trimmed().endsWith("</html>"));
+}
+
+void TestProtectedPages::contentFileRefusesDirectRequests()
+{
+    const Reply reply = get(ProtectedPagesGate::contentFileName(QStringLiteral("trelm_secret.html")));
+    QCOMPARE(reply.status, 403);
+    QVERIFY(reply.body.isEmpty());
+}
+
+void TestProtectedPages::wrongPasswordGivesNoContent_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::newRow("wrong") << QStringLiteral("open_sesame-1");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("prefix") << QStringLiteral("open_Sesame");
+    QTest::newRow("longer") << QStringLiteral("open_Sesame-12");
+}
+
+void TestProtectedPages::wrongPasswordGivesNoContent()
+{
+    QFETCH(QString, password);
+    const Reply reply = get(QStringLiteral("zu_protected.php?page=trelm_secret.html"),
+                            {QStringLiteral("--data-urlencode"),
+                             QStringLiteral("zu_password=") + password});
+    QVERIFY(!reply.body.contains(Secret));
+    QCOMPARE(reply.status, 303);
+    // Back to the page's form, marked so that the page shows the refusal.
+    QVERIFY(reply.headers.contains("Location: trelm_secret.html?zu_refused=1"));
+    QVERIFY(!reply.headers.contains("Set-Cookie"));
+}
+
+void TestProtectedPages::rightPasswordThenCookieAlone()
+{
+    const QString jar = m_site->dir.path() + QStringLiteral("/cookies.txt");
+    const Reply admitted = get(QStringLiteral("zu_protected.php?page=trelm_secret.html"),
+                               {QStringLiteral("--data-urlencode"),
+                                QStringLiteral("zu_password=") + QLatin1String(Password),
+                                QStringLiteral("-c"), jar});
+    QCOMPARE(admitted.status, 200);
+    QVERIFY(admitted.body.contains(Secret));
+    // The document is shown as written, without running what looks like PHP.
+    const int at = admitted.body.indexOf(Secret);
+    QVERIFY2(admitted.body.contains("<p><?php echo 'ran'; ?></p>"),
+             admitted.body.mid(at, 120).constData());
+    QVERIFY(admitted.body.contains("initializeZU_JQuery()"));
+    QVERIFY(!admitted.body.contains("display:none;;text-align"));
+    QVERIFY(admitted.headers.contains("HttpOnly"));
+    QVERIFY(!TestFiles::readText(jar).contains(Password));
+
+    const Reply again = get(QStringLiteral("zu_protected.php?page=trelm_secret.html"),
+                            {QStringLiteral("-b"), jar});
+    QCOMPARE(again.status, 200);
+    QVERIFY(again.body.contains(Secret));
+
+    const Reply forged = get(QStringLiteral("zu_protected.php?page=trelm_secret.html"),
+                             {QStringLiteral("-b"), QStringLiteral("zu_protected_access=1")});
+    QCOMPARE(forged.status, 303);
+    QVERIFY(!forged.body.contains(Secret));
+    // No password was sent: nothing to refuse.
+    QVERIFY(forged.headers.contains("Location: trelm_secret.html"));
+    QVERIFY(!forged.headers.contains("zu_refused"));
+}
+
+void TestProtectedPages::gateServesOnlyItsPages_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("project file") << QStringLiteral("../web_project.xml");
+    QTest::newRow("unprotected page") << QStringLiteral("trelm_other.html");
+    QTest::newRow("content file") << QStringLiteral("zu_protected/trelm_secret.html.php");
+    QTest::newRow("gate itself") << QStringLiteral("zu_protected.php");
+    QTest::newRow("none") << QString();
+}
+
+void TestProtectedPages::gateServesOnlyItsPages()
+{
+    QFETCH(QString, page);
+    const Reply reply = get(QStringLiteral("zu_protected.php?page=")
+                                + QString::fromLatin1(QUrl::toPercentEncoding(page)),
+                            {QStringLiteral("--data-urlencode"),
+                             QStringLiteral("zu_password=") + QLatin1String(Password)});
+    QCOMPARE(reply.status, 403);
+    QVERIFY(reply.body.isEmpty());
+}
+
+void TestProtectedPages::gateHoldsNoPassword()
+{
+    const QByteArray gate = TestFiles::readText(m_output + ProtectedPagesGate::gateFileName());
+    QVERIFY(gate.contains("hash_equals"));
+    QVERIFY(!gate.contains(Password));
+    const Reply reply = get(ProtectedPagesGate::gateFileName());
+    QCOMPARE(reply.status, 403);
+}
+
+void TestProtectedPages::previewKeepsThePageForm()
+{
+    const QString preview = m_site->preview();
+    generate(*m_site, preview, true);
+    const QByteArray page = TestFiles::readText(preview + QStringLiteral("trelm_secret.html"));
+    QVERIFY(page.contains("zuInputPassword"));
+    QVERIFY(page.contains(Secret));
+    QVERIFY(!QFileInfo::exists(preview + ProtectedPagesGate::gateFileName()));
+    QVERIFY(!QFileInfo::exists(preview + QStringLiteral("zu_protected")));
+}
+
+void TestProtectedPages::unprotectedPageKeepsItsBytes()
+{
+    // Written by a run that knows no gate, an unprotected page is the same
+    // file: its date line aside, nothing of it depends on protected pages.
+    SiteFolder plain;
+    plain.project.staticFiles()->rebuild();
+    plain.project.generalSettings()->setAccessPassword(QString::fromLatin1(Password));
+    WebPageData *page = plain.addPage(QStringLiteral("other.wpml"));
+    auto *component = SiteFolder::addComponent<PhpLookingComponent>(page, QRect(0, 0, 10, 10));
+    component->unid = QStringLiteral("other");
+    for (const QString &language : {QString(), QStringLiteral("fr")})
+        component->captions.insert(language, QString::fromLatin1(Secret));
+    SiteFolder::addComponent<PicturedComponent>(page, QRect(0, 20, 30, 20))->picture =
+        QStringLiteral("shared.png");
+    const QString output = plain.root() + QStringLiteral("$distant/");
+    generate(plain, output, false);
+    // The date line and the version marks of the site's files differ from
+    // site to site.
+    const auto withoutDate = [](const QByteArray &text) {
+        QString page = QString::fromUtf8(text);
+        page.remove(QRegularExpression(QStringLiteral("<!-- 20[^>]*-->")));
+        page.replace(QRegularExpression(QStringLiteral("\\?v=[A-Za-z0-9]+")), QStringLiteral("?v="));
+        return page.toUtf8();
+    };
+    const QByteArray withGate = withoutDate(TestFiles::readText(m_output + "trelm_other.html"));
+    const QByteArray alone = withoutDate(TestFiles::readText(output + "trelm_other.html"));
+    int differs = 0;
+    while (differs < withGate.size() && differs < alone.size()
+           && withGate.at(differs) == alone.at(differs))
+        ++differs;
+    QVERIFY2(withGate == alone, (withGate.mid(differs - 40, 120) + "\n--\n"
+                                 + alone.mid(differs - 40, 120)).constData());
+    QVERIFY(!QFileInfo::exists(output + ProtectedPagesGate::gateFileName()));
+}
+
+void TestProtectedPages::gateKeepsAPasswordHashDigest()
+{
+    const QByteArray gate = TestFiles::readText(m_output + ProtectedPagesGate::gateFileName());
+    const QString digest = ProtectedPagesGate::digestOf(gate);
+    QVERIFY2(digest.startsWith(QLatin1String("$2y$10$")), qPrintable(digest));
+    QVERIFY(gate.contains("password_verify("));
+    // What PHP itself takes for one of the password.
+    QProcess php;
+    php.start(QStringLiteral("php"),
+              {QStringLiteral("-r"),
+               QStringLiteral("echo password_verify($argv[1], $argv[2]) ? 'right' : 'wrong',"
+                              " password_verify($argv[1] . 'x', $argv[2]) ? 'right' : 'wrong';"),
+               QLatin1String(Password), digest});
+    QVERIFY(php.waitForFinished(20000));
+    QCOMPARE(php.readAllStandardOutput(), QByteArray("rightwrong"));
+    // No digest of the older form: one round of SHA-256.
+    QVERIFY(!QRegularExpression(QStringLiteral("'[0-9a-f]{64}'"))
+                 .match(QString::fromUtf8(gate)).hasMatch());
+}
+
+void TestProtectedPages::eachLoginHasATokenOfItsOwnUntilLogout()
+{
+    const QString first = m_site->dir.path() + QStringLiteral("/first.txt");
+    const QString second = m_site->dir.path() + QStringLiteral("/second.txt");
+    QCOMPARE(login(QLatin1String(Password), first).status, 200);
+    QCOMPARE(login(QLatin1String(Password), second).status, 200);
+    const auto token = [](const QString &jar) {
+        const QByteArray text = TestFiles::readText(jar);
+        const int at = text.indexOf("zu_protected_session\t");
+        return at < 0 ? QByteArray() : text.mid(at).split('\t').value(1).trimmed();
+    };
+    QVERIFY(!token(first).isEmpty());
+    QVERIFY(token(first) != token(second));
+    // The session cookie ends with the browser; the server ends it sooner.
+    QVERIFY(TestFiles::readText(first).contains("\t0\tzu_protected_session"));
+
+    const QString page = QStringLiteral("zu_protected.php?page=trelm_secret.html");
+    QCOMPARE(get(page, {QStringLiteral("-b"), first}).status, 200);
+    // Logging out ends that login, even for a copy of its cookie, and no other.
+    const Reply out = get(page + QStringLiteral("&zu_logout=1"), {QStringLiteral("-b"), first});
+    QCOMPARE(out.status, 303);
+    QVERIFY(out.headers.contains("Set-Cookie: zu_protected_session=deleted"));
+    const Reply replayed = get(page, {QStringLiteral("-b"), first});
+    QCOMPARE(replayed.status, 303);
+    QVERIFY(!replayed.body.contains(Secret));
+    QCOMPARE(get(page, {QStringLiteral("-b"), second}).status, 200);
+    // A token the gate did not give, however well formed, opens nothing.
+    QByteArray forged = token(second);
+    forged[forged.size() - 1] = forged.endsWith('0') ? '1' : '0';
+    QCOMPARE(get(page, {QStringLiteral("-b"), "zu_protected_session=" + forged}).status, 303);
+}
+
+void TestProtectedPages::wrongPasswordsAreDelayedThenLocked()
+{
+    // Twenty wrong passwords in a row: the first few are checked, then each
+    // must wait, and then the address is locked.
+    QStringList locations;
+    for (int i = 0; i < 20; ++i) {
+        const Reply reply = login(QStringLiteral("wrong-%1").arg(i));
+        QCOMPARE(reply.status, 303);
+        QVERIFY(!reply.body.contains(Secret));
+        locations << QString::fromLatin1(reply.headers).section(QLatin1String("Location: "), 1)
+                         .section(QLatin1Char('\r'), 0, 0);
+    }
+    for (int i = 0; i < 4; ++i)
+        QCOMPARE(locations.at(i), QStringLiteral("trelm_secret.html?zu_refused=1"));
+    QCOMPARE(locations.at(4), QStringLiteral("trelm_secret.html?zu_wait=2"));
+    QVERIFY2(locations.at(9).startsWith(QLatin1String("trelm_secret.html?zu_wait=9")),
+             qPrintable(locations.join(QLatin1Char('\n'))));
+    QVERIFY(locations.last().startsWith(QLatin1String("trelm_secret.html?zu_wait=")));
+    // Locked: the right password is not even checked.
+    Reply right = login(QLatin1String(Password));
+    QCOMPARE(right.status, 303);
+    QVERIFY(right.headers.contains("zu_wait="));
+    QVERIFY(!right.headers.contains("Set-Cookie"));
+
+    // Once the lock has ended, the right password opens the page.
+    Tries record = tries();
+    QVERIFY(!record.path.isEmpty());
+    QCOMPARE(record.value.value("tries").toInt(), 21);
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QVERIFY(record.value.value("until").toInt() > now + 800);
+    record.value.insert("until", now - 1);
+    QVERIFY(TestFiles::writeText(
+        record.path, "<?php http_response_code(404); exit; ?>\n"
+                         + QJsonDocument(record.value).toJson(QJsonDocument::Compact)));
+    right = login(QLatin1String(Password));
+    QCOMPARE(right.status, 200);
+    QVERIFY(right.body.contains(Secret));
+    // A right password forgets the tries.
+    QVERIFY(tries().path.isEmpty());
+}
+
+void TestProtectedPages::picturesOfProtectedPagesOnlyThroughTheGate_data()
+{
+    QTest::addColumn<QString>("picture");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("named only by the protected page") << QStringLiteral("own.png") << true;
+    QTest::newRow("named by an open page too") << QStringLiteral("shared.png") << false;
+}
+
+void TestProtectedPages::picturesOfProtectedPagesOnlyThroughTheGate()
+{
+    QFETCH(QString, picture);
+    QFETCH(bool, own);
+    const QString jar = m_site->dir.path() + QStringLiteral("/pictures.txt");
+    const Reply page = login(QLatin1String(Password), jar);
+    QCOMPARE(page.status, 200);
+    const QString throughGate = QStringLiteral("zu_protected.php?file=") + picture;
+    QCOMPARE(page.body.contains(("src=\"" + throughGate + "?v=m1\"").toUtf8()), own);
+    QCOMPARE(page.body.contains(("src=\"" + picture + "?v=m1\"").toUtf8()), !own);
+
+    const Reply plain = get(picture);
+    const Reply stranger = get(throughGate);
+    const Reply member = get(throughGate + QStringLiteral("%3Fv%3Dm1"), {QStringLiteral("-b"), jar});
+    const Reply stored = get(ProtectedPagesGate::storedFileName(picture));
+    if (own) {
+        QCOMPARE(plain.status, 404);
+        QCOMPARE(stranger.status, 403);
+        QVERIFY(stranger.body.isEmpty());
+        QCOMPARE(member.status, 200);
+        QVERIFY(member.headers.contains("Content-Type: image/png"));
+        QVERIFY(QImage::fromData(member.body).size() == QSize(30, 20));
+        // Its guarded file, asked for itself, gives nothing.
+        QCOMPARE(stored.status, 403);
+        QVERIFY(stored.body.isEmpty());
+    } else {
+        QCOMPARE(plain.status, 200);
+        QVERIFY(QImage::fromData(plain.body).size() == QSize(30, 20));
+        QCOMPARE(stranger.status, 403);
+        QCOMPARE(stored.status, 404);
+    }
+    // The gate's folder carries a deny rule for Apache.
+    QVERIFY(TestFiles::readText(m_output + ProtectedPagesGate::accessFileName())
+                .contains("Require all denied"));
+}
+
+void TestProtectedPages::republishedGateKeepsOrUpgradesItsDigest()
+{
+    const QString gate = m_output + ProtectedPagesGate::gateFileName();
+    const QString digest = ProtectedPagesGate::digestOf(TestFiles::readText(gate));
+    const QString jar = m_site->dir.path() + QStringLiteral("/republished.txt");
+    QCOMPARE(login(QLatin1String(Password), jar).status, 200);
+    const QString page = QStringLiteral("zu_protected.php?page=trelm_secret.html");
+
+    // Published again with the same password: the same gate, the logins go on.
+    republish();
+    QCOMPARE(ProtectedPagesGate::digestOf(TestFiles::readText(gate)), digest);
+    QCOMPARE(get(page, {QStringLiteral("-b"), jar}).status, 200);
+    QCOMPARE(get(QStringLiteral("zu_protected.php?file=own.png"), {QStringLiteral("-b"), jar}).status,
+             200);
+
+    // A gate of the older form (one round of SHA-256) is upgraded by the
+    // next publication, and the password still opens the pages.
+    QByteArray older = TestFiles::readText(gate);
+    older.replace(digest.toUtf8(),
+                  QCryptographicHash::hash("salt" + QByteArray(Password), QCryptographicHash::Sha256)
+                      .toHex());
+    QVERIFY(TestFiles::writeText(gate, older));
+    republish();
+    const QString upgraded = ProtectedPagesGate::digestOf(TestFiles::readText(gate));
+    QVERIFY2(upgraded.startsWith(QLatin1String("$2y$")), qPrintable(upgraded));
+    QVERIFY(upgraded != digest);
+    QCOMPARE(login(QLatin1String(Password)).status, 200);
+
+    // Another password ends every login of the one before.
+    m_site->project.generalSettings()->setAccessPassword(QStringLiteral("another-one"));
+    republish();
+    QCOMPARE(get(page, {QStringLiteral("-b"), jar}).status, 303);
+    QCOMPARE(login(QLatin1String(Password)).status, 303);
+    QCOMPARE(login(QStringLiteral("another-one")).status, 200);
+    m_site->project.generalSettings()->setAccessPassword(QString::fromLatin1(Password));
+    republish();
+}
+
+QUILLORA_TEST_GUILESS_MAIN(TestProtectedPages)
+#include "tst_protectedpages.moc"

@@ -1,0 +1,126 @@
+#include "model/search/searchindexer.h"
+
+#include "support/testprogram.h"
+
+#include <QtTest>
+
+class TestSearchIndexer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void indexText_data();
+    void indexText();
+    void weightsAddUpPerLanguage();
+    void emptyTextAddsNoLanguage();
+    void wordMapCreatesOnlyWhenAsked();
+};
+
+void TestSearchIndexer::indexText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("location");
+    QTest::addColumn<QStringList>("expected");
+
+    QTest::newRow("sentence") << QStringLiteral("Bienvenue sur notre site !") << QString()
+                              << QStringList{QStringLiteral("bienvenue:1"), QStringLiteral("notre:1"),
+                                             QStringLiteral("site:1"), QStringLiteral("sur:1")};
+    QTest::newRow("short words and numbers")
+        << QStringLiteral("le 42 of 123") << QString() << QStringList{QStringLiteral("123:1")};
+    QTest::newRow("apostrophe separates, accents kept")
+        << QStringLiteral("l'\u00e9t\u00e9") << QString()
+        << QStringList{QStringLiteral("\u00e9t\u00e9:1")};
+    QTest::newRow("hyphen and underscore inside words")
+        << QStringLiteral("e-mail;arc_en_ciel") << QString()
+        << QStringList{QStringLiteral("arc_en_ciel:1"), QStringLiteral("e-mail:1")};
+    QTest::newRow("every separator")
+        << QStringLiteral("one,two;three+four(five)six'seven|eight\"nine\\ten<eleven>twelve:"
+                          "thirteen?fourteen!fifteen/sixteen.seventeen")
+        << QString()
+        << QStringList{QStringLiteral("eight:1"),     QStringLiteral("eleven:1"),
+                       QStringLiteral("fifteen:1"),   QStringLiteral("five:1"),
+                       QStringLiteral("four:1"),      QStringLiteral("fourteen:1"),
+                       QStringLiteral("nine:1"),      QStringLiteral("one:1"),
+                       QStringLiteral("seven:1"),     QStringLiteral("seventeen:1"),
+                       QStringLiteral("six:1"),       QStringLiteral("sixteen:1"),
+                       QStringLiteral("ten:1"),       QStringLiteral("thirteen:1"),
+                       QStringLiteral("three:1"),     QStringLiteral("twelve:1"),
+                       QStringLiteral("two:1")};
+    QTest::newRow("line break stays inside a word as a blank")
+        << QStringLiteral("Hello\nWorld") << QString() << QStringList{QStringLiteral("hello world:1")};
+    QTest::newRow("line break joins, short word dropped")
+        << QStringLiteral("Titre\nSuite du texte") << QString()
+        << QStringList{QStringLiteral("texte:1"), QStringLiteral("titre suite:1")};
+    QTest::newRow("numbers follow the word length")
+        << QStringLiteral("le 42 123 e-mail arc_en_ciel") << QString()
+        << QStringList{QStringLiteral("123:1"), QStringLiteral("arc_en_ciel:1"),
+                       QStringLiteral("e-mail:1")};
+    QTest::newRow("an e-mail address is indexed as its parts")
+        << QStringLiteral("info@site.com") << QString()
+        << QStringList{QStringLiteral("com:1"), QStringLiteral("info:1"), QStringLiteral("site:1")};
+    QTest::newRow("only the location follows @")
+        << QStringLiteral("Write to shop@example") << QStringLiteral("index.wpml/k3-0")
+        << QStringList{QStringLiteral("example@index.wpml/k3-0:1"),
+                       QStringLiteral("shop@index.wpml/k3-0:1"),
+                       QStringLiteral("write@index.wpml/k3-0:1")};
+    QTest::newRow("with a location")
+        << QStringLiteral("Sunset at Sea") << QStringLiteral("index.wpml/k3-0")
+        << QStringList{QStringLiteral("sea@index.wpml/k3-0:1"),
+                       QStringLiteral("sunset@index.wpml/k3-0:1")};
+}
+
+void TestSearchIndexer::indexText()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, location);
+    QFETCH(QStringList, expected);
+
+    SearchIndexer indexer;
+    indexer.indexText(QStringLiteral("fr"), text, location, 1);
+    QCOMPARE(indexer.entries(QStringLiteral("fr")), expected);
+    QCOMPARE(indexer.languages(), QStringList{QStringLiteral("fr")});
+}
+
+void TestSearchIndexer::weightsAddUpPerLanguage()
+{
+    SearchIndexer indexer;
+    indexer.indexText(QStringLiteral("en"), QStringLiteral("Garden"),
+                                   QString(), 15);
+    indexer.indexText(QStringLiteral("en"),
+                                   QStringLiteral("garden, GARDEN tools"), QString(), 2);
+    indexer.indexText(QString(), QStringLiteral("garden"), QString(), 1);
+
+    QCOMPARE(indexer.entries(QStringLiteral("en")),
+             (QStringList{QStringLiteral("garden:19"), QStringLiteral("tools:2")}));
+    QCOMPARE(indexer.entries(QString()), QStringList{QStringLiteral("garden:1")});
+    QCOMPARE(indexer.languages(), (QStringList{QString(), QStringLiteral("en")}));
+}
+
+void TestSearchIndexer::emptyTextAddsNoLanguage()
+{
+    SearchIndexer indexer;
+    indexer.indexText(QStringLiteral("en"), QString(), QString(), 1);
+    QVERIFY(indexer.languages().isEmpty());
+    // Only separators: the language exists, with no words.
+    indexer.indexText(QStringLiteral("en"), QStringLiteral(" ; "),
+                                   QString(), 1);
+    QCOMPARE(indexer.languages(), QStringList{QStringLiteral("en")});
+    QVERIFY(indexer.entries(QStringLiteral("en")).isEmpty());
+}
+
+void TestSearchIndexer::wordMapCreatesOnlyWhenAsked()
+{
+    SearchIndexer indexer;
+    QCOMPARE(indexer.wordMap(QStringLiteral("fr"), false), nullptr);
+    QVERIFY(indexer.languages().isEmpty());
+
+    SearchIndexer::WordMap *words = indexer.wordMap(QString(), true);
+    QVERIFY(words);
+    words->insert(QStringLiteral("jardin"), 4);
+    QCOMPARE(indexer.wordMap(QString(), false), words);
+    QCOMPARE(indexer.entries(QString()), QStringList{QStringLiteral("jardin:4")});
+    QCOMPARE(indexer.languages(), QStringList{QString()});
+}
+
+QUILLORA_TEST_GUILESS_MAIN(TestSearchIndexer)
+#include "tst_searchindexer.moc"

@@ -1,0 +1,211 @@
+"""How much one visitor can make a published site mail or store: 300 posts
+in a row to each script that mails the owner (the contact form, the
+form, the blog, the order page and its copy to the buyer) give at most the
+site's limit of mails and stored posts; the other posts get the message to
+try again later, and another visitor's single post still goes. Posted as
+plain HTTP from two loopback addresses to php-cli's server, whose
+temporary folder stays empty: what the scripts keep lies in the site's
+own folder."""
+
+import glob
+import http.client
+import json
+import os
+import re
+import shutil
+import tempfile
+import time
+import unittest
+import urllib.parse
+
+import browser
+
+POSTS = 300
+VISITOR = '127.0.0.1'
+OTHER_VISITOR = '127.0.0.2'
+LATER_KEY = 'Too many posts, try again later'
+LATER = 'Too much was sent from your connection in a short time: please try again later.'
+
+
+def shipped_limits():
+    """The limits of each kind of post, as the site's helper sets them."""
+    path = os.path.join(browser.HERE, '..', '..', 'resources', 'datas', 'resources_project',
+                        'file_resources', 'zuVisitorLimit.php')
+    with open(path, encoding='utf-8') as helper:
+        text = helper.read()
+    limits = {}
+    for kind, windows in re.findall(r"'(\w+)' => array\(([^)]*)\)", text):
+        limits[kind] = {int(window): int(count)
+                        for window, count in re.findall(r'(\d+) => (\d+)', windows)}
+    return limits
+
+
+class LimitCase(unittest.TestCase):
+    """One fixture site published and served by PHP for the class."""
+    fixture = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.limits = shipped_limits()
+        cls.temp = tempfile.mkdtemp(prefix='quillora-php-temp-')
+        cls.site = browser.Site(cls.fixture, publish=True)
+        try:
+            cls.port = urllib.parse.urlsplit(cls.site.serve_php(temp_folder=cls.temp)).port
+        except Exception:
+            cls.site.close()
+            shutil.rmtree(cls.temp, ignore_errors=True)
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.site.close()
+        shutil.rmtree(cls.temp, ignore_errors=True)
+
+    def setUp(self):
+        self.site.clear_mails()
+        self.site.clear_private('limits')
+        self.files_before = self.site_files()
+
+    def tearDown(self):
+        # Every file the scripts wrote lies in the site's private folder.
+        self.assertEqual(os.listdir(self.temp), [])
+        private = self.site.private_folder()
+        added = self.site_files() - self.files_before
+        self.assertTrue(all(private and path.startswith(private + os.sep) for path in added),
+                        sorted(added))
+
+    def site_files(self):
+        return {path for path in glob.glob(os.path.join(self.site.output, '**'), recursive=True)
+                if os.path.isfile(path)}
+
+    def post(self, path, fields, visitor=VISITOR):
+        connection = http.client.HTTPConnection('127.0.0.1', self.port, timeout=20,
+                                                source_address=(visitor, 0))
+        try:
+            connection.request('POST', '/' + path, urllib.parse.urlencode(fields),
+                               {'Content-Type': 'application/x-www-form-urlencoded'})
+            reply = connection.getresponse()
+            return reply.status, reply.read().decode('utf-8', 'replace')
+        finally:
+            connection.close()
+
+    def allowed(self, kind, started):
+        """The most posts of kind the limits let through since started."""
+        elapsed = time.time() - started
+        return min(count * (1 + int(elapsed // window))
+                   for window, count in self.limits[kind].items())
+
+    def mails_to(self, address):
+        return [mail for mail in self.site.mails()
+                if 'To: ' + address in mail.replace('\r\n', '\n')]
+
+
+class TestFormPosts(LimitCase):
+    fixture = 'forms'
+
+    def script(self, page):
+        with open(os.path.join(self.site.output, page), encoding='utf-8') as source:
+            name = re.search(r'zu_form_post_\w+\.php', source.read()).group(0)
+        with open(os.path.join(self.site.output, name), encoding='utf-8') as script:
+            fields = re.findall(r"zuRetrievePostParameter\('([^']+)'\)", script.read())
+        return name, {field: 'Hello %s' % field for field in fields}
+
+    def check_form(self, page):
+        script, fields = self.script(page)
+        started = time.time()
+        answers = [json.loads(self.post(script, fields)[1]) for _ in range(POSTS)]
+        sent = [answer for answer in answers if answer['success']]
+        refused = [answer for answer in answers if not answer['success']]
+        self.assertGreaterEqual(len(sent), 1)
+        self.assertLessEqual(len(sent), self.allowed('form', started))
+        self.assertEqual(len(self.mails_to('owner@example.org')), len(sent))
+        self.assertEqual({answer['error'] for answer in refused}, {LATER_KEY})
+        self.assertEqual(len(sent) + len(refused), POSTS)
+
+        # Another visitor's message goes.
+        reply = json.loads(self.post(script, fields, OTHER_VISITOR)[1])
+        self.assertEqual(reply, {'success': True, 'error': ''})
+        self.assertEqual(len(self.mails_to('owner@example.org')), len(sent) + 1)
+
+    def test_contact_form(self):
+        self.check_form('index.html')
+
+    def test_form(self):
+        self.check_form('trelm_form.html')
+
+
+class TestBlogPosts(LimitCase):
+    fixture = 'blog'
+
+    def comments(self, blog):
+        connection = http.client.HTTPConnection('127.0.0.1', self.port, timeout=20)
+        try:
+            connection.request('GET', '/zu_blog/zu_blog.php?action=list&blog_id=' + blog)
+            return json.loads(connection.getresponse().read().decode('utf-8'))['comments']
+        finally:
+            connection.close()
+
+    def test_a_visitor_posts_a_few_comments(self):
+        fields = {'blog_id': 'news', 'author': 'Mallory', 'url': '', 'message': 'Buy now',
+                  'has_email': '1'}
+        started = time.time()
+        answers = [json.loads(self.post('zu_blog/zu_blog.php?action=post', fields)[1])
+                   for _ in range(POSTS)]
+        kept = [answer for answer in answers if answer['success']]
+        self.assertGreaterEqual(len(kept), 1)
+        self.assertLessEqual(len(kept), self.allowed('blog', started))
+        self.assertEqual(len(self.comments('news')), len(kept))
+        self.assertEqual(len(self.mails_to('owner@example.org')), len(kept))
+        self.assertEqual({answer['error'] for answer in answers if not answer['success']},
+                         {LATER_KEY})
+
+        reply = json.loads(self.post('zu_blog/zu_blog.php?action=post',
+                                     dict(fields, author='Ann', message='Nice'), OTHER_VISITOR)[1])
+        self.assertEqual(reply, {'success': True, 'error': ''})
+        self.assertEqual(len(self.comments('news')), len(kept) + 1)
+        self.assertEqual(len(self.mails_to('owner@example.org')), len(kept) + 1)
+
+
+class TestOrderPosts(LimitCase):
+    fixture = 'checkout'
+
+    def order(self, number, email):
+        """An honest order of one tea pot shipped to France (see test_order)."""
+        grid = glob.glob(os.path.join(self.site.output, 'zu_index_p', 'market_*'))[0]
+        with open(os.path.join(grid, 'market-definition.js'), encoding='utf-8') as definition:
+            unid = json.load(definition)['products'][0]['unid']
+        return {'ID_ORDER': 'QO-%015d' % number, 'payment': 'check', 'lang': 'en',
+                'line_comp[]': os.path.relpath(grid, self.site.output), 'line_unid[]': unid,
+                'line_vals[]': '-1,-1,-1', 'line_qty[]': '1', 'line_unit[]': '12.00',
+                'line_total[]': '12.00', 'sub_total': '12.00', 'shipping': '7.00',
+                'promotion': '0.00', 'promo_code': '', 'tax': '2.40', 'total': '21.40',
+                'country_code': 'FR', 'pick_up': '0', 'ship_lastname': 'Lovelace',
+                'ship_email': email, 'send_copy': '1'}
+
+    def test_a_visitor_has_a_few_orders_mailed(self):
+        started = time.time()
+        answers = [self.post('zu_market_print_form.php', self.order(n, 'victim@example.net'))
+                   for n in range(POSTS)]
+        taken = [body for status, body in answers if status == 200]
+        refused = [body for status, body in answers if status != 200]
+        self.assertGreaterEqual(len(taken), 1)
+        self.assertLessEqual(len(taken), self.allowed('order', started))
+        self.assertEqual(len(self.mails_to('seller@example.com')), len(taken))
+        # The address typed as the buyer's gets a few copies an hour at most.
+        copies = self.mails_to('victim@example.net')
+        self.assertGreaterEqual(len(copies), 1)
+        self.assertLessEqual(len(copies), min(len(taken), self.allowed('order_copy', started)))
+        self.assertEqual({status for status, _ in answers if status != 200}, {429})
+        self.assertTrue(all(LATER in body for body in refused))
+        self.assertTrue(all('Lovelace' not in body for body in refused))
+
+        status, body = self.post('zu_market_print_form.php', self.order(POSTS, 'ada@example.org'),
+                                 OTHER_VISITOR)
+        self.assertEqual(status, 200)
+        self.assertIn('Lovelace', body)
+        self.assertEqual(len(self.mails_to('seller@example.com')), len(taken) + 1)
+        self.assertEqual(len(self.mails_to('ada@example.org')), 1)
+
+
+if __name__ == '__main__':
+    unittest.main()

@@ -1,0 +1,106 @@
+"""The floor check of the source tree (scripts/check_floors.py) on small
+trees of its own: what holds, what it refuses, and how it reads the map."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts",
+                      "check_floors.py")
+
+MAP = """# The source tree
+
+## core \u2014 values
+## model, widgets \u2014 the site and the widgets
+## app \u2014 the application
+
+## Upward includes
+- `model/site/page.cpp` \u2192
+  `app/shell/window.h`: the page asks the window (an item goes on over its
+  indented lines)
+- `model/site/other.cpp` -> `app/shell/window.h`: listed, and so must be held
+"""
+
+
+class CheckFloorsTest(unittest.TestCase):
+    def setUp(self):
+        self.make_tree()
+
+    def tearDown(self):
+        self.folder.cleanup()
+
+    def make_tree(self):
+        self.folder = tempfile.TemporaryDirectory()
+        self.root = self.folder.name
+        self.write("src/README.md", MAP)
+        self.write("src/core/values/value.h", '#pragma once\n#include <QString>\n')
+        self.write("src/model/site/page.h", '#pragma once\n#include "core/values/value.h"\n')
+        self.write("src/model/site/page.cpp",
+                   '#include "model/site/page.h"\n#include "app/shell/window.h"\n')
+        self.write("src/widgets/styled/box.h", '#include "model/site/page.h"\n')
+        self.write("src/model/site/other.cpp", '#include "app/shell/window.h"\n')
+        self.write("src/app/shell/window.h", '#include "widgets/styled/box.h"\n')
+
+    def write(self, relative, text):
+        path = os.path.join(self.root, relative)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "w", encoding="utf-8") as file:
+            file.write(text)
+
+    def run_check(self):
+        result = subprocess.run([sys.executable, SCRIPT, "--root", self.root],
+                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                universal_newlines=True)
+        return result.returncode, result.stdout.splitlines()
+
+    def test_tree_on_its_floors_passes(self):
+        # Same floor across folders, lower floors and one listed upward
+        # include all hold.
+        self.assertEqual(self.run_check(), (0, []))
+
+    def test_planted_upward_includes_fail(self):
+        rows = [
+            ("header", "src/core/values/value.h", '#include "model/site/page.h"\n',
+             "src/core/values/value.h:1: header includes model/site/page.h, a higher floor"),
+            ("source", "src/core/values/value.cpp", '\n#include "app/shell/window.h"\n',
+             "src/core/values/value.cpp:2: includes app/shell/window.h, a higher floor, "
+             "and src/README.md does not list it"),
+            ("form", "src/model/site/page.ui",
+             "<ui><customwidget><header>app/shell/window.h</header></customwidget></ui>\n",
+             "src/model/site/page.ui:1: includes app/shell/window.h, a higher floor, "
+             "and src/README.md does not list it"),
+            ("listed pair from a header", "src/model/site/page.h",
+             '#include "app/shell/window.h"\n',
+             "src/model/site/page.h:1: header includes app/shell/window.h, a higher floor"),
+        ]
+        for name, relative, text, fault in rows:
+            with self.subTest(name):
+                self.folder.cleanup()
+                self.make_tree()
+                self.write(relative, text)
+                code, output = self.run_check()
+                self.assertEqual(code, 1)
+                self.assertIn(fault, output)
+
+    def test_listed_include_gone_fails(self):
+        self.write("src/model/site/page.cpp", '#include "model/site/page.h"\n')
+        self.assertEqual(self.run_check(), (1, [
+            "src/README.md: lists model/site/page.cpp -> app/shell/window.h, "
+            "which the sources no longer hold"]))
+
+    def test_folder_outside_the_floors_fails(self):
+        self.write("src/extras/tool.cpp", '#include "core/values/value.h"\n')
+        self.assertEqual(self.run_check(), (1, [
+            "src/extras/tool.cpp: folder extras stands on no floor of src/README.md"]))
+
+    def test_foreign_and_local_includes_are_ignored(self):
+        self.write("src/core/values/other.cpp",
+                   '#include "ui_other.h"\n#include "moc_other.cpp"\n#include <QtWidgets/QWidget>\n'
+                   '#include "quazip/quazip.h"\n')
+        self.assertEqual(self.run_check(), (0, []))
+
+
+if __name__ == "__main__":
+    unittest.main()
