@@ -252,8 +252,8 @@ void tst_ProjectLoader::olderPageFormatIsUpgradedWithProgress()
     // A site whose pages are of an older format: every page is saved again
     // (as one batch of files), and the loader tells how far it is.
     WebProject project;
-    const QString root = makeSite(site("older format"), FourPagesTwoTemplates);
-    QByteArray olderProject = projectText(QStringLiteral("4.5.2"));
+    const QString root = makeLoaderSite(site("older format"), FourPagesTwoTemplates);
+    QByteArray olderProject = loaderProjectText(QStringLiteral("4.5.2"));
     olderProject.replace("\"4.26\"", "\"4.1\"");
     QVERIFY(TestFiles::writeText(root + "web_project.xml", olderProject));
     QVERIFY(project.load(root, false));
@@ -288,10 +288,10 @@ void tst_ProjectLoader::olderPageFormatIsUpgradedWithProgress()
     for (const QString &file : FourPagesTwoTemplates) {
         const QByteArray stored = TestFiles::readText(root + "web_pages/" + file);
         if (file.endsWith(".wtml")) {
-            QCOMPARE(stored, pageText(file));
+            QCOMPARE(stored, loaderPageText(file));
             continue;
         }
-        QVERIFY2(stored != pageText(file), qPrintable(file));
+        QVERIFY2(stored != loaderPageText(file), qPrintable(file));
         WebPageData reread(&project, file);
         QVERIFY(reread.load());
         QCOMPARE(reread.toXmlString(QStringLiteral("web_page"), true).toUtf8(), stored);

@@ -288,18 +288,18 @@ void tst_ProjectOpen::siteSurvivesSaveAndReopen()
 void tst_ProjectOpen::pagesReadAtOnce()
 {
     QTemporaryDir dir;
-    const QString root = makeSite(dir.path() + "/site", projectText(QString()));
+    const QString root = makeOpenedSite(dir.path() + "/site", openedProjectText(QString()));
     QStringList good{"contact.wpml", "frame.wtml", "index.wpml"};
     for (int i = 0; i < 60; ++i) {
         const QString name = QStringLiteral("p%1.wpml").arg(i, 2, 10, QLatin1Char('0'));
         if (i % 20 == 7) {
-            QVERIFY(writeFile(root + "web_pages/" + name, "<web_page><unclosed>"));
+            QVERIFY(writeOpenedFile(root + "web_pages/" + name, "<web_page><unclosed>"));
         } else {
-            QVERIFY(writeFile(root + "web_pages/" + name, pageText(name)));
+            QVERIFY(writeOpenedFile(root + "web_pages/" + name, openedPageText(name)));
             good.append(name);
         }
     }
-    QVERIFY(writeFile(dir.path() + "/outside.wpml", pageText("outside")));
+    QVERIFY(writeOpenedFile(dir.path() + "/outside.wpml", openedPageText("outside")));
     QVERIFY(QFile::link(dir.path() + "/outside.wpml", root + "web_pages/link.wpml"));
     good.sort();
 
