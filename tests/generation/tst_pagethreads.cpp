@@ -9,9 +9,13 @@
 #include "core/foundation/filesystemutil.h"
 #include "model/values/languagedependantdatapage.h"
 #include "model/output/projectgeneration.h"
+#include "model/output/protectedpagesgate.h"
+#include "model/site/siteglobalsettings.h"
 #include "model/site/webpagedata.h"
 #include "model/publication/websitesynchronizationstatus.h"
 
+#include <QColor>
+#include <QImage>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -19,7 +23,8 @@
 
 namespace {
 
-// Offers a picture of the site's own and one every page shares.
+// Offers a picture of the site's own and one every page shares, and names
+// them in the page.
 class PicturesComponent : public TestPageComponent
 {
 public:
@@ -38,9 +43,12 @@ public:
     void generateElement(HTMLGenerationContext *context, int zOrder) override
     {
         TestPageComponent::generateElement(context, zOrder);
-        if (context->generation()) {
-            for (ImageResource &image : images)
+        for (ImageResource &image : images) {
+            if (context->generation())
                 context->generation()->addImage(context, &image);
+            if (context->isOutputEnabled())
+                context->append(QStringLiteral("<img src=\"%1\" alt=\"\"/>")
+                                    .arg(image.publishedId()));
         }
     }
 
@@ -70,9 +78,24 @@ QString pageName(int index)
 }
 
 // A bilingual site of pages that share a template, a footer, pictures and
-// links to one another, built the same way in any folder.
+// links to one another, some of them behind the site's password, built the
+// same way in any folder. The pictures of every fourth page are missing.
 void buildSite(SiteFolder &site, int pages)
 {
+    site.project.generalSettings()->setAccessPassword(QStringLiteral("open-Sesame-7"));
+    const QString pictures = site.project.projectContext().imagesFolder();
+    QDir().mkpath(pictures);
+    const auto savePicture = [&pictures](const QString &name, const QColor &colour) {
+        QImage picture(12, 8, QImage::Format_RGB32);
+        picture.fill(colour);
+        picture.save(pictures + name + QStringLiteral(".png"));
+    };
+    savePicture(QStringLiteral("shared"), Qt::darkGreen);
+    for (int i = 0; i < pages; ++i) {
+        if (i % 4 != 3)
+            savePicture(QStringLiteral("own%1").arg(i), QColor::fromHsv(i * 15 % 360, 200, 200));
+    }
+
     WebPageData *base = site.addPage(QStringLiteral("base.wtml"));
     SiteFolder::addComponent<PicturesComponent>(base, QRect(0, 0, 50, 20));
     addText(base, QStringLiteral("template"), QStringLiteral("index.wpml"), 0);
@@ -84,6 +107,7 @@ void buildSite(SiteFolder &site, int pages)
 
     for (int i = 0; i < pages; ++i) {
         WebPageData *page = site.addPage(pageName(i), i % 5 != 4);
+        page->setProtectedPage(i % 7 == 2);
         page->backgroundProperties()->setTemplateName(QStringLiteral("base.wtml"));
         page->backgroundProperties()->setPageFooter(QStringLiteral("footer.wpml"));
         for (const QString &language : {QStringLiteral("fr"), QStringLiteral("en")}) {
@@ -99,7 +123,8 @@ void buildSite(SiteFolder &site, int pages)
 }
 
 // The output folder's files by name; the date comment of each document
-// (the time it was written) left out.
+// (the time it was written) and the password gate's digest (salted anew
+// for each output folder) left out.
 QMap<QString, QByteArray> outputOf(const QString &folder)
 {
     static const QRegularExpression stamp(
@@ -107,10 +132,15 @@ QMap<QString, QByteArray> outputOf(const QString &folder)
     QStringList files;
     FileSystemUtil::findFiles(folder, files, true);
     QMap<QString, QByteArray> contents;
-    for (const QString &file : qAsConst(files))
-        contents.insert(file, QString::fromUtf8(TestFiles::readText(folder + file))
-                                  .remove(stamp)
-                                  .toUtf8());
+    for (const QString &file : qAsConst(files)) {
+        QString text = QString::fromUtf8(TestFiles::readText(folder + file)).remove(stamp);
+        if (file == ProtectedPagesGate::gateFileName()) {
+            const QString digest = ProtectedPagesGate::digestOf(text.toUtf8());
+            if (!digest.isEmpty())
+                text.replace(digest, QStringLiteral("DIGEST"));
+        }
+        contents.insert(file, text.toUtf8());
+    }
     return contents;
 }
 
@@ -125,9 +155,9 @@ struct RunRecord
 };
 
 RunRecord runOnce(SiteFolder &site, WebSiteSynchronizationStatus *status, int threads,
-                  const QString &output)
+                  const QString &output, bool preview)
 {
-    SiteRun run(site, status, output);
+    SiteRun run(site, status, output, preview);
     run.generation.setPageThreadCount(threads);
     RunRecord record;
     record.finished = run.run();
@@ -170,10 +200,13 @@ void tst_PageThreads::sameOutputAsOneThread_data()
 {
     QTest::addColumn<bool>("withStatus");
     QTest::addColumn<int>("runs");
+    QTest::addColumn<bool>("preview");
 
-    QTest::newRow("every file written") << false << 1;
-    QTest::newRow("first run with a status") << true << 1;
-    QTest::newRow("second run, one page changed") << true << 2;
+    QTest::newRow("every file written") << false << 1 << true;
+    QTest::newRow("first run with a status") << true << 1 << true;
+    QTest::newRow("second run, one page changed") << true << 2 << true;
+    QTest::newRow("published, protected pages") << true << 1 << false;
+    QTest::newRow("published again, one page changed") << true << 2 << false;
 }
 
 // Pages written by several threads make the files, lists, counts and
@@ -182,6 +215,7 @@ void tst_PageThreads::sameOutputAsOneThread()
 {
     QFETCH(bool, withStatus);
     QFETCH(int, runs);
+    QFETCH(bool, preview);
 
     // One site, written by one thread into its preview folder and by
     // several into its publication folder.
@@ -208,8 +242,8 @@ void tst_PageThreads::sameOutputAsOneThread()
                 ->images.last()
                 .setModificationId(QStringLiteral("id-shared-2"));
         }
-        one = runOnce(site, withStatus ? &singleStatus : nullptr, 1, singleOutput);
-        many = runOnce(site, withStatus ? &severalStatus : nullptr, 6, severalOutput);
+        one = runOnce(site, withStatus ? &singleStatus : nullptr, 1, singleOutput, preview);
+        many = runOnce(site, withStatus ? &severalStatus : nullptr, 6, severalOutput, preview);
     }
 
     QVERIFY(one.finished);
@@ -222,6 +256,13 @@ void tst_PageThreads::sameOutputAsOneThread()
     const QMap<QString, QByteArray> expected = outputOf(singleOutput);
     const QMap<QString, QByteArray> actual = outputOf(severalOutput);
     QCOMPARE(actual.keys(), expected.keys());
+    if (!preview) {
+        // The run kept the protected pages' own pictures behind the gate.
+        QVERIFY(expected.contains(ProtectedPagesGate::gateFileName()));
+        QVERIFY(expected.contains(ProtectedPagesGate::storedFileName(QStringLiteral("img_own2.png"))));
+        QVERIFY(!expected.contains(QStringLiteral("img_own2.png")));
+        QVERIFY(expected.contains(QStringLiteral("img_own1.png")));
+    }
     for (auto it = expected.cbegin(); it != expected.cend(); ++it)
         QVERIFY2(actual.value(it.key()) == it.value(), qPrintable(it.key()));
 }
