@@ -16,7 +16,8 @@ set -uo pipefail
 
 here="$(cd "$(dirname "$0")" && pwd)"
 build="${1:-$here/../build}"
-cpu="${2:-$(($(nproc) - 1))}"
+# The last processor this process may run on: the numbers need not start at 0.
+cpu="${2:-$(python3 -c 'import os; print(max(os.sched_getaffinity(0)))')}"
 
 load() { echo "load average: $(cut -d' ' -f1-3 /proc/loadavg)"; }
 

@@ -10,7 +10,11 @@
 #    (Hugo building a site without pages) beside ours with one page thread.
 #
 # The machine's load is printed with the figures: on a shared machine only
-# the ratios of one run of this script say something.
+# the ratios of one run of this script say something. So is the file system
+# both write on (the temporary folder, see TMPDIR): rewriting thousands of
+# files costs far more on some than on others (an ext4 without a journal
+# passes over every inode freed in the last half minute when it makes a new
+# file, and both tools replace every file of the site).
 #
 #   bench/compare_hugo.sh [path of bench_sitegeneration] [processor to pin]
 #
@@ -25,7 +29,8 @@ readonly RUNS=3
 
 here="$(cd "$(dirname "$0")" && pwd)"
 bench="${1:-$here/../build/bench/bench_sitegeneration}"
-cpu="${2:-$(($(nproc) - 1))}"
+# The last processor this process may run on: the numbers need not start at 0.
+cpu="${2:-$(python3 -c 'import os; print(max(os.sched_getaffinity(0)))')}"
 
 if ! command -v hugo >/dev/null 2>&1; then
     echo "compare_hugo: hugo is not installed (apt-get install hugo); nothing compared."
@@ -140,6 +145,7 @@ for ((run = 0; run < RUNS; ++run)); do
     ours_one+=("$(ours_run 1 "${pin[@]}")")
 done
 load_after=$(cut -d' ' -f1-3 /proc/loadavg)
+filesystem=$(findmnt -n -o FSTYPE,SOURCE -T "$work" 2>/dev/null | tr -s ' ' || echo unknown)
 
 # The timed runs ended with the empty site: the full one once more, to
 # check that Hugo wrote every page.
@@ -151,10 +157,11 @@ if [ "$written" -lt $((PAGES * ${#LANGUAGES[@]})) ]; then
 fi
 
 python3 - "$hugo_all" "$hugo_one" "$hugo_start" "$RUNS" "$PAGES" "${#LANGUAGES[@]}" \
-    "$(nproc)" "$cpu" "$load_before" "$load_after" "${ours_all[*]}" "${ours_one[*]}" <<'PY'
+    "$(nproc)" "$cpu" "$load_before" "$load_after" "${ours_all[*]}" "${ours_one[*]}" \
+    "$filesystem" <<'PY'
 import sys
 (hugo_all, hugo_one, hugo_start, runs, pages, languages, processors, cpu, load_before,
- load_after, ours_all, ours_one) = sys.argv[1:]
+ load_after, ours_all, ours_one, filesystem) = sys.argv[1:]
 runs, pages, languages = int(runs), int(pages), int(languages)
 count = pages * languages
 per_page = lambda ns: int(ns) / 1e6 / runs / count
@@ -163,7 +170,8 @@ hugo_one_ms = per_page(hugo_one)
 hugo_one_net_ms = (int(hugo_one) - int(hugo_start)) / 1e6 / runs / count
 ours_all_ms = sum(map(float, ours_all.split())) / runs
 ours_one_ms = sum(map(float, ours_one.split())) / runs
-print(f"load average {load_before} before, {load_after} after; {processors} processors")
+print(f"load average {load_before} before, {load_after} after; {processors} processors; "
+      f"files written on {filesystem}")
 print(f"every processor, ms per page and language: Quillora {ours_all_ms:.3f}, "
       f"Hugo {hugo_all_ms:.3f} (whole run): {ours_all_ms / hugo_all_ms:.2f} x")
 print(f"processor {cpu} alone: Quillora {ours_one_ms:.3f}, Hugo {hugo_one_ms:.3f} "
