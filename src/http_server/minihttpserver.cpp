@@ -11,9 +11,12 @@
 
 #include <civetweb.h>
 
+#include <cerrno>
 #include <ctime>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,6 +56,24 @@ bool keepsConnection(const mg_connection *connection, const mg_request_info *req
     return option.contains("keep-alive");
 }
 
+// Closes the file it was given when it goes.
+struct OpenedFile
+{
+    explicit OpenedFile(int fd)
+        : descriptor(fd)
+    {
+    }
+    ~OpenedFile()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    OpenedFile(const OpenedFile &) = delete;
+    OpenedFile &operator=(const OpenedFile &) = delete;
+
+    const int descriptor;
+};
+
 // Files up to this size are answered from memory in one write.
 constexpr qint64 WholeFileLimit = 1024 * 1024;
 
@@ -78,16 +99,32 @@ bool sendWholeFile(mg_connection *connection, const mg_request_info *request,
     if (mg_get_header(connection, "Range") || mg_get_header(connection, "If-None-Match")
         || mg_get_header(connection, "If-Modified-Since") || mg_get_header(connection, "If-Range"))
         return false;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
+    const QByteArray name = QFile::encodeName(path);
+    // Plain system calls: a request costs a few of them, where the file
+    // classes of the toolkit ask for the file's state again at each step.
+    const OpenedFile file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status;
-    if (fstat(file.handle(), &status) != 0 || !S_ISREG(status.st_mode)
+    if (file.descriptor < 0 || fstat(file.descriptor, &status) != 0 || !S_ISREG(status.st_mode)
         || status.st_size > WholeFileLimit)
         return false;
-    const QByteArray body = withBody ? file.readAll() : QByteArray();
+    QByteArray body;
+    if (withBody) {
+        body.resize(int(status.st_size));
+        int done = 0;
+        while (done < body.size()) {
+            const ssize_t got = ::read(file.descriptor, body.data() + done, size_t(body.size() - done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return false;
+            if (got == 0)
+                break;
+            done += int(got);
+        }
+        // A file cut short meanwhile is sent as it was read.
+        body.resize(done);
+    }
     const qint64 size = withBody ? body.size() : qint64(status.st_size);
-    const QByteArray name = QFile::encodeName(path);
 
     QByteArray answer = "HTTP/1.1 200 OK\r\nCache-Control: max-age=3600\r\nContent-Type: ";
     answer += mg_get_builtin_mime_type(name.constData());

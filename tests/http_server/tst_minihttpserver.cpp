@@ -136,6 +136,11 @@ void TestMiniHttpServer::initTestCase()
     QVERIFY(QFile::link(outside, preview() + QStringLiteral("outside-folder")));
     QVERIFY(QFile::link(preview() + QStringLiteral("index.html"),
                         preview() + QStringLiteral("inside-link.html")));
+    QVERIFY(QFile::link(preview() + QStringLiteral("sub"), preview() + QStringLiteral("inside-folder")));
+    QVERIFY(QDir().mkpath(preview() + QStringLiteral("linked-index")));
+    QVERIFY(QFile::link(outside + QStringLiteral("secret.html"),
+                        preview() + QStringLiteral("linked-index/index.html")));
+    QVERIFY(QDir().mkpath(preview() + QStringLiteral("folder-index/index.html")));
     QVERIFY(TestFiles::writeText(preview() + QStringLiteral("_.config.php"),
                                  "<?php $secret = 'shop key'; ?>"));
     QVERIFY(TestFiles::writeText(preview() + QStringLiteral("_.htaccess"), "Deny secret"));
@@ -313,6 +318,9 @@ void TestMiniHttpServer::onlyFilesInsideThePreview_data()
     QTest::newRow("password file") << ".htpasswd" << 404 << none;
     QTest::newRow("password file in a folder") << "sub/.htpasswd" << 404 << none;
     QTest::newRow("encoded dots above") << "sub/%2e%2e/%2e%2e/web_project.xml" << 404 << none;
+    QTest::newRow("index that links outside") << "linked-index/" << 404 << none;
+    QTest::newRow("index that is a folder") << "folder-index/" << 404 << none;
+    QTest::newRow("below a file") << "index.html/index.html" << 404 << none;
 
     QTest::newRow("site file") << "resources/trelmatic_files/plan%20%281%29.pdf" << 200
                                << QByteArray("site plan");
@@ -331,6 +339,8 @@ void TestMiniHttpServer::onlyFilesInsideThePreview_data()
                                                  << QByteArray("sub page");
     QTest::newRow("folder by its index") << "" << 200 << QByteArray("home page");
     QTest::newRow("link inside") << "inside-link.html" << 200 << QByteArray("home page");
+    QTest::newRow("through a link to a folder inside") << "inside-folder/page.html" << 200
+                                                       << QByteArray("sub page");
     QTest::newRow("encoded name") << "a%20b%24.html" << 200 << QByteArray("spaced page");
     QTest::newRow("folder without its slash") << "sub" << 301 << none;
 }
