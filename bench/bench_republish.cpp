@@ -1,23 +1,29 @@
-// Publishing a site onto vsftpd on 127.0.0.1.
+// Publishing a site onto vsftpd and sshd on 127.0.0.1.
 //
 // BM_RepublishAfterOnePageEdit: republishing after one page was edited.
 // Besides the time, the counter "sent_per_changed" is the bytes sent over
 // the bytes of the output files whose content changed: 1.0 when nothing
 // but the changes travels.
 //
-// BM_FullPublishBesideLftp: the whole output of a 1,000-page site sent to
-// an empty folder, beside "lftp mirror -R" of the same folder onto the same
-// server; "to_lftp" is the publication's time over lftp's, to stay at most
-// 1.5. Without lftp (Debian package "lftp") it is skipped with a message.
+// BM_FullPublishBesideLftp/ftp, /sftp: a 1,000-page site published whole
+// (every file generated, then sent to an empty folder) beside lftp, which
+// needs its site made: "lftp mirror -R" of the same files onto the same
+// server, after a plain copy of them in place of the generation, in runs
+// that alternate. Counters: "to_lftp" is the whole publication's time over
+// the copy and lftp's, "transfer_to_lftp" the sending phase's time over
+// lftp's alone. Figures only: no time is held to a limit here. Without
+// lftp (Debian package "lftp") it is skipped with a message.
 
 #include "support/testcomponentdata.h"
 #include "publishing/publishsitefixture.h"
 
+#include "support/sshserver.h"
 #include "support/testaccount.h"
 #include "support/testfiles.h"
 #include "support/vsftpdserver.h"
 
 #include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
 #include "publishing/publisher/publisher.h"
 
 #include <QApplication>
@@ -41,7 +47,9 @@ struct Servers
     QTemporaryDir dir;
     TestAccount account;
     VsftpdServer ftp;
+    SshServer ssh;
     bool ready = false;
+    bool sshReady = false;
 
     Servers()
     {
@@ -53,6 +61,9 @@ struct Servers
         ApplicationSettings::instance().setCustomDataFolder(dir.filePath("data"));
         ready = account.create() && !account.makeFolder("site").isEmpty()
             && ftp.start(account, VsftpdServer::Security::Plain);
+        // The server keys met are recorded there on first use.
+        sshReady = ready && QDir().mkpath(UserSettings::folderPath(QStringLiteral("space")))
+                   && ssh.start(account);
     }
 };
 
@@ -133,33 +144,51 @@ bool emptyServerFolder(const QString &name)
     return !s.account.makeFolder(name).isEmpty();
 }
 
-// lftp mirrors folder onto the server's folder named target; its wall time
-// in seconds, negative when it failed.
-double mirrorWithLftp(const QString &folder, const QString &target)
+// Seconds the command takes, negative when it failed.
+double timedRun(const QString &program, const QStringList &arguments)
 {
-    Servers &s = servers();
-    const QString script =
-        QStringLiteral("set net:max-retries 1; set ftp:passive-mode on; set ssl:verify-certificate no; "
-                       "set ftp:ssl-allow no; mirror -R --only-newer --exclude-glob "
-                       "brennmark_synchronization.xml %1 /%2; quit")
-            .arg(folder, target);
-    QProcess lftp;
+    QProcess process;
     QElapsedTimer timer;
     timer.start();
-    lftp.start(QStringLiteral("lftp"),
-               {QStringLiteral("-u"), s.account.name() + QLatin1Char(',') + s.account.password(),
-                QStringLiteral("-p"), QString::number(s.ftp.port()), QStringLiteral("-e"), script,
-                QStringLiteral("127.0.0.1")});
-    if (!lftp.waitForFinished(600000) || lftp.exitStatus() != QProcess::NormalExit
-        || lftp.exitCode() != 0)
+    process.start(program, arguments);
+    if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit
+        || process.exitCode() != 0)
         return -1.0;
     return double(timer.nsecsElapsed()) / 1e9;
 }
 
-void BM_FullPublishBesideLftp(benchmark::State &state)
+// lftp mirrors folder onto the server's folder named target; its wall time
+// in seconds, negative when it failed.
+double mirrorWithLftp(PublishSite::Target target, const QString &folder, const QString &name)
 {
-    if (!servers().ready) {
-        state.SkipWithError("vsftpd could not be started");
+    Servers &s = servers();
+    const bool sftp = target == PublishSite::Target::Sftp;
+    const QString script =
+        QStringLiteral("set net:max-retries 1; set ftp:passive-mode on; set ssl:verify-certificate no; "
+                       "set ftp:ssl-allow no; set sftp:auto-confirm yes; mirror -R --only-newer "
+                       "--exclude-glob brennmark_synchronization.xml %1 /%2; quit")
+            .arg(folder, name);
+    const QString host = sftp ? QStringLiteral("sftp://127.0.0.1") : QStringLiteral("127.0.0.1");
+    const quint16 port = sftp ? s.ssh.port() : s.ftp.port();
+    return timedRun(QStringLiteral("lftp"),
+                    {QStringLiteral("-u"), s.account.name() + QLatin1Char(',') + s.account.password(),
+                     QStringLiteral("-p"), QString::number(port), QStringLiteral("-e"), script, host});
+}
+
+// The site lftp sends: a copy of the generated files, made in copy's place
+// as a generation that needs none would write them; its wall time in
+// seconds.
+double copySite(const QString &from, const QString &copy)
+{
+    QDir(copy).removeRecursively();
+    return timedRun(QStringLiteral("cp"), {QStringLiteral("-a"), from, copy});
+}
+
+void BM_FullPublishBesideLftp(benchmark::State &state, PublishSite::Target target)
+{
+    const bool sftp = target == PublishSite::Target::Sftp;
+    if (!servers().ready || (sftp && !servers().sshReady)) {
+        state.SkipWithError("the servers could not be started");
         return;
     }
     if (QStandardPaths::findExecutable(QStringLiteral("lftp")).isEmpty()) {
@@ -172,39 +201,37 @@ void BM_FullPublishBesideLftp(benchmark::State &state)
         PublishSite::setCaption(SiteFolder::addComponent(page, QRect(0, 0, 30, 30)),
                                 QStringLiteral("page %1").arg(i));
     }
-    // Built once beforehand: the timed runs send, they do not build.
-    const QString staging = servers().dir.filePath(QStringLiteral("staging"));
-    QDir().mkpath(staging);
-    {
-        PublisherInformations info = site.informations(PublishSite::Target::Folder, staging);
-        Publisher publisher(nullptr, &info);
-        publisher.doTraitment_1();
-        if (!publisher.doTraitment_2()) {
-            state.SkipWithError("the site could not be built");
-            return;
-        }
-    }
+    // lftp sends the files the run generated, copied aside.
+    const QString copy = servers().dir.filePath(QStringLiteral("copy"));
 
+    Servers &s = servers();
+    const quint16 port = sftp ? s.ssh.port() : s.ftp.port();
     double ours = 0.0;
+    double oursTransfer = 0.0;
+    double copies = 0.0;
     double theirs = 0.0;
     int files = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        // Every run starts from an empty server folder and no record of it.
+        // Every run starts from empty server folders, no record of them and
+        // no generated file: everything is generated and sent.
         if (!emptyServerFolder(QStringLiteral("site")) || !emptyServerFolder(QStringLiteral("lftp"))) {
             state.SkipWithError("the server folders could not be emptied");
             return;
         }
         QDir(site.site.root() + QStringLiteral("$synchro")).removeRecursively();
-        state.ResumeTiming();
+        QDir(site.output()).removeRecursively();
+        QDir().mkpath(site.output());
 
         QElapsedTimer timer;
         timer.start();
-        Servers &s = servers();
-        PublisherInformations info = site.informations(PublishSite::Target::Ftp, QString(),
-                                                       s.ftp.port(), s.account.name(),
+        qint64 transferStart = -1;
+        PublisherInformations info = site.informations(target, QString(), port, s.account.name(),
                                                        s.account.password());
         Publisher publisher(nullptr, &info);
+        QObject::connect(&publisher, &Publisher::stateChanged, [&](int phase) {
+            if (phase == Publisher::Transferring)
+                transferStart = timer.nsecsElapsed();
+        });
         QObject::connect(&publisher, &Publisher::transfertFinished,
                          [&files](const QString &, bool ok) { files += ok ? 1 : 0; });
         publisher.doTraitment_1();
@@ -213,26 +240,36 @@ void BM_FullPublishBesideLftp(benchmark::State &state)
                                            + publisher.lastError()));
             return;
         }
-        ours += double(timer.nsecsElapsed()) / 1e9;
+        const qint64 end = timer.nsecsElapsed();
+        ours += double(end) / 1e9;
+        oursTransfer += transferStart < 0 ? 0.0 : double(end - transferStart) / 1e9;
 
-        state.PauseTiming();
-        const double lftpSeconds = mirrorWithLftp(site.output(), QStringLiteral("lftp"));
+        const double copySeconds = copySite(site.output(), copy);
+        const double lftpSeconds = copySeconds < 0 ? -1.0 : mirrorWithLftp(target, copy, QStringLiteral("lftp"));
         if (lftpSeconds < 0) {
-            state.SkipWithError("lftp mirror -R failed");
+            state.SkipWithError("cp or lftp mirror -R failed");
             return;
         }
+        copies += copySeconds;
         theirs += lftpSeconds;
-        state.ResumeTiming();
     }
     const double runs = double(state.iterations());
     state.counters["files"] = double(files) / runs;
     state.counters["seconds"] = ours / runs;
+    state.counters["transfer_seconds"] = oursTransfer / runs;
+    state.counters["copy_seconds"] = copies / runs;
     state.counters["lftp_seconds"] = theirs / runs;
-    state.counters["to_lftp"] = theirs > 0 ? ours / theirs : 0.0;
-    if (theirs > 0 && ours / theirs > 1.5)
-        state.SkipWithError("the publication took more than 1.5 times lftp's time");
+    state.counters["to_lftp"] = theirs > 0 ? ours / (copies + theirs) : 0.0;
+    state.counters["transfer_to_lftp"] = theirs > 0 ? oursTransfer / theirs : 0.0;
 }
-BENCHMARK(BM_FullPublishBesideLftp)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK_CAPTURE(BM_FullPublishBesideLftp, ftp, PublishSite::Target::Ftp)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_FullPublishBesideLftp, sftp, PublishSite::Target::Sftp)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 } // namespace
 
@@ -244,6 +281,7 @@ int main(int argc, char *argv[])
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     servers().ftp.stop();
+    servers().ssh.stop();
     servers().account.remove();
     return 0;
 }

@@ -1,3 +1,4 @@
+#include "model/settings/applicationsettings.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "model/values/languagedependantdatapage.h"
@@ -10,10 +11,11 @@
 #include "model/publication/publisherinformations.h"
 #include "model/publication/websitesynchronizationstatus.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -81,14 +83,16 @@ struct BenchSite
 
     QString output() const { return project.projectContext().previewFolder(); }
 
-    // One whole run; the number of files it wrote.
-    int generate(WebSiteSynchronizationStatus *status)
+    // One whole run with that many page threads (0: as many as the
+    // processors the process may use); the number of files it wrote.
+    int generate(WebSiteSynchronizationStatus *status, int threads)
     {
         PublisherInformations info;
         info.mProject = &project;
         info.WorkPath = output();
         info.Preview = true;
         ProjectGeneration run(nullptr, &info, status);
+        run.setPageThreadCount(threads);
         run.generate_1();
         run.generate_2();
         return run.writtenFileCount();
@@ -114,14 +118,16 @@ void reportWallTimePerPage(benchmark::State &state, qint64 nanoseconds)
 }
 
 // Every page written in both languages; the time per page and language is
-// what counts.
+// what counts. The argument is the number of page threads (0: as many as
+// the processors the process may use, as the program runs).
 void wholeSiteWritten(benchmark::State &state)
 {
+    const int threads = int(state.range(0));
     qint64 elapsed = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        benchmark::DoNotOptimize(site().generate(nullptr));
+        benchmark::DoNotOptimize(site().generate(nullptr, threads));
         elapsed += timer.nsecsElapsed();
     }
     reportWallTimePerPage(state, elapsed);
@@ -131,13 +137,13 @@ void wholeSiteWritten(benchmark::State &state)
 void unchangedSiteRewritesNothing(benchmark::State &state)
 {
     WebSiteSynchronizationStatus status;
-    site().generate(&status);
+    site().generate(&status, 0);
     int rewritten = 0;
     qint64 elapsed = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        rewritten += site().generate(&status);
+        rewritten += site().generate(&status, 0);
         elapsed += timer.nsecsElapsed();
     }
     state.counters["rewritten_files"] = rewritten;
@@ -148,12 +154,36 @@ void unchangedSiteRewritesNothing(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(wholeSiteWritten)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(unchangedSiteRewritesNothing)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(wholeSiteWritten)
+    ->ArgName("threads")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
+BENCHMARK(unchangedSiteRewritesNothing)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 int main(int argc, char **argv)
 {
-    QCoreApplication application(argc, argv);
+    // As the installed program runs: from the folder that holds its shipped
+    // data ("datas/", the web-font catalogue among them), with settings of
+    // its own user.
+    QTemporaryDir home;
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    if (!QDir::setCurrent(QStringLiteral(QUILLORA_INSTALLATION_FOLDER))
+        || !QFileInfo::exists(ApplicationSettings::webFontsFolder() + QStringLiteral("google.json"))) {
+        qWarning("bench_sitegeneration: no shipped data in %s", QUILLORA_INSTALLATION_FOLDER);
+        return 1;
+    }
+    ApplicationSettings::instance().setCustomDataFolder(home.filePath(QStringLiteral("data")));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

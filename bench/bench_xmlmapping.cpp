@@ -2,6 +2,9 @@
 #include "core/serialization/xmlmappingcontext.h"
 #include "core/serialization/xmlmappinglist.h"
 
+#include <QDomDocument>
+#include <QXmlStreamReader>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -187,8 +190,34 @@ void BM_Read200Components(benchmark::State &state)
 }
 BENCHMARK(BM_Read200Components)->Unit(benchmark::kMillisecond);
 
-// The parser's own share of reading: the floor for BM_Read200Components.
-void BM_ParseOnly200Components(benchmark::State &state)
+// The stream parser alone over the same file, every element's name and
+// attributes taken: the floor BM_Read200Components is held against (at
+// most twice its time).
+void BM_Stream200Components(benchmark::State &state)
+{
+    BenchPage page;
+    fillPage(page, 200);
+    const QByteArray xml = page.toXmlString(QStringLiteral("page"), true).toUtf8();
+    for (auto _ : state) {
+        QXmlStreamReader reader(xml);
+        int attributes = 0;
+        while (!reader.atEnd()) {
+            if (reader.readNext() == QXmlStreamReader::StartElement) {
+                benchmark::DoNotOptimize(reader.qualifiedName());
+                attributes += reader.attributes().size();
+            }
+        }
+        if (reader.hasError())
+            state.SkipWithError("the stream parser refused the page");
+        benchmark::DoNotOptimize(attributes);
+    }
+    state.counters["bytes"] = double(xml.size());
+}
+BENCHMARK(BM_Stream200Components)->Unit(benchmark::kMillisecond);
+
+// The document tree of the toolkit's DOM over the same file, as the page
+// reader built it before it read through the stream parser.
+void BM_DomOnly200Components(benchmark::State &state)
 {
     BenchPage page;
     fillPage(page, 200);
@@ -198,7 +227,7 @@ void BM_ParseOnly200Components(benchmark::State &state)
         benchmark::DoNotOptimize(document.setContent(xml, false));
     }
 }
-BENCHMARK(BM_ParseOnly200Components)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DomOnly200Components)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

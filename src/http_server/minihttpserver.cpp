@@ -5,10 +5,18 @@
 #include <QByteArray>
 #include <QDebug>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 
 #include <civetweb.h>
+
+#include <cerrno>
+#include <ctime>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -23,6 +31,115 @@ int logServerMessage(const mg_connection *, const char *message)
     return 1;
 }
 
+// An error answer of known length: the embedded server's own closes the
+// connection, which a browser then opens again for the page's next file.
+void sendError(mg_connection *connection, bool withBody, int status, const char *text)
+{
+    const QByteArray body(text);
+    const QByteArray length = QByteArray::number(body.size());
+    mg_response_header_start(connection, status);
+    mg_response_header_add(connection, "Content-Type", "text/plain; charset=utf-8", -1);
+    mg_response_header_add(connection, "Content-Length", length.constData(), length.size());
+    mg_response_header_send(connection);
+    if (withBody)
+        mg_write(connection, body.constData(), size_t(body.size()));
+}
+
+// Whether the connection stays open after the answer, as the embedded server
+// decides it: an HTTP/1.1 request that does not ask to close, an HTTP/1.0
+// one that asks to keep it.
+bool keepsConnection(const mg_connection *connection, const mg_request_info *request)
+{
+    const QByteArray option = QByteArray(mg_get_header(connection, "Connection")).toLower();
+    if (qstrcmp(request->http_version, "1.1") == 0)
+        return !option.contains("close");
+    return option.contains("keep-alive");
+}
+
+// Closes the file it was given when it goes.
+struct OpenedFile
+{
+    explicit OpenedFile(int fd)
+        : descriptor(fd)
+    {
+    }
+    ~OpenedFile()
+    {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+    OpenedFile(const OpenedFile &) = delete;
+    OpenedFile &operator=(const OpenedFile &) = delete;
+
+    const int descriptor;
+};
+
+// Files up to this size are answered from memory in one write.
+constexpr qint64 WholeFileLimit = 1024 * 1024;
+
+// A time as an HTTP head writes it: "Sat, 19 Dec 2026 06:36:15 GMT".
+QByteArray httpDate(time_t seconds)
+{
+    struct tm utc;
+    char text[64];
+    if (!gmtime_r(&seconds, &utc) || strftime(text, sizeof text, "%a, %d %b %Y %H:%M:%S GMT", &utc) == 0)
+        return QByteArray();
+    return QByteArray(text);
+}
+
+// Answers a plain request for a small file with its head and body in one
+// write, with the head the embedded server gives (its own answer writes each
+// head line on its own, a packet each over a kept connection). False for a
+// request it leaves to the embedded server: a range, a condition, a large
+// file, one that cannot be read. The threads serve at once: nothing here
+// takes a lock.
+bool sendWholeFile(mg_connection *connection, const mg_request_info *request,
+                   const QString &path, bool withBody)
+{
+    if (mg_get_header(connection, "Range") || mg_get_header(connection, "If-None-Match")
+        || mg_get_header(connection, "If-Modified-Since") || mg_get_header(connection, "If-Range"))
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    // Plain system calls: a request costs a few of them, where the file
+    // classes of the toolkit ask for the file's state again at each step.
+    const OpenedFile file(::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    struct stat status;
+    if (file.descriptor < 0 || fstat(file.descriptor, &status) != 0 || !S_ISREG(status.st_mode)
+        || status.st_size > WholeFileLimit)
+        return false;
+    QByteArray body;
+    if (withBody) {
+        body.resize(int(status.st_size));
+        int done = 0;
+        while (done < body.size()) {
+            const ssize_t got = ::read(file.descriptor, body.data() + done, size_t(body.size() - done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                return false;
+            if (got == 0)
+                break;
+            done += int(got);
+        }
+        // A file cut short meanwhile is sent as it was read.
+        body.resize(done);
+    }
+    const qint64 size = withBody ? body.size() : qint64(status.st_size);
+
+    QByteArray answer = "HTTP/1.1 200 OK\r\nCache-Control: max-age=3600\r\nContent-Type: ";
+    answer += mg_get_builtin_mime_type(name.constData());
+    answer += "\r\nLast-Modified: " + httpDate(status.st_mtime);
+    answer += "\r\nEtag: \"" + QByteArray::number(qulonglong(status.st_mtime), 16) + '.'
+              + QByteArray::number(size) + '"';
+    answer += "\r\nContent-Length: " + QByteArray::number(size);
+    answer += "\r\nAccept-Ranges: bytes\r\nDate: " + httpDate(time(nullptr));
+    answer += keepsConnection(connection, request) ? "\r\nConnection: keep-alive\r\n\r\n"
+                                                   : "\r\nConnection: close\r\n\r\n";
+    answer += body;
+    mg_write(connection, answer.constData(), size_t(answer.size()));
+    return true;
+}
+
 // Every request is answered here, before the embedded server would map the
 // address to a file itself: its own mapping follows links out of the folder,
 // cuts names at an encoded NUL and asks for a password wherever a
@@ -33,7 +150,7 @@ int answerRequest(mg_connection *connection)
     const auto *folder = static_cast<const ServedFolder *>(request->user_data);
     const QByteArray method(request->request_method);
     if (method != "GET" && method != "HEAD") {
-        mg_send_http_error(connection, 405, "%s", "Method Not Allowed");
+        sendError(connection, true, 405, "Method Not Allowed");
         return 405;
     }
     // Still percent-encoded: the server is started without decoding.
@@ -42,7 +159,8 @@ int answerRequest(mg_connection *connection)
         folder ? folder->resolve(path) : ServedFolder::Answer();
     switch (answer.outcome) {
     case ServedFolder::Outcome::File:
-        mg_send_file(connection, answer.filePath.toUtf8().constData());
+        if (!sendWholeFile(connection, request, answer.filePath, method != "HEAD"))
+            mg_send_file(connection, answer.filePath.toUtf8().constData());
         return 200;
     case ServedFolder::Outcome::FolderRedirect: {
         QByteArray target = path + '/';
@@ -54,7 +172,7 @@ int answerRequest(mg_connection *connection)
     case ServedFolder::Outcome::NotFound:
         break;
     }
-    mg_send_http_error(connection, 404, "%s", "Not Found");
+    sendError(connection, method != "HEAD", 404, "Not Found");
     return 404;
 }
 
@@ -167,7 +285,16 @@ bool MiniHttpServer::start(int port)
         // Files are delivered as they are: nothing below the folder is run.
         "cgi_pattern", "",
         "ssi_pattern", "",
-        "num_threads", "4",
+        // A browser asks for a page's files over a few connections it keeps
+        // open: each kept connection holds a thread while it waits for the
+        // next request, so there are threads for several browser windows.
+        "enable_keep_alive", "yes",
+        "keep_alive_timeout_ms", "500",
+        // An answer's head and body leave at once: over a kept connection
+        // the body would otherwise wait for the client's delayed
+        // acknowledgement.
+        "tcp_nodelay", "1",
+        "num_threads", "24",
         nullptr,
     };
     mg_callbacks callbacks{};

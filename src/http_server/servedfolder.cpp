@@ -1,8 +1,11 @@
 #include "http_server/servedfolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -19,6 +22,54 @@ bool holdsControlCharacter(const QByteArray &bytes)
             return true;
     }
     return false;
+}
+
+// What the entry a path leads to is, as far as it is known without
+// resolving a link.
+enum class EntryKind {
+    Missing,
+    File,
+    Folder,
+    Other,
+    // The path passes through a link: only its resolution tells.
+    Link,
+};
+
+// The kind of the entry names lead to below folder (a real path), each
+// entry on the way, the folder's own included, looked at once without
+// following it. When none is a link, folder followed by names is the
+// entry's real path: a request pays a look per name rather than a
+// resolution of every folder above the served one.
+EntryKind plainEntryKind(const QString &folder, const QStringList &names)
+{
+    QByteArray path = QFile::encodeName(folder);
+    struct stat status;
+    if (::lstat(path.constData(), &status) != 0)
+        return EntryKind::Missing;
+    for (const QString &name : names) {
+        if (S_ISLNK(status.st_mode))
+            return EntryKind::Link;
+        if (!S_ISDIR(status.st_mode))
+            return EntryKind::Missing;
+        path += '/' + QFile::encodeName(name);
+        if (::lstat(path.constData(), &status) != 0)
+            return EntryKind::Missing;
+    }
+    if (S_ISLNK(status.st_mode))
+        return EntryKind::Link;
+    if (S_ISREG(status.st_mode))
+        return EntryKind::File;
+    if (S_ISDIR(status.st_mode))
+        return EntryKind::Folder;
+    return EntryKind::Other;
+}
+
+ServedFolder::Answer fileAt(const QString &path)
+{
+    ServedFolder::Answer answer;
+    answer.outcome = ServedFolder::Outcome::File;
+    answer.filePath = path;
+    return answer;
 }
 
 } // namespace
@@ -104,17 +155,39 @@ ServedFolder::Answer ServedFolder::resolve(const QByteArray &encodedPath) const
     if (!m_siteFiles.isEmpty() && names.size() > SiteFilesPath.size()
         && names.mid(0, SiteFilesPath.size()) == SiteFilesPath) {
         // Files only: the site's files folder is never listed.
-        const QString real = inside(
-            m_siteFiles,
-            m_siteFiles + QLatin1Char('/') + names.mid(SiteFilesPath.size()).join(QLatin1Char('/')));
-        return fileAnswer(real);
+        const QStringList below = names.mid(SiteFilesPath.size());
+        const QString target = m_siteFiles + QLatin1Char('/') + below.join(QLatin1Char('/'));
+        switch (plainEntryKind(m_siteFiles, below)) {
+        case EntryKind::File:
+            return fileAt(target);
+        case EntryKind::Link:
+            return fileAnswer(inside(m_siteFiles, target));
+        default:
+            return {};
+        }
     }
 
-    const QString real = inside(m_root, m_root + QLatin1Char('/') + names.join(QLatin1Char('/')));
-    if (real.isEmpty())
+    const QString target = m_root + QLatin1Char('/') + names.join(QLatin1Char('/'));
+    QString real;
+    // Whether the folder asked for was reached without a link.
+    bool plain = true;
+    switch (plainEntryKind(m_root, names)) {
+    case EntryKind::File:
+        return fileAt(target);
+    case EntryKind::Folder:
+        real = names.isEmpty() ? m_root : target;
+        break;
+    case EntryKind::Link:
+        real = inside(m_root, target);
+        if (real.isEmpty())
+            return {};
+        if (!QFileInfo(real).isDir())
+            return fileAnswer(real);
+        plain = false;
+        break;
+    default:
         return {};
-    if (!QFileInfo(real).isDir())
-        return fileAnswer(real);
+    }
     if (!path.endsWith(QLatin1Char('/'))) {
         Answer answer;
         answer.outcome = Outcome::FolderRedirect;
@@ -122,6 +195,18 @@ ServedFolder::Answer ServedFolder::resolve(const QByteArray &encodedPath) const
     }
     for (const char *index : IndexFiles) {
         const QString candidate = real + QLatin1Char('/') + QLatin1String(index);
+        if (plain) {
+            switch (plainEntryKind(m_root, names + QStringList{QLatin1String(index)})) {
+            case EntryKind::File:
+                return fileAt(candidate);
+            case EntryKind::Missing:
+                continue;
+            case EntryKind::Link:
+                break;
+            default:
+                return {};
+            }
+        }
         if (QFileInfo::exists(candidate))
             return fileAnswer(inside(m_root, candidate));
     }

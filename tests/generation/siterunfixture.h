@@ -1,7 +1,8 @@
 #pragma once
 
 // Whole-site generation runs for tests: one run of a SiteFolder into its
-// "$preview" folder, with the run's console lines, and the installation
+// "$preview" folder (or another), as a preview (or a publication), with the
+// run's console lines, and the installation
 // folder holding the script libraries every generated site takes.
 
 #include "generation/sitefolderfixture.h"
@@ -20,9 +21,9 @@ class WebSiteSynchronizationStatus;
 struct SiteRun
 {
     explicit SiteRun(SiteFolder &site, WebSiteSynchronizationStatus *status = nullptr,
-                     const QString &output = QString())
+                     const QString &output = QString(), bool preview = true)
         : info(GenerationRun::makeInfo(&site.project,
-                                       output.isEmpty() ? site.preview() : output, true))
+                                       output.isEmpty() ? site.preview() : output, preview))
         , generation(nullptr, &info, status)
         , console(&generation, &ProjectGeneration::consoleInformations)
     {

@@ -203,6 +203,9 @@ void TestSiteGeneration::stopDuringTheThirdPage()
     QVERIFY(TestFiles::writeText(site.preview() + QStringLiteral("stray.html"), "x"));
 
     SiteRun run(site);
+    // One page after the other: the page after the one that asked is not
+    // begun (tst_pagethreads stops pages written at once).
+    run.generation.setPageThreadCount(1);
     QSignalSpy maximum(&run.generation, &ProjectGeneration::progressBarMaximumChanged);
     QSignalSpy progress(&run.generation, &ProjectGeneration::progressBarValueChanged);
     QVERIFY(!run.run());

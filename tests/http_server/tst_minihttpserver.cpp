@@ -39,6 +39,27 @@ Reply fetch(const QString &url)
     return reply;
 }
 
+// The connections curl opened for each of the addresses, asked for one
+// after the other in one run: 0 for one that went over a kept connection.
+QList<int> connectionsOpened(const QStringList &urls)
+{
+    QStringList arguments{QStringLiteral("--silent"), QStringLiteral("--path-as-is"),
+                          QStringLiteral("--max-time"), QStringLiteral("20")};
+    for (const QString &url : urls) {
+        arguments << QStringLiteral("--output") << QStringLiteral("/dev/null")
+                  << QStringLiteral("--write-out") << QStringLiteral("%{num_connects}\n") << url;
+    }
+    QProcess curl;
+    curl.start(QStringLiteral("curl"), arguments);
+    QList<int> counts;
+    if (!curl.waitForFinished(30000))
+        return counts;
+    const QList<QByteArray> lines = curl.readAllStandardOutput().trimmed().split('\n');
+    for (const QByteArray &line : lines)
+        counts.append(line.toInt());
+    return counts;
+}
+
 // Holds the port when no one else does; true when it is busy either way.
 bool holdPort(QTcpServer &server, int port)
 {
@@ -64,6 +85,9 @@ private slots:
     void initTestCase();
     void servesAPreviewPage();
     void anotherPageOfTheSameSiteKeepsTheServer();
+    void connectionIsKept_data();
+    void connectionIsKept();
+    void unchangedFileIsNotSentAgain();
     void refused_data();
     void refused();
     void onlyFilesInsideThePreview_data();
@@ -112,6 +136,11 @@ void TestMiniHttpServer::initTestCase()
     QVERIFY(QFile::link(outside, preview() + QStringLiteral("outside-folder")));
     QVERIFY(QFile::link(preview() + QStringLiteral("index.html"),
                         preview() + QStringLiteral("inside-link.html")));
+    QVERIFY(QFile::link(preview() + QStringLiteral("sub"), preview() + QStringLiteral("inside-folder")));
+    QVERIFY(QDir().mkpath(preview() + QStringLiteral("linked-index")));
+    QVERIFY(QFile::link(outside + QStringLiteral("secret.html"),
+                        preview() + QStringLiteral("linked-index/index.html")));
+    QVERIFY(QDir().mkpath(preview() + QStringLiteral("folder-index/index.html")));
     QVERIFY(TestFiles::writeText(preview() + QStringLiteral("_.config.php"),
                                  "<?php $secret = 'shop key'; ?>"));
     QVERIFY(TestFiles::writeText(preview() + QStringLiteral("_.htaccess"), "Deny secret"));
@@ -176,6 +205,67 @@ void TestMiniHttpServer::anotherPageOfTheSameSiteKeepsTheServer()
     QCOMPARE(m_server.port(), port);
 }
 
+void TestMiniHttpServer::connectionIsKept_data()
+{
+    QTest::addColumn<QString>("first");
+
+    QTest::newRow("after a page") << "index.html";
+    QTest::newRow("after a missing page") << "missing.html";
+    QTest::newRow("after a refused file") << "_.htpassword";
+    QTest::newRow("after a folder's redirection") << "sub";
+}
+
+// Requests after the first go over the connection the first opened, as a
+// browser sends a page's files.
+void TestMiniHttpServer::connectionIsKept()
+{
+    QFETCH(QString, first);
+    QVERIFY(m_server.isRunning());
+    const QString base = QStringLiteral("http://127.0.0.1:%1/").arg(m_server.port());
+    QCOMPARE(connectionsOpened({base + first, base + QStringLiteral("index.html"),
+                                base + QStringLiteral("sub/page.html")}),
+             (QList<int>{1, 0, 0}));
+}
+
+// The head of a page's answer; asked again with what it told, the page is
+// not sent again.
+void TestMiniHttpServer::unchangedFileIsNotSentAgain()
+{
+    QVERIFY(m_server.isRunning());
+    const QString url = QStringLiteral("http://127.0.0.1:%1/index.html").arg(m_server.port());
+    QProcess curl;
+    curl.start(QStringLiteral("curl"), {QStringLiteral("--silent"), QStringLiteral("--include"), url});
+    QVERIFY(curl.waitForFinished(30000));
+    const QByteArray answer = curl.readAllStandardOutput();
+    const int end = answer.indexOf("\r\n\r\n");
+    QVERIFY(end > 0);
+    QCOMPARE(answer.mid(end + 4), QByteArray("home page"));
+    QMap<QByteArray, QByteArray> head;
+    for (const QByteArray &line : answer.left(end).split('\n')) {
+        const int colon = line.indexOf(':');
+        if (colon > 0)
+            head.insert(line.left(colon).toLower(), line.mid(colon + 1).trimmed());
+    }
+    QVERIFY2(answer.startsWith("HTTP/1.1 200 OK"), answer.constData());
+    QCOMPARE(head.value("content-type"), QByteArray("text/html"));
+    QCOMPARE(head.value("content-length"), QByteArray("9"));
+    QCOMPARE(head.value("connection"), QByteArray("keep-alive"));
+
+    const auto statusWith = [&url](const QByteArray &header) {
+        QProcess conditional;
+        conditional.start(QStringLiteral("curl"),
+                          {QStringLiteral("--silent"), QStringLiteral("--output"),
+                           QStringLiteral("/dev/null"), QStringLiteral("--write-out"),
+                           QStringLiteral("%{http_code}"), QStringLiteral("--header"),
+                           QString::fromLatin1(header), url});
+        conditional.waitForFinished(30000);
+        return conditional.readAllStandardOutput().toInt();
+    };
+    QCOMPARE(statusWith("If-None-Match: " + head.value("etag")), 304);
+    QCOMPARE(statusWith("If-Modified-Since: " + head.value("last-modified")), 304);
+    QCOMPARE(statusWith("Range: bytes=0-3"), 206);
+}
+
 void TestMiniHttpServer::refused_data()
 {
     QTest::addColumn<QString>("path");
@@ -228,6 +318,9 @@ void TestMiniHttpServer::onlyFilesInsideThePreview_data()
     QTest::newRow("password file") << ".htpasswd" << 404 << none;
     QTest::newRow("password file in a folder") << "sub/.htpasswd" << 404 << none;
     QTest::newRow("encoded dots above") << "sub/%2e%2e/%2e%2e/web_project.xml" << 404 << none;
+    QTest::newRow("index that links outside") << "linked-index/" << 404 << none;
+    QTest::newRow("index that is a folder") << "folder-index/" << 404 << none;
+    QTest::newRow("below a file") << "index.html/index.html" << 404 << none;
 
     QTest::newRow("site file") << "resources/trelmatic_files/plan%20%281%29.pdf" << 200
                                << QByteArray("site plan");
@@ -246,6 +339,8 @@ void TestMiniHttpServer::onlyFilesInsideThePreview_data()
                                                  << QByteArray("sub page");
     QTest::newRow("folder by its index") << "" << 200 << QByteArray("home page");
     QTest::newRow("link inside") << "inside-link.html" << 200 << QByteArray("home page");
+    QTest::newRow("through a link to a folder inside") << "inside-folder/page.html" << 200
+                                                       << QByteArray("sub page");
     QTest::newRow("encoded name") << "a%20b%24.html" << 200 << QByteArray("spaced page");
     QTest::newRow("folder without its slash") << "sub" << 301 << none;
 }

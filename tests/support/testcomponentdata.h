@@ -16,6 +16,8 @@
 
 #include <QList>
 #include <QMap>
+#include <QMutex>
+#include <QMutexLocker>
 
 class TestComponentData : public WysiwygDataGeneric
 {
@@ -126,8 +128,12 @@ public:
 
     void generateElement(HTMLGenerationContext *context, int zOrder) override
     {
-        calls.append({unid, zOrder, context->language(), context->isOutputEnabled(),
-                      context->positionOffset()});
+        {
+            // Pages are written by several threads at once.
+            const QMutexLocker lock(&callsMutex);
+            calls.append({unid, zOrder, context->language(), context->isOutputEnabled(),
+                          context->positionOffset()});
+        }
         if (!context->isOutputEnabled())
             return;
         const QPoint at = geometry.pos + context->positionOffset();
@@ -154,6 +160,7 @@ public:
     HyperLink link;
 
     static inline QList<Call> calls;
+    static inline QMutex callsMutex;
 };
 
 QUILLORA_REGISTER_XML_CLASS_INLINE(TestComponentData);

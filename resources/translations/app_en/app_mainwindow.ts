@@ -402,6 +402,10 @@
             <translation>Updating the references of the site</translation>
         </message>
         <message>
+            <source>Update page %1 of %2</source>
+            <translation>Updating page %1 of %2 to the current format</translation>
+        </message>
+        <message>
             <source>Refresh project</source>
             <translation>Refreshing the site</translation>
         </message>

@@ -8,6 +8,8 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPixmap>
 #include <QWidget>
 
@@ -15,11 +17,17 @@ namespace {
 
 const char VersionListRoot[] = "trelmatic_version";
 
-// Read and written in the GUI thread only.
+// Asked from every thread that writes pages: guarded by installedNumberMutex().
 QString &cachedInstalledNumber()
 {
     static QString number;
     return number;
+}
+
+QMutex &installedNumberMutex()
+{
+    static QMutex mutex;
+    return mutex;
 }
 
 // Reads a version list from data, up to its first zero byte; false when the
@@ -171,6 +179,7 @@ bool AppVersionManager::installedVersion(AppVersion *out)
 
 QString AppVersionManager::installedVersionNumber()
 {
+    const QMutexLocker lock(&installedNumberMutex());
     QString &number = cachedInstalledNumber();
     if (number.isEmpty()) {
         AppVersion version;

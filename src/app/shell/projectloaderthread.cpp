@@ -20,6 +20,8 @@ void ProjectLoaderThread::load()
 {
     if (!mProject)
         return;
+    // Reading the pages is most of opening a site: several are read at once.
+    mProject->loadPages(mProject->pageFiles(WebProject::PagesAndTemplates));
     const QStringList names = mProject->pageFileNames(WebProject::PagesAndTemplates);
     const int count = names.size();
     const int total = count + (mRefreshProject ? 2 : 1);
@@ -36,7 +38,12 @@ void ProjectLoaderThread::load()
         mProject->buildVirtualFolders(false);
         if (LibrariesResource *libraries = mProject->staticFiles())
             libraries->rebuild();
-        mSaveRequested = mProject->updateVersions();
+        // A site of an older format has its pages saved again, which shows.
+        mSaveRequested = mProject->updateVersions([this](int done, int total) {
+            if (done < total)
+                emit messageProgress(tr("Update page %1 of %2").arg(done + 1).arg(total));
+            emit loadingProgress(done, total + 1);
+        });
     }
 
     emit loadingProgress(count, total);

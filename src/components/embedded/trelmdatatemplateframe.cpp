@@ -9,6 +9,8 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
+#include <QMutexLocker>
+
 QUILLORA_REGISTER_XML_CLASS(TrelmDataTemplateFrame);
 
 namespace {
@@ -113,7 +115,14 @@ QString TrelmDataTemplateFrame::generateHtml(HTMLElementTemplateContext *context
         if (pageContext)
             GlobalHTMLGenerationContext::collectLibraryGroups(pageContext, component);
         context->setTemplateDepth(context->templateDepth() + 1);
-        QString part = component->generateHtml(context);
+        QString part;
+        {
+            // The template's components are written into other pages at
+            // the same time.
+            const QMutexLocker lock(pageContext ? pageContext->componentMutex(component)
+                                                : nullptr);
+            part = component->generateHtml(context);
+        }
         context->setTemplateDepth(context->templateDepth() - 1);
         for (const char *marker : {"ZU_POSITIONX", "ZU_POSITIONY", "ZU_ZINDEX", "ZU_ROTATION"})
             HTMLElementTemplateContext::replaceNumericPlaceholders(QLatin1String(marker), part, 0,
@@ -121,6 +130,11 @@ QString TrelmDataTemplateFrame::generateHtml(HTMLElementTemplateContext *context
         html += part;
     }
     return html;
+}
+
+bool TrelmDataTemplateFrame::writesOtherComponents() const
+{
+    return true;
 }
 
 void TrelmDataTemplateFrame::generateElement(HTMLGenerationContext *context, int zIndex)

@@ -33,6 +33,8 @@ public:
     QString generateHtml(HTMLElementTemplateContext *context) override;
     // The frame block, clipped to its size, holding generateHtml().
     void generateElement(HTMLGenerationContext *context, int zIndex) override;
+    // The template's components: the frame writes them itself.
+    bool writesOtherComponents() const override;
 
     // The page the link names (its url trimmed), through project's page
     // cache; null without a project, for an empty name or a name that is no

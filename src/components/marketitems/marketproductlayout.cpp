@@ -67,7 +67,7 @@ void MarketProductLayout::readOlderPriceBackground(XmlMappingContext *ctx)
     // converted; a missing one keeps the current colour, since a gradient
     // made of nothing but its defaults would turn the band transparent.
     const QString key = QStringLiteral("prod_price_col_bg");
-    const QDomElement stored = ctx->firstChildElement(key);
+    const XmlElement stored = ctx->firstChildElement(key);
     if (stored.isNull() || stored.hasAttribute(QStringLiteral("val"))
         || !stored.firstChildElement(QStringLiteral("col")).isNull())
         return;

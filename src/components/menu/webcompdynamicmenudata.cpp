@@ -59,7 +59,7 @@ void WebCompDynamicMenuData::mapData(XmlMappingContext *ctx)
         return;
     }
     bg_properties.setColor(QColor());
-    const QDomElement first = ctx->firstChildElement(MenuElement);
-    const QDomElement second = first.nextSiblingElement(MenuElement);
+    const XmlElement first = ctx->firstChildElement(MenuElement);
+    const XmlElement second = first.nextSiblingElement(MenuElement);
     mapObject(ctx, MenuElement, &menu_design, second.isNull() ? first : second);
 }

@@ -12,6 +12,22 @@ namespace {
 const QString LinkKey = QStringLiteral("lnk");
 const QString OlderLinkKey = QStringLiteral("as_lnk");
 
+// The keys of the stored format, made once: each tag sets several of them,
+// and every text of every page is read so.
+const QString FormatKeys[] = {QStringLiteral("f"), QStringLiteral("s"), QStringLiteral("a"),
+                              QStringLiteral("c"), QStringLiteral("y"), QStringLiteral("b"),
+                              QStringLiteral("i"), QStringLiteral("u"), QStringLiteral("w"),
+                              QStringLiteral("tt"), LinkKey, OlderLinkKey};
+
+QString keyOf(const QStringRef &key)
+{
+    for (const QString &known : FormatKeys) {
+        if (key == known)
+            return known;
+    }
+    return key.toString();
+}
+
 } // namespace
 
 AttributedTextReader::AttributedTextReader(const QString &source)
@@ -52,6 +68,76 @@ bool AttributedTextReader::parse()
     // Empty paragraphs after the last non-empty one are dropped.
     m_output += documentEnd();
     return true;
+}
+
+namespace {
+
+// The link a tag sets, as applyTag() reads its items: the last "lnk" item
+// wins; link is left as it is when the tag sets none.
+void readTagLink(const QStringRef &tag, QString *link)
+{
+    const QVector<QStringRef> items = tag.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QStringRef &item : items) {
+        const int equals = item.indexOf(QLatin1Char('='));
+        if (equals < 0 || item.left(equals) != LinkKey)
+            continue;
+        QString value = item.mid(equals + 1).toString();
+        if (value.size() >= 2 && value.startsWith(QLatin1Char('\''))
+            && value.endsWith(QLatin1Char('\''))) {
+            value = value.mid(1, value.size() - 2);
+        } else if (value == QLatin1String("'")) {
+            value.clear();
+        }
+        *link = value;
+    }
+}
+
+// The links of the paragraph's runs, as readParagraph() hands them over: a
+// link covers the run right after its tags, when that run holds text.
+void collectParagraphLinks(const QStringRef &text, QStringList *links)
+{
+    QString link;
+    const auto handOver = [&link, links](const QStringRef &run) {
+        if (!run.isEmpty() && !link.isEmpty())
+            links->append(link);
+        link.clear();
+    };
+    int close = -1;
+    for (;;) {
+        const int open = text.indexOf(QLatin1Char('<'), qMax(close, 0));
+        if (open < 0)
+            break;
+        if (open > 0)
+            handOver(text.mid(close + 1, open - close - 1));
+        const int tagEnd = text.indexOf(QLatin1Char('>'), open);
+        if (tagEnd < 0) {
+            handOver(text.mid(open));
+            return;
+        }
+        close = tagEnd;
+        readTagLink(text.mid(open + 1, close - open - 1), &link);
+    }
+    handOver(text.mid(close + 1));
+}
+
+} // namespace
+
+QStringList AttributedTextReader::runLinks() const
+{
+    QStringList links;
+    if (!m_source.startsWith(currentMarker))
+        return links;
+    int position = currentMarker.size();
+    for (;;) {
+        const int separator = m_source.indexOf(paragraphSeparator, position);
+        const int end = separator < 0 ? m_source.size() : separator;
+        if (end != position)
+            collectParagraphLinks(QStringRef(&m_source, position, end - position), &links);
+        if (separator < 0)
+            break;
+        position = separator + paragraphSeparator.size();
+    }
+    return links;
 }
 
 QString AttributedTextReader::attributeText(const QString &key) const
@@ -122,7 +208,7 @@ void AttributedTextReader::applyTag(const QString &tag)
             // One quote both begins and ends the value.
             value.clear();
         }
-        m_attributes.insert(item.left(equals).toString(), value);
+        m_attributes.insert(keyOf(item.left(equals)), value);
     }
 }
 

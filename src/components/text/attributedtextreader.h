@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QString>
+#include <QStringList>
 
 // Reads a stored component text in the attributed text format once and hands
 // every piece to a hook: a run of text (with the attributes of the tags
@@ -47,6 +48,11 @@ public:
     // The tag items of font, size, alignment, colour, bold, italic,
     // underline and vertical offset, each followed by a blank.
     QString attributesText() const;
+
+    // The link ("lnk") of every run that parse() hands over with one, in
+    // order, found without reading the other attributes; empty when the
+    // source does not begin with the marker.
+    QStringList runLinks() const;
 
 protected:
     virtual QString documentStart();

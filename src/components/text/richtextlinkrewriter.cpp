@@ -25,6 +25,33 @@ bool RichTextLinkRewriter::rewritesMarkup() const
     }
 }
 
+void RichTextLinkRewriter::run()
+{
+    // Only the runs' links concern the operation: a text without any has
+    // nothing to visit nor to write again.
+    if (!source().contains(QLatin1String("lnk=")))
+        return;
+    if (rewritesMarkup()) {
+        parse();
+        return;
+    }
+    // Visiting alone needs the links, not the text written again.
+    const QStringList links = runLinks();
+    for (const QString &linkText : links)
+        visitLink(linkText, nullptr);
+}
+
+void RichTextLinkRewriter::visitLink(const QString &linkText, QString *rewritten)
+{
+    HyperLink link;
+    link.fromUrlText(linkTextFromMarkup(linkText));
+    if (m_operation->visitHyperLink(link, m_operation->ownerName()))
+        m_changed = true;
+    if (rewritten && link.isDefined())
+        *rewritten += QStringLiteral("lnk=") + linkTextToMarkup(link.toUrlText(nullptr))
+                      + QLatin1Char(' ');
+}
+
 QString RichTextLinkRewriter::documentStart()
 {
     return rewritesMarkup() ? QStringLiteral("<zu_text_04>") : QString();
@@ -47,16 +74,8 @@ QString RichTextLinkRewriter::textRun(const QString &text)
         result += attributeText(QStringLiteral("tt"));
     }
     const QString linkText = attributes().value(QStringLiteral("lnk"));
-    if (!linkText.isEmpty()) {
-        HyperLink link;
-        link.fromUrlText(linkTextFromMarkup(linkText));
-        if (m_operation->visitHyperLink(link, m_operation->ownerName()))
-            m_changed = true;
-        if (rewrite && link.isDefined()) {
-            result += QStringLiteral("lnk=") + linkTextToMarkup(link.toUrlText(nullptr))
-                + QLatin1Char(' ');
-        }
-    }
+    if (!linkText.isEmpty())
+        visitLink(linkText, rewrite ? &result : nullptr);
     if (rewrite)
         result += QLatin1Char('>') + text;
     return result;

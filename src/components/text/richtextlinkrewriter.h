@@ -15,6 +15,10 @@ public:
     RichTextLinkRewriter(ResourceReferenceOperation *operation, const QString &markup);
     ~RichTextLinkRewriter() override;
 
+    // Hands the text's links to the operation, writing the text again when
+    // the operation removes links (parse() then).
+    void run();
+
     bool isChanged() const { return m_changed; }
     // Whether the operation's kind removes links, so that the text is
     // written again.
@@ -27,6 +31,9 @@ protected:
     QString emptyParagraphs(int count) override;
 
 private:
+    // Hands one run's link text to the operation.
+    void visitLink(const QString &linkText, QString *rewritten);
+
     ResourceReferenceOperation *m_operation;
     bool m_changed = false;
 };

@@ -10,6 +10,18 @@ namespace {
 
 const QLatin1String RunElement("span");
 
+// The attributes a run is written with, made once: every run of every
+// page asks for them.
+const QString FontKey = QStringLiteral("f");
+const QString SizeKey = QStringLiteral("s");
+const QString WeightKey = QStringLiteral("tt");
+const QString BoldKey = QStringLiteral("b");
+const QString ItalicKey = QStringLiteral("i");
+const QString LinkKey = QStringLiteral("lnk");
+const QString UnderlineKey = QStringLiteral("u");
+const QString ColourKey = QStringLiteral("c");
+const QString AlignmentKey = QStringLiteral("a");
+
 // Two blanks become "&nbsp; ", twice over, so that any run of blanks keeps
 // its width in the browser.
 QString keepBlanks(QString text)
@@ -37,12 +49,12 @@ QString RichTextPageHtmlWriter::textRun(const QString &text)
     if (text.isEmpty())
         return QString();
 
-    bool bold = false;
-    bool italic = false;
-    const QString family =
-        RichTextStyle::cssFontFamily(attribute("f"), &bold, &italic, isInternalPreview());
-    const int size = roundedFontSize(attribute("s").toDouble());
-    const QString weightText = attribute("tt");
+    const Font &runFont = font();
+    bool bold = runFont.bold;
+    bool italic = runFont.italic;
+    const QString &family = runFont.css;
+    const int size = roundedFontSize(attribute(SizeKey).toDouble());
+    const QString weightText = attribute(WeightKey);
     const int weight = digitsToInt(weightText);
     if (weightText.contains(QLatin1String("italic")))
         italic = true;
@@ -51,19 +63,19 @@ QString RichTextPageHtmlWriter::textRun(const QString &text)
         + QString::number(size) + QStringLiteral("px;");
     if (weight > 0)
         style += QStringLiteral("font-weight:%1;").arg(weight);
-    else if (attribute("b") != QLatin1String("0") || bold)
+    else if (attribute(BoldKey) != QLatin1String("0") || bold)
         style += QStringLiteral("font-weight:bold;");
     else
         style += QStringLiteral("font-weight:normal;");
-    if (attribute("i") != QLatin1String("0") || italic)
+    if (attribute(ItalicKey) != QLatin1String("0") || italic)
         style += QStringLiteral("font-style:italic;");
 
     const QString shown = keepBlanks(text);
-    const QString linkText = attribute("lnk");
+    const QString linkText = attribute(LinkKey);
     if (linkText.isEmpty()) {
-        if (attribute("u") != QLatin1String("0"))
+        if (attribute(UnderlineKey) != QLatin1String("0"))
             style += QStringLiteral("text-decoration:underline;");
-        style += QStringLiteral("color:") + attribute("c") + QLatin1Char(';');
+        style += QStringLiteral("color:") + attribute(ColourKey) + QLatin1Char(';');
         const int heading = m_textData ? m_textData->data.head_tag_style : 0;
         QString html;
         if (heading > 0)
@@ -87,37 +99,48 @@ QString RichTextPageHtmlWriter::textRun(const QString &text)
 
 QString RichTextPageHtmlWriter::paragraph(const QString &content)
 {
-    return QStringLiteral("<div align=\"") + attribute("a") + QStringLiteral("\">") + content
+    return QStringLiteral("<div align=\"") + attribute(AlignmentKey) + QStringLiteral("\">") + content
         + QStringLiteral("</div>");
 }
 
 QString RichTextPageHtmlWriter::emptyParagraphs(int count)
 {
-    bool bold = false;
-    bool italic = false;
-    const QString family =
-        RichTextStyle::cssFontFamily(attribute("f"), &bold, &italic, isInternalPreview());
-    const QString weightText = attribute("tt");
+    const Font &runFont = font();
+    bool bold = runFont.bold;
+    bool italic = runFont.italic;
+    const QString &family = runFont.css;
+    const QString weightText = attribute(WeightKey);
     const int weight = digitsToInt(weightText);
     if (weightText.contains(QLatin1String("italic")))
         italic = true;
 
     QString style = QStringLiteral("font-family:") + family + QStringLiteral(";font-size:")
-        + QString::number(attribute("s").toDouble(), 'g', 6) + QStringLiteral("px;");
+        + QString::number(attribute(SizeKey).toDouble(), 'g', 6) + QStringLiteral("px;");
     if (weight > 0)
         style += QStringLiteral("font-weight:%1;").arg(weight);
-    else if (attribute("b") != QLatin1String("0") || bold)
+    else if (attribute(BoldKey) != QLatin1String("0") || bold)
         style += QStringLiteral("font-weight:bold;");
-    if (attribute("i") != QLatin1String("0") || italic)
+    if (attribute(ItalicKey) != QLatin1String("0") || italic)
         style += QStringLiteral("font-style:italic;");
 
     return QStringLiteral("<div style=\"") + style + QStringLiteral("\">&nbsp;")
         + QStringLiteral("<br />").repeated(count) + QStringLiteral("</div>");
 }
 
-QString RichTextPageHtmlWriter::attribute(const char *key) const
+QString RichTextPageHtmlWriter::attribute(const QString &key) const
 {
-    return attributes().value(QLatin1String(key));
+    return attributes().value(key);
+}
+
+const RichTextPageHtmlWriter::Font &RichTextPageHtmlWriter::font()
+{
+    const QString name = attribute(FontKey);
+    const auto known = m_fonts.constFind(name);
+    if (known != m_fonts.cend())
+        return *known;
+    Font font;
+    font.css = RichTextStyle::cssFontFamily(name, &font.bold, &font.italic, isInternalPreview());
+    return *m_fonts.insert(name, font);
 }
 
 bool RichTextPageHtmlWriter::isInternalPreview() const

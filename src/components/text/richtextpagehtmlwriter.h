@@ -2,6 +2,8 @@
 
 #include "components/text/attributedtextreader.h"
 
+#include <QHash>
+
 class HTMLElementTemplateContext;
 class TrelmDataRichText;
 
@@ -27,10 +29,21 @@ protected:
     QString emptyParagraphs(int count) override;
 
 private:
-    QString attribute(const char *key) const;
+    // A run's font as the page's style writes it, and what its name tells.
+    struct Font
+    {
+        QString css;
+        bool bold = false;
+        bool italic = false;
+    };
+
+    QString attribute(const QString &key) const;
     bool isInternalPreview() const;
+    // The font of the current runs; the runs of a text share few fonts.
+    const Font &font();
 
     const HTMLElementTemplateContext *m_context;
     const TrelmDataRichText *m_textData;
     bool m_hasLink = false;
+    QHash<QString, Font> m_fonts;
 };

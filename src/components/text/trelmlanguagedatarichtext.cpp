@@ -165,7 +165,7 @@ void TrelmLanguageDataRichText::applyOperation(ResourceReferenceOperation *opera
         break;
     default: {
         RichTextLinkRewriter rewriter(operation, text);
-        rewriter.parse();
+        rewriter.run();
         if (rewriter.isChanged() && rewriter.rewritesMarkup())
             text = rewriter.output();
         break;

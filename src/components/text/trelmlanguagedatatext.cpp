@@ -71,7 +71,7 @@ void TrelmLanguageDataText::applyOperation(ResourceReferenceOperation *operation
         break;
     default: {
         RichTextLinkRewriter rewriter(operation, text);
-        rewriter.parse();
+        rewriter.run();
         if (rewriter.isChanged() && rewriter.rewritesMarkup())
             text = rewriter.output();
         break;

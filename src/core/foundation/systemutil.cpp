@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QThread>
+
+#include <sched.h>
 
 namespace {
 
@@ -200,4 +203,12 @@ QString SystemUtil::defaultBrowser()
         }
     }
     return QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+}
+
+int SystemUtil::processorCount()
+{
+    cpu_set_t processors;
+    if (sched_getaffinity(0, sizeof(processors), &processors) == 0)
+        return qMax(1, CPU_COUNT(&processors));
+    return qMax(1, QThread::idealThreadCount());
 }

@@ -30,6 +30,10 @@ public:
     // empty.
     static QString defaultBrowser();
 
+    // The processors this process may run on (a container or taskset may
+    // give it fewer than the machine has); at least 1.
+    static int processorCount();
+
 private:
     SystemUtil() = delete;
 };

@@ -72,7 +72,7 @@ void EncryptedString::xmlSerialize(XmlMappingContext *ctx)
         return;
     }
 
-    const QDomElement element = ctx->element();
+    const XmlElement element = ctx->element();
     m_encrypt = element.attribute(EncryptedAttribute) == TrueText;
     if (element.isNull())
         return;

@@ -10,7 +10,7 @@ const QString CountAttribute = QStringLiteral("n");
 } // namespace
 
 bool EscapedStringList::map(XmlMappingContext *ctx, const QString &name, QStringList *value,
-                            const QDomElement &element)
+                            const XmlElement &element)
 {
     if (ctx->isWriting()) {
         ctx->writeIndentedLine(QLatin1Char('<') + name + QLatin1Char(' ')
@@ -20,7 +20,7 @@ bool EscapedStringList::map(XmlMappingContext *ctx, const QString &name, QString
                                + QString::number(value->size()) + QLatin1String("\"/>"));
         return true;
     }
-    const QDomElement e = XmlMapping::childElement(ctx, name, element);
+    const XmlElement e = XmlMapping::childElement(ctx, name, element);
     if (e.isNull())
         return false;
     const QString text = e.attribute(XmlMapping::valueAttribute);

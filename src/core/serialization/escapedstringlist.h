@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDomElement>
+#include "core/serialization/xmlelement.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -17,7 +18,7 @@ public:
     // Writes value as one element named name, or reads it back; on reading,
     // false when the element is absent (value unchanged).
     static bool map(XmlMappingContext *ctx, const QString &name, QStringList *value,
-                    const QDomElement &element = QDomElement());
+                    const XmlElement &element = XmlElement());
 
     static QString join(const QStringList &items);
     static QStringList split(const QString &text);

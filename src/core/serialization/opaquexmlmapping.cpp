@@ -2,15 +2,14 @@
 
 #include "core/serialization/xmlmappingcontext.h"
 
-#include <QDomNamedNodeMap>
-
 #include <algorithm>
 
 namespace {
 
-// The DOM does not keep attribute order. Attributes are put back in the order
-// the writer uses for its own forms, the rest after them by name, so that
-// anything written by this program comes back byte for byte.
+// Attributes are put back in the order the writer uses for its own forms,
+// the rest after them by name (the order they stood in is not kept: a
+// document read through the DOM has none), so that anything written by
+// this program comes back byte for byte.
 const QStringList KnownAttributeOrder = {
     QStringLiteral("type"), QStringLiteral("encrypted"), QStringLiteral("key"),
     QStringLiteral("val"), QStringLiteral("alpha"), QStringLiteral("x"),
@@ -29,21 +28,25 @@ struct TagText
     QString selfClosingEnd;
 };
 
-TagText tagText(const QDomElement &element)
+TagText tagText(const XmlElement &element)
 {
-    const QDomNamedNodeMap map = element.attributes();
-    QList<QDomAttr> attributes;
-    for (int i = 0; i < map.count(); ++i)
-        attributes.append(map.item(i).toAttr());
-    std::sort(attributes.begin(), attributes.end(), [](const QDomAttr &a, const QDomAttr &b) {
-        const int rankA = attributeRank(a.name());
-        const int rankB = attributeRank(b.name());
-        return rankA != rankB ? rankA < rankB : a.name() < b.name();
+    struct Attribute
+    {
+        QString name;
+        QString value;
+    };
+    QList<Attribute> attributes;
+    for (int i = 0; i < element.attributeCount(); ++i)
+        attributes.append({element.attributeName(i), element.attributeValue(i)});
+    std::sort(attributes.begin(), attributes.end(), [](const Attribute &a, const Attribute &b) {
+        const int rankA = attributeRank(a.name);
+        const int rankB = attributeRank(b.name);
+        return rankA != rankB ? rankA < rankB : a.name < b.name;
     });
 
     QStringList names;
-    for (const QDomAttr &attribute : attributes)
-        names.append(attribute.name());
+    for (const Attribute &attribute : attributes)
+        names.append(attribute.name);
 
     TagText text;
     text.selfClosingEnd = QStringLiteral("/>");
@@ -53,13 +56,13 @@ TagText tagText(const QDomElement &element)
     if (names == QStringList{QStringLiteral("val"), QStringLiteral("alpha")})
         text.selfClosingEnd = QStringLiteral(" />");
 
-    for (const QDomAttr &attribute : attributes) {
-        if (enciphered && attribute.name() == QLatin1String("val"))
+    for (const Attribute &attribute : attributes) {
+        if (enciphered && attribute.name == QLatin1String("val"))
             text.attributes += QLatin1Char(' ');
         text.attributes += QLatin1Char(' ');
-        text.attributes += attribute.name();
+        text.attributes += attribute.name;
         text.attributes += QLatin1String("=\"");
-        text.attributes += XmlMapping::escapeXml(attribute.value());
+        text.attributes += XmlMapping::escapeXml(attribute.value);
         text.attributes += QLatin1Char('"');
     }
     return text;
@@ -98,12 +101,10 @@ QString xmlCharacters(const QString &text)
 
 // Processing instructions and the like are not kept: an element that holds
 // text besides them only is written as an element of text alone.
-bool hasOnlyText(const QDomElement &element)
+bool hasOnlyText(const XmlElement &element)
 {
-    const QDomNodeList children = element.childNodes();
     bool text = false;
-    for (int i = 0; i < children.count(); ++i) {
-        const QDomNode child = children.at(i);
+    for (XmlElement child = element.firstChild(); !child.isNull(); child = child.nextSibling()) {
         if (child.isElement() || child.isComment())
             return false;
         text = text || child.isText();
@@ -113,9 +114,9 @@ bool hasOnlyText(const QDomElement &element)
 
 // The two render each other once per level of nesting, which the document
 // reader holds within XmlDocumentReader::MaxDepth.
-void renderChildren(const QDomElement &parent, int depth, QStringList &lines);
+void renderChildren(const XmlElement &parent, int depth, QStringList &lines);
 
-void renderElement(const QDomElement &element, int depth, QStringList &lines)
+void renderElement(const XmlElement &element, int depth, QStringList &lines)
 {
     const TagText tag = tagText(element);
     const QString prefix = indentation(depth) + QLatin1Char('<') + element.tagName() + tag.attributes;
@@ -136,7 +137,7 @@ void renderElement(const QDomElement &element, int depth, QStringList &lines)
     }
 }
 
-void renderChildren(const QDomElement &parent, int depth, QStringList &lines)
+void renderChildren(const XmlElement &parent, int depth, QStringList &lines)
 {
     // Neighbouring text nodes (text and character data) read back as one.
     QString text;
@@ -146,11 +147,9 @@ void renderChildren(const QDomElement &parent, int depth, QStringList &lines)
             lines.append(indentation(depth) + XmlMapping::escapeXml(kept));
         text.clear();
     };
-    const QDomNodeList children = parent.childNodes();
-    for (int i = 0; i < children.count(); ++i) {
-        const QDomNode node = children.at(i);
+    for (XmlElement node = parent.firstChild(); !node.isNull(); node = node.nextSibling()) {
         if (node.isText()) {
-            text += node.toText().data();
+            text += node.data();
             continue;
         }
         // Processing instructions and the like are not kept; the text around
@@ -159,10 +158,10 @@ void renderChildren(const QDomElement &parent, int depth, QStringList &lines)
             continue;
         writeText();
         if (node.isElement()) {
-            renderElement(node.toElement(), depth, lines);
+            renderElement(node, depth, lines);
         } else if (node.isComment()) {
             lines.append(indentation(depth) + QStringLiteral("<!--")
-                         + node.toComment().data() + QStringLiteral("-->"));
+                         + node.data() + QStringLiteral("-->"));
         }
     }
     writeText();
@@ -170,7 +169,7 @@ void renderChildren(const QDomElement &parent, int depth, QStringList &lines)
 
 } // namespace
 
-OpaqueXmlMapping::OpaqueXmlMapping(const QDomElement &element)
+OpaqueXmlMapping::OpaqueXmlMapping(const XmlElement &element)
 {
     if (element.isNull())
         return;
@@ -198,7 +197,7 @@ XmlMapping *OpaqueXmlMapping::copyFrom(const XmlMapping *other)
     return XmlMapping::copyFrom(other);
 }
 
-void OpaqueXmlMapping::takeContent(const QDomElement &element)
+void OpaqueXmlMapping::takeContent(const XmlElement &element)
 {
     m_content.clear();
     renderChildren(element, 0, m_content);

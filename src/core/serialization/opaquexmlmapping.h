@@ -11,7 +11,7 @@
 class OpaqueXmlMapping : public XmlMapping
 {
 public:
-    explicit OpaqueXmlMapping(const QDomElement &element = QDomElement());
+    explicit OpaqueXmlMapping(const XmlElement &element = XmlElement());
 
     // The stored "type" attribute.
     QString className() const override;
@@ -22,9 +22,11 @@ public:
     void mapElement(XmlMappingContext *ctx, const QString &tag, bool withType) override;
 
     QString storedElementName() const { return m_elementName; }
+    // Nothing was kept below the element.
+    bool isEmpty() const { return m_content.isEmpty(); }
 
 private:
-    void takeContent(const QDomElement &element);
+    void takeContent(const XmlElement &element);
 
     QString m_type;
     QString m_elementName;

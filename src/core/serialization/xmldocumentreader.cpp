@@ -4,10 +4,7 @@
 #include <QStringRef>
 #include <QXmlInputSource>
 
-namespace {
-
-// The text the document parser would read from data.
-QString decodedText(const QByteArray &data)
+QString XmlDocumentReader::decodedText(const QByteArray &data)
 {
     // The parser's own input source decodes, so that stored files of every
     // encoding it reads (older ones included) read as they always did. It
@@ -20,6 +17,8 @@ QString decodedText(const QByteArray &data)
     return source.data();
     QT_WARNING_POP
 }
+
+namespace {
 
 // The 1-based line and column of position in text.
 void locate(const QString &text, int position, int *line, int *column)

@@ -30,6 +30,8 @@ public:
     // encoding the declaration names), then parses the text.
     static bool parse(QDomDocument &document, const QByteArray &data, Error *error = nullptr);
     static bool parse(QDomDocument &document, const QString &text, Error *error = nullptr);
+    // The text the parser reads from data.
+    static QString decodedText(const QByteArray &data);
 
 private:
     // False, with where and why, when text must not become a tree.

@@ -3,9 +3,10 @@
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/serialization/opaquexmlmapping.h"
-#include "core/serialization/xmldocumentreader.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "core/serialization/xmlmappinglist.h"
+#include "core/serialization/xmltree.h"
+#include "core/serialization/xmltreereader.h"
 
 #include <QDebug>
 #include <QFile>
@@ -202,9 +203,9 @@ bool XmlMapping::loadFromFile(const QString &path, const QString &tag, QString *
     const QByteArray data = file.readAll();
     file.close();
 
-    QDomDocument document;
     XmlDocumentReader::Error parseError;
-    if (!XmlDocumentReader::parse(document, data, &parseError)) {
+    const std::shared_ptr<const XmlTree> tree = XmlTreeReader::read(data, &parseError);
+    if (!tree) {
         if (error) {
             *error = QStringLiteral("error parsing:\"") + path + QStringLiteral("\"#")
                      + parseError.message + QStringLiteral("#line ") + QString::number(parseError.line)
@@ -213,7 +214,7 @@ bool XmlMapping::loadFromFile(const QString &path, const QString &tag, QString *
         return false;
     }
 
-    if (!fromDomDocument(document, rootTag)) {
+    if (!fromRootElement(XmlElement(tree, tree->root()), rootTag)) {
         qDebug().noquote() << QStringLiteral("error reading xml file:\"") + path + QLatin1Char('"');
         return false;
     }
@@ -254,22 +255,29 @@ bool XmlMapping::saveToContext(XmlMappingContext *ctx, const QString &tag) const
 
 bool XmlMapping::fromDomDocument(const QDomDocument &document, const QString &tag)
 {
-    const QString rootTag = tag.isEmpty() ? elementName() : tag;
     const QDomElement root = document.documentElement();
-    if (root.isNull() || root.nodeName() != rootTag)
+    if (root.isNull())
+        return false;
+    return fromRootElement(XmlElement(root), tag);
+}
+
+bool XmlMapping::fromXmlString(const QString &xml, const QString &tag)
+{
+    const std::shared_ptr<const XmlTree> tree = XmlTreeReader::read(xml);
+    if (!tree)
+        return false;
+    return fromRootElement(XmlElement(tree, tree->root()), tag);
+}
+
+bool XmlMapping::fromRootElement(const XmlElement &root, const QString &tag)
+{
+    const QString rootTag = tag.isEmpty() ? elementName() : tag;
+    if (root.isNull() || root.tagName() != rootTag)
         return false;
 
     XmlMappingContext ctx(root);
     mapElement(&ctx, rootTag, false);
     return true;
-}
-
-bool XmlMapping::fromXmlString(const QString &xml, const QString &tag)
-{
-    QDomDocument document;
-    if (!XmlDocumentReader::parse(document, xml))
-        return false;
-    return fromDomDocument(document, tag);
 }
 
 QString XmlMapping::toXmlString(const QString &tag, bool withDeclaration) const
@@ -430,8 +438,8 @@ QString XmlMapping::doubleToText(double value)
     return QString::number(value, 'g', QLocale::FloatingPointShortest);
 }
 
-QDomElement XmlMapping::childElement(XmlMappingContext *ctx, const QString &name,
-                                     const QDomElement &element)
+XmlElement XmlMapping::childElement(XmlMappingContext *ctx, const QString &name,
+                                     const XmlElement &element)
 {
     if (!element.isNull())
         return element;
@@ -460,13 +468,13 @@ void XmlMapping::writeValueElement(XmlMappingContext *ctx, const QString &name, 
 // Single-valued members
 
 bool XmlMapping::mapString(XmlMappingContext *ctx, const QString &name, QString *value,
-                           const QDomElement &element)
+                           const XmlElement &element)
 {
     if (ctx->isWriting()) {
         writeValueElement(ctx, name, escapeXml(*value));
         return true;
     }
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
     *value = storableText(e.attribute(valueAttribute));
@@ -474,7 +482,7 @@ bool XmlMapping::mapString(XmlMappingContext *ctx, const QString &name, QString 
 }
 
 bool XmlMapping::mapTrimmedString(XmlMappingContext *ctx, const QString &name, QString *value,
-                                  const QDomElement &element)
+                                  const XmlElement &element)
 {
     if (ctx->isWriting())
         *value = value->trimmed();
@@ -482,7 +490,7 @@ bool XmlMapping::mapTrimmedString(XmlMappingContext *ctx, const QString &name, Q
 }
 
 bool XmlMapping::mapColor(XmlMappingContext *ctx, const QString &name, QColor *value,
-                          const QDomElement &element)
+                          const XmlElement &element)
 {
     if (ctx->isWriting()) {
         const QString hex = GraphicsUtils::colorToHex(*value, false);
@@ -500,7 +508,7 @@ bool XmlMapping::mapColor(XmlMappingContext *ctx, const QString &name, QColor *v
         }
         return true;
     }
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
     QColor color = GraphicsUtils::colorFromHex(e.attribute(valueAttribute));
@@ -511,13 +519,13 @@ bool XmlMapping::mapColor(XmlMappingContext *ctx, const QString &name, QColor *v
 }
 
 bool XmlMapping::mapDateTime(XmlMappingContext *ctx, const QString &name, QDateTime *value,
-                             const QDomElement &element)
+                             const XmlElement &element)
 {
     if (ctx->isWriting()) {
         writeValueElement(ctx, name, value->isValid() ? value->toString(Qt::ISODate) : QString());
         return true;
     }
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
     const QString text = e.attribute(valueAttribute);
@@ -527,13 +535,13 @@ bool XmlMapping::mapDateTime(XmlMappingContext *ctx, const QString &name, QDateT
 }
 
 bool XmlMapping::mapBool(XmlMappingContext *ctx, const QString &name, bool *value,
-                         const QDomElement &element)
+                         const XmlElement &element)
 {
     if (ctx->isWriting()) {
         writeValueElement(ctx, name, *value ? QStringLiteral("true") : QStringLiteral("false"));
         return true;
     }
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
     const QString text = e.attribute(valueAttribute);
@@ -542,13 +550,13 @@ bool XmlMapping::mapBool(XmlMappingContext *ctx, const QString &name, bool *valu
 }
 
 bool XmlMapping::mapUShort(XmlMappingContext *ctx, const QString &name, quint16 *value,
-                           const QDomElement &element)
+                           const XmlElement &element)
 {
     if (ctx->isWriting()) {
         writeValueElement(ctx, name, QString::number(*value, 16));
         return true;
     }
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
     *value = quint16(e.attribute(valueAttribute).toULongLong(nullptr, 16) & 0xffff);
@@ -556,13 +564,13 @@ bool XmlMapping::mapUShort(XmlMappingContext *ctx, const QString &name, quint16 
 }
 
 bool XmlMapping::mapByteArray(XmlMappingContext *ctx, const QString &name, QByteArray *value,
-                              const QDomElement &element)
+                              const XmlElement &element)
 {
     if (ctx->isWriting()) {
         writeValueElement(ctx, name, QString::fromLatin1(value->toBase64()));
         return true;
     }
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
     *value = QByteArray::fromBase64(e.attribute(valueAttribute).toLatin1());
@@ -570,13 +578,13 @@ bool XmlMapping::mapByteArray(XmlMappingContext *ctx, const QString &name, QByte
 }
 
 bool XmlMapping::mapLongLong(XmlMappingContext *ctx, const QString &name, qint64 *value,
-                             const QDomElement &element)
+                             const XmlElement &element)
 {
     if (ctx->isWriting()) {
         writeValueElement(ctx, name, QString::number(quint64(*value), 16));
         return true;
     }
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
     *value = qint64(e.attribute(valueAttribute).toULongLong(nullptr, 16));
@@ -584,13 +592,13 @@ bool XmlMapping::mapLongLong(XmlMappingContext *ctx, const QString &name, qint64
 }
 
 bool XmlMapping::mapDouble(XmlMappingContext *ctx, const QString &name, double *value,
-                           const QDomElement &element)
+                           const XmlElement &element)
 {
     if (ctx->isWriting()) {
         writeValueElement(ctx, name, doubleToText(*value));
         return true;
     }
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
     *value = storedNumber(e.attribute(valueAttribute));
@@ -598,13 +606,13 @@ bool XmlMapping::mapDouble(XmlMappingContext *ctx, const QString &name, double *
 }
 
 bool XmlMapping::mapInt(XmlMappingContext *ctx, const QString &name, int *value,
-                        const QDomElement &element)
+                        const XmlElement &element)
 {
     if (ctx->isWriting()) {
         writeValueElement(ctx, name, QString::number(*value));
         return true;
     }
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
     *value = e.attribute(valueAttribute).toInt();
@@ -612,13 +620,13 @@ bool XmlMapping::mapInt(XmlMappingContext *ctx, const QString &name, int *value,
 }
 
 bool XmlMapping::mapULongLong(XmlMappingContext *ctx, const QString &name, quint64 *value,
-                              const QDomElement &element)
+                              const XmlElement &element)
 {
     if (ctx->isWriting()) {
         writeValueElement(ctx, name, QString::number(*value));
         return true;
     }
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
     *value = e.attribute(valueAttribute).toULongLong();
@@ -626,7 +634,7 @@ bool XmlMapping::mapULongLong(XmlMappingContext *ctx, const QString &name, quint
 }
 
 bool XmlMapping::mapSize(XmlMappingContext *ctx, const QString &name, QSize *value,
-                         const QDomElement &element)
+                         const XmlElement &element)
 {
     if (ctx->isWriting()) {
         writeAttributesElement(ctx, name,
@@ -636,7 +644,7 @@ bool XmlMapping::mapSize(XmlMappingContext *ctx, const QString &name, QSize *val
                                });
         return true;
     }
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
     *value = QSize(e.attribute(WidthAttribute).toInt(), e.attribute(HeightAttribute).toInt());
@@ -644,7 +652,7 @@ bool XmlMapping::mapSize(XmlMappingContext *ctx, const QString &name, QSize *val
 }
 
 bool XmlMapping::mapPoint(XmlMappingContext *ctx, const QString &name, QPoint *value,
-                          const QDomElement &element)
+                          const XmlElement &element)
 {
     if (ctx->isWriting()) {
         writeAttributesElement(ctx, name,
@@ -654,7 +662,7 @@ bool XmlMapping::mapPoint(XmlMappingContext *ctx, const QString &name, QPoint *v
                                });
         return true;
     }
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
     *value = QPoint(e.attribute(XAttribute).toInt(), e.attribute(YAttribute).toInt());
@@ -662,7 +670,7 @@ bool XmlMapping::mapPoint(XmlMappingContext *ctx, const QString &name, QPoint *v
 }
 
 bool XmlMapping::mapPointF(XmlMappingContext *ctx, const QString &name, QPointF *value,
-                           const QDomElement &element)
+                           const XmlElement &element)
 {
     if (ctx->isWriting()) {
         writeAttributesElement(ctx, name,
@@ -672,7 +680,7 @@ bool XmlMapping::mapPointF(XmlMappingContext *ctx, const QString &name, QPointF 
                                });
         return true;
     }
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
     *value = QPointF(storedNumber(e.attribute(XAttribute)), storedNumber(e.attribute(YAttribute)));
@@ -680,7 +688,7 @@ bool XmlMapping::mapPointF(XmlMappingContext *ctx, const QString &name, QPointF 
 }
 
 bool XmlMapping::mapRect(XmlMappingContext *ctx, const QString &name, QRect *value,
-                         const QDomElement &element)
+                         const XmlElement &element)
 {
     if (ctx->isWriting()) {
         writeAttributesElement(ctx, name,
@@ -692,7 +700,7 @@ bool XmlMapping::mapRect(XmlMappingContext *ctx, const QString &name, QRect *val
                                });
         return true;
     }
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
     *value = QRect(e.attribute(XAttribute).toInt(), e.attribute(YAttribute).toInt(),
@@ -701,7 +709,7 @@ bool XmlMapping::mapRect(XmlMappingContext *ctx, const QString &name, QRect *val
 }
 
 bool XmlMapping::mapRectF(XmlMappingContext *ctx, const QString &name, QRectF *value,
-                          const QDomElement &element)
+                          const XmlElement &element)
 {
     if (ctx->isWriting()) {
         writeAttributesElement(ctx, name,
@@ -713,7 +721,7 @@ bool XmlMapping::mapRectF(XmlMappingContext *ctx, const QString &name, QRectF *v
                                });
         return true;
     }
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
     *value = QRectF(storedNumber(e.attribute(XAttribute)), storedNumber(e.attribute(YAttribute)),
@@ -723,13 +731,13 @@ bool XmlMapping::mapRectF(XmlMappingContext *ctx, const QString &name, QRectF *v
 }
 
 bool XmlMapping::mapStringList(XmlMappingContext *ctx, const QString &name, QStringList *value,
-                               const QDomElement &element)
+                               const XmlElement &element)
 {
     if (ctx->isWriting()) {
         writeValueElement(ctx, name, escapeXml(value->join(QLatin1Char(';'))));
         return true;
     }
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
     *value = storableText(e.attribute(valueAttribute))
@@ -738,13 +746,13 @@ bool XmlMapping::mapStringList(XmlMappingContext *ctx, const QString &name, QStr
 }
 
 bool XmlMapping::mapIntList(XmlMappingContext *ctx, const QString &name, QList<int> *value,
-                            const QDomElement &element)
+                            const XmlElement &element)
 {
     if (ctx->isWriting()) {
         writeValueElement(ctx, name, joinInts(*value));
         return true;
     }
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return false;
     value->clear();
@@ -759,7 +767,7 @@ bool XmlMapping::mapIntList(XmlMappingContext *ctx, const QString &name, QList<i
 // Blocks
 
 bool XmlMapping::mapStringMap(XmlMappingContext *ctx, const QString &name,
-                              QMap<QString, QString> *value, const QDomElement &element)
+                              QMap<QString, QString> *value, const XmlElement &element)
 {
     if (ctx->isWriting()) {
         if (value->isEmpty())
@@ -781,11 +789,11 @@ bool XmlMapping::mapStringMap(XmlMappingContext *ctx, const QString &name,
     }
 
     value->clear();
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return true;
     // Only elements are entries; a comment or stray text is no entry.
-    for (QDomElement item = e.firstChildElement(); !item.isNull();
+    for (XmlElement item = e.firstChildElement(); !item.isNull();
          item = item.nextSiblingElement()) {
         value->insert(storableText(item.attribute(KeyAttribute)),
                       storableText(item.attribute(valueAttribute)));
@@ -794,7 +802,7 @@ bool XmlMapping::mapStringMap(XmlMappingContext *ctx, const QString &name,
 }
 
 bool XmlMapping::mapObject(XmlMappingContext *ctx, const QString &name, XmlMapping *object,
-                           const QDomElement &element)
+                           const XmlElement &element)
 {
     if (!object)
         return true;
@@ -803,8 +811,8 @@ bool XmlMapping::mapObject(XmlMappingContext *ctx, const QString &name, XmlMappi
         return true;
     }
 
-    const QDomElement found = childElement(ctx, name, element);
-    const QDomElement saved = ctx->element();
+    const XmlElement found = childElement(ctx, name, element);
+    const XmlElement saved = ctx->element();
     ctx->setElement(found);
     object->mapElement(ctx, name, false);
     ctx->setElement(saved);
@@ -812,7 +820,7 @@ bool XmlMapping::mapObject(XmlMappingContext *ctx, const QString &name, XmlMappi
 }
 
 bool XmlMapping::mapObjectList(XmlMappingContext *ctx, const QString &name, XmlMappingList &list,
-                               const char *typeFilter, const QDomElement &element)
+                               const char *typeFilter, const XmlElement &element)
 {
     if (ctx->isWriting()) {
         if (list.isEmpty())
@@ -832,13 +840,13 @@ bool XmlMapping::mapObjectList(XmlMappingContext *ctx, const QString &name, XmlM
     }
 
     list.clear();
-    const QDomElement e = childElement(ctx, name, element);
+    const XmlElement e = childElement(ctx, name, element);
     if (e.isNull())
         return true;
 
-    const QDomElement saved = ctx->element();
+    const XmlElement saved = ctx->element();
     // Only elements are items; a comment or stray text is no item.
-    for (QDomElement child = e.firstChildElement(); !child.isNull();
+    for (XmlElement child = e.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
         ctx->setElement(child);
         QString type = child.attribute(TypeAttribute);

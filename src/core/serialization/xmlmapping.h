@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/serialization/xmlelement.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QDomDocument>
-#include <QDomElement>
 #include <QList>
 #include <QMap>
 #include <QPoint>
@@ -64,6 +65,8 @@ public:
     bool fromDomDocument(const QDomDocument &document, const QString &tag = QString());
     // False when the text is not well-formed or its root is not named tag.
     bool fromXmlString(const QString &xml, const QString &tag);
+    // Reads the root element when it is named tag (empty: elementName()).
+    bool fromRootElement(const XmlElement &root, const QString &tag = QString());
     QString toXmlString(const QString &tag, bool withDeclaration) const;
     bool isEqual(const XmlMapping &other) const;
 
@@ -87,50 +90,50 @@ public:
     // return true; on reading they return whether the element was found.
     // A null explicit element means: look the child named name up.
     static bool mapString(XmlMappingContext *ctx, const QString &name, QString *value,
-                          const QDomElement &element = QDomElement());
+                          const XmlElement &element = XmlElement());
     // Trims the member itself before writing it.
     static bool mapTrimmedString(XmlMappingContext *ctx, const QString &name, QString *value,
-                                 const QDomElement &element = QDomElement());
+                                 const XmlElement &element = XmlElement());
     static bool mapColor(XmlMappingContext *ctx, const QString &name, QColor *value,
-                         const QDomElement &element = QDomElement());
+                         const XmlElement &element = XmlElement());
     static bool mapDateTime(XmlMappingContext *ctx, const QString &name, QDateTime *value,
-                            const QDomElement &element = QDomElement());
+                            const XmlElement &element = XmlElement());
     static bool mapBool(XmlMappingContext *ctx, const QString &name, bool *value,
-                        const QDomElement &element = QDomElement());
+                        const XmlElement &element = XmlElement());
     static bool mapUShort(XmlMappingContext *ctx, const QString &name, quint16 *value,
-                          const QDomElement &element = QDomElement());
+                          const XmlElement &element = XmlElement());
     static bool mapByteArray(XmlMappingContext *ctx, const QString &name, QByteArray *value,
-                             const QDomElement &element = QDomElement());
+                             const XmlElement &element = XmlElement());
     static bool mapLongLong(XmlMappingContext *ctx, const QString &name, qint64 *value,
-                            const QDomElement &element = QDomElement());
+                            const XmlElement &element = XmlElement());
     static bool mapDouble(XmlMappingContext *ctx, const QString &name, double *value,
-                          const QDomElement &element = QDomElement());
+                          const XmlElement &element = XmlElement());
     static bool mapInt(XmlMappingContext *ctx, const QString &name, int *value,
-                       const QDomElement &element = QDomElement());
+                       const XmlElement &element = XmlElement());
     static bool mapULongLong(XmlMappingContext *ctx, const QString &name, quint64 *value,
-                             const QDomElement &element = QDomElement());
+                             const XmlElement &element = XmlElement());
     static bool mapSize(XmlMappingContext *ctx, const QString &name, QSize *value,
-                        const QDomElement &element = QDomElement());
+                        const XmlElement &element = XmlElement());
     static bool mapPoint(XmlMappingContext *ctx, const QString &name, QPoint *value,
-                         const QDomElement &element = QDomElement());
+                         const XmlElement &element = XmlElement());
     static bool mapPointF(XmlMappingContext *ctx, const QString &name, QPointF *value,
-                          const QDomElement &element = QDomElement());
+                          const XmlElement &element = XmlElement());
     static bool mapRect(XmlMappingContext *ctx, const QString &name, QRect *value,
-                        const QDomElement &element = QDomElement());
+                        const XmlElement &element = XmlElement());
     static bool mapRectF(XmlMappingContext *ctx, const QString &name, QRectF *value,
-                         const QDomElement &element = QDomElement());
+                         const XmlElement &element = XmlElement());
     // Items are joined with ";" and split at it again, empty items dropped.
     static bool mapStringList(XmlMappingContext *ctx, const QString &name, QStringList *value,
-                              const QDomElement &element = QDomElement());
+                              const XmlElement &element = XmlElement());
     static bool mapIntList(XmlMappingContext *ctx, const QString &name, QList<int> *value,
-                           const QDomElement &element = QDomElement());
+                           const XmlElement &element = XmlElement());
     static bool mapStringMap(XmlMappingContext *ctx, const QString &name,
                              QMap<QString, QString> *value,
-                             const QDomElement &element = QDomElement());
+                             const XmlElement &element = XmlElement());
     static bool mapObject(XmlMappingContext *ctx, const QString &name, XmlMapping *object,
-                          const QDomElement &element = QDomElement());
+                          const XmlElement &element = XmlElement());
     static bool mapObject(XmlMappingContext *ctx, const QString &name, XmlMapping &object,
-                          const QDomElement &element = QDomElement())
+                          const XmlElement &element = XmlElement())
     {
         return mapObject(ctx, name, &object, element);
     }
@@ -139,10 +142,10 @@ public:
     // stands and written back unchanged.
     static bool mapObjectList(XmlMappingContext *ctx, const QString &name, XmlMappingList &list,
                               const char *typeFilter = nullptr,
-                              const QDomElement &element = QDomElement());
+                              const XmlElement &element = XmlElement());
 
-    static QDomElement childElement(XmlMappingContext *ctx, const QString &name,
-                                    const QDomElement &element = QDomElement());
+    static XmlElement childElement(XmlMappingContext *ctx, const QString &name,
+                                    const XmlElement &element = XmlElement());
     static bool hasChildElement(XmlMappingContext *ctx, const QString &name);
     // Escapes the five XML special characters for an attribute value, writes
     // tab, line feed and carriage return as character references and drops

@@ -4,20 +4,16 @@
 
 #include <QFileInfo>
 
-#include <algorithm>
 
 namespace {
 constexpr QChar LineFeed(u'\n');
-// Enough for an object, the nested object or map it is reading, and the
-// list around it.
-constexpr size_t IndexedElements = 4;
 // Text handed to the file in pieces of about this many characters.
 constexpr int FileChunkSize = 64 * 1024;
 } // namespace
 
 XmlMappingContext::XmlMappingContext() = default;
 
-XmlMappingContext::XmlMappingContext(const QDomElement &element)
+XmlMappingContext::XmlMappingContext(const XmlElement &element)
     : m_mode(Reading)
     , m_element(element)
 {
@@ -103,31 +99,12 @@ bool XmlMappingContext::commit(QString *error)
     return committed;
 }
 
-QDomElement XmlMappingContext::firstChildElement(const QString &name) const
+XmlElement XmlMappingContext::firstChildElement(const QString &name) const
 {
-    if (m_element.isNull())
-        return QDomElement();
-
-    auto it = std::find_if(m_childIndexes.begin(), m_childIndexes.end(),
-                           [this](const ChildIndex &index) { return index.element == m_element; });
-    if (it == m_childIndexes.end()) {
-        ChildIndex index;
-        index.element = m_element;
-        for (QDomElement child = m_element.firstChildElement(); !child.isNull();
-             child = child.nextSiblingElement()) {
-            const QString tag = child.tagName();
-            if (!index.children.contains(tag))
-                index.children.insert(tag, child); // the first one counts
-        }
-        if (m_childIndexes.size() >= IndexedElements)
-            m_childIndexes.pop_back();
-        m_childIndexes.insert(m_childIndexes.begin(), std::move(index));
-        it = m_childIndexes.begin();
-    } else if (it != m_childIndexes.begin()) {
-        std::rotate(m_childIndexes.begin(), it, it + 1);
-        it = m_childIndexes.begin();
-    }
-    return it->children.value(name);
+    // No element is named by the empty text. The read tree compares names
+    // by number: a member lookup walks the element's children without
+    // comparing texts.
+    return name.isEmpty() ? XmlElement() : m_element.firstChildElement(name);
 }
 
 QString XmlMappingContext::xmlDeclaration()

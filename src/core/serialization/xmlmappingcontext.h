@@ -1,11 +1,10 @@
 #pragma once
 
-#include <QDomElement>
-#include <QHash>
+#include "core/serialization/xmlelement.h"
+
 #include <QString>
 
 #include <memory>
-#include <vector>
 
 class StoredFileWriter;
 
@@ -28,7 +27,7 @@ public:
     // A writing context; open it with openFile() or openString().
     XmlMappingContext();
     // A reading context on element, complete at construction.
-    explicit XmlMappingContext(const QDomElement &element);
+    explicit XmlMappingContext(const XmlElement &element);
     virtual ~XmlMappingContext();
 
     XmlMappingContext(const XmlMappingContext &) = delete;
@@ -65,11 +64,11 @@ public:
     void unindent() { --m_depth; }
     int depth() const { return m_depth; }
 
-    void setElement(const QDomElement &element) { m_element = element; }
-    QDomElement element() const { return m_element; }
+    void setElement(const XmlElement &element) { m_element = element; }
+    const XmlElement &element() const { return m_element; }
     // The first direct child element of the current element named name;
     // null when there is none or no current element.
-    QDomElement firstChildElement(const QString &name) const;
+    XmlElement firstChildElement(const QString &name) const;
 
     Mode mode() const { return m_mode; }
     bool isReading() const { return m_mode == Reading; }
@@ -80,19 +79,9 @@ private:
     void afterWrite();
     void flushFileBuffer();
 
-    // Children by name of the elements read most recently. A member list
-    // looks up each of its members once; without the index every lookup
-    // would walk the element's children from the start.
-    struct ChildIndex
-    {
-        QDomElement element;
-        QHash<QString, QDomElement> children;
-    };
-    mutable std::vector<ChildIndex> m_childIndexes;
-
     Mode m_mode = NotOpened;
     int m_depth = 0;
-    QDomElement m_element;
+    XmlElement m_element;
     std::unique_ptr<StoredFileWriter> m_file;
     QString m_fileBuffer;      // text not yet handed to the file
     QString *m_target = nullptr; // the caller's text, or m_fileBuffer

@@ -3,7 +3,6 @@
 #include "core/serialization/xmlmapping.h"
 #include "core/serialization/xmlmappingcontext.h"
 
-#include <QDomNodeList>
 #include <QVector>
 
 // A stored list of records of one type, held by value in an implicitly shared
@@ -47,14 +46,10 @@ public:
         }
 
         this->clear();
-        const QDomNodeList children = ctx->element().childNodes();
-        this->reserve(children.count());
-        for (int i = 0; i < children.count(); ++i) {
-            const QDomNode child = children.at(i);
-            if (!child.isElement())
-                continue;
+        for (XmlElement child = ctx->element().firstChildElement(); !child.isNull();
+             child = child.nextSiblingElement()) {
             T item;
-            readItem(ctx, item, child.toElement());
+            readItem(ctx, item, child);
             QVector<T>::append(item);
         }
     }
@@ -68,11 +63,11 @@ private:
     {
         mapString(ctx, objectTag, &item);
     }
-    static void readItem(XmlMappingContext *ctx, XmlMapping &item, const QDomElement &element)
+    static void readItem(XmlMappingContext *ctx, XmlMapping &item, const XmlElement &element)
     {
         mapObject(ctx, QString(), &item, element);
     }
-    static void readItem(XmlMappingContext *ctx, QString &item, const QDomElement &element)
+    static void readItem(XmlMappingContext *ctx, QString &item, const XmlElement &element)
     {
         mapString(ctx, QString(), &item, element);
     }

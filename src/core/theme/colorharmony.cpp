@@ -2,8 +2,6 @@
 
 #include "core/serialization/xmlmappingcontext.h"
 
-#include <QDomElement>
-
 ColorHarmony::~ColorHarmony() = default;
 
 void ColorHarmony::xmlSerialize(XmlMappingContext *ctx)
@@ -13,7 +11,7 @@ void ColorHarmony::xmlSerialize(XmlMappingContext *ctx)
     // An empty harmony stores its invalid main colour as an empty value,
     // which must read back as no colour rather than as white.
     if (ctx->isReading()) {
-        const QDomElement stored = childElement(ctx, QStringLiteral("main_color"));
+        const XmlElement stored = childElement(ctx, QStringLiteral("main_color"));
         if (!stored.isNull() && stored.attribute(QStringLiteral("val")).isEmpty())
             mMainColor = QColor();
     }

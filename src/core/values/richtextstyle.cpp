@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <climits>
 
 namespace {
@@ -198,7 +199,11 @@ QString RichTextStyle::stripFontVariant(const QString &name)
     QString stripped = name;
     for (const char *variant : variants)
         stripped.remove(QLatin1String(variant), Qt::CaseInsensitive);
-    stripped.remove(pointSize);
+    // Most names hold no size: the pattern is matched only where one may be.
+    const auto hasDigit = std::any_of(stripped.cbegin(), stripped.cend(),
+                                      [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
+    if (hasDigit)
+        stripped.remove(pointSize);
     return stripped;
 }
 

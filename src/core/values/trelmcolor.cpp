@@ -167,7 +167,7 @@ void TrelmColor::xmlSerialize(XmlMappingContext *ctx)
 
     // Files written before theme colours existed hold a plain colour on the
     // colour's own element.
-    const QDomElement own = ctx->element();
+    const XmlElement own = ctx->element();
     const QString valAttribute = QStringLiteral("val");
     if (!own.isNull() && own.hasAttribute(valAttribute)) {
         const QString hex = own.attribute(valAttribute);

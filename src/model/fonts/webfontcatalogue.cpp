@@ -34,6 +34,9 @@ struct CatalogueCache
     QMutex mutex;
     QStringList families;
     QMultiHash<QString, QString> variants;
+    // Each family by its lower-case form, as the style-sheet address writes
+    // it: every page head of a run looks its fonts up here.
+    QHash<QString, QString> addressNames;
 };
 Q_GLOBAL_STATIC(CatalogueCache, catalogueCache)
 
@@ -83,6 +86,29 @@ QString styleSheetAddress()
 {
     const QString address = applicationLink(QStringLiteral("webfont_css"));
     return address.isEmpty() ? QLatin1String(DefaultStyleSheetAddress) : address;
+}
+
+// Fills the families when the file could not be read before; the caller
+// holds the cache's lock.
+void loadFamilies(CatalogueCache *cache)
+{
+    if (!cache->families.isEmpty())
+        return;
+    const QJsonArray items = catalogueItems();
+    for (const QJsonValue &item : items)
+        cache->families.append(familyOf(item.toObject()));
+    cache->addressNames.clear();
+    for (const QString &family : qAsConst(cache->families))
+        cache->addressNames.insert(family.toLower(), percentEncoded(family, true));
+}
+
+// A shared copy of the lookup, safe to read from any thread.
+QHash<QString, QString> addressNames()
+{
+    CatalogueCache *cache = catalogueCache();
+    const QMutexLocker lock(&cache->mutex);
+    loadFamilies(cache);
+    return cache->addressNames;
 }
 
 } // namespace
@@ -146,11 +172,7 @@ QStringList WebFontCatalogue::webFontFamilies()
 {
     CatalogueCache *cache = catalogueCache();
     const QMutexLocker lock(&cache->mutex);
-    if (cache->families.isEmpty()) {
-        const QJsonArray items = catalogueItems();
-        for (const QJsonValue &item : items)
-            cache->families.append(familyOf(item.toObject()));
-    }
+    loadFamilies(cache);
     return cache->families;
 }
 
@@ -209,12 +231,9 @@ bool WebFontCatalogue::missingWebFonts(WebProject *project, QStringList *missing
 
 QString WebFontCatalogue::pageHeadCode() const
 {
-    // Each catalogue family by its lower-case form, as the style-sheet
-    // address writes it.
-    QHash<QString, QString> lookup;
-    const QStringList catalogue = webFontFamilies();
-    for (const QString &family : catalogue)
-        lookup.insert(family.toLower(), percentEncoded(family, true));
+    // A page without web fonts needs no catalogue.
+    const QHash<QString, QString> lookup = m_items.isEmpty() ? QHash<QString, QString>()
+                                                              : addressNames();
 
     // The entries of one family text merge: the one listed last gives the
     // style, the characters are those of all.

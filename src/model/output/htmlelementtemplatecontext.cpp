@@ -3,7 +3,6 @@
 #include "model/output/htmlgenerationcontext.h"
 #include "model/site/webproject.h"
 
-#include <QRegularExpression>
 #include <QStringList>
 
 HTMLElementTemplateContext::HTMLElementTemplateContext(WebProject *project)
@@ -60,18 +59,30 @@ void HTMLElementTemplateContext::replaceNumericPlaceholders(const QString &name,
                                                             int value, bool integerMode)
 {
     const QString opening = QStringLiteral("#_") + name + QStringLiteral("_(");
-    const QString closing = QStringLiteral(")#");
-    if (!text.contains(opening))
+    const QLatin1String closing(")#");
+    int from = text.indexOf(opening);
+    if (from < 0)
         return;
-    const QRegularExpression marker(QRegularExpression::escape(opening)
-                                    + QStringLiteral("(-?[0-9]+)")
-                                    + QRegularExpression::escape(closing));
+    // The numbers of the markers, each once, in the order of their first
+    // marker. Called for every component written: a hand-made scan costs
+    // far less than a pattern compiled per call.
     QStringList numbers;
-    auto matches = marker.globalMatch(text);
-    while (matches.hasNext()) {
-        const QString number = matches.next().captured(1);
-        if (!numbers.contains(number))
-            numbers.append(number);
+    while (from >= 0) {
+        const int start = from + opening.size();
+        int end = start;
+        if (end < text.size() && text.at(end) == QLatin1Char('-'))
+            ++end;
+        const int digits = end;
+        while (end < text.size() && text.at(end) >= QLatin1Char('0') && text.at(end) <= QLatin1Char('9'))
+            ++end;
+        if (end > digits && QStringRef(&text, end, closing.size()) == closing) {
+            const QString number = text.mid(start, end - start);
+            if (!numbers.contains(number))
+                numbers.append(number);
+            from = text.indexOf(opening, end + closing.size());
+        } else {
+            from = text.indexOf(opening, from + 1);
+        }
     }
     for (const QString &number : qAsConst(numbers)) {
         const QString replacement = integerMode

@@ -83,7 +83,8 @@ bool HTMLGenerationContext::openOutputFile(const QString &path)
     m_outputFile.reset();
     if (!m_outputEnabled)
         return false;
-    if (path.isEmpty() || !FileSystemUtil::createPathForFile(path))
+    if (path.isEmpty()
+        || !(m_global ? m_global->makeFolderFor(path) : FileSystemUtil::createPathForFile(path)))
         return false;
     auto file = std::make_unique<GeneratedFile>(path);
     if (!file->open())
@@ -110,6 +111,11 @@ void HTMLGenerationContext::addLibraryGroup(const QString &name)
     m_libraryGroups.insert(name);
     if (m_global)
         m_global->addLibraryGroup(name);
+}
+
+QMutex *HTMLGenerationContext::componentMutex(const void *component) const
+{
+    return m_global ? m_global->componentMutex(component) : nullptr;
 }
 
 bool HTMLGenerationContext::hasLibraryGroup(const QString &name) const

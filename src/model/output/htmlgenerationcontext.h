@@ -10,6 +10,7 @@
 
 class GeneratedFile;
 class GlobalHTMLGenerationContext;
+class QMutex;
 class ProjectGeneration;
 class TrelmDataGeneric;
 class WebProject;
@@ -98,6 +99,9 @@ public:
     // The component's class name and every group it needs; see
     // GlobalHTMLGenerationContext::collectLibraryGroups().
     void collectLibraryGroups(const TrelmDataGeneric *component);
+    // The lock a writer of the component's markup holds; null without a
+    // run. See GlobalHTMLGenerationContext::componentMutex().
+    QMutex *componentMutex(const void *component) const;
 
     // The CSS rules of the page's components; the page writer puts them at
     // the end of the head's style block.

@@ -5,11 +5,12 @@
 #include "core/foundation/imagefilters.h"
 #include "core/foundation/imageloadrequest.h"
 #include "core/foundation/imageprocessingoptions.h"
-#include "model/output/passworddigest.h"
+#include "core/foundation/systemutil.h"
 #include "model/market/marketoptions.h"
 #include "model/output/generatedfile.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/htmlgenerationcontext.h"
+#include "model/output/passworddigest.h"
 #include "model/resources/librariesresource.h"
 #include "model/resources/sitemapresource.h"
 #include "model/search/searchindexresource.h"
@@ -33,7 +34,11 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QThreadPool>
 #include <QTransform>
+#include <QWaitCondition>
+
+#include <vector>
 
 #include <algorithm>
 
@@ -143,8 +148,27 @@ QString ProjectGeneration::outputFilePath(const QString &name) const
     return outputFolder() + name;
 }
 
+PageGenerationJournal *ProjectGeneration::pageJournal() const
+{
+    return m_pageJournals.hasLocalData() ? m_pageJournals.localData().journal : nullptr;
+}
+
+int ProjectGeneration::pageThreadCount() const
+{
+    return m_pageThreadCount > 0 ? m_pageThreadCount : SystemUtil::processorCount();
+}
+
+void ProjectGeneration::setPageThreadCount(int count)
+{
+    m_pageThreadCount = qMax(0, count);
+}
+
 bool ProjectGeneration::addGeneratedFile(const QString &name)
 {
+    if (PageGenerationJournal *journal = pageJournal()) {
+        journal->listFile(name);
+        return true;
+    }
     if (!m_generatedFileSet.contains(name)) {
         m_generatedFileSet.insert(name);
         m_generatedFiles.append(name);
@@ -154,12 +178,20 @@ bool ProjectGeneration::addGeneratedFile(const QString &name)
 
 void ProjectGeneration::removeGeneratedFile(const QString &name)
 {
+    if (PageGenerationJournal *journal = pageJournal()) {
+        journal->removeFile(name);
+        return;
+    }
     if (m_generatedFileSet.remove(name))
         m_generatedFiles.removeOne(name);
 }
 
 void ProjectGeneration::registerGeneratedFile(const QString &name, bool unchanged)
 {
+    if (PageGenerationJournal *journal = pageJournal()) {
+        journal->registerFile(name, unchanged);
+        return;
+    }
     if (!unchanged) {
         ++m_writtenFileCount;
         const QString text = tr("generation_resource %1").arg(name);
@@ -175,6 +207,7 @@ bool ProjectGeneration::registerStamp(ModificationStamp *stamp)
         return false;
     // Listed first: a file whose state is unknown still belongs to the site.
     addGeneratedFile(stamp->fileName());
+    const QMutexLocker lock(&m_statusMutex);
     // Without an id the file could never be found unchanged, and the
     // publication would take it for a file gone from the site.
     if (stamp->modificationId().isEmpty())
@@ -189,12 +222,16 @@ bool ProjectGeneration::registerFile(const QString &name, const QString &id)
     addGeneratedFile(name);
     if (!m_status || id.isEmpty())
         return false;
+    const QMutexLocker lock(&m_statusMutex);
     return m_status->checkElement(name, id, true);
 }
 
 void ProjectGeneration::addProtectedPage(const QString &pageFileName)
 {
-    m_protectedPages.addPage(pageFileName);
+    if (PageGenerationJournal *journal = pageJournal())
+        journal->addProtectedPage(pageFileName);
+    else
+        m_protectedPages.addPage(pageFileName);
 }
 
 void ProjectGeneration::writeProtectedPagesGate()
@@ -369,21 +406,36 @@ bool ProjectGeneration::isElementUnchanged(const HTMLGenerationContext *context,
                                            const ResourceReference *element,
                                            const QString &name)
 {
+    return isElementUnchanged(context ? &context->language() : nullptr, element, name);
+}
+
+bool ProjectGeneration::isElementUnchanged(const QString *language,
+                                           const ResourceReference *element, const QString &name)
+{
     if (!m_status || !element)
         return false;
     if ((name.isEmpty() ? element->publishedId() : name).isEmpty())
         return false;
+    const QMutexLocker lock(&m_statusMutex);
     // An image or a file shared by every language is one element whatever
     // page or language asks for it.
-    if (element->isLanguageDependent() && context)
+    if (element->isLanguageDependent() && language)
         return m_status->checkReferenceElement(QString(), element, project(), m_siteId,
-                                               context->language(), name);
+                                               *language, name);
     return m_status->checkReferenceElement(QString(), element, project(), QString(), QString(),
                                            name);
 }
 
 void ProjectGeneration::reportFailedElement(const QString &name)
 {
+    if (PageGenerationJournal *journal = pageJournal()) {
+        // The status forgets the file at once, as it recorded it at once.
+        journal->failFile(name);
+        const QMutexLocker lock(&m_statusMutex);
+        if (m_status)
+            m_status->discardElement(name);
+        return;
+    }
     emit consoleInformations(tr("error building %1").arg(name));
     markFailed(name);
 }
@@ -392,6 +444,7 @@ void ProjectGeneration::markFailed(const QString &name)
 {
     if (!m_failedFiles.contains(name))
         m_failedFiles.append(name);
+    const QMutexLocker lock(&m_statusMutex);
     if (m_status)
         m_status->discardElement(name);
 }
@@ -414,28 +467,51 @@ bool ProjectGeneration::addImage(const HTMLGenerationContext *context, ResourceR
 {
     if (!image || image->name().isEmpty())
         return false;
-    ImageBuildTask task;
+    PageGenerationJournal::OfferedImage offered;
     if (image->kind() == ResourceReference::ImageKind) {
         const auto *resource = dynamic_cast<const ImageResource *>(image);
         if (!resource)
             return false;
-        task.image = *resource;
+        offered.task.image = *resource;
     } else if (image->kind() == ResourceReference::ImagePublicationKind) {
         const auto *record = dynamic_cast<const ImagePublicationRecord *>(image);
         if (!record)
             return false;
-        task.publicationRecord = *record;
+        offered.task.publicationRecord = *record;
+        offered.isPublicationRecord = true;
     } else {
         return false;
     }
+    offered.options = options;
+    if (context) {
+        offered.hasLanguage = true;
+        offered.language = context->language();
+    }
 
+    if (PageGenerationJournal *journal = pageJournal()) {
+        offered.index = journal->takeImageIndex();
+        journal->offerImage(offered);
+        return true;
+    }
+    offered.index = m_pageImageCounter++;
+    queueImage(offered);
+    return true;
+}
+
+void ProjectGeneration::queueImage(const PageGenerationJournal::OfferedImage &offered)
+{
+    const ResourceReference *image = offered.isPublicationRecord
+                                         ? static_cast<const ResourceReference *>(
+                                             &offered.task.publicationRecord)
+                                         : &offered.task.image;
     // An image whose change has no published name yet has no file to list;
     // it is built all the same.
     if (!image->publishedId().isEmpty())
         addGeneratedFile(image->publishedId());
-    task.options = options;
-    task.pageImageIndex = m_pageImageCounter;
-    if (!isElementUnchanged(context, image))
+    ImageBuildTask task = offered.task;
+    task.options = offered.options;
+    task.pageImageIndex = offered.index;
+    if (!isElementUnchanged(offered.hasLanguage ? &offered.language : nullptr, image, QString()))
         m_imageTasks.append(task);
     // Every offered image, built or not: one only protected pages name is
     // kept behind the gate (see findProtectedFiles).
@@ -443,8 +519,6 @@ bool ProjectGeneration::addImage(const HTMLGenerationContext *context, ResourceR
         m_offeredImages.insert(image->publishedId(), task);
         m_offeredImageIds.insert(image->publishedId(), image->modificationId());
     }
-    ++m_pageImageCounter;
-    return true;
 }
 
 bool ProjectGeneration::generate_1()
@@ -469,18 +543,33 @@ bool ProjectGeneration::generatePage(GlobalHTMLGenerationContext *context,
     WebPageData *page = site ? site->loadPage(pageName) : nullptr;
     if (!page)
         return false;
+    listLinkedFiles(page);
+    writePage(context, page, pageName, allLanguages);
+    return true;
+}
 
-    if (!page->isTemplate()) {
-        // The site's own files the page links to are published from the
-        // site's resources; they belong to the site all the same.
-        ResourceReferenceOperation linkedFiles(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
-        linkedFiles.setProject(site);
-        page->applyOperation(&linkedFiles);
-        const QString folder = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
-        for (const QString &file : linkedFiles.results())
+void ProjectGeneration::listLinkedFiles(WebPageData *page, PageGenerationJournal *journal)
+{
+    if (page->isTemplate())
+        return;
+    // The site's own files the page links to are published from the site's
+    // resources; they belong to the site all the same.
+    ResourceReferenceOperation linkedFiles(ResourceReferenceOperation::RETRIEVE_INTERNAL_FILES);
+    linkedFiles.setProject(project());
+    page->applyOperation(&linkedFiles);
+    const QString folder = ApplicationSettings::generatedFilesFolderName() + QLatin1Char('/');
+    for (const QString &file : linkedFiles.results()) {
+        if (journal)
+            journal->listFile(folder + file);
+        else
             addGeneratedFile(folder + file);
     }
+}
 
+void ProjectGeneration::writePage(GlobalHTMLGenerationContext *context, WebPageData *page,
+                                  const QString &pageName, bool allLanguages)
+{
+    WebProject *site = project();
     const QString messageLanguage = site->generalSettings()->defaultMessageLanguage();
     const QStringList languages =
         allLanguages ? site->languageSettings().languageCodes() : QStringList{QString()};
@@ -495,7 +584,118 @@ bool ProjectGeneration::generatePage(GlobalHTMLGenerationContext *context,
         }
         page->generate(&variant);
     }
+}
+
+bool ProjectGeneration::writePages(GlobalHTMLGenerationContext *context, const QStringList &pages,
+                                   bool allLanguages)
+{
+    emit progressBarMaximumChanged(pages.size());
+    const int threads = qMin(pageThreadCount(), pages.size());
+    if (threads <= 1) {
+        int done = 0;
+        for (const QString &name : pages) {
+            if (isStopRequested())
+                return false;
+            generatePage(context, name, allLanguages);
+            emit progressBarValueChanged(++done);
+        }
+        return true;
+    }
+
+    // What the page threads share is read first, here: the pages (each
+    // page thread only looks its own up) and the files they link to,
+    // whose listing may complete the references it walks.
+    WebProject *site = project();
+    std::vector<PageGenerationJournal> journals(size_t(pages.size()));
+    std::vector<WebPageData *> loaded(size_t(pages.size()), nullptr);
+    for (int i = 0; i < pages.size(); ++i) {
+        loaded[size_t(i)] = site->loadPage(pages.at(i));
+        if (loaded[size_t(i)])
+            listLinkedFiles(loaded[size_t(i)], &journals[size_t(i)]);
+    }
+
+    QMutex mutex;
+    QWaitCondition changed;
+    std::vector<char> finished(size_t(pages.size()), 0);
+    int exitedThreads = 0;
+    std::atomic<int> next{0};
+    const auto work = [&] {
+        for (;;) {
+            const int index = next.fetch_add(1);
+            if (index >= pages.size() || isStopRequested())
+                break;
+            if (WebPageData *page = loaded[size_t(index)]) {
+                m_pageJournals.setLocalData({&journals[size_t(index)]});
+                writePage(context, page, pages.at(index), allLanguages);
+                m_pageJournals.setLocalData({});
+            }
+            const QMutexLocker lock(&mutex);
+            finished[size_t(index)] = 1;
+            changed.wakeAll();
+        }
+        const QMutexLocker lock(&mutex);
+        ++exitedThreads;
+        changed.wakeAll();
+    };
+    QThreadPool pool;
+    pool.setMaxThreadCount(threads);
+    for (int i = 0; i < threads; ++i)
+        pool.start(QRunnable::create(work));
+
+    // The journals are taken in page order as the pages are done; after a
+    // stop none is.
+    bool complete = true;
+    for (int index = 0; index < pages.size(); ++index) {
+        if (isStopRequested()) {
+            complete = false;
+            break;
+        }
+        {
+            QMutexLocker lock(&mutex);
+            while (!finished[size_t(index)] && exitedThreads < threads)
+                changed.wait(&mutex);
+            // Every thread ended before this page: a stop was asked for.
+            if (!finished[size_t(index)]) {
+                complete = false;
+                break;
+            }
+        }
+        applyJournal(journals[size_t(index)]);
+        emit progressBarValueChanged(index + 1);
+    }
+    pool.waitForDone();
+    if (!complete || isStopRequested())
+        return false;
+    m_pageImageCounter = journals.back().imageCount();
     return true;
+}
+
+void ProjectGeneration::applyJournal(const PageGenerationJournal &journal)
+{
+    for (const PageGenerationJournal::Entry &entry : journal.entries()) {
+        switch (entry.kind) {
+        case PageGenerationJournal::Entry::Kind::ListedFile:
+            addGeneratedFile(entry.name);
+            break;
+        case PageGenerationJournal::Entry::Kind::RegisteredFile:
+            registerGeneratedFile(entry.name, entry.unchanged);
+            break;
+        case PageGenerationJournal::Entry::Kind::RemovedFile:
+            removeGeneratedFile(entry.name);
+            break;
+        case PageGenerationJournal::Entry::Kind::Image:
+            queueImage(journal.images().at(entry.image));
+            break;
+        case PageGenerationJournal::Entry::Kind::ProtectedPage:
+            m_protectedPages.addPage(entry.name);
+            break;
+        case PageGenerationJournal::Entry::Kind::FailedFile:
+            emit consoleInformations(tr("error building %1").arg(entry.name));
+            if (!m_failedFiles.contains(entry.name))
+                m_failedFiles.append(entry.name);
+            break;
+        }
+    }
 }
 
 bool ProjectGeneration::generate_2()
@@ -515,14 +715,8 @@ bool ProjectGeneration::generate_2()
     if (site->generalSettings()->sitemapEnabled())
         writeSiteMaps(&global);
 
-    emit progressBarMaximumChanged(pages.size());
-    int done = 0;
-    for (const QString &name : pages) {
-        if (isStopRequested())
-            return false;
-        generatePage(&global, name, multilingual);
-        emit progressBarValueChanged(++done);
-    }
+    if (!writePages(&global, pages, multilingual))
+        return false;
     // The gate keeps its sessions with the site's private data.
     if (!isPreview() && !m_protectedPages.isEmpty())
         global.addLibraryGroup(QStringLiteral("PRIVATE_PHP"));

@@ -3,13 +3,16 @@
 #include "model/output/imagebuildoptions.h"
 #include "model/output/imagebuildtask.h"
 
+#include "model/output/pagegenerationjournal.h"
 #include "model/output/protectedpagesgate.h"
 
 #include <QHash>
+#include <QMutex>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QThreadStorage>
 #include <QVector>
 
 #include <atomic>
@@ -21,6 +24,7 @@ class ModificationStamp;
 struct PublisherInformations;
 class ResourceReference;
 class SiteMapResource;
+class WebPageData;
 class WebProject;
 class WebSiteSynchronizationStatus;
 class WebSpaceDescriptor;
@@ -33,8 +37,13 @@ class WebSpaceEntry;
 // records the file with it whether it writes it again or not: the list of
 // recorded files is what the publisher takes as the site.
 //
-// Made in the GUI thread; the build and every service run in the thread
-// that builds. Only the stop flag is shared between threads.
+// Made in the GUI thread; the build runs in the thread that builds. The
+// pages are written by several threads at once (see setPageThreadCount()):
+// the services a page writer uses may be called from any of them. What they
+// record for a page is kept in the page's journal and taken into the run in
+// page order, so that the run's lists and messages are those of a run
+// that writes one page after the other; the synchronisation status is
+// asked under a lock.
 class ProjectGeneration : public QObject
 {
     Q_OBJECT
@@ -147,6 +156,12 @@ public:
 
     bool isStopRequested() const { return m_stopRequested.load(); }
 
+    // How many pages are written at once: by default as many as the
+    // processors the program may run on; 1 writes them one after the other
+    // in the thread that builds.
+    int pageThreadCount() const;
+    void setPageThreadCount(int count);
+
 public slots:
     // The build stops at its next check; may be called from any thread.
     void stopTask();
@@ -162,6 +177,24 @@ signals:
 private:
     // The failure bookkeeping without a console line.
     void markFailed(const QString &name);
+    // The journal of the page the calling thread writes; null in the
+    // thread that builds.
+    PageGenerationJournal *pageJournal() const;
+    // isElementUnchanged() with the page's language (null without page).
+    bool isElementUnchanged(const QString *language, const ResourceReference *element,
+                            const QString &name);
+    void queueImage(const PageGenerationJournal::OfferedImage &image);
+    // Lists the files the page links to (published from the site's
+    // resources) with the run, or in journal when given.
+    void listLinkedFiles(WebPageData *page, PageGenerationJournal *journal = nullptr);
+    // Writes the page's language variants; see generatePage().
+    void writePage(GlobalHTMLGenerationContext *context, WebPageData *page, const QString &pageName,
+                   bool allLanguages);
+    // Writes every page of the list and takes what they recorded into the
+    // run, in list order; false when a stop was requested.
+    bool writePages(GlobalHTMLGenerationContext *context, const QStringList &pages,
+                    bool allLanguages);
+    void applyJournal(const PageGenerationJournal &journal);
     // Lists the scaled pictures of the shop's look and queues those the last
     // publication lacks.
     void queueShopLookImages(const GlobalHTMLGenerationContext *context);
@@ -198,4 +231,14 @@ private:
     WebSiteSynchronizationStatus *m_status = nullptr;
     QStringList m_failedFiles;
     ProtectedPagesGate m_protectedPages;
+    int m_pageThreadCount = 0;
+    // The journal each page thread writes into; a value, which the storage
+    // copies and deletes itself (a stored pointer it would delete).
+    struct JournalSlot
+    {
+        PageGenerationJournal *journal = nullptr;
+    };
+    QThreadStorage<JournalSlot> m_pageJournals;
+    // Guards the synchronisation status while pages are written.
+    QMutex m_statusMutex;
 };

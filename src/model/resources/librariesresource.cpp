@@ -63,12 +63,12 @@ void LibrariesResource::xmlSerialize(XmlMappingContext *ctx)
         return;
     }
 
-    const QDomElement list = childElement(ctx, FilesElement);
+    const XmlElement list = childElement(ctx, FilesElement);
     if (list.isNull())
         return;
     m_files.clear();
-    const QDomElement saved = ctx->element();
-    for (QDomElement item = list.firstChildElement(XmlMapping::objectTag); !item.isNull();
+    const XmlElement saved = ctx->element();
+    for (XmlElement item = list.firstChildElement(XmlMapping::objectTag); !item.isNull();
          item = item.nextSiblingElement(XmlMapping::objectTag)) {
         ctx->setElement(item);
         FileReference file;

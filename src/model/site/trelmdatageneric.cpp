@@ -189,6 +189,11 @@ QStringList TrelmDataGeneric::libraryGroups() const
     return QStringList();
 }
 
+bool TrelmDataGeneric::writesOtherComponents() const
+{
+    return false;
+}
+
 void TrelmDataGeneric::appendPlacedHtml(HTMLGenerationContext *context, int zIndex)
 {
     if (!context || !context->isOutputEnabled())

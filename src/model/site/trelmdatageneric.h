@@ -75,6 +75,10 @@ public:
     virtual void generateElement(HTMLGenerationContext *context, int zOrder);
     // The script-library groups the component's class needs in a page.
     virtual QStringList libraryGroups() const;
+    // Whether the component's markup holds that of other components, which
+    // its writer writes itself (and guards against other pages' writers,
+    // see GlobalHTMLGenerationContext::componentMutex()); false in the base.
+    virtual bool writesOtherComponents() const;
     // While the context's output is on: the component's generateHtml() for
     // the page, its position and rotation markers resolved with offset 0
     // and its stacking markers replaced by zIndex, appended to the page.
@@ -110,9 +114,6 @@ public:
     QStringList hidden_langs;
     QString unid;
     bool text_vector = false;
-    // Not stored; set by the page: the component belongs to the page's
-    // template or footer page rather than to the page itself.
-    bool fromTemplate = false;
 
 private:
     QString m_pageFileName;

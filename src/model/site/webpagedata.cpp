@@ -6,24 +6,26 @@
 #include "model/fonts/webfontcatalogue.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/htmlcsshelpers.h"
+#include "core/foundation/storedfilebatch.h"
 #include "core/foundation/storedfilewriter.h"
 #include "model/values/languagedependantdatapage.h"
 #include "core/serialization/md5.h"
 #include "model/legacy/webcompdata.h"
 #include "core/serialization/xmlmappingcontext.h"
+#include "model/output/generatedfile.h"
+#include "model/output/globalhtmlgenerationcontext.h"
+#include "model/output/htmlgenerationcontext.h"
+#include "model/output/imagebuildoptions.h"
+#include "model/output/pageelemententry.h"
+#include "model/output/projectgeneration.h"
+#include "model/output/protectedpagesgate.h"
+#include "model/resources/librariesresource.h"
+#include "model/search/pagesearchindex.h"
+#include "model/search/searchindexer.h"
+#include "model/search/searchindexresource.h"
 #include "model/site/layerlistdata.h"
 #include "model/site/layoutrulesettings.h"
 #include "model/site/trelmdatageneric.h"
-#include "model/output/generatedfile.h"
-#include "model/output/htmlgenerationcontext.h"
-#include "model/output/imagebuildoptions.h"
-#include "model/search/pagesearchindex.h"
-#include "model/resources/librariesresource.h"
-#include "model/output/pageelemententry.h"
-#include "model/search/searchindexresource.h"
-#include "model/output/projectgeneration.h"
-#include "model/output/protectedpagesgate.h"
-#include "model/search/searchindexer.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/componentkinds.h"
 #include "model/site/projectcontext.h"
@@ -38,8 +40,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QMutexLocker>
 #include <QPainter>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QtDebug>
@@ -184,26 +186,49 @@ bool WebPageData::load(const QString &path, QString *error)
     return loadFromFile(source, QString(), error);
 }
 
-bool WebPageData::save(QString *error)
+QString WebPageData::savePath(QString *error) const
 {
     const QString target = filePath();
     if (target.isEmpty()) {
         if (error)
             *error = QStringLiteral("can't create %1!!").arg(m_fileName);
-        return false;
+        return QString();
     }
     // Never written through a link, nor anywhere outside the site.
     if (!projectContext()->isSiteFile(target)) {
         if (error)
             *error = QStringLiteral("%1 is not a regular file inside the site").arg(m_fileName);
-        return false;
+        return QString();
     }
-    const QScopedValueRollback<bool> saving(m_saving, true);
+    return target;
+}
+
+void WebPageData::prepareSave()
+{
     if (m_project)
         m_project->referential().updatePage(this);
     collectFontGlyphs();
     buildSearchIndex();
+}
+
+bool WebPageData::save(QString *error)
+{
+    const QString target = savePath(error);
+    if (target.isEmpty())
+        return false;
+    const QScopedValueRollback<bool> saving(m_saving, true);
+    prepareSave();
     return saveToFile(target, QString(), error);
+}
+
+bool WebPageData::saveInto(StoredFileBatch &batch, QString *error)
+{
+    const QString target = savePath(error);
+    if (target.isEmpty())
+        return false;
+    const QScopedValueRollback<bool> saving(m_saving, true);
+    prepareSave();
+    return batch.add(target, toXmlString(elementName(), true).toUtf8(), error);
 }
 
 void WebPageData::markModified()
@@ -677,6 +702,14 @@ const QString CssPlaceholder = QStringLiteral("$CSS_DECLARATION$");
 const QString HeadPlaceholder = QStringLiteral("$HEAD_DECLARATION$");
 const QString AnchorPrefix = QStringLiteral("anchor-");
 
+// The lock the page threads of a run take turns with on a component's
+// writer; none for a writer that takes the locks of the components it
+// writes itself, so that no writer waits on a lock while it holds one.
+QMutex *componentLock(const HTMLGenerationContext *context, const TrelmDataGeneric *component)
+{
+    return component->writesOtherComponents() ? nullptr : context->componentMutex(component);
+}
+
 // Groups the document reads, in the order it reads them.
 enum LibraryGroup {
     Gallery, DynMenu, Form, Search, GoogleMap, EMarket, Blog, Flash, Sound, Video, VideoV4,
@@ -761,7 +794,10 @@ QString WebPageData::alternativeLanguage(const QString &code) const
 
 LayerListData WebPageData::layers() const
 {
+    // Most pages keep no layer tree: nothing to read then.
     LayerListData layers;
+    if (layer_container.isEmpty())
+        return layers;
     const QString tag = QStringLiteral("dump");
     layers.fromXmlString(layer_container.toXmlString(tag, true), tag);
     return layers;
@@ -789,7 +825,8 @@ bool WebPageData::isComponentVisible(const TrelmDataGeneric *component, const We
 }
 
 void WebPageData::appendVisibleComponents(const QString &language, bool fromTemplate,
-                                          QList<TrelmDataGeneric *> &list)
+                                          QList<TrelmDataGeneric *> &list,
+                                          QVector<bool> *fromTemplateFlags)
 {
     // The same checks as isComponentVisible(), with the layer tree read once.
     const LayerListData layerTree = layers();
@@ -800,37 +837,21 @@ void WebPageData::appendVisibleComponents(const QString &language, bool fromTemp
             continue;
         if (multilingual && !component->isShownInLanguage(this, language))
             continue;
-        component->fromTemplate = fromTemplate;
         list.append(component);
+        if (fromTemplateFlags)
+            fromTemplateFlags->append(fromTemplate);
     }
 }
 
 void WebPageData::visibleComponents(const HTMLGenerationContext *context,
-                                    QList<TrelmDataGeneric *> &list)
+                                    QList<TrelmDataGeneric *> &list,
+                                    QVector<bool> *fromTemplate)
 {
     const QString contextLanguage = context ? context->language() : QString();
-    appendVisibleComponents(alternativeLanguage(contextLanguage), false, list);
+    appendVisibleComponents(alternativeLanguage(contextLanguage), false, list, fromTemplate);
     if (WebPageData *pageTemplate = templatePage())
         pageTemplate->appendVisibleComponents(pageTemplate->alternativeLanguage(contextLanguage),
-                                              true, list);
-}
-
-void WebPageData::markTemplateComponents()
-{
-    const auto setFlags = [](const XmlMappingList &components, bool fromTemplate) {
-        for (const auto &item : components) {
-            if (auto *component = dynamic_cast<TrelmDataGeneric *>(item.get()))
-                component->fromTemplate = fromTemplate;
-        }
-    };
-    setFlags(m_components, false);
-    const PageProperties *settings = &bk_properties;
-    if (WebPageData *pageTemplate = templatePage()) {
-        setFlags(pageTemplate->components(), true);
-        settings = &pageTemplate->bk_properties;
-    }
-    if (WebPageData *footer = linkedPage(settings->pageFooter()))
-        setFlags(footer->components(), true);
+                                              true, list, fromTemplate);
 }
 
 PageProperties *WebPageData::effectivePageProperties(const HTMLGenerationContext *context)
@@ -891,15 +912,19 @@ void WebPageData::writeComponents(HTMLGenerationContext *context, int zBase, QRe
         }
     }
 
-    markTemplateComponents();
+    // Whether each component comes from the template is told by the list,
+    // not kept in the components: those of a template or a footer are
+    // written into many pages at once.
     QList<TrelmDataGeneric *> components;
-    visibleComponents(context, components);
+    QVector<bool> fromTemplate;
+    visibleComponents(context, components, &fromTemplate);
 
     if (context->isOutputEnabled()) {
         QList<PageElementEntry> placed;
         placed.reserve(components.size());
         bool first = true;
-        for (TrelmDataGeneric *component : qAsConst(components)) {
+        for (int i = 0; i < components.size(); ++i) {
+            TrelmDataGeneric *component = components.at(i);
             context->collectLibraryGroups(component);
             const QRect rect = component->rotatedBounds();
             if (bounds) {
@@ -907,20 +932,23 @@ void WebPageData::writeComponents(HTMLGenerationContext *context, int zBase, QRe
                 first = false;
             }
             // The page's own components lie above those of its template.
-            const int zOrder = zBase + component->geometry.z + (component->fromTemplate ? 0 : 10000);
+            const int zOrder = zBase + component->geometry.z + (fromTemplate.at(i) ? 0 : 10000);
             placed.append(PageElementEntry(component, rect, zOrder));
         }
-        for (const PageElementEntry &element : qAsConst(placed)) {
-            context->setLanguage(element.component()->fromTemplate ? templateLanguage
-                                                                   : ownLanguage,
+        for (int i = 0; i < placed.size(); ++i) {
+            const PageElementEntry &element = placed.at(i);
+            context->setLanguage(fromTemplate.at(i) ? templateLanguage : ownLanguage,
                                  pageLanguage);
+            const QMutexLocker lock(componentLock(context, element.component()));
             element.component()->generateElement(context, element.zIndex());
         }
     } else {
-        for (TrelmDataGeneric *component : qAsConst(components)) {
-            context->setLanguage(component->fromTemplate ? templateLanguage : ownLanguage,
+        for (int i = 0; i < components.size(); ++i) {
+            TrelmDataGeneric *component = components.at(i);
+            context->setLanguage(fromTemplate.at(i) ? templateLanguage : ownLanguage,
                                  pageLanguage);
             context->collectLibraryGroups(component);
+            const QMutexLocker lock(componentLock(context, component));
             component->generateElement(context, -1);
         }
     }
@@ -1120,11 +1148,10 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
     appendLine(context, generatedMarker());
 
     // A stamp of variable length, the same for documents of one second.
-    QRandomGenerator stars(static_cast<quint32>(QDateTime::currentSecsSinceEpoch()));
-    context->append(QStringLiteral("<!-- ")
-                    + QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss"))
-                    + QLatin1Char(' ') + QString(int(stars.generate() % 35), QLatin1Char('*'))
-                    + QStringLiteral("-->\n"));
+    const GlobalHTMLGenerationContext *run = context->globalContext();
+    context->append(run ? run->dateComment()
+                        : GlobalHTMLGenerationContext::dateCommentAt(
+                            QDateTime::currentSecsSinceEpoch()));
 
     if (siteSettings && siteSettings->force_ie7_rendering)
         context->append(QStringLiteral(

@@ -18,12 +18,14 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 #include <memory>
 
 class HTMLGenerationContext;
 class LanguageDependantData;
 class LayerListData;
+class StoredFileBatch;
 class LayoutRuleSettings;
 class ProjectContext;
 class TrelmDataGeneric;
@@ -58,6 +60,9 @@ public:
     // Writes the page file at filePath() so that a failure never leaves a
     // half-written file. False with the reason in error (when given).
     bool save(QString *error = nullptr);
+    // Writes the page as save() does, into batch: its file changes when the
+    // batch is committed.
+    bool saveInto(StoredFileBatch &batch, QString *error = nullptr);
     // Records that the page changed: a new modification id for its
     // publication mark (and the home page's, for the home page) and a new
     // modification time. Saving alone marks nothing.
@@ -267,12 +272,11 @@ public:
     // Whether the component of page is written for language.
     static bool isComponentVisible(const TrelmDataGeneric *component, const WebPageData *page,
                                    const HTMLGenerationContext *context, const QString &language);
-    // Appends the components to write: the page's own (template flag off),
-    // then its template's (template flag on).
-    void visibleComponents(const HTMLGenerationContext *context, QList<TrelmDataGeneric *> &list);
-    // Sets the template flag of the page's, its template's and its footer's
-    // components.
-    void markTemplateComponents();
+    // Appends the components to write: the page's own, then its
+    // template's; fromTemplate (when given) gets for each whether it is the
+    // template's.
+    void visibleComponents(const HTMLGenerationContext *context, QList<TrelmDataGeneric *> &list,
+                           QVector<bool> *fromTemplate = nullptr);
     // The page settings the document uses: the template's when the page has
     // one that loads, else the page's own.
     PageProperties *effectivePageProperties(const HTMLGenerationContext *context);
@@ -291,10 +295,16 @@ public:
     void setLayers(const LayerListData &layers);
 
 private:
-    // The components of the page visible in language, appended to list
-    // with the given template flag.
+    // Where save() writes the page; empty (with the reason in error) when
+    // it must not be written.
+    QString savePath(QString *error) const;
+    // What saving refreshes before the page is written.
+    void prepareSave();
+    // The components of the page visible in language, appended to list;
+    // fromTemplateFlags (when given) gets fromTemplate for each.
     void appendVisibleComponents(const QString &language, bool fromTemplate,
-                                 QList<TrelmDataGeneric *> &list);
+                                 QList<TrelmDataGeneric *> &list,
+                                 QVector<bool> *fromTemplateFlags);
     // Pages already on the footer chain are not followed again.
     QRect pageBounds(HTMLGenerationContext *context, QStringList &visited);
     bool writeHtml(HTMLGenerationContext *context, QStringList &visited);

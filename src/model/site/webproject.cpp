@@ -7,6 +7,8 @@
 #include "model/resources/resourcefileinfolist.h"
 #include "core/serialization/encryptedstring.h"
 #include "core/foundation/filesystemutil.h"
+#include "core/foundation/storedfilebatch.h"
+#include "core/foundation/systemutil.h"
 #include "model/values/hyperlink.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/trelmdatageneric.h"
@@ -29,10 +31,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <vector>
 
 namespace {
@@ -423,20 +428,26 @@ WebPageData *WebProject::loadPage(const QString &name, bool useCache, const QStr
 {
     if (name.isEmpty())
         return nullptr;
-    // Page names come from the site's files, links and the clipboard: one
-    // that leaves the pages folder names no page.
-    if (!isPlainPageName(name)) {
-        warnOnce(name, QStringLiteral("page name refused, not a file of the pages folder: \"%1\"")
-                           .arg(name));
-        if (error)
-            *error = tr("Invalid page name");
-        return nullptr;
-    }
-    if (useCache) {
-        if (WebPageData *page = m_pageCache->object(name))
-            return page;
+    {
+        const QMutexLocker lock(&m_pageCacheMutex);
+        // Page names come from the site's files, links and the clipboard: one
+        // that leaves the pages folder names no page.
+        if (!isPlainPageName(name)) {
+            warnOnce(name,
+                     QStringLiteral("page name refused, not a file of the pages folder: \"%1\"")
+                         .arg(name));
+            if (error)
+                *error = tr("Invalid page name");
+            return nullptr;
+        }
+        if (useCache) {
+            if (WebPageData *page = m_pageCache->object(name))
+                return page;
+        }
     }
 
+    // Read without the lock: the threads that open a site read its pages
+    // at once.
     auto page = std::make_unique<WebPageData>(this, name);
     const QString ownPath = page->filePath();
     const bool ownFile = loadPath.isEmpty()
@@ -447,6 +458,7 @@ WebPageData *WebProject::loadPage(const QString &name, bool useCache, const QStr
     const QFileInfo ownInfo(ownPath);
     if (ownFile && (ownInfo.exists() || ownInfo.isSymLink())
         && !m_projectContext.isSiteFile(ownPath)) {
+        const QMutexLocker lock(&m_pageCacheMutex);
         warnOnce(name, QStringLiteral("page file skipped, not a regular file inside the site: \"%1\"")
                            .arg(ownPath));
         if (error)
@@ -462,6 +474,7 @@ WebPageData *WebProject::loadPage(const QString &name, bool useCache, const QStr
         // other copy says nothing about it. A file that could not be set
         // aside is not tried again, nor reported again, while the site is
         // open.
+        const QMutexLocker lock(&m_pageCacheMutex);
         if (ownFile && QFileInfo::exists(ownPath) && !m_warnedPageNames.contains(name))
             quarantinePageFile(name, ownPath, loadError);
         return nullptr;
@@ -469,9 +482,33 @@ WebPageData *WebProject::loadPage(const QString &name, bool useCache, const QStr
 
     if (!useCache)
         return page.release();
+    const QMutexLocker lock(&m_pageCacheMutex);
+    // Read by another thread meanwhile: that one is the page.
+    if (WebPageData *cached = m_pageCache->object(name))
+        return cached;
     WebPageData *loaded = page.release();
     m_pageCache->insert(name, loaded);
     return loaded;
+}
+
+void WebProject::loadPages(const QStringList &names)
+{
+    const int threads = qMin(SystemUtil::processorCount(), names.size());
+    if (threads <= 1) {
+        for (const QString &name : names)
+            loadPage(name, true);
+        return;
+    }
+    std::atomic<int> next{0};
+    const auto read = [this, &names, &next] {
+        for (int index = next++; index < names.size(); index = next++)
+            loadPage(names.at(index), true);
+    };
+    QThreadPool pool;
+    pool.setMaxThreadCount(threads);
+    for (int i = 0; i < threads; ++i)
+        pool.start(QRunnable::create(read));
+    pool.waitForDone();
 }
 
 void WebProject::warnOnce(const QString &pageName, const QString &message)
@@ -524,7 +561,7 @@ WebPageData *WebProject::currentPageCopy()
     return copy;
 }
 
-QStringList WebProject::pageFileNames(int flags)
+QStringList WebProject::pageFiles(int flags) const
 {
     QStringList names;
     QDir folder(m_projectContext.pagesFolder());
@@ -541,10 +578,19 @@ QStringList WebProject::pageFileNames(int flags)
     const QStringList entries = folder.entryList(filters, QDir::Files | QDir::NoDotAndDotDot,
                                                  QDir::Name);
     for (const QString &entry : entries) {
-        if (entry.startsWith(QLatin1Char('$')))
-            continue;
-        if (loadPage(entry, true))
+        if (!entry.startsWith(QLatin1Char('$')))
             names.append(entry);
+    }
+    return names;
+}
+
+QStringList WebProject::pageFileNames(int flags)
+{
+    QStringList names;
+    const QStringList files = pageFiles(flags);
+    for (const QString &file : files) {
+        if (loadPage(file, true))
+            names.append(file);
     }
     return names;
 }
@@ -567,10 +613,16 @@ void WebProject::applyToPages(ResourceReferenceOperation *operation, const QStri
     }
 }
 
-void WebProject::resaveAllPages(bool includeCurrent)
+void WebProject::resaveAllPages(bool includeCurrent, const PageProgress &progress)
 {
     const QStringList names = pageFileNames(Pages);
+    // One sync for the whole site: a sync per page costs far more than
+    // writing it.
+    StoredFileBatch batch;
+    int done = 0;
     for (const QString &name : names) {
+        if (progress)
+            progress(done++, names.size());
         if (!includeCurrent && name == m_currentPageName)
             continue;
         WebPageData *page = loadPage(name, true);
@@ -582,8 +634,16 @@ void WebProject::resaveAllPages(bool includeCurrent)
         page->refreshComponents();
         // A page that cannot be written stays loaded and modified; the
         // others are still saved.
-        page->save();
+        QString error;
+        if (!page->saveInto(batch, &error))
+            qWarning().noquote() << QStringLiteral("could not write page \"%1\": %2").arg(name, error);
     }
+    QStringList failed;
+    if (!batch.commit(&failed))
+        qWarning().noquote() << QStringLiteral("could not replace the page files: ")
+                                    + failed.join(QStringLiteral(", "));
+    if (progress)
+        progress(names.size(), names.size());
 }
 
 void WebProject::resaveProtectedPages()
@@ -732,7 +792,7 @@ void WebProject::writeScreenshot()
         qWarning().noquote() << QStringLiteral("could not write \"%1\"").arg(thumbnailPath);
 }
 
-bool WebProject::updateVersions()
+bool WebProject::updateVersions(const PageProgress &progress)
 {
     bool changed = false;
     if (m_applicationVersion.isEmpty()) {
@@ -748,7 +808,7 @@ bool WebProject::updateVersions()
     if (!(m_pageFormatVersion == CurrentPageFormatVersion)) {
         m_pageFormatVersion = CurrentPageFormatVersion;
         changed = true;
-        resaveAllPages(true);
+        resaveAllPages(true, progress);
         touchGlobalResource(QStringLiteral("zu_site_global_settings.js"));
         touchGlobalResource(QStringLiteral("zu_common_messages.js"));
         touchGlobalResource(QStringLiteral("zu_global_style.css"));

@@ -12,10 +12,12 @@
 
 #include <QMap>
 #include <QObject>
+#include <QRecursiveMutex>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class HyperLink;
@@ -147,7 +149,8 @@ public:
     // aside as "$corrupted_" + name. A name that is not a plain page name,
     // and a page file that is not a regular file inside the site (a link),
     // give no page and one warning; nothing is read, set aside or written.
-    // Null on failure, with the reason in error when given.
+    // Null on failure, with the reason in error when given. May be called
+    // from any thread: generation writes pages from several at once.
     WebPageData *loadPage(const QString &name, bool useCache = true,
                           const QString &loadPath = QString(), QString *error = nullptr);
     // The current page, after the editor wrote its unsaved state into it.
@@ -158,12 +161,19 @@ public:
     // Names of the page files (flag 1), templates (2) or both (3) that load,
     // in name order; listing loads them into the cache.
     QStringList pageFileNames(int flags);
+    // The same files, whether they load or not; nothing is read.
+    QStringList pageFiles(int flags) const;
+    // Reads the pages the cache lacks into it, several at once.
+    void loadPages(const QStringList &names);
     // Runs operation over the pages named, in order; names that do not
     // load are passed over.
     void applyToPages(ResourceReferenceOperation *operation, const QStringList &names);
+    // Tells how many of the pages to resave are done.
+    using PageProgress = std::function<void(int done, int total)>;
     // Marks every page (not template) modified, refreshes and saves it;
-    // the current page only when includeCurrent is set.
-    void resaveAllPages(bool includeCurrent);
+    // the current page only when includeCurrent is set. The pages are
+    // written as one batch, with one sync for all of them.
+    void resaveAllPages(bool includeCurrent, const PageProgress &progress = PageProgress());
     // Refreshes and saves the password-protected pages other than the
     // current one, without marking them modified.
     void resaveProtectedPages();
@@ -210,8 +220,9 @@ public:
     // written.
     bool save();
     // Brings a site saved by an older version up to date; true when
-    // anything changed.
-    bool updateVersions();
+    // anything changed. Pages of an older format are saved again, with
+    // progress told when given.
+    bool updateVersions(const PageProgress &progress = PageProgress());
     // Brings the search index checksum, the site map and the versions of the
     // generated resources in step with the pages.
     void refreshGlobalResources();
@@ -291,6 +302,9 @@ private:
     WebPageHistory m_history;
     QString m_currentPageName;
     std::unique_ptr<PageCache> m_pageCache;
+    // Held while a page is looked up or read: finding a page in the cache
+    // reorders it, reading one fills it.
+    QRecursiveMutex m_pageCacheMutex;
     QSet<QString> m_warnedPageNames;
     std::unique_ptr<VirtualFolder> m_imagesFolder;
     std::unique_ptr<VirtualFolder> m_pagesFolder;

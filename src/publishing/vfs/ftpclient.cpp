@@ -219,10 +219,12 @@ void FtpClient::execute()
         if (m_control->state() != QAbstractSocket::UnconnectedState)
             dropConnection();
         m_host = request.arguments.at(0);
+        m_transferType.clear();
         m_step = Step::Greeting;
         m_control->connectToHost(m_host, quint16(request.arguments.at(1).toUInt()));
         return;
     case Login:
+        m_transferType.clear();
         m_step = Step::User;
         sendCommand(QStringLiteral("USER ") + request.arguments.at(0));
         return;
@@ -252,6 +254,8 @@ void FtpClient::execute()
         sendCommand(QStringLiteral("DELE ") + request.arguments.at(0));
         return;
     case RawCommand:
+        // It may set another type.
+        m_transferType.clear();
         m_step = Step::Reply;
         sendCommand(request.arguments.at(0));
         return;
@@ -340,6 +344,7 @@ void FtpClient::dropConnection()
     closeDataConnection();
     m_replyBuffer.clear();
     m_replyLines.clear();
+    m_transferType.clear();
     m_dropping = true;
     m_control->abort();
     m_dropping = false;
@@ -581,42 +586,15 @@ void FtpClient::handleReply(int code, const QString &text)
         return;
     }
     if (kind != 2) {
+        if (m_step == Step::Type)
+            m_transferType.clear();
         failWithReply(what, code, text);
         return;
     }
     switch (m_step) {
     case Step::Type:
-        if (m_mode == Passive) {
-            m_step = Step::DataAddress;
-            bool isIpv4 = false;
-            m_control->peerAddress().toIPv4Address(&isIpv4);
-            sendCommand(isIpv4 ? QStringLiteral("PASV") : QStringLiteral("EPSV"));
-        } else {
-            auto *server = new QTcpServer(this);
-            m_dataServer = server;
-            connect(server, &QTcpServer::newConnection, this, &FtpClient::onDataAccepted);
-            const QHostAddress local = m_control->localAddress();
-            if (!server->listen(local, 0)) {
-                finish(UnknownError, tr("Cannot wait for a data connection: %1")
-                                         .arg(server->errorString()));
-                return;
-            }
-            bool isIpv4 = false;
-            const quint32 address = local.toIPv4Address(&isIpv4);
-            const quint16 port = server->serverPort();
-            m_step = Step::DataPort;
-            if (isIpv4) {
-                sendCommand(QStringLiteral("PORT %1,%2,%3,%4,%5,%6")
-                                .arg(address >> 24)
-                                .arg((address >> 16) & 0xff)
-                                .arg((address >> 8) & 0xff)
-                                .arg(address & 0xff)
-                                .arg(port >> 8)
-                                .arg(port & 0xff));
-            } else {
-                sendCommand(QStringLiteral("EPRT |2|%1|%2|").arg(local.toString()).arg(port));
-            }
-        }
+        m_transferType = m_requestedType;
+        requestDataConnection();
         return;
     case Step::DataPort:
         sendTransferCommand();
@@ -636,6 +614,41 @@ void FtpClient::handleReply(int code, const QString &text)
         return;
     default:
         return;
+    }
+}
+
+void FtpClient::requestDataConnection()
+{
+    if (m_mode == Passive) {
+        m_step = Step::DataAddress;
+        bool isIpv4 = false;
+        m_control->peerAddress().toIPv4Address(&isIpv4);
+        sendCommand(isIpv4 ? QStringLiteral("PASV") : QStringLiteral("EPSV"));
+    } else {
+        auto *server = new QTcpServer(this);
+        m_dataServer = server;
+        connect(server, &QTcpServer::newConnection, this, &FtpClient::onDataAccepted);
+        const QHostAddress local = m_control->localAddress();
+        if (!server->listen(local, 0)) {
+            finish(UnknownError, tr("Cannot wait for a data connection: %1")
+                                     .arg(server->errorString()));
+            return;
+        }
+        bool isIpv4 = false;
+        const quint32 address = local.toIPv4Address(&isIpv4);
+        const quint16 port = server->serverPort();
+        m_step = Step::DataPort;
+        if (isIpv4) {
+            sendCommand(QStringLiteral("PORT %1,%2,%3,%4,%5,%6")
+                            .arg(address >> 24)
+                            .arg((address >> 16) & 0xff)
+                            .arg((address >> 8) & 0xff)
+                            .arg(address & 0xff)
+                            .arg(port >> 8)
+                            .arg(port & 0xff));
+        } else {
+            sendCommand(QStringLiteral("EPRT |2|%1|%2|").arg(local.toString()).arg(port));
+        }
     }
 }
 
@@ -683,7 +696,15 @@ void FtpClient::startTransfer()
         }
     }
     m_step = Step::Type;
-    sendCommand(request.command == List ? QStringLiteral("TYPE A") : QStringLiteral("TYPE I"));
+    const QString type = request.command == List ? QStringLiteral("A") : QStringLiteral("I");
+    // The server keeps the type for the connection: the files of a
+    // publication, sent one after the other, each save a round trip.
+    if (type == m_transferType) {
+        requestDataConnection();
+        return;
+    }
+    m_requestedType = type;
+    sendCommand(QStringLiteral("TYPE ") + type);
 }
 
 void FtpClient::openDataConnection(int code, const QString &text)

@@ -162,6 +162,9 @@ private:
     void onDataDisconnected();
     void onDataBytesWritten(qint64 bytes);
     void onDataError();
+    // Asks for the data connection of the running transfer, in the
+    // client's transfer mode.
+    void requestDataConnection();
     void sendTransferCommand();
     void writeUploadData();
     void checkTransferComplete();
@@ -185,6 +188,10 @@ private:
     QString m_host;
 
     Step m_step = Step::Idle;
+    // The representation type ("A", "I") the server was last set to on this
+    // connection; empty when it is not known.
+    QString m_transferType;
+    QString m_requestedType;
     QByteArray m_replyBuffer;
     QStringList m_replyLines; // a multi-line answer read so far
     int m_replyCode = 0;

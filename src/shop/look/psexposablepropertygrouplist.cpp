@@ -102,11 +102,11 @@ void PSExposablePropertyGroupList::xmlSerialize(XmlMappingContext *ctx)
     }
 
     // Without a stored element there is nothing to merge.
-    const QDomElement element = ctx->element();
+    const XmlElement element = ctx->element();
     if (element.isNull())
         return;
     QMap<QString, PSExposablePropertyGroup> stored;
-    for (QDomElement child = element.firstChildElement(); !child.isNull();
+    for (XmlElement child = element.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
         XmlMappingContext childContext(child);
         PSExposablePropertyGroup group;

@@ -12,12 +12,12 @@ void PSExposablePropertyList::xmlSerialize(XmlMappingContext *ctx)
         return;
     }
 
-    const QDomElement element = ctx->element();
+    const XmlElement element = ctx->element();
     if (element.isNull())
         return;
     // A later property of a name replaces an earlier one.
     QMap<QString, PSExposableProperty> stored;
-    for (QDomElement child = element.firstChildElement(); !child.isNull();
+    for (XmlElement child = element.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
         XmlMappingContext childContext(child);
         PSExposableProperty property;

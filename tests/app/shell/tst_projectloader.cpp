@@ -91,6 +91,7 @@ private slots:
     void derivedDataIsRebuilt();
     void refreshRenewsTheSite();
     void versionUpdateLeavesSavingToTheCaller();
+    void olderPageFormatIsUpgradedWithProgress();
     void unthreadedDialogShowsTheOutcomeThenCloses();
 
 private:
@@ -244,6 +245,57 @@ void tst_ProjectLoader::versionUpdateLeavesSavingToTheCaller()
     QVERIFY(loader.wait(30000));
     QVERIFY(loader.saveRequested());
     QCOMPARE(TestFiles::readText(root + "web_project.xml"), stored);
+}
+
+void tst_ProjectLoader::olderPageFormatIsUpgradedWithProgress()
+{
+    // A site whose pages are of an older format: every page is saved again
+    // (as one batch of files), and the loader tells how far it is.
+    WebProject project;
+    const QString root = makeLoaderSite(site("older format"), FourPagesTwoTemplates);
+    QByteArray olderProject = loaderProjectText(QStringLiteral("4.5.2"));
+    olderProject.replace("\"4.26\"", "\"4.1\"");
+    QVERIFY(TestFiles::writeText(root + "web_project.xml", olderProject));
+    QVERIFY(project.load(root, false));
+
+    ProjectLoaderThread loader(&project, false, "en");
+    QSignalSpy messageSpy(&loader, &ProjectLoaderThread::messageProgress);
+    QSignalSpy progressSpy(&loader, &ProjectLoaderThread::loadingProgress);
+    loader.start();
+    QVERIFY(loader.wait(30000));
+    QVERIFY(loader.saveRequested());
+
+    QStringList messages;
+    Progress values;
+    for (int i = 1; i <= 6; ++i) {
+        messages << QStringLiteral("Load page %1 of 6").arg(i);
+        values << qMakePair(i - 1, 7);
+    }
+    messages << QStringLiteral("Update references of project");
+    // The four pages; templates keep their form.
+    for (int i = 0; i <= 4; ++i) {
+        if (i < 4)
+            messages << QStringLiteral("Update page %1 of 4").arg(i + 1);
+        values << qMakePair(i, 5);
+    }
+    values << qMakePair(6, 7);
+    QCOMPARE(messagesOf(messageSpy), messages);
+    QCOMPARE(progressOf(progressSpy), values);
+
+    const QStringList left = QDir(root + "web_pages").entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, (QStringList{"contact.wpml", "frame.wtml", "index.wpml", "news.wpml",
+                                "shop.wpml", "wide.wtml"}));
+    for (const QString &file : FourPagesTwoTemplates) {
+        const QByteArray stored = TestFiles::readText(root + "web_pages/" + file);
+        if (file.endsWith(".wtml")) {
+            QCOMPARE(stored, loaderPageText(file));
+            continue;
+        }
+        QVERIFY2(stored != loaderPageText(file), qPrintable(file));
+        WebPageData reread(&project, file);
+        QVERIFY(reread.load());
+        QCOMPARE(reread.toXmlString(QStringLiteral("web_page"), true).toUtf8(), stored);
+    }
 }
 
 void tst_ProjectLoader::unthreadedDialogShowsTheOutcomeThenCloses()

@@ -15,6 +15,7 @@ public:
 
     QStringList calls;
     QList<QMap<QString, QString>> runAttributes;
+    QStringList runTexts;
 
 protected:
     QString documentStart() override
@@ -35,6 +36,7 @@ protected:
                           a.value(QStringLiteral("b")), a.value(QStringLiteral("i")),
                           a.value(QStringLiteral("lnk")));
         runAttributes << a;
+        runTexts << text;
         return QLatin1Char('[') + text + QLatin1Char(']');
     }
     QString paragraph(const QString &content) override
@@ -72,6 +74,8 @@ private slots:
     void baseHooksWriteNothing();
     void attributesText();
     void parseAgainStartsOver();
+    void runLinksAreThoseTheRunsGet_data();
+    void runLinksAreThoseTheRunsGet();
 };
 
 void TestAttributedTextReader::hooks_data()
@@ -233,6 +237,41 @@ void TestAttributedTextReader::parseAgainStartsOver()
     // The second reading starts from the defaults, not from the italic the
     // first one ended with.
     QCOMPARE(reader.calls.at(1), QStringLiteral("run a f=Arial s=10 b=0 i=0 lnk="));
+}
+
+void TestAttributedTextReader::runLinksAreThoseTheRunsGet_data()
+{
+    QTest::addColumn<QString>("source");
+
+    QTest::newRow("no marker") << QStringLiteral("<lnk=a>x");
+    QTest::newRow("one link") << QStringLiteral("<zu_text_04><f=Arial lnk=http://a| >x<f=Arial >y");
+    QTest::newRow("link before an empty run is lost")
+        << QStringLiteral("<zu_text_04><lnk=a ><b=1 >x<lnk=b >y");
+    QTest::newRow("last link item wins") << QStringLiteral("<zu_text_04><lnk=a lnk=b >x");
+    QTest::newRow("link in the next tag before the run")
+        << QStringLiteral("<zu_text_04>x<lnk=a ><s=12 >y");
+    QTest::newRow("quoted, lone quote and empty values")
+        << QStringLiteral("<zu_text_04><lnk='q' >x<lnk=' >y<lnk= >z<as_lnk=o >w");
+    QTest::newRow("paragraphs and an unclosed tag")
+        << QStringLiteral("<zu_text_04><lnk=a >x&#10;&#10;<lnk=b >y<lnk=c unclosed&#10;<lnk=d >z");
+    QTest::newRow("text before the first tag")
+        << QStringLiteral("<zu_text_04>x<lnk=a >&#10;<lnk=b >");
+}
+
+// The links found without reading the other attributes are those parse()
+// hands over with the runs that hold text.
+void TestAttributedTextReader::runLinksAreThoseTheRunsGet()
+{
+    QFETCH(QString, source);
+    RecordingReader reader(source);
+    reader.parse();
+    QStringList handedOver;
+    for (int i = 0; i < reader.runAttributes.size(); ++i) {
+        const QString link = reader.runAttributes.at(i).value(QStringLiteral("lnk"));
+        if (!link.isEmpty() && !reader.runTexts.at(i).isEmpty())
+            handedOver.append(link);
+    }
+    QCOMPARE(reader.runLinks(), handedOver);
 }
 
 QUILLORA_TEST_MAIN(TestAttributedTextReader)

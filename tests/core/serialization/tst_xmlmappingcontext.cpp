@@ -2,6 +2,7 @@
 
 #include "support/testprogram.h"
 
+#include <QDomDocument>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>

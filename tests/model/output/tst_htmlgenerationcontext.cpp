@@ -480,6 +480,14 @@ void TestHtmlGenerationContext::numericPlaceholders_data()
         << "#_ZU_POSITIONY_(4)# #_zu_positionx_(4)#";
     QTest::newRow("no number stays") << "ZU_ROTATION" << "#_ZU_ROTATION_()#" << 0 << false
                                      << "#_ZU_ROTATION_()#";
+    QTest::newRow("sign without digits stays")
+        << "ZU_ROTATION" << "#_ZU_ROTATION_(-)# #_ZU_ROTATION_(--1)#" << 2 << false
+        << "#_ZU_ROTATION_(-)# #_ZU_ROTATION_(--1)#";
+    QTest::newRow("marker inside an unfinished one")
+        << "ZU_POSITIONX" << "#_ZU_POSITIONX_(#_ZU_POSITIONX_(4)# end" << 1 << false
+        << "#_ZU_POSITIONX_(5 end";
+    QTest::newRow("replaced numbers are not taken again")
+        << "ZU_ZINDEX" << "#_ZU_ZINDEX_(1)##_ZU_ZINDEX_(2)#" << 2 << true << "22";
 }
 
 void TestHtmlGenerationContext::numericPlaceholders()

@@ -249,25 +249,29 @@ void TestPageHeadTexts::templateFlags()
     TestPageComponent *own = PageSite::addComponent(page, QRect(0, 0, 5, 5));
     TestPageComponent *fromTemplate = PageSite::addComponent(templatePage, QRect(0, 0, 5, 5));
     TestPageComponent *fromFooter = PageSite::addComponent(footer, QRect(0, 0, 5, 5));
-    own->fromTemplate = true;
 
+    // The list tells which components are the template's; the template's
+    // own list, written into other pages at the same time, tells its
+    // components as its own.
     PageRun run(site, false);
     auto context = run.context(page->fileName(), QStringLiteral("fr"), QStringLiteral("fr"));
     QList<TrelmDataGeneric *> list;
-    page->visibleComponents(context.get(), list);
-    QVERIFY(!own->fromTemplate);
-    QVERIFY(fromTemplate->fromTemplate);
-    QVERIFY(!fromFooter->fromTemplate);
+    QVector<bool> flags;
+    page->visibleComponents(context.get(), list, &flags);
+    QCOMPARE(list, (QList<TrelmDataGeneric *>{own, fromTemplate}));
+    QCOMPARE(flags, (QVector<bool>{false, true}));
 
-    page->markTemplateComponents();
-    QVERIFY(!own->fromTemplate);
-    QVERIFY(fromTemplate->fromTemplate);
-    QVERIFY(fromFooter->fromTemplate);
+    list.clear();
+    flags.clear();
+    templatePage->visibleComponents(context.get(), list, &flags);
+    QCOMPARE(list, QList<TrelmDataGeneric *>{fromTemplate});
+    QCOMPARE(flags, QVector<bool>{false});
 
-    // A page that is its own footer keeps its components as its own.
-    footer->backgroundProperties()->setPageFooter(footer->fileName());
-    footer->markTemplateComponents();
-    QVERIFY(!fromFooter->fromTemplate);
+    list.clear();
+    flags.clear();
+    footer->visibleComponents(context.get(), list, &flags);
+    QCOMPARE(list, QList<TrelmDataGeneric *>{fromFooter});
+    QCOMPARE(flags, QVector<bool>{false});
 }
 
 void TestPageHeadTexts::effectivePageProperties()

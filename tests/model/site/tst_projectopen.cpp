@@ -92,6 +92,7 @@ private slots:
     void damagedProjectFileIsKept();
     void nothingLeaksIntoTheNextSite();
     void siteSurvivesSaveAndReopen();
+    void pagesReadAtOnce();
     void closeWithoutSite();
     void closeModes_data();
     void closeModes();
@@ -280,6 +281,52 @@ void tst_ProjectOpen::siteSurvivesSaveAndReopen()
     // Saving an unchanged site again changes nothing but the save stamps.
     QVERIFY(project.close(1));
     QCOMPARE(TestFiles::readText(root + "web_project.xml"), savedOnce);
+}
+
+// Pages read by several threads at once: each is read once into the
+// cache, a damaged one is set aside once, and a link is not followed.
+void tst_ProjectOpen::pagesReadAtOnce()
+{
+    QTemporaryDir dir;
+    const QString root = makeOpenedSite(dir.path() + "/site", openedProjectText(QString()));
+    QStringList good{"contact.wpml", "frame.wtml", "index.wpml"};
+    for (int i = 0; i < 60; ++i) {
+        const QString name = QStringLiteral("p%1.wpml").arg(i, 2, 10, QLatin1Char('0'));
+        if (i % 20 == 7) {
+            QVERIFY(writeOpenedFile(root + "web_pages/" + name, "<web_page><unclosed>"));
+        } else {
+            QVERIFY(writeOpenedFile(root + "web_pages/" + name, openedPageText(name)));
+            good.append(name);
+        }
+    }
+    QVERIFY(writeOpenedFile(dir.path() + "/outside.wpml", openedPageText("outside")));
+    QVERIFY(QFile::link(dir.path() + "/outside.wpml", root + "web_pages/link.wpml"));
+    good.sort();
+
+    WebProject project;
+    QVERIFY(project.load(root, false));
+    const QStringList files = project.pageFiles(WebProject::PagesAndTemplates);
+    QCOMPARE(files.size(), 64);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("page file skipped.*link.wpml"));
+    for (const char *name : {"p07.wpml", "p27.wpml", "p47.wpml"}) {
+        QTest::ignoreMessage(QtWarningMsg,
+                             qPrintable(QStringLiteral("corrupted page file: \"%1\"").arg(name)));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^error: "));
+    }
+    // Every name twice: two threads may ask for one page at once.
+    project.loadPages(files + files);
+
+    QCOMPARE(project.pageCache()->count(), good.size());
+    QStringList cached = project.pageCache()->keys();
+    cached.sort();
+    QCOMPARE(cached, good);
+    for (const char *name : {"p07.wpml", "p27.wpml", "p47.wpml"})
+        QVERIFY(QFileInfo::exists(root + "web_pages/$corrupted_" + name));
+    QVERIFY(QFileInfo(root + "web_pages/link.wpml").isSymLink());
+    WebPageData *page = project.pageCache()->object("p10.wpml");
+    QCOMPARE(page->virtualName(), QStringLiteral("p10.wpml"));
+    QCOMPARE(project.loadPage("p10.wpml", true), page);
+    QCOMPARE(project.pageFileNames(WebProject::PagesAndTemplates), good);
 }
 
 void tst_ProjectOpen::closeWithoutSite()

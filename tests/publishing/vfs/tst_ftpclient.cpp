@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -163,6 +164,12 @@ void TestFtpClient::transfers()
     const bool passive = mode == FtpClient::Passive;
     QCOMPARE(commands.filter(QStringLiteral("PASV")).isEmpty(), !passive);
     QCOMPARE(commands.filter(QStringLiteral("PORT 127,0,0,1,")).isEmpty(), passive);
+    // The type is set when a transfer needs another one, not for each file:
+    // both uploads go in binary, the listing in text, the download in
+    // binary again.
+    QCOMPARE(commands.filter(QRegularExpression(QStringLiteral("^TYPE "))),
+             (QStringList{QStringLiteral("TYPE I"), QStringLiteral("TYPE A"),
+                          QStringLiteral("TYPE I")}));
 }
 
 void TestFtpClient::commandWithoutConnectionFails()

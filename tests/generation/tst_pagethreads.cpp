@@ -1,0 +1,292 @@
+#include "support/testcomponentdata.h"
+#include "generation/siterunfixture.h"
+
+#include "support/testfiles.h"
+#include "support/testprogram.h"
+
+#include "components/text/trelmdatarichtext.h"
+#include "components/text/trelmlanguagedatarichtext.h"
+#include "core/foundation/filesystemutil.h"
+#include "model/values/languagedependantdatapage.h"
+#include "model/output/projectgeneration.h"
+#include "model/output/protectedpagesgate.h"
+#include "model/site/siteglobalsettings.h"
+#include "model/site/webpagedata.h"
+#include "model/publication/websitesynchronizationstatus.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRegularExpression>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// Offers a picture of the site's own and one every page shares, and names
+// them in the page.
+class PicturesComponent : public TestPageComponent
+{
+public:
+    explicit PicturesComponent(const QString &own = QString())
+    {
+        for (const QString &name : {own, QStringLiteral("shared")}) {
+            if (name.isEmpty())
+                continue;
+            ImageResource image(name + QStringLiteral(".png"));
+            image.setPublishedId(QStringLiteral("img_") + name + QStringLiteral(".png"));
+            image.setModificationId(QStringLiteral("id-") + name);
+            images.append(image);
+        }
+    }
+
+    void generateElement(HTMLGenerationContext *context, int zOrder) override
+    {
+        TestPageComponent::generateElement(context, zOrder);
+        for (ImageResource &image : images) {
+            if (context->generation())
+                context->generation()->addImage(context, &image);
+            if (context->isOutputEnabled())
+                context->append(QStringLiteral("<img src=\"%1\" alt=\"\"/>")
+                                    .arg(image.publishedId()));
+        }
+    }
+
+    QVector<ImageResource> images;
+};
+
+// A rich text in both languages, linked to another page of the site.
+void addText(WebPageData *page, const QString &caption, const QString &linkedPage, int y)
+{
+    auto text = std::make_unique<TrelmDataRichText>();
+    text->geometry.pos = QPoint(10, y);
+    text->geometry.size = QSize(300, 80);
+    text->unid = caption;
+    for (const QString &language : {QStringLiteral("fr"), QStringLiteral("en")}) {
+        text->languageData(language, true)->text =
+            QStringLiteral("<zu_text_04><a=left f=DejaVu%20Sans s=13.33 c=#333333 y=0 b=1 i=0 "
+                           "u=0 w=400 tt= >%1 (%2)&#10;<a=left f=Arial s=12 c=#000000 y=20 b=0 "
+                           "i=1 u=0 w=400 tt= lnk=%3| >linked  text")
+                .arg(caption, language, linkedPage);
+    }
+    page->components().append(std::move(text));
+}
+
+QString pageName(int index)
+{
+    return index == 0 ? QStringLiteral("index.wpml") : QStringLiteral("page%1.wpml").arg(index);
+}
+
+// A bilingual site of pages that share a template, a footer, pictures and
+// links to one another, some of them behind the site's password, built the
+// same way in any folder. The pictures of every fourth page are missing.
+void buildSite(SiteFolder &site, int pages)
+{
+    site.project.generalSettings()->setAccessPassword(QStringLiteral("open-Sesame-7"));
+    const QString pictures = site.project.projectContext().imagesFolder();
+    QDir().mkpath(pictures);
+    const auto savePicture = [&pictures](const QString &name, const QColor &colour) {
+        QImage picture(12, 8, QImage::Format_RGB32);
+        picture.fill(colour);
+        picture.save(pictures + name + QStringLiteral(".png"));
+    };
+    savePicture(QStringLiteral("shared"), Qt::darkGreen);
+    for (int i = 0; i < pages; ++i) {
+        if (i % 4 != 3)
+            savePicture(QStringLiteral("own%1").arg(i), QColor::fromHsv(i * 15 % 360, 200, 200));
+    }
+
+    WebPageData *base = site.addPage(QStringLiteral("base.wtml"));
+    SiteFolder::addComponent<PicturesComponent>(base, QRect(0, 0, 50, 20));
+    addText(base, QStringLiteral("template"), QStringLiteral("index.wpml"), 0);
+
+    WebPageData *footer = site.addPage(QStringLiteral("footer.wpml"));
+    SiteFolder::addComponent<LinkingComponent>(footer, QRect(0, 0, 40, 10),
+                                               QStringLiteral("index.wpml"));
+    addText(footer, QStringLiteral("footer"), QStringLiteral("index.wpml"), 20);
+
+    for (int i = 0; i < pages; ++i) {
+        WebPageData *page = site.addPage(pageName(i), i % 5 != 4);
+        page->setProtectedPage(i % 7 == 2);
+        page->backgroundProperties()->setTemplateName(QStringLiteral("base.wtml"));
+        page->backgroundProperties()->setPageFooter(QStringLiteral("footer.wpml"));
+        for (const QString &language : {QStringLiteral("fr"), QStringLiteral("en")}) {
+            auto *texts = static_cast<LanguageDependantDataPage *>(page->languageData(language, true));
+            texts->setWebTitle(QStringLiteral("Page %1 (%2)").arg(i).arg(language));
+        }
+        SiteFolder::addComponent<PicturesComponent>(page, QRect(0, 100, 20, 20),
+                                                    QStringLiteral("own%1").arg(i));
+        SiteFolder::addComponent<LinkingComponent>(page, QRect(0, 130, 20, 20),
+                                                   pageName((i + 1) % pages));
+        addText(page, QStringLiteral("text%1").arg(i), pageName(i / 2), 160);
+    }
+}
+
+// The output folder's files by name; the date comment of each document
+// (the time it was written) and the password gate's digest (salted anew
+// for each output folder) left out.
+QMap<QString, QByteArray> outputOf(const QString &folder)
+{
+    static const QRegularExpression stamp(
+        QStringLiteral("<!-- \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\d \\**-->\\n"));
+    QStringList files;
+    FileSystemUtil::findFiles(folder, files, true);
+    QMap<QString, QByteArray> contents;
+    for (const QString &file : qAsConst(files)) {
+        QString text = QString::fromUtf8(TestFiles::readText(folder + file)).remove(stamp);
+        if (file == ProtectedPagesGate::gateFileName()) {
+            const QString digest = ProtectedPagesGate::digestOf(text.toUtf8());
+            if (!digest.isEmpty())
+                text.replace(digest, QStringLiteral("DIGEST"));
+        }
+        contents.insert(file, text.toUtf8());
+    }
+    return contents;
+}
+
+// What a run recorded, beside the files it wrote.
+struct RunRecord
+{
+    QStringList files;
+    int written = 0;
+    QStringList images;
+    QStringList console;
+    bool finished = false;
+};
+
+RunRecord runOnce(SiteFolder &site, WebSiteSynchronizationStatus *status, int threads,
+                  const QString &output, bool preview)
+{
+    SiteRun run(site, status, output, preview);
+    run.generation.setPageThreadCount(threads);
+    RunRecord record;
+    record.finished = run.run();
+    record.files = run.generation.generatedFiles();
+    record.written = run.generation.writtenFileCount();
+    for (const ImageBuildTask &task : run.generation.imageTasks())
+        record.images.append(task.publishedName() + QLatin1Char('#')
+                             + QString::number(task.pageImageIndex));
+    // The summary counts the size of the folder's files, which holds the
+    // date comments; the rest is compared as it stands.
+    for (const QString &line : run.lines()) {
+        if (!line.startsWith(QLatin1String("Web site ")))
+            record.console.append(line);
+    }
+    return record;
+}
+
+} // namespace
+
+class tst_PageThreads : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void sameOutputAsOneThread_data();
+    void sameOutputAsOneThread();
+    void stopLeavesTheRestUnwritten();
+
+private:
+    InstalledLibraries m_libraries;
+};
+
+void tst_PageThreads::initTestCase()
+{
+    QVERIFY(m_libraries.install());
+}
+
+void tst_PageThreads::sameOutputAsOneThread_data()
+{
+    QTest::addColumn<bool>("withStatus");
+    QTest::addColumn<int>("runs");
+    QTest::addColumn<bool>("preview");
+
+    QTest::newRow("every file written") << false << 1 << true;
+    QTest::newRow("first run with a status") << true << 1 << true;
+    QTest::newRow("second run, one page changed") << true << 2 << true;
+    QTest::newRow("published, protected pages") << true << 1 << false;
+    QTest::newRow("published again, one page changed") << true << 2 << false;
+}
+
+// Pages written by several threads make the files, lists, counts and
+// messages a run that writes one page after the other makes.
+void tst_PageThreads::sameOutputAsOneThread()
+{
+    QFETCH(bool, withStatus);
+    QFETCH(int, runs);
+    QFETCH(bool, preview);
+
+    // One site, written by one thread into its preview folder and by
+    // several into its publication folder.
+    constexpr int Pages = 24;
+    SiteFolder site({QStringLiteral("fr"), QStringLiteral("en")});
+    buildSite(site, Pages);
+    const QString singleOutput = site.preview();
+    const QString severalOutput = site.root() + QStringLiteral("$distant/");
+    QVERIFY(QDir().mkpath(severalOutput));
+    WebSiteSynchronizationStatus singleStatus;
+    WebSiteSynchronizationStatus severalStatus;
+
+    RunRecord one;
+    RunRecord many;
+    for (int run = 0; run < runs; ++run) {
+        if (run > 0) {
+            // Another text on one page, and the template's shared picture
+            // changed.
+            WebPageData *page = site.project.pageCache()->object(QStringLiteral("page3.wpml"));
+            addText(page, QStringLiteral("added"), QStringLiteral("index.wpml"), 300);
+            page->publicationReference().setModificationId(QStringLiteral("changed"));
+            WebPageData *base = site.project.pageCache()->object(QStringLiteral("base.wtml"));
+            static_cast<PicturesComponent *>(base->components().at(0))
+                ->images.last()
+                .setModificationId(QStringLiteral("id-shared-2"));
+        }
+        one = runOnce(site, withStatus ? &singleStatus : nullptr, 1, singleOutput, preview);
+        many = runOnce(site, withStatus ? &severalStatus : nullptr, 6, severalOutput, preview);
+    }
+
+    QVERIFY(one.finished);
+    QVERIFY(many.finished);
+    QVERIFY(one.written > 0);
+    QCOMPARE(many.files, one.files);
+    QCOMPARE(many.written, one.written);
+    QCOMPARE(many.images, one.images);
+    QCOMPARE(many.console, one.console);
+    const QMap<QString, QByteArray> expected = outputOf(singleOutput);
+    const QMap<QString, QByteArray> actual = outputOf(severalOutput);
+    QCOMPARE(actual.keys(), expected.keys());
+    if (!preview) {
+        // The run kept the protected pages' own pictures behind the gate.
+        QVERIFY(expected.contains(ProtectedPagesGate::gateFileName()));
+        QVERIFY(expected.contains(ProtectedPagesGate::storedFileName(QStringLiteral("img_own2.png"))));
+        QVERIFY(!expected.contains(QStringLiteral("img_own2.png")));
+        QVERIFY(expected.contains(QStringLiteral("img_own1.png")));
+    }
+    for (auto it = expected.cbegin(); it != expected.cend(); ++it)
+        QVERIFY2(actual.value(it.key()) == it.value(), qPrintable(it.key()));
+}
+
+// A stop asked for while pages are written: no page is taken into the run
+// after it, and the run ends without the site-wide files.
+void tst_PageThreads::stopLeavesTheRestUnwritten()
+{
+    SiteFolder site({QStringLiteral("fr"), QStringLiteral("en")});
+    buildSite(site, 40);
+    SiteRun run(site);
+    run.generation.setPageThreadCount(4);
+    QObject::connect(&run.generation, &ProjectGeneration::progressBarValueChanged,
+                     [&run](int value) {
+                         if (value == 3)
+                             run.generation.stopTask();
+                     });
+    QSignalSpy progress(&run.generation, &ProjectGeneration::progressBarValueChanged);
+    QVERIFY(!run.run());
+    QCOMPARE(progress.count(), 3);
+    QVERIFY(run.linesStartingWith(QStringLiteral("Web site")).isEmpty());
+    QVERIFY(!QFileInfo::exists(site.preview() + QStringLiteral("zu_global_style.css")));
+    QCOMPARE(run.info.mGenerationContext, nullptr);
+}
+
+QUILLORA_TEST_GUILESS_MAIN(tst_PageThreads)
+#include "tst_pagethreads.moc"
