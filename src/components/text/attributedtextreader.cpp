@@ -28,6 +28,20 @@ QString keyOf(const QStringRef &key)
     return key.toString();
 }
 
+// The value of a tag's item "key=value" whose '=' stands at equals: quotes
+// around it go, and one quote alone both begins and ends an empty value.
+QString itemValue(const QStringRef &item, int equals)
+{
+    QString value = item.mid(equals + 1).toString();
+    if (value.size() >= 2 && value.startsWith(QLatin1Char('\''))
+        && value.endsWith(QLatin1Char('\''))) {
+        value = value.mid(1, value.size() - 2);
+    } else if (value == QLatin1String("'")) {
+        value.clear();
+    }
+    return value;
+}
+
 } // namespace
 
 AttributedTextReader::AttributedTextReader(const QString &source)
@@ -81,14 +95,7 @@ void readTagLink(const QStringRef &tag, QString *link)
         const int equals = item.indexOf(QLatin1Char('='));
         if (equals < 0 || item.left(equals) != LinkKey)
             continue;
-        QString value = item.mid(equals + 1).toString();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('\''))
-            && value.endsWith(QLatin1Char('\''))) {
-            value = value.mid(1, value.size() - 2);
-        } else if (value == QLatin1String("'")) {
-            value.clear();
-        }
-        *link = value;
+        *link = itemValue(item, equals);
     }
 }
 
@@ -200,15 +207,7 @@ void AttributedTextReader::applyTag(const QString &tag)
         const int equals = item.indexOf(QLatin1Char('='));
         if (equals < 0)
             continue;
-        QString value = item.mid(equals + 1).toString();
-        if (value.size() >= 2 && value.startsWith(QLatin1Char('\''))
-            && value.endsWith(QLatin1Char('\''))) {
-            value = value.mid(1, value.size() - 2);
-        } else if (value == QLatin1String("'")) {
-            // One quote both begins and ends the value.
-            value.clear();
-        }
-        m_attributes.insert(keyOf(item.left(equals)), value);
+        m_attributes.insert(keyOf(item.left(equals)), itemValue(item, equals));
     }
 }
 
