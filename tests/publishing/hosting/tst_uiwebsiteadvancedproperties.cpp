@@ -16,6 +16,7 @@
 
 #include "support/messageboxanswerer.h"
 #include "support/testprogram.h"
+#include "support/unprivilegedprocess.h"
 
 class TestUIWebSiteAdvancedProperties : public QObject
 {
@@ -49,9 +50,6 @@ void TestUIWebSiteAdvancedProperties::initTestCase()
     QVERIFY(root.mkpath("datasibling"));
     QVERIFY(QFile::link(root.filePath("data/Shop"), root.filePath("link-into-data")));
     ApplicationSettings::instance().setCustomDataFolder(root.filePath("data"));
-    m_insideProgram = std::make_unique<QTemporaryDir>(QCoreApplication::applicationDirPath()
-                                                      + "/advanced-XXXXXX");
-    QVERIFY(m_insideProgram->isValid());
 }
 
 QStringList TestUIWebSiteAdvancedProperties::pressOk(UIWebSiteAdvancedProperties &dialog,
@@ -81,6 +79,11 @@ void TestUIWebSiteAdvancedProperties::folderChecks_data()
     QTest::addColumn<QString>("warning");
     QTest::addColumn<QString>("kept");
 
+    // Made here, not for the whole class: the unprivileged child that checks
+    // an unwritable folder may not write beside the program.
+    m_insideProgram = std::make_unique<QTemporaryDir>(QCoreApplication::applicationDirPath()
+                                                      + "/advanced-XXXXXX");
+    QVERIFY(m_insideProgram->isValid());
     const QString base = m_dir.path();
     const QString invalid = "|This path is not valid|Please choose another one and retry.";
     QTest::newRow("not local: anything") << false << " nowhere\\at\\all " << ""
@@ -125,8 +128,18 @@ void TestUIWebSiteAdvancedProperties::folderChecks()
 
 void TestUIWebSiteAdvancedProperties::unwritableFolder()
 {
-    if (geteuid() == 0)
-        QSKIP("Every folder is writable for root.");
+    // Root may write into every folder: the refusal is met as another user,
+    // by this test run again in a child process.
+    if (geteuid() == 0) {
+        UnprivilegedProcess child;
+        QVERIFY(child.run(QCoreApplication::applicationFilePath(),
+                          TestProgram::childArguments({QStringLiteral("unwritableFolder")})));
+        QVERIFY2(child.exitCode() == 0,
+                 (child.standardOutput() + child.standardError()).constData());
+        QVERIFY(child.standardOutput().contains(
+            "PASS   : TestUIWebSiteAdvancedProperties::unwritableFolder()"));
+        return;
+    }
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir("locked"));
     const QString locked = dir.filePath("locked");
