@@ -158,14 +158,25 @@ void tst_WebFontsInBrowser::pageLoadsItsWebFontForItsCharacters()
         "<html><body><iframe src=\"index.html\" width=\"800\" height=\"600\"></iframe>\n"
         "<iframe src=\"zz_control.html\"></iframe>\n"
         "<pre id=\"report\"></pre>\n<script>\n"
+        // The page's script asks for the font's style sheet on its own time:
+        // the report waits until the face has loaded (or a few virtual
+        // seconds have passed), as fonts.ready alone may come before it is
+        // even asked for.
         "window.addEventListener('load', function () {\n"
         "  var d = document.getElementsByTagName('iframe')[0].contentDocument;\n"
-        "  d.fonts.ready.then(function () {\n"
+        "  function report() {\n"
         "    var lines = [];\n"
         "    d.fonts.forEach(function (face) { lines.push('face ' + face.family + ' ' + face.status); });\n"
         "    lines.push('families ' + JSON.stringify(d.defaultView.zuWebFontDescription));\n"
         "    document.getElementById('report').textContent = lines.join('\\n');\n"
-        "  });\n"
+        "  }\n"
+        "  function check(tries) {\n"
+        "    var loaded = false;\n"
+        "    d.fonts.forEach(function (face) { if (face.status === 'loaded') loaded = true; });\n"
+        "    if (loaded || tries === 0) d.fonts.ready.then(report);\n"
+        "    else setTimeout(function () { check(tries - 1); }, 100);\n"
+        "  }\n"
+        "  check(50);\n"
         "});\n"
         "</script></body></html>\n"));
 
