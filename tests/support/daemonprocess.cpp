@@ -52,19 +52,6 @@ bool DaemonProcess::start(const QString &program, const QStringList &arguments, 
     return false;
 }
 
-void DaemonProcess::stop()
-{
-    if (m_process.state() == QProcess::NotRunning)
-        return;
-    const qint64 group = m_process.processId();
-    if (group > 0)
-        ::kill(-pid_t(group), SIGTERM);
-    if (!m_process.waitForFinished(5000) && group > 0) {
-        ::kill(-pid_t(group), SIGKILL);
-        m_process.waitForFinished(5000);
-    }
-}
-
 namespace {
 
 // The processes started by pid, and those they started, from /proc: a
@@ -98,6 +85,24 @@ QList<pid_t> descendants(pid_t pid)
 }
 
 } // namespace
+
+void DaemonProcess::stop()
+{
+    if (m_process.state() == QProcess::NotRunning)
+        return;
+    const qint64 group = m_process.processId();
+    // Session processes that left the server's process group would outlive
+    // it, holding their connections and the test's network: they go too.
+    const QList<pid_t> sessions = group > 0 ? descendants(pid_t(group)) : QList<pid_t>();
+    if (group > 0)
+        ::kill(-pid_t(group), SIGTERM);
+    if (!m_process.waitForFinished(5000) && group > 0) {
+        ::kill(-pid_t(group), SIGKILL);
+        m_process.waitForFinished(5000);
+    }
+    for (const pid_t session : sessions)
+        ::kill(session, SIGKILL);
+}
 
 void DaemonProcess::setSuspended(bool suspended)
 {
