@@ -8,6 +8,10 @@
 
 #include <cstdio>
 
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
 GeneratedFile::GeneratedFile(const QString &path)
     : m_path(path)
 {
@@ -61,15 +65,40 @@ bool GeneratedFile::commit()
         cancel();
         return false;
     }
-    // rename() replaces an existing target in one step.
-    if (std::rename(QFile::encodeName(m_temporary.fileName()).constData(),
-                    QFile::encodeName(m_path).constData())
-        != 0) {
+    if (!replaceTarget()) {
         cancel();
         return false;
     }
     m_temporary.setFileName(QString());
     return true;
+}
+
+bool GeneratedFile::replaceTarget() const
+{
+    const QByteArray temporary = QFile::encodeName(m_temporary.fileName());
+    const QByteArray target = QFile::encodeName(m_path);
+#ifdef RENAME_EXCHANGE
+    // Swapping the two names and then removing the old file under the
+    // temporary one replaces the target in one step, as rename() does. On
+    // ext4, rename() over an existing file also starts writing the new one
+    // out at once (its guard for programs that replace files without
+    // syncing them); over a whole site that makes a regeneration several
+    // times slower, and the output needs no such guard.
+    if (::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(),
+                    RENAME_EXCHANGE)
+        == 0) {
+        if (::unlink(temporary.constData()) == 0)
+            return true;
+        // The target was a folder (or became one since open()): as with
+        // rename(), it stays and the new file is dropped.
+        ::renameat2(AT_FDCWD, temporary.constData(), AT_FDCWD, target.constData(),
+                    RENAME_EXCHANGE);
+        return false;
+    }
+    // No target yet, or a file system that cannot swap names: rename()
+    // does the same then.
+#endif
+    return std::rename(temporary.constData(), target.constData()) == 0;
 }
 
 void GeneratedFile::cancel()

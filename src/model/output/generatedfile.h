@@ -35,6 +35,9 @@ public:
     static bool writeAll(const QString &path, const QByteArray &bytes);
 
 private:
+    // Puts the closed temporary file in the target's place.
+    bool replaceTarget() const;
+
     QString m_path;
     QFile m_temporary;
     bool m_failed = false;

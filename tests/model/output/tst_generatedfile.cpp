@@ -22,6 +22,9 @@ private slots:
     void cancelledOrDroppedKeepsTheOldFile();
     void missingFolderOrFolderTargetFails();
     void permissionsFollowTheUmask();
+    void linkAtTheTargetIsReplacedNotFollowed();
+    void folderPutAtTheTargetAfterOpenStays();
+    void readerOfTheOldFileKeepsReadingIt();
 
 private:
     // Names in folder other than the targets: left-over temporary files.
@@ -107,6 +110,50 @@ void TestGeneratedFile::permissionsFollowTheUmask()
     struct stat info;
     QCOMPARE(::stat(QFile::encodeName(dir.filePath("page.html")).constData(), &info), 0);
     QCOMPARE(info.st_mode & 0777, mode_t(0644));
+}
+
+void TestGeneratedFile::linkAtTheTargetIsReplacedNotFollowed()
+{
+    // Writing through a link could change a file outside the output.
+    QTemporaryDir dir;
+    const QString outside = dir.filePath("outside.txt");
+    QVERIFY(TestFiles::writeText(outside, "kept"));
+    QVERIFY(QDir().mkpath(dir.filePath("output")));
+    const QString path = dir.filePath("output/page.html");
+    QVERIFY(QFile::link(outside, path));
+    QVERIFY(GeneratedFile::writeAll(path, "new"));
+    QVERIFY(!QFileInfo(path).isSymLink());
+    QCOMPARE(TestFiles::readText(path), QByteArray("new"));
+    QCOMPARE(TestFiles::readText(outside), QByteArray("kept"));
+    QCOMPARE(strays(dir.filePath("output"), {"page.html"}), QStringList());
+}
+
+void TestGeneratedFile::folderPutAtTheTargetAfterOpenStays()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page");
+    GeneratedFile file(path);
+    QVERIFY(file.open());
+    QVERIFY(file.write("new"));
+    QVERIFY(QDir().mkpath(dir.filePath("page/inside")));
+    QVERIFY(!file.commit());
+    QVERIFY(QFileInfo(dir.filePath("page/inside")).isDir());
+    QCOMPARE(strays(dir.path(), {}), QStringList());
+}
+
+void TestGeneratedFile::readerOfTheOldFileKeepsReadingIt()
+{
+    // The preview server may be sending the old page while it is replaced.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("page.html");
+    QVERIFY(TestFiles::writeText(path, "old page"));
+    QFile reader(path);
+    QVERIFY(reader.open(QIODevice::ReadOnly));
+    QCOMPARE(reader.read(4), QByteArray("old "));
+    QVERIFY(GeneratedFile::writeAll(path, "new page"));
+    QCOMPARE(reader.readAll(), QByteArray("page"));
+    QCOMPARE(TestFiles::readText(path), QByteArray("new page"));
+    QCOMPARE(strays(dir.path(), {"page.html"}), QStringList());
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestGeneratedFile)
