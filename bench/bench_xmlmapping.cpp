@@ -185,7 +185,9 @@ void BM_Read200Components(benchmark::State &state)
     const QString xml = page.toXmlString(tag, true);
     for (auto _ : state) {
         BenchPage reread;
-        benchmark::DoNotOptimize(reread.fromXmlString(xml, tag));
+        if (!reread.fromXmlString(xml, tag) || reread.components.size() != 200)
+            state.SkipWithError("the page was not read back");
+        benchmark::DoNotOptimize(reread.components.size());
     }
 }
 BENCHMARK(BM_Read200Components)->Unit(benchmark::kMillisecond);

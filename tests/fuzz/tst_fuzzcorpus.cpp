@@ -5,6 +5,7 @@
 #include "servedpathtarget.h"
 #include "shopanswertarget.h"
 #include "testpaths.h"
+#include "xmltreetarget.h"
 
 #include "support/testprogram.h"
 
@@ -44,6 +45,14 @@ private slots:
         QFETCH(QByteArray, input);
         FuzzTargets::PageSite site;
         const QString failure = FuzzTargets::readPage(site, input);
+        QVERIFY2(failure.isEmpty(), qPrintable(failure));
+    }
+
+    void xmlTree_data() { addCorpusRows(QStringLiteral("xmltree")); }
+    void xmlTree()
+    {
+        QFETCH(QByteArray, input);
+        const QString failure = FuzzTargets::scanXmlText(input);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
 

@@ -158,6 +158,19 @@ const QString *XmlTree::attribute(int element, const QString &name) const
     return nullptr;
 }
 
+bool XmlTree::hasRepeatedAttribute(int element) const
+{
+    const Node &node = m_nodes.at(element);
+    const int end = node.firstAttribute + node.attributeCount;
+    for (int i = node.firstAttribute; i < end; ++i) {
+        for (int j = i + 1; j < end; ++j) {
+            if (m_attributes.at(i).name == m_attributes.at(j).name)
+                return true;
+        }
+    }
+    return false;
+}
+
 int XmlTree::findName(const QChar *characters, int size, uint hash) const
 {
     const int mask = m_nameSlots.size() - 1;

@@ -70,6 +70,8 @@ public:
     // The same by name: an element holds few attributes, whose names are
     // compared faster than a name is looked up.
     const QString *attribute(int element, const QString &name) const;
+    // Whether two of the element's attributes have the same name.
+    bool hasRepeatedAttribute(int element) const;
 
 private:
     struct Node

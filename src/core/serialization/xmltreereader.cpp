@@ -1,6 +1,7 @@
 #include "core/serialization/xmltreereader.h"
 
 #include "core/serialization/xmltree.h"
+#include "core/serialization/xmltreescanner.h"
 
 #include <QDomDocument>
 #include <QDomNamedNodeMap>
@@ -90,6 +91,8 @@ std::shared_ptr<const XmlTree> XmlTreeReader::read(const QByteArray &data,
 std::shared_ptr<const XmlTree> XmlTreeReader::read(const QString &text,
                                                    XmlDocumentReader::Error *error)
 {
+    if (std::shared_ptr<XmlTree> tree = XmlTreeScanner::scan(text))
+        return tree;
     if (std::shared_ptr<XmlTree> tree = streamed(text))
         return tree;
     QDomDocument document;

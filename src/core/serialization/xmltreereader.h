@@ -9,17 +9,18 @@ class QDomNode;
 class QString;
 class XmlTree;
 
-// Reads stored XML into an XmlTree. It reads through QXmlStreamReader, and
-// gives the tree the toolkit's DOM parser (XmlDocumentReader) would build
-// for the same text, with the same refusals: stored files of every earlier
-// version keep reading as they always did. Where the two parsers differ,
-// the DOM parser reads: documents the stream parser refuses (control
-// characters, undeclared entities, repeated attributes, an XML version
-// other than 1.0, odd names), documents with a document type (entities),
-// carriage returns (kept by the DOM, turned into line feeds by the stream)
-// and line feeds or tabs inside attribute values (kept by the DOM, turned
-// into blanks by the stream). Elements nested deeper than
-// XmlDocumentReader::MaxDepth are refused as it refuses them.
+// Reads stored XML into an XmlTree: the tree the toolkit's DOM parser
+// (XmlDocumentReader) would build for the same text, with the same
+// refusals, so stored files of every earlier version keep reading as they
+// always did. The plain documents this program writes are read by
+// XmlTreeScanner, the others through QXmlStreamReader. Where the two
+// parsers differ, the DOM parser reads: documents the stream parser
+// refuses (control characters, undeclared entities, repeated attributes,
+// an XML version other than 1.0, odd names), documents with a document
+// type (entities), carriage returns (kept by the DOM, turned into line
+// feeds by the stream) and line feeds or tabs inside attribute values
+// (kept by the DOM, turned into blanks by the stream). Elements nested
+// deeper than XmlDocumentReader::MaxDepth are refused as it refuses them.
 class XmlTreeReader
 {
 public:

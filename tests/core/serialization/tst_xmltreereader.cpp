@@ -1,47 +1,22 @@
 #include "core/serialization/xmlelement.h"
 #include "core/serialization/xmltree.h"
 #include "core/serialization/xmltreereader.h"
+#include "core/serialization/xmltreescanner.h"
 
+#include "fuzz/xmltreetarget.h"
 #include "support/testprogram.h"
 
 #include <QDomDocument>
+#include <QRandomGenerator>
 #include <QtTest>
 
 #include <algorithm>
 
 namespace {
 
-// One line per node, indented by depth; attributes in name order (the DOM
-// keeps no order).
-void dump(const XmlElement &node, int depth, QStringList &lines)
-{
-    const QString indent(depth * 2, QLatin1Char(' '));
-    if (node.isElement()) {
-        QStringList attributes;
-        for (int i = 0; i < node.attributeCount(); ++i)
-            attributes.append(node.attributeName(i) + QLatin1Char('=') + node.attributeValue(i));
-        std::sort(attributes.begin(), attributes.end());
-        lines.append(indent + QStringLiteral("element ") + node.tagName() + QLatin1Char(' ')
-                     + attributes.join(QLatin1Char('|')));
-    } else if (node.isCharacterData()) {
-        lines.append(indent + QStringLiteral("cdata ") + node.data());
-    } else if (node.isText()) {
-        lines.append(indent + QStringLiteral("text ") + node.data());
-    } else if (node.isComment()) {
-        lines.append(indent + QStringLiteral("comment ") + node.data());
-    } else {
-        lines.append(indent + QStringLiteral("other"));
-    }
-    for (XmlElement child = node.firstChild(); !child.isNull(); child = child.nextSibling())
-        dump(child, depth + 1, lines);
-}
-
 QStringList dump(const std::shared_ptr<const XmlTree> &tree)
 {
-    QStringList lines;
-    if (tree)
-        dump(XmlElement(tree, tree->root()), 0, lines);
-    return lines;
+    return FuzzTargets::xmlTreeLines(tree);
 }
 
 QByteArray nested(int levels)
@@ -59,6 +34,9 @@ class tst_XmlTreeReader : public QObject
 private slots:
     void readsAsTheDocumentParser_data();
     void readsAsTheDocumentParser();
+    void plainDocumentsAreScanned_data();
+    void plainDocumentsAreScanned();
+    void mutatedDocumentsReadAsTheDocumentParser();
     void elementLookups();
     void copyOfADomElement();
 };
@@ -104,6 +82,40 @@ void tst_XmlTreeReader::readsAsTheDocumentParser_data()
     QTest::newRow("text after the root") << QByteArray("<r/>x");
     QTest::newRow("less-than in a value") << QByteArray("<r v=\"a<b\"/>");
     QTest::newRow("bare ampersand") << QByteArray("<r v=\"a&b\"/>");
+    QTest::newRow("references in text")
+        << QByteArray("<r>a &amp; b &lt;c&gt; &quot;&apos; &#233;&#xe9;&#xFFFD; z</r>");
+    QTest::newRow("single quotes") << QByteArray("<?xml version='1.0' encoding='UTF-8'?><r v='a\"b'/>");
+    QTest::newRow("standalone declaration")
+        << QByteArray("<?xml version=\"1.0\" standalone=\"yes\"?><r/>");
+    QTest::newRow("blanks inside tags") << QByteArray("<r  v = \"1\"  ><a\n/><b\tw=\"2\" /></r\n>");
+    QTest::newRow("no blank between attributes") << QByteArray("<r v=\"1\"w=\"2\"/>");
+    QTest::newRow("other end tag") << QByteArray("<r><a></b></r>");
+    QTest::newRow("end tag longer") << QByteArray("<r><a></ab></r>");
+    QTest::newRow("double hyphen in a comment") << QByteArray("<r><!-- a -- b --></r>");
+    QTest::newRow("comment ending in a hyphen") << QByteArray("<r><!-- a ---></r>");
+    QTest::newRow("end of character data in text") << QByteArray("<r>a ]]> b</r>");
+    QTest::newRow("brackets in text") << QByteArray("<r>a ]] > ]b] c]</r>");
+    QTest::newRow("character data outside the root") << QByteArray("<![CDATA[x]]><r/>");
+    QTest::newRow("comments around the root") << QByteArray("<!--a--><r/><!--b-->\n");
+    QTest::newRow("instruction after the root") << QByteArray("<r/><?p x?>");
+    QTest::newRow("second root") << QByteArray("<r/><s/>");
+    QTest::newRow("reference to a surrogate") << QByteArray("<r v=\"&#xD800;\"/>");
+    QTest::newRow("reference to nothing") << QByteArray("<r>&#0;</r>");
+    QTest::newRow("reference beyond Unicode") << QByteArray("<r>&#x110000;</r>");
+    QTest::newRow("reference with capital X") << QByteArray("<r>&#X41;</r>");
+    QTest::newRow("reference without digits") << QByteArray("<r>&#;&#x;</r>");
+    QTest::newRow("reference to a carriage return") << QByteArray("<r v=\"a&#13;b\">c&#xd;</r>");
+    QTest::newRow("reference to a tab and a line feed in a value")
+        << QByteArray("<r v=\"a&#9;b&#10;c&#x20;\"/>");
+    QTest::newRow("blank references only") << QByteArray("<r><a>&#32;&#9;</a><b> &#160; </b></r>");
+    QTest::newRow("names with dots and hyphens") << QByteArray("<r-1><a.b c-d.e=\"1\"/></r-1>");
+    QTest::newRow("names of other letters") << QByteArray("<r><\xc3\xa9 v=\"1\"/></r>");
+    QTest::newRow("unquoted value") << QByteArray("<r v=1/>");
+    QTest::newRow("value not ended") << QByteArray("<r v=\"1/>");
+    QTest::newRow("greater-than in a value") << QByteArray("<r v=\"a>b\"/>");
+    QTest::newRow("text before the root") << QByteArray("x<r/>");
+    QTest::newRow("no-break space before the root") << QByteArray("\xc2\xa0<r/>");
+    QTest::newRow("declaration not first") << QByteArray(" <?xml version=\"1.0\"?><r/>");
 }
 
 // Every document reads into the tree the DOM parser builds from it, and one
@@ -127,6 +139,86 @@ void tst_XmlTreeReader::readsAsTheDocumentParser()
         QCOMPARE(error.line, domError.line);
         QCOMPARE(error.column, domError.column);
     }
+}
+
+void tst_XmlTreeReader::plainDocumentsAreScanned_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("scanned");
+
+    QTest::newRow("stored form")
+        << QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<page>\n"
+                          "  <title val=\"A &amp; B &#10;\"/>\n  <text><![CDATA[ x ]]></text>\n"
+                          "  <!-- c -->\n</page>\n")
+        << true;
+    QTest::newRow("document type") << QStringLiteral("<!DOCTYPE r><r/>") << false;
+    QTest::newRow("instruction") << QStringLiteral("<r><?p x?></r>") << false;
+    QTest::newRow("carriage return") << QStringLiteral("<r>\r\n</r>") << false;
+    QTest::newRow("line feed in a value") << QStringLiteral("<r v=\"a\nb\"/>") << false;
+    QTest::newRow("namespace") << QStringLiteral("<r xmlns=\"u\"/>") << false;
+    QTest::newRow("prefix") << QStringLiteral("<x:r/>") << false;
+    QTest::newRow("undeclared entity") << QStringLiteral("<r>&nbsp;</r>") << false;
+    QTest::newRow("256 levels") << QString::fromLatin1(nested(256)) << true;
+    QTest::newRow("257 levels") << QString::fromLatin1(nested(257)) << false;
+    QTest::newRow("truncated") << QStringLiteral("<r><a/>") << false;
+    QTest::newRow("empty") << QString() << false;
+}
+
+// The documents the program writes take the fast way; the others are left
+// to the general parsers, which decide and explain.
+void tst_XmlTreeReader::plainDocumentsAreScanned()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, scanned);
+    QCOMPARE(bool(XmlTreeScanner::scan(text)), scanned);
+}
+
+// Documents made by cutting, doubling and changing the rows' documents at
+// random: whenever the scanner gives a tree, the DOM parser accepts the text
+// and builds the same tree.
+void tst_XmlTreeReader::mutatedDocumentsReadAsTheDocumentParser()
+{
+    const QByteArray declaration("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n");
+    const QList<QByteArray> seeds{
+        declaration + "<page>\n  <title val=\"A &amp; B &lt;c&gt; &quot;d&quot; &#10;e&#9;f\"/>\n"
+                      "  <list>\n    <OBJECT type='Item'>\n      <geometry x=\"1\" y=\"-2\"/>\n"
+                      "    </OBJECT>\n  </list>\n</page>\n",
+        "<r><a>one two &amp; &#233;</a><b><![CDATA[ <x> ]]></b><!-- c --><c>  </c>"
+        "<d>&#32;</d><e> <![CDATA[  ]]> </e><f>x<!--y-->z</f></r>",
+        "<!--a--><r-1 v = 'x' w=\"&#xFFFD;\"><a.b c-d=\"1\" /></r-1 >\n<!--b-->",
+    };
+    const QByteArray pieces[] = {"<", ">", "/", "&", ";", "\"", "'", "=", " ", "\n", "\t", "!",
+                                 "-", "?", "[", "]", "#", "x", "a", "1", "&amp;", "&#", "<!--",
+                                 "-->", "<![CDATA[", "]]>", "</", "/>", "\xc2\xa0", "\xc3\xa9",
+                                 "xmlns", ":", "\x01", "\r"};
+    QRandomGenerator random(20261219);
+    int scanned = 0;
+    for (int round = 0; round < 100000; ++round) {
+        QByteArray data = seeds.at(int(random.bounded(seeds.size())));
+        const int changes = 1 + int(random.bounded(3));
+        for (int change = 0; change < changes; ++change) {
+            const int at = int(random.bounded(data.size() + 1));
+            switch (random.bounded(4)) {
+            case 0:
+                data.remove(at, 1 + int(random.bounded(6)));
+                break;
+            case 1:
+                data.insert(at, data.mid(int(random.bounded(data.size())), 1 + int(random.bounded(12))));
+                break;
+            default:
+                data.insert(at, pieces[random.bounded(int(sizeof pieces / sizeof pieces[0]))]);
+                break;
+            }
+        }
+        bool taken = false;
+        const QString failure = FuzzTargets::scanXmlText(data, &taken);
+        if (!failure.isEmpty())
+            QFAIL(qPrintable(QString::fromUtf8(data.toPercentEncoding(" <>/=\"'!-?[]#;&"))
+                             + QLatin1Char('\n') + failure));
+        scanned += taken ? 1 : 0;
+    }
+    // Enough of them stay documents for the comparison to mean something.
+    QVERIFY2(scanned > 5000, qPrintable(QString::number(scanned)));
 }
 
 void tst_XmlTreeReader::elementLookups()
