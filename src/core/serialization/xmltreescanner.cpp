@@ -68,6 +68,9 @@ private:
     ushort at(int index) const { return index < m_size ? m_data[index].unicode() : 0; }
     bool startsWith(const char *marker) const;
     void skipSpaces();
+    // Steps over the '=' between a name and its value, with the blanks
+    // around it.
+    bool equalsSign();
     bool name(int *start, int *size);
     // Steps over the character at m_position when XML allows it there;
     // false otherwise.
@@ -106,6 +109,16 @@ void Scan::skipSpaces()
 {
     while (m_position < m_size && isXmlSpace(m_data[m_position].unicode()))
         ++m_position;
+}
+
+bool Scan::equalsSign()
+{
+    skipSpaces();
+    if (at(m_position) != '=')
+        return false;
+    ++m_position;
+    skipSpaces();
+    return true;
 }
 
 bool Scan::name(int *start, int *size)
@@ -174,11 +187,8 @@ bool Scan::declaration()
     if (!startsWith("version"))
         return false;
     m_position += 7;
-    skipSpaces();
-    if (at(m_position) != '=')
+    if (!equalsSign())
         return false;
-    ++m_position;
-    skipSpaces();
     const ushort quote = at(m_position);
     if ((quote != '"' && quote != '\'') || !startsWith(quote == '"' ? "\"1.0\"" : "'1.0'"))
         return false;
@@ -187,11 +197,8 @@ bool Scan::declaration()
     skipSpaces();
     if (m_position > beforeSpaces && startsWith("encoding")) {
         m_position += 8;
-        skipSpaces();
-        if (at(m_position) != '=')
+        if (!equalsSign())
             return false;
-        ++m_position;
-        skipSpaces();
         const ushort encodingQuote = at(m_position);
         if (encodingQuote != '"' && encodingQuote != '\'')
             return false;
@@ -280,11 +287,8 @@ bool Scan::startTag(int parent, bool *opened)
         // Namespace declarations are the general parsers' to read.
         if (attributeSize >= 5 && QStringRef(&m_text, attributeStart, 5) == QLatin1String("xmlns"))
             return false;
-        skipSpaces();
-        if (at(m_position) != '=')
+        if (!equalsSign())
             return false;
-        ++m_position;
-        skipSpaces();
         QString value;
         if (!attributeValue(&value))
             return false;
