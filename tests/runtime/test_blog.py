@@ -179,6 +179,21 @@ class BlogCase(BlogSite):
         self.assertIn('<img src=x onerror=alert(1)>', [c[2] for c in state['comments']])
         self.assertEqual(state['images'], 0)
 
+    def test_2_comment_to_a_blog_no_page_links_to(self):
+        self.open('index_en.html')
+        rows = [('nosuch', False), ('new', False), ('NEWS', False), ('news)', False),
+                ('other', True)]
+        for blog, accepted in rows:
+            with self.subTest(blog=blog):
+                self.site.clear_private('limits')
+                self.site.clear_mails()
+                reply = self.post(blog_id=blog, message='Comment on ' + blog)
+                self.assertEqual(reply, {'success': accepted,
+                                         'error': '' if accepted else 'Invalid blog'})
+                self.assertEqual(self.visible_messages(blog),
+                                 ['Comment on ' + blog] if accepted else [])
+                self.assertEqual(len(self.site.mails()), 1 if accepted else 0)
+
     def test_3_mail_as_the_site_says(self):
         # The site's setting decides, whatever the visitor posts.
         settings = os.path.join(self.site.output, 'zu_site_global_settings.js')
