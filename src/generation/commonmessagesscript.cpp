@@ -168,6 +168,8 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Too many posts, try again later"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Too many wrong passwords, seconds"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Too many wrong passwords, minutes"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_TOO_LARGE"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Field too long"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
@@ -199,7 +201,7 @@ CommonMessagesScript::~CommonMessagesScript() = default;
 
 int CommonMessagesScript::contentVersion() const
 {
-    return 43;
+    return 44;
 }
 
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,

@@ -39,7 +39,7 @@ const QString &CommonPhpLibrary::libraryFileName()
 
 int CommonPhpLibrary::contentVersion() const
 {
-    return 1;
+    return 2;
 }
 
 bool CommonPhpLibrary::mustGenerate(const GlobalHTMLGenerationContext *context) const
@@ -81,7 +81,14 @@ QString CommonPhpLibrary::content(const CustomConnexionSettings &settings)
         QStringLiteral("include_once('zuStaticFunction.php');"),
         QStringLiteral("include_once('zuErrorFunction.php');"),
         QStringLiteral("$zuErrorPhpMailReporting=%1;").arg(quiet ? 1 : 0),
-        QStringLiteral("function zuSendMail($to,$title,$mess,$reply_to=\"\") "),
+        // The site's own address: where its mails go when they name none,
+        // and what a mail to an outside address comes from.
+        QStringLiteral("function zuSiteMailAddress() { return ")
+            + GlobalFunctionFile::phpStringLiteral(settings.defaultEmail())
+            + QStringLiteral("; }"),
+        // "[mail]" of the web space's header lines and mail parameters
+        // stands for $from when given, else for the recipient.
+        QStringLiteral("function zuSendMail($to,$title,$mess,$reply_to=\"\",$from=\"\") "),
         QStringLiteral("{"),
         // What a visitor typed never reaches mail() with a NUL or another
         // control character (which mail() refuses, or which would end the
@@ -91,8 +98,8 @@ QString CommonPhpLibrary::content(const CustomConnexionSettings &settings)
                        "(string)$mess);"),
         QStringLiteral("$to=(string)$to;"),
         QStringLiteral("$reply_to=(string)$reply_to;"),
-        QStringLiteral("if (strlen($to)==0) $to = ")
-            + GlobalFunctionFile::phpStringLiteral(settings.defaultEmail()) + QLatin1Char(';'),
+        QStringLiteral("$from=(string)$from;"),
+        QStringLiteral("if (strlen($to)==0) $to = zuSiteMailAddress();"),
         QStringLiteral("if (strlen($to)==0) {"),
         QStringLiteral("zuSetError('No email');"),
         QStringLiteral("return false;"),
@@ -100,7 +107,7 @@ QString CommonPhpLibrary::content(const CustomConnexionSettings &settings)
         // Both addresses end up in header lines and in the sendmail command
         // line: a line break, a NUL or anything but an address would let a
         // visitor add headers or recipients, or stop mail() altogether.
-        QStringLiteral("foreach (array($to,$reply_to) as $zu_address) {"),
+        QStringLiteral("foreach (array($to,$reply_to,$from) as $zu_address) {"),
         QStringLiteral("if ((strlen($zu_address)>0) && ((strpbrk($zu_address,\"\\r\\n\\0\")!==false)"
                        " || (filter_var(")
             + QLatin1String(AddressOf) + QStringLiteral(",FILTER_VALIDATE_EMAIL)===false))) {"),
@@ -108,8 +115,9 @@ QString CommonPhpLibrary::content(const CustomConnexionSettings &settings)
         QStringLiteral("return false;"),
         QStringLiteral("}"),
         QStringLiteral("}"),
-        QStringLiteral("$zu_address=$to;"),
-        QStringLiteral("$to_address=") + QLatin1String(AddressOf) + QLatin1Char(';'),
+        QStringLiteral("$zu_sender=(strlen($from)>0) ? $from : $to;"),
+        QStringLiteral("$zu_address=$zu_sender;"),
+        QStringLiteral("$zu_sender_address=") + QLatin1String(AddressOf) + QLatin1Char(';'),
         QStringLiteral("$headers= \"\";")};
 
     static const QStringList standardHeaders{QStringLiteral("From"),
@@ -148,13 +156,13 @@ QString CommonPhpLibrary::content(const CustomConnexionSettings &settings)
     }
 
     lines << QStringLiteral("if (strlen($to)>0){")
-          << QStringLiteral("$headers=str_replace(\"[mail]\",$to,$headers);")
+          << QStringLiteral("$headers=str_replace(\"[mail]\",$zu_sender,$headers);")
           << QStringLiteral("}")
           << QStringLiteral("$add_headers= ")
                  + GlobalFunctionFile::phpStringLiteral(settings.additionalMailHeader())
                  + QLatin1Char(';')
-          << QStringLiteral("if (strlen($to_address)>0){")
-          << QStringLiteral("$add_headers=str_replace(\"[mail]\",$to_address,$add_headers);")
+          << QStringLiteral("if (strlen($zu_sender_address)>0){")
+          << QStringLiteral("$add_headers=str_replace(\"[mail]\",$zu_sender_address,$add_headers);")
           << QStringLiteral("}")
           // Whatever mail() throws becomes this function's error: the
           // calling script still gives the visitor its own answer.

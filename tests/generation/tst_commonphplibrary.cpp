@@ -219,7 +219,7 @@ void TestCommonPhpLibrary::quotesAndDollarsAreEscaped()
     settings.setAdditionalMailHeader(QStringLiteral("-f\\\"; exit; \""));
     settings.setEmailVariableList({{"X-$a", "b\\"}});
     const QString content = CommonPhpLibrary::content(settings);
-    QVERIFY(content.contains(QStringLiteral("$to = \"\\$x\\\"\";")));
+    QVERIFY(content.contains(QStringLiteral("return \"\\$x\\\"\"; }")));
     QVERIFY(content.contains(QStringLiteral("$add_headers= \"-f\\\\\\\"; exit; \\\"\";")));
     QVERIFY(content.contains(QStringLiteral("$headers.= \"X-\\$a:b\\\\\".\"\\r\\n\";")));
 
@@ -243,6 +243,16 @@ void TestCommonPhpLibrary::sendMail_data()
     QTest::newRow("reply-to")
         << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"v@w.x\")" << "true"
         << QStringList{"-fa@b.c\n", "To: a@b.c", "Reply-To:v@w.x", "Return-Path:a@b.c"};
+    // A mail to an outside address sent as the site: "[mail]" is the sender.
+    QTest::newRow("sender of its own")
+        << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"v@w.x\", \"s@t.u\")" << "true"
+        << QStringList{"-fs@t.u\n", "To: a@b.c", "From:s@t.u", "Return-Path:s@t.u",
+                       "Reply-To:v@w.x"};
+    QTest::newRow("header in the sender")
+        << QString() << "zuSendMail(\"a@b.c\", \"t\", \"m\", \"\", \"s@t.u\\r\\nBcc: e@f.g\")"
+        << "false Invalid email" << QStringList();
+    QTest::newRow("the site's address")
+        << "d@e.f" << "zuSiteMailAddress() === 'd@e.f'" << "true" << QStringList();
     QTest::newRow("named recipient")
         << QString() << "zuSendMail(\"Ann <a@b.c>\", \"t\", \"m\")" << "true"
         << QStringList{"-fa@b.c\n"};
@@ -315,7 +325,7 @@ void TestCommonPhpLibrary::mustGenerate()
         run.global.addLibraryGroup(group);
     const CommonPhpLibrary file;
     QCOMPARE(file.mustGenerate(withContext ? &run.global : nullptr), generated);
-    QCOMPARE(file.contentVersion(), 1);
+    QCOMPARE(file.contentVersion(), 2);
 }
 
 void TestCommonPhpLibrary::unwritableFileIsAFailure()

@@ -3,6 +3,7 @@ one, the blog's script keeps them in the web space's database, and the
 owner hides, shows and deletes them on the administration page."""
 
 import hashlib
+import http.client
 import json
 import os
 import re
@@ -178,6 +179,21 @@ class BlogCase(BlogSite):
         self.assertIn('<img src=x onerror=alert(1)>', [c[2] for c in state['comments']])
         self.assertEqual(state['images'], 0)
 
+    def test_2_comment_to_a_blog_no_page_links_to(self):
+        self.open('index_en.html')
+        rows = [('nosuch', False), ('new', False), ('NEWS', False), ('news)', False),
+                ('other', True)]
+        for blog, accepted in rows:
+            with self.subTest(blog=blog):
+                self.site.clear_private('limits')
+                self.site.clear_mails()
+                reply = self.post(blog_id=blog, message='Comment on ' + blog)
+                self.assertEqual(reply, {'success': accepted,
+                                         'error': '' if accepted else 'Invalid blog'})
+                self.assertEqual(self.visible_messages(blog),
+                                 ['Comment on ' + blog] if accepted else [])
+                self.assertEqual(len(self.site.mails()), 1 if accepted else 0)
+
     def test_3_mail_as_the_site_says(self):
         # The site's setting decides, whatever the visitor posts.
         settings = os.path.join(self.site.output, 'zu_site_global_settings.js')
@@ -291,6 +307,53 @@ class BlogDatabaseCase(BlogSite):
                 self.assertIn(self.status(path), (403, 404))
         # The site's own files are served as ever.
         self.assertEqual(self.status('index_en.html'), 200)
+
+    def test_every_form_of_a_path_is_judged(self):
+        """The router judges the path as PHP's server maps it: whatever
+        slashes, dots or backslashes lead or split it, however it is
+        encoded and in whatever case."""
+        self.open('index_en.html')
+        self.assertTrue(self.post(message='Kept private')['success'])
+        private = os.path.basename(self.site.private_folder())
+        # A database of an earlier version that no blog request has moved yet.
+        older = os.path.join(self.site.output, '.htZuBlog.sqlite')
+        shutil.copy(os.path.join(self.site.private_folder(), 'blog.sqlite'), older)
+        self.addCleanup(os.remove, older)
+        port = urllib.parse.urlsplit(self.base).port
+
+        def answer(target):
+            connection = http.client.HTTPConnection('127.0.0.1', port, timeout=20)
+            try:
+                connection.request('GET', target)
+                reply = connection.getresponse()
+                return reply.status, reply.read()
+            finally:
+                connection.close()
+
+        forms = [
+            ('two slashes', lambda path: '//' + path),
+            ('three slashes', lambda path: '///' + path),
+            ('a dot part', lambda path: '/./' + path),
+            ('a part and its way back', lambda path: '/zu_blog/../' + path),
+            ('encoded slash first', lambda path: '/%2F' + path),
+            ('encoded slashes inside', lambda path: '/' + path.replace('/', '%2F')),
+            ('encoded dots', lambda path: '/zu_blog/%2E%2E/' + path),
+            ('a backslash', lambda path: '/\\' + path),
+            ('an encoded backslash', lambda path: '/%5C' + path),
+            ('mixed case', lambda path: '//' + path.swapcase()),
+            ('a trailing dot on the folder', lambda path: '//' + path.replace('/', './', 1)),
+        ]
+        targets = [private + '/blog.sqlite', '_.htZuGlobalFunction.php', '.htZuBlog.sqlite']
+        for name, form in forms:
+            for target in targets:
+                with self.subTest(form=name, target=target):
+                    status, body = answer(form(target))
+                    self.assertEqual(status, 403, form(target))
+                    self.assertNotIn(b'SQLite format', body)
+        # What the site serves is served whatever its path looks like.
+        for path in ('//index_en.html', '/./index_en.html', '/zu_blog/../index_en.html'):
+            with self.subTest(path=path):
+                self.assertEqual(answer(path)[0], 200)
 
     def test_nginx_with_the_rule_of_the_hosting_notes(self):
         """nginx, serving the site's files with the rule the README gives,

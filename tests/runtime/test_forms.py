@@ -112,7 +112,7 @@ class TestSending(FormCase):
         self.assertEqual(mail_body(mails[0]),
                          'Sample field 1\nAnn\n\nSample field 2\nParis\n\n'
                          'Sample field 3\n12345\n\nSample field 4\nSample list val 2\n\n'
-                         'Sample field 5\n\nHello\n\nSample field 7\na@b.org\n\n'
+                         'Sample field 5\n\nSample field 6\nHello\n\nSample field 7\na@b.org\n\n'
                          'Sample field 8\nred, blue\n\n\n')
         self.assertIn('To: owner@example.org', mails[0])
         # The form is back to what the page gave it, ready again.

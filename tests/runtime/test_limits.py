@@ -108,7 +108,8 @@ class TestFormPosts(LimitCase):
             name = re.search(r'zu_form_post_\w+\.php', source.read()).group(0)
         with open(os.path.join(self.site.output, name), encoding='utf-8') as script:
             fields = re.findall(r"zuRetrievePostParameter\('([^']+)'\)", script.read())
-        return name, {field: 'Hello %s' % field for field in fields}
+        # A value every field takes: its maximum, its list's entries.
+        return name, {field: 'Hello' for field in fields}
 
     def check_form(self, page):
         script, fields = self.script(page)
@@ -205,6 +206,61 @@ class TestOrderPosts(LimitCase):
         self.assertIn('Lovelace', body)
         self.assertEqual(len(self.mails_to('seller@example.com')), len(taken) + 1)
         self.assertEqual(len(self.mails_to('ada@example.org')), 1)
+
+    def with_code(self, number, code, visitor_email='ada@example.org'):
+        return dict(self.order(number, visitor_email), promo_code=code)
+
+    def test_guessing_codes_is_limited(self):
+        # 100 unknown codes from one address: a few are refused as such, the
+        # rest only told to wait.
+        started = time.time()
+        answers = [self.post('zu_market_print_form.php', self.with_code(1000 + n, 'GUESS%03d' % n))
+                   for n in range(100)]
+        refused = [body for status, body in answers if status == 409]
+        waits = [(status, body) for status, body in answers if status != 409]
+        self.assertGreaterEqual(len(refused), 1)
+        self.assertLessEqual(len(refused), self.allowed('order', started))
+        self.assertEqual({status for status, _ in waits}, {429})
+        self.assertTrue(all(LATER in body for _, body in waits))
+        # The right code, with the figures it gives, is told to wait as well:
+        # no answer tells a right code from a wrong one.
+        right = dict(self.with_code(1100, 'SUMMER'), promotion='1.20', tax='2.16', total='19.96')
+        status, body = self.post('zu_market_print_form.php', right)
+        self.assertEqual(status, 429)
+        self.assertIn(LATER, body)
+        self.assertEqual(self.site.mails(), [])
+        # Another visitor's order with that code goes.
+        status, body = self.post('zu_market_print_form.php', dict(right, ID_ORDER='QO-%015d' % 1101),
+                                 OTHER_VISITOR)
+        self.assertEqual(status, 200)
+        self.assertEqual(len(self.mails_to('seller@example.com')), 1)
+
+    def log_text(self):
+        """The seller's log of refused orders, its older lines first."""
+        text = ''
+        for name in ('refused-orders-old.log.php', 'refused-orders.log.php'):
+            path = os.path.join(self.site.private_folder(), name)
+            if os.path.exists(path):
+                with open(path, encoding='utf-8', errors='replace') as log:
+                    text += log.read()
+        return text
+
+    def test_a_flood_of_refused_orders_keeps_the_newest_mark(self):
+        # One refused order from a visitor, then more than 2 MB of refusals
+        # (long codes) from another address.
+        mark = 'QO-%015d' % 777777
+        status, _ = self.post('zu_market_print_form.php', self.with_code(777777, 'MARK'),
+                              OTHER_VISITOR)
+        self.assertEqual(status, 409)
+        self.assertTrue(mark in self.log_text())
+        for n in range(1100):
+            self.post('zu_market_print_form.php', self.with_code(800000 + n, 'X' * 2000))
+        text = self.log_text()
+        self.assertTrue(mark in text, 'the mark is gone from the log')
+        flooded = [line for line in text.splitlines() if ' %s QO-' % VISITOR in line]
+        self.assertGreaterEqual(len(flooded), 1)
+        self.assertLessEqual(len(flooded), self.limits['order_log'][86400])
+        self.assertTrue(all(len(line) < 600 for line in flooded))
 
 
 if __name__ == '__main__':

@@ -181,9 +181,19 @@ class TestOrderThroughThePrintForm(browser.BrowserTestCase):
                     expected.append('Promotional code: ' + code)
                 for text in expected:
                     self.assertIn(text, lines)
+                # The buyer's copy: the order's lines and figures, none of the
+                # buyer's own texts, from the shop, answered by the seller.
                 copy_headers, copy_body = split_mail(mails[1])
                 self.assertIn('To: ada@example.org', copy_headers)
-                self.assertEqual(copy_body, body)
+                self.assertIn('From:seller@example.com', copy_headers)
+                self.assertIn('Reply-To:seller@example.com', copy_headers)
+                copy_lines = copy_body.splitlines()
+                for text in expected:
+                    if not text.startswith(('Last name', 'Address', 'Country', 'E-mail',
+                                            'Promotional')):
+                        self.assertIn(text, copy_lines)
+                for text in ('Lovelace', 'Lilas', 'ada@example.org', 'Paris', code or 'Ada'):
+                    self.assertNotIn(text, copy_body)
                 # One post per order, taken by the page.
                 posts += 1
                 self.assertEqual(self.site.requests().count(

@@ -156,6 +156,14 @@
         <translation>Too many wrong passwords: try again in %1 minutes.</translation>
     </message>
     <message>
+        <source>PRINT_FORM_ORDER_TOO_LARGE</source>
+        <translation>This order was not taken: the shop takes at most %1 of one article and %2 articles in one order. Please go back to the shop and order fewer.</translation>
+    </message>
+    <message>
+        <source>Error:Field too long</source>
+        <translation>A field holds more text than this form takes: please shorten it.</translation>
+    </message>
+    <message>
         <source>label_market_accept_terms</source>
         <translation>I accept the terms of sale</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "components/forms/contactformmailscript.h"
 
+#include "components/forms/mailfieldlimits.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "model/output/htmlgenerationcontext.h"
@@ -21,7 +22,7 @@ QString quotedText(QString text)
 
 ContactFormMailScript::ContactFormMailScript()
 {
-    setVersion(11);
+    setVersion(12);
     setDefinitionFile(QStringLiteral("trelm_form_post.php"));
 }
 
@@ -63,6 +64,30 @@ QString ContactFormMailScript::phpLiteral(const QString &text)
     return QLatin1Char('\'') + escaped + QLatin1Char('\'');
 }
 
+int ContactFormMailScript::fieldLimit(const TrelmDataContactForm *form, int index)
+{
+    if (!form || index < 0 || index >= form->form_items.count())
+        return -1;
+    const ContactFormFieldRecord &field = form->form_items.at(index);
+    const auto entries = [form, index]() {
+        return MailFieldLimits::fieldEntries<TrelmLanguageDataContactForm>(*form, index);
+    };
+    switch (field.type()) {
+    case TrelmDataContactForm::TypeEditText:
+        return MailFieldLimits::lineLimit(field.maxChar());
+    case TrelmDataContactForm::TypeEditEmail:
+        return MailFieldLimits::emailLimit(field.maxChar());
+    case TrelmDataContactForm::TypeTextArea:
+        return MailFieldLimits::textAreaLimit(field.maxChar());
+    case TrelmDataContactForm::TypeList:
+        return MailFieldLimits::listLimit(entries());
+    case TrelmDataContactForm::TypeCheckBox:
+        return MailFieldLimits::checkBoxesLimit(entries());
+    default:
+        return -1;
+    }
+}
+
 QString ContactFormMailScript::scriptText(const TrelmDataContactForm *form,
                                           const QString &language,
                                           const QString &fallbackLanguage)
@@ -84,7 +109,10 @@ QString ContactFormMailScript::scriptText(const TrelmDataContactForm *form,
                       QStringLiteral("include_once('zuVisitorLimit.php');"),
                       QStringLiteral("$reply_to=\"\";"),
                       QStringLiteral("$text=\"\";"),
-                      QStringLiteral("$b_have_info=false;")};
+                      QStringLiteral("$b_have_info=false;"),
+                      QStringLiteral("$b_too_long=false;")};
+    // Each field is mailed under its own label, in the form's order; a
+    // label field gives its text alone.
     const int count = form->fieldCount();
     for (int i = 0; i < count; ++i) {
         const QString variable = QStringLiteral("$zu_form") + QString::number(i);
@@ -94,45 +122,43 @@ QString ContactFormMailScript::scriptText(const TrelmDataContactForm *form,
                      + QStringLiteral(");");
         const QString filled = QStringLiteral("if (($b_have_info==false) && (strlen(") + variable
                                + QStringLiteral(")>0)) $b_have_info=true;");
-        const int type = form->form_items.at(i).type();
-        switch (type) {
-        case TrelmDataContactForm::TypeLabel:
+        const ContactFormFieldRecord &field = form->form_items.at(i);
+        const int type = field.type();
+        if (type == TrelmDataContactForm::TypeLabel) {
             lines << QStringLiteral("$text.= ") + label + QLatin1Char('.') + emptyLine
                          + QLatin1Char(';');
-            break;
-        case TrelmDataContactForm::TypeEditText:
-        case TrelmDataContactForm::TypeList:
-        case TrelmDataContactForm::TypeCheckBox:
-        case TrelmDataContactForm::TypeEditEmail:
-            lines << QStringLiteral("$text.= ") + label + QLatin1Char('.') + lineFeed
-                         + QLatin1Char('.') + variable + QLatin1Char('.') + emptyLine
-                         + QLatin1Char(';')
-                  << filled;
-            // A typed address becomes the reply-to address only when it
-            // cannot start a header line of its own.
-            if (type == TrelmDataContactForm::TypeEditEmail && form->reply_to_user_email) {
-                lines << QStringLiteral("if ((strlen(") + variable
-                             + QStringLiteral(")>0) && (strpbrk(") + variable
-                             + QStringLiteral(", \"\\r\\n\")===false)) {")
-                      << QStringLiteral("$reply_to=") + variable + QLatin1Char(';')
-                      << QStringLiteral("}");
-            }
-            break;
-        case TrelmDataContactForm::TypeTextArea:
-            lines << QStringLiteral("$text.= ") + variable + QLatin1Char('.') + emptyLine
-                         + QLatin1Char(';')
-                  << filled;
-            break;
-        default:
-            break;
+            continue;
+        }
+        const int limit = fieldLimit(form, i);
+        if (limit < 0)
+            continue;
+        lines << MailFieldLimits::phpCheck(variable, limit)
+              << QStringLiteral("$text.= ") + label + QLatin1Char('.') + lineFeed
+                     + QLatin1Char('.') + variable + QLatin1Char('.') + emptyLine
+                     + QLatin1Char(';')
+              << filled;
+        // A typed address becomes the reply-to address only when it cannot
+        // start a header line of its own.
+        if (type == TrelmDataContactForm::TypeEditEmail && form->reply_to_user_email) {
+            lines << QStringLiteral("if ((strlen(") + variable
+                         + QStringLiteral(")>0) && (strpbrk(") + variable
+                         + QStringLiteral(", \"\\r\\n\")===false)) {")
+                  << QStringLiteral("$reply_to=") + variable + QLatin1Char(';')
+                  << QStringLiteral("}");
         }
     }
     lines << QStringLiteral("$message_error=\"\";") << QStringLiteral("$res=false;")
           << QStringLiteral("$destinataire=") + phpLiteral(form->form_email) + QLatin1Char(';')
           << QStringLiteral("$title=") + quotedText(form->form_email_title) + QLatin1Char(';')
+          // A post holding more than the form's page lets a field take was
+          // not made by that page: nothing of it is mailed.
+          << QStringLiteral("if ($b_too_long){")
+          << QStringLiteral("$message_error=") + phpLiteral(MailFieldLimits::tooLongError())
+                 + QLatin1Char(';')
+          << QStringLiteral("}")
           // A visitor mails the owner a few times a minute and a few dozen
           // times a day at most.
-          << QStringLiteral("if ($b_have_info && !zuVisitorTake('form')){")
+          << QStringLiteral("else if ($b_have_info && !zuVisitorTake('form')){")
           << QStringLiteral("$message_error=ZU_VISITOR_TRY_LATER;")
           << QStringLiteral("}") << QStringLiteral("else if ($b_have_info){")
           << QStringLiteral("$res = zuSendMail($destinataire, $title,$text,$reply_to);")

@@ -5,7 +5,7 @@
 class TrelmDataContactForm;
 
 // The PHP script of one contact form in the published site: it reads the
-// posted fields, mails them with the form's labels to the form's address
+// posted fields, mails each under its label to the form's address
 // and answers {"success":…,"error":…}. One script serves every language.
 class ContactFormMailScript : public ResourceDefinitionFile
 {
@@ -25,6 +25,9 @@ public:
     // fallbackLanguage, then to empty labels).
     static QString scriptText(const TrelmDataContactForm *form, const QString &language,
                               const QString &fallbackLanguage = QString());
+    // The most characters the script takes in field index of form (see
+    // MailFieldLimits); -1 for a field whose value is not mailed.
+    static int fieldLimit(const TrelmDataContactForm *form, int index);
     // text as a PHP single-quoted literal: nothing in it is interpreted.
     static QString phpLiteral(const QString &text);
 };

@@ -1,6 +1,7 @@
 #include "components/forms/formpostphpfile.h"
 
 #include "components/forms/formfieldrecord.h"
+#include "components/forms/mailfieldlimits.h"
 #include "components/forms/trelmdataform.h"
 #include "components/forms/trelmlanguagedataform.h"
 #include "model/output/htmlgenerationcontext.h"
@@ -29,7 +30,7 @@ QString phpQuotedText(QString text)
 
 FormPostPhpFile::FormPostPhpFile()
 {
-    setVersion(11);
+    setVersion(12);
     setDefinitionFile(QStringLiteral("trelm_form_post.php"));
 }
 
@@ -49,6 +50,26 @@ void FormPostPhpFile::writeContent(HTMLGenerationContext *context, QIODevice *fi
     file->write(scriptText(form, context->language()).toUtf8());
 }
 
+int FormPostPhpFile::fieldLimit(const TrelmDataForm *form, int index)
+{
+    if (!form || index < 0 || index >= form->form_items.count())
+        return -1;
+    const FormFieldRecord &field = form->form_items.at(index);
+    switch (field.type) {
+    case FormFieldRecord::TextInput:
+        return MailFieldLimits::lineLimit(field.max_char);
+    case FormFieldRecord::EmailInput:
+        return MailFieldLimits::emailLimit(field.max_char);
+    case FormFieldRecord::TextArea:
+        return MailFieldLimits::textAreaLimit(field.max_char);
+    case FormFieldRecord::List:
+        return MailFieldLimits::listLimit(
+            MailFieldLimits::fieldEntries<TrelmLanguageDataForm>(*form, index));
+    default:
+        return -1;
+    }
+}
+
 QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language)
 {
     const QString lineFeed = QStringLiteral("\\n");
@@ -56,7 +77,7 @@ QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language
                       QStringLiteral("include_once('zuErrorFunction.php');"),
                       QStringLiteral("include_once('zuVisitorLimit.php');"),
                       QStringLiteral("$reply_to=\"\";"), QStringLiteral("$text=\"\";"),
-                      QStringLiteral("$b_have_info=false;")};
+                      QStringLiteral("$b_have_info=false;"), QStringLiteral("$b_too_long=false;")};
     // Generation only reads the form: a language without a record has
     // empty labels.
     const TrelmLanguageDataForm *texts = form->languageData(language, false);
@@ -69,6 +90,9 @@ QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language
         const QString filled =
             QStringLiteral("if (($b_have_info==false) && (strlen(%1)>0)) $b_have_info=true;")
                 .arg(variable);
+        const int limit = fieldLimit(form, i);
+        if (limit >= 0)
+            lines << MailFieldLimits::phpCheck(variable, limit);
         switch (form->form_items.at(i).type) {
         case FormFieldRecord::Label:
             lines << QStringLiteral("$text.= \"") + label + lineFeed + lineFeed
@@ -99,7 +123,13 @@ QString FormPostPhpFile::scriptText(TrelmDataForm *form, const QString &language
           << QStringLiteral("$title=\"") + phpQuotedText(subject) + QStringLiteral("\";")
           // A visitor mails the owner a few times a minute and a few dozen
           // times a day at most.
-          << QStringLiteral("if ($b_have_info && !zuVisitorTake('form')){")
+          // A post holding more than the form's page lets a field take was
+          // not made by that page: nothing of it is mailed.
+          << QStringLiteral("if ($b_too_long){")
+          << QStringLiteral("$message_error=\"") + phpQuoted(MailFieldLimits::tooLongError())
+                 + QStringLiteral("\";")
+          << QStringLiteral("}")
+          << QStringLiteral("else if ($b_have_info && !zuVisitorTake('form')){")
           << QStringLiteral("$message_error=ZU_VISITOR_TRY_LATER;")
           << QStringLiteral("}") << QStringLiteral("else if ($b_have_info){")
           << QStringLiteral("$res = zuSendMail($destinataire, $title,$text,$reply_to);")

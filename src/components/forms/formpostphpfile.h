@@ -19,4 +19,7 @@ public:
 
     // The script's text for the form's fields with the labels of language.
     static QString scriptText(TrelmDataForm *form, const QString &language);
+    // The most characters the script takes in field index of form (see
+    // MailFieldLimits); -1 for a field whose value is not mailed.
+    static int fieldLimit(const TrelmDataForm *form, int index);
 };

@@ -56,7 +56,7 @@ const QString &MarketPrintForm::generatedFileName()
 
 int MarketPrintForm::contentVersion() const
 {
-    return 15;
+    return 16;
 }
 
 bool MarketPrintForm::mustGenerate(const GlobalHTMLGenerationContext *context) const

@@ -3,6 +3,7 @@
 #include "components/forms/inspectorform_general.h"
 #include "components/forms/inspectorform_text_design.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
+#include "components/forms/contactformmailscript.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/projectgeneration.h"
@@ -459,7 +460,11 @@ void tst_ContactFormInspectorPages::editedFormIsSavedPublishedAndMailed()
         hostile[i].second = QStringLiteral("x\r\nBcc: eve@example.org");
         server.post(script, hostile);
         mails = server.mails();
-        QCOMPARE(mails.size(), 1);
+        // A field that takes less (a list of shorter entries) refuses the post.
+        const int limit = ContactFormMailScript::fieldLimit(form, i);
+        QCOMPARE(mails.size(), limit >= 0 && limit < hostile[i].second.size() ? 0 : 1);
+        if (mails.isEmpty())
+            continue;
         QVERIFY2(!PhpMailServer::headers(mails.first()).contains(QLatin1String("eve@")),
                  qPrintable(PhpMailServer::headers(mails.first())));
     }

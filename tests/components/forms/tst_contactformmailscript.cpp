@@ -66,6 +66,8 @@ private slots:
     void mailOfASubmission_data();
     void mailOfASubmission();
     void awkwardLabelsReachTheMailLiterally();
+    void overlongFieldsAreNotMailed_data();
+    void overlongFieldsAreNotMailed();
     void unknownKindIsOnlyRead();
     void labelLanguage_data();
     void labelLanguage();
@@ -107,6 +109,22 @@ void TestContactFormMailScript::initTestCase()
     auto unknown = makeMailScriptForm({{7, "Seven"}, {TrelmDataContactForm::TypeEditText, "Name"}}, false);
     writeScript(QStringLiteral("unknown.php"), unknown.get());
     writeScript(QStringLiteral("empty.php"), makeMailScriptForm({}, false).get());
+
+    // Each kind of field with its own maximum (0: none), a list and check
+    // boxes whose entries differ by language.
+    auto limits = makeMailScriptForm({{TrelmDataContactForm::TypeEditText, "Code"},
+                                      {TrelmDataContactForm::TypeEditText, "Note"},
+                                      {TrelmDataContactForm::TypeEditEmail, "Email"},
+                                      {TrelmDataContactForm::TypeTextArea, "Message"},
+                                      {TrelmDataContactForm::TypeList, "Size"},
+                                      {TrelmDataContactForm::TypeCheckBox, "Colours"}},
+                                     false);
+    limits->form_items[0].setMaxChar(5);
+    limits->form_items[1].setMaxChar(0);
+    limits->form_items[3].setMaxChar(1000);
+    limits->languageData(QStringLiteral("en"))->setVals({"", "", "", "", "S, M,L", "red,green,blue"});
+    limits->languageData(QStringLiteral("fr"))->setVals({"", "", "", "", "Petit,Moyen", "rouge"});
+    writeScript(QStringLiteral("limits.php"), limits.get());
 }
 
 void TestContactFormMailScript::init()
@@ -117,7 +135,8 @@ void TestContactFormMailScript::init()
 
 void TestContactFormMailScript::scriptsPassLint()
 {
-    for (const char *script : {"reply.php", "noreply.php", "awkward.php", "unknown.php", "empty.php"})
+    for (const char *script :
+         {"reply.php", "noreply.php", "awkward.php", "unknown.php", "empty.php", "limits.php"})
         QVERIFY2(PhpMailServer::lint(m_dir.filePath(QLatin1String(script))).isEmpty(),
                  qPrintable(PhpMailServer::lint(m_dir.filePath(QLatin1String(script)))));
 }
@@ -133,17 +152,17 @@ void TestContactFormMailScript::mailOfASubmission_data()
     const QString sent = QStringLiteral("{\"success\":true,\"error\":\"\"}");
     QTest::newRow("four fields, reply-to on")
         << "reply.php" << QStringList{"ignored", "Ann", "ann@example.org", "Hi there"} << sent
-        << "Contact us\n\nName\nAnn\n\nEmail\nann@example.org\n\nHi there\n\n"
+        << "Contact us\n\nName\nAnn\n\nEmail\nann@example.org\n\nMessage\nHi there\n\n"
         << "ann@example.org";
     QTest::newRow("four fields, reply-to off")
         << "noreply.php" << QStringList{"", "Ann", "ann@example.org", "Hi"} << sent
-        << "Contact us\n\nName\nAnn\n\nEmail\nann@example.org\n\nHi\n\n" << "";
+        << "Contact us\n\nName\nAnn\n\nEmail\nann@example.org\n\nMessage\nHi\n\n" << "";
     QTest::newRow("address with a header after a line break")
         << "reply.php" << QStringList{"", "Ann", "a@b.c\r\nBcc: e@f.g", ""} << sent
-        << "Contact us\n\nName\nAnn\n\nEmail\na@b.c\r\nBcc: e@f.g\n\n\n\n" << "";
+        << "Contact us\n\nName\nAnn\n\nEmail\na@b.c\r\nBcc: e@f.g\n\nMessage\n\n\n" << "";
     QTest::newRow("header after a line break in a name")
         << "reply.php" << QStringList{"", "Ann\r\nBcc: e@f.g", "", ""} << sent
-        << "Contact us\n\nName\nAnn\r\nBcc: e@f.g\n\nEmail\n\n\n\n\n" << "";
+        << "Contact us\n\nName\nAnn\r\nBcc: e@f.g\n\nEmail\n\n\nMessage\n\n\n" << "";
     // A label's own field counts for nothing.
     QTest::newRow("only the label field")
         << "reply.php" << QStringList{"posted", "", "", ""}
@@ -207,6 +226,51 @@ void TestContactFormMailScript::awkwardLabelsReachTheMailLiterally()
              qPrintable(headers));
 }
 
+void TestContactFormMailScript::overlongFieldsAreNotMailed_data()
+{
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("mailed");
+
+    const QString megabyte(1 << 20, QLatin1Char('x'));
+    QTest::newRow("five characters in a five-character field") << 0 << "12345" << true;
+    QTest::newRow("six characters in it") << 0 << "123456" << false;
+    QTest::newRow("five accented characters, ten bytes") << 0 << QString(5, QChar(0xe9)) << true;
+    QTest::newRow("1 MB in the five-character field") << 0 << megabyte << false;
+    QTest::newRow("no maximum: the largest one offered") << 1 << QString(5000, 'n') << true;
+    QTest::newRow("no maximum: one more") << 1 << QString(5001, 'n') << false;
+    QTest::newRow("an address of 254 characters")
+        << 2 << QString(250, 'a') + QStringLiteral("@b.c") << true;
+    QTest::newRow("an address of 255 characters")
+        << 2 << QString(251, 'a') + QStringLiteral("@b.c") << false;
+    QTest::newRow("text area at its maximum") << 3 << QString(1000, 'm') << true;
+    QTest::newRow("1 MB in the text area") << 3 << megabyte << false;
+    QTest::newRow("the longest entry of any language") << 4 << "Moyen" << true;
+    QTest::newRow("longer than every entry") << 4 << "Moyens" << false;
+    QTest::newRow("every box of a language ticked") << 5 << "red, green, blue" << true;
+    QTest::newRow("more than every box") << 5 << "red, green, blue, red" << false;
+}
+
+void TestContactFormMailScript::overlongFieldsAreNotMailed()
+{
+    QFETCH(int, field);
+    QFETCH(QString, value);
+    QFETCH(bool, mailed);
+    const QString script = QStringLiteral("limits.php");
+    m_server.clearMails();
+    const QString answer = m_server.post(script, {{name(script, field), value}});
+    const QStringList mails = m_server.mails();
+    if (!mailed) {
+        QCOMPARE(answer, QStringLiteral("{\"success\":false,\"error\":\"Error:Field too long\"}"));
+        QCOMPARE(mails, QStringList());
+        return;
+    }
+    QCOMPARE(answer, QStringLiteral("{\"success\":true,\"error\":\"\"}"));
+    QCOMPARE(mails.size(), 1);
+    const QStringList labels{"Code", "Note", "Email", "Message", "Size", "Colours"};
+    QVERIFY(PhpMailServer::body(mails.first()).contains(labels.at(field) + '\n' + value + "\n\n"));
+}
+
 void TestContactFormMailScript::unknownKindIsOnlyRead()
 {
     const QString script = QString::fromUtf8(TestFiles::readText(m_dir.filePath("unknown.php")));
@@ -215,7 +279,7 @@ void TestContactFormMailScript::unknownKindIsOnlyRead()
     QCOMPARE(first, QStringList{QStringLiteral("$zu_form0= zuRetrievePostParameter('")
                                 + name(QStringLiteral("unknown.php"), 0) + QStringLiteral("');")});
     QVERIFY(!script.contains(QLatin1String("Seven")));
-    QCOMPARE(lines.filter(QStringLiteral("$zu_form1")).size(), 3);
+    QCOMPARE(lines.filter(QStringLiteral("$zu_form1")).size(), 4);
 
     m_server.clearMails();
     QCOMPARE(m_server.post(QStringLiteral("unknown.php"),

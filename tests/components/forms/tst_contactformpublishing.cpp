@@ -151,7 +151,7 @@ void TestContactFormPublishing::savedPublishedShownAndMailed()
     QCOMPARE(PhpMailServer::body(mails.first()),
              QStringLiteral("Sample field 1\nAnn\n\nSample field 2\nann@example.org\n\n"
                             "Sample field 3\n555\n\nSample field 4\nSample list val 2\n\n"
-                            "Sample field 5\n\nHello\n\n"));
+                            "Sample field 5\n\nSample field 6\nHello\n\n"));
     const QString headers = PhpMailServer::headers(mails.first());
     QVERIFY2(headers.contains(QLatin1String("To: owner@example.org")), qPrintable(headers));
     QVERIFY2(headers.contains(QLatin1String("Subject: Sample mail title")), qPrintable(headers));
@@ -163,9 +163,15 @@ void TestContactFormPublishing::savedPublishedShownAndMailed()
         server.clearVisitorRecords();
         PhpMailServer::Fields hostile = fields;
         hostile[i].second = QStringLiteral("x\r\nBcc: eve@example.org");
-        QCOMPARE(server.post(script, hostile), QStringLiteral("{\"success\":true,\"error\":\"\"}"));
+        // The list takes none of its entries' length: such a post goes nowhere.
+        const bool refused = i == 3;
+        QCOMPARE(server.post(script, hostile),
+                 refused ? QStringLiteral("{\"success\":false,\"error\":\"Error:Field too long\"}")
+                         : QStringLiteral("{\"success\":true,\"error\":\"\"}"));
         mails = server.mails();
-        QCOMPARE(mails.size(), 1);
+        QCOMPARE(mails.size(), refused ? 0 : 1);
+        if (refused)
+            continue;
         const QString smuggled = PhpMailServer::headers(mails.first());
         QVERIFY2(!smuggled.contains(QLatin1String("eve@")), qPrintable(smuggled));
     }

@@ -151,7 +151,7 @@ void TestTrelmDataForm::newRecord()
     QCOMPARE(form.field_text_style.alignment(), int(Qt::AlignLeft));
     QVERIFY(form.form_button_props.enabled_over);
     QCOMPARE(form.geometry.size, QSize(390, 300));
-    QCOMPARE(form.php_file_form_post.version(), 11);
+    QCOMPARE(form.php_file_form_post.version(), 12);
     QCOMPARE(form.php_file_form_post.definitionFile(), form.postScriptName());
     QCOMPARE(form.postScriptName(), QStringLiteral("zu_form_post__%1.php").arg(form.unid));
     QVERIFY(form.php_file_form_post.folder().isEmpty());
@@ -471,6 +471,18 @@ void TestTrelmDataForm::scriptMailsTheEntries_data()
     QTest::newRow("array posted") << Fields{{"field3[]", "1"}, {"field2", "y"}}
                                   << "{\"success\":true,\"error\":\"\"}"
                                   << "Intro\n\nMail\n\n\ny\n\nSize\n\n\n";
+    // Each field takes what the page lets it: its maximum (512 by default),
+    // an address's length, the longest entry of the list.
+    const QString tooLong = QStringLiteral("{\"success\":false,\"error\":\"Error:Field too long\"}");
+    QTest::newRow("text area at its maximum")
+        << Fields{{"field2", QString(512, 'm')}} << "{\"success\":true,\"error\":\"\"}"
+        << "Intro\n\nMail\n\n\n" + QString(512, 'm') + "\n\nSize\n\n\n";
+    QTest::newRow("1 MB in the text area")
+        << Fields{{"field2", QString(1 << 20, 'm')}} << tooLong << "";
+    QTest::newRow("an address longer than an address can be")
+        << Fields{{"field1", QString(251, 'a') + "@b.c"}} << tooLong << "";
+    QTest::newRow("a value longer than every entry of the list")
+        << Fields{{"field3", "XL"}, {"field2", "Hi"}} << tooLong << "";
 }
 
 void TestTrelmDataForm::scriptMailsTheEntries()

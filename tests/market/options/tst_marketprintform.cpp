@@ -9,6 +9,8 @@
 #include "model/resources/librariesresource.h"
 #include "model/market/marketoptions.h"
 #include "market/options/marketprintform.h"
+#include "generation/commonphplibrary.h"
+#include "model/publication/customconnexionsettings.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/phpmailserver.h"
@@ -59,6 +61,8 @@ private slots:
     void hostilePostsAreRefused();
     void orderNumberTakenByAnotherOrderIsRefused();
     void buyerCopiesToATypedAddressAreFew();
+    void orderIsBoundedAsTheStockIs_data();
+    void orderIsBoundedAsTheStockIs();
     void codeWithdrawnSinceThePageWasLoadedIsRefused();
 
 private:
@@ -146,6 +150,17 @@ void TestMarketPrintForm::initTestCase()
     scarfTexts.title = QStringLiteral("Scarf");
     for (const QString &language : {QStringLiteral("en"), QString()})
         market->languageData(language)->items.append(scarfTexts);
+    // Ten pins at 1, none counted in stock.
+    for (int i = 0; i < 10; ++i) {
+        MarketItem pin;
+        pin.price = 1;
+        pin.unid = QStringLiteral("pin%1").arg(i);
+        market->market_items.append(pin);
+        MarketProductTexts pinTexts;
+        pinTexts.title = QStringLiteral("Pin %1").arg(i);
+        for (const QString &language : {QStringLiteral("en"), QString()})
+            market->languageData(language)->items.append(pinTexts);
+    }
     market->crit_id_modif = QStringLiteral("c1");
 
     // Shipping 7, 20 % tax on top for the United Kingdom, the code SUMMER
@@ -318,7 +333,7 @@ void TestMarketPrintForm::builtOnlyForAShop()
     auto *form = dynamic_cast<MarketPrintForm *>(
         site.project.globalResource(MarketPrintForm::generatedFileName()));
     QVERIFY(form);
-    QCOMPARE(form->contentVersion(), 15);
+    QCOMPARE(form->contentVersion(), 16);
     GenerationRun run(&site.project, site.preview());
     QVERIFY(!form->mustGenerate(&run.global));
     QVERIFY(form->mustGenerate(nullptr));
@@ -550,9 +565,14 @@ void TestMarketPrintForm::mailsTheSellerOnceAndTheBuyerACopy()
     QVERIFY2(!body.contains(QLatin1String("&lt;")) && !body.contains(QLatin1String("<td")),
              qPrintable(body));
 
+    // The buyer's copy: the order as the shop worked it out, without what
+    // was typed.
     const QString copyHeaders = PhpMailServer::headers(mails.at(1));
     QVERIFY2(copyHeaders.contains(QLatin1String("To: ada@example.org")), qPrintable(copyHeaders));
-    QCOMPARE(PhpMailServer::body(mails.at(1)), body);
+    QCOMPARE(PhpMailServer::body(mails.at(1)),
+             "Order form " + number + "\n\nYour cart\n- Hat (Size: M): 2 x 25.00 = 50.00\n"
+             "- Scarf: 1 x 5.00 = 5.00\n\nSubtotal: 55.00\nShipping: 7.00\nPromotion: 5.00\n"
+             "Tax: 10.00\nTotal: 67.00 EUR\n\nPayment method Cheque (check)\n");
 
     // The same order posted again is shown again but mailed no more.
     const QString again = m_server.post(MarketPrintForm::generatedFileName(), posted);
@@ -975,17 +995,32 @@ void TestMarketPrintForm::buyerCopiesToATypedAddressAreFew()
         return count;
     };
     // Someone else's address typed as the buyer's, with a message of one's
-    // own in the comment.
+    // own in every field: 2,000 characters of first name and address, a
+    // comment, a delivery note.
+    const QString spam = QStringLiteral("Visit spam.example ");
     PhpMailServer::Fields posted = with(order(newNumber(), "check"), "send_copy", "1");
     posted = with(posted, "ship_email", "victim@example.net");
-    posted = with(posted, "ship_comment", "Visit spam.example");
+    for (const char *field : {"ship_firstname", "ship_address", "ship_comment", "ship_delivery",
+                              "bill_firstname", "bill_city"})
+        posted = with(posted, QLatin1String(field), spam.repeated(106));
     m_server.post(MarketPrintForm::generatedFileName(), posted);
     QCOMPARE(copiesTo("victim@example.net"), 1);
     const QStringList mails = m_server.mails();
-    QVERIFY(PhpMailServer::body(mails.at(0)).contains(QLatin1String("Visit spam.example")));
     const QString copy = PhpMailServer::body(mails.at(1));
-    QVERIFY2(!copy.contains(QLatin1String("spam")), qPrintable(copy));
+    for (const char *typed : {"spam", "Lovelace", "London", "victim", "summer"})
+        QVERIFY2(!copy.contains(QLatin1String(typed)), qPrintable(copy));
     QVERIFY2(copy.contains(QLatin1String("- Hat (Size: M): 2 x 25.00 = 50.00")), qPrintable(copy));
+    QVERIFY2(copy.contains(QLatin1String("Total: 67.00 EUR")), qPrintable(copy));
+    // Sent by the shop: not from the typed address, answered by the seller.
+    const QString copyHeaders = PhpMailServer::headers(mails.at(1));
+    QVERIFY2(copyHeaders.contains(QLatin1String("\nFrom:seller@example.com\n")), qPrintable(copyHeaders));
+    QVERIFY2(copyHeaders.contains(QLatin1String("\nReply-To:seller@example.com")),
+             qPrintable(copyHeaders));
+    QCOMPARE(copyHeaders.count(QLatin1String("victim@")), 1);
+    // The seller reads each field, cut to what its kind holds.
+    const QString seller = PhpMailServer::body(mails.at(0));
+    QVERIFY(seller.contains("First name: " + spam.repeated(106).left(100) + '\n'));
+    QVERIFY(seller.contains("Address: " + spam.repeated(106).left(500) + '\n'));
 
     // The same order twice: one copy.
     m_server.post(MarketPrintForm::generatedFileName(), posted);
@@ -1003,6 +1038,89 @@ void TestMarketPrintForm::buyerCopiesToATypedAddressAreFew()
     }
     QCOMPARE(copiesTo("seller@example.com"), 4);
     QCOMPARE(copiesTo("victim@example.net"), 3);
+
+    // A web space with an address of its own: the copy comes from it.
+    const QString page = variant(QStringLiteral("siteaddress"), QByteArray(), QByteArray(),
+                                 QByteArray(), QByteArray());
+    QVERIFY(!page.isEmpty());
+    CustomConnexionSettings webSpace;
+    webSpace.setDefaultEmail(QStringLiteral("shop@site.example"));
+    QVERIFY(TestFiles::writeText(m_shop->preview() + QStringLiteral("siteaddress/zuCommonFunction.php"),
+                                 CommonPhpLibrary::content(webSpace).toUtf8()));
+    m_server.clearMails();
+    m_server.post(page, with(posted, "ID_ORDER", newNumber()));
+    const QStringList sent = m_server.mails();
+    QCOMPARE(sent.size(), 2);
+    const QString headers = PhpMailServer::headers(sent.at(1));
+    const QStringList headerLines = headers.split(QLatin1Char('\n'));
+    for (const char *header : {"To: victim@example.net", "From:shop@site.example",
+                               "Return-Path:shop@site.example", "Reply-To:seller@example.com"})
+        QVERIFY2(headerLines.contains(QLatin1String(header)), qPrintable(headers));
+}
+
+void TestMarketPrintForm::orderIsBoundedAsTheStockIs_data()
+{
+    // The lines, "product quantity" each (a hat of size M), and whether
+    // the shop takes the order.
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("999 hats of one size over two lines") << QStringList{"hat 500", "hat 499"}
+                                                         << true;
+    QTest::newRow("1,000 hats over two lines") << QStringList{"hat 500", "hat 500"} << false;
+    QStringList eleven;
+    for (int i = 0; i < 11; ++i)
+        eleven << QStringLiteral("hat 999");
+    QTest::newRow("eleven lines of 999 hats") << eleven << false;
+    QStringList most{QStringLiteral("hat 999")};
+    for (int i = 0; i < 9; ++i)
+        most << QStringLiteral("pin%1 999").arg(i);
+    QTest::newRow("9,999 articles, 999 of each product") << most + QStringList{"pin9 9"} << true;
+    QTest::newRow("10,989 articles, 999 of each product")
+        << most + QStringList{"pin9 999"} << false;
+}
+
+void TestMarketPrintForm::orderIsBoundedAsTheStockIs()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, taken);
+    m_server.clearMails();
+    const QString number = newNumber();
+    QList<Line> posted;
+    qint64 cents = 0;
+    for (const QString &line : qAsConst(lines)) {
+        const QString unid = line.section(QLatin1Char(' '), 0, 0);
+        const int quantity = line.section(QLatin1Char(' '), 1).toInt();
+        const int unit = unid == QLatin1String("hat") ? 2500 : 100;
+        cents += qint64(unit) * quantity;
+        posted.append({unid, unid == QLatin1String("hat") ? "1,-1,-1" : "-1,-1,-1",
+                       QString::number(quantity), QString::number(unit / 100.0, 'f', 2),
+                       QString::number(unit * quantity / 100.0, 'f', 2)});
+    }
+    // Shipping 7, no code, 20 % tax on top.
+    const qint64 tax = (cents * 20 + 50) / 100;
+    PhpMailServer::Fields fields = withLines(order(number, "check"), posted);
+    for (const auto &figure : PhpMailServer::Fields{
+             {"sub_total", QString::number(cents / 100.0, 'f', 2)},
+             {"promotion", "0.00"},
+             {"promo_code", ""},
+             {"tax", QString::number(tax / 100.0, 'f', 2)},
+             {"total", QString::number((cents + 700 + tax) / 100.0, 'f', 2)}})
+        fields = with(fields, figure.first, figure.second);
+    int status = 0;
+    const QString page = m_server.post(MarketPrintForm::generatedFileName(), fields, &status);
+    if (taken) {
+        QCOMPARE(status, 200);
+        QCOMPARE(m_server.mails().size(), 1);
+        return;
+    }
+    QCOMPARE(status, 409);
+    QVERIFY2(page.contains(QLatin1String("the shop takes at most 999 of one article and 9999 "
+                                         "articles in one order")),
+             qPrintable(page));
+    QCOMPARE(m_server.mails(), QStringList());
+    const QByteArray log = TestFiles::readText(privateFolder() + "/refused-orders.log.php");
+    QVERIFY(log.contains(number.toLatin1()));
 }
 
 void TestMarketPrintForm::codeWithdrawnSinceThePageWasLoadedIsRefused()

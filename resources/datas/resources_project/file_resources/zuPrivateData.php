@@ -164,9 +164,13 @@ function zuPrivatePrune($folder, $maxAge)
     }
 }
 
-// Appends a line to the guarded log name (letters, digits, "_" and "-"),
-// for the site's owner to read on the server; a log above 1 MB starts
-// again, its older lines kept once as name + "-old".
+// Appends a line (cut at ZU_PRIVATE_LOG_LINE bytes) to the guarded log
+// name (letters, digits, "_" and "-"), for the site's owner to read on the
+// server. A log above ZU_PRIVATE_LOG_SIZE starts again, its older lines
+// kept once as name + "-old": the newest lines are always kept. Writers
+// take turns, so that two of them never start the log again at once.
+define('ZU_PRIVATE_LOG_SIZE', 1048576);
+define('ZU_PRIVATE_LOG_LINE', 1000);
 function zuPrivateLog($name, $line)
 {
     if (!is_string($name) || !preg_match('/\A[A-Za-z0-9_-]{1,64}\z/', $name))
@@ -175,15 +179,27 @@ function zuPrivateLog($name, $line)
     if ($root === '')
         return false;
     $path = $root . '/' . $name . '.log.php';
-    if (is_file($path) && filesize($path) > 1048576)
-        @rename($path, $root . '/' . $name . '-old.log.php');
     // One line per entry, and never "<" or ">" (see zuPrivateEncode).
-    $text = gmdate('Y-m-d H:i:s') . ' '
-        . strtr(preg_replace('/[\x00-\x1f\x7f]+/', ' ', (string)$line), array('<' => '\\x3c', '>' => '\\x3e'))
-        . "\n";
+    $text = strtr(preg_replace('/[\x00-\x1f\x7f]+/', ' ', (string)$line),
+                  array('<' => '\\x3c', '>' => '\\x3e'));
+    if (strlen($text) > ZU_PRIVATE_LOG_LINE)
+        $text = substr($text, 0, ZU_PRIVATE_LOG_LINE);
+    $text = gmdate('Y-m-d H:i:s') . ' ' . $text . "\n";
+    $lock = @fopen($root . '/' . $name . '.lock.php', 'c');
+    if ($lock === false || !flock($lock, LOCK_EX)) {
+        if ($lock !== false)
+            fclose($lock);
+        return false;
+    }
+    clearstatcache(true, $path);
+    if (is_file($path) && filesize($path) > ZU_PRIVATE_LOG_SIZE)
+        @rename($path, $root . '/' . $name . '-old.log.php');
     if (!is_file($path))
         $text = ZU_PRIVATE_GUARD . $text;
-    return @file_put_contents($path, $text, FILE_APPEND | LOCK_EX) !== false;
+    $written = @file_put_contents($path, $text, FILE_APPEND) !== false;
+    flock($lock, LOCK_UN);
+    fclose($lock);
+    return $written;
 }
 
 // The address the request came from, as one visitor: an IPv6 address

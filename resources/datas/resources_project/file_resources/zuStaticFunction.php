@@ -18,4 +18,18 @@ function zuRetrievePostParameter($name)
         return "";
     return $_POST[$name];
 }
+
+// Whether text is UTF-8 of at most most characters: what a form's page
+// posts into a field of that maximum.
+function zuTextFits($text, $most)
+{
+    if (!is_string($text))
+        return false;
+    $bytes = strlen($text);
+    // A character takes one to four bytes.
+    if ($bytes > 4 * $most)
+        return false;
+    $count = preg_match_all('/./su', $text);
+    return $count !== false && $count <= $most;
+}
 ?>

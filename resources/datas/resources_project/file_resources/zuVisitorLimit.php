@@ -14,10 +14,12 @@ $zuVisitorLimits = array(
     // Comments kept in the site's blogs, each of which may be mailed to the
     // owner.
     'blog' => array(60 => 3, 86400 => 30),
-    // Orders mailed to the seller.
+    // Orders mailed to the seller, and orders the shop refused.
     'order' => array(60 => 3, 86400 => 30),
     // Copies of an order mailed to the address the buyer typed.
     'order_copy' => array(3600 => 3),
+    // Lines added to the seller's log of refused orders.
+    'order_log' => array(86400 => 40),
 );
 
 // The key of the message the site's scripts show a visitor past a limit.

@@ -10,11 +10,36 @@ if (PHP_SAPI !== 'cli-server') {
     http_response_code(404);
     exit;
 }
-$zuRouterPath = rawurldecode((string)parse_url($_SERVER['REQUEST_URI'], PHP_URL_PATH));
-foreach (explode('/', str_replace('\\', '/', $zuRouterPath)) as $zuRouterPart) {
-    if (stripos($zuRouterPart, '.ht') === 0 || stripos($zuRouterPart, '_.ht') === 0
-        || stripos($zuRouterPart, 'zu_private_') === 0
-        || strcasecmp($zuRouterPart, '_.config.php') === 0) {
+
+// Whether a path names something no visitor gets, in any of its parts. The
+// server maps "/", "\", and the "." and ".." parts itself: every part of
+// every form the path takes is judged.
+function zuRouterRefuses($path)
+{
+    foreach (explode('/', str_replace('\\', '/', (string)$path)) as $part) {
+        // Some systems take "name." and "name " for "name".
+        $part = rtrim($part, '. ');
+        if (stripos($part, '.ht') === 0 || stripos($part, '_.ht') === 0
+            || stripos($part, 'zu_private_') === 0
+            || strcasecmp($part, '_.config.php') === 0)
+            return true;
+    }
+    return false;
+}
+
+// The path as the visitor sent it, decoded as the server decodes it (a
+// path that starts with "//" is no address of another host here), then the
+// script the server mapped it to and what follows that script.
+$zuRouterUri = isset($_SERVER['REQUEST_URI']) ? (string)$_SERVER['REQUEST_URI'] : '';
+$zuRouterQuery = strpos($zuRouterUri, '?');
+$zuRouterPaths = array(rawurldecode($zuRouterQuery === false
+                                    ? $zuRouterUri : substr($zuRouterUri, 0, $zuRouterQuery)));
+foreach (array('SCRIPT_NAME', 'PATH_INFO', 'PHP_SELF') as $zuRouterName) {
+    if (isset($_SERVER[$zuRouterName]))
+        $zuRouterPaths[] = (string)$_SERVER[$zuRouterName];
+}
+foreach ($zuRouterPaths as $zuRouterPath) {
+    if (zuRouterRefuses($zuRouterPath)) {
         http_response_code(403);
         exit;
     }

@@ -14,8 +14,10 @@
 // message and logged for the seller in the site's private folder: nothing
 // forged is printed, mailed or handed to a payment form. The page's and
 // the mails' texts come from the shop's messages; what the buyer typed
-// (names, address, comment) is trimmed, cut to a bounded length and printed
-// through htmlspecialchars.
+// (names, address, comment) is trimmed, cut to the length its kind allows
+// and printed through htmlspecialchars. A post refused counts toward the
+// visitor's limits as a new order does; past them, a visitor is only told
+// to wait.
 header('Content-Type: text/html; charset=utf-8');
 header('X-Content-Type-Options: nosniff');
 
@@ -34,26 +36,34 @@ if (is_file(__DIR__ . '/zuVisitorLimit.php'))
 
 define('ZU_ORDER_VALUE_LENGTH', 2000);
 define('ZU_ORDER_MAX_LINES', 100);
-// The most articles of one line the shop takes, as its cart does.
+// The most articles of one line the shop takes, as its cart does; of one
+// product over all its lines (its sizes, its colours), and of a whole
+// order.
 define('ZU_ORDER_MAX_QUANTITY', 999);
+define('ZU_ORDER_MAX_PRODUCT_QUANTITY', 999);
+define('ZU_ORDER_MAX_ARTICLES', 9999);
+// The most characters of a promotional code, of a refusal's reason in the
+// seller's log.
+define('ZU_ORDER_CODE_LENGTH', 100);
+define('ZU_ORDER_REASON_LENGTH', 200);
 
-// A posted text, trimmed and cut at ZU_ORDER_VALUE_LENGTH characters; ""
-// for anything else than text.
-function zu_order_clean($value)
+// A posted text, trimmed and cut at length characters; "" for anything
+// else than text.
+function zu_order_clean($value, $length = ZU_ORDER_VALUE_LENGTH)
 {
     if (!is_string($value))
         return '';
     $value = trim($value);
-    if (strlen($value) <= ZU_ORDER_VALUE_LENGTH)
+    if (strlen($value) <= $length)
         return $value;
-    if (preg_match('/^.{0,' . ZU_ORDER_VALUE_LENGTH . '}/su', $value, $cut))
+    if (preg_match('/^.{0,' . intval($length) . '}/su', $value, $cut))
         return $cut[0];
-    return substr($value, 0, ZU_ORDER_VALUE_LENGTH);
+    return substr($value, 0, $length);
 }
 
-function zu_order_field($name)
+function zu_order_field($name, $length = ZU_ORDER_VALUE_LENGTH)
 {
-    return isset($_POST[$name]) ? zu_order_clean($_POST[$name]) : '';
+    return isset($_POST[$name]) ? zu_order_clean($_POST[$name], $length) : '';
 }
 
 // The posted list under name (sent as name[]); empty when none was posted.
@@ -255,8 +265,34 @@ function zu_order_text($key, $english)
         && $zu_order_messages[$key] !== $key ? $zu_order_messages[$key] : $english;
 }
 
+// Counts a refused post toward the visitor's limits: false when the
+// visitor is past them (and is then only told to wait).
+function zu_order_count_refusal()
+{
+    return !function_exists('zuVisitorTake') || zuVisitorTake('order');
+}
+
+// The page a visitor past the limits gets, whatever was posted.
+function zu_order_try_later()
+{
+    http_response_code(429);
+    echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>"
+        . zu_order_html(zu_order_label('PRINT_FORM_MAIN_TITLE')) . "</title></head>"
+        . "<body><p class=\"zu-print-refused\">" . zu_order_html(zu_order_try_later_text())
+        . "</p></body></html>\n";
+    exit;
+}
+
+function zu_order_try_later_text()
+{
+    return zu_order_text(ZU_VISITOR_TRY_LATER, 'Too much was sent from your connection in a'
+        . ' short time: please try again later.');
+}
+
 function zu_order_refuse()
 {
+    if ($_SERVER['REQUEST_METHOD'] === 'POST' && !zu_order_count_refusal())
+        zu_order_try_later();
     http_response_code(400);
     echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>Order</title></head>"
         . "<body><p class=\"zu-print-error\">This order cannot be shown.</p></body></html>\n";
@@ -265,12 +301,20 @@ function zu_order_refuse()
 
 // Refuses an order that passed the form's checks but not the shop's: the
 // visitor reads message, the seller finds reason in the site's private
-// log "refused-orders".
+// log "refused-orders", where one visitor writes a few lines a day at
+// most. A visitor past the limits is only told to wait.
 function zu_order_reject($status, $message, $reason)
 {
     global $zu_order_id;
-    if (function_exists('zuPrivateLog')) {
-        zuPrivateLog('refused-orders', zuVisitorAddress() . ' ' . $zu_order_id . ' ' . $reason);
+    if ($status !== 429 && !zu_order_count_refusal()) {
+        $status = 429;
+        $message = zu_order_try_later_text();
+        $reason = 'too many posts (' . $reason . ')';
+    }
+    if (function_exists('zuPrivateLog')
+        && (!function_exists('zuVisitorTake') || zuVisitorTake('order_log'))) {
+        zuPrivateLog('refused-orders', zuVisitorAddress() . ' ' . $zu_order_id . ' '
+            . zu_order_clean($reason, ZU_ORDER_REASON_LENGTH));
     }
     http_response_code($status);
     echo "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>"
@@ -284,6 +328,15 @@ function zu_order_reject_changed($reason)
     zu_order_reject(409, zu_order_text('PRINT_FORM_ORDER_REFUSED', 'This order was not taken:'
         . ' its articles, quantities or amounts do not match those of the shop. Please go back'
         . ' to the shop and order again.'), $reason);
+}
+
+function zu_order_reject_too_large($reason)
+{
+    zu_order_reject(409, str_replace(array('%1', '%2'),
+        array(ZU_ORDER_MAX_PRODUCT_QUANTITY, ZU_ORDER_MAX_ARTICLES),
+        zu_order_text('PRINT_FORM_ORDER_TOO_LARGE', 'This order was not taken: the shop takes'
+            . ' at most %1 of one article and %2 articles in one order. Please go back to the'
+            . ' shop and order fewer.')), $reason);
 }
 
 // --- numbers, as the checkout's script reads and rounds them ------------
@@ -623,6 +676,8 @@ $zu_order_lines = array();
 $zu_order_sub_total = 0.0;
 $zu_order_weight = 0.0;
 $zu_order_stock_used = array();
+$zu_order_product_used = array();
+$zu_order_articles = 0;
 for ($i = 0; $i < $zu_order_line_count; ++$i) {
     $zu_order_folder = zu_order_clean($zu_order_posted['comp'][$i]);
     $zu_order_unid = zu_order_clean($zu_order_posted['unid'][$i]);
@@ -666,6 +721,17 @@ for ($i = 0; $i < $zu_order_line_count; ++$i) {
         || intval($zu_order_qty_text) > ZU_ORDER_MAX_QUANTITY)
         zu_order_reject_changed('line ' . ($i + 1) . ': quantity ' . $zu_order_qty_text);
     $zu_order_qty = intval($zu_order_qty_text);
+    // As the stock is counted: one product over all its lines, the order
+    // over all its products.
+    $zu_order_product_key = $zu_order_folder . '|' . $zu_order_unid;
+    $zu_order_product_used[$zu_order_product_key] = (isset($zu_order_product_used[$zu_order_product_key])
+        ? $zu_order_product_used[$zu_order_product_key] : 0) + $zu_order_qty;
+    $zu_order_articles += $zu_order_qty;
+    if ($zu_order_product_used[$zu_order_product_key] > ZU_ORDER_MAX_PRODUCT_QUANTITY)
+        zu_order_reject_too_large('line ' . ($i + 1) . ': '
+            . $zu_order_product_used[$zu_order_product_key] . ' of one product');
+    if ($zu_order_articles > ZU_ORDER_MAX_ARTICLES)
+        zu_order_reject_too_large('line ' . ($i + 1) . ': ' . $zu_order_articles . ' articles');
 
     $zu_order_stock_key = zu_order_stock_key($zu_order_product, $zu_order_options, $zu_order_values);
     $zu_order_records = zu_order_stock_records();
@@ -708,7 +774,7 @@ if (!in_array($zu_order_country, array_merge(zu_order_setting_list('list_favorit
 $zu_order_pick_up = zu_order_field('pick_up') === '1';
 if ($zu_order_pick_up && zu_order_setting('order_can_be_pick_up_in_store') !== true)
     zu_order_reject_changed('pick-up not offered');
-$zu_order_promo_code = zu_order_field('promo_code');
+$zu_order_promo_code = zu_order_field('promo_code', ZU_ORDER_CODE_LENGTH);
 $zu_order_promotion = zu_order_promotion_value($zu_order_promo_code);
 if ($zu_order_promo_code !== '' && $zu_order_promotion === null)
     zu_order_reject_changed('unknown promotional code "' . $zu_order_promo_code . '"');
@@ -735,14 +801,22 @@ $zu_order_amount_labels = array(
 $zu_order_field_keys = array('firstname', 'lastname', 'company', 'fiscal_code', 'tva',
     'address', 'zip', 'city', 'state', 'country', 'phone', 'mobile_phone', 'fax', 'email',
     'delivery', 'comment');
-// What the buyer wrote freely: kept from the copy mailed to the address typed.
-$zu_order_free_keys = array('delivery', 'comment');
+// The most characters of each, by its kind: what is longer is cut.
+$zu_order_field_lengths = array('firstname' => 100, 'lastname' => 100, 'company' => 200,
+    'fiscal_code' => 50, 'tva' => 50, 'address' => 500, 'zip' => 20, 'city' => 100,
+    'state' => 100, 'country' => 100, 'phone' => 50, 'mobile_phone' => 50, 'fax' => 50,
+    'email' => 254, 'delivery' => 1000, 'comment' => 2000);
+function zu_order_buyer_field($side, $key)
+{
+    global $zu_order_field_lengths;
+    return zu_order_field($side . '_' . $key, $zu_order_field_lengths[$key]);
+}
 function zu_order_buyer($side)
 {
     global $zu_order_field_keys, $zu_order_countries, $zu_order_country;
     $fields = array();
     foreach ($zu_order_field_keys as $key) {
-        $value = zu_order_field($side . '_' . $key);
+        $value = zu_order_buyer_field($side, $key);
         if ($side === 'ship' && $key === 'country')
             $value = isset($zu_order_countries[$zu_order_country])
                 ? $zu_order_countries[$zu_order_country] : $zu_order_country;
@@ -757,9 +831,9 @@ function zu_order_buyer($side)
 }
 $zu_order_shipping_fields = zu_order_buyer('ship');
 $zu_order_billing_fields = zu_order_buyer('bill');
-$zu_order_buyer_email = zu_order_field('ship_email');
+$zu_order_buyer_email = zu_order_buyer_field('ship', 'email');
 if (!zu_order_valid_address($zu_order_buyer_email))
-    $zu_order_buyer_email = zu_order_field('bill_email');
+    $zu_order_buyer_email = zu_order_buyer_field('bill', 'email');
 if (!zu_order_valid_address($zu_order_buyer_email))
     $zu_order_buyer_email = '';
 
@@ -855,14 +929,15 @@ $zu_market_total_price = $zu_order_amounts['total'];
 $zu_market_currency = $zu_order_currency;
 $zu_market_email_buyer = $zu_order_buyer_email;
 
-// The mail: plain text. The copy mailed to the buyer's address leaves out
-// what the buyer wrote freely.
+// The mail: plain text. The copy mailed to the address typed as the
+// buyer's holds only the order's own lines and figures and the shop's
+// texts: nothing else a visitor typed reaches an address nobody checked.
 function zu_order_mail_text($forBuyer)
 {
     global $zu_order_id, $zu_order_lines, $zu_order_amounts, $zu_order_amount_labels,
         $zu_order_currency, $zu_order_promo_code, $zu_order_shipping_fields,
         $zu_order_billing_fields, $zu_order_payment, $zu_order_main_title,
-        $zu_order_payment_name, $zu_order_free_keys;
+        $zu_order_payment_name;
     $text = $zu_order_main_title . ' ' . $zu_order_id . "\n\n";
     $text .= zu_order_tr('PRINT_FORM_CARD_TITLE') . "\n";
     foreach ($zu_order_lines as $line) {
@@ -876,17 +951,18 @@ function zu_order_mail_text($forBuyer)
         $text .= $zu_order_amount_labels[$key] . ': ' . $amount
             . ($key === 'total' && $zu_order_currency !== '' ? ' ' . $zu_order_currency : '') . "\n";
     }
-    if ($zu_order_promo_code !== '')
-        $text .= zu_order_label('form-label-code_promo') . ': ' . $zu_order_promo_code . "\n";
-    foreach (array(array(zu_order_label('Shipping information'), $zu_order_shipping_fields),
-                 array(zu_order_label('Billing information'), $zu_order_billing_fields)) as $block) {
-        $lines = '';
-        foreach ($block[1] as $field) {
-            if (!$forBuyer || !in_array($field[2], $zu_order_free_keys, true))
+    if (!$forBuyer) {
+        if ($zu_order_promo_code !== '')
+            $text .= zu_order_label('form-label-code_promo') . ': ' . $zu_order_promo_code . "\n";
+        foreach (array(array(zu_order_label('Shipping information'), $zu_order_shipping_fields),
+                       array(zu_order_label('Billing information'), $zu_order_billing_fields))
+                 as $block) {
+            $lines = '';
+            foreach ($block[1] as $field)
                 $lines .= $field[0] . ': ' . $field[1] . "\n";
+            if ($lines !== '')
+                $text .= "\n" . $block[0] . "\n" . $lines;
         }
-        if ($lines !== '')
-            $text .= "\n" . $block[0] . "\n" . $lines;
     }
     $text .= "\n" . zu_order_tr('PRINT_FORM_LABEL_TYPE_PAYMENT') . ' ' . $zu_order_payment_name
         . ' (' . $zu_order_payment . ")\n";
@@ -907,7 +983,7 @@ function zu_order_mail_subject()
 $zu_order_buyer_values = array();
 foreach (array('ship', 'bill') as $zu_order_side) {
     foreach ($zu_order_field_keys as $zu_order_key)
-        $zu_order_buyer_values[] = zu_order_field($zu_order_side . '_' . $zu_order_key);
+        $zu_order_buyer_values[] = zu_order_buyer_field($zu_order_side, $zu_order_key);
 }
 $zu_order_digest = hash('sha256', json_encode(array(
     array_map(function ($line) {
@@ -950,15 +1026,20 @@ if ($zu_order_number_state === 'other')
     zu_order_reject(409, zu_order_text('PRINT_FORM_ORDER_NUMBER_USED', 'This order number was'
         . ' already given to another order, so nothing was sent. Please go back to the shop and'
         . ' order again.'), 'order number already taken by another order');
-// A visitor has a few orders a minute and a few dozen a day mailed at most.
+// A visitor has a few orders a minute and a few dozen a day mailed at
+// most, refused posts counted with them.
 if ($zu_order_number_state === 'new' && function_exists('zuVisitorTake') && !zuVisitorTake('order')) {
     zu_order_release_number($zu_order_id, $zu_order_digest);
-    zu_order_reject(429, zu_order_text(ZU_VISITOR_TRY_LATER, 'Too much was sent from your'
-        . ' connection in a short time: please try again later.'), 'too many orders');
+    zu_order_reject(429, zu_order_try_later_text(), 'too many orders');
 }
 if ($zu_order_number_state === 'new') {
     $zu_order_subject = zu_order_mail_subject();
     $zu_order_seller_reply = zu_order_valid_address($market_email) ? $market_email : '';
+    // The copy comes from the site's own address (the seller's without
+    // one), never from the address typed, and answers go to the seller.
+    $zu_order_site_address = function_exists('zuSiteMailAddress') ? zuSiteMailAddress() : '';
+    if (!zu_order_valid_address($zu_order_site_address))
+        $zu_order_site_address = $zu_order_seller_reply;
     if (!function_exists('zuSendMail')
         || !zuSendMail($market_email, $zu_order_subject, zu_order_mail_text(false), $zu_order_buyer_email)) {
         // Not sent: a new post of the same order tries again.
@@ -967,7 +1048,8 @@ if ($zu_order_number_state === 'new') {
     } elseif (zu_order_field('send_copy') === '1' && $zu_order_copy_allowed
               && $zu_order_buyer_email !== ''
               && (!function_exists('zuVisitorTake') || zuVisitorTake('order_copy'))) {
-        zuSendMail($zu_order_buyer_email, $zu_order_subject, zu_order_mail_text(true), $zu_order_seller_reply);
+        zuSendMail($zu_order_buyer_email, $zu_order_subject, zu_order_mail_text(true),
+                   $zu_order_seller_reply, $zu_order_site_address);
     }
 }
 $seller_email = zu_order_html($market_email);

@@ -3,7 +3,8 @@
 //   GET  action=list&blog_id=ID  {"success", "comments": [{"author", "url",
 //                                 "message", "date"}]}, the visible ones,
 //                                 newest first;
-//   POST action=post             blog_id, author, url, message:
+//   POST action=post             blog_id (a blog a page of the site links
+//                                 to), author, url, message:
 //                                 {"success", "error"}.
 // When the site's settings say so, a new comment is mailed to the web
 // space's address (a posted "has_email" decides nothing). One visitor
@@ -73,6 +74,9 @@ if ($zuBlogAction == 'post' && $zuBlogMethod == 'POST') {
         zuBlogRefuse(zuBlogLastError());
     if (!zuVisitorTake('blog'))
         zuBlogRefuse(ZU_VISITOR_TRY_LATER);
+    // Counted before: a visitor tries a few blog names at most.
+    if (!zuBlogIsPublished($zuBlogId))
+        zuBlogRefuse('Invalid blog');
     try {
         zuBlogAdd($zuBlogDatabase, $zuBlogId, $zuBlogAuthor, $zuBlogUrl, $zuBlogMessage);
     } catch (Exception $e) {

@@ -58,6 +58,31 @@ function zuBlogIsId($id)
     return $length >= 1 && $length <= ZU_BLOG_MAX_ID && !preg_match('/[\x00-\x1F\x7F]/', $id);
 }
 
+// Whether a page of the site links to the blog id. A blog link carries
+// "blog_id(ID)" among the parameters of its class; the pages lie in the
+// site's root, a protected page's document in "zu_protected/". A blog no
+// page names takes no comment.
+function zuBlogIsPublished($id)
+{
+    global $zuBlogRoot;
+    if (!zuBlogIsId($id))
+        return false;
+    $mark = 'blog_id(' . $id . ')';
+    $pages = array();
+    foreach (array('/*.html', '/*.htm', '/*.php', '/zu_protected/*.php') as $pattern)
+        $pages = array_merge($pages, glob($zuBlogRoot . $pattern) ?: array());
+    // A site of a few thousand pages at most; a page of a few megabytes.
+    foreach (array_slice($pages, 0, 20000) as $page) {
+        $size = @filesize($page);
+        if ($size === false || $size > 16777216)
+            continue;
+        $text = @file_get_contents($page);
+        if (is_string($text) && strpos($text, $mark) !== false)
+            return true;
+    }
+    return false;
+}
+
 // A web address a visitor may give: http or https only.
 function zuBlogIsUrl($url)
 {
