@@ -139,7 +139,9 @@ public:
     // the run recorded for them, so that the next run builds them.
     int buildImages();
     // Builds one queued image into the output folder. An image that cannot
-    // be read or written is reported and leaves the site's file list.
+    // be read or written is reported; it keeps the copy built from it last
+    // when the last publication holds that copy, else it leaves the site's
+    // file list.
     void buildImage(const ImageBuildTask &task);
 
     // Whether name is a relative path that stays below the folder it is
@@ -177,6 +179,12 @@ signals:
 private:
     // The failure bookkeeping without a console line.
     void markFailed(const QString &name);
+    // Takes the element out of the synchronisation status: no file of that
+    // name is published.
+    void forgetElement(const QString &name);
+    // Whether the guarded copy of the offered image holds the image's
+    // current id in the synchronisation status and in the output folder.
+    bool isStoredCopyCurrent(const QString &name);
     // The journal of the page the calling thread writes; null in the
     // thread that builds.
     PageGenerationJournal *pageJournal() const;
@@ -206,7 +214,8 @@ private:
     // where they are kept now are queued.
     QStringList findProtectedFiles();
     // Keeps those files behind the gate, guarded, in place of their
-    // published copies.
+    // published copies: the synchronisation status holds them under the
+    // guarded copies' names only.
     void protectFiles(const QStringList &names);
     // The address the single site map lists the pages under: the map's own
     // when it is a public one, else the run's web space's; empty when the
