@@ -443,8 +443,31 @@ bool ProjectGeneration::isElementUnchanged(const QString *language,
                                            name);
 }
 
+bool ProjectGeneration::commitPageFile(GeneratedFile &file) const
+{
+    if (isStopRequested()) {
+        file.cancel();
+        return false;
+    }
+    return file.commit();
+}
+
+bool ProjectGeneration::writePageFile(const QString &path, const QByteArray &bytes) const
+{
+    if (!FileSystemUtil::createPathForFile(path))
+        return false;
+    GeneratedFile file(path);
+    return file.open() && file.write(bytes) && commitPageFile(file);
+}
+
 void ProjectGeneration::reportFailedElement(const QString &name)
 {
+    if (isStopRequested()) {
+        const QMutexLocker lock(&m_statusMutex);
+        if (m_status)
+            m_status->discardElement(name);
+        return;
+    }
     if (PageGenerationJournal *journal = pageJournal()) {
         // The status forgets the file at once, as it recorded it at once.
         journal->failFile(name);

@@ -18,6 +18,7 @@
 #include <atomic>
 
 class CustomConnexionSettings;
+class GeneratedFile;
 class GlobalHTMLGenerationContext;
 class HTMLGenerationContext;
 class ModificationStamp;
@@ -111,7 +112,8 @@ public:
                             const QString &name = QString());
     // A file that could not be written: reported on the console, listed as
     // failed, and what the last check recorded for it is taken back so that
-    // the next run writes it again.
+    // the next run writes it again. Once a stop was asked for, only the
+    // record is taken back: a file left out by a stop is no failure.
     void reportFailedElement(const QString &name);
 
     // Replaces, case-sensitively and in this order, "$trelm.FTP_LOGIN" by
@@ -157,6 +159,13 @@ public:
                       bool allLanguages);
 
     bool isStopRequested() const { return m_stopRequested.load(); }
+    // Puts a file of a page in place, unless a stop was asked for: a page
+    // being written when the run stops is dropped (false), and the output
+    // keeps its older file whole, as if the run had stopped before it.
+    bool commitPageFile(GeneratedFile &file) const;
+    // Writes bytes as the whole file of a page at path, creating its folder;
+    // see commitPageFile().
+    bool writePageFile(const QString &path, const QByteArray &bytes) const;
 
     // How many pages are written at once: by default as many as the
     // processors the program may run on; 1 writes them one after the other

@@ -25,12 +25,14 @@
 #include <QDir>
 #include <QImage>
 #include <QLabel>
+#include <QMutex>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWaitCondition>
 #include <QtTest>
 
 #include <functional>
@@ -102,6 +104,94 @@ bool writePicture(const QString &path, const QColor &colour)
     QImage picture(30, 20, QImage::Format_RGB32);
     picture.fill(colour);
     return picture.save(path, "PNG");
+}
+
+// Stops a publication from inside page writing: the stopping page asks for
+// the stop once every holding page is being written too, and those go on
+// only once it was asked for; the output folder as it stands then is kept.
+// Idle unless armed.
+struct StopInsidePages
+{
+    void hold()
+    {
+        QMutexLocker lock(&mutex);
+        ++held;
+        changed.wakeAll();
+        while (!stopped) {
+            if (!changed.wait(&mutex, 30000)) {
+                timedOut = true;
+                return;
+            }
+        }
+    }
+
+    void stopAll()
+    {
+        QMutexLocker lock(&mutex);
+        while (held < holders) {
+            if (!changed.wait(&mutex, 30000)) {
+                timedOut = true;
+                break;
+            }
+        }
+        stop();
+        atStop = treeOf(output);
+        stopped = true;
+        changed.wakeAll();
+    }
+
+    std::function<void()> stop;
+    QString output;
+    int holders = 0;
+    bool armed = false;
+    QMutex mutex;
+    QWaitCondition changed;
+    int held = 0;
+    bool stopped = false;
+    bool timedOut = false;
+    QMap<QString, QByteArray> atStop;
+};
+
+// A component whose writing holds its page or stops the run.
+class PageWritingHook : public TestPageComponent
+{
+public:
+    PageWritingHook(StopInsidePages *hook, bool stops)
+        : hook(hook)
+        , stops(stops)
+    {
+    }
+
+    // Written without the lock the page threads share with other
+    // components: waiting there would hold up the other pages.
+    bool writesOtherComponents() const override { return true; }
+
+    void generateElement(HTMLGenerationContext *context, int zOrder) override
+    {
+        TestPageComponent::generateElement(context, zOrder);
+        if (!hook->armed || !context->isOutputEnabled())
+            return;
+        if (stops)
+            hook->stopAll();
+        else
+            hook->hold();
+    }
+
+    StopInsidePages *hook;
+    bool stops;
+};
+
+// A tree without the files being written (hidden ".part" names).
+QMap<QString, QByteArray> withoutPartFiles(QMap<QString, QByteArray> tree)
+{
+    for (auto it = tree.begin(); it != tree.end();) {
+        if (QFileInfo(it.key()).fileName().startsWith(QLatin1Char('.'))
+            && it.key().endsWith(QLatin1String(".part")))
+            it = tree.erase(it);
+        else
+            ++it;
+    }
+    return tree;
 }
 
 QStringList commandsOf(const QStringList &commands, const QString &verb)
@@ -188,6 +278,8 @@ private slots:
     void protectedPageFilesArePublishedBehindTheGate_data();
     void protectedPageFilesArePublishedBehindTheGate();
     void pictureThatNoLongerBuildsKeepsItsPublishedCopy();
+    void stopWhilePagesAreWrittenWritesNothingAfterIt_data();
+    void stopWhilePagesAreWrittenWritesNothingAfterIt();
 
 private:
     PublisherInformations informations(const PublishSite &site, Target target) const;
@@ -823,6 +915,80 @@ void TestPublishingRun::pictureThatNoLongerBuildsKeepsItsPublishedCopy()
     QCOMPARE(repaired.sent, QStringList{"sea.png"});
     QVERIFY(treeOf(remote).value("sea.png") != built);
     QCOMPARE(treeOf(remote), publishedTreeOf(site.output()));
+}
+
+void TestPublishingRun::stopWhilePagesAreWrittenWritesNothingAfterIt_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("protectedPages");
+    QTest::newRow("one thread") << 1 << false;
+    QTest::newRow("four threads") << 4 << false;
+    // Their documents behind the gate are put in place as the pages are.
+    QTest::newRow("four threads, protected pages") << 4 << true;
+}
+
+// A stop asked for while pages are written, in one thread or in several
+// with every thread inside a page: no page is put in place after it, the
+// output keeps its older pages whole, nothing is sent, and the next
+// publication completes the site.
+void TestPublishingRun::stopWhilePagesAreWrittenWritesNothingAfterIt()
+{
+    QFETCH(int, threads);
+    QFETCH(bool, protectedPages);
+    PublishSite site;
+    WebProject &project = site.site.project;
+    project.generalSettings()->setAccessPassword(QStringLiteral("open_Sesame-1"));
+    for (int i = 0; i < 5; ++i) {
+        const QString name = QStringLiteral("p%1.wpml").arg(i);
+        PublishSite::setCaption(SiteFolder::addComponent(site.site.addPage(name), QRect(0, 0, 40, 20)),
+                                "caption of " + name);
+    }
+    const QStringList pages = project.pageFileNames(WebProject::PagesAndTemplates);
+    // The first pages the threads take hold; the next one stops the run.
+    StopInsidePages hook;
+    hook.holders = threads - 1;
+    hook.output = site.output();
+    for (int i = 0; i < threads; ++i) {
+        WebPageData *page = project.pageCache()->object(pages.at(i));
+        SiteFolder::addComponent<PageWritingHook>(page, QRect(0, 40, 10, 10), &hook,
+                                                  i == threads - 1);
+        page->setProtectedPage(protectedPages);
+    }
+    const QString remote = remoteFolder(Target::Folder);
+    const auto publishWith = [&](bool armed) {
+        PublisherInformations info = informations(site, Target::Folder);
+        Publisher publisher(nullptr, &info);
+        publisher.generator()->setPageThreadCount(threads);
+        hook.stop = [&publisher] { publisher.abort(); };
+        hook.armed = armed;
+        publisher.doTraitment_1();
+        const bool result = publisher.doTraitment_2();
+        hook.armed = false;
+        return std::make_pair(result, publisher.status());
+    };
+
+    QCOMPARE(publishWith(false), std::make_pair(true, int(Publisher::Published)));
+    const QMap<QString, QByteArray> published = treeOf(remote);
+    QCOMPARE(published, publishedTreeOf(site.output()));
+
+    for (const QString &page : pages)
+        site.editPage(page, "edited " + page);
+    QCOMPARE(publishWith(true), std::make_pair(false, int(Publisher::Aborted)));
+    QVERIFY(!hook.timedOut);
+    QCOMPARE(withoutPartFiles(treeOf(site.output())), withoutPartFiles(hook.atStop));
+    QCOMPARE(withoutPartFiles(treeOf(site.output())), treeOf(site.output()));
+    QCOMPARE(treeOf(remote), published);
+
+    QCOMPARE(publishWith(false), std::make_pair(true, int(Publisher::Published)));
+    QCOMPARE(treeOf(remote), publishedTreeOf(site.output()));
+    for (const QString &page : pages) {
+        const QString file = "trelm_" + QFileInfo(page).completeBaseName() + ".html";
+        QString published = page == "index.wpml" ? QStringLiteral("index.html") : file;
+        if (project.pageCache()->object(page)->isPasswordProtected())
+            published = ProtectedPagesGate::contentFileName(published);
+        QVERIFY2(TestFiles::readText(remote + published).contains(("edited " + page).toUtf8()),
+                 qPrintable(published));
+    }
 }
 
 QUILLORA_TEST_CLASS_MAIN(run_tst_publishingrun)
