@@ -630,7 +630,7 @@ void MarketItemEditDlg::onEditStock()
         return;
     const bool managedChanged =
         entry.setValue(MarketStockEntry::ManagedStockRole, editor->isStockManaged());
-    const bool stockChanged = entry.setValue(MarketStockEntry::StockTextRole, editor->stockText(true));
+    const bool stockChanged = entry.setValue(MarketStockEntry::StockTextRole, editor->stockText());
     editor.reset();
     if (managedChanged || stockChanged) {
         entry.applyChanges();
