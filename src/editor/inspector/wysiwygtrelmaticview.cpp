@@ -636,7 +636,7 @@ void WysiwygTrelmaticView::applyPageAppearance(WebPageData *page)
         auto *load = new AsyncImage(this);
         load->setAutoDelete(true);
         mBackgroundLoad = load;
-        load->load(request, this, SLOT(updateBackground()), true);
+        load->load(request, this, &WysiwygTrelmaticView::updateBackground, true);
     }
     updateSceneRect();
 }

@@ -39,7 +39,7 @@ void ImagePreview::setImage(const QString &path, const ImageTransformation *tran
         request.setSource(path);
         request.setTargetSize(QSize(200, 200));
         request.setRotation(transformation ? transformation->rotation() : 0);
-        mImage->load(request, this, SLOT(onImageLoaded(int)), true);
+        mImage->load(request, this, &ImagePreview::onImageLoaded, true);
     }
     update();
 }

@@ -553,7 +553,7 @@ private slots:
         // A load the view no longer waits for arrives late: it is ignored.
         AsyncImage late;
         late.load(ImageLoadRequest(images + QStringLiteral("first.png")), view,
-                  SLOT(updateBackground()), false);
+                  &WysiwygTrelmaticView::updateBackground, false);
         QCOMPARE(late.pixmap().size(), QSize(10, 10));
         QCOMPARE(view->pageScene()->pageBackground().image.size(), QSize(20, 20));
 
