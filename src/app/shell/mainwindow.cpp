@@ -178,7 +178,7 @@ MainWindow::MainWindow(QWidget *parent)
         }
     }
 
-    ColorCtrlFrame::setThemeEditorHook(this, "editWebTheme");
+    ColorCtrlFrame::setThemeEditorHook(this, &MainWindow::editWebTheme);
     setUnifiedTitleAndToolBarOnMac(true);
 
     mBrowserLauncher = new OvBrowserLauncher(this);

@@ -86,7 +86,7 @@ UIWebUISettings::UIWebUISettings(MainWindow *mainWindow, QWidget *parent)
         // theme link of a bound colour.
         button->setHasAlphaChoice(button->objectName()
                                   == QLatin1String("bt_dialog_background_color"));
-        button->bindTrelmColor(field.second, this, SLOT(updateGlobalUISettingsPreview()));
+        button->bindTrelmColor(field.second, this, &UIWebUISettings::updateGlobalUISettingsPreview);
         button->setText(QString());
     }
 

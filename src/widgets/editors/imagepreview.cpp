@@ -14,14 +14,11 @@ const int MinimumSide = 5;
 
 } // namespace
 
-ImagePreview::ImagePreview(QWidget *parent, const char *objectName, QObject *receiver,
-                           const char *member)
+ImagePreview::ImagePreview(QWidget *parent, const char *objectName)
     : QToolButton(parent)
     , mImage(std::make_unique<AsynchronousImage>())
 {
     setObjectName(QString::fromLatin1(objectName));
-    if (receiver && member)
-        connect(this, SIGNAL(clicked()), receiver, member);
 }
 
 ImagePreview::~ImagePreview()
