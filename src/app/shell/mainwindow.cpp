@@ -124,21 +124,6 @@ namespace {
 // How long the program's end waits, at most, for work still running.
 constexpr int BackgroundWorkTimeoutMs = 3000;
 
-// Connects only when the receiver has the slot, so that views of every kind
-// can be wired (only the page editor has the page-level slots).
-void connectWhereDeclared(QObject *sender, const char *signal, QObject *receiver, const char *slot)
-{
-    if (!sender || !receiver)
-        return;
-    const QByteArray signalSignature = QMetaObject::normalizedSignature(signal + 1);
-    const QByteArray slotSignature = QMetaObject::normalizedSignature(slot + 1);
-    if (sender->metaObject()->indexOfSignal(signalSignature) < 0)
-        return;
-    if (receiver->metaObject()->indexOfMethod(slotSignature) < 0)
-        return;
-    QObject::connect(sender, signal, receiver, slot);
-}
-
 } // namespace
 
 MainWindow::MainWindow(QWidget *parent)
@@ -274,7 +259,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->action_About, &QAction::triggered, this, &MainWindow::about);
 
     updateWindowStateActions();
-    setHelpParentWindow(this);
+    setHelpParentWindow(this, &MainWindow::help_aboutToShow, &MainWindow::help_aboutToHide);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::finishBackgroundWork);
 
     // The page editor makes its scene and inspector inside this window and
@@ -391,23 +376,28 @@ void MainWindow::setView(WysiwygView *view)
     if (!view)
         return;
 
-    connectWhereDeclared(mPagesDock, SIGNAL(langChanged(QString)), view,
-                         SLOT(onSelectorLangChanged(QString)));
-    connectWhereDeclared(mPagesDock, SIGNAL(langDialogSettingsRequired()), view,
-                         SLOT(editPageProperties_langTab()));
-    connectWhereDeclared(ui->actionPage_properties, SIGNAL(triggered()), view,
-                         SLOT(editPageProperties()));
-    connectWhereDeclared(view, SIGNAL(pagePropertiesChanged()), this,
-                         SLOT(onPageSettingsChanged()));
-    connectWhereDeclared(view, SIGNAL(sig_snapShotWebPageChanged(QString)), mPagesDock,
-                         SLOT(refreshWebPage(QString)));
     connect(view, &WysiwygView::modified, this, &QWidget::setWindowModified);
     connect(view, &WysiwygView::modified, ui->actionSave_page, &QAction::setEnabled);
     ui->actionSave_page->setEnabled(view->isModified());
 
-    // The project's page events reach only a view that edits pages.
-    if (view->metaObject()->indexOfSlot("onWebProject_reading_page(WebPageData*)") >= 0)
-        mProject->connectView(this, view);
+    // The page-level events and actions reach only a view that edits pages.
+    if (auto *pageView = qobject_cast<WysiwygTrelmaticView *>(view)) {
+        if (mPagesDock) {
+            connect(mPagesDock, &WebPageSelectorControl::langChanged, pageView,
+                    &WysiwygTrelmaticView::onSelectorLangChanged);
+            connect(mPagesDock, &WebPageSelectorControl::langDialogSettingsRequired, pageView,
+                    &WysiwygTrelmaticView::editPageProperties_langTab);
+            connect(pageView, &WysiwygTrelmaticView::sig_snapShotWebPageChanged, mPagesDock,
+                    &WebPageSelectorControl::refreshWebPage);
+        }
+        connect(ui->actionPage_properties, &QAction::triggered, pageView,
+                qOverload<>(&WysiwygTrelmaticView::editPageProperties));
+        connect(pageView, &WysiwygTrelmaticView::pagePropertiesChanged, this,
+                &MainWindow::onPageSettingsChanged);
+        connect(mProject, &WebProject::sig_page_saved, this, &MainWindow::onPageSaved);
+        connect(mProject, &WebProject::sig_sendWarning, this, &MainWindow::displayWarning);
+        pageView->connectProject(mProject);
+    }
 
     if (WysiwygScene *scene = view->scene()) {
         mLayerFactory->undoStack = &scene->undoStack;

@@ -442,6 +442,27 @@ void WysiwygTrelmaticView::onWebProject_saving_page(WebPageData *page, bool savi
     QApplication::restoreOverrideCursor();
 }
 
+void WysiwygTrelmaticView::connectProject(WebProject *project)
+{
+    connect(project, &WebProject::sig_project_closed, this,
+            &WysiwygTrelmaticView::onWebProject_closed);
+    connect(project, &WebProject::sig_reading_page, this,
+            &WysiwygTrelmaticView::onWebProject_reading_page);
+    connect(project, &WebProject::sig_error_reading_page, this,
+            &WysiwygTrelmaticView::onWebProject_error_reading_page);
+    connect(project, &WebProject::sig_error_occured, this,
+            &WysiwygTrelmaticView::onWebProject_error_occured);
+    connect(project, &WebProject::sig_saving_page, this,
+            &WysiwygTrelmaticView::onWebProject_saving_page);
+    // The questions: the answers go into the emitter's variables.
+    connect(project, &WebProject::sig_create_new_page, this,
+            &WysiwygTrelmaticView::onWebProject_create_new_page);
+    connect(project, &WebProject::sig_ConfirmationClosingCurrentPage, this,
+            &WysiwygTrelmaticView::onConfirmationClosingCurrentPage);
+    connect(project, &WebProject::sig_ConfirmationDeletePage, this,
+            &WysiwygTrelmaticView::onConfirmationDeleteCurrentPage);
+}
+
 void WysiwygTrelmaticView::onWebProject_closed()
 {
     mUnderConstructionItem = nullptr;

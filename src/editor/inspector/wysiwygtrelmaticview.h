@@ -38,6 +38,8 @@ public:
     // Completes the view inside the main window: its scene, inspector and
     // timers. Called once.
     void attachToMainWindow(QWidget *mainWindow);
+    // Hears project's page events and answers its questions about pages.
+    void connectProject(WebProject *project);
     // The language code kept by the main window's language tool bar; not
     // owned.
     void setLanguageSource(QString *language);

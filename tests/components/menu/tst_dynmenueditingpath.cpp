@@ -18,7 +18,6 @@
 #include "http_server/minihttpserver.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
-#include "support/mainwindowstandin.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -69,14 +68,13 @@ void tst_DynMenuEditingPath::editedSavedPublishedAndShown()
     QVERIFY(site.opened);
     site.project.staticFiles()->rebuild();
     QString language = QStringLiteral("en");
-    MainWindowStandIn mainWindow;
     QWidget window;
     window.resize(1000, 800);
     auto *view = new WysiwygTrelmaticView(&window);
     view->setGeometry(0, 0, 1000, 800);
     view->attachToMainWindow(&window);
     view->setLanguageSource(&language);
-    site.project.connectView(&mainWindow, view);
+    view->connectProject(&site.project);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(site.project.openPage(QStringLiteral("index.wpml"), true));

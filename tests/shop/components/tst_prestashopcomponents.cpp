@@ -22,7 +22,6 @@
 #include "shop/components/trelmmoduleprestashopcart.h"
 #include "shop/look/psstylesynchronizedcontainer.h"
 #include "support/generationrun.h"
-#include "support/mainwindowstandin.h"
 #include "support/shopstubserver.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -100,7 +99,6 @@ private:
     std::unique_ptr<EditorSite> site;
     std::unique_ptr<QWidget> window;
     WysiwygTrelmaticView *view = nullptr;
-    MainWindowStandIn mainWindowStandIn;
     QString toolBarLanguage = QStringLiteral("en");
     QString mWorkingFolder;
 };
@@ -137,7 +135,7 @@ void tst_PrestaShopComponents::init()
     view->setGeometry(0, 0, 1000, 800);
     view->attachToMainWindow(window.get());
     view->setLanguageSource(&toolBarLanguage);
-    site->project.connectView(&mainWindowStandIn, view);
+    view->connectProject(&site->project);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
