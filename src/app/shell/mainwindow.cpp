@@ -34,9 +34,7 @@
 #include "editor/panels/layoutruleproxy.h"
 #include "editor/panels/layercompfactory.h"
 #include "editor/panels/layermanagerwidget.h"
-#include "editor/scene/trelmmodulegeneric.h"
 #include "editor/panels/webpageselectorcontrol.h"
-#include "editor/scene/wysiwygcomponent.h"
 #include "editor/scene/wysiwyginspector.h"
 #include "editor/scene/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
@@ -96,7 +94,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGraphicsItem>
 #include <QGridLayout>
 #include <QLayout>
 #include <QLibraryInfo>
@@ -1843,7 +1840,8 @@ void MainWindow::temporized_launchSynchronization()
     // which lets go of the site: nothing may take it back.
     if (mClosedForExit)
         return;
-    reloadPrestaShopComponents();
+    if (PrestaShopSynchronizer *shop = mProject ? mProject->shopSynchronizer() : nullptr)
+        shop->reloadComponents();
     if (project) {
         project->blockSignals(false);
         WebProject::setCurrent(project);
@@ -2258,22 +2256,6 @@ void MainWindow::ps_action_finished()
     if (!message.isEmpty())
         StylizedMessageBox::warning(this, QString(), message, QString(), QString(),
                                     QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
-}
-void MainWindow::reloadPrestaShopComponents()
-{
-    if (!mView)
-        return;
-    const QList<QGraphicsItem *> items = mView->items();
-    for (QGraphicsItem *item : items) {
-        if (item->type() != WysiwygComponent::Type)
-            continue;
-        auto *module = qobject_cast<TrelmModuleGeneric *>(
-            static_cast<WysiwygComponent *>(item)->module());
-        if (!module || !module->data())
-            continue;
-        if (module->data()->className().toLower().contains(QLatin1String("prestashop")))
-            QMetaObject::invokeMethod(module, "reloadWebKitRenderer");
-    }
 }
 
 // Events.
