@@ -1603,7 +1603,7 @@ void MainWindow::editDialogColours(QWidget *parent)
 
 void MainWindow::on_aShowDebugWidget_triggered()
 {
-    QMetaObject::invokeMethod(DebugWidget::instance(), "show", Qt::AutoConnection);
+    DebugWidget::showWindow();
 }
 
 void MainWindow::editAppPreferences()

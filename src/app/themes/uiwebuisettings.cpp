@@ -264,9 +264,7 @@ void UIWebUISettings::on_dbbButtons_clicked(QAbstractButton *button)
             project->touchGlobalResource(QStringLiteral("zu-ps-style-customization.js"));
         if (WysiwygView *pageView = mMainWindow ? mMainWindow->view() : nullptr) {
             // The page editor's own view shows the site's colours again.
-            if (pageView->metaObject()->indexOfMethod("reloadCurrentPageOrTemplate()") >= 0)
-                QMetaObject::invokeMethod(pageView, "reloadCurrentPageOrTemplate",
-                                          Qt::DirectConnection);
+            pageView->reloadCurrentPageOrTemplate();
             pageView->refreshAllComponents();
             if (WysiwygInspector *inspector = pageView->inspector())
                 inspector->refreshSheets();

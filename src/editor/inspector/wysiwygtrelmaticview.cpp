@@ -605,12 +605,6 @@ WebPageData *WysiwygTrelmaticView::appearancePage() const
     return templatePage ? templatePage : mPage;
 }
 
-void WysiwygTrelmaticView::refreshBackground()
-{
-    if (QGraphicsScene *editedScene = QGraphicsView::scene())
-        editedScene->setBackgroundBrush(editedScene->backgroundBrush());
-}
-
 void WysiwygTrelmaticView::updateBackground()
 {
     auto *load = qobject_cast<AsyncImage *>(sender());

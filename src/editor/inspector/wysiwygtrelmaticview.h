@@ -83,7 +83,7 @@ public:
 
     // Page background and workspace.
     void applyPageAppearance(WebPageData *page);
-    Q_INVOKABLE void reloadCurrentPageOrTemplate();
+    void reloadCurrentPageOrTemplate() override;
     void updateSceneRect();
 
     // Languages.
@@ -103,7 +103,6 @@ public slots:
     void editPageProperties_langTab();
     void editPageProperties(QString tabName);
     void editPageProperties();
-    void refreshBackground();
     void updateBackground();
     void onCompWebkitContentLoaded();
     void onTimerWebkitComponents();
