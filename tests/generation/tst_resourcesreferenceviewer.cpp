@@ -108,8 +108,6 @@ QStringList rowTexts(QDialog &dialog)
 const QString BackgroundImage = QStringLiteral("<bk_properties><img><type val=\"1\"/>"
                                                "<ref val=\"sea.png\"/></img></bk_properties>");
 
-} // namespace
-
 class TestResourcesReferenceViewer : public QObject
 {
     Q_OBJECT
@@ -132,6 +130,8 @@ private:
     QTranslator m_translator;
     ComponentNames m_componentNames;
 };
+
+} // namespace
 
 void TestResourcesReferenceViewer::initTestCase()
 {

@@ -29,8 +29,6 @@ public slots:
     void openUrl(const QUrl &url) { opened << url; }
 };
 
-} // namespace
-
 class TestWebViewProtocolHandler : public QObject
 {
     Q_OBJECT
@@ -58,6 +56,8 @@ private:
     QHelpEngine *m_engine = nullptr;
     DesktopHandler m_desktop;
 };
+
+} // namespace
 
 void TestWebViewProtocolHandler::initTestCase()
 {

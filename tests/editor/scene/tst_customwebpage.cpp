@@ -29,8 +29,6 @@ public:
     }
 };
 
-} // namespace
-
 class tst_CustomWebPage : public QObject
 {
     Q_OBJECT
@@ -235,6 +233,8 @@ private slots:
         WebProject::setCurrent(nullptr);
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_MAIN(tst_CustomWebPage)
 #include "tst_customwebpage.moc"
