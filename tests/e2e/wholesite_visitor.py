@@ -163,7 +163,7 @@ class TestVisitor(browser.BrowserTestCase):
                      stock=small['unid'] + '_1_-1_-1')
         self.open('trelm_shop_en.html')
         self.js('quilloraMarket.cart.save(arguments[0]);', [small, large])
-        self.element('a.zu-market-link').click()
+        self.element('.zu-market-link').click()
         self.wait_for('return !!document.querySelector("#zu-dialog-main .zu-market-cart-name")')
         shown = self.js(SHOWN)
         self.assertEqual(shown['names'], ['T-shirt'])
