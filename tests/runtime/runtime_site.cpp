@@ -53,6 +53,7 @@
 #include "http_server/minihttpserver.h"
 #include "model/publication/customconnexionsettings.h"
 #include "support/generationrun.h"
+#include "support/stockeditorinput.h"
 #include "support/translationfixture.h"
 #include "testpaths.h"
 
@@ -1021,8 +1022,8 @@ void buildShop(SiteFolder &site)
     }
 }
 
-// A cap in sizes S and M whose stock has one line: S is sold out, M is
-// not counted. The grid on the home page, a link to the cart on "other".
+// A cap in sizes S and M whose stock the stock editor took: S sold out,
+// five of M. The grid on the home page, a link to the cart on "other".
 void buildShopStock(SiteFolder &site)
 {
     MarketOptions *shop = MarketOptions::options(&site.project);
@@ -1038,14 +1039,15 @@ void buildShopStock(SiteFolder &site)
     cap.price = 8;
     cap.nb_option_0_vals = 2;
     cap.m_option_0_stockable = true;
-    cap.managed_stock = true;
-    cap.info_quantity = QStringLiteral("0/-1/-1=-1");
     cap.renewId();
-    market->market_items.append(cap);
     MarketProductTexts texts;
     texts.title = QStringLiteral("Cap");
     texts.options_0_title = QStringLiteral("Size");
     texts.options_0 = QStringList{QStringLiteral("S"), QStringLiteral("M")};
+    // S sold out, five of M, as the seller enters them in the stock editor.
+    if (!StockEditorInput::editStock(cap, texts, {{{0}, 0}, {{1}, 5}}))
+        writeError(QStringLiteral("the stock editor did not take the cap's stock"));
+    market->market_items.append(cap);
     for (const QString &language : SiteLanguages)
         market->languageData(language)->items.append(texts);
 

@@ -368,9 +368,9 @@ class TestSoldOutSize(ShopCase):
         self.assertTrue(shown['addDisabled'])
         self.click_button('.zu-market-add')
         self.assertEqual(self.js(CART), [])
-        self.choose(1)  # M: not counted
+        self.choose(1)  # M: five left
         shown = self.shown()
-        self.assertEqual((shown['stock'], shown['addDisabled']), ('', False))
+        self.assertEqual((shown['stock'], shown['addDisabled']), (self.tr('In stock'), False))
         self.click_button('.zu-market-add')
         self.wait_dialog(self.tr('My cart'))
         medium = self.js(CART)[0]

@@ -12,7 +12,6 @@
 #include "core/serialization/md5.h"
 #include "model/legacy/webcompdata.h"
 #include "core/serialization/xmlmappingcontext.h"
-#include "model/output/generatedfile.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/output/imagebuildoptions.h"
@@ -1045,8 +1044,8 @@ bool WebPageData::writeGatedDocument(HTMLGenerationContext *context)
     const QString fileName = publishedFileName(context);
     const QString document = context->output();
     const bool runsPhp = fileName.endsWith(QLatin1String(".php"), Qt::CaseInsensitive);
-    if (!GeneratedFile::writeAll(run->outputFilePath(ProtectedPagesGate::contentFileName(fileName)),
-                                 ProtectedPagesGate::guardedDocument(document, runsPhp)))
+    if (!run->writePageFile(run->outputFilePath(ProtectedPagesGate::contentFileName(fileName)),
+                            ProtectedPagesGate::guardedDocument(document, runsPhp)))
         return false;
     // The page's own file keeps its head and asks for the password.
     const QString body = QStringLiteral("<body>");

@@ -932,6 +932,8 @@ bool WebProject::load(const QString &path, bool acceptUnreadableFile)
 {
     if (!close(2))
         return false;
+    // The shop settings are read from the site's files as they are now.
+    MarketOptions::forget();
 
     QFileInfo info(path);
     info.setCaching(false);

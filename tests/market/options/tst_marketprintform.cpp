@@ -12,6 +12,7 @@
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/phpmailserver.h"
+#include "support/stockeditorinput.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -118,19 +119,20 @@ void TestMarketPrintForm::initTestCase()
     auto *market =
         SiteFolder::addComponent<TrelmDataMarketPlace>(home, QRect(20, 30, 600, 400));
     market->setPageFileName(home);
-    // A hat at 25 in sizes S (sold out) and M, a scarf at 5 with four left.
+    // A hat at 25 in sizes S (sold out) and M (50 left), its stock entered
+    // in the stock editor; a scarf at 5 with four left.
     MarketItem hat;
     hat.price = 25;
     hat.unid = QStringLiteral("hat");
     hat.nb_option_0_vals = 2;
     hat.m_option_0_stockable = true;
-    hat.managed_stock = true;
-    hat.info_quantity = QStringLiteral("0/-1/-1=-1");
-    market->market_items.append(hat);
     MarketProductTexts hatTexts;
     hatTexts.title = QStringLiteral("Hat");
     hatTexts.options_0_title = QStringLiteral("Size");
     hatTexts.options_0 = QStringList{QStringLiteral("S"), QStringLiteral("M")};
+    QVERIFY(StockEditorInput::editStock(hat, hatTexts, {{{0}, 0}, {{1}, 50}}));
+    QCOMPARE(hat.info_quantity, QStringLiteral("0/-1/-1=-1|1/-1/-1=50"));
+    market->market_items.append(hat);
     // The texts of a page in the site's one language, which the editor
     // keeps under the language's code and a one-language site's pages
     // are generated with.

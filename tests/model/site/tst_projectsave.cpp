@@ -324,7 +324,7 @@ void tst_ProjectSave::upgrade()
         "  <robots.txt><version val=\"1\"/></robots.txt>\n"
         "  <zu-ps-style-customization.js><version val=\"1\"/></zu-ps-style-customization.js>\n"
         "  <zuCommonFunction.php><version val=\"1\"/></zuCommonFunction.php>\n"
-        "  <zu_global_market_stock.js><version val=\"3\"/></zu_global_market_stock.js>\n"
+        "  <zu_global_market_stock.js><version val=\"4\"/></zu_global_market_stock.js>\n"
         "  <zu_market_print_form.php><version val=\"15\"/></zu_market_print_form.php>\n");
     const QString root =
         makeSavedSite(space.path(), 1, savedProjectText(application, engine, format, resources));

@@ -7,8 +7,12 @@
 #include "support/testprogram.h"
 #include "support/vsftpdserver.h"
 
+#include "model/output/projectgeneration.h"
+#include "model/output/protectedpagesgate.h"
+#include "model/resources/imageresource.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
+#include "model/site/siteglobalsettings.h"
 #include "publishing/publisher/publisher.h"
 #include "publishing/publisher/publisherthread.h"
 #include "publishing/publisher/uipublisher.h"
@@ -19,13 +23,16 @@
 #include <QDataStream>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
+#include <QMutex>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWaitCondition>
 #include <QtTest>
 
 #include <functional>
@@ -51,6 +58,8 @@ struct Outcome
     QStringList sent;
     QStringList removed;
     QStringList messages;
+    // Files the run wrote into the output folder.
+    int written = 0;
     // What the publication dialog's log shows.
     QStringList log;
     QString copyPath;
@@ -66,6 +75,124 @@ public:
         stamp().setModificationId(QString());
     }
 };
+
+// Offers a picture of the site's own to the run and names it, as an image
+// component does.
+class PicturedComponent : public TestPageComponent
+{
+public:
+    void generateElement(HTMLGenerationContext *context, int zOrder) override
+    {
+        ImageResource image;
+        image.setImageName(picture);
+        image.setPublishedId(picture);
+        image.setModificationId(modificationId);
+        if (context->generation())
+            context->generation()->addImage(context, &image);
+        if (context->isOutputEnabled())
+            context->append(QStringLiteral("<img src=\"%1?v=%2\" alt=\"\"/>")
+                                .arg(picture, modificationId));
+    }
+
+    QString picture;
+    QString modificationId = QStringLiteral("m1");
+};
+
+bool writePicture(const QString &path, const QColor &colour)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QImage picture(30, 20, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture.save(path, "PNG");
+}
+
+// Stops a publication from inside page writing: the stopping page asks for
+// the stop once every holding page is being written too, and those go on
+// only once it was asked for; the output folder as it stands then is kept.
+// Idle unless armed.
+struct StopInsidePages
+{
+    void hold()
+    {
+        QMutexLocker lock(&mutex);
+        ++held;
+        changed.wakeAll();
+        while (!stopped) {
+            if (!changed.wait(&mutex, 30000)) {
+                timedOut = true;
+                return;
+            }
+        }
+    }
+
+    void stopAll()
+    {
+        QMutexLocker lock(&mutex);
+        while (held < holders) {
+            if (!changed.wait(&mutex, 30000)) {
+                timedOut = true;
+                break;
+            }
+        }
+        stop();
+        atStop = treeOf(output);
+        stopped = true;
+        changed.wakeAll();
+    }
+
+    std::function<void()> stop;
+    QString output;
+    int holders = 0;
+    bool armed = false;
+    QMutex mutex;
+    QWaitCondition changed;
+    int held = 0;
+    bool stopped = false;
+    bool timedOut = false;
+    QMap<QString, QByteArray> atStop;
+};
+
+// A component whose writing holds its page or stops the run.
+class PageWritingHook : public TestPageComponent
+{
+public:
+    PageWritingHook(StopInsidePages *hook, bool stops)
+        : hook(hook)
+        , stops(stops)
+    {
+    }
+
+    // Written without the lock the page threads share with other
+    // components: waiting there would hold up the other pages.
+    bool writesOtherComponents() const override { return true; }
+
+    void generateElement(HTMLGenerationContext *context, int zOrder) override
+    {
+        TestPageComponent::generateElement(context, zOrder);
+        if (!hook->armed || !context->isOutputEnabled())
+            return;
+        if (stops)
+            hook->stopAll();
+        else
+            hook->hold();
+    }
+
+    StopInsidePages *hook;
+    bool stops;
+};
+
+// A tree without the files being written (hidden ".part" names).
+QMap<QString, QByteArray> withoutPartFiles(QMap<QString, QByteArray> tree)
+{
+    for (auto it = tree.begin(); it != tree.end();) {
+        if (QFileInfo(it.key()).fileName().startsWith(QLatin1Char('.'))
+            && it.key().endsWith(QLatin1String(".part")))
+            it = tree.erase(it);
+        else
+            ++it;
+    }
+    return tree;
+}
 
 QStringList commandsOf(const QStringList &commands, const QString &verb)
 {
@@ -148,6 +275,11 @@ private slots:
     void missingFileFailsTheRun();
     void abortDuringTransfers();
     void copyKilledWhileWrittenStaysWhole();
+    void protectedPageFilesArePublishedBehindTheGate_data();
+    void protectedPageFilesArePublishedBehindTheGate();
+    void pictureThatNoLongerBuildsKeepsItsPublishedCopy();
+    void stopWhilePagesAreWrittenWritesNothingAfterIt_data();
+    void stopWhilePagesAreWrittenWritesNothingAfterIt();
 
 private:
     PublisherInformations informations(const PublishSite &site, Target target) const;
@@ -243,6 +375,7 @@ Outcome TestPublishingRun::publish(PublisherInformations info, Target target,
     outcome.error = publisher.lastError();
     outcome.statusSignals = statusSignals.count();
     outcome.copyPath = publisher.synchronizationCopyPath();
+    outcome.written = publisher.generator()->writtenFileCount();
     outcome.sent.sort();
     return outcome;
 }
@@ -665,6 +798,199 @@ static int run_tst_publishingrun(int argc, char *argv[])
     QTEST_SET_MAIN_SOURCE_PATH
     return QTest::qExec(&test, argc, argv);
 }
+void TestPublishingRun::protectedPageFilesArePublishedBehindTheGate_data()
+{
+    republishSendsOnlyChanges_data();
+}
+
+// The picture and the linked file only a protected page names go behind the
+// password gate: what is sent, and recorded as sent, is their guarded copy;
+// an unchanged republish neither sends, removes nor builds anything; once
+// the page is open again the files go public and their guarded copies go.
+void TestPublishingRun::protectedPageFilesArePublishedBehindTheGate()
+{
+    QFETCH(Target, target);
+    PublishSite site;
+    WebProject &project = site.site.project;
+    project.generalSettings()->setAccessPassword(QStringLiteral("open_Sesame-1"));
+    QVERIFY(writePicture(project.projectContext().imagesFolder() + "vault.png", Qt::darkRed));
+    QVERIFY(TestFiles::writeText(project.projectContext().trelmaticFilesFolder() + "terms.pdf",
+                                 "%PDF-1.4 terms"));
+    WebPageData *vault = site.site.addPage(QStringLiteral("vault.wpml"));
+    vault->setProtectedPage(true);
+    SiteFolder::addComponent<PicturedComponent>(vault, QRect(0, 0, 30, 20))->picture =
+        QStringLiteral("vault.png");
+    SiteFolder::addComponent<LinkingComponent>(vault, QRect(0, 30, 40, 10),
+                                               QStringLiteral("terms.pdf"), HyperLink::FileLink);
+    const QString linkedFile = ApplicationSettings::generatedFilesFolderName() + "/terms.pdf";
+    const QString storedPicture = ProtectedPagesGate::storedFileName("vault.png");
+    const QString storedFile = ProtectedPagesGate::storedFileName(linkedFile);
+    const QString remote = remoteFolder(target);
+
+    const Outcome first = publish(informations(site, target), target);
+    QVERIFY2(first.result, qPrintable(first.error));
+    QCOMPARE(first.status, int(Publisher::Published));
+    QCOMPARE(first.error, QString());
+    // The gate's access rules carry their server name on a server.
+    PublisherInformations info = informations(site, target);
+    const Publisher naming(nullptr, &info);
+    const auto serverTree = [&site, &naming] {
+        QMap<QString, QByteArray> tree;
+        const QMap<QString, QByteArray> output = publishedTreeOf(site.output());
+        for (auto it = output.cbegin(); it != output.cend(); ++it)
+            tree.insert(naming.publishedName(it.key()), it.value());
+        return tree;
+    };
+    const QMap<QString, QByteArray> published = treeOf(remote);
+    QCOMPARE(published, serverTree());
+    for (const QString &name : {storedPicture, storedFile, ProtectedPagesGate::gateFileName()})
+        QVERIFY2(published.contains(name), qPrintable(name));
+    for (const QString &name : {QStringLiteral("vault.png"), linkedFile})
+        QVERIFY2(!published.contains(name), qPrintable(name));
+    // The copy of what the web space holds names what was sent, as it was sent.
+    QCOMPARE(first.sent, published.keys());
+    QStringList recorded = publishedTreeOf(site.output()).keys();
+    QCOMPARE(copyNames(first.copyPath), recorded);
+
+    m_ftp.markLog();
+    const Outcome second = publish(informations(site, target), target);
+    QVERIFY2(second.result, qPrintable(second.error));
+    QCOMPARE(second.status, int(Publisher::NothingToPublish));
+    QCOMPARE(second.sent, QStringList());
+    QCOMPARE(second.removed, QStringList());
+    QCOMPARE(second.written, 0);
+    QCOMPARE(treeOf(remote), published);
+    if (target == Target::Ftp) {
+        const QStringList commands = m_ftp.loggedCommands();
+        for (const char *verb : {"STOR", "RNTO", "DELE", "RMD"})
+            QVERIFY2(commandsOf(commands, verb).isEmpty(), verb);
+    }
+
+    // Open again: the files are published as they are, the guarded copies go.
+    vault->setProtectedPage(false);
+    vault->publicationReference().setModificationId(QStringLiteral("id-vault-open"));
+    const Outcome third = publish(informations(site, target), target);
+    QVERIFY2(third.result, qPrintable(third.error));
+    QCOMPARE(third.status, int(Publisher::Published));
+    QVERIFY(third.sent.contains("vault.png"));
+    QVERIFY(third.sent.contains(linkedFile));
+    QVERIFY2(third.removed.contains(storedPicture), qPrintable(third.removed.join(' ')));
+    QVERIFY2(third.removed.contains(storedFile), qPrintable(third.removed.join(' ')));
+    QMap<QString, QByteArray> expected = serverTree();
+    expected.insert(linkedFile, treeOf(project.projectContext().trelmaticFilesFolder())
+                                    .value("terms.pdf"));
+    QCOMPARE(treeOf(remote), expected);
+}
+
+// A picture whose source no longer reads keeps the copy built from it last:
+// the output folder, the record of what was sent and the web space go on
+// holding the same file, and the next good build replaces it.
+void TestPublishingRun::pictureThatNoLongerBuildsKeepsItsPublishedCopy()
+{
+    PublishSite site;
+    WebProject &project = site.site.project;
+    const QString source = project.projectContext().imagesFolder() + "sea.png";
+    QVERIFY(writePicture(source, Qt::darkBlue));
+    auto *picture = SiteFolder::addComponent<PicturedComponent>(
+        project.pageCache()->object(QStringLiteral("a.wpml")), QRect(0, 30, 30, 20));
+    picture->picture = QStringLiteral("sea.png");
+    const QString remote = remoteFolder(Target::Folder);
+
+    const Outcome first = publish(informations(site, Target::Folder), Target::Folder);
+    QVERIFY2(first.result, qPrintable(first.error));
+    const QByteArray built = treeOf(remote).value("sea.png");
+    QVERIFY(!built.isEmpty());
+
+    QVERIFY(TestFiles::writeText(source, "no picture"));
+    picture->modificationId = QStringLiteral("m2");
+    const Outcome unreadable = publish(informations(site, Target::Folder), Target::Folder);
+    QVERIFY2(unreadable.result, qPrintable(unreadable.error));
+    QCOMPARE(unreadable.removed, QStringList());
+    QCOMPARE(treeOf(remote).value("sea.png"), built);
+    QCOMPARE(treeOf(remote), publishedTreeOf(site.output()));
+
+    QVERIFY(writePicture(source, Qt::darkGreen));
+    const Outcome repaired = publish(informations(site, Target::Folder), Target::Folder);
+    QVERIFY2(repaired.result, qPrintable(repaired.error));
+    QCOMPARE(repaired.sent, QStringList{"sea.png"});
+    QVERIFY(treeOf(remote).value("sea.png") != built);
+    QCOMPARE(treeOf(remote), publishedTreeOf(site.output()));
+}
+
+void TestPublishingRun::stopWhilePagesAreWrittenWritesNothingAfterIt_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("protectedPages");
+    QTest::newRow("one thread") << 1 << false;
+    QTest::newRow("four threads") << 4 << false;
+    // Their documents behind the gate are put in place as the pages are.
+    QTest::newRow("four threads, protected pages") << 4 << true;
+}
+
+// A stop asked for while pages are written, in one thread or in several
+// with every thread inside a page: no page is put in place after it, the
+// output keeps its older pages whole, nothing is sent, and the next
+// publication completes the site.
+void TestPublishingRun::stopWhilePagesAreWrittenWritesNothingAfterIt()
+{
+    QFETCH(int, threads);
+    QFETCH(bool, protectedPages);
+    PublishSite site;
+    WebProject &project = site.site.project;
+    project.generalSettings()->setAccessPassword(QStringLiteral("open_Sesame-1"));
+    for (int i = 0; i < 5; ++i) {
+        const QString name = QStringLiteral("p%1.wpml").arg(i);
+        PublishSite::setCaption(SiteFolder::addComponent(site.site.addPage(name), QRect(0, 0, 40, 20)),
+                                "caption of " + name);
+    }
+    const QStringList pages = project.pageFileNames(WebProject::PagesAndTemplates);
+    // The first pages the threads take hold; the next one stops the run.
+    StopInsidePages hook;
+    hook.holders = threads - 1;
+    hook.output = site.output();
+    for (int i = 0; i < threads; ++i) {
+        WebPageData *page = project.pageCache()->object(pages.at(i));
+        SiteFolder::addComponent<PageWritingHook>(page, QRect(0, 40, 10, 10), &hook,
+                                                  i == threads - 1);
+        page->setProtectedPage(protectedPages);
+    }
+    const QString remote = remoteFolder(Target::Folder);
+    const auto publishWith = [&](bool armed) {
+        PublisherInformations info = informations(site, Target::Folder);
+        Publisher publisher(nullptr, &info);
+        publisher.generator()->setPageThreadCount(threads);
+        hook.stop = [&publisher] { publisher.abort(); };
+        hook.armed = armed;
+        publisher.doTraitment_1();
+        const bool result = publisher.doTraitment_2();
+        hook.armed = false;
+        return std::make_pair(result, publisher.status());
+    };
+
+    QCOMPARE(publishWith(false), std::make_pair(true, int(Publisher::Published)));
+    const QMap<QString, QByteArray> published = treeOf(remote);
+    QCOMPARE(published, publishedTreeOf(site.output()));
+
+    for (const QString &page : pages)
+        site.editPage(page, "edited " + page);
+    QCOMPARE(publishWith(true), std::make_pair(false, int(Publisher::Aborted)));
+    QVERIFY(!hook.timedOut);
+    QCOMPARE(withoutPartFiles(treeOf(site.output())), withoutPartFiles(hook.atStop));
+    QCOMPARE(withoutPartFiles(treeOf(site.output())), treeOf(site.output()));
+    QCOMPARE(treeOf(remote), published);
+
+    QCOMPARE(publishWith(false), std::make_pair(true, int(Publisher::Published)));
+    QCOMPARE(treeOf(remote), publishedTreeOf(site.output()));
+    for (const QString &page : pages) {
+        const QString file = "trelm_" + QFileInfo(page).completeBaseName() + ".html";
+        QString published = page == "index.wpml" ? QStringLiteral("index.html") : file;
+        if (project.pageCache()->object(page)->isPasswordProtected())
+            published = ProtectedPagesGate::contentFileName(published);
+        QVERIFY2(TestFiles::readText(remote + published).contains(("edited " + page).toUtf8()),
+                 qPrintable(published));
+    }
+}
+
 QUILLORA_TEST_CLASS_MAIN(run_tst_publishingrun)
 
 #include "tst_publishingrun.moc"
