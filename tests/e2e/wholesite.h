@@ -7,6 +7,7 @@
 
 #include "support/everycomponentsite.h"
 #include "support/modaldialogwatcher.h"
+#include "support/stockeditorinput.h"
 #include "support/testfiles.h"
 
 #include "components/anchor/trelmdataanchor.h"
@@ -24,6 +25,7 @@
 #include "components/forms/trelmlanguagedataform.h"
 #include "components/frame/trelmdataframe.h"
 #include "components/image/trelmdataimage.h"
+#include "components/marketitems/advancedmarketstockitemeditor.h"
 #include "components/marketitems/marketitemeditdlg.h"
 #include "components/marketitems/marketlistview.h"
 #include "components/marketitems/marketlistviewitem.h"
@@ -57,15 +59,13 @@
 #include "model/site/webproject.h"
 #include "model/values/languagedependantdatapage.h"
 
-#include <QDialog>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QGroupBox>
 #include <QImage>
-#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
-#include <QSpinBox>
+#include <QTest>
 
 #include <memory>
 
@@ -299,23 +299,18 @@ inline QString setStockInTheEditor(MarketItem &item, const MarketProductTexts &f
     dialog.loadCurrentItem();
     bool shown = false;
     ModalDialogWatcher watcher;
-    watcher.setHandler([&shown](QWidget *editor, const QString &) {
-        auto *managed = editor->findChild<QGroupBox *>(QStringLiteral("gbEnableStock"));
-        auto *sizes = editor->findChild<QListWidget *>(QStringLiteral("lwOption1"));
-        auto *stock = editor->findChild<QSpinBox *>(QStringLiteral("sbStock"));
-        if (!managed || !sizes || !stock || sizes->count() != 2)
+    watcher.setHandler([&shown](QWidget *widget, const QString &) {
+        auto *editor = qobject_cast<AdvancedMarketStockItemEditor *>(widget);
+        if (!editor)
+            return false;
+        QApplication::setActiveWindow(editor);
+        if (!QTest::qWaitForWindowActive(editor))
             return false;
         shown = true;
-        managed->setChecked(true);
-        emit managed->clicked(true);
-        sizes->setCurrentRow(0);
-        stock->setValue(20);
-        emit stock->editingFinished();
-        sizes->setCurrentRow(1);
-        stock->setValue(0);
-        // The seller leaves the field.
-        emit stock->editingFinished();
-        static_cast<QDialog *>(editor)->accept();
+        StockEditorInput::enableManagement(editor);
+        StockEditorInput::enterStock(editor, {{0, -1, -1}, 20});
+        StockEditorInput::enterStock(editor, {{1, -1, -1}, 0});
+        QTest::keyClick(editor, Qt::Key_Return);
         return true;
     });
     dialog.findChild<QPushButton *>(QStringLiteral("bt_edit_stock"))->click();
