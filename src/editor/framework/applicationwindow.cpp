@@ -1,4 +1,4 @@
-#include "editor/inspector/applicationwindow.h"
+#include "editor/framework/applicationwindow.h"
 
 #include <QApplication>
 #include <QWidget>

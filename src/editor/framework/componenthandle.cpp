@@ -1,8 +1,8 @@
-#include "editor/scene/componenthandle.h"
+#include "editor/framework/componenthandle.h"
 
 #include "core/foundation/graphicsutils.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 
 #include <QCursor>

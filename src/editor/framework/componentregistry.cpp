@@ -1,4 +1,4 @@
-#include "editor/scene/componentregistry.h"
+#include "editor/framework/componentregistry.h"
 
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"

@@ -1,4 +1,4 @@
-#include "editor/scene/customwebpage.h"
+#include "editor/framework/customwebpage.h"
 
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"

@@ -1,21 +1,21 @@
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 #include "model/settings/applicationsettings.h"
 #include "core/language/languagesupport.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/serialization/xmlmapping.h"
 #include "model/site/trelmdatageneric.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/inspector/wysiwygcomponentbutton.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponentbutton.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/resources/librariesresource.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
-#include "editor/scene/componentregistry.h"
-#include "editor/scene/customwebpage.h"
+#include "editor/framework/componentregistry.h"
+#include "editor/framework/customwebpage.h"
 
 #include <QAction>
 #include <QComboBox>

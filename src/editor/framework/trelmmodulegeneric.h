@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 
 #include <QPixmap>
 #include <QPointer>

@@ -1,7 +1,7 @@
-#include "editor/inspector/wysiwygcomponentbutton.h"
+#include "editor/framework/wysiwygcomponentbutton.h"
 
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 
 #include <QCursor>
 #include <QGraphicsScene>

@@ -1,10 +1,10 @@
-#include "editor/scene/inspectorbackground.h"
+#include "editor/inspector/inspectorbackground.h"
 
 #include "widgets/colors/colorcontrolpicker.h"
 #include "widgets/colors/transparencyslider.h"
 #include "editor/panels/editcsscornerdialog.h"
 #include "model/site/trelmdatageneric.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "widgets/editors/pickerdropshadowwidget.h"
 #include "widgets/editors/pickergradientwidget.h"

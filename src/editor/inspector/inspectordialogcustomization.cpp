@@ -1,7 +1,7 @@
-#include "editor/scene/inspectordialogcustomization.h"
+#include "editor/inspector/inspectordialogcustomization.h"
 
-#include "editor/inspector/applicationwindow.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/framework/applicationwindow.h"
+#include "editor/view/wysiwygview.h"
 
 #include <QCoreApplication>
 #include <QGridLayout>

@@ -1,9 +1,9 @@
-#include "editor/scene/inspectorhyperlink.h"
+#include "editor/inspector/inspectorhyperlink.h"
 
 #include "editor/links/trelmlinkwidget.h"
-#include "editor/scene/componentregistry.h"
-#include "editor/scene/wysiwyginspector.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/componentregistry.h"
+#include "editor/inspector/wysiwyginspector.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"

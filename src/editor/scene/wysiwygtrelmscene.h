@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/inspector/pagebackground.h"
+#include "editor/scene/pagebackground.h"
 #include "editor/scene/wysiwygscene.h"
 
 #include <QPointer>

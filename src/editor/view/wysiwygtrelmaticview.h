@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 
 #include <QDateTime>
 #include <QList>

@@ -1,8 +1,8 @@
-#include "editor/inspector/wysiwygundohistorydialog.h"
+#include "editor/view/wysiwygundohistorydialog.h"
 
 #include "editor/scene/componentcommand.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygundoview.h"
+#include "editor/view/wysiwygundoview.h"
 
 #include <QDialogButtonBox>
 #include <QItemSelectionModel>

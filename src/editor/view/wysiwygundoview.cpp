@@ -1,4 +1,4 @@
-#include "editor/inspector/wysiwygundoview.h"
+#include "editor/view/wysiwygundoview.h"
 
 #include "editor/scene/wysiwygscene.h"
 

@@ -1,12 +1,12 @@
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygtoolbar.h"
-#include "editor/inspector/wysiwygundohistorydialog.h"
-#include "editor/inspector/wysiwygundoview.h"
+#include "editor/view/wysiwygundohistorydialog.h"
+#include "editor/view/wysiwygundoview.h"
 
 #include <QKeyEvent>
 #include <QScrollBar>

@@ -1,4 +1,4 @@
-#include "components/marketitems/marketitemidentity.h"
+#include "model/market/marketitemidentity.h"
 
 MarketItemIdentity::MarketItemIdentity() = default;
 

@@ -1,4 +1,4 @@
-#include "components/marketitems/marketproducttexts.h"
+#include "model/market/marketproducttexts.h"
 
 #include "model/fonts/fontglyphindex.h"
 #include "components/marketplace/trelmdatamarketplace.h"

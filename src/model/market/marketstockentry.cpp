@@ -1,6 +1,6 @@
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketstockentry.h"
 
-#include "components/marketplace/marketitem.h"
+#include "model/market/marketitem.h"
 #include "model/resources/currentwebspace.h"
 
 #include <QCoreApplication>

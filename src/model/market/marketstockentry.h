@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/marketitems/marketproducttexts.h"
-#include "components/marketitems/marketitemidentity.h"
+#include "model/market/marketproducttexts.h"
+#include "model/market/marketitemidentity.h"
 
 #include <QHash>
 #include <QList>

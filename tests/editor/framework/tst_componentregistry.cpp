@@ -1,4 +1,4 @@
-#include "editor/scene/componentregistry.h"
+#include "editor/framework/componentregistry.h"
 
 #include "components/button/trelmdatabutton.h"
 #include "components/image/trelmdataimage.h"

@@ -1,5 +1,5 @@
 #include "model/site/webproject.h"
-#include "editor/scene/customwebpage.h"
+#include "editor/framework/customwebpage.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "support/shopstubserver.h"

@@ -1,4 +1,4 @@
-#include "editor/scene/componenthandle.h"
+#include "editor/framework/componenthandle.h"
 #include "editor/panels/layercompfactory.h"
 #include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"

@@ -1,7 +1,7 @@
 #include "support/imageprobe.h"
 #include "support/testprogram.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
 #include <QImage>

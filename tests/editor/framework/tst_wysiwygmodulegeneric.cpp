@@ -1,9 +1,9 @@
 #include "editor/panels/layercompfactory.h"
 #include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
 #include "support/testprogram.h"

@@ -1,4 +1,4 @@
-#include "editor/scene/inspectorbackground.h"
+#include "editor/inspector/inspectorbackground.h"
 #include "model/resources/imageresource.h"
 
 #include "widgets/colors/colorcontrolpicker.h"
@@ -6,8 +6,8 @@
 #include "editor/panels/editcsscornerdialog.h"
 #include "widgets/editors/pickerdropshadowwidget.h"
 #include "widgets/styled/stylizedbuttonv2.h"
-#include "editor/scene/inspectordialogcustomization.h"
-#include "editor/scene/inspectorpagekinds.h"
+#include "editor/inspector/inspectordialogcustomization.h"
+#include "editor/inspector/inspectorpagekinds.h"
 
 #include "support/testprogram.h"
 #include "testpaths.h"

@@ -1,10 +1,10 @@
-#include "editor/scene/inspectordialogcustomization.h"
+#include "editor/inspector/inspectordialogcustomization.h"
 
 #include "app/shell/mainwindow.h"
 #include "app/themes/uiwebuisettings.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "model/site/webproject.h"
 
 #include "support/testfiles.h"

@@ -1,11 +1,11 @@
-#include "editor/scene/inspectorhyperlink.h"
+#include "editor/inspector/inspectorhyperlink.h"
 
 #include "components/button/trelmdatabutton.h"
 #include "components/image/trelmdataimage.h"
 #include "editor/links/trelmlinkwidget.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
-#include "editor/scene/inspectorpagekinds.h"
+#include "editor/inspector/inspectorpagekinds.h"
 
 #include "support/testfiles.h"
 #include "support/testprogram.h"

@@ -1,8 +1,8 @@
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygtitlebar.h"
 #include "editor/inspector/wysiwygtoolbar.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "support/testprogram.h"
 #include "support/xvfbdisplay.h"
 
@@ -15,7 +15,7 @@
 
 namespace {
 
-class PageView : public WysiwygView
+class WindowPageView : public WysiwygView
 {
 public:
     using WysiwygView::WysiwygView;
@@ -42,7 +42,7 @@ class tst_InspectorWindow : public QObject
 
 private:
     std::unique_ptr<QWidget> mainWindow;
-    PageView *view = nullptr;
+    WindowPageView *view = nullptr;
 
     WysiwygInspector *inspector() const { return view->inspector(); }
 
@@ -55,7 +55,7 @@ private slots:
     void init()
     {
         mainWindow = std::make_unique<QWidget>();
-        view = new PageView(mainWindow.get());
+        view = new WindowPageView(mainWindow.get());
         view->setInspectorParent(mainWindow.get());
         view->attachScene(new WysiwygScene(view));
         view->resetEditor();

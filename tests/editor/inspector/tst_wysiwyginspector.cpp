@@ -1,14 +1,14 @@
 #include "widgets/colors/colorcontrolpicker.h"
 #include "core/serialization/wysiwygcomponentgeometricdata.h"
 #include "editor/scene/componentcommand.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygtitlebar.h"
 #include "editor/inspector/wysiwygtoolbar.h"
 #include "editor/inspector/wysiwygtoolbarbutton.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "editor/inspectortestkinds.h"
 #include "editor/resources/pickerimagewidget.h"
 
@@ -139,7 +139,7 @@ protected:
     }
 };
 
-const QString Text = QStringLiteral("InspectedText");
+const QString InspectedKind = QStringLiteral("InspectedText");
 const QString Image = QStringLiteral("InspectedImage");
 
 QStringList classNames(const QList<QWidget *> &pages)
@@ -230,7 +230,7 @@ private slots:
 
     void oneComponentOffersItsPagesAndTakesItsTitle()
     {
-        WysiwygComponent *text = add(Text, QStringLiteral("hello"), QPoint(10, 10));
+        WysiwygComponent *text = add(InspectedKind, QStringLiteral("hello"), QPoint(10, 10));
         select({text});
 
         QTRY_VERIFY(inspector()->isVisible());
@@ -247,7 +247,7 @@ private slots:
 
     void twoKindsOfferOnlySharedPagesForSeveral()
     {
-        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        WysiwygComponent *text = add(InspectedKind, QStringLiteral("one"), QPoint(10, 10));
         WysiwygComponent *image = add(Image, QStringLiteral("two"), QPoint(200, 10));
         select({text});
         QTRY_VERIFY(inspector()->isVisible());
@@ -285,7 +285,7 @@ private slots:
 
     void secondaryPageOnlyWhileEditingInPlace()
     {
-        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        WysiwygComponent *text = add(InspectedKind, QStringLiteral("one"), QPoint(10, 10));
         inspector()->slot_selectionChanged({text}, true);
         QVERIFY(!page<TestPageSecondary>()->mShown);
 
@@ -297,7 +297,7 @@ private slots:
 
     void emptySelectionChangesOnlyTheShownFlags()
     {
-        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        WysiwygComponent *text = add(InspectedKind, QStringLiteral("one"), QPoint(10, 10));
         select({text});
         QTRY_VERIFY(inspector()->isVisible());
         const QString title = inspector()->windowTitle();
@@ -319,7 +319,7 @@ private slots:
 
     void selectionWithoutBindingStillRenewsTheReferenceData()
     {
-        WysiwygComponent *text = add(Text, QStringLiteral("stored"), QPoint(10, 10));
+        WysiwygComponent *text = add(InspectedKind, QStringLiteral("stored"), QPoint(10, 10));
         inspectedReference(text)->text = QStringLiteral("left over");
         inspector()->slot_selectionChanged({text}, false);
         QCOMPARE(inspectedReference(text)->text, QStringLiteral("stored"));
@@ -328,7 +328,7 @@ private slots:
 
     void geometryOfTheSingleSelectionReachesTheGeometryPage()
     {
-        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        WysiwygComponent *text = add(InspectedKind, QStringLiteral("one"), QPoint(10, 10));
         select({text});
         QVERIFY(!page<InspectorGeometry>()->shownGeometries.isEmpty());
         QCOMPARE(page<InspectorGeometry>()->shownGeometries.last().pos, QPoint(10, 10));
@@ -336,8 +336,8 @@ private slots:
 
     void closeBoxKeepsTheWindowAwayUntilAskedFor()
     {
-        WysiwygComponent *first = add(Text, QStringLiteral("one"), QPoint(10, 10));
-        WysiwygComponent *second = add(Text, QStringLiteral("two"), QPoint(200, 10));
+        WysiwygComponent *first = add(InspectedKind, QStringLiteral("one"), QPoint(10, 10));
+        WysiwygComponent *second = add(InspectedKind, QStringLiteral("two"), QPoint(200, 10));
         select({first});
         QTRY_VERIFY(inspector()->isVisible());
 
@@ -360,7 +360,7 @@ private slots:
 
     void emptySelectionFadesTheWindowOut()
     {
-        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        WysiwygComponent *text = add(InspectedKind, QStringLiteral("one"), QPoint(10, 10));
         select({text});
         QTRY_COMPARE(inspector()->windowOpacity(), 1.0);
         scene->clearSelection();
@@ -438,7 +438,7 @@ private slots:
 
     void unusedKeysGoToThePageView()
     {
-        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        WysiwygComponent *text = add(InspectedKind, QStringLiteral("one"), QPoint(10, 10));
         select({text});
         QTest::keyClick(inspector(), Qt::Key_Right);
         QCOMPARE(inspectedData(text)->geometry.pos, QPoint(11, 10));
@@ -446,7 +446,7 @@ private slots:
 
     void colourDialogsOpenOverThePageView()
     {
-        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        WysiwygComponent *text = add(InspectedKind, QStringLiteral("one"), QPoint(10, 10));
         QVERIFY(page<TestPageShared>()->colourButton->dialogParent() != view);
         QVERIFY(page<TestPageShared>()->imagePicker->dialogParent() != view);
         static QStringList warnings;
@@ -465,7 +465,7 @@ private slots:
 
     void shortcutsReachThePageOnShow()
     {
-        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        WysiwygComponent *text = add(InspectedKind, QStringLiteral("one"), QPoint(10, 10));
         select({text});
         QCOMPARE(inspector()->currentSheet(), page<TestPageShared>());
         QVERIFY(scene->dispatchShortcut(QKeySequence(QKeySequence::Copy)));
@@ -475,7 +475,7 @@ private slots:
 
     void componentAdjustingItsGeometryRefreshesTheGeometryPage()
     {
-        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        WysiwygComponent *text = add(InspectedKind, QStringLiteral("one"), QPoint(10, 10));
         select({text});
         QTRY_VERIFY(inspector()->isVisible());
         const int bindings = page<InspectorGeometry>()->bindings;
@@ -499,7 +499,7 @@ private slots:
     void undoAndRedoRebindThePagesOfTheirComponent()
     {
         QFETCH(bool, closed);
-        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        WysiwygComponent *text = add(InspectedKind, QStringLiteral("one"), QPoint(10, 10));
         WysiwygComponent *image = add(Image, QStringLiteral("two"), QPoint(200, 10));
         select({text});
         QTRY_VERIFY(inspector()->isVisible());
@@ -549,7 +549,7 @@ private slots:
     {
         // As the per-language masking or a dropped picture do: the new state
         // is made from the data, not from the copy the pages edit.
-        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        WysiwygComponent *text = add(InspectedKind, QStringLiteral("one"), QPoint(10, 10));
         select({text});
         InspectedData changed;
         changed.text = QStringLiteral("from outside");
@@ -562,7 +562,7 @@ private slots:
     void typingKeepsTheFieldAsTheUserLeftIt()
     {
         // A change the page just made is not shown again: the cursor stays.
-        WysiwygComponent *text = add(Text, QStringLiteral("abc"), QPoint(10, 10));
+        WysiwygComponent *text = add(InspectedKind, QStringLiteral("abc"), QPoint(10, 10));
         select({text});
         QLineEdit *edit = page<TestPageShared>()->lineEdit;
         const int bindings = page<TestPageShared>()->bindings;
@@ -583,7 +583,7 @@ private slots:
     void editAfterAMoveAndItsUndoKeepsThePlace()
     {
         QFETCH(bool, undone);
-        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        WysiwygComponent *text = add(InspectedKind, QStringLiteral("one"), QPoint(10, 10));
         select({text});
         // As the arrow keys move a selection: no new selection follows.
         WysiwygComponentGeometricData moved = text->geometry();
@@ -603,7 +603,7 @@ private slots:
 
     void reportsWhileBindingAreNoSteps()
     {
-        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        WysiwygComponent *text = add(InspectedKind, QStringLiteral("one"), QPoint(10, 10));
         const int steps = scene->undoStack.count();
         page<TestPageShared>()->reportsWhenBound = true;
         select({text});
@@ -618,7 +618,7 @@ private slots:
         view->initializeWysiwygView();
         QVERIFY(!old);
         QVERIFY(inspector());
-        WysiwygComponent *text = add(Text, QStringLiteral("one"), QPoint(10, 10));
+        WysiwygComponent *text = add(InspectedKind, QStringLiteral("one"), QPoint(10, 10));
         select({text});
         QCOMPARE(page<TestPageShared>()->lineEdit->text(), QStringLiteral("one"));
     }

@@ -10,8 +10,8 @@
 #include "model/site/layeritemdata.h"
 #include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
-#include "editor/inspector/wysiwygtrelmscene.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/scene/wysiwygtrelmscene.h"
+#include "editor/view/wysiwygview.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
@@ -40,12 +40,12 @@
 
 namespace {
 
-const QString SceneButtonKind = QStringLiteral("TestsDataButton");
+const QString TrelmSceneButtonKind = QStringLiteral("TestsDataButton");
 const QString PageName = QStringLiteral("index.wpml");
 
 // The page view around the scene: it shows a page and repaints the
 // background on request.
-class ScenePageView : public WysiwygView
+class TrelmScenePageView : public WysiwygView
 {
     Q_OBJECT
 
@@ -90,7 +90,7 @@ QStringList entriesOf(const QMenu *menu)
     return texts;
 }
 
-int componentCount(const QGraphicsScene &scene)
+int sceneComponentCount(const QGraphicsScene &scene)
 {
     int count = 0;
     const QList<QGraphicsItem *> items = scene.items();
@@ -116,7 +116,7 @@ private:
     WysiwygComponent *add(const QString &caption, QPoint pos, int layer = -1)
     {
         return m_scene->componentById(m_scene->createComponent(
-            SceneButtonKind, buttonDump(caption, pos, QSize(100, 50), 0, layer), true, QString(), false));
+            TrelmSceneButtonKind, buttonDump(caption, pos, QSize(100, 50), 0, layer), true, QString(), false));
     }
     QString sourcePicture(const QString &name, const QSize &size)
     {
@@ -161,7 +161,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QTemporaryDir> m_sources;
     std::unique_ptr<WebProject> m_project;
-    std::unique_ptr<ScenePageView> m_view;
+    std::unique_ptr<TrelmScenePageView> m_view;
     std::unique_ptr<PageScene> m_scene;
 
 private slots:
@@ -178,7 +178,7 @@ private slots:
         WebProject::setCurrent(m_project.get());
         ApplicationSettings::instance().imageSettings()->setMaxImagesSizeImportation(4000);
 
-        m_view = std::make_unique<ScenePageView>();
+        m_view = std::make_unique<TrelmScenePageView>();
         m_scene = std::make_unique<PageScene>();
         m_view->attachScene(m_scene.get());
         // The editable area is (0, 0, 800, 600).
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(holder.actions().size(), 1);
         holder.actions().first()->trigger();
 
-        QCOMPARE(componentCount(*m_scene), 2);
+        QCOMPARE(sceneComponentCount(*m_scene), 2);
         QCOMPARE(m_scene->selectedComponents().size(), 1);
         QVERIFY(m_scene->selectedComponents().first() != source);
         QCOMPARE(m_scene->selectedComponents().first()->geometry().pos, QPoint(110, 210));
@@ -297,7 +297,7 @@ private slots:
         m_scene->action_pasteSelection();
 
         QCOMPARE(storedPictures(), (QStringList{QStringLiteral("one.png"), QStringLiteral("two.png")}));
-        QCOMPARE(componentCount(*m_scene), 0);
+        QCOMPARE(sceneComponentCount(*m_scene), 0);
         QCOMPARE(m_scene->undoStack.count(), 0);
     }
 
@@ -324,7 +324,7 @@ private slots:
         // One undo takes the text away again.
         item->setInPlaceEditing(false);
         m_scene->undoStack.undo();
-        QCOMPARE(componentCount(*m_scene), 0);
+        QCOMPARE(sceneComponentCount(*m_scene), 0);
     }
 
     void droppedTextStaysOnThePage_data()
@@ -374,7 +374,7 @@ private slots:
         bool accepted = true;
         dropOnPage(&mime, {50, 50}, &accepted);
         QVERIFY(!accepted);
-        QCOMPARE(componentCount(*m_scene), 0);
+        QCOMPARE(sceneComponentCount(*m_scene), 0);
         QVERIFY(!m_scene->pasteMimeData(&mime));
     }
 

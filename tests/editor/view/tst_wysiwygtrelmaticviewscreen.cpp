@@ -1,7 +1,7 @@
 #include "editor/editorsitefixture.h"
 
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
+#include "editor/view/wysiwygtrelmaticview.h"
 
 #include "support/imageprobe.h"
 #include "support/testprogram.h"

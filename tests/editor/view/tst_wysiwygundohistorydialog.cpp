@@ -1,7 +1,7 @@
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygundohistorydialog.h"
-#include "editor/inspector/wysiwygundoview.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygundohistorydialog.h"
+#include "editor/view/wysiwygundoview.h"
+#include "editor/view/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
 #include "support/testprogram.h"

@@ -1,4 +1,4 @@
-#include "components/marketplace/marketitem.h"
+#include "model/market/marketitem.h"
 #include "components/marketplace/marketitemlist.h"
 #include "core/serialization/xmlmappingcontext.h"
 
@@ -23,7 +23,7 @@ MarketItemList fixtureList()
 }
 
 // An item written and read back into a fresh record.
-MarketItem reopened(const MarketItem &item)
+MarketItem reopenedItem(const MarketItem &item)
 {
     MarketItem copy;
     copy.fromXmlString(item.toXmlString(QStringLiteral("item"), true), QStringLiteral("item"));
@@ -122,7 +122,7 @@ private slots:
         item.renewId();
         const MarketItem copy(item);
         QCOMPARE(copy.unid, item.unid);
-        QCOMPARE(reopened(item).unid, item.unid);
+        QCOMPARE(reopenedItem(item).unid, item.unid);
     }
 
     void renewedIdsDiffer()
@@ -145,7 +145,7 @@ private slots:
                  (QStringList{"=5", "0/-1/-1=11", "1/-1/-1=12", "10/-1/-1=3", "2/-1/-1=4"}));
 
         MarketItem empty;
-        const MarketItem read = reopened(empty);
+        const MarketItem read = reopenedItem(empty);
         QVERIFY(read.option_custom_prices.isEmpty());
     }
 

@@ -1,6 +1,6 @@
 #include "model/fonts/fontglyphentry.h"
 #include "model/fonts/fontglyphindex.h"
-#include "components/marketitems/marketproducttexts.h"
+#include "model/market/marketproducttexts.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "core/serialization/xmlmappingvector.h"
@@ -22,7 +22,7 @@ XmlMappingVector<MarketProductTexts> fixtureTexts()
     return texts;
 }
 
-MarketProductTexts reopened(const MarketProductTexts &texts)
+MarketProductTexts reopenedTexts(const MarketProductTexts &texts)
 {
     MarketProductTexts copy;
     copy.fromXmlString(texts.toXmlString(QStringLiteral("OBJECT"), true), QStringLiteral("OBJECT"));
@@ -68,7 +68,7 @@ private slots:
         MarketProductTexts texts;
         texts.options_1 = labels;
         texts.title = QStringLiteral("T;itle");
-        const MarketProductTexts again = reopened(texts);
+        const MarketProductTexts again = reopenedTexts(texts);
         QCOMPARE(again.options_1, labels);
         QCOMPARE(again.title, texts.title);
         QVERIFY(again == texts);

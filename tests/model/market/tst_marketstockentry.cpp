@@ -1,7 +1,7 @@
-#include "components/marketplace/marketitem.h"
+#include "model/market/marketitem.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "core/foundation/filesystemutil.h"
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketstockentry.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"
@@ -29,9 +29,9 @@ MarketStockEntry rowOn(MarketItem *item)
 
 // The fixture site: a multilingual page a.wpml with three products, a
 // template b.wtml with two, and a page c.wpml without market place.
-struct ShopSite
+struct StockShopSite
 {
-    ShopSite()
+    StockShopSite()
     {
         const QString root = dir.path() + QStringLiteral("/site/");
         copied = FileSystemUtil::copyDirectory(QFINDTESTDATA("../../market/data/shopsite"), root, QString());
@@ -236,7 +236,7 @@ private slots:
     // where the page is multilingual.
     void siteListing()
     {
-        ShopSite site;
+        StockShopSite site;
         QVERIFY(site.copied);
         const std::vector<MarketStockEntry> rows = site.rows(QStringLiteral("fr"));
         QCOMPARE(int(rows.size()), 5);
@@ -283,7 +283,7 @@ private slots:
     // saving and reopening the page.
     void listedChangeIsSaved()
     {
-        ShopSite site;
+        StockShopSite site;
         QVERIFY(site.copied);
         {
             std::vector<MarketStockEntry> rows = site.rows(QStringLiteral("en"));
