@@ -2,7 +2,7 @@
 
 #include "app/shell/actionregistry.h"
 #include "app/shell/keypresserstringdetection.h"
-#include "editor/inspector/applicationwindow.h"
+#include "editor/framework/applicationwindow.h"
 
 #include <QMainWindow>
 #include <QMap>

@@ -4,7 +4,7 @@
 
 #include "components/anchor/inspectoranchor_general.h"
 #include "components/anchor/trelmdataanchor.h"
-#include "editor/scene/componentregistry.h"
+#include "editor/framework/componentregistry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "components/anchor/trelmmoduleanchor.h"
 
 #include "components/anchor/trelmdataanchor.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QPainter>
 

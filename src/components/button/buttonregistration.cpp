@@ -7,8 +7,8 @@
 #include "components/button/inspectorbutton_text.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmdatacolorzone.h"
-#include "editor/scene/componentregistry.h"
-#include "editor/scene/inspectorhyperlink.h"
+#include "editor/framework/componentregistry.h"
+#include "editor/inspector/inspectorhyperlink.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "components/button/trelmdatacolorzone.h"
 #include "core/values/gradientdata.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QPainter>
 

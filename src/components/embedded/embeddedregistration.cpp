@@ -10,7 +10,7 @@
 #include "components/embedded/inspectortemplateframe_general.h"
 #include "components/embedded/trelmdatagooglemap.h"
 #include "components/embedded/trelmdatatemplateframe.h"
-#include "editor/scene/componentregistry.h"
+#include "editor/framework/componentregistry.h"
 #include "model/site/componentkinds.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "components/embedded/trelmmodulegooglemap.h"
 
 #include "components/embedded/trelmdatagooglemap.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QPainter>
 

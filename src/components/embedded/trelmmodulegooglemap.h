@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 // The editor object of the map component. The map service draws maps only
 // for a site that holds a key of its own, and only online: the editor draws

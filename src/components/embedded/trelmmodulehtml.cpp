@@ -2,7 +2,7 @@
 
 #include "model/settings/applicationsettings.h"
 #include "components/embedded/trelmdatahtml.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 

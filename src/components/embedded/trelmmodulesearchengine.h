@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 // The editor object of the site search box: drawn from its rendering,
 // which is rebuilt on every resize because the button keeps to the right

@@ -1,7 +1,7 @@
 #include "components/embedded/trelmmoduletemplateframe.h"
 
 #include "components/embedded/trelmdatatemplateframe.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "model/site/webproject.h"
 
 #include <QPainter>

@@ -7,7 +7,7 @@
 #include "components/forms/inspectorform_generalv3.h"
 #include "components/forms/inspectorform_text_design.h"
 #include "components/forms/inspectorform_text_designv3.h"
-#include "editor/scene/componentregistry.h"
+#include "editor/framework/componentregistry.h"
 
 namespace {
 

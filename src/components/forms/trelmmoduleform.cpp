@@ -3,7 +3,7 @@
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "core/values/dropshadowvalue.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "model/resources/librariesresource.h"
 #include "model/site/webproject.h"
 

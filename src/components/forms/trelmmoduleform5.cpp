@@ -1,7 +1,7 @@
 #include "components/forms/trelmmoduleform5.h"
 
 #include "model/site/trelmdatageneric.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 // The editor object of the version-5 contact form: a box with a starting
 // and a minimum size; it has no fields, texts or mail settings to edit.

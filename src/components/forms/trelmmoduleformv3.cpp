@@ -2,7 +2,7 @@
 
 #include "components/forms/trelmdataform.h"
 #include "components/forms/trelmlanguagedataform.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QDebug>
 

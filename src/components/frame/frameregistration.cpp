@@ -4,7 +4,7 @@
 
 #include "components/frame/inspectorframe_general.h"
 #include "components/frame/trelmdataframe.h"
-#include "editor/scene/componentregistry.h"
+#include "editor/framework/componentregistry.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "model/settings/applicationsettings.h"
 #include "components/frame/trelmdataframe.h"
 #include "core/serialization/xmlmapping.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "model/site/webproject.h"
 
 #include <QPainter>

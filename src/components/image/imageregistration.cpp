@@ -6,7 +6,7 @@
 #include "components/image/inspectorimage_fancybox.h"
 #include "components/image/inspectorimage_general.h"
 #include "components/image/trelmdataimage.h"
-#include "editor/scene/componentregistry.h"
+#include "editor/framework/componentregistry.h"
 
 #include <QSize>
 

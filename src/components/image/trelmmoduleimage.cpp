@@ -6,7 +6,7 @@
 #include "components/image/trelmdataimage.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/serialization/xmlmapping.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"

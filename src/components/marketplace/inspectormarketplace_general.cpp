@@ -1,6 +1,6 @@
 #include "components/marketplace/inspectormarketplace_general.h"
 
-#include "editor/inspector/applicationwindow.h"
+#include "editor/framework/applicationwindow.h"
 #include "widgets/styled/widgetlayouthelpers.h"
 #include "components/marketitems/marketitemeditdlg.h"
 #include "components/marketitems/marketlistview.h"
@@ -9,7 +9,7 @@
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "components/marketplace/trelmmodulemarketplace.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "model/resources/generationresource.h"
 #include "market/options/uimarketoptions.h"
 #include "model/site/webproject.h"

@@ -3,7 +3,7 @@
 
 #include "components/marketplace/inspectormarketplace_design.h"
 #include "components/marketplace/inspectormarketplace_general.h"
-#include "editor/scene/componentregistry.h"
+#include "editor/framework/componentregistry.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "model/settings/applicationsettings.h"
 #include "model/fonts/fontglyphindex.h"
-#include "components/marketitems/marketproducttexts.h"
+#include "model/market/marketproducttexts.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "components/marketplace/trelmmodulemarketplace.h"
 #include "core/values/richtextstyle.h"

@@ -8,7 +8,7 @@
 #include "components/media/inspectorsound_general.h"
 #include "components/media/inspectorvideo_general.h"
 #include "components/media/inspectorvideo_generalv3.h"
-#include "editor/scene/componentregistry.h"
+#include "editor/framework/componentregistry.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "components/media/trelmmoduleflash.h"
 
 #include "components/media/trelmdataflash.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 // The editor object of the Flash component. The movie never runs in the
 // editor: the component is drawn as its icon with its title ("flash" when

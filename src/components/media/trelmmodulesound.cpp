@@ -1,7 +1,7 @@
 #include "components/media/trelmmodulesound.h"
 
 #include "components/media/trelmdatasound.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "components/media/trelmmodulevideo.h"
 
 #include "components/media/trelmdatavideov4.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QPainter>
 

@@ -3,7 +3,7 @@
 #include "components/media/flashvariablesmodel.h"
 #include "components/media/inspectorvideo_generalv3.h"
 #include "components/media/trelmdatavideo.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 // The editor object of the player video component. The video never plays
 // in the editor: the component is drawn as its icon, whatever its kind.

@@ -3,7 +3,7 @@
 
 #include "components/menu/inspectordynmenu_design.h"
 #include "components/menu/inspectordynmenu_general.h"
-#include "editor/scene/componentregistry.h"
+#include "editor/framework/componentregistry.h"
 
 namespace {
 

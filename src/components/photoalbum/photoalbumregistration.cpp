@@ -5,7 +5,7 @@
 #include "components/photoalbum/inspectorphotoalbum_diaporama.h"
 #include "components/photoalbum/inspectorphotoalbum_general.h"
 #include "components/photoalbum/inspectorphotoalbum_settings1.h"
-#include "editor/scene/componentregistry.h"
+#include "editor/framework/componentregistry.h"
 
 namespace {
 

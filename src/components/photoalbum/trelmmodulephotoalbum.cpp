@@ -6,7 +6,7 @@
 #include "core/foundation/graphicsutils.h"
 #include "core/foundation/imageloadrequest.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "model/resources/librariesresource.h"
 #include "generation/photoalbumgridmetrics.h"
 #include "model/site/projectcontext.h"

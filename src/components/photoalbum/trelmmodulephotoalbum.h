@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/photoalbum/photoalbumpreviewimage.h"
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 #include <QMap>
 #include <QString>

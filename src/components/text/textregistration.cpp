@@ -10,7 +10,7 @@
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmdatatext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
-#include "editor/scene/componentregistry.h"
+#include "editor/framework/componentregistry.h"
 #include "model/site/componentkinds.h"
 
 #include <QTextDocument>

@@ -8,12 +8,12 @@
 #include "components/text/windowstextedit.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/serialization/xmlmapping.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/inspector/wysiwygcomponentbutton.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponentbutton.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 
 #include <QEvent>
 #include <QGraphicsScene>

@@ -4,7 +4,7 @@
 #include "editor/resources/previewimageswidget.h"
 #include "editor/resources/resourcesfilestreeview.h"
 #include "editor/resources/resourcesimagestreeview.h"
-#include "editor/inspector/applicationwindow.h"
+#include "editor/framework/applicationwindow.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedgroupbutton.h"
 #include "widgets/styled/stylizedmessagebox.h"

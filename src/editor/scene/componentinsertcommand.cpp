@@ -1,6 +1,6 @@
 #include "editor/scene/componentinsertcommand.h"
 
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 
 ComponentInsertCommand::ComponentInsertCommand(WysiwygScene *scene, const QString &text,

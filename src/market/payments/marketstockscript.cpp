@@ -1,10 +1,10 @@
 #include "market/payments/marketstockscript.h"
 
 #include "model/site/globalresourcemap.h"
-#include "components/marketplace/marketitem.h"
+#include "model/market/marketitem.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/output/globalhtmlgenerationcontext.h"
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketstockentry.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
 

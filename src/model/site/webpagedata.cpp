@@ -1,7 +1,7 @@
 #include "model/site/webpagedata.h"
 
 #include "model/settings/applicationsettings.h"
-#include "app/shell/appversionmanager.h"
+#include "model/settings/installedversion.h"
 #include "model/fonts/fontglyphindex.h"
 #include "model/fonts/webfontcatalogue.h"
 #include "core/foundation/filesystemutil.h"
@@ -1165,7 +1165,7 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
     if (context->isPasswordProtected() || underConstruction)
         context->append(QStringLiteral("<meta name=\"robots\" content=\"noindex\"/>\n"));
     context->append(QStringLiteral("<meta name=\"generator\" content=\"Quillora ")
-                    + AppVersionManager::installedVersionNumber() + QStringLiteral(" (WIN)")
+                    + InstalledVersion::number() + QStringLiteral(" (WIN)")
                     + QStringLiteral("\"/>\n"));
     writeHead(context);
     context->append(QStringLiteral("\n"));

@@ -1,7 +1,7 @@
 #include "model/site/webproject.h"
 
 #include "model/settings/applicationsettings.h"
-#include "app/shell/appversionmanager.h"
+#include "model/settings/installedversion.h"
 #include "core/foundation/storedfilewriter.h"
 #include "model/resources/asyncimageinsertion.h"
 #include "model/resources/resourcefileinfolist.h"
@@ -822,7 +822,7 @@ bool WebProject::updateVersions(const PageProgress &progress)
         if (container->updateVersion())
             changed = true;
     }
-    const QString runningVersion = AppVersionManager::installedVersionNumber();
+    const QString runningVersion = InstalledVersion::number();
     if (m_applicationVersion != runningVersion) {
         m_applicationVersion = runningVersion;
         touchGlobalResource(QStringLiteral("zu_common_messages.js"));

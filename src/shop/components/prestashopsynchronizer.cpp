@@ -1,7 +1,7 @@
 #include "shop/components/prestashopsynchronizer.h"
 
 #include "core/foundation/storedfilewriter.h"
-#include "editor/inspector/applicationwindow.h"
+#include "editor/framework/applicationwindow.h"
 #include "core/serialization/md5.h"
 #include "model/site/webproject.h"
 #include "core/foundation/prestashopjson.h"

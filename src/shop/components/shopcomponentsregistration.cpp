@@ -3,7 +3,7 @@
 // development layout only), their inspector pages, and the shop's own
 // connection, through which they render.
 
-#include "editor/scene/componentregistry.h"
+#include "editor/framework/componentregistry.h"
 #include "shop/components/generalprestashopaccountinspector.h"
 #include "shop/components/generalprestashopcartinspector.h"
 #include "shop/components/generalprestashopcurrencyinspector.h"

@@ -1,6 +1,6 @@
 #include "shop/look/pscustomizationdialog.h"
 
-#include "editor/inspector/applicationwindow.h"
+#include "editor/framework/applicationwindow.h"
 #include "model/site/webproject.h"
 #include "shop/look/pscustomizationpage.h"
 #include "shop/look/pscustomizationpageproduct.h"

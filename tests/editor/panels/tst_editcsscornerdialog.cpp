@@ -3,7 +3,7 @@
 #include "model/site/trelmdatageneric.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 
 #include "widgets/styled/stylizedbuttonv2.h"
 

@@ -1,6 +1,6 @@
 #include "components/button/trelmdatabutton.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
 #include "support/testprogram.h"
