@@ -141,7 +141,8 @@ void tst_StoredPasswords::checkStoredFile(const QString &path, const QStringList
         const QString secret = m_service.lookup(key);
         const bool holdsOne = std::any_of(passwords.cbegin(), passwords.cend(),
                                           [&secret](const QString &password) { return secret.contains(password); });
-        QVERIFY2(holdsOne, qPrintable(key + QStringLiteral(": ") + secret));
+        QVERIFY2(holdsOne, qPrintable(key + QStringLiteral(" is not in the keyring, which holds:\n")
+                                      + m_service.listing()));
     }
 }
 
