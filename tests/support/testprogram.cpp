@@ -137,6 +137,12 @@ int run(int argc, char *argv[])
                                                          + QLatin1String("/quillora-settings-XXXXXX"));
         if (settingsFolder->isValid()) {
             qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder->path()));
+            // No class reaches the session bus of whoever runs the tests, and
+            // so no secret store of theirs: the address leads nowhere, and a
+            // class that wants a store starts its own
+            // (PrivateSecretService).
+            qputenv("DBUS_SESSION_BUS_ADDRESS",
+                    "unix:path=" + QFile::encodeName(settingsFolder->path()) + "/no-session-bus");
             qputenv(OwnSettingsVariable, "1");
         }
     }

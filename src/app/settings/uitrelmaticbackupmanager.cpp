@@ -7,6 +7,7 @@
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/foldercopier.h"
 #include "core/foundation/foldercopydialog.h"
+#include "core/foundation/secretstore.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 #include "ui_uibackupmanager.h"
@@ -27,6 +28,8 @@ UITrelmaticBackupManager::UITrelmaticBackupManager(const QString &source, const 
 {
     ui->dvDetails->setText(tr("Details."));
     ui->dvDetails->setDetailWidget(ui->teLog);
+    ui->lSmallInformations->setText(passwordsNotice(mode, SecretStore::instance().isAvailable()));
+    ui->lSmallInformations->setWordWrap(true);
 
     QPushButton *start = nullptr;
     if (mode == BackupManager::UnZip) {
@@ -43,6 +46,19 @@ UITrelmaticBackupManager::UITrelmaticBackupManager(const QString &source, const 
 }
 
 UITrelmaticBackupManager::~UITrelmaticBackupManager() = default;
+
+QString UITrelmaticBackupManager::passwordsNotice(int mode, bool secretStore)
+{
+    if (mode == BackupManager::UnZip) {
+        return secretStore ? tr("Passwords the backup does not hold come from this computer's "
+                                "secret store, or are asked for again.")
+                           : tr("Passwords the backup does not hold are asked for again.");
+    }
+    return secretStore ? tr("The backup holds no password: they stay in this computer's secret "
+                            "store. Restored on another computer, the site asks for them again.")
+                       : tr("The backup holds the passwords of the site, enciphered but readable "
+                            "by anyone who has the archive: keep it where only you can read it.");
+}
 
 void UITrelmaticBackupManager::internal_requestUserConfirmation(const QString &)
 {

@@ -20,6 +20,10 @@ public:
                              QWidget *parent, WebProject *project, MainWindow *mainWindow);
     ~UITrelmaticBackupManager() override;
 
+    // What the dialog says of the passwords an archive holds, for a backup
+    // or a restore (mode), with or without a secret store on this computer.
+    static QString passwordsNotice(int mode, bool secretStore);
+
     void showOutcome();
     // Replaces the site's folder with the unpacked copy. The old folder is
     // moved aside first and deleted only once the new one is in place; on

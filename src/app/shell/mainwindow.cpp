@@ -11,6 +11,7 @@
 #include "help/helplauncher.h"
 #include "core/language/languagesupport.h"
 #include "model/settings/magneticgridsettings.h"
+#include "app/settings/missingpasswordsdialog.h"
 #include "app/shell/projectloaderdialog.h"
 #include "editor/resources/resourcesmanagerdialog.h"
 #include "app/settings/sitebackup.h"
@@ -1817,6 +1818,11 @@ void MainWindow::temporized_launchSynchronization()
     if (!project)
         return;
     if (!mPreviewRequested && !webSpaceHostCheck())
+        return;
+    // No password the secret store did not give is published empty.
+    if (!mPreviewRequested
+        && !MissingPasswordsDialog::askBeforePublishing(this, CurrentWebSpace::instance().name(),
+                                                        project.data()))
         return;
 
     // The run works on the record's project; nothing may reach the editor

@@ -270,8 +270,11 @@ void WebPageData::setMultilanguageSupport(const MultilanguageSupportSetting &set
 
 bool WebPageData::isPasswordProtected() const
 {
-    return protected_page && m_project
-           && !m_project->generalSettings()->accessPassword().isEmpty();
+    // A password the secret store did not give is still a password: the
+    // page is not made public for want of it.
+    const SiteGlobalSettings *settings = m_project ? m_project->generalSettings() : nullptr;
+    return protected_page && settings
+           && (!settings->accessPassword().isEmpty() || settings->isAccessPasswordMissing());
 }
 
 bool WebPageData::isMultilanguage() const

@@ -202,20 +202,19 @@ void WebProject::xmlSerialize(XmlMappingContext *ctx)
     mapInt(ctx, QStringLiteral("version_web_engine"), &m_generatorVersion);
     mapString(ctx, QStringLiteral("prestashop_current_install"), &m_shopInstallName);
 
-    // The tokens are credentials of the shop installation: always written
-    // enciphered. Each item is "key=value"; the value may itself hold "=".
-    EncryptedString tokens;
+    // The tokens are credentials of the shop installation, stored as one
+    // secret. Each item is "key=value"; the value may itself hold "=".
     if (ctx->isWriting()) {
         QStringList items;
         for (auto it = m_shopSecurityTokens.cbegin(); it != m_shopSecurityTokens.cend(); ++it)
             items.append(QStringLiteral("%1=%2").arg(it.key(), it.value()));
-        tokens.setText(items.join(QLatin1Char(';')));
-        tokens.enableEncryption();
-        mapObject(ctx, QStringLiteral("prestashop_security_tokens"), &tokens);
+        m_storedShopTokens.setText(items.join(QLatin1Char(';')));
+        m_storedShopTokens.enableEncryption();
+        mapObject(ctx, QStringLiteral("prestashop_security_tokens"), &m_storedShopTokens);
     } else if (hasChildElement(ctx, QStringLiteral("prestashop_security_tokens"))) {
-        mapObject(ctx, QStringLiteral("prestashop_security_tokens"), &tokens);
+        mapObject(ctx, QStringLiteral("prestashop_security_tokens"), &m_storedShopTokens);
         m_shopSecurityTokens.clear();
-        const QStringList items = tokens.text().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        const QStringList items = m_storedShopTokens.text().split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (const QString &item : items) {
             const int separator = item.indexOf(QLatin1Char('='));
             if (separator < 0)
@@ -749,8 +748,12 @@ bool WebProject::save()
     QString error;
     // Saving never writes through a link.
     bool saved = m_projectContext.isSiteFile(path);
-    if (saved)
+    if (saved) {
+        // The site's passwords (or the names of their entries in the secret
+        // store) are its owner's only, and so is its folder.
+        FileSystemUtil::createOwnerOnlyFolder(m_projectContext.rootFolder());
         saved = saveToFile(path, QString(), &error);
+    }
     else
         error = QStringLiteral("%1 is not a regular file inside the site").arg(path);
     if (saved) {
@@ -921,6 +924,7 @@ void WebProject::resetStoredMembers()
     m_generatorVersion = 0;
     m_shopInstallName.clear();
     m_shopSecurityTokens.clear();
+    m_storedShopTokens = EncryptedString();
     *m_cartLook = PSExposablePropertyGroupList::cartDefaults();
     *m_accountLook = PSExposablePropertyGroupList::accountDefaults();
     *m_currencyLook = PSExposablePropertyGroupList::currencyDefaults();

@@ -1584,6 +1584,9 @@ void TestUIMarketOptions::readOnlySiteFolderKeepsTheOldFile()
     stored.prefix_order_number = QStringLiteral("mine");
     const QString path = folder + QStringLiteral("/market_settings.xml");
     QVERIFY(stored.writeTo(path));
+    // The settings hold a payment token: readable by their owner only, who
+    // is the user that opens them.
+    QVERIFY(UnprivilegedProcess::handOver(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();
