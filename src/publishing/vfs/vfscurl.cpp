@@ -293,9 +293,21 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
 
     if (info.protocol == 0) {
         curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_NONE));
-    } else {
-        curl_easy_setopt(handle, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_DEFAULT));
+    } else if (info.protocol != 4) {
         curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, CurlTlsSetup::closeSocket);
+        curl_easy_setopt(handle, CURLOPT_CLOSESOCKETDATA, &m_tls);
+        m_tls.setSessionReuseForTesting(m_tlsSessionReuse);
+        if (CurlTlsSetup::isAvailable()) {
+            curl_easy_setopt(handle, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_DEFAULT));
+            curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, CurlTlsSetup::prepareContext);
+            curl_easy_setopt(handle, CURLOPT_SSL_CTX_DATA, &m_tls);
+        } else {
+            // Without the hooks a TLS 1.3 session resumes once only; a TLS
+            // 1.2 session resumes on every data connection.
+            curl_easy_setopt(handle, CURLOPT_SSLVERSION,
+                             long(CURL_SSLVERSION_DEFAULT | CURL_SSLVERSION_MAX_TLSv1_2));
+        }
     }
     if (!m_caFileForTesting.isEmpty())
         curl_easy_setopt(handle, CURLOPT_CAINFO, QFile::encodeName(m_caFileForTesting).constData());
@@ -336,11 +348,17 @@ VFSInformations VFSCurl::getInformations()
 void VFSCurl::abort()
 {
     VirtualFileSystem::abort();
+    m_tls.setClosingGracefully(false);
 }
 
 void VFSCurl::setCaFileForTesting(const QString &path)
 {
     m_caFileForTesting = path;
+}
+
+void VFSCurl::setTlsSessionReuseForTesting(bool enabled)
+{
+    m_tlsSessionReuse = enabled;
 }
 
 QString VFSCurl::resolvedPath(const QString &path) const
@@ -435,7 +453,9 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     if (isExists && isSftp() && url.path().endsWith(QLatin1Char('/')))
         curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
 
+    m_tls.setClosingGracefully(isPut && !isAborted());
     const CURLcode code = curl_easy_perform(handle);
+    m_tls.setClosingGracefully(false);
     curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, nullptr);
     m_hostKeyChanged = request.hostKeyChanged;
     m_refusedKeyFingerprint = request.refusedKeyFingerprint;

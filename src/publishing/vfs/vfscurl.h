@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publishing/vfs/curltlssetup.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
 #include <QString>
@@ -15,7 +16,8 @@ struct VFSCurlRequest;
 // request, run in the caller's thread. Relative remote paths are resolved
 // against the folder of the connection record.
 //
-// TLS servers must present a certificate valid for their host name. SFTP
+// TLS servers must present a certificate valid for their host name; every
+// data connection resumes the TLS session of the control connection. SFTP
 // servers are checked against the host keys recorded in the record's known
 // hosts file: a server met for the first time is recorded, a server whose key
 // changed is refused before the password is sent.
@@ -52,6 +54,9 @@ public:
     // For tests: trust the certificate authorities of this PEM file when
     // checking TLS servers. Applies from the next connectTo().
     void setCaFileForTesting(const QString &path);
+    // For tests: data connections do not keep resuming the control
+    // connection's TLS session. Applies from the next connectTo().
+    void setTlsSessionReuseForTesting(bool enabled);
 
 private:
     bool mkdir(const QString &path);
@@ -67,7 +72,9 @@ private:
 
     // The libcurl easy handle (a CURL *), null while there is none.
     std::atomic<void *> m_handle{nullptr};
+    CurlTlsSetup m_tls;
     QString m_caFileForTesting;
+    bool m_tlsSessionReuse = true;
     // Set when the last request was refused for a changed SSH host key.
     bool m_hostKeyChanged = false;
     QString m_refusedKeyFingerprint;

@@ -22,8 +22,10 @@
 #include "support/vsftpdserver.h"
 
 // Every transfer runs against real servers on 127.0.0.1: vsftpd without TLS,
-// with explicit and with implicit TLS, and OpenSSH's SFTP. The test account
-// is confined to its root folder on every server; the web space is "/site".
+// with explicit and with implicit TLS (as vsftpd comes: every data
+// connection must resume the control connection's TLS session), and
+// OpenSSH's SFTP. The test account is confined to its root folder on every
+// server; the web space is "/site".
 class TestVfsCurl : public QObject
 {
     Q_OBJECT
@@ -35,6 +37,8 @@ private slots:
 
     void putFileMakesFolders_data() { addProtocolRows(); }
     void putFileMakesFolders();
+    void tlsUploadsArriveWhole_data();
+    void tlsUploadsArriveWhole();
     void putOntoExistingFile_data() { addProtocolRows(); }
     void putOntoExistingFile();
     void putOntoFolderFails_data() { addProtocolRows(); }
@@ -198,6 +202,34 @@ void TestVfsCurl::putFileMakesFolders()
     QVERIFY(vfs->putData("here", QStringLiteral("here.txt"), true));
     QCOMPARE(TestFiles::readText(sitePath("top.txt")), QByteArray("top"));
     QCOMPARE(TestFiles::readText(sitePath("here.txt")), QByteArray("here"));
+}
+
+void TestVfsCurl::tlsUploadsArriveWhole_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::newRow("FTPS explicit") << 2;
+    QTest::newRow("FTPS implicit") << 3;
+}
+
+// Under TLS 1.3 the server greets each data connection with a session
+// ticket the upload never reads; closed with it unread, the connection is
+// reset and the end of the file lost ("426 Failure reading network stream").
+// Files of a few hundred kilobytes, one after the other, meet it most.
+void TestVfsCurl::tlsUploadsArriveWhole()
+{
+    QFETCH(int, protocol);
+    QByteArray content;
+    for (int i = 0; i < 300000; ++i)
+        content += char(i * 17 % 253);
+    QVERIFY(TestFiles::writeText(local("medium.bin"), content));
+
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    for (int i = 0; i < 20; ++i) {
+        const QString name = QStringLiteral("medium%1.bin").arg(i);
+        QVERIFY2(vfs->putFile(local("medium.bin"), name, true), qPrintable(vfs->errorString()));
+        QCOMPARE(TestFiles::readText(sitePath(name)), content);
+    }
 }
 
 void TestVfsCurl::putOntoExistingFile()
