@@ -410,6 +410,8 @@ void TestPublishingRun::failureNamesItsCause()
     const QByteArray recordedKeys = TestFiles::readText(knownHosts);
     const auto restoreKeys = qScopeGuard([&] { TestFiles::writeText(knownHosts, recordedKeys); });
     std::function<void(Publisher &)> onTransfer;
+    // Counted by onTransfer during the run: it must outlive the branch below.
+    int transfers = 0;
     QString expected;
 
     if (failure == "password") {
@@ -439,7 +441,6 @@ void TestPublishingRun::failureNamesItsCause()
                        .arg(fingerprint, knownHosts);
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SSH host key .* changed"));
     } else {
-        int transfers = 0;
         onTransfer = [&](Publisher &) {
             if (++transfers == 3) {
                 m_ftp.stop();
