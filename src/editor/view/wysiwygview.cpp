@@ -31,7 +31,14 @@ WysiwygView::WysiwygView(QWidget *parent)
     applyZoom();
 }
 
-WysiwygView::~WysiwygView() = default;
+WysiwygView::~WysiwygView()
+{
+    // A scene that is this view's child goes in the base class's destructor,
+    // and deleting its items changes its selection: that must not reach this
+    // view, which is gone by then.
+    if (QGraphicsScene *shown = QGraphicsView::scene())
+        disconnect(shown, nullptr, this, nullptr);
+}
 
 WysiwygScene *WysiwygView::scene() const
 {

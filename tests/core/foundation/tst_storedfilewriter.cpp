@@ -18,6 +18,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -263,6 +266,11 @@ void tst_StoredFileWriter::fullDiskKeepsTheOldFile_data()
             file->write(QByteArray(1000, char('a' + i % 26)));
     });
     QTest::newRow("image writer, some room") << qint64(4096) << Writing([](QIODevice *file) {
+#ifdef __SANITIZE_ADDRESS__
+        // The toolkit's PNG writer loses its row buffer when the library
+        // under it fails a write: that is no leak of the program's.
+        const __lsan::ScopedDisabler toolkitLeak;
+#endif
         noiseImage(QSize(200, 200)).save(file, "PNG");
     });
     QTest::newRow("XML stream writer, no room") << qint64(0) << Writing([](QIODevice *file) {

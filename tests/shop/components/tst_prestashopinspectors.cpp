@@ -34,13 +34,15 @@ Q_DECLARE_METATYPE(PageMaker)
 
 namespace {
 
-// Gives access to a widget's connection count.
+// Gives access to a widget's connection count, through a pointer to the
+// protected member: the widget is no ConnectionProbe to be cast to.
 class ConnectionProbe : public QObject
 {
 public:
     static int receiversOf(QObject *sender, const char *signal)
     {
-        return static_cast<ConnectionProbe *>(sender)->receivers(signal);
+        int (QObject::*const receivers)(const char *) const = &ConnectionProbe::receivers;
+        return (sender->*receivers)(signal);
     }
 };
 
