@@ -202,7 +202,8 @@ void TestContactFormHtml::buttons()
     QVERIFY(html.contains(QLatin1String(
         "<div style=\"margin: 15px; text-align:right; \" class=\"\"><div style=\"width: 210px;\" "
         "class=\"zu-aligned-button-form\">")));
-    QVERIFY(html.contains(QLatin1String("href=\"javascript:void(0)\"")));
+    QVERIFY(html.contains(QLatin1String("<button type=\"button\" class=\"zu-button ")));
+    QVERIFY(!html.contains(QLatin1String("href=")));
     QVERIFY(!html.contains(QLatin1String(" title=")));
     // The stored look keeps its own link.
     QVERIFY(form->form_button_props.link.linkType() != HyperLink::FormButtonLink);

@@ -380,7 +380,8 @@ void TestTrelmDataForm::buttonsFollowTheFields()
     QVERIFY(html.contains("left:154px;top:83px;"));
     QVERIFY(html.contains("zu-form-button-reset zu-js-action"));
     QVERIFY(html.contains("zu-form-button-submit zu-js-action"));
-    QVERIFY(html.contains("href=\"javascript:void(0)\""));
+    QVERIFY(html.contains("<button type=\"button\" class=\"zu-button "));
+    QVERIFY(!html.contains("href="));
     QVERIFY(!html.contains("onclick"));
     QVERIFY(!html.contains("z-index:10000"));
 
