@@ -168,6 +168,8 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Too many posts, try again later"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Too many wrong passwords, seconds"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Too many wrong passwords, minutes"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Previous picture"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Next picture"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
@@ -199,7 +201,8 @@ CommonMessagesScript::~CommonMessagesScript() = default;
 
 int CommonMessagesScript::contentVersion() const
 {
-    return 43;
+    // Raised with every change of the table, so that sites write it again.
+    return 44;
 }
 
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,
