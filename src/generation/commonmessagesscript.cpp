@@ -170,6 +170,8 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Too many wrong passwords, minutes"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_TOO_LARGE"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Field too long"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Previous picture"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Next picture"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
@@ -201,6 +203,7 @@ CommonMessagesScript::~CommonMessagesScript() = default;
 
 int CommonMessagesScript::contentVersion() const
 {
+    // Raised with every change of the table, so that sites write it again.
     return 44;
 }
 

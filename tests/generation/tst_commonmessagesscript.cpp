@@ -170,9 +170,9 @@ void TestCommonMessagesScript::scriptForm()
     QVERIFY(lines.at(1).startsWith(QStringLiteral("\"labels\":['Andorre','Emirats arabes unis',")));
     QCOMPARE(lines.at(2), QStringLiteral("}"));
     QCOMPARE(lines.at(3), QStringLiteral("var CONST_ZU_TR = ["));
-    // 148 rows, each ending with a comma, the last one directly followed by "]".
-    QCOMPARE(lines.size(), 4 + 148 + 2);
-    for (int row = 4; row < 4 + 148; ++row) {
+    // 150 rows, each ending with a comma, the last one directly followed by "]".
+    QCOMPARE(lines.size(), 4 + 150 + 2);
+    for (int row = 4; row < 4 + 150; ++row) {
         const QString &line = lines.at(row);
         QVERIFY2(line.startsWith(QStringLiteral("[\"")) && line.endsWith(QStringLiteral("\"],")),
                  qPrintable(line));
@@ -198,7 +198,9 @@ void TestCommonMessagesScript::scriptForm()
                                            "article and %2 articles in one order. Please go back to "
                                            "the shop and order fewer.\"],\n[\"Error:Field too "
                                            "long\",\"A field holds more text than this form takes: "
-                                           "please shorten it.\"],\n]\n")));
+                                           "please shorten it.\"],\n"
+                                           "[\"Previous picture\",\"Previous picture\"],\n"
+                                           "[\"Next picture\",\"Next picture\"],\n]\n")));
     // Row 80: the key joins its two lines with a space, the text keeps its line feed.
     QCOMPARE(lines.at(4 + 79), QStringLiteral("[\"This kind of payment is unavailable (Php is not "
                                               "supported by this host)\",\"This kind of payment is "
@@ -245,7 +247,7 @@ void TestCommonMessagesScript::scriptRuns()
     QCOMPARE(labels.at(codes.indexOf("FR_corsica")), QStringLiteral("Corse (France)"));
 
     const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
-    QCOMPARE(table.property("length").toInt32(), 148);
+    QCOMPARE(table.property("length").toInt32(), 150);
     QCOMPARE(rowText(table, QStringLiteral("Close")), close);
     // Without a French text: the English one.
     QCOMPARE(rowText(table, QStringLiteral("PRINT_FORM_MAIN_TITLE")), QStringLiteral("Order form"));

@@ -112,6 +112,11 @@ class TestLightbox(browser.BrowserTestCase):
         # Index 2 comes after index 1: the last of the group.
         self.assertTrue(self.visible('#zu-fancybox-previous'))
         self.assertFalse(self.visible('#zu-fancybox-next'))
+        # The arrows say what they do.
+        for arrow, name in (('#zu-fancybox-previous', 'Previous picture'),
+                            ('#zu-fancybox-next', 'Next picture')):
+            self.assertEqual(self.element(arrow).get_attribute('aria-label'), name)
+            self.assertEqual(self.element(arrow).get_attribute('title'), name)
         self.key(Keys.ARROW_RIGHT)
         time.sleep(0.1)
         self.wait_for(SHOWN)

@@ -272,6 +272,14 @@
         <translation>Close</translation>
     </message>
     <message>
+        <source>Previous picture</source>
+        <translation>Previous picture</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Next picture</translation>
+    </message>
+    <message>
         <source>Wrong password</source>
         <translation>Wrong password: the page stays closed. Type the password again.</translation>
     </message>

@@ -34,7 +34,10 @@ public:
     // The smallest size that shows the fields and the buttons.
     QSize minimumFormSize() const;
 
+    // What a new form holds: its size, look, sample fields and their texts
+    // in the edited language, and its mail script.
+    void fillSampleContent(TrelmDataForm *data);
+
 private:
     TrelmDataForm *form() const;
-    void fillSampleContent(TrelmDataForm *data);
 };

@@ -43,6 +43,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QSysInfo>
 #include <QtDebug>
 
 WebPageData::WebPageData(WebProject *project, const QString &fileName)
@@ -704,6 +705,33 @@ const QString CssPlaceholder = QStringLiteral("$CSS_DECLARATION$");
 const QString HeadPlaceholder = QStringLiteral("$HEAD_DECLARATION$");
 const QString AnchorPrefix = QStringLiteral("anchor-");
 
+// The system the program runs on, as the generator line names it.
+QString systemName()
+{
+    const QString kernel = QSysInfo::kernelType();
+    if (kernel == QLatin1String("winnt"))
+        return QStringLiteral("WIN");
+    if (kernel == QLatin1String("darwin"))
+        return QStringLiteral("MAC");
+    return kernel.toUpper();
+}
+
+// The library scripts no script of the page itself calls while the page is
+// read: they run once it is read, in their order, before the page's ready
+// and load work, without holding up its showing.
+bool isDeferredLibrary(const QString &fileName)
+{
+    static const QStringList deferred{
+        QStringLiteral("quillora_dialog.js"),           QStringLiteral("quillora_form.js"),
+        QStringLiteral("quillora_menu.js"),             QStringLiteral("zu_blog/quillora_blog.js"),
+        QStringLiteral("zu_gallery/quillora_gallery.js"),
+        QStringLiteral("zu_market/quillora_market.js"), QStringLiteral("jquery.mousewheel.js"),
+        QStringLiteral("zu_fancybox/jquery.easing-1.3.pack.js"),
+        QStringLiteral("zu_fancybox/jquery.fancybox-1.3.4.js"),
+        QStringLiteral("quillora_tools.js")};
+    return deferred.contains(fileName);
+}
+
 // The lock the page threads of a run take turns with on a component's
 // writer; none for a writer that takes the locks of the components it
 // writes itself, so that no writer waits on a lock while it holds one.
@@ -1129,7 +1157,14 @@ QString WebPageData::libraryIncludeTag(const HTMLGenerationContext *context,
 {
     const WebProject *site = context->project() ? context->project() : m_project.data();
     const LibrariesResource *libraries = site ? site->staticFiles() : nullptr;
-    return libraries ? libraries->includeTag(fileName, 0) : QString();
+    if (!libraries)
+        return QString();
+    return libraries->includeTag(fileName, false, isDeferredLibrary(fileName));
+}
+
+int WebPageData::designedWidth(HTMLGenerationContext *context, PageProperties *settings)
+{
+    return qMax(settings->workspace().size().width(), pageBounds(context).width());
 }
 
 void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
@@ -1163,13 +1198,18 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
             "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7;IE=EmulateIE9\" />\n"));
     context->append(QStringLiteral(
         "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\"/>\n"));
+    // A phone lays the page out at the width it is designed for and shows
+    // it whole, rather than at a width of its own guess.
+    context->append(QStringLiteral("<meta name=\"viewport\" content=\"width=")
+                    + QString::number(designedWidth(context, effectivePageProperties(context)))
+                    + QStringLiteral("\"/>\n"));
     if (ignored_by_sitemap)
         context->append(QStringLiteral("<meta name=\"robots\" content=\"noindex, follow\"/>\n"));
     if (context->isPasswordProtected() || underConstruction)
         context->append(QStringLiteral("<meta name=\"robots\" content=\"noindex\"/>\n"));
     context->append(QStringLiteral("<meta name=\"generator\" content=\"Quillora ")
-                    + InstalledVersion::number() + QStringLiteral(" (WIN)")
-                    + QStringLiteral("\"/>\n"));
+                    + InstalledVersion::number() + QStringLiteral(" (")
+                    + systemName() + QStringLiteral(")\"/>\n"));
     writeHead(context);
     context->append(QStringLiteral("\n"));
     context->markPlaceholder(CssPlaceholder);
@@ -1180,7 +1220,11 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
                                 + QStringLiteral("\" />"));
     context->append(
         QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"/>\n"));
-    context->append(libraryIncludeTag(context, QStringLiteral("jquery.js")));
+    // The minified jQuery, where the installation has it.
+    QString jquery = libraryIncludeTag(context, QStringLiteral("jquery.min.js"));
+    if (jquery.isEmpty())
+        jquery = libraryIncludeTag(context, QStringLiteral("jquery.js"));
+    context->append(jquery);
     context->append(ScriptOpening);
     context->append(QStringLiteral("var zuJSQuery = jQuery.noConflict();\n"));
     context->append(QStringLiteral("</script>\n"));
@@ -1197,15 +1241,14 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
     context->append(QStringLiteral("<!--[if lte IE 8]>")
                     + libraryIncludeTag(context, QStringLiteral("quillora_patch_ie8.js"))
                     + QStringLiteral("<![endif]-->\n"));
-    context->append(ScriptOpening);
+    // The site's settings, named by their version so that a browser
+    // fetches them again once they change.
     const GenerationResource *settingsContainer = site ? site->globalSettingsContainer() : nullptr;
     const QString settingsId = settingsContainer ? settingsContainer->modificationId() : QString();
-    context->append(QStringLiteral("document.write(\"\\u003cscript type='text/javascript'  "
-                                   "src='zu_site_global_settings.js?v=")
-                    + settingsId + QStringLiteral("\"+urlSuffixe(")
-                    + (preview ? QStringLiteral("0") : QStringLiteral("1"))
-                    + QStringLiteral(")+\"'>\\u003c/script>\");\n"));
-    context->append(QStringLiteral("</script>\n"));
+    context->append(QStringLiteral("<script type=\"text/javascript\" "
+                                   "src=\"zu_site_global_settings.js?v=")
+                    + HtmlCssHelpers::toHtmlEntities(settingsId, false)
+                    + QStringLiteral("\"></script>\n"));
     context->markPlaceholder(HeadPlaceholder);
 
     if (siteSettings && siteSettings->blockMouseRightClick()) {
@@ -1307,7 +1350,7 @@ QSize WebPageData::writeDocumentBody(HTMLGenerationContext *context, PagePropert
     WebProject *site = context->project() ? context->project() : m_project.data();
     const ProjectPageSize &workArea = settings->workspace();
     const bool centred = workArea.isCentered();
-    const int pageWidth = qMax(workArea.size().width(), pageBounds(context).width());
+    const int pageWidth = designedWidth(context, settings);
 
     context->append(QStringLiteral("<div id='zu-dialog-container' class='zu-fullscreen-contenair' "
                                    "style='position:absolute;z-index:52000;'></div>"));
@@ -1326,7 +1369,7 @@ QSize WebPageData::writeDocumentBody(HTMLGenerationContext *context, PagePropert
         context->append(QStringLiteral("margin:0 auto; "));
     context->append(QStringLiteral("'>"));
     appendLine(context, QStringLiteral("<div style=\"position:absolute;top:1px;left:0px;width:1px;"
-                                       "height:1px;\"><a name=\"")
+                                       "height:1px;\"><a id=\"")
                             + AnchorPrefix + QStringLiteral("top\">&nbsp;</a></div>"));
 
     context->setPositionOffset(0, 0);
@@ -1355,7 +1398,7 @@ QSize WebPageData::writeDocumentBody(HTMLGenerationContext *context, PagePropert
 
     appendLine(context, QStringLiteral("<div style=\"position:absolute;top:")
                             + QString::number(pageBottom - 20)
-                            + QStringLiteral("px;left:0px;width:1px;height:1px;\" ><a name=\"")
+                            + QStringLiteral("px;left:0px;width:1px;height:1px;\" ><a id=\"")
                             + AnchorPrefix + QStringLiteral("bottom\">&nbsp;</a></div>"));
     context->append(QStringLiteral("<div id='dynmenu-container' "
                                    "style='position:absolute;z-index:51000;'>")

@@ -892,7 +892,8 @@
         // Reachable from the keyboard as well.
         block.tabIndex = 0;
         block.setAttribute('role', 'button');
-        block.setAttribute('aria-label', product.title());
+        // Named by what it shows (title, price, description), as its text
+        // reads.
         block.addEventListener('click', function () {
             openProduct(product);
         }, false);
