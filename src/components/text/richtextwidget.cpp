@@ -5,6 +5,7 @@
 #include "model/fonts/webfontcatalogue.h"
 #include "widgets/styled/widgetlayouthelpers.h"
 #include "components/text/richtextconversion.h"
+#include "components/text/textbuttonshortcuts.h"
 #include "core/values/richtextstyle.h"
 #include "model/values/hyperlink.h"
 #include "editor/panels/fontcombobox.h"
@@ -12,6 +13,7 @@
 #include "widgets/styled/stylizedbuttonv2.h"
 #include "editor/links/trelmlinkdialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -155,6 +157,11 @@ RichTextWidget::RichTextWidget(QWidget *parent, QTextEdit *textEdit)
             &RichTextWidget::textAlignmentChanged);
     connect(group_text_style, &GroupTextStyleButtonWidget::styleFlagChanged, this,
             &RichTextWidget::textStyleFlagChanged);
+    // Their shortcuts work while typing, in the window of the text.
+    new TextButtonShortcuts(editor,
+                            group_text_style->findChildren<QAbstractButton *>()
+                                + group_text_align->findChildren<QAbstractButton *>(),
+                            this);
 
     setWidgetFontPixelSize(comboFont, 11, false);
     connect(comboFont, &FontComboBox::currentFontChanged, this,

@@ -197,6 +197,8 @@ private slots:
 
     void saveWritesOnlyAModifiedPage();
     void addedPageKeepsTheWork();
+    void formattingShortcutsWhileTyping_data();
+    void formattingShortcutsWhileTyping();
     void siteTakingLanguagesKeepsItsTexts();
     void pageTakingLanguagesKeepsItsTexts();
     void protectionHelpNamesTheMenuEntry();
@@ -580,6 +582,90 @@ void tst_MainWindowSites::saveWritesOnlyAModifiedPage()
     window.save();
     QVERIFY(QFile::exists(projectFile));
     QVERIFY(window.isProjectSaved());
+}
+
+void tst_MainWindowSites::formattingShortcutsWhileTyping_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("format");
+
+    QTest::newRow("Ctrl+B: bold") << int(Qt::Key_B) << "bold";
+    QTest::newRow("Ctrl+I: italic") << int(Qt::Key_I) << "italic";
+    QTest::newRow("Ctrl+U: underline") << int(Qt::Key_U) << "underline";
+    QTest::newRow("Ctrl+E: centred") << int(Qt::Key_E) << "centred";
+    QTest::newRow("Ctrl+J: justified") << int(Qt::Key_J) << "justified";
+    // The window's Ctrl+R turns the selected component: while typing, the
+    // key belongs to the text's button.
+    QTest::newRow("Ctrl+R: right") << int(Qt::Key_R) << "right";
+    QTest::newRow("Ctrl+L: left") << int(Qt::Key_L) << "left";
+}
+
+// The keys the formatting page's buttons show in their tool tips work
+// where the user types: in the main window, while the buttons lie in the
+// floating inspector.
+void tst_MainWindowSites::formattingShortcutsWhileTyping()
+{
+    QFETCH(int, key);
+    QFETCH(QString, format);
+
+    MainWindow window;
+    QVERIFY(!openSite(window).isEmpty());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    WysiwygComponent *text = insertText(window);
+    QVERIFY(text);
+    QVERIFY(typeInto(text, "Fresh bread"));
+    auto *editor = qobject_cast<TrelmModuleText *>(text->module())->textEdit();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+    QVERIFY(window.isActiveWindow());
+    if (format == QLatin1String("left"))
+        editor->setAlignment(Qt::AlignRight);
+    editor->selectAll();
+    const int rotation = text->geometry().rot;
+
+    const auto formatted = [&]() {
+        QTextCursor cursor(editor->document());
+        cursor.setPosition(1);
+        const QTextCharFormat character = cursor.charFormat();
+        const Qt::Alignment alignment = cursor.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+        if (format == QLatin1String("bold"))
+            return character.font().bold();
+        if (format == QLatin1String("italic"))
+            return character.font().italic();
+        if (format == QLatin1String("underline"))
+            return character.font().underline();
+        if (format == QLatin1String("centred"))
+            return alignment == Qt::AlignHCenter;
+        if (format == QLatin1String("justified"))
+            return alignment == Qt::AlignJustify;
+        if (format == QLatin1String("right"))
+            return alignment == Qt::AlignRight;
+        return alignment == Qt::AlignLeft || alignment == Qt::AlignLeading;
+    };
+    QVERIFY(!formatted());
+    // Nothing of the window answers the key either (its Ctrl+I opens the
+    // images explorer).
+    ModalDialogWatcher *dialogs = watch(&window, nullptr);
+    QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
+    QVERIFY(formatted());
+    QCOMPARE(text->geometry().rot, rotation);
+    QCOMPARE(dialogs->seen(), QStringList());
+    QCOMPARE(editor->toPlainText(), QStringLiteral("Fresh bread"));
+
+    // One step of the text's undo, as the button's click is.
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!formatted());
+    QCOMPARE(editor->toPlainText(), QStringLiteral("Fresh bread"));
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
+    QVERIFY(formatted());
+
+    // Leaving the text makes the whole editing one step of the page.
+    WysiwygScene *scene = window.view()->scene();
+    const int steps = scene->undoStack.count();
+    text->setInPlaceEditing(false);
+    QCOMPARE(scene->undoStack.count(), steps + 1);
 }
 
 void tst_MainWindowSites::addedPageKeepsTheWork()
