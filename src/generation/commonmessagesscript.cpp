@@ -168,6 +168,7 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Too many posts, try again later"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Too many wrong passwords, seconds"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Too many wrong passwords, minutes"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "This promotional code is not valid"),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
@@ -199,7 +200,7 @@ CommonMessagesScript::~CommonMessagesScript() = default;
 
 int CommonMessagesScript::contentVersion() const
 {
-    return 43;
+    return 44;
 }
 
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,

@@ -179,6 +179,17 @@ class TestTotals(CheckoutCase):
         self.assertFalse(self.marked('#zu-checkout-promo'))
         self.assertEqual(self.amounts()['promotion'], 5)
 
+    def test_unknown_code_says_so_in_the_pages_language(self):
+        for page, text in (('index.html', "Ce code promotionnel n'est pas valable"),
+                           ('index_en.html', 'This promotional code is not valid.')):
+            with self.subTest(page=page):
+                self.start([cart_line(50)], page)
+                self.assertEqual(self.notice(), '')
+                self.type_code('WRONG')
+                self.assertEqual(self.notice(), text)
+                self.type_code('FIX')
+                self.assertEqual(self.notice(), '')
+
     def test_an_amount_larger_than_the_cart_leaves_nothing_to_pay_for_it(self):
         self.start([cart_line(3)])
         self.type_code('fix')
@@ -356,6 +367,7 @@ class TestOrder(CheckoutCase):
         self.type_code('WRONG')
         self.order()
         self.assertTrue(self.marked('#zu-checkout-promo'))
+        self.assertEqual(self.notice(), "Ce code promotionnel n'est pas valable")
         time.sleep(0.3)
         self.assertFalse(os.path.exists(self.posted))
 

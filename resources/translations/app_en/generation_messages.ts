@@ -156,6 +156,10 @@
         <translation>Too many wrong passwords: try again in %1 minutes.</translation>
     </message>
     <message>
+        <source>This promotional code is not valid</source>
+        <translation>This promotional code is not valid.</translation>
+    </message>
+    <message>
         <source>label_market_accept_terms</source>
         <translation>I accept the terms of sale</translation>
     </message>

@@ -6,6 +6,7 @@
 #include "model/fonts/webfontcatalogue.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/htmlcsshelpers.h"
+#include "core/language/languagesupport.h"
 #include "core/foundation/storedfilebatch.h"
 #include "core/foundation/storedfilewriter.h"
 #include "model/values/languagedependantdatapage.h"
@@ -783,11 +784,14 @@ QString pageTitle(const WebPageData &page, const WebProject *site,
     return pageName + QStringLiteral(" - ") + siteTitle;
 }
 
+// In the page's language, as the page's messages are.
 QString protectedPagePrompt(const HTMLGenerationContext *context)
 {
-    Q_UNUSED(context)
     static const char *const key = "ext-message:This page is protected\nPlease type your password";
-    QString prompt = QCoreApplication::translate("WebPagedata", key);
+    const WebProject *site = context->project();
+    const QString language =
+        context->language().isEmpty() && site ? site->messageLanguage() : context->language();
+    QString prompt = LanguageSupport::translateIn("WebPagedata", key, language);
     // The message is a key: untranslated, its English text follows the tag.
     const QString tag = QStringLiteral("ext-message:");
     if (prompt.startsWith(tag))

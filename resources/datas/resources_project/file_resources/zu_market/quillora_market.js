@@ -1455,7 +1455,10 @@
         applyPromotion: function () {
             var code = this.promo.value.replace(/^\s+|\s+$/g, '');
             this.promotion = code ? promotionValue(code) : null;
-            markField(this.promo, !!code && this.promotion === null);
+            var refused = !!code && this.promotion === null;
+            markField(this.promo, refused);
+            /* A code the shop does not know says so, in the page's language. */
+            this.say(refused ? tr('This promotional code is not valid') : '');
             this.refresh();
         },
 
@@ -1533,6 +1536,8 @@
                 markField(this.promo, refused);
                 if (refused && !first)
                     first = this.promo;
+                if (refused && !message)
+                    message = tr('This promotional code is not valid');
             }
             if (this.accept && !this.accept.checked) {
                 markField(this.accept, true);
