@@ -674,8 +674,11 @@ void TestUIMarketOptions::incompletePaymentIsEditedFirst()
     });
     UIMarketOptions dialog;
     ModalDialogWatcher watcher;
+    QString said;
     watcher.setHandler([&](QWidget *shown, const QString &) {
         if (auto *cheque = qobject_cast<TypePayment_Check_Dialog *>(shown)) {
+            if (auto *label = cheque->findChild<QLabel *>("lMissingDetails"))
+                said = label->text();
             if (address.isEmpty())
                 return false;
             cheque->findChild<QPlainTextEdit *>("pteSellerAddress")->setPlainText(address);
@@ -685,9 +688,12 @@ void TestUIMarketOptions::incompletePaymentIsEditedFirst()
         return ModalDialogWatcher::clickButton(shown, "OK");
     });
     QCOMPARE(dialog.saveOptions(QString()), !address.isEmpty());
-    // The missing address was named, then the cheque's own dialog opened.
-    QCOMPARE(watcher.seen().size(), 2);
-    QVERIFY(watcher.seen().at(1).startsWith("TypePayment_Check_Dialog"));
+    // The cheque's own dialog opened at once, naming the missing address in
+    // it: no box before it.
+    QCOMPARE(watcher.seen().size(), 1);
+    QVERIFY(watcher.seen().at(0).startsWith("TypePayment_Check_Dialog"));
+    QCOMPARE(said, QStringLiteral("Fill in the seller address: visitors who pay by cheque send "
+                                  "their cheque there."));
     QCOMPARE(site.stored().seller_address, address);
 }
 
