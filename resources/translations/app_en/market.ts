@@ -632,6 +632,18 @@ Remove it first.</translation>
             <source>Edit extra shipping</source>
             <translation>Edit extra shipping</translation>
         </message>
+        <message>
+            <source>Extra shipping for %1</source>
+            <translation>Extra shipping for %1</translation>
+        </message>
+        <message>
+            <source>The extra shipping of %1:</source>
+            <translation>The extra shipping of %1:</translation>
+        </message>
+        <message>
+            <source>The extra shipping of each of %1:</source>
+            <translation>The extra shipping of each of %1:</translation>
+        </message>
     </context>
     <context>
         <name>UIShippingEdit</name>

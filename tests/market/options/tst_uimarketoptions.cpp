@@ -200,6 +200,7 @@ struct ExtraShippingAnswer
             if (auto *edit = qobject_cast<UIExtraShippingEdit *>(shown)) {
                 opened = edit->values();
                 units = edit->ui.pveValues->settings().thresholdUnit;
+                title = edit->windowTitle();
                 edit->ui.pveValues->setValues(steps);
                 edit->accept();
                 return true;
@@ -210,6 +211,7 @@ struct ExtraShippingAnswer
     ModalDialogWatcher watcher;
     Steps opened;
     QString units;
+    QString title;
 };
 
 // Answers the tax rate dialog with a row (-1 none) and a rate.
@@ -1134,6 +1136,8 @@ void TestUIMarketOptions::emptyExtraStepsRemoveTheGroup()
     QCOMPARE(answer.watcher.seen().size(), 1);
     QCOMPARE(answer.opened, Steps({{0, 5}}));
     QCOMPARE(answer.units, QStringLiteral("Kg"));
+    // The dialog says which country it is for.
+    QCOMPARE(answer.title, QStringLiteral("Extra shipping for ") + nameOf("FR"));
     QCOMPARE(rowOf(list, "FR"), nameOf("FR"));
     QVERIFY(dialog.saveOptions(QString()));
     QCOMPARE(site.stored().shipping_extra_weight_countries, QStringList{"DE=0=5"});
