@@ -595,6 +595,14 @@ votre navigateur n&apos;accepte pas les cookies.</translation>
         <translation>Ce code promotionnel n&apos;est pas valable</translation>
     </message>
     <message>
+        <source>Your order has been sent</source>
+        <translation>Votre commande a été envoyée</translation>
+    </message>
+    <message>
+        <source>Its order form opened in a new window: print it, or pay for it there.</source>
+        <translation>Son bon de commande s&apos;est ouvert dans une nouvelle fenêtre : imprimez-le ou réglez votre commande depuis celle-ci.</translation>
+    </message>
+    <message>
         <source>Reset</source>
         <translation>Effacer</translation>
     </message>

@@ -169,6 +169,8 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Too many wrong passwords, seconds"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Too many wrong passwords, minutes"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "This promotional code is not valid"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Your order has been sent"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Its order form opened in a new window: print it, or pay for it there."),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
@@ -200,7 +202,7 @@ CommonMessagesScript::~CommonMessagesScript() = default;
 
 int CommonMessagesScript::contentVersion() const
 {
-    return 44;
+    return 45;
 }
 
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,

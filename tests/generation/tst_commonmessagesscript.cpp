@@ -172,9 +172,9 @@ void TestCommonMessagesScript::scriptForm()
     QVERIFY(lines.at(1).startsWith(QStringLiteral("\"labels\":['Andorre','Emirats arabes unis',")));
     QCOMPARE(lines.at(2), QStringLiteral("}"));
     QCOMPARE(lines.at(3), QStringLiteral("var CONST_ZU_TR = ["));
-    // 147 rows, each ending with a comma, the last one directly followed by "]".
-    QCOMPARE(lines.size(), 4 + 147 + 2);
-    for (int row = 4; row < 4 + 147; ++row) {
+    // 149 rows, each ending with a comma, the last one directly followed by "]".
+    QCOMPARE(lines.size(), 4 + 149 + 2);
+    for (int row = 4; row < 4 + 149; ++row) {
         const QString &line = lines.at(row);
         QVERIFY2(line.startsWith(QStringLiteral("[\"")) && line.endsWith(QStringLiteral("\"],")),
                  qPrintable(line));
@@ -196,7 +196,12 @@ void TestCommonMessagesScript::scriptForm()
                                            "again in %1 seconds.\"],\n[\"Too many wrong passwords, "
                                            "minutes\",\"Too many wrong passwords: try again in %1 "
                                            "minutes.\"],\n[\"This promotional code is not "
-                                           "valid\",\"This promotional code is not valid.\"],\n]\n")));
+                                           "valid\",\"This promotional code is not valid.\"],\n"
+                                           "[\"Your order has been sent\",\"Your order has been "
+                                           "sent\"],\n[\"Its order form opened in a new window: "
+                                           "print it, or pay for it there.\",\"Its order form "
+                                           "opened in a new window: print it, or pay for it "
+                                           "there.\"],\n]\n")));
     // Row 80: the key joins its two lines with a space, the text keeps its line feed.
     QCOMPARE(lines.at(4 + 79), QStringLiteral("[\"This kind of payment is unavailable (Php is not "
                                               "supported by this host)\",\"This kind of payment is "
@@ -243,7 +248,7 @@ void TestCommonMessagesScript::scriptRuns()
     QCOMPARE(labels.at(codes.indexOf("FR_corsica")), QStringLiteral("Corse (France)"));
 
     const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
-    QCOMPARE(table.property("length").toInt32(), 147);
+    QCOMPARE(table.property("length").toInt32(), 149);
     QCOMPARE(rowText(table, QStringLiteral("Close")), close);
     // Without a French text: the English one.
     QCOMPARE(rowText(table, QStringLiteral("PRINT_FORM_MAIN_TITLE")), QStringLiteral("Order form"));

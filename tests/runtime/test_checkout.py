@@ -315,6 +315,21 @@ class TestOrder(CheckoutCase):
         self.assertEqual(len(self.driver.window_handles), windows + 1)
         self.assertEqual(self.js('return quilloraMarket.cart.count()'), 0)
         self.assertFalse(self.js('return !!document.querySelector(".zu-checkout")'))
+        # The shop's window, its cart emptied, says where the order went.
+        self.assertEqual(self.element('#zu-dialog-title-inner').text, 'Your order has been sent')
+        self.assertEqual(self.element('#zu-dialog-content').text,
+                         'Its order form opened in a new window: print it, or pay for it there.')
+
+    def test_order_goes_in_this_window_where_new_ones_are_refused(self):
+        self.start([cart_line(50)])
+        self.fill(BUYER)
+        self.element('#zu-checkout-accept').click()
+        windows = len(self.driver.window_handles)
+        self.js('window.open = function () { return null; };')
+        self.order()
+        self.wait_for_post()
+        self.assertEqual(len(self.driver.window_handles), windows)
+        self.wait_for('return document.body && document.body.textContent.indexOf("recorded") >= 0')
 
     def test_billing_address_of_its_own(self):
         self.start([cart_line(50)])

@@ -160,6 +160,14 @@
         <translation>This promotional code is not valid.</translation>
     </message>
     <message>
+        <source>Your order has been sent</source>
+        <translation>Your order has been sent</translation>
+    </message>
+    <message>
+        <source>Its order form opened in a new window: print it, or pay for it there.</source>
+        <translation>Its order form opened in a new window: print it, or pay for it there.</translation>
+    </message>
+    <message>
         <source>label_market_accept_terms</source>
         <translation>I accept the terms of sale</translation>
     </message>
