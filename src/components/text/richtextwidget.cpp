@@ -79,6 +79,21 @@ bool isDefinedLink(const QString &href)
     return link.isDefined();
 }
 
+// The family's variants that are not italic, with their weights (400 for
+// one without digits), in the order the catalogue gives them.
+QList<QPair<QString, int>> uprightVariants(const QString &family)
+{
+    QList<QPair<QString, int>> upright;
+    const QStringList variants = WebFontCatalogue::variantsOf(family);
+    for (const QString &name : variants) {
+        if (name.contains(QLatin1String("italic"), Qt::CaseInsensitive))
+            continue;
+        const int weight = digitsToInt(name);
+        upright.append({name, weight == 0 ? 400 : weight});
+    }
+    return upright;
+}
+
 // The weight characters of format have on the page: their web-font
 // variant's, else bold or regular.
 int pageWeight(const QTextCharFormat &format)
@@ -100,13 +115,9 @@ QTextCharFormat weightFormat(const QString &family, int weight)
     const bool bold = weight >= 600;
     QString chosen;
     int chosenWeight = 0;
-    const QStringList variants = WebFontCatalogue::variantsOf(family);
-    for (const QString &name : variants) {
-        if (name.contains(QLatin1String("italic"), Qt::CaseInsensitive))
-            continue;
-        int candidate = digitsToInt(name);
-        if (candidate == 0)
-            candidate = 400;
+    for (const auto &variant : uprightVariants(family)) {
+        const QString &name = variant.first;
+        const int candidate = variant.second;
         const int distance = std::abs(candidate - weight);
         const int best = std::abs(chosenWeight - weight);
         if (chosen.isEmpty() || distance < best
@@ -429,13 +440,9 @@ void RichTextWidget::fillFontVariantCombo(const QString &family, QComboBox *box)
         const QSignalBlocker blocker(box);
         box->clear();
         // The catalogue gives a family's variants the last listed first.
-        const QStringList variants = WebFontCatalogue::variantsOf(family);
-        for (const QString &name : variants) {
-            if (name.contains(QLatin1String("italic"), Qt::CaseInsensitive))
-                continue;
-            int weight = digitsToInt(name);
-            if (weight == 0)
-                weight = 400;
+        for (const auto &variant : uprightVariants(family)) {
+            const QString &name = variant.first;
+            const int weight = variant.second;
             const QString label = weight == 400 ? QStringLiteral("Normal ")
                                                 : QString::number(weight) + QLatin1Char(' ');
             box->addItem(label, name);

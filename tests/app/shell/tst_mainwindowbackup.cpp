@@ -179,6 +179,15 @@ private:
     QString siteRoot() const { return data() + "Demo/web_sites/site_1/"; }
     UserSettings *demo() { return ApplicationSettings::instance().userSettings("Demo", false); }
     void openDemo(const QString &hostCode);
+    // The archive of a backup whose "version.txt" says "new"; empty when it
+    // could not be written.
+    QString packedBackup()
+    {
+        const QString copy = m_data->path() + "/other/site_1/";
+        makeBackupSite(copy, "new");
+        const QString archive = documents() + "site_1.zip";
+        return pack(copy, archive) ? archive : QString();
+    }
 
     QTemporaryDir m_config;
     std::unique_ptr<QTemporaryDir> m_home;
@@ -479,10 +488,8 @@ void tst_MainWindowBackup::restoreIntoANewSite()
     QVERIFY(WebSpaceSession::instance().loadWebSpaceIntoSession("Demo"));
     QVERIFY(CurrentWebSpace::instance().assign("Demo", WebSpaceSession::instance().descriptor()));
     QVERIFY(CurrentWebSpace::instance().selectSite(0));
-    const QString copy = m_data->path() + "/other/site_1/";
-    makeBackupSite(copy, "new");
-    const QString archive = documents() + "site_1.zip";
-    QVERIFY(pack(copy, archive));
+    const QString archive = packedBackup();
+    QVERIFY(!archive.isEmpty());
 
     QString outcome;
     QString address;
@@ -530,11 +537,8 @@ void tst_MainWindowBackup::restoreIntoANewSite()
 void tst_MainWindowBackup::restoreIntoANewSiteDeclined()
 {
     openDemo("custom");
-    const QString copy = m_data->path() + "/other/site_1/";
-    makeBackupSite(copy, "new");
-    const QString archive = documents() + "site_1.zip";
-    QVERIFY(pack(copy, archive));
-    const QByteArray before = readText(data() + "Demo/user.xml");
+    const QString archive = packedBackup();
+    QVERIFY(!archive.isEmpty());
 
     m_watcher->setHandler([&](QWidget *dialog, const QString &) {
         if (closesByItself(dialog))

@@ -34,6 +34,45 @@
 
 #include <memory>
 
+namespace {
+
+// The page editor over the home page of a site in English, its window shown.
+struct MenuEditor
+{
+    bool open()
+    {
+        if (!site.opened)
+            return false;
+        site.project.staticFiles()->rebuild();
+        window.resize(1000, 800);
+        view = new WysiwygTrelmaticView(&window);
+        view->setGeometry(0, 0, 1000, 800);
+        view->attachToMainWindow(&window);
+        view->setLanguageSource(&language);
+        site.project.connectView(&mainWindow, view);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window)
+            && site.project.openPage(QStringLiteral("index.wpml"), true);
+    }
+
+    EditorSite site;
+    QString language = QStringLiteral("en");
+    MainWindowStandIn mainWindow;
+    QWidget window;
+    WysiwygTrelmaticView *view = nullptr;
+};
+
+StylizedButton *addButton(QWidget *general)
+{
+    for (StylizedButton *button : general->findChildren<StylizedButton *>()) {
+        if (button->toolTip() == QLatin1String("Add a menu"))
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 // A menu placed in the page editor and edited only through its inspector
 // pages, saved with its page, read again with the site, published, and
 // shown by a real browser.
@@ -70,21 +109,9 @@ void tst_DynMenuEditingPath::cleanupTestCase()
 // back with the edits.
 void tst_DynMenuEditingPath::entriesAddedShowWithoutAResize()
 {
-    EditorSite site;
-    QVERIFY(site.opened);
-    site.project.staticFiles()->rebuild();
-    QString language = QStringLiteral("en");
-    MainWindowStandIn mainWindow;
-    QWidget window;
-    window.resize(1000, 800);
-    auto *view = new WysiwygTrelmaticView(&window);
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(&window);
-    view->setLanguageSource(&language);
-    site.project.connectView(&mainWindow, view);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(site.project.openPage(QStringLiteral("index.wpml"), true));
+    MenuEditor editor;
+    QVERIFY(editor.open());
+    WysiwygTrelmaticView *view = editor.view;
     WysiwygDataGeneric *placed = view->insertComponent(QStringLiteral("TrelmDataDynMenu"), QString());
     QVERIFY(placed);
     WysiwygComponent *item = view->scene()->selectedComponents().value(0);
@@ -97,11 +124,7 @@ void tst_DynMenuEditingPath::entriesAddedShowWithoutAResize()
     auto *tree = general->findChild<DynMenuTreeView *>(QStringLiteral("treeWidget_menu"));
     auto *label = general->findChild<QLineEdit *>(QStringLiteral("editLabelMenu"));
     QVERIFY(tree && label);
-    StylizedButton *add = nullptr;
-    for (StylizedButton *button : general->findChildren<StylizedButton *>()) {
-        if (button->toolTip() == QLatin1String("Add a menu"))
-            add = button;
-    }
+    StylizedButton *add = addButton(general);
     QVERIFY(add);
 
     const auto menu = [&] { return dynamic_cast<TrelmDataDynMenu *>(item->componentData()); };
@@ -134,21 +157,11 @@ void tst_DynMenuEditingPath::entriesAddedShowWithoutAResize()
 
 void tst_DynMenuEditingPath::editedSavedPublishedAndShown()
 {
-    EditorSite site;
-    QVERIFY(site.opened);
-    site.project.staticFiles()->rebuild();
-    QString language = QStringLiteral("en");
-    MainWindowStandIn mainWindow;
-    QWidget window;
-    window.resize(1000, 800);
-    auto *view = new WysiwygTrelmaticView(&window);
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(&window);
-    view->setLanguageSource(&language);
-    site.project.connectView(&mainWindow, view);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(site.project.openPage(QStringLiteral("index.wpml"), true));
+    MenuEditor editor;
+    QVERIFY(editor.open());
+    EditorSite &site = editor.site;
+    QWidget &window = editor.window;
+    WysiwygTrelmaticView *view = editor.view;
 
     // Placed as the insertion menu places it, then given room for a
     // vertical bar.
@@ -178,11 +191,7 @@ void tst_DynMenuEditingPath::editedSavedPublishedAndShown()
 
     // An entry added at the top level, labelled and linked to the other page.
     tree->setCurrentItem(nullptr);
-    StylizedButton *add = nullptr;
-    for (StylizedButton *button : general->findChildren<StylizedButton *>()) {
-        if (button->toolTip() == QLatin1String("Add a menu"))
-            add = button;
-    }
+    StylizedButton *add = addButton(general);
     QVERIFY(add);
     add->click();
     QTreeWidgetItem *added = tree->rootItem()->child(tree->rootItem()->childCount() - 1);
