@@ -172,6 +172,9 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Field too long"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Previous picture"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Next picture"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "This promotional code is not valid"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Your order has been sent"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Its order form opened in a new window: print it, or pay for it there."),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
@@ -204,7 +207,7 @@ CommonMessagesScript::~CommonMessagesScript() = default;
 int CommonMessagesScript::contentVersion() const
 {
     // Raised with every change of the table, so that sites write it again.
-    return 44;
+    return 46;
 }
 
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,

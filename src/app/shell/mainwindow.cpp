@@ -17,6 +17,7 @@
 #include "app/settings/sitebackup.h"
 #include "app/settings/uiabout.h"
 #include "app/settings/uitrelmaticbackupmanager.h"
+#include "app/settings/webspacenewsite.h"
 #include "app/themes/uiwebuisettings.h"
 #include "app/settings/userschoicedlg.h"
 #include "model/settings/usersettings.h"
@@ -61,6 +62,7 @@
 #include "model/site/siteglobalsettings.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
+#include "model/resources/webspaceentry.h"
 #include "model/resources/webspacesession.h"
 #include "model/publication/customconnexionsettings.h"
 #include "model/publication/publisherinformations.h"
@@ -109,6 +111,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPixmapCache>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
@@ -542,6 +545,8 @@ bool MainWindow::loadProject(const QString &path, bool refreshProject, bool useI
         project->openPage(page, true);
 
     setEditingEnabled(true);
+    // The close took the site's name from the window and the pages dock.
+    updateWindowTitle();
     return true;
 }
 
@@ -626,8 +631,13 @@ QString MainWindow::missingWebFontsText(const QStringList &fonts)
 
 bool MainWindow::confirmSiteReplacement()
 {
+    return confirmSiteReplacement(tr("msgbox_confirm_import_project"));
+}
+
+bool MainWindow::confirmSiteReplacement(const QString &title)
+{
     const int answer = StylizedMessageBox::information(
-        this, QCoreApplication::applicationName(), tr("msgbox_confirm_import_project"),
+        this, QCoreApplication::applicationName(), title,
         tr("If you click on %1yes%1, the current web site will be permanently deleted.").arg(QLatin1Char('"')),
         QString(), QDialogButtonBox::Yes | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel);
     return answer == QDialogButtonBox::Yes;
@@ -1054,16 +1064,7 @@ void MainWindow::initializeApplicationWithIdentity()
         return;
 
     const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    if (mWebSiteCombo) {
-        mWebSiteCombo->clear();
-        const WebSpaceDescriptor &descriptor = webSpace.publication();
-        for (int i = 0; i < descriptor.siteCount(); ++i) {
-            WebSpaceEntry entry;
-            if (descriptor.siteAt(i, entry))
-                mWebSiteCombo->addItem(QIcon(), entry.displayName());
-        }
-        mWebSiteCombo->setVisible(descriptor.siteCount() > 1);
-    }
+    fillSiteCombo();
 
     UserSettings *settings = currentWebSpaceSettings(true);
     if (!settings)
@@ -1316,8 +1317,12 @@ void MainWindow::on_aRestoreWebSite_triggered()
     settings->setLastSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
     settings->save();
 
-    if (!confirmSiteReplacement())
+    const WebSpaceNewSite newSite(CurrentWebSpace::instance(), settings->publicationSettings());
+    const RestoreTarget target = askRestoreTarget(newSite);
+    if (target == RestoreTarget::None)
         return;
+    const CustomConnexionSettings previousSettings = settings->publicationSettings();
+    const int previousSite = CurrentWebSpace::instance().siteNumber();
 
     ApplicationSettings &applicationSettings = ApplicationSettings::instance();
     const QString workFolder =
@@ -1332,14 +1337,119 @@ void MainWindow::on_aRestoreWebSite_triggered()
         }
     }
 
+    if (target == RestoreTarget::NewSite && !addSite(newSite))
+        return;
+    const QString siteFolder = target == RestoreTarget::NewSite ? newSite.folder() : root;
+    bool restored = false;
     {
         UITrelmaticBackupManager restore(archive, workFolder, 1, this, project, this);
         restore.setTargetLocked(true);
+        if (target == RestoreTarget::NewSite)
+            restore.setNewSiteFolder(siteFolder);
         restore.exec();
+        restored = restore.succeeded();
+    }
+    if (target == RestoreTarget::NewSite && !restored) {
+        // The web space is given back as it was, with its open site.
+        if (UserSettings *current = currentWebSpaceSettings(false)) {
+            current->setPublicationSettings(previousSettings);
+            current->setRecentWebsiteIndex(previousSite);
+            current->save();
+        }
+        reloadWebSpaceSites(previousSite);
+        loadProject(root, false, false);
+        return;
     }
 
-    updateConnexionSettingsFromBackup(root + SiteBackup::connexionSettingsFileName(),
+    updateConnexionSettingsFromBackup(siteFolder + SiteBackup::connexionSettingsFileName(),
                                       currentWebSpaceSettings(false), &applicationSettings);
+}
+
+MainWindow::RestoreTarget MainWindow::askRestoreTarget(const WebSpaceNewSite &newSite)
+{
+    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
+    StylizedMessageBox box(this, QPixmap(QStringLiteral(":/images/infos.png")),
+                           tr("Restore the web site from this backup?"), QString(), QString());
+    box.setWindowTitle(QCoreApplication::applicationName());
+    QString text = tr("The backup can replace the open site, %1: its pages are then permanently "
+                      "deleted.")
+                       .arg(webSpace.entry().displayName());
+    QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Yes | QDialogButtonBox::Cancel;
+    if (newSite.isPossible()) {
+        text += QLatin1Char(' ')
+                + tr("Or it can become a new site of the web space %1, %2, beside the open one.")
+                      .arg(webSpace.name(), newSite.displayName());
+        buttons |= QDialogButtonBox::Open;
+    }
+    box.setText(text);
+    box.setStandardButtons(buttons);
+    box.buttonBox()->button(QDialogButtonBox::Yes)->setText(tr("Replace the open site"));
+    if (QPushButton *open = box.buttonBox()->button(QDialogButtonBox::Open))
+        open->setText(tr("Restore as a new site"));
+    box.setDefaultButton(QDialogButtonBox::Cancel);
+    box.exec();
+    switch (box.mClickedStandardButton) {
+    case QDialogButtonBox::Yes:
+        return RestoreTarget::OpenSite;
+    case QDialogButtonBox::Open:
+        return RestoreTarget::NewSite;
+    default:
+        return RestoreTarget::None;
+    }
+}
+
+bool MainWindow::addSite(const WebSpaceNewSite &newSite)
+{
+    if (newSite.movesOpenSite()) {
+        const int answer = StylizedMessageBox::information(
+            this, QCoreApplication::applicationName(),
+            tr("The web space then publishes each site in a folder of its own"),
+            tr("The open site is then published at %1 instead of %2.")
+                .arg(newSite.openSiteNewAddress(), newSite.openSiteAddress()),
+            QString(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel);
+        if (answer != QDialogButtonBox::Ok)
+            return false;
+    }
+    // The open site is left as the user has it: saved or not, as asked.
+    if (!closeCurrentProject())
+        return false;
+    UserSettings *settings = currentWebSpaceSettings(false);
+    if (!settings)
+        return false;
+    settings->setPublicationSettings(newSite.settings());
+    settings->setRecentWebsiteIndex(newSite.index());
+    settings->save();
+    reloadWebSpaceSites(newSite.index());
+    return true;
+}
+
+void MainWindow::reloadWebSpaceSites(int siteIndex)
+{
+    CurrentWebSpace &webSpace = CurrentWebSpace::instance();
+    const QString name = webSpace.name();
+    WebSpaceSession &session = WebSpaceSession::instance();
+    if (session.loadWebSpaceIntoSession(name))
+        webSpace.assign(name, session.descriptor());
+    webSpace.selectSite(siteIndex);
+    fillSiteCombo();
+    mPendingWebSiteIndex = webSpace.siteNumber();
+    if (mWebSiteCombo)
+        mWebSiteCombo->setCurrentIndex(webSpace.siteNumber());
+    updateWindowTitle();
+}
+
+void MainWindow::fillSiteCombo()
+{
+    if (!mWebSiteCombo)
+        return;
+    mWebSiteCombo->clear();
+    const WebSpaceDescriptor &descriptor = CurrentWebSpace::instance().publication();
+    for (int i = 0; i < descriptor.siteCount(); ++i) {
+        WebSpaceEntry entry;
+        if (descriptor.siteAt(i, entry))
+            mWebSiteCombo->addItem(QIcon(), entry.displayName());
+    }
+    mWebSiteCombo->setVisible(descriptor.siteCount() > 1);
 }
 
 void MainWindow::on_aImportWebSite_triggered()
@@ -1377,7 +1487,7 @@ void MainWindow::on_aImportWebSite_triggered()
         }
     }
 
-    if (!confirmSiteReplacement())
+    if (!confirmSiteReplacement(tr("Replace the open web site with the imported one?")))
         return;
 
     // The site folder changes only once a complete copy opens as a site.

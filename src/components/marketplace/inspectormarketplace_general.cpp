@@ -311,6 +311,11 @@ void InspectorMarketPlace_general::on_pbSettings_clicked()
         QMessageBox::warning(nullptr, QString(), QStringLiteral("dev error on_pbSettings_clicked"),
                              QMessageBox::Ok);
     project->save();
+    // The prices show the shop's currency and format at once: in the list
+    // and on the page.
+    fillItemList();
+    if (WysiwygView *page = view())
+        page->refreshAllComponents();
 }
 
 void InspectorMarketPlace_general::on_pbStock_clicked()

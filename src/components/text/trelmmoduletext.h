@@ -80,8 +80,9 @@ public:
     void reloadDocument();
     // Stores the edited text into target (the reference copy of the
     // component's data) and applies it to the component as one undoable
-    // change.
-    void commitDocument(TrelmDataRichText *target);
+    // change; false, nothing recorded, when the text is as it was when
+    // editing started.
+    bool commitDocument(TrelmDataRichText *target);
 
     // The document's default style sheet becomes the component's rule for
     // links: the normal link colour, and no underline when the component
@@ -107,4 +108,8 @@ private:
     QPointer<RichTextWidget> mRichTextWidget;
     QRect mEditRect;
     bool mIgnoreTextChanged = false;
+    // Whether the page was modified when editing started, and the text as
+    // the editor held it then.
+    bool mPageModifiedBefore = false;
+    QString mMarkupAtStart;
 };
