@@ -112,9 +112,9 @@ class TestLightbox(browser.BrowserTestCase):
         # Index 2 comes after index 1: the last of the group.
         self.assertTrue(self.visible('#zu-fancybox-previous'))
         self.assertFalse(self.visible('#zu-fancybox-next'))
-        # The arrows say what they do.
-        for arrow, name in (('#zu-fancybox-previous', 'Previous picture'),
-                            ('#zu-fancybox-next', 'Next picture')):
+        # The arrows say what they do, in the page's language.
+        for arrow, name in (('#zu-fancybox-previous', 'Image précédente'),
+                            ('#zu-fancybox-next', 'Image suivante')):
             self.assertEqual(self.element(arrow).get_attribute('aria-label'), name)
             self.assertEqual(self.element(arrow).get_attribute('title'), name)
         self.key(Keys.ARROW_RIGHT)
