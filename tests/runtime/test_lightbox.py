@@ -122,8 +122,11 @@ class TestLightbox(browser.BrowserTestCase):
         self.wait_for(SHOWN)
         self.assertTrue(self.href(BEACH).endswith(self.shown_picture()))
         self.element('#zu-fancybox-previous').click()
+        # The box shows the new picture once it has loaded: until then the
+        # previous one stays.
+        self.wait_for('return (document.getElementById("zu-fancybox-img") || {}).src'
+                      ' === arguments[0]', browser.LOAD_TIMEOUT, self.href(CLIFF))
         self.wait_for(SHOWN)
-        self.assertTrue(self.href(CLIFF).endswith(self.shown_picture()))
         self.assertEqual(self.js('return zuJSQuery("#zu-fancybox-title .zu-fancybox-title-text")'
                                  '.text()'), 'cliff')
         self.assertFalse(self.visible('#zu-fancybox-previous'))
