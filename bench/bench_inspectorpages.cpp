@@ -1,0 +1,44 @@
+#include "editor/inspector/wysiwyginspector.h"
+#include "editor/inspector/wysiwygtoolbar.h"
+#include "editor/view/wysiwygtrelmaticview.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Making a page editor as the main window does when it opens: the view, its
+// scene and its inspector with the pages it builds before anything is
+// selected ("pages" counts them).
+void openPageEditor(benchmark::State &state)
+{
+    int pages = 0;
+    for (auto _ : state) {
+        QWidget window;
+        auto *view = new WysiwygTrelmaticView(&window);
+        view->attachToMainWindow(&window);
+        pages = view->inspector()->toolBar()->widgets().size();
+        benchmark::DoNotOptimize(pages);
+    }
+    state.counters["pages"] = pages;
+}
+
+BENCHMARK(openPageEditor)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    // The skin's images lie in the installation data.
+    QDir::setCurrent(QStringLiteral(QUILLORA_INSTALLATION_FOLDER));
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}
