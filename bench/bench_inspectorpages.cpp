@@ -1,3 +1,4 @@
+#include "app/shell/applicationkinds.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/inspector/wysiwygtoolbar.h"
 #include "editor/view/wysiwygtrelmaticview.h"
@@ -36,6 +37,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    ApplicationKinds::registerAllOrStop();
     // The skin's images lie in the installation data.
     QDir::setCurrent(QStringLiteral(QUILLORA_INSTALLATION_FOLDER));
     benchmark::Initialize(&argc, argv);

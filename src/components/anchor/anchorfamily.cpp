@@ -1,10 +1,15 @@
-// The anchor family registers with the editor: the anchor's entry in the
-// insertion menu, its inspector page, and its name as a place in a page a
-// link can lead to.
+// The anchor family: the anchor, with the older anchor record of earlier
+// pages, and its name as a place in a page a link can lead to.
+//
+// The program's list of kinds registers it (ApplicationKinds).
+
+#include "components/anchor/anchorfamily.h"
 
 #include "components/anchor/inspectoranchor_general.h"
 #include "components/anchor/trelmdataanchor.h"
-#include "editor/framework/componentregistry.h"
+#include "components/anchor/trelmmoduleanchor.h"
+#include "components/anchor/webcompanchordata.h"
+#include "editor/inspector/inspectorgeometry.h"
 
 namespace {
 
@@ -18,15 +23,22 @@ bool anchorNameOf(const XmlMapping *component, QString *name)
     return true;
 }
 
-bool registerAnchorFamily()
-{
-    ComponentRegistry &registry = ComponentRegistry::instance();
-    registry.registerInsertion({QStringLiteral("TrelmDataAnchor"), 4, 1});
-    registry.registerInspectorPage(320, &ComponentRegistry::createSheet<InspectorAnchor_general>);
-    registry.registerAnchor(QStringLiteral("TrelmDataAnchor"), &anchorNameOf);
-    return true;
-}
-
-const bool anchorFamilyRegistered = registerAnchorFamily();
-
 } // namespace
+
+ComponentFamily AnchorFamily::declaration()
+{
+    ComponentFamily family;
+    family.name = QStringLiteral("anchor");
+    family.storedClasses = {
+        XmlMapping::kind<TrelmDataAnchor>(),
+        XmlMapping::kind<WebCompAnchorData>(),
+    };
+
+    ComponentRegistry::Kind anchor = ComponentRegistry::kindOf<TrelmDataAnchor, TrelmModuleAnchor>(
+        {4, 1},
+        {ComponentRegistry::page<InspectorAnchor_general>(),
+         ComponentRegistry::page<InspectorGeometry>()});
+    anchor.anchor = &anchorNameOf;
+    family.kinds.append(anchor);
+    return family;
+}

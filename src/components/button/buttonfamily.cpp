@@ -1,13 +1,26 @@
-// The button family registers with the editor: the entries of its buttons
-// and colour zones in the insertion menu, the button's inspector pages, the
-// links its components lead to, and the button that stands in for the blog,
-// which has no component of its own.
+// The button family: styled buttons and colour zones with their
+// per-language labels and the older button and zone records of earlier
+// pages; the links their components lead to, and the button that stands in
+// for the blog, which has no component of its own.
+//
+// The program's list of kinds registers it (ApplicationKinds).
+
+#include "components/button/buttonfamily.h"
 
 #include "components/button/inspectorbutton_general.h"
 #include "components/button/inspectorbutton_text.h"
+#include "components/button/languagedependantdataadvbutton.h"
+#include "components/button/languagedependantdatabutton.h"
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmdatacolorzone.h"
-#include "editor/framework/componentregistry.h"
+#include "components/button/trelmlanguagedatabutton.h"
+#include "components/button/trelmmodulebutton.h"
+#include "components/button/trelmmodulecolorzone.h"
+#include "components/button/webcompadvbuttondata.h"
+#include "components/button/webcompbuttondata.h"
+#include "components/button/webcompcolorizedzonedata.h"
+#include "editor/inspector/inspectorbackground.h"
+#include "editor/inspector/inspectorgeometry.h"
 #include "editor/inspector/inspectorhyperlink.h"
 
 namespace {
@@ -43,20 +56,41 @@ std::unique_ptr<XmlMapping> blogButton()
     return object;
 }
 
-bool registerButtonFamily()
-{
-    ComponentRegistry &registry = ComponentRegistry::instance();
-    registry.registerInsertion({QStringLiteral("TrelmDataColorZone"), 0, 3});
-    registry.registerInsertion({QStringLiteral("TrelmDataButton"), 0, 4});
-    // Before the link page: binding a button sets the link kinds it offers.
-    registry.registerInspectorPage(110, &ComponentRegistry::createSheet<InspectorButton_general>);
-    registry.registerInspectorPage(120, &ComponentRegistry::createSheet<InspectorButton_text>);
-    registry.registerLinkBinder(QStringLiteral("TrelmModuleColorZone"), &zoneLink);
-    registry.registerLinkBinder(QStringLiteral("TrelmModuleButton"), &buttonLink);
-    registry.registerStandIn(QStringLiteral("TrelmDataBlog"), &blogButton);
-    return true;
-}
-
-const bool buttonFamilyRegistered = registerButtonFamily();
-
 } // namespace
+
+ComponentFamily ButtonFamily::declaration()
+{
+    ComponentFamily family;
+    family.name = QStringLiteral("button");
+    family.storedClasses = {
+        XmlMapping::kind<LanguageDependantDataAdvButton>(),
+        XmlMapping::kind<LanguageDependantDataButton>(),
+        XmlMapping::kind<TrelmDataButton>(),
+        XmlMapping::kind<TrelmDataColorZone>(),
+        XmlMapping::kind<TrelmLanguageDataButton>(),
+        XmlMapping::kind<WebCompAdvButtonData>(),
+        XmlMapping::kind<WebCompButtonData>(),
+        XmlMapping::kind<WebCompColorizedZoneData>(),
+    };
+
+    ComponentRegistry::Kind colorZone
+        = ComponentRegistry::kindOf<TrelmDataColorZone, TrelmModuleColorZone>(
+            {0, 3},
+            {ComponentRegistry::page<InspectorBackground>(),
+             ComponentRegistry::page<InspectorHyperlink>(),
+             ComponentRegistry::page<InspectorGeometry>()});
+    colorZone.link = &zoneLink;
+    family.kinds.append(colorZone);
+
+    ComponentRegistry::Kind button = ComponentRegistry::kindOf<TrelmDataButton, TrelmModuleButton>(
+        {0, 4},
+        {ComponentRegistry::page<InspectorButton_general>(),
+         ComponentRegistry::page<InspectorButton_text>(),
+         ComponentRegistry::page<InspectorHyperlink>(),
+         ComponentRegistry::page<InspectorGeometry>()});
+    button.link = &buttonLink;
+    family.kinds.append(button);
+
+    family.standIns.append({QStringLiteral("TrelmDataBlog"), &blogButton});
+    return family;
+}

@@ -1,17 +1,31 @@
-// The embedded family registers with the editor: the entries of the template
-// frame, the site search, the map and the custom-HTML block in the insertion
-// menu, and their inspector pages; and with the site model, the script of
-// the map service that a page holding a map loads in its head, and the page
-// a template frame shows.
+// The embedded family: the template frame, the site search, the map and the
+// custom-HTML block, with the older custom-HTML record of earlier pages; the
+// script of the map service that a page holding a map loads in its head, and
+// the page a template frame shows.
+//
+// The program's list of kinds registers it (ApplicationKinds).
 
+#include "components/embedded/embeddedfamily.h"
+
+#include "components/button/inspectorbutton_general.h"
+#include "components/button/inspectorbutton_text.h"
 #include "components/embedded/inspectorgooglemap_general.h"
 #include "components/embedded/inspectorhtml_general.h"
 #include "components/embedded/inspectorsearchengine_general.h"
 #include "components/embedded/inspectortemplateframe_general.h"
 #include "components/embedded/trelmdatagooglemap.h"
+#include "components/embedded/trelmdatahtml.h"
+#include "components/embedded/trelmdatasearchengine.h"
 #include "components/embedded/trelmdatatemplateframe.h"
-#include "editor/framework/componentregistry.h"
-#include "model/site/componentkinds.h"
+#include "components/embedded/trelmlanguagedatasearchengine.h"
+#include "components/embedded/trelmmodulegooglemap.h"
+#include "components/embedded/trelmmodulehtml.h"
+#include "components/embedded/trelmmodulesearchengine.h"
+#include "components/embedded/trelmmoduletemplateframe.h"
+#include "components/embedded/webcomphtmldata.h"
+#include "editor/inspector/inspectorbackground.h"
+#include "editor/inspector/inspectordialogcustomization.h"
+#include "editor/inspector/inspectorgeometry.h"
 
 namespace {
 
@@ -21,25 +35,47 @@ WebPageData *templateFramePage(const XmlMapping *component, WebProject *project)
     return frame ? frame->linkedPage(project) : nullptr;
 }
 
-bool registerEmbeddedFamily()
-{
-    ComponentRegistry &registry = ComponentRegistry::instance();
-    registry.registerInsertion({QStringLiteral("TrelmDataTemplateFrame"), 0, 7});
-    registry.registerInsertion({QStringLiteral("TrelmDataSearchEngine"), 1, 1});
-    registry.registerInsertion({QStringLiteral("TrelmDataGoogleMap"), 1, 5});
-    registry.registerInsertion({QStringLiteral("TrelmDataHtml"), 4, 3});
-    registry.registerInspectorPage(280, &ComponentRegistry::createSheet<InspectorHtml_general>);
-    registry.registerInspectorPage(290,
-                                   &ComponentRegistry::createSheet<InspectorSearchEngine_general>);
-    registry.registerInspectorPage(300, &ComponentRegistry::createSheet<InspectorGoogleMap_general>);
-    registry.registerInspectorPage(310,
-                                   &ComponentRegistry::createSheet<InspectorTemplateFrame_general>);
-    ComponentKinds::registerHeadCode(QStringLiteral("TrelmDataGoogleMap"),
-                                     &TrelmDataGoogleMap::apiScriptTag);
-    ComponentKinds::registerShownPage(QStringLiteral("TrelmDataTemplateFrame"), &templateFramePage);
-    return true;
-}
-
-const bool embeddedFamilyRegistered = registerEmbeddedFamily();
-
 } // namespace
+
+ComponentFamily EmbeddedFamily::declaration()
+{
+    ComponentFamily family;
+    family.name = QStringLiteral("embedded");
+    family.storedClasses = {
+        XmlMapping::kind<TrelmDataGoogleMap>(),
+        XmlMapping::kind<TrelmDataHtml>(),
+        XmlMapping::kind<TrelmDataSearchEngine>(),
+        XmlMapping::kind<TrelmDataTemplateFrame>(),
+        XmlMapping::kind<TrelmLanguageDataSearchEngine>(),
+        XmlMapping::kind<WebCompHTMLData>(),
+    };
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataTemplateFrame, TrelmModuleTemplateFrame>(
+        {0, 7},
+        {ComponentRegistry::page<InspectorTemplateFrame_general>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataSearchEngine, TrelmModuleSearchEngine>(
+        {1, 1},
+        {ComponentRegistry::page<InspectorButton_general>(),
+         ComponentRegistry::page<InspectorButton_text>(),
+         ComponentRegistry::page<InspectorSearchEngine_general>(),
+         ComponentRegistry::page<InspectorDialogCustomization>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataGoogleMap, TrelmModuleGoogleMap>(
+        {1, 5},
+        {ComponentRegistry::page<InspectorGoogleMap_general>(),
+         ComponentRegistry::page<InspectorBackground>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataHtml, TrelmModuleHtml>(
+        {4, 3},
+        {ComponentRegistry::page<InspectorHtml_general>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.headCodes.append(
+        {QStringLiteral("TrelmDataGoogleMap"), &TrelmDataGoogleMap::apiScriptTag});
+    family.shownPages.append({TrelmDataTemplateFrame::registeredName, &templateFramePage});
+    return family;
+}

@@ -1,10 +1,15 @@
-// The frame family registers with the editor: the frame's entry in the
-// insertion menu, its inspector page, and its name as a place a link can
-// open in.
+// The frame family: the frame, with the older frame record of earlier
+// pages, and its name as a frame a link can open in.
+//
+// The program's list of kinds registers it (ApplicationKinds).
+
+#include "components/frame/framefamily.h"
 
 #include "components/frame/inspectorframe_general.h"
 #include "components/frame/trelmdataframe.h"
-#include "editor/framework/componentregistry.h"
+#include "components/frame/trelmmoduleframe.h"
+#include "components/frame/webcompframedata.h"
+#include "editor/inspector/inspectorgeometry.h"
 
 namespace {
 
@@ -18,15 +23,22 @@ bool frameTargetName(const XmlMapping *component, QString *name)
     return true;
 }
 
-bool registerFrameFamily()
-{
-    ComponentRegistry &registry = ComponentRegistry::instance();
-    registry.registerInsertion({QStringLiteral("TrelmDataFrame"), 4, 2});
-    registry.registerInspectorPage(270, &ComponentRegistry::createSheet<InspectorFrame_general>);
-    registry.registerFrameTarget(QStringLiteral("TrelmDataFrame"), &frameTargetName);
-    return true;
-}
-
-const bool frameFamilyRegistered = registerFrameFamily();
-
 } // namespace
+
+ComponentFamily FrameFamily::declaration()
+{
+    ComponentFamily family;
+    family.name = QStringLiteral("frame");
+    family.storedClasses = {
+        XmlMapping::kind<TrelmDataFrame>(),
+        XmlMapping::kind<WebCompFrameData>(),
+    };
+
+    ComponentRegistry::Kind frame = ComponentRegistry::kindOf<TrelmDataFrame, TrelmModuleFrame>(
+        {4, 2},
+        {ComponentRegistry::page<InspectorFrame_general>(),
+         ComponentRegistry::page<InspectorGeometry>()});
+    frame.frameTarget = &frameTargetName;
+    family.kinds.append(frame);
+    return family;
+}

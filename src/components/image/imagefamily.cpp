@@ -1,12 +1,20 @@
-// The image family registers with the editor: its entry in the insertion
-// menu, its inspector pages, the link its components lead to, the picture
-// their size follows, and the component a dropped or pasted image becomes.
+// The image family: the image with its per-language record and the older
+// image record of earlier pages; the link its components lead to, the
+// picture their size follows, and the component a dropped or pasted image
+// becomes.
+//
+// The program's list of kinds registers it (ApplicationKinds).
 
-#include "components/image/inspectorimage_cropping.h"
+#include "components/image/imagefamily.h"
+
 #include "components/image/inspectorimage_fancybox.h"
 #include "components/image/inspectorimage_general.h"
 #include "components/image/trelmdataimage.h"
-#include "editor/framework/componentregistry.h"
+#include "components/image/trelmlanguagedataimage.h"
+#include "components/image/trelmmoduleimage.h"
+#include "components/image/webcompimagedata.h"
+#include "editor/inspector/inspectorgeometry.h"
+#include "editor/inspector/inspectorhyperlink.h"
 
 #include <QSize>
 
@@ -40,20 +48,28 @@ std::unique_ptr<WysiwygDataGeneric> pictureComponent(const QString &imageName, c
     return data;
 }
 
-bool registerImageFamily()
-{
-    ComponentRegistry &registry = ComponentRegistry::instance();
-    registry.registerInsertion({QStringLiteral("TrelmDataImage"), 0, 1});
-    registry.registerInspectorPage(80, &ComponentRegistry::createSheet<InspectorImage_general>);
-    registry.registerInspectorPage(90, &ComponentRegistry::createSheet<InspectorImage_cropping>,
-                                   true);
-    registry.registerInspectorPage(100, &ComponentRegistry::createSheet<InspectorImage_fancybox>);
-    registry.registerLinkBinder(QStringLiteral("TrelmModuleImage"), &imageLink);
-    registry.registerPictureSized(QStringLiteral("TrelmModuleImage"), &imagePicture);
-    registry.registerPictureComponent(&pictureComponent);
-    return true;
-}
-
-const bool imageFamilyRegistered = registerImageFamily();
-
 } // namespace
+
+ComponentFamily ImageFamily::declaration()
+{
+    ComponentFamily family;
+    family.name = QStringLiteral("image");
+    family.storedClasses = {
+        XmlMapping::kind<TrelmDataImage>(),
+        XmlMapping::kind<TrelmLanguageDataImage>(),
+        XmlMapping::kind<WebCompImageData>(),
+    };
+
+    ComponentRegistry::Kind image = ComponentRegistry::kindOf<TrelmDataImage, TrelmModuleImage>(
+        {0, 1},
+        {ComponentRegistry::page<InspectorImage_general>(),
+         ComponentRegistry::page<InspectorImage_fancybox>(),
+         ComponentRegistry::page<InspectorHyperlink>(),
+         ComponentRegistry::page<InspectorGeometry>()});
+    image.link = &imageLink;
+    image.picture = &imagePicture;
+    family.kinds.append(image);
+
+    family.pictureComponent = &pictureComponent;
+    return family;
+}

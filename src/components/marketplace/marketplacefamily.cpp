@@ -1,23 +1,32 @@
-// The market place family registers with the editor: the market place's
-// entry in the insertion menu and its inspector pages.
+// The market place family: the product catalogue with its per-language
+// texts.
+//
+// The program's list of kinds registers it (ApplicationKinds).
+
+#include "components/marketplace/marketplacefamily.h"
 
 #include "components/marketplace/inspectormarketplace_design.h"
 #include "components/marketplace/inspectormarketplace_general.h"
-#include "editor/framework/componentregistry.h"
+#include "components/marketplace/trelmdatamarketplace.h"
+#include "components/marketplace/trelmlanguagedatamarketplace.h"
+#include "components/marketplace/trelmmodulemarketplace.h"
+#include "editor/inspector/inspectordialogcustomization.h"
+#include "editor/inspector/inspectorgeometry.h"
 
-namespace {
-
-bool registerMarketPlaceFamily()
+ComponentFamily MarketPlaceFamily::declaration()
 {
-    ComponentRegistry &registry = ComponentRegistry::instance();
-    registry.registerInsertion({QStringLiteral("TrelmDataMarketPlace"), 1, 2});
-    registry.registerInspectorPage(170,
-                                   &ComponentRegistry::createSheet<InspectorMarketPlace_general>);
-    registry.registerInspectorPage(180,
-                                   &ComponentRegistry::createSheet<InspectorMarketPlace_design>);
-    return true;
+    ComponentFamily family;
+    family.name = QStringLiteral("market place");
+    family.storedClasses = {
+        XmlMapping::kind<TrelmDataMarketPlace>(),
+        XmlMapping::kind<TrelmLanguageDataMarketPlace>(),
+    };
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataMarketPlace, TrelmModuleMarketPlace>(
+        {1, 2},
+        {ComponentRegistry::page<InspectorMarketPlace_general>(),
+         ComponentRegistry::page<InspectorMarketPlace_design>(),
+         ComponentRegistry::page<InspectorDialogCustomization>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+    return family;
 }
-
-const bool marketPlaceFamilyRegistered = registerMarketPlaceFamily();
-
-} // namespace

@@ -21,7 +21,7 @@
 
 #include <cmath>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataMarketPlace);
+QUILLORA_XML_CLASS_NAME(TrelmDataMarketPlace);
 
 namespace {
 

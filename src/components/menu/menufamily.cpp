@@ -1,21 +1,34 @@
-// The menu family registers with the editor: the menu's entry in the
-// insertion menu and its inspector pages.
+// The menu family: the navigation menu with its per-language labels and the
+// older menu records of earlier pages.
+//
+// The program's list of kinds registers it (ApplicationKinds).
 
+#include "components/menu/menufamily.h"
+
+#include "components/menu/dynmenulanguagedependantdata.h"
 #include "components/menu/inspectordynmenu_design.h"
 #include "components/menu/inspectordynmenu_general.h"
-#include "editor/framework/componentregistry.h"
+#include "components/menu/trelmdatadynmenu.h"
+#include "components/menu/trelmlanguagedatadynmenu.h"
+#include "components/menu/trelmmoduledynmenu.h"
+#include "components/menu/webcompdynamicmenudata.h"
+#include "editor/inspector/inspectorgeometry.h"
 
-namespace {
-
-bool registerMenuFamily()
+ComponentFamily MenuFamily::declaration()
 {
-    ComponentRegistry &registry = ComponentRegistry::instance();
-    registry.registerInsertion({QStringLiteral("TrelmDataDynMenu"), 0, 6});
-    registry.registerInspectorPage(60, &ComponentRegistry::createSheet<InspectorDynMenu_general>);
-    registry.registerInspectorPage(70, &ComponentRegistry::createSheet<InspectorDynMenu_design>);
-    return true;
+    ComponentFamily family;
+    family.name = QStringLiteral("menu");
+    family.storedClasses = {
+        XmlMapping::kind<DynMenuLanguageDependantData>(),
+        XmlMapping::kind<TrelmDataDynMenu>(),
+        XmlMapping::kind<TrelmLanguageDataDynMenu>(),
+        XmlMapping::kind<WebCompDynamicMenuData>(),
+    };
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataDynMenu, TrelmModuleDynMenu>(
+        {0, 6},
+        {ComponentRegistry::page<InspectorDynMenu_general>(),
+         ComponentRegistry::page<InspectorDynMenu_design>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+    return family;
 }
-
-const bool menuFamilyRegistered = registerMenuFamily();
-
-} // namespace

@@ -1,29 +1,44 @@
-// The photo album family registers with the editor: the album's entry in the
-// insertion menu and its inspector pages.
+// The photo album family: the album with its per-language captions and the
+// older album, gallery and slide-show records of earlier pages.
+//
+// The program's list of kinds registers it (ApplicationKinds).
 
+#include "components/photoalbum/photoalbumfamily.h"
+
+#include "components/photoalbum/imagegallerylanguagedependantdata.h"
 #include "components/photoalbum/inspectorphotoalbum_comments.h"
 #include "components/photoalbum/inspectorphotoalbum_diaporama.h"
 #include "components/photoalbum/inspectorphotoalbum_general.h"
 #include "components/photoalbum/inspectorphotoalbum_settings1.h"
-#include "editor/framework/componentregistry.h"
+#include "components/photoalbum/languagedependantdataphotoalbum.h"
+#include "components/photoalbum/trelmdataphotoalbum.h"
+#include "components/photoalbum/trelmlanguagedataphotoalbum.h"
+#include "components/photoalbum/trelmmodulephotoalbum.h"
+#include "components/photoalbum/webcompgallerydata.h"
+#include "components/photoalbum/webcompphotoalbumdata.h"
+#include "components/photoalbum/webcompslideshowdata.h"
+#include "editor/inspector/inspectorgeometry.h"
 
-namespace {
-
-bool registerPhotoAlbumFamily()
+ComponentFamily PhotoAlbumFamily::declaration()
 {
-    ComponentRegistry &registry = ComponentRegistry::instance();
-    registry.registerInsertion({QStringLiteral("TrelmDataPhotoAlbum"), 0, 5});
-    registry.registerInspectorPage(130,
-                                   &ComponentRegistry::createSheet<InspectorPhotoAlbum_general>);
-    registry.registerInspectorPage(140,
-                                   &ComponentRegistry::createSheet<InspectorPhotoAlbum_settings1>);
-    registry.registerInspectorPage(150,
-                                   &ComponentRegistry::createSheet<InspectorPhotoAlbum_diaporama>);
-    registry.registerInspectorPage(160,
-                                   &ComponentRegistry::createSheet<InspectorPhotoAlbum_comments>);
-    return true;
+    ComponentFamily family;
+    family.name = QStringLiteral("photo album");
+    family.storedClasses = {
+        XmlMapping::kind<ImageGalleryLanguageDependantData>(),
+        XmlMapping::kind<LanguageDependantDataPhotoAlbum>(),
+        XmlMapping::kind<TrelmDataPhotoAlbum>(),
+        XmlMapping::kind<TrelmLanguageDataPhotoAlbum>(),
+        XmlMapping::kind<WebCompGalleryData>(),
+        XmlMapping::kind<WebCompPhotoAlbumData>(),
+        XmlMapping::kind<WebCompSlideshowData>(),
+    };
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataPhotoAlbum, TrelmModulePhotoAlbum>(
+        {0, 5},
+        {ComponentRegistry::page<InspectorPhotoAlbum_general>(),
+         ComponentRegistry::page<InspectorPhotoAlbum_settings1>(),
+         ComponentRegistry::page<InspectorPhotoAlbum_diaporama>(),
+         ComponentRegistry::page<InspectorPhotoAlbum_comments>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+    return family;
 }
-
-const bool photoAlbumFamilyRegistered = registerPhotoAlbumFamily();
-
-} // namespace

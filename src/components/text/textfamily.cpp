@@ -1,17 +1,28 @@
-// The text family registers with the editor: the rich text's entry in the
-// insertion menu, the text inspector pages and the component a dropped or
-// pasted text becomes; and with the site model, how the older text
-// component of earlier pages becomes a rich text (and a blog link a button).
+// The text family: the rich text with its per-language texts, and the older
+// text, rich-text and blog records of earlier pages; the component a
+// dropped or pasted text becomes, and how the older text component becomes
+// a rich text (and a blog link a button) when its page is read.
+//
+// The program's list of kinds registers it (ApplicationKinds).
+
+#include "components/text/textfamily.h"
 
 #include "components/button/trelmdatabutton.h"
 #include "components/text/inspectorrichtext.h"
 #include "components/text/inspectortext_general.h"
+#include "components/text/languagedependantdatarichtext.h"
+#include "components/text/languagedependantdatatext.h"
 #include "components/text/richtextconversion.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmdatatext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
-#include "editor/framework/componentregistry.h"
-#include "model/site/componentkinds.h"
+#include "components/text/trelmlanguagedatatext.h"
+#include "components/text/trelmmoduletext.h"
+#include "components/text/webcompblogdata.h"
+#include "components/text/webcomprichtextdata.h"
+#include "components/text/webcomptextdata.h"
+#include "editor/inspector/inspectorbackground.h"
+#include "editor/inspector/inspectorgeometry.h"
 
 #include <QTextDocument>
 
@@ -38,17 +49,32 @@ ComponentKinds::Upgrade currentText(XmlMapping *component)
     return upgrade;
 }
 
-bool registerTextFamily()
-{
-    ComponentRegistry &registry = ComponentRegistry::instance();
-    registry.registerInsertion({QStringLiteral("TrelmDataRichText"), 0, 2});
-    registry.registerInspectorPage(190, &ComponentRegistry::createSheet<InspectorText_general>);
-    registry.registerInspectorPage(200, &ComponentRegistry::createSheet<InspectorRichText>);
-    registry.registerTextComponent(&textComponent);
-    ComponentKinds::registerUpgrade(QStringLiteral("TrelmDataText"), &currentText);
-    return true;
-}
-
-const bool textFamilyRegistered = registerTextFamily();
-
 } // namespace
+
+ComponentFamily TextFamily::declaration()
+{
+    ComponentFamily family;
+    family.name = QStringLiteral("text");
+    family.storedClasses = {
+        XmlMapping::kind<LanguageDependantDataRichText>(),
+        XmlMapping::kind<LanguageDependantDataText>(),
+        XmlMapping::kind<TrelmDataRichText>(),
+        XmlMapping::kind<TrelmDataText>(),
+        XmlMapping::kind<TrelmLanguageDataRichText>(),
+        XmlMapping::kind<TrelmLanguageDataText>(),
+        XmlMapping::kind<WebCompBlogData>(),
+        XmlMapping::kind<WebCompRichTextData>(),
+        XmlMapping::kind<WebCompTextData>(),
+    };
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataRichText, TrelmModuleText>(
+        {0, 2},
+        {ComponentRegistry::page<InspectorText_general>(),
+         ComponentRegistry::inPlaceEditingPage<InspectorRichText>(),
+         ComponentRegistry::page<InspectorBackground>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.textComponent = &textComponent;
+    family.upgrades.append({TrelmDataText::registeredName, &currentText});
+    return family;
+}

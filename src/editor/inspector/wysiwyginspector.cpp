@@ -98,6 +98,20 @@ void WysiwygInspector::addSheet(WysiwygInspectorSheet *page)
     m_toolBar->addWidget(page, page->windowTitle(), icon);
 }
 
+QStringList WysiwygInspector::offeredNames(const WysiwygModuleGeneric *module)
+{
+    QStringList names = module->inspectorSheetNames();
+    const WysiwygComponent *item = module->item();
+    if (item && item->isInPlaceEditing()) {
+        const QStringList secondary = module->secondaryInspectorSheetNames();
+        for (const QString &name : secondary) {
+            if (!names.contains(name))
+                names.append(name);
+        }
+    }
+    return names;
+}
+
 QList<WysiwygInspectorSheet *> WysiwygInspector::sheets() const
 {
     QList<WysiwygInspectorSheet *> result;
@@ -223,16 +237,7 @@ void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &li
                 offered = false;
                 break;
             }
-            QStringList names = module->inspectorSheetNames();
-            const WysiwygComponent *item = module->item();
-            if (item && item->isInPlaceEditing()) {
-                const QStringList secondary = module->secondaryInspectorSheetNames();
-                for (const QString &name : secondary) {
-                    if (!names.contains(name))
-                        names.append(name);
-                }
-            }
-            if (!names.contains(pageClass)) {
+            if (!offeredNames(module).contains(pageClass)) {
                 offered = false;
                 break;
             }
@@ -245,6 +250,18 @@ void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &li
     }
     for (WysiwygModuleGeneric *module : qAsConst(edited))
         m_modules.append(module);
+    // The tool bar shows the offered pages in the order the first selected
+    // component names them.
+    if (!selected.isEmpty()) {
+        QList<QWidget *> order;
+        const QStringList names = offeredNames(selected.first());
+        for (const QString &name : names) {
+            WysiwygInspectorSheet *page = sheetByClassName(name);
+            if (page && page->mShown)
+                order.append(page);
+        }
+        m_toolBar->arrange(order);
+    }
 
     if (QWidget *page = m_toolBar->widgetToShow(preferred))
         m_toolBar->setCurrentWidget(page);

@@ -15,10 +15,11 @@ class WysiwygScene;
 class WysiwygToolBar;
 class WysiwygToolBarButton;
 
-// The floating properties window of a page view. It holds every inspector
-// page, one tool-bar button per page, and shows one page at a time: on each
-// selection change it offers the pages all selected components ask for,
-// renews their reference data and binds the offered pages to them. It fades
+// The floating properties window of a page view. It holds inspector pages,
+// one tool-bar button per page, and shows one page at a time: on each
+// selection change it offers the pages all selected components ask for, in
+// the order the first of them names them, renews their reference data and
+// binds the offered pages to them. It fades
 // in and out, remembers where the user put it, pulls itself back onto the
 // screen and stays away once the user closed it, until asked for again.
 class WysiwygInspector : public QWidget
@@ -77,6 +78,8 @@ private:
     void clearSheetsInUse();
     void setSheetInUse(WysiwygInspectorSheet *page, bool inUse);
     void bindSheet(WysiwygInspectorSheet *page);
+    // The pages module asks for now, in its order.
+    static QStringList offeredNames(const WysiwygModuleGeneric *module);
     QList<WysiwygInspectorSheet *> sheets() const;
 
     WysiwygToolBar *m_toolBar;

@@ -3,6 +3,7 @@
 #include "model/settings/applicationsettings.h"
 #include "editor/dialogs/multilanguagestransfertdlg.h"
 #include "editor/framework/applicationwindow.h"
+#include "editor/framework/componentregistry.h"
 #include "editor/dialogs/webpagepropertiesdlg.h"
 #include "core/foundation/asyncimage.h"
 #include "core/foundation/filesystemutil.h"
@@ -16,16 +17,11 @@
 #include "editor/panels/layoutruleproxy.h"
 #include "model/site/layoutrulesettings.h"
 #include "editor/panels/layoutrulewidget.h"
-#include "editor/framework/componentregistry.h"
 #include "editor/scene/pagelanguagedatacommand.h"
 #include "model/site/trelmdatageneric.h"
 #include "editor/framework/trelmmodulegeneric.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspector.h"
-#include "editor/inspector/inspectorbackground.h"
-#include "editor/inspector/inspectordialogcustomization.h"
-#include "editor/inspector/inspectorgeometry.h"
-#include "editor/inspector/inspectorhyperlink.h"
 #include "editor/scene/pagebackground.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
@@ -252,17 +248,19 @@ void WysiwygTrelmaticView::createInspectorSheets()
     WysiwygInspector *pageInspector = inspector();
     if (!pageInspector)
         return;
-    // The component families' pages first, in the order of the inspector's
-    // tool bar; pages meant for the development layout only are offered
-    // under developmentDataFolder(). The generic pages come last.
-    const QList<ComponentRegistry::SheetFactory> familyPages =
-        ComponentRegistry::instance().inspectorPages(developmentDataFolder());
-    for (const ComponentRegistry::SheetFactory create : familyPages)
-        pageInspector->addSheet(create(pageInspector));
-    pageInspector->addSheet(new InspectorBackground(pageInspector));
-    pageInspector->addSheet(new InspectorHyperlink(pageInspector));
-    pageInspector->addSheet(new InspectorDialogCustomization(pageInspector));
-    pageInspector->addSheet(new InspectorGeometry(pageInspector));
+    // Every kind's pages, each once; the tool bar shows the pages of a
+    // selection in the order its kind declares them. Pages meant for the
+    // development layout only are made under developmentDataFolder().
+    const ComponentRegistry &registry = ComponentRegistry::instance();
+    const bool development = developmentDataFolder();
+    for (const ComponentRegistry::Insertion &entry : registry.insertions()) {
+        const QList<ComponentRegistry::InspectorPage> pages =
+            registry.inspectorPages(entry.dataClass, development);
+        for (const ComponentRegistry::InspectorPage &page : pages) {
+            if (!pageInspector->sheetByClassName(page.className()))
+                pageInspector->addSheet(page.create(pageInspector));
+        }
+    }
 }
 
 // Page lifecycle

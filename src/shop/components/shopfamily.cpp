@@ -1,9 +1,13 @@
-// The shop family registers with the editor: the entries of the four shop
-// components in the insertion menu and in the shop's own menu (both in the
-// development layout only), their inspector pages, and the shop's own
-// connection, through which they render.
+// The shop family: the four shop page components (product list, cart,
+// account, currency), in the insertion menu and in the shop's own menu (both
+// in the development layout only), and the shop's own connection, through
+// which they render.
+//
+// The program's list of kinds registers it (ApplicationKinds).
 
-#include "editor/framework/componentregistry.h"
+#include "shop/components/shopfamily.h"
+
+#include "editor/inspector/inspectorgeometry.h"
 #include "shop/components/generalprestashopaccountinspector.h"
 #include "shop/components/generalprestashopcartinspector.h"
 #include "shop/components/generalprestashopcurrencyinspector.h"
@@ -11,6 +15,14 @@
 #include "shop/components/prestashopcustomizationinspector.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
+#include "shop/components/trelmdataprestashop.h"
+#include "shop/components/trelmdataprestashopaccount.h"
+#include "shop/components/trelmdataprestashopcart.h"
+#include "shop/components/trelmdataprestashopcurrency.h"
+#include "shop/components/trelmmoduleprestashop.h"
+#include "shop/components/trelmmoduleprestashopaccount.h"
+#include "shop/components/trelmmoduleprestashopcart.h"
+#include "shop/components/trelmmoduleprestashopcurrency.h"
 
 #include <QWebPage>
 
@@ -30,10 +42,9 @@ bool connectShopRendering(const QString &dataClass, QWebPage *page)
     return true;
 }
 
-ComponentRegistry::Insertion shopInsertion(const QString &dataClass, int rank)
+ComponentRegistry::Insertion shopInsertion(int rank)
 {
     ComponentRegistry::Insertion entry;
-    entry.dataClass = dataClass;
     entry.section = 2;
     entry.rank = rank;
     entry.developmentOnly = true;
@@ -41,27 +52,46 @@ ComponentRegistry::Insertion shopInsertion(const QString &dataClass, int rank)
     return entry;
 }
 
-bool registerShopFamily()
-{
-    ComponentRegistry &registry = ComponentRegistry::instance();
-    registry.registerInsertion(shopInsertion(QStringLiteral("TrelmDataPrestaShop"), 1));
-    registry.registerInsertion(shopInsertion(QStringLiteral("TrelmDataPrestaShopCart"), 2));
-    registry.registerInsertion(shopInsertion(QStringLiteral("TrelmDataPrestaShopAccount"), 3));
-    registry.registerInsertion(shopInsertion(QStringLiteral("TrelmDataPrestaShopCurrency"), 4));
-    registry.registerInspectorPage(330,
-                                   &ComponentRegistry::createSheet<GeneralPrestaShopInspector>);
-    registry.registerInspectorPage(
-        340, &ComponentRegistry::createSheet<GeneralPrestaShopAccountInspector>);
-    registry.registerInspectorPage(350,
-                                   &ComponentRegistry::createSheet<GeneralPrestaShopCartInspector>);
-    registry.registerInspectorPage(
-        360, &ComponentRegistry::createSheet<GeneralPrestaShopCurrencyInspector>);
-    registry.registerInspectorPage(
-        370, &ComponentRegistry::createSheet<PrestaShopCustomizationInspector>);
-    registry.registerRenderingConnection(&connectShopRendering);
-    return true;
-}
-
-const bool shopFamilyRegistered = registerShopFamily();
-
 } // namespace
+
+ComponentFamily ShopFamily::declaration()
+{
+    ComponentFamily family;
+    family.name = QStringLiteral("shop");
+    family.storedClasses = {
+        XmlMapping::kind<TrelmDataPrestaShop>(),
+        XmlMapping::kind<TrelmDataPrestaShopAccount>(),
+        XmlMapping::kind<TrelmDataPrestaShopCart>(),
+        XmlMapping::kind<TrelmDataPrestaShopCurrency>(),
+    };
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataPrestaShop, TrelmModulePrestaShop>(
+        shopInsertion(1),
+        {ComponentRegistry::page<GeneralPrestaShopInspector>(),
+         ComponentRegistry::page<PrestaShopCustomizationInspector>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.kinds.append(
+        ComponentRegistry::kindOf<TrelmDataPrestaShopCart, TrelmModulePrestaShopCart>(
+            shopInsertion(2),
+            {ComponentRegistry::page<GeneralPrestaShopCartInspector>(),
+             ComponentRegistry::page<PrestaShopCustomizationInspector>(),
+             ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.kinds.append(
+        ComponentRegistry::kindOf<TrelmDataPrestaShopAccount, TrelmModulePrestaShopAccount>(
+            shopInsertion(3),
+            {ComponentRegistry::page<GeneralPrestaShopAccountInspector>(),
+             ComponentRegistry::page<PrestaShopCustomizationInspector>(),
+             ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.kinds.append(
+        ComponentRegistry::kindOf<TrelmDataPrestaShopCurrency, TrelmModulePrestaShopCurrency>(
+            shopInsertion(4),
+            {ComponentRegistry::page<GeneralPrestaShopCurrencyInspector>(),
+             ComponentRegistry::page<PrestaShopCustomizationInspector>(),
+             ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.renderingConnection = &connectShopRendering;
+    return family;
+}
