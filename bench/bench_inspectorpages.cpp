@@ -1,4 +1,5 @@
 #include "app/shell/applicationkinds.h"
+#include "editor/framework/componentregistry.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/inspector/wysiwygtoolbar.h"
 #include "editor/view/wysiwygtrelmaticview.h"
@@ -30,6 +31,26 @@ void openPageEditor(benchmark::State &state)
 }
 
 BENCHMARK(openPageEditor)->Unit(benchmark::kMillisecond);
+
+// What the first selection of a kind adds: making the kind's pages and
+// adding them to an inspector ("pages" counts them). The argument is the
+// kind's place in the insertion menu.
+void makeKindPages(benchmark::State &state)
+{
+    const ComponentRegistry &registry = ComponentRegistry::instance();
+    const QString kind = registry.insertions().value(int(state.range(0))).dataClass;
+    const QList<ComponentRegistry::InspectorPage> pages = registry.inspectorPages(kind, false);
+    for (auto _ : state) {
+        WysiwygInspector inspector(nullptr, nullptr);
+        for (const ComponentRegistry::InspectorPage &page : pages)
+            inspector.addSheet(page.create(&inspector));
+        benchmark::DoNotOptimize(&inspector);
+    }
+    state.SetLabel(kind.toStdString());
+    state.counters["pages"] = pages.size();
+}
+
+BENCHMARK(makeKindPages)->DenseRange(0, 23)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

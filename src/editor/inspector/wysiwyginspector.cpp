@@ -3,6 +3,7 @@
 #include "widgets/styled/stylizedsizegrip.h"
 #include "core/serialization/wysiwygcomponentgeometricdata.h"
 #include "core/serialization/wysiwygdatageneric.h"
+#include "editor/framework/componentregistry.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
@@ -12,6 +13,7 @@
 #include "editor/inspector/wysiwygtoolbar.h"
 #include "editor/inspector/wysiwygtoolbarbutton.h"
 #include "editor/view/wysiwygview.h"
+#include "model/settings/applicationsettings.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -96,6 +98,31 @@ void WysiwygInspector::addSheet(WysiwygInspectorSheet *page)
     const QString folder = view ? view->imageFolder : QString();
     const QIcon icon(QPixmap(folder + page->iconName()));
     m_toolBar->addWidget(page, page->windowTitle(), icon);
+}
+
+void WysiwygInspector::setBuildsKindPages(bool builds)
+{
+    m_buildsKindPages = builds;
+}
+
+void WysiwygInspector::buildKindPages(const QList<WysiwygModuleGeneric *> &modules)
+{
+    if (!m_buildsKindPages)
+        return;
+    const bool development = developmentDataFolder();
+    for (const WysiwygModuleGeneric *module : modules) {
+        const WysiwygDataGeneric *data = module->data();
+        if (!data)
+            continue;
+        // Every page of the kind, those of in-place editing too: the editor
+        // object looks its pages up when editing starts.
+        const QList<ComponentRegistry::InspectorPage> pages =
+            ComponentRegistry::instance().inspectorPages(data->className(), development);
+        for (const ComponentRegistry::InspectorPage &page : pages) {
+            if (!sheetByClassName(page.className()))
+                addSheet(page.create(this));
+        }
+    }
 }
 
 QStringList WysiwygInspector::offeredNames(const WysiwygModuleGeneric *module)
@@ -215,6 +242,7 @@ void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &li
             selected.append(component->module());
     }
     m_modules.clear();
+    buildKindPages(selected);
 
     const bool multiple = list.size() >= 2;
     if (multiple)

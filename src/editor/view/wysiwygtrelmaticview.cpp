@@ -3,7 +3,6 @@
 #include "model/settings/applicationsettings.h"
 #include "editor/dialogs/multilanguagestransfertdlg.h"
 #include "editor/framework/applicationwindow.h"
-#include "editor/framework/componentregistry.h"
 #include "editor/dialogs/webpagepropertiesdlg.h"
 #include "core/foundation/asyncimage.h"
 #include "core/foundation/filesystemutil.h"
@@ -245,22 +244,10 @@ void WysiwygTrelmaticView::resetEditor()
 
 void WysiwygTrelmaticView::createInspectorSheets()
 {
-    WysiwygInspector *pageInspector = inspector();
-    if (!pageInspector)
-        return;
-    // Every kind's pages, each once; the tool bar shows the pages of a
-    // selection in the order its kind declares them. Pages meant for the
-    // development layout only are made under developmentDataFolder().
-    const ComponentRegistry &registry = ComponentRegistry::instance();
-    const bool development = developmentDataFolder();
-    for (const ComponentRegistry::Insertion &entry : registry.insertions()) {
-        const QList<ComponentRegistry::InspectorPage> pages =
-            registry.inspectorPages(entry.dataClass, development);
-        for (const ComponentRegistry::InspectorPage &page : pages) {
-            if (!pageInspector->sheetByClassName(page.className()))
-                pageInspector->addSheet(page.create(pageInspector));
-        }
-    }
+    // The inspector makes the pages of each kind of component the first
+    // time one is selected, in the order its family declares them.
+    if (WysiwygInspector *pageInspector = inspector())
+        pageInspector->setBuildsKindPages(true);
 }
 
 // Page lifecycle

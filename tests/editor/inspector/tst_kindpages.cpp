@@ -31,13 +31,15 @@ class tst_KindPages : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
-    void init();
     void cleanup();
 
     void offeredPages_data();
     void offeredPages();
+    void onlySelectedKindsPagesAreMade();
 
 private:
+    // A page editor over a real site with its home page open.
+    void openEditor(bool development);
     // "Class: title" of each offered page, in tool-bar order.
     QStringList offered() const;
 
@@ -67,10 +69,9 @@ void tst_KindPages::cleanupTestCase()
     QDir::setCurrent(m_workingFolder);
 }
 
-void tst_KindPages::init()
+void tst_KindPages::openEditor(bool development)
 {
-    // The layout decides which pages exist: set before the view is made.
-    QFETCH(bool, development);
+    // The layout decides which pages exist.
     setDevelopmentDataFolderForTesting(development);
     site = std::make_unique<EditorSite>();
     QVERIFY(site->opened);
@@ -209,10 +210,14 @@ void tst_KindPages::offeredPages_data()
 
 void tst_KindPages::offeredPages()
 {
+    QFETCH(bool, development);
     QFETCH(QStringList, kinds);
     QFETCH(bool, typing);
     QFETCH(QStringList, pages);
 
+    openEditor(development);
+    if (QTest::currentTestFailed())
+        return;
     QList<WysiwygComponent *> items;
     for (const QString &kind : qAsConst(kinds)) {
         // As the insertion menu does: the new component is selected.
@@ -231,6 +236,27 @@ void tst_KindPages::offeredPages()
         view->scene()->selectionChange(true);
     }
     QCOMPARE(offered(), pages);
+}
+
+void tst_KindPages::onlySelectedKindsPagesAreMade()
+{
+    openEditor(false);
+    if (QTest::currentTestFailed())
+        return;
+    const WysiwygToolBar *toolBar = view->inspector()->toolBar();
+    // Before anything is selected, no page exists.
+    QCOMPARE(toolBar->widgets().size(), 0);
+    QVERIFY(view->insertComponent(QStringLiteral("TrelmDataImage"), QString()));
+    QCOMPARE(toolBar->widgets().size(), 4);
+    // A button adds its own two; the link and geometry pages are the image's.
+    QVERIFY(view->insertComponent(QStringLiteral("TrelmDataButton"), QString()));
+    QCOMPARE(toolBar->widgets().size(), 6);
+    // Selecting an image again makes nothing new.
+    QVERIFY(view->insertComponent(QStringLiteral("TrelmDataImage"), QString()));
+    QCOMPARE(toolBar->widgets().size(), 6);
+    QCOMPARE(offered(), QStringList({"InspectorImage_general: Image", "InspectorImage_fancybox: Zoom",
+                                     "InspectorHyperlink: Hyperlink properties",
+                                     "InspectorGeometry: Geometry"}));
 }
 
 QUILLORA_TEST_MAIN(tst_KindPages)
