@@ -244,19 +244,27 @@ void tst_KindPages::onlySelectedKindsPagesAreMade()
     if (QTest::currentTestFailed())
         return;
     const WysiwygToolBar *toolBar = view->inspector()->toolBar();
+    const QStringList button{"InspectorButton_general: Button look",
+                             "InspectorButton_text: Button text",
+                             "InspectorHyperlink: Hyperlink properties",
+                             "InspectorGeometry: Geometry"};
+    const QStringList image{"InspectorImage_general: Image", "InspectorImage_fancybox: Zoom",
+                            "InspectorHyperlink: Hyperlink properties",
+                            "InspectorGeometry: Geometry"};
     // Before anything is selected, no page exists.
     QCOMPARE(toolBar->widgets().size(), 0);
-    QVERIFY(view->insertComponent(QStringLiteral("TrelmDataImage"), QString()));
+    QVERIFY(view->insertComponent(QStringLiteral("TrelmDataButton"), QString()));
     QCOMPARE(toolBar->widgets().size(), 4);
-    // A button adds its own two; the link and geometry pages are the image's.
+    QCOMPARE(offered(), button);
+    // An image adds its own two, and shows the link and geometry pages the
+    // button made after them.
+    QVERIFY(view->insertComponent(QStringLiteral("TrelmDataImage"), QString()));
+    QCOMPARE(toolBar->widgets().size(), 6);
+    QCOMPARE(offered(), image);
+    // Selecting a button again makes nothing new.
     QVERIFY(view->insertComponent(QStringLiteral("TrelmDataButton"), QString()));
     QCOMPARE(toolBar->widgets().size(), 6);
-    // Selecting an image again makes nothing new.
-    QVERIFY(view->insertComponent(QStringLiteral("TrelmDataImage"), QString()));
-    QCOMPARE(toolBar->widgets().size(), 6);
-    QCOMPARE(offered(), QStringList({"InspectorImage_general: Image", "InspectorImage_fancybox: Zoom",
-                                     "InspectorHyperlink: Hyperlink properties",
-                                     "InspectorGeometry: Geometry"}));
+    QCOMPARE(offered(), button);
 }
 
 QUILLORA_TEST_MAIN(tst_KindPages)
