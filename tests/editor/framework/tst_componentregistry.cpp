@@ -19,10 +19,11 @@
 
 #include <memory>
 
-// The registry as the component families fill it when the program starts:
-// the editor names no family, so the order of the insertion menu and of the
-// inspector's pages, and what the scene makes for a type name, come from
-// the families' registrations alone.
+// The registry as the program's list of families fills it when the program
+// starts: the editor names no family, so the order of the insertion menu and
+// of each kind's inspector pages, and what the scene makes for a type name,
+// come from the families' declarations alone. A family given twice, or with
+// a fault, is refused whole with a message naming it.
 class tst_ComponentRegistry : public QObject
 {
     Q_OBJECT
