@@ -318,16 +318,7 @@ void TrelmModuleText::sizeChanged()
     }
 }
 
-QStringList TrelmModuleText::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorText_general"), QStringLiteral("InspectorBackground"),
-            QStringLiteral("InspectorGeometry")};
-}
 
-QStringList TrelmModuleText::secondaryInspectorSheetNames() const
-{
-    return {RichTextSheet};
-}
 
 QString TrelmModuleText::inspectorTitle() const
 {

@@ -16,16 +16,11 @@
 #include "editor/panels/layoutruleproxy.h"
 #include "model/site/layoutrulesettings.h"
 #include "editor/panels/layoutrulewidget.h"
-#include "editor/framework/componentregistry.h"
 #include "editor/scene/pagelanguagedatacommand.h"
 #include "model/site/trelmdatageneric.h"
 #include "editor/framework/trelmmodulegeneric.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspector.h"
-#include "editor/inspector/inspectorbackground.h"
-#include "editor/inspector/inspectordialogcustomization.h"
-#include "editor/inspector/inspectorgeometry.h"
-#include "editor/inspector/inspectorhyperlink.h"
 #include "editor/scene/pagebackground.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
@@ -249,20 +244,10 @@ void WysiwygTrelmaticView::resetEditor()
 
 void WysiwygTrelmaticView::createInspectorSheets()
 {
-    WysiwygInspector *pageInspector = inspector();
-    if (!pageInspector)
-        return;
-    // The component families' pages first, in the order of the inspector's
-    // tool bar; pages meant for the development layout only are offered
-    // under developmentDataFolder(). The generic pages come last.
-    const QList<ComponentRegistry::SheetFactory> familyPages =
-        ComponentRegistry::instance().inspectorPages(developmentDataFolder());
-    for (const ComponentRegistry::SheetFactory create : familyPages)
-        pageInspector->addSheet(create(pageInspector));
-    pageInspector->addSheet(new InspectorBackground(pageInspector));
-    pageInspector->addSheet(new InspectorHyperlink(pageInspector));
-    pageInspector->addSheet(new InspectorDialogCustomization(pageInspector));
-    pageInspector->addSheet(new InspectorGeometry(pageInspector));
+    // The inspector makes the pages of each kind of component the first
+    // time one is selected, in the order its family declares them.
+    if (WysiwygInspector *pageInspector = inspector())
+        pageInspector->setBuildsKindPages(true);
 }
 
 // Page lifecycle

@@ -217,11 +217,6 @@ void TrelmModulePrestaShop::geometryChanged(const QString &reason)
     reloadWebKitRenderer();
 }
 
-QStringList TrelmModulePrestaShop::inspectorSheetNames() const
-{
-    return {QStringLiteral("GeneralPrestaShopInspector"),
-            QStringLiteral("PrestaShopCustomizationInspector"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModulePrestaShop::inspectorTitle() const
 {

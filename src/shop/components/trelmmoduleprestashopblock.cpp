@@ -107,8 +107,3 @@ void TrelmModulePrestaShopBlock::geometryChanged(const QString &reason)
     reloadWebKitRenderer();
 }
 
-QStringList TrelmModulePrestaShopBlock::inspectorSheetNames() const
-{
-    return {generalSheetName(), QStringLiteral("PrestaShopCustomizationInspector"),
-            QStringLiteral("InspectorGeometry")};
-}

@@ -42,6 +42,7 @@
 #include "support/modaldialogwatcher.h"
 #include "support/standinprogram.h"
 #include "support/testfiles.h"
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 #include "widgets/styled/stylizedmessagebox.h"
 #include "testpaths.h"

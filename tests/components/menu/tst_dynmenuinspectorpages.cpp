@@ -244,10 +244,11 @@ void tst_DynMenuInspectorPages::init()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
-    QVERIFY(generalPage());
-    QVERIFY(designPage());
+    // Placing the menu selects it, which makes its pages.
     m_item = placeMenu();
     QVERIFY(m_item);
+    QVERIFY(generalPage());
+    QVERIFY(designPage());
     QVERIFY(menu());
     // The sample menu has three entries, the first with three sub-entries;
     // they are named here, and the pages bound again.
