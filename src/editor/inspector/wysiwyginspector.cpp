@@ -20,7 +20,6 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QMetaObject>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimeLine>
@@ -309,8 +308,7 @@ void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &li
     }
 
     if (WysiwygInspectorSheet *geometry = geometrySheet())
-        QMetaObject::invokeMethod(geometry, "setGeometryEditable", Qt::DirectConnection,
-                                  Q_ARG(bool, list.size() == 1));
+        geometry->setGeometryEditable(list.size() == 1);
 
     m_toolBar->animatedAdjustSize();
 }
@@ -318,8 +316,7 @@ void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &li
 void WysiwygInspector::geometryChanged(const WysiwygComponentGeometricData &geo)
 {
     if (WysiwygInspectorSheet *geometry = geometrySheet())
-        QMetaObject::invokeMethod(geometry, "showGeometry", Qt::DirectConnection,
-                                  Q_ARG(WysiwygComponentGeometricData, geo));
+        geometry->showGeometry(geo);
 }
 
 void WysiwygInspector::toolBar_buttonClicked(WysiwygToolBarButton *button)

@@ -427,6 +427,27 @@ void WysiwygTrelmaticView::onWebProject_saving_page(WebPageData *page, bool savi
     QApplication::restoreOverrideCursor();
 }
 
+void WysiwygTrelmaticView::connectProject(WebProject *project)
+{
+    connect(project, &WebProject::sig_project_closed, this,
+            &WysiwygTrelmaticView::onWebProject_closed);
+    connect(project, &WebProject::sig_reading_page, this,
+            &WysiwygTrelmaticView::onWebProject_reading_page);
+    connect(project, &WebProject::sig_error_reading_page, this,
+            &WysiwygTrelmaticView::onWebProject_error_reading_page);
+    connect(project, &WebProject::sig_error_occured, this,
+            &WysiwygTrelmaticView::onWebProject_error_occured);
+    connect(project, &WebProject::sig_saving_page, this,
+            &WysiwygTrelmaticView::onWebProject_saving_page);
+    // The questions: the answers go into the emitter's variables.
+    connect(project, &WebProject::sig_create_new_page, this,
+            &WysiwygTrelmaticView::onWebProject_create_new_page);
+    connect(project, &WebProject::sig_ConfirmationClosingCurrentPage, this,
+            &WysiwygTrelmaticView::onConfirmationClosingCurrentPage);
+    connect(project, &WebProject::sig_ConfirmationDeletePage, this,
+            &WysiwygTrelmaticView::onConfirmationDeleteCurrentPage);
+}
+
 void WysiwygTrelmaticView::onWebProject_closed()
 {
     mUnderConstructionItem = nullptr;
@@ -569,12 +590,6 @@ WebPageData *WysiwygTrelmaticView::appearancePage() const
     return templatePage ? templatePage : mPage;
 }
 
-void WysiwygTrelmaticView::refreshBackground()
-{
-    if (QGraphicsScene *editedScene = QGraphicsView::scene())
-        editedScene->setBackgroundBrush(editedScene->backgroundBrush());
-}
-
 void WysiwygTrelmaticView::updateBackground()
 {
     auto *load = qobject_cast<AsyncImage *>(sender());
@@ -621,7 +636,7 @@ void WysiwygTrelmaticView::applyPageAppearance(WebPageData *page)
         auto *load = new AsyncImage(this);
         load->setAutoDelete(true);
         mBackgroundLoad = load;
-        load->load(request, this, SLOT(updateBackground()), true);
+        load->load(request, this, &WysiwygTrelmaticView::updateBackground, true);
     }
     updateSceneRect();
 }
