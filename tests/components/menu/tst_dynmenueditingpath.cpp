@@ -56,7 +56,6 @@ struct MenuEditor
 
     EditorSite site;
     QString language = QStringLiteral("en");
-    MainWindowStandIn mainWindow;
     QWidget window;
     WysiwygTrelmaticView *view = nullptr;
 };

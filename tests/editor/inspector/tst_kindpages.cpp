@@ -9,7 +9,6 @@
 #include "model/settings/applicationsettings.h"
 #include "testpaths.h"
 
-#include "support/mainwindowstandin.h"
 #include "support/testprogram.h"
 
 #include <QCoreApplication>
@@ -46,7 +45,6 @@ private:
     std::unique_ptr<EditorSite> site;
     std::unique_ptr<QWidget> window;
     WysiwygTrelmaticView *view = nullptr;
-    MainWindowStandIn mainWindowStandIn;
     QString toolBarLanguage = QStringLiteral("en");
     QString m_workingFolder;
     QTranslator m_english;
