@@ -277,10 +277,13 @@ void WebSitePropertiesDlg::fillCombo(QComboBox *combo, const QStringList &codes,
         model->appendRow({name, value});
     }
     proxy->setSourceModel(model);
+    // The combo deletes a model of its own as it takes the new one: only a
+    // model of this dialog's is left to delete, and it is told apart before.
     QAbstractItemModel *previous = combo->model();
+    const bool previousIsOurs = previous && previous->parent() == this;
     combo->setModel(proxy);
     combo->setModelColumn(0);
-    if (previous && previous->parent() == this)
+    if (previousIsOurs)
         delete previous;
 }
 

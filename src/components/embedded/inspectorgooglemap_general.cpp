@@ -5,7 +5,7 @@
 #include "components/embedded/trelmmodulegooglemap.h"
 #include "core/foundation/asyncurldownload.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "ui_inspect_googlemap_general.h"
 

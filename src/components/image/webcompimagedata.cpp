@@ -9,7 +9,7 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompImageData);
+QUILLORA_XML_CLASS_NAME(WebCompImageData);
 
 namespace {
 

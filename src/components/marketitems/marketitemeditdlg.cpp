@@ -7,7 +7,7 @@
 #include "core/serialization/xmlmapping.h"
 #include "model/market/marketoptions.h"
 #include "components/marketitems/advancedmarketstockitemeditor.h"
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketstockentry.h"
 #include "components/marketitems/simplemarketstockitemeditor.h"
 #include "model/site/webproject.h"
 #include "editor/links/trelmlinkdialog.h"

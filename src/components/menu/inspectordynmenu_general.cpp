@@ -6,7 +6,7 @@
 #include "components/menu/trelmdatadynmenu.h"
 #include "components/menu/trelmmoduledynmenu.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "model/site/webproject.h"
 #include "widgets/editors/pickercombolistintwidget.h"
 #include "editor/links/trelmlinkdialog.h"

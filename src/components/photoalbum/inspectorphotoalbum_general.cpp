@@ -9,7 +9,7 @@
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "components/photoalbum/trelmmodulephotoalbum.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedgroupbutton.h"
 #include "widgets/styled/widgethelpers.h"

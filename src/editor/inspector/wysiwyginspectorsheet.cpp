@@ -2,7 +2,7 @@
 
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "editor/resources/pickerimagewidget.h"
 #include "widgets/colors/colorcontrolpicker.h"
 

@@ -5,12 +5,12 @@
 #include "core/values/trelmcolor.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "editor/panels/fontcombobox.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>

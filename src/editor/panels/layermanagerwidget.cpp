@@ -1,7 +1,7 @@
 #include "editor/panels/layermanagerwidget.h"
 
 #include "editor/panels/dockwidgettitlebar.h"
-#include "editor/inspector/wysiwygtrelmscene.h"
+#include "editor/scene/wysiwygtrelmscene.h"
 #include "editor/panels/layerbuttonswidget.h"
 #include "editor/panels/layercompfactory.h"
 #include "model/site/layeritemdata.h"
@@ -9,7 +9,7 @@
 #include "editor/panels/layerwidgetscrollarea.h"
 #include "editor/panels/listlayerwidget.h"
 #include "editor/panels/listlayerwidgetitem.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/site/webproject.h"
 #include "widgets/styled/stylizedbuttonv2.h"

@@ -3,7 +3,7 @@
 #include "editor/resources/resourcespagestreeview.h"
 #include "editor/panels/stylizedheaderview.h"
 #include "editor/resources/virtualtreeviewitem.h"
-#include "editor/inspector/applicationwindow.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/panels/multilanguagetoolbar.h"
 #include "editor/panels/dockwidgettitlebar.h"
 #include "editor/panels/globalpagecontroller.h"

@@ -1,7 +1,7 @@
 #include "editor/resources/resourcespagestreeview.h"
 
 #include "editor/resources/resourcespagestreeviewitem.h"
-#include "editor/inspector/applicationwindow.h"
+#include "editor/framework/applicationwindow.h"
 #include "generation/resourcesreferenceviewerdialog.h"
 #include "model/resources/pagereference.h"
 #include "model/site/resourcereferenceoperation.h"

@@ -540,6 +540,10 @@ void UIMarketOptions::on_pbEditShipping_clicked()
                != QDialogButtonBox::Yes)
         return;
     UIExtraShippingEdit edit(basis, units, reference, this);
+    QStringList names;
+    for (const QString &code : qAsConst(codes))
+        names << countryName(code);
+    edit.setCountries(names);
     if (edit.exec() != QDialog::Accepted)
         return;
     const ProgressiveValuePairList edited = edit.values();

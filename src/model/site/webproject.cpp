@@ -1,7 +1,7 @@
 #include "model/site/webproject.h"
 
 #include "model/settings/applicationsettings.h"
-#include "app/shell/appversionmanager.h"
+#include "model/settings/installedversion.h"
 #include "core/foundation/storedfilewriter.h"
 #include "model/resources/asyncimageinsertion.h"
 #include "model/resources/resourcefileinfolist.h"
@@ -180,20 +180,19 @@ void WebProject::xmlSerialize(XmlMappingContext *ctx)
     mapInt(ctx, QStringLiteral("version_web_engine"), &m_generatorVersion);
     mapString(ctx, QStringLiteral("prestashop_current_install"), &m_shopInstallName);
 
-    // The tokens are credentials of the shop installation: always written
-    // enciphered. Each item is "key=value"; the value may itself hold "=".
-    EncryptedString tokens;
+    // The tokens are credentials of the shop installation, stored as one
+    // secret. Each item is "key=value"; the value may itself hold "=".
     if (ctx->isWriting()) {
         QStringList items;
         for (auto it = m_shopSecurityTokens.cbegin(); it != m_shopSecurityTokens.cend(); ++it)
             items.append(QStringLiteral("%1=%2").arg(it.key(), it.value()));
-        tokens.setText(items.join(QLatin1Char(';')));
-        tokens.enableEncryption();
-        mapObject(ctx, QStringLiteral("prestashop_security_tokens"), &tokens);
+        m_storedShopTokens.setText(items.join(QLatin1Char(';')));
+        m_storedShopTokens.enableEncryption();
+        mapObject(ctx, QStringLiteral("prestashop_security_tokens"), &m_storedShopTokens);
     } else if (hasChildElement(ctx, QStringLiteral("prestashop_security_tokens"))) {
-        mapObject(ctx, QStringLiteral("prestashop_security_tokens"), &tokens);
+        mapObject(ctx, QStringLiteral("prestashop_security_tokens"), &m_storedShopTokens);
         m_shopSecurityTokens.clear();
-        const QStringList items = tokens.text().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        const QStringList items = m_storedShopTokens.text().split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (const QString &item : items) {
             const int separator = item.indexOf(QLatin1Char('='));
             if (separator < 0)
@@ -727,8 +726,12 @@ bool WebProject::save()
     QString error;
     // Saving never writes through a link.
     bool saved = m_projectContext.isSiteFile(path);
-    if (saved)
+    if (saved) {
+        // The site's passwords (or the names of their entries in the secret
+        // store) are its owner's only, and so is its folder.
+        FileSystemUtil::createOwnerOnlyFolder(m_projectContext.rootFolder());
         saved = saveToFile(path, QString(), &error);
+    }
     else
         error = QStringLiteral("%1 is not a regular file inside the site").arg(path);
     if (saved) {
@@ -800,7 +803,7 @@ bool WebProject::updateVersions(const PageProgress &progress)
         if (container->updateVersion())
             changed = true;
     }
-    const QString runningVersion = AppVersionManager::installedVersionNumber();
+    const QString runningVersion = InstalledVersion::number();
     if (m_applicationVersion != runningVersion) {
         m_applicationVersion = runningVersion;
         touchGlobalResource(QStringLiteral("zu_common_messages.js"));
@@ -899,6 +902,7 @@ void WebProject::resetStoredMembers()
     m_generatorVersion = 0;
     m_shopInstallName.clear();
     m_shopSecurityTokens.clear();
+    m_storedShopTokens = EncryptedString();
     *m_cartLook = PSExposablePropertyGroupList::cartDefaults();
     *m_accountLook = PSExposablePropertyGroupList::accountDefaults();
     *m_currencyLook = PSExposablePropertyGroupList::currencyDefaults();

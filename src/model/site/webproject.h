@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/serialization/encryptedstring.h"
 #include "core/serialization/xmlmapping.h"
 #include "model/site/projectcontext.h"
 #include "model/resources/modificationstamp.h"
@@ -296,6 +297,9 @@ private:
     QString m_projectFileName;
     QString m_shopInstallName;
     QMap<QString, QString> m_shopSecurityTokens;
+    // The tokens' stored form, which keeps their entry in the secret store
+    // from one save to the next.
+    EncryptedString m_storedShopTokens;
     ProjectContext m_projectContext;
     WebPageHistory m_history;
     QString m_currentPageName;

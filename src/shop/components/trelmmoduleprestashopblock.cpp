@@ -1,9 +1,9 @@
 #include "shop/components/trelmmoduleprestashopblock.h"
 
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "model/site/webproject.h"
 #include "shop/components/componentautoupdater.h"
-#include "editor/scene/customwebpage.h"
+#include "editor/framework/customwebpage.h"
 #include "shop/components/prestashoppreview.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashopblock.h"
@@ -111,8 +111,3 @@ void TrelmModulePrestaShopBlock::geometryChanged(const QString &reason)
     reloadWebKitRenderer();
 }
 
-QStringList TrelmModulePrestaShopBlock::inspectorSheetNames() const
-{
-    return {generalSheetName(), QStringLiteral("PrestaShopCustomizationInspector"),
-            QStringLiteral("InspectorGeometry")};
-}

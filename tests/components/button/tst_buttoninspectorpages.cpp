@@ -7,13 +7,13 @@
 #include "components/button/trelmlanguagedatabutton.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "core/values/richtextstyle.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
-#include "editor/inspector/wysiwygtrelmscene.h"
+#include "editor/view/wysiwygtrelmaticview.h"
+#include "editor/scene/wysiwygtrelmscene.h"
 #include "editor/panels/grouptextstylebuttonwidget.h"
-#include "editor/scene/inspectorhyperlink.h"
-#include "editor/scene/trelmmodulegeneric.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/inspector/inspectorhyperlink.h"
+#include "editor/framework/trelmmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygtoolbar.h"
 #include "model/resources/librariesresource.h"
@@ -197,8 +197,7 @@ void tst_ButtonInspectorPages::init()
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     // A multilingual page: the buttons keep a label per language.
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
-    QVERIFY(generalPage());
-    QVERIFY(textPage());
+    // The inspector makes the button's pages when a button is first placed.
 }
 
 void tst_ButtonInspectorPages::cleanup()
@@ -347,6 +346,8 @@ void tst_ButtonInspectorPages::generalEntries()
     QFETCH(QString, combo);
     QFETCH(QStringList, texts);
     QFETCH(QList<int>, values);
+    // The page exists once a button was placed.
+    QVERIFY(place());
     auto *box = general<QComboBox>(qPrintable(combo));
     QVERIFY(box);
     QCOMPARE(itemTexts(box), texts);
@@ -546,6 +547,9 @@ void tst_ButtonInspectorPages::styleChangeRederivesChainedStates()
 
 void tst_ButtonInspectorPages::unboundPageDoesNothing()
 {
+    // The page exists once a button was placed.
+    QVERIFY(place());
+    const int steps = undoStack().count();
     InspectorButton_general *page = generalPage();
     page->clearProperties();
     page->initMapProperties(nullptr, nullptr);
@@ -554,7 +558,7 @@ void tst_ButtonInspectorPages::unboundPageDoesNothing()
     page->onButtonStyleChanged(0);
     general<ColorControlPicker>("state_normal_bt_bg_color")->onColorChanged(QColor(Qt::red));
     general<QCheckBox>("bt_normal_chain_bt_colors")->toggle();
-    QCOMPARE(undoStack().count(), 0);
+    QCOMPARE(undoStack().count(), steps);
 }
 
 // The text page

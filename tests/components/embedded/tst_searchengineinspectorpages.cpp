@@ -7,10 +7,10 @@
 #include "components/embedded/trelmlanguagedatasearchengine.h"
 #include "core/values/richtextstyle.h"
 #include "editor/inspector/wysiwygtoolbar.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
-#include "editor/scene/trelmmodulegeneric.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/view/wysiwygtrelmaticview.h"
+#include "editor/framework/trelmmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "generation/uisearchsettings.h"
@@ -148,7 +148,7 @@ void tst_SearchEngineInspectorPages::placedBox()
     WysiwygComponent *item = place();
     TrelmDataSearchEngine *search = stored(item);
     QVERIFY(search);
-    QCOMPARE(search->geometry.size, QSize(260, 20));
+    QCOMPARE(search->geometry.size, QSize(260, 24));
     QCOMPARE(search->button_width, 70);
     // Labelled in the edited language only.
     QCOMPARE(search->lang_datas.count(), 1);
@@ -165,8 +165,8 @@ void tst_SearchEngineInspectorPages::placedBox()
     QCOMPARE(int(look.textStyle().fontSize()), 11);
     QVERIFY(!look.textStyle().isBold());
     QCOMPARE(look.state_normal.bg.color.color(), QColor("#a1a1a1"));
-    QCOMPARE(look.state_normal.font_color.color(), QColor("#3d3d3d"));
-    QCOMPARE(look.state_over.bg.color.color(), QColor("#848484"));
+    QCOMPARE(look.state_normal.font_color.color(), QColor("#2b2b2b"));
+    QCOMPARE(look.state_over.bg.color.color(), QColor("#6b6b6b"));
     QCOMPARE(look.state_over.font_color.color(), QColor("#ffffff"));
     for (const ButtonStateProperties *state : {&look.state_normal, &look.state_over}) {
         QVERIFY(state->personalized_bg && state->personalized_text && state->chain_colors);

@@ -193,7 +193,7 @@ void tst_FormInspectorPages::newFormHoldsTheSample()
     const ButtonGraphicProperties &buttons = form->form_button_props;
     QCOMPARE(buttons.state_normal.bg.color.color(), QColor(QStringLiteral("#c9c9c9")));
     QCOMPARE(buttons.state_normal.font_color.color(), QColor(QStringLiteral("#3d3d3d")));
-    QCOMPARE(buttons.state_over.bg.color.color(), QColor(QStringLiteral("#848484")));
+    QCOMPARE(buttons.state_over.bg.color.color(), QColor(QStringLiteral("#6b6b6b")));
     QCOMPARE(buttons.state_over.font_color.color(), QColor(QStringLiteral("#ffffff")));
     QCOMPARE(form->background.maxCornerSize(), 5);
     QVERIFY(form->background.gradient.has_gradient);

@@ -4,7 +4,7 @@
 #include "components/frame/inspectorframe_general.h"
 #include "components/frame/trelmdataframe.h"
 #include "components/frame/trelmmoduleframe.h"
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 #include "editor/links/trelmlinkwidget.h"
 
 #include "support/testprogram.h"

@@ -10,11 +10,11 @@
 #include "components/menu/trelmlanguagedatadynmenu.h"
 #include "components/menu/trelmmoduledynmenu.h"
 #include "editor/inspector/wysiwygtoolbar.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
+#include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/panels/fontcombobox.h"
 #include "editor/panels/grouptextstylebuttonwidget.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "support/messageboxanswerer.h"
@@ -242,10 +242,11 @@ void tst_DynMenuInspectorPages::init()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
-    QVERIFY(generalPage());
-    QVERIFY(designPage());
+    // Placing the menu selects it, which makes its pages.
     m_item = placeMenu();
     QVERIFY(m_item);
+    QVERIFY(generalPage());
+    QVERIFY(designPage());
     QVERIFY(menu());
     // The sample menu has three entries, the first with three sub-entries;
     // they are named here, and the pages bound again.

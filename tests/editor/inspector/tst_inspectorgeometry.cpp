@@ -2,7 +2,7 @@
 #include "components/image/trelmdataimage.h"
 #include "editor/inspector/inspectorgeometry.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 #include "editor/scenetestkinds.h"

@@ -1,6 +1,6 @@
 #include "editor/editorsitefixture.h"
 
-#include "editor/inspector/wysiwygtrelmaticview.h"
+#include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/panels/layoutrulecontentwidget.h"
 #include "editor/panels/layoutrulecursorwidget.h"
 #include "editor/panels/layoutruleproxy.h"

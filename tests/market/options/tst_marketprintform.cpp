@@ -2,10 +2,10 @@
 #include "generation/sitefolderfixture.h"
 
 #include "core/language/languagesupport.h"
-#include "components/marketplace/marketitem.h"
+#include "model/market/marketitem.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
-#include "components/marketitems/marketproducttexts.h"
+#include "model/market/marketproducttexts.h"
 #include "model/resources/librariesresource.h"
 #include "model/market/marketoptions.h"
 #include "market/options/marketprintform.h"
@@ -152,8 +152,8 @@ void TestMarketPrintForm::initTestCase()
     scarfTexts.title = QStringLiteral("Scarf");
     for (const QString &language : {QStringLiteral("en"), QString()})
         market->languageData(language)->items.append(scarfTexts);
-    // Ten pins at 1, none counted in stock.
-    for (int i = 0; i < 10; ++i) {
+    // Eleven pins at 1, none counted in stock.
+    for (int i = 0; i < 11; ++i) {
         MarketItem pin;
         pin.price = 1;
         pin.unid = QStringLiteral("pin%1").arg(i);
@@ -1062,24 +1062,24 @@ void TestMarketPrintForm::buyerCopiesToATypedAddressAreFew()
 
 void TestMarketPrintForm::orderIsBoundedAsTheStockIs_data()
 {
-    // The lines, "product quantity" each (a hat of size M), and whether
-    // the shop takes the order.
+    // The lines, "product quantity" each (pins, which no stock limits),
+    // and whether the shop takes the order.
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("taken");
 
-    QTest::newRow("999 hats of one size over two lines") << QStringList{"hat 500", "hat 499"}
+    QTest::newRow("999 pins of one kind over two lines") << QStringList{"pin0 500", "pin0 499"}
                                                          << true;
-    QTest::newRow("1,000 hats over two lines") << QStringList{"hat 500", "hat 500"} << false;
+    QTest::newRow("1,000 pins over two lines") << QStringList{"pin0 500", "pin0 500"} << false;
     QStringList eleven;
     for (int i = 0; i < 11; ++i)
-        eleven << QStringLiteral("hat 999");
-    QTest::newRow("eleven lines of 999 hats") << eleven << false;
-    QStringList most{QStringLiteral("hat 999")};
-    for (int i = 0; i < 9; ++i)
+        eleven << QStringLiteral("pin0 999");
+    QTest::newRow("eleven lines of 999 pins") << eleven << false;
+    QStringList most;
+    for (int i = 0; i < 10; ++i)
         most << QStringLiteral("pin%1 999").arg(i);
-    QTest::newRow("9,999 articles, 999 of each product") << most + QStringList{"pin9 9"} << true;
+    QTest::newRow("9,999 articles, 999 of each product") << most + QStringList{"pin10 9"} << true;
     QTest::newRow("10,989 articles, 999 of each product")
-        << most + QStringList{"pin9 999"} << false;
+        << most + QStringList{"pin10 999"} << false;
 }
 
 void TestMarketPrintForm::orderIsBoundedAsTheStockIs()

@@ -34,7 +34,8 @@ Q_DECLARE_METATYPE(PageMaker)
 
 namespace {
 
-// Gives access to a widget's connection count.
+// Gives access to a widget's connection count, through a pointer to the
+// protected member: the widget is no ConnectionProbe to be cast to.
 class ConnectionProbe : public QObject
 {
 public:
@@ -44,7 +45,8 @@ public:
     {
         const QByteArray signature = QByteArray::number(QSIGNAL_CODE)
                                      + QMetaMethod::fromSignal(signal).methodSignature();
-        return static_cast<ConnectionProbe *>(sender)->receivers(signature.constData());
+        int (QObject::*const receivers)(const char *) const = &ConnectionProbe::receivers;
+        return (sender->*receivers)(signature.constData());
     }
 };
 
