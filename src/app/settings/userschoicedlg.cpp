@@ -20,6 +20,7 @@
 #include "ui_userschoicedlg.h"
 #include "core/foundation/applicationlinks.h"
 #include "widgets/styled/stylizedmessagebox.h"
+#include "publishing/hosting/publicationsettingseditor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -322,7 +323,7 @@ void UsersChoiceDlg::editCurrentUser()
     if (!user)
         return;
     const QString inUse = CurrentWebSpace::instance().name();
-    if (!user->editPublicationSettings(parentWidget(), QString()))
+    if (!PublicationSettingsEditor::edit(*user, parentWidget(), QString()))
         return;
     settings.save();
     if (name != inUse)

@@ -80,6 +80,7 @@
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include "ui_mainwindow.h"
+#include "publishing/hosting/publicationsettingseditor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1158,7 +1159,7 @@ bool MainWindow::changeIdentity()
 bool MainWindow::editCurrentUser(const QString &page)
 {
     UserSettings *settings = currentWebSpaceSettings(false);
-    if (!settings || !settings->editPublicationSettings(this, page))
+    if (!settings || !PublicationSettingsEditor::edit(*settings, this, page))
         return false;
 
     const QString name = settings->name();

@@ -7,8 +7,6 @@
 #include <QMap>
 #include <QString>
 
-class QWidget;
-
 // The settings of one web space, its "user.xml": the site open last, the
 // folders last used, and the web space's publication record.
 class UserSettings : public XmlMapping
@@ -53,12 +51,6 @@ public:
     CustomConnexionSettings &publicationSettings() { return m_publicationSettings; }
     const CustomConnexionSettings &publicationSettings() const { return m_publicationSettings; }
     void setPublicationSettings(const CustomConnexionSettings &settings);
-    // Lets the user review and confirm the publication information, asking
-    // for a hosting provider first when none is set; pageHint names the page
-    // shown first. A confirmed edit is stored in "user.xml" (a failure is
-    // shown), and the open site's generated files that depend on what
-    // changed are marked for rebuilding. False when the user cancelled.
-    bool editPublicationSettings(QWidget *parent, const QString &pageHint);
 
     bool useLayoutRules = false;
 
