@@ -37,11 +37,13 @@ void UserSettings::xmlSerialize(XmlMappingContext *ctx)
         m_publicationSettings.setHostCode(hostCode);
 }
 
-void UserSettings::setName(const QString &name)
+bool UserSettings::setName(const QString &name)
 {
+    bool filed = true;
     if (!m_name.isEmpty() && m_name != name)
-        ApplicationSettings::instance().changeNameInCache(m_name, name);
+        filed = ApplicationSettings::instance().changeNameInCache(m_name, name);
     m_name = name;
+    return filed;
 }
 
 QString UserSettings::folderPath(const QString &name)

@@ -19,9 +19,11 @@ public:
     void xmlSerialize(XmlMappingContext *ctx) override;
 
     QString name() const { return m_name; }
-    // Renames the record (and its entry in the application's cache); the
-    // web space's folder is left where it is.
-    void setName(const QString &name);
+    // Renames the record and its entry in the application's cache; false
+    // when the cache holds a record of that name already, which keeps its
+    // entry (the record is renamed all the same). The web space's folder is
+    // left where it is.
+    bool setName(const QString &name);
 
     static QString folderPath(const QString &name);
     static QString settingsFilePath(const QString &name);
