@@ -7,6 +7,7 @@
 #include "shop/components/prestashoppreview.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashopblock.h"
+#include "shop/components/shopconnection.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -50,7 +51,7 @@ void TrelmModulePrestaShopBlock::initComponent(bool isNew)
 void TrelmModulePrestaShopBlock::reloadWebKitRenderer()
 {
     WebProject *project = WebProject::currentIfOpen();
-    const PrestaShopSynchronizer *synchronizer = project ? project->shopSynchronizer() : nullptr;
+    const PrestaShopSynchronizer *synchronizer = ShopConnection::synchronizerOf(project);
     const TrelmDataPrestaShopBlock *component = blockData();
     if (!synchronizer || !mWebKitRenderer || !component)
         return;

@@ -8,6 +8,7 @@
 #include "editor/framework/customwebpage.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashop.h"
+#include "shop/components/shopconnection.h"
 #include "support/generationrun.h"
 #include "support/mainwindowstandin.h"
 #include "support/pagescriptprobe.h"
@@ -92,7 +93,7 @@ void tst_ShopComponentsPath::placedSavedPublishedAndShown()
     QVERIFY(site.opened);
     site.project.buildVirtualFolders(false);
     site.project.staticFiles()->rebuild();
-    site.project.shopSynchronizer()->setShopUrl(m_shop.shopUrl());
+    ShopConnection::synchronizerOf(&site.project)->setShopUrl(m_shop.shopUrl());
     QString language = QStringLiteral("en");
     MainWindowStandIn mainWindow;
     QWidget window;
@@ -139,7 +140,7 @@ void tst_ShopComponentsPath::placedSavedPublishedAndShown()
     QVERIFY(reopened.load(site.root, false));
     WebProject::setCurrent(&reopened);
     reopened.staticFiles()->rebuild();
-    reopened.shopSynchronizer()->setShopUrl(m_shop.shopUrl());
+    ShopConnection::synchronizerOf(&reopened)->setShopUrl(m_shop.shopUrl());
     WebPageData *reread = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(reread);
     QCOMPARE(storedShopComponents(reread), saved);
