@@ -222,3 +222,14 @@ QList<ImagePublicationRecord> PSStyleSynchronizedContainer::publishedImages(
     }
     return records;
 }
+
+bool PSStyleSynchronizedContainer::belongsToShop() const
+{
+    return true;
+}
+
+QList<ImagePublicationRecord>
+PSStyleSynchronizedContainer::imagesToBuild(const GlobalHTMLGenerationContext *context) const
+{
+    return publishedImages(context);
+}
