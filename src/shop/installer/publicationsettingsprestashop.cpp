@@ -119,6 +119,18 @@ QString installerService(Step step)
     }
 }
 
+// The shop's page of every publication information dialog, in the
+// development layout, where the shop exists.
+PublicationSettingsPage *createShopPage(QWidget *parent)
+{
+    auto *page = new PublicationSettingsPrestaShop(parent);
+    page->setObjectName(QStringLiteral("wPrestaShop"));
+    page->setWindowTitle(PublicationSettingsPrestaShop::tr("PrestaShop"));
+    return page;
+}
+
+const bool shopPageRegistered = UIWebSiteProperties::registerExtraPage({&createShopPage, true});
+
 } // namespace
 
 PublicationSettingsPrestaShop::PublicationSettingsPrestaShop(QWidget *parent)
@@ -888,4 +900,23 @@ void PublicationSettingsPrestaShop::importer_importedShop(const QVariantMap &sho
         QStringLiteral("prestashop_%1").arg(shop.value(QStringLiteral("_PS_VERSION_")).toString()));
     project->save();
     updateVersions(QStringLiteral("update_api"));
+}
+
+void PublicationSettingsPrestaShop::pageShown()
+{
+    checkInstallation();
+}
+
+void PublicationSettingsPrestaShop::settingsValidated()
+{
+    if (!developmentDataFolder())
+        return;
+    if (PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current()) {
+        synchronizer->setShopUrl(shopUrl());
+        synchronizer->loadCacheFromDisk();
+    } else {
+        // Logged as the dialog's validation always logged it.
+        qWarning("%s: No PrestaShopSynchronizer available.",
+                 "bool UIWebSiteProperties::validateProperties(bool, CustomConnexionSettings*)");
+    }
 }

@@ -44,6 +44,11 @@ public:
     bool canClose() override;
     // Only a web space configured by hand can receive the shop.
     bool isAvailable() override;
+    // Checks the installation on the web space.
+    void pageShown() override;
+    // In the development layout, the open site's shop connection follows
+    // the shop's address.
+    void settingsValidated() override;
 
     int currentPage() const;
     PrestaShopStepPage::Step currentStep() const { return mStep; }
