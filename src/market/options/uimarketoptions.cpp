@@ -6,6 +6,7 @@
 #include "model/values/hyperlinkmetatypes.h"
 #include "widgets/styled/widgetlayouthelpers.h"
 #include "widgets/styled/gui_validationutils.h"
+#include "components/marketplace/marketoptionseditor.h"
 #include "market/options/shippingsteps.h"
 #include "market/options/tabtaxes.h"
 #include "market/options/uiextrashippingedit.h"
@@ -67,6 +68,15 @@ StylizedButton *listButton(StylizedGroupButton *group, const QString &icon,
     group->addButton(button);
     return button;
 }
+
+// The market place's page opens the settings through MarketOptionsEditor.
+bool editMarketOptions(QWidget *parent)
+{
+    UIMarketOptions dialog(parent);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+const bool marketOptionsEditorRegistered = MarketOptionsEditor::registerEditor(&editMarketOptions);
 
 } // namespace
 
