@@ -14,13 +14,10 @@ MAP = """# The source tree
 
 ## core \u2014 values
 ## model, widgets \u2014 the site and the widgets
-## app \u2014 the application
+## app - the application (either dash)
 
-## Upward includes
-- `model/site/page.cpp` \u2192
-  `app/shell/window.h`: the page asks the window (an item goes on over its
-  indented lines)
-- `model/site/other.cpp` -> `app/shell/window.h`: listed, and so must be held
+## Notes on the tree
+A heading without a dash names no floor.
 """
 
 
@@ -38,9 +35,8 @@ class CheckFloorsTest(unittest.TestCase):
         self.write("src/core/values/value.h", '#pragma once\n#include <QString>\n')
         self.write("src/model/site/page.h", '#pragma once\n#include "core/values/value.h"\n')
         self.write("src/model/site/page.cpp",
-                   '#include "model/site/page.h"\n#include "app/shell/window.h"\n')
+                   '#include "model/site/page.h"\n#include "core/values/value.h"\n')
         self.write("src/widgets/styled/box.h", '#include "model/site/page.h"\n')
-        self.write("src/model/site/other.cpp", '#include "app/shell/window.h"\n')
         self.write("src/app/shell/window.h", '#include "widgets/styled/box.h"\n')
 
     def write(self, relative, text):
@@ -56,8 +52,7 @@ class CheckFloorsTest(unittest.TestCase):
         return result.returncode, result.stdout.splitlines()
 
     def test_tree_on_its_floors_passes(self):
-        # Same floor across folders, lower floors and one listed upward
-        # include all hold.
+        # Same floor across folders and lower floors hold.
         self.assertEqual(self.run_check(), (0, []))
 
     def test_planted_upward_includes_fail(self):
@@ -65,15 +60,13 @@ class CheckFloorsTest(unittest.TestCase):
             ("header", "src/core/values/value.h", '#include "model/site/page.h"\n',
              "src/core/values/value.h:1: header includes model/site/page.h, a higher floor"),
             ("source", "src/core/values/value.cpp", '\n#include "app/shell/window.h"\n',
-             "src/core/values/value.cpp:2: includes app/shell/window.h, a higher floor, "
-             "and src/README.md does not list it"),
+             "src/core/values/value.cpp:2: includes app/shell/window.h, a higher floor"),
             ("form", "src/model/site/page.ui",
              "<ui><customwidget><header>app/shell/window.h</header></customwidget></ui>\n",
-             "src/model/site/page.ui:1: includes app/shell/window.h, a higher floor, "
-             "and src/README.md does not list it"),
-            ("listed pair from a header", "src/model/site/page.h",
+             "src/model/site/page.ui:1: includes app/shell/window.h, a higher floor"),
+            ("floor of the last heading with a dash", "src/model/site/other.cpp",
              '#include "app/shell/window.h"\n',
-             "src/model/site/page.h:1: header includes app/shell/window.h, a higher floor"),
+             "src/model/site/other.cpp:1: includes app/shell/window.h, a higher floor"),
         ]
         for name, relative, text, fault in rows:
             with self.subTest(name):
@@ -83,12 +76,6 @@ class CheckFloorsTest(unittest.TestCase):
                 code, output = self.run_check()
                 self.assertEqual(code, 1)
                 self.assertIn(fault, output)
-
-    def test_listed_include_gone_fails(self):
-        self.write("src/model/site/page.cpp", '#include "model/site/page.h"\n')
-        self.assertEqual(self.run_check(), (1, [
-            "src/README.md: lists model/site/page.cpp -> app/shell/window.h, "
-            "which the sources no longer hold"]))
 
     def test_folder_outside_the_floors_fails(self):
         self.write("src/extras/tool.cpp", '#include "core/values/value.h"\n')
