@@ -70,8 +70,8 @@ function(quillora_add_floor name)
     target_include_directories(${floor} PUBLIC ${CMAKE_SOURCE_DIR}/src)
     target_link_libraries(${floor} PUBLIC ${beneath} ${FLOOR_PUBLIC} PRIVATE ${FLOOR_PRIVATE})
     # Loading a floor loads every floor beneath it, even one it calls
-    # nothing of: the floors register what they fill while the program
-    # starts.
+    # nothing of, whatever the linker's default: what a program loads is the
+    # floor list, not the calls it happens to make.
     target_link_options(${floor} PRIVATE LINKER:--no-undefined LINKER:--no-as-needed)
     set(libs ${beneath_interface} ${FLOOR_PUBLIC} ${FLOOR_PRIVATE})
     foreach(folder IN LISTS FLOOR_FOLDERS)
@@ -94,8 +94,7 @@ endfunction()
 
 # What a program of the whole application links (the program itself, its
 # tests and benchmarks): the top floor, and through it every floor, each
-# loaded even where the program calls none of its functions, so that every
-# floor's registrations are made.
+# loaded even where the program calls none of its functions.
 function(quillora_add_program_interface)
     get_property(top GLOBAL PROPERTY QUILLORA_TOP_FLOOR)
     add_library(quillora_program INTERFACE)

@@ -211,8 +211,13 @@ void TestSiteGeneration::stopDuringTheThirdPage()
     QVERIFY(!run.run());
     QCOMPARE(maximum.at(0).at(0).toInt(), 4);
     QCOMPARE(progress.count(), 3);
-    QVERIFY(QFileInfo::exists(site.preview() + QStringLiteral("trelm_c.html")));
+    QVERIFY(QFileInfo::exists(site.preview() + QStringLiteral("trelm_b.html")));
+    // The page under way when the stop came is not put in place either,
+    // and nothing of it is left beside.
+    QVERIFY(!QFileInfo::exists(site.preview() + QStringLiteral("trelm_c.html")));
     QVERIFY(!QFileInfo::exists(site.preview() + QStringLiteral("trelm_d.html")));
+    QCOMPARE(QDir(site.preview()).entryList(QDir::Files | QDir::Hidden).filter(".part"),
+             QStringList());
     // Nothing after the pages: no clean-up, no summary.
     QVERIFY(QFileInfo::exists(site.preview() + QStringLiteral("stray.html")));
     QVERIFY(run.linesStartingWith(QStringLiteral("Web site")).isEmpty());

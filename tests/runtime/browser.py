@@ -204,7 +204,10 @@ def browser():
         return _driver
     _profile = tempfile.mkdtemp(prefix='quillora-chromium-')
     options = webdriver.ChromeOptions()
-    for argument in ('--headless=new', '--no-sandbox', '--disable-gpu',
+    # Chromium's sandbox refuses to start as root, and only there.
+    if os.geteuid() == 0:
+        options.add_argument('--no-sandbox')
+    for argument in ('--headless=new', '--disable-gpu',
                      '--disable-dev-shm-usage', '--no-first-run',
                      '--disable-extensions', '--disable-background-networking',
                      '--disable-component-update', '--disable-sync',

@@ -15,10 +15,6 @@
 
 namespace EveryComponentSite {
 
-namespace {
-
-const QString HomePage = QStringLiteral("index.wpml");
-
 QByteArray projectText()
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
@@ -28,6 +24,10 @@ QByteArray projectText()
            "  <version_web_engine val=\"40001\"/>\n"
            "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n";
 }
+
+namespace {
+
+const QString HomePage = QStringLiteral("index.wpml");
 
 QByteArray pageText()
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QSize>
 #include <QString>
 #include <QStringList>
@@ -13,6 +14,10 @@ namespace EveryComponentSite {
 
 // The registered class names of the components, one per kind.
 QStringList componentClasses();
+
+// The project file of a new site of the current versions whose home page is
+// "index.wpml".
+QByteArray projectText();
 
 // Writes the site into root (ending with "/"): "web_project.xml" with
 // "index.wpml" as its home page, which holds the components and, after

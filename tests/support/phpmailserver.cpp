@@ -18,7 +18,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-bool PhpMailServer::start(const QString &folder)
+bool PhpMailServer::start(const QString &folder, const QString &router)
 {
     m_folder = QDir(folder).absolutePath();
     const QString library = QString::fromLatin1(TestPaths::SourceDir)
@@ -51,12 +51,13 @@ bool PhpMailServer::start(const QString &folder)
         return false;
     }
     m_port = DaemonProcess::freePort();
-    if (!m_php.start(QStringLiteral("php"),
-                     {QStringLiteral("-d"), QStringLiteral("sendmail_path=") + sendmail,
-                      QStringLiteral("-d"), QStringLiteral("display_errors=1"),
-                      QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(m_port),
-                      QStringLiteral("-t"), m_folder},
-                     m_port)) {
+    QStringList arguments{QStringLiteral("-d"), QStringLiteral("sendmail_path=") + sendmail,
+                          QStringLiteral("-d"), QStringLiteral("display_errors=1"),
+                          QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(m_port),
+                          QStringLiteral("-t"), m_folder};
+    if (!router.isEmpty())
+        arguments << router;
+    if (!m_php.start(QStringLiteral("php"), arguments, m_port)) {
         m_error = m_php.errorString();
         return false;
     }

@@ -21,8 +21,9 @@ public:
     // Writes the stand-in and, unless the folder holds them already, the
     // library (with the helpers that keep the site's private data) into
     // folder (which must exist), then starts the server; false with the
-    // reason in errorString().
-    bool start(const QString &folder);
+    // reason in errorString(). With a router (a path), every request goes
+    // through that script, as a published site's "zu_router.php" takes them.
+    bool start(const QString &folder, const QString &router = QString());
     QString errorString() const { return m_error; }
 
     // POSTs the fields, form-encoded, to the script at path below the

@@ -17,8 +17,10 @@ public:
     AbstractMarketStockItemEditor(MarketStockEntry *entry, QWidget *parent);
 
     virtual bool isStockManaged() const = 0;
-    // With omitStockOut an out-of-stock state adds nothing to the text.
-    virtual QString stockText(bool omitStockOut) const = 0;
+    // The stock as the product stores it: every quantity and state the
+    // editor holds, the sold-out ones included (a product's stock without a
+    // line for a choice would not limit it).
+    virtual QString stockText() const = 0;
 
 protected:
     MarketStockEntry *mEntry = nullptr;

@@ -194,16 +194,9 @@ bool AdvancedMarketStockItemEditor::isStockManaged() const
     return gbEnableStock->isChecked();
 }
 
-QString AdvancedMarketStockItemEditor::stockText(bool omitStockOut) const
+QString AdvancedMarketStockItemEditor::stockText() const
 {
-    QStringList lines = validStockLines(stockableOptions());
-    if (omitStockOut) {
-        const QString stockOut = QStringLiteral("=%1").arg(-1);
-        lines.erase(std::remove_if(lines.begin(), lines.end(),
-                                   [&](const QString &line) { return line.endsWith(stockOut); }),
-                    lines.end());
-    }
-    return lines.join(MarketStockEntry::stockSeparator());
+    return validStockLines(stockableOptions()).join(MarketStockEntry::stockSeparator());
 }
 
 QGroupBox *AdvancedMarketStockItemEditor::optionGroupBox(int option) const

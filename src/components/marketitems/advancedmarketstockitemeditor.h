@@ -24,7 +24,7 @@ public:
     bool isStockManaged() const override;
     // The lines that fit the stockable options, whatever the management
     // switch says: switching management off keeps the combination stock.
-    QString stockText(bool omitStockOut) const override;
+    QString stockText() const override;
 
     QGroupBox *optionGroupBox(int option) const;
     QListWidget *optionListWidget(int option) const;

@@ -71,7 +71,7 @@ MarketItemEditDlg::MarketItemEditDlg(QWidget *parent, const QString &language)
     ui->leWeight->setDecimals(3);
     ui->leCustomPrice->setSuffix(currency);
 
-    ui->bt_image_0->bindPublicationRecord(&mImage, nullptr, nullptr);
+    ui->bt_image_0->bindPublicationRecord(&mImage);
     connect(ui->bt_image_0, &PickerImageWidget::new_image_has_been_loaded, this,
             &MarketItemEditDlg::onImageChanged);
 
@@ -103,14 +103,12 @@ MarketItemEditDlg::MarketItemEditDlg(QWidget *parent, const QString &language)
 
     connect(ui->edit_title, &QLineEdit::textChanged, this, &MarketItemEditDlg::onChange);
     connect(ui->edit_title_2, &QLineEdit::textChanged, this, &MarketItemEditDlg::onChange);
-    connect(ui->edit_price, QOverload<const QString &>::of(&QDoubleSpinBox::valueChanged), this,
-            &MarketItemEditDlg::onChange);
+    connect(ui->edit_price, &QDoubleSpinBox::textChanged, this, &MarketItemEditDlg::onChange);
     connect(ui->pteDescription, &QPlainTextEdit::textChanged, this, &MarketItemEditDlg::onChange);
     connect(ui->edit_code_product, &QLineEdit::textChanged, this, &MarketItemEditDlg::onChange);
     for (QCheckBox *box : {ui->cbOption1, ui->cbOption2, ui->cbOption3})
         connect(box, &QAbstractButton::clicked, this, &MarketItemEditDlg::onChange);
-    connect(ui->leWeight, QOverload<const QString &>::of(&QDoubleSpinBox::valueChanged), this,
-            &MarketItemEditDlg::onChange);
+    connect(ui->leWeight, &QDoubleSpinBox::textChanged, this, &MarketItemEditDlg::onChange);
     for (QLineEdit *edit : {ui->leOption1, ui->leOption2, ui->leOption3})
         connect(edit, &QLineEdit::textChanged, this, &MarketItemEditDlg::onOptionNameChanged);
     for (int option = 0; option < 3; ++option)
@@ -632,7 +630,7 @@ void MarketItemEditDlg::onEditStock()
         return;
     const bool managedChanged =
         entry.setValue(MarketStockEntry::ManagedStockRole, editor->isStockManaged());
-    const bool stockChanged = entry.setValue(MarketStockEntry::StockTextRole, editor->stockText(true));
+    const bool stockChanged = entry.setValue(MarketStockEntry::StockTextRole, editor->stockText());
     editor.reset();
     if (managedChanged || stockChanged) {
         entry.applyChanges();

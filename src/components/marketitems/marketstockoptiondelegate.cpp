@@ -104,7 +104,7 @@ QIcon MarketStockOptionDelegate::rowIcon(const QModelIndex &index) const
             QStringLiteral("(?:\n|^)%1=-?\\d+(?:\n|$)").arg(patternParts.join(QLatin1Char('/'))),
             QRegularExpression::CaseInsensitiveOption);
         const QStringList lines =
-            mEditor->stockText(false).split(MarketStockEntry::stockSeparator());
+            mEditor->stockText().split(MarketStockEntry::stockSeparator());
         int inStock = 0;
         for (const QString &line : lines) {
             if (pattern.match(line).hasMatch() && line.section(QLatin1Char('='), 1).toInt() > 0)

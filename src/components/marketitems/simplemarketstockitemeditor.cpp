@@ -103,15 +103,12 @@ bool SimpleMarketStockItemEditor::isStockManaged() const
     return gbEnableStock->isChecked();
 }
 
-QString SimpleMarketStockItemEditor::stockText(bool omitStockOut) const
+QString SimpleMarketStockItemEditor::stockText() const
 {
     const int quantity = sbStock->value();
     if (quantity != 0)
         return QString::number(quantity);
-    const int state = cbState->currentData().toInt();
-    if (state == -1)
-        return omitStockOut ? QString() : QStringLiteral("-1");
-    return QString::number(state);
+    return QString::number(cbState->currentData().toInt());
 }
 
 void SimpleMarketStockItemEditor::on_sbStock_valueChanged()

@@ -19,7 +19,7 @@ public:
     bool isStockManaged() const override;
     // Independent of the management switch: switched off, the fields keep
     // their values and are still returned.
-    QString stockText(bool omitStockOut) const override;
+    QString stockText() const override;
 
 private slots:
     void on_sbStock_valueChanged();

@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 
 // How the site's shop settings are edited: the shop settings dialog stands
@@ -11,9 +12,9 @@ public:
     // Shows the settings over parent; true when the user accepted them.
     using Editor = bool (*)(QWidget *parent);
 
-    // Returns true, for a static of the registering source to hold. A later
-    // registration replaces the earlier.
-    static bool registerEditor(Editor editor);
+    // Registers the editor, once: refuses (false, error set) a null editor
+    // and a second registration.
+    static bool registerEditor(Editor editor, QString *error = nullptr);
     // Runs the registered editor; false when none is registered or the user
     // cancelled.
     static bool edit(QWidget *parent);

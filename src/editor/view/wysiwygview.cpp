@@ -31,7 +31,14 @@ WysiwygView::WysiwygView(QWidget *parent)
     applyZoom();
 }
 
-WysiwygView::~WysiwygView() = default;
+WysiwygView::~WysiwygView()
+{
+    // A scene that is this view's child goes in the base class's destructor,
+    // and deleting its items changes its selection: that must not reach this
+    // view, which is gone by then.
+    if (QGraphicsScene *shown = QGraphicsView::scene())
+        disconnect(shown, nullptr, this, nullptr);
+}
 
 WysiwygScene *WysiwygView::scene() const
 {
@@ -196,6 +203,16 @@ void WysiwygView::applyZoom()
     m_zoom = std::round(m_zoom * 1000.0) / 1000.0;
     setTransform(QTransform::fromScale(m_zoom, m_zoom));
     emit zoomChanged(m_zoom);
+}
+
+void WysiwygView::reloadCurrentPageOrTemplate()
+{
+}
+
+void WysiwygView::refreshBackground()
+{
+    if (QGraphicsScene *shown = QGraphicsView::scene())
+        shown->setBackgroundBrush(shown->backgroundBrush());
 }
 
 void WysiwygView::selectionChange()

@@ -6,7 +6,6 @@
 #include "model/values/hyperlinkmetatypes.h"
 #include "widgets/styled/widgetlayouthelpers.h"
 #include "widgets/styled/gui_validationutils.h"
-#include "components/marketplace/marketoptionseditor.h"
 #include "market/options/shippingsteps.h"
 #include "market/options/tabtaxes.h"
 #include "market/options/uiextrashippingedit.h"
@@ -69,16 +68,13 @@ StylizedButton *listButton(StylizedGroupButton *group, const QString &icon,
     return button;
 }
 
-// The market place's page opens the settings through MarketOptionsEditor.
-bool editMarketOptions(QWidget *parent)
+} // namespace
+
+bool UIMarketOptions::edit(QWidget *parent)
 {
     UIMarketOptions dialog(parent);
     return dialog.exec() == QDialog::Accepted;
 }
-
-const bool marketOptionsEditorRegistered = MarketOptionsEditor::registerEditor(&editMarketOptions);
-
-} // namespace
 
 UIMarketOptions::UIMarketOptions(QWidget *parent)
     : QDialog(parent)
@@ -177,9 +173,9 @@ UIMarketOptions::UIMarketOptions(QWidget *parent)
 
     fillCurrencies();
 
-    installDeleteShortcuts(ui.lwPCPriority, this, SLOT(onPCPriorityRemove()), nullptr,
+    installDeleteShortcuts(ui.lwPCPriority, this, &UIMarketOptions::onPCPriorityRemove,
                            Qt::WidgetShortcut);
-    installDeleteShortcuts(ui.lwPCPreferred, this, SLOT(onPCPreferredRemove()), nullptr,
+    installDeleteShortcuts(ui.lwPCPreferred, this, &UIMarketOptions::onPCPreferredRemove,
                            Qt::WidgetShortcut);
 
     ui.pbLoadDefault->setEnabled(QFileInfo::exists(defaultSettingsFilePath()));
@@ -550,6 +546,10 @@ void UIMarketOptions::on_pbEditShipping_clicked()
                != QDialogButtonBox::Yes)
         return;
     UIExtraShippingEdit edit(basis, units, reference, this);
+    QStringList names;
+    for (const QString &code : qAsConst(codes))
+        names << countryName(code);
+    edit.setCountries(names);
     if (edit.exec() != QDialog::Accepted)
         return;
     const ProgressiveValuePairList edited = edit.values();

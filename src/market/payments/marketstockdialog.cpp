@@ -176,5 +176,5 @@ void MarketStockDialog::on_tbEdit_clicked()
 
     const QModelIndex sourceIndex = mModel->mapToSource(index);
     mModel->setData(sourceIndex, editor->isStockManaged(), MarketStockEntry::ManagedStockRole);
-    mModel->setData(sourceIndex, editor->stockText(true), MarketStockEntry::StockTextRole);
+    mModel->setData(sourceIndex, editor->stockText(), MarketStockEntry::StockTextRole);
 }

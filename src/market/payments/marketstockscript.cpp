@@ -1,6 +1,5 @@
 #include "market/payments/marketstockscript.h"
 
-#include "model/site/globalresourcemap.h"
 #include "model/market/marketitem.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/output/globalhtmlgenerationcontext.h"
@@ -9,9 +8,12 @@
 #include "model/site/webproject.h"
 
 #include <QMap>
+#include <QSet>
+#include <QVector>
+
+#include <array>
 
 // Every site holds it; it is built only for a site whose pages use the shop.
-QUILLORA_REGISTER_GLOBAL_RESOURCE(MarketStockScript)
 
 namespace {
 
@@ -30,6 +32,79 @@ QString record(const QString &id, const QString &quantity)
 
 const QString ArraySeparator = QStringLiteral(",\n");
 
+using Combination = std::array<int, 3>;
+
+QString combinationId(const QString &unid, const Combination &values)
+{
+    return unid + QLatin1Char('_') + QString::number(values[0]) + QLatin1Char('_')
+           + QString::number(values[1]) + QLatin1Char('_') + QString::number(values[2]);
+}
+
+// Every combination of the values of the options that count stock, each
+// other option standing as -1, in key order.
+QVector<Combination> stockCombinations(const MarketItem &item)
+{
+    const bool stockable[3] = {item.m_option_0_stockable, item.m_option_1_stockable,
+                               item.m_option_2_stockable};
+    const int counts[3] = {item.nb_option_0_vals, item.nb_option_1_vals, item.nb_option_2_vals};
+    QVector<Combination> combinations{{-1, -1, -1}};
+    for (int option = 0; option < 3; ++option) {
+        if (!stockable[option] || counts[option] < 1)
+            continue;
+        QVector<Combination> longer;
+        for (const Combination &combination : qAsConst(combinations)) {
+            for (int value = 0; value < counts[option]; ++value) {
+                Combination next = combination;
+                next[size_t(option)] = value;
+                longer.append(next);
+            }
+        }
+        combinations = longer;
+    }
+    return combinations;
+}
+
+// The records of one product. The stock editor shows a choice of a product
+// whose stock is managed and that has no quantity as sold out: so does the
+// shop, for which a missing record means no limit.
+QStringList productRecords(const MarketItem &item)
+{
+    const QString &stock = item.info_quantity;
+    const QString &unid = item.unid;
+    const QString soldOut = QString::number(-1);
+    const QStringList lines = stock.split(MarketItem::stockSeparator());
+    if (!item.hasStockableOptions()) {
+        if (!stock.isEmpty() && lines.size() == 1)
+            return {record(unid, stock)};
+        if (stock.isEmpty())
+            return item.managed_stock ? QStringList{record(unid, soldOut)} : QStringList();
+    }
+    // The shop looks a product with stockable options up by the whole
+    // combination, however many lines its stock has.
+    QStringList records;
+    QSet<QString> listed;
+    for (const QString &line : lines) {
+        const QStringList parts = line.split(QLatin1Char('='));
+        if (parts.size() != 2)
+            continue;
+        const QStringList pieces = parts.at(0).split(QLatin1Char('/'));
+        Combination values{-1, -1, -1};
+        for (int i = 0; i < 3 && i < pieces.size(); ++i)
+            values[size_t(i)] = pieces.at(i).toInt();
+        const QString id = combinationId(unid, values);
+        listed.insert(id);
+        records.append(record(id, parts.at(1)));
+    }
+    if (item.managed_stock && item.hasStockableOptions()) {
+        for (const Combination &values : stockCombinations(item)) {
+            const QString id = combinationId(unid, values);
+            if (!listed.contains(id))
+                records.append(record(id, soldOut));
+        }
+    }
+    return records;
+}
+
 } // namespace
 
 MarketStockScript::MarketStockScript()
@@ -45,7 +120,8 @@ const QString &MarketStockScript::generatedFileName()
 
 int MarketStockScript::contentVersion() const
 {
-    return 3;
+    // 4: a managed product's choices without a quantity are sold out.
+    return 4;
 }
 
 bool MarketStockScript::mustGenerate(const GlobalHTMLGenerationContext *context) const
@@ -81,31 +157,7 @@ QString MarketStockScript::stockText(const std::vector<const MarketStockEntry *>
     for (const MarketStockEntry *row : rows) {
         if (!row->mItem)
             continue;
-        const QString stock = row->mItem->info_quantity;
-        if (stock.isEmpty())
-            continue;
-        const QString &unid = row->mItem->unid;
-        const QStringList lines = stock.split(MarketItem::stockSeparator());
-        QStringList records;
-        // The shop looks a product with stockable options up by the whole
-        // combination, however many lines its stock has.
-        if (lines.size() == 1 && !row->mItem->hasStockableOptions()) {
-            records.append(record(unid, stock));
-        } else {
-            for (const QString &line : lines) {
-                const QStringList parts = line.split(QLatin1Char('='));
-                if (parts.size() != 2)
-                    continue;
-                const QStringList pieces = parts.at(0).split(QLatin1Char('/'));
-                int numbers[3] = {-1, -1, -1};
-                for (int i = 0; i < 3 && i < pieces.size(); ++i)
-                    numbers[i] = pieces.at(i).toInt();
-                records.append(record(unid + QLatin1Char('_') + QString::number(numbers[0])
-                                          + QLatin1Char('_') + QString::number(numbers[1])
-                                          + QLatin1Char('_') + QString::number(numbers[2]),
-                                      parts.at(1)));
-            }
-        }
+        const QStringList records = productRecords(*row->mItem);
         for (const QString &one : qAsConst(records)) {
             if (!first)
                 text += ArraySeparator;

@@ -10,8 +10,10 @@ class MarketStockEntry;
 // the published shop's scripts. Despite its name the file is one JSON
 // object: "items", the stock texts of each market place component in
 // product order, and "stock_infos", one record per product or per
-// combination of option values, keyed by the product's identifier. Built
-// only for a site whose pages use the shop.
+// combination of option values, keyed by the product's identifier. A
+// product whose stock is managed has a record for every choice, those
+// without a quantity sold out (as the stock editor shows them). Built only
+// for a site whose pages use the shop.
 class MarketStockScript : public GenerationResource
 {
 public:

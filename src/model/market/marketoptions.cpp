@@ -6,6 +6,7 @@
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/projectcontext.h"
 #include "model/site/resourcereferenceoperation.h"
+#include "model/resources/generationresource.h"
 #include "model/site/webproject.h"
 
 #include <QCoreApplication>
@@ -16,6 +17,8 @@
 #include <QtDebug>
 
 #include <cmath>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -101,8 +104,17 @@ MarketOptions *MarketOptions::options(WebProject *project)
     }
     if (!inGuiThread())
         return &shared;
-    if (shared.mFilePath.isEmpty() || settingsFilePath(site) != shared.mFilePath)
+    const QString path = settingsFilePath(site);
+    if (shared.mFilePath.isEmpty() || path != shared.mFilePath) {
         load(site);
+    } else if (!shared.standsFor(path)) {
+        load(site);
+        // Settings the site has not published yet: its settings script and
+        // order form are written again, as after the settings dialog.
+        if (GenerationResource *settings = site->globalSettingsContainer())
+            settings->touch();
+        site->touchGlobalResource(QStringLiteral("zu_market_print_form.php"));
+    }
     // The site may have taken other languages since.
     shared.mSiteLanguage = site->messageLanguage();
     return &shared;
@@ -118,7 +130,7 @@ MarketOptions MarketOptions::sharedCopy(WebProject *project)
     }
     const MarketOptions &shared = sharedOptions();
     const QString path = settingsFilePath(site);
-    if (!path.isEmpty() && path == shared.mFilePath) {
+    if (!path.isEmpty() && path == shared.mFilePath && shared.standsFor(path)) {
         MarketOptions copy = shared;
         copy.currencyCode();
         return copy;
@@ -129,8 +141,10 @@ MarketOptions MarketOptions::sharedCopy(WebProject *project)
     copy.mFilePath = path;
     if (site)
         copy.mSiteLanguage = site->messageLanguage();
-    if (!path.isEmpty())
+    if (!path.isEmpty()) {
+        copy.mFileState = FileState::of(path);
         copy.loadFromFile(path, FileTag);
+    }
     copy.currencyCode();
     return copy;
 }
@@ -143,12 +157,16 @@ bool MarketOptions::load(WebProject *project)
     if (shared.mFilePath.isEmpty())
         return false;
     shared.mSiteLanguage = project->messageLanguage();
+    // Taken before reading: a file changed while it is read is read again.
+    const FileState state = FileState::of(shared.mFilePath);
+    shared.mFileState = state;
     if (shared.loadFromFile(shared.mFilePath, FileTag))
         return true;
     // What a failed read left behind goes; the defaults stay.
     const QString path = shared.mFilePath;
     shared = MarketOptions();
     shared.mFilePath = path;
+    shared.mFileState = state;
     shared.mSiteLanguage = project->messageLanguage();
     keepDamagedFile(project, path);
     return false;
@@ -156,10 +174,45 @@ bool MarketOptions::load(WebProject *project)
 
 bool MarketOptions::save()
 {
-    const MarketOptions &shared = sharedOptions();
+    MarketOptions &shared = sharedOptions();
     if (shared.mFilePath.isEmpty())
         return false;
-    return shared.saveToFile(shared.mFilePath, FileTag);
+    if (!shared.saveToFile(shared.mFilePath, FileTag))
+        return false;
+    shared.mFileState = FileState::of(shared.mFilePath);
+    return true;
+}
+
+void MarketOptions::forget()
+{
+    if (inGuiThread())
+        sharedOptions() = MarketOptions();
+}
+
+bool MarketOptions::standsFor(const QString &path) const
+{
+    return path == mFilePath && FileState::of(path) == mFileState;
+}
+
+MarketOptions::FileState MarketOptions::FileState::of(const QString &path)
+{
+    FileState state;
+    struct stat status = {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return state;
+    state.exists = true;
+    state.device = quint64(status.st_dev);
+    state.inode = quint64(status.st_ino);
+    state.size = qint64(status.st_size);
+    state.modified = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+    state.changed = qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec;
+    return state;
+}
+
+bool MarketOptions::FileState::operator==(const FileState &other) const
+{
+    return exists == other.exists && device == other.device && inode == other.inode
+           && size == other.size && modified == other.modified && changed == other.changed;
 }
 
 bool MarketOptions::readFrom(const QString &path)

@@ -17,7 +17,12 @@ class WebProject;
 // dialogs read and write them directly.
 //
 // The shared instance is loaded, and its default currency filled in, only
-// in the GUI thread; other threads work on a copy (sharedCopy()).
+// in the GUI thread; other threads work on a copy (sharedCopy()). It stands
+// for the file as it was read or saved last: once the file is written,
+// replaced or removed by anything else (a restored backup, another copy of
+// the site), the settings are read from it again, and changes made to the
+// instance without saving are lost then, as they are when the site is
+// opened again.
 class MarketOptions : public XmlMapping
 {
 public:
@@ -46,6 +51,10 @@ public:
     // Writes the process-wide instance to the file it was loaded from;
     // false when it is bound to none or the file could not be written.
     static bool save();
+    // Forgets what the process-wide instance holds, unsaved changes
+    // included: the next options() reads the site's file. For a site that
+    // is opened (again). Only in the GUI thread.
+    static void forget();
     // The site's "market_settings.xml"; empty for null or a site without a
     // folder.
     static QString settingsFilePath(const WebProject *project);
@@ -153,8 +162,29 @@ private:
     void readOlderPromotionalCodes(XmlMappingContext *ctx);
     void readOlderBankScript(XmlMappingContext *ctx);
 
+    // What tells one state of a file from another: a file written again or
+    // put in place by a copy differs in one of them, whatever its times.
+    struct FileState
+    {
+        bool exists = false;
+        quint64 device = 0;
+        quint64 inode = 0;
+        qint64 size = 0;
+        qint64 modified = 0;
+        qint64 changed = 0;
+
+        static FileState of(const QString &path);
+        bool operator==(const FileState &other) const;
+        bool operator!=(const FileState &other) const { return !(*this == other); }
+    };
+
+    // Whether the record holds what path holds now.
+    bool standsFor(const QString &path) const;
+
     // The settings file this record was last loaded from; not stored.
     QString mFilePath;
+    // That file's state when the record was read from it or saved to it.
+    FileState mFileState;
     // Not stored either.
     QString mSiteLanguage;
 };

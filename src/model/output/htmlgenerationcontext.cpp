@@ -101,7 +101,10 @@ bool HTMLGenerationContext::closeOutputFile()
         return true;
     const std::unique_ptr<GeneratedFile> file = std::move(m_outputFile);
     // Line feeds are written as they stand, on every platform.
-    return file->write(m_output.toUtf8()) && file->commit();
+    if (!file->write(m_output.toUtf8()))
+        return false;
+    const ProjectGeneration *run = generation();
+    return run ? run->commitPageFile(*file) : file->commit();
 }
 
 void HTMLGenerationContext::addLibraryGroup(const QString &name)

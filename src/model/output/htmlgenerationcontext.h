@@ -88,7 +88,8 @@ public:
     bool openOutputFile(const QString &path);
     // Writes the page text as UTF-8 into the opened file, all or nothing,
     // and closes it; the page text stays. True when no file was open; false
-    // when the file could not be written, which leaves the old one.
+    // when the file could not be written, or when the run was asked to stop
+    // before it could be put in place: the old one stays then.
     bool closeOutputFile();
 
     // Records a non-empty name for the page and for the whole run.

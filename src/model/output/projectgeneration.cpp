@@ -241,6 +241,14 @@ void ProjectGeneration::writeProtectedPagesGate()
     // The digest of the gate published last stays while it is one of the
     // password: an unchanged gate is not published again, and its logins
     // go on. A gate of an older form, or another password, gets a new one.
+    const QString name = ProtectedPagesGate::gateFileName();
+    if (site->generalSettings()->isAccessPasswordMissing()) {
+        // The secret store did not give the password: no gate is made of
+        // another one, such as the empty one.
+        addGeneratedFile(name);
+        reportFailedElement(name);
+        return;
+    }
     const QString password = site->generalSettings()->accessPassword();
     const QString path = outputFilePath(ProtectedPagesGate::gateFileName());
     QFile published(path);
@@ -250,7 +258,6 @@ void ProjectGeneration::writeProtectedPagesGate()
     published.close();
     if (!PasswordDigest::matches(password, digest))
         digest = PasswordDigest::make(password);
-    const QString name = ProtectedPagesGate::gateFileName();
     if (digest.isEmpty()) {
         // Without a digest no password could open the pages.
         addGeneratedFile(name);
@@ -343,6 +350,19 @@ QStringList ProjectGeneration::findProtectedFiles()
                     found.end());
     }
 
+    // An image whose guarded copy already holds its current id is not
+    // built again: the run records it under that copy's name alone (see
+    // protectFiles()), so its own name never counts as unchanged.
+    for (const QString &name : qAsConst(found)) {
+        if (!m_offeredImages.contains(name) || !isStoredCopyCurrent(name))
+            continue;
+        m_imageTasks.erase(std::remove_if(m_imageTasks.begin(), m_imageTasks.end(),
+                                          [&name](const ImageBuildTask &task) {
+                                              return task.publishedName() == name;
+                                          }),
+                           m_imageTasks.end());
+    }
+
     // An image the last publication kept elsewhere than where it goes now
     // is built again.
     for (auto it = m_offeredImages.cbegin(); it != m_offeredImages.cend(); ++it) {
@@ -383,6 +403,10 @@ void ProjectGeneration::protectFiles(const QStringList &names)
             id = m_offeredImageIds.value(name);
         }
         removeGeneratedFile(name);
+        // Only the guarded copy is published: the record of the file under
+        // its own name goes, or the publication would look for a file that
+        // is not there (and an earlier public copy stays on the server).
+        forgetElement(name);
         m_protectedPages.addFile(name);
         const bool unchanged = !id.isEmpty() && registerFile(stored, id)
                                && QFileInfo::exists(outputFilePath(stored));
@@ -425,8 +449,31 @@ bool ProjectGeneration::isElementUnchanged(const QString *language,
                                            name);
 }
 
+bool ProjectGeneration::commitPageFile(GeneratedFile &file) const
+{
+    if (isStopRequested()) {
+        file.cancel();
+        return false;
+    }
+    return file.commit();
+}
+
+bool ProjectGeneration::writePageFile(const QString &path, const QByteArray &bytes) const
+{
+    if (!FileSystemUtil::createPathForFile(path))
+        return false;
+    GeneratedFile file(path);
+    return file.open() && file.write(bytes) && commitPageFile(file);
+}
+
 void ProjectGeneration::reportFailedElement(const QString &name)
 {
+    if (isStopRequested()) {
+        const QMutexLocker lock(&m_statusMutex);
+        if (m_status)
+            m_status->discardElement(name);
+        return;
+    }
     if (PageGenerationJournal *journal = pageJournal()) {
         // The status forgets the file at once, as it recorded it at once.
         journal->failFile(name);
@@ -437,6 +484,24 @@ void ProjectGeneration::reportFailedElement(const QString &name)
     }
     emit consoleInformations(tr("error building %1").arg(name));
     markFailed(name);
+}
+
+bool ProjectGeneration::isStoredCopyCurrent(const QString &name)
+{
+    const QString id = m_offeredImageIds.value(name);
+    const QString stored = ProtectedPagesGate::storedFileName(name);
+    if (id.isEmpty() || !QFileInfo::exists(outputFilePath(stored)))
+        return false;
+    const QMutexLocker lock(&m_statusMutex);
+    SynchroElement element;
+    return m_status && m_status->lookupElement(stored, element) && element.id() == id;
+}
+
+void ProjectGeneration::forgetElement(const QString &name)
+{
+    const QMutexLocker lock(&m_statusMutex);
+    if (m_status)
+        m_status->removeElement(name);
 }
 
 void ProjectGeneration::markFailed(const QString &name)
@@ -976,8 +1041,17 @@ void ProjectGeneration::buildImage(const ImageBuildTask &task)
         return;
 
     const auto fail = [this, &name] {
-        removeGeneratedFile(name);
         reportFailedElement(name);
+        // The copy built last stays where the record of what was sent still
+        // holds it: the output, that record and the web space keep the same
+        // file. Without one the picture leaves the site.
+        bool kept = false;
+        {
+            const QMutexLocker lock(&m_statusMutex);
+            kept = m_status && m_status->contains(name);
+        }
+        if (!kept || !QFileInfo::exists(outputFilePath(name)))
+            removeGeneratedFile(name);
     };
     // Names read from the site's files name nothing outside the images and
     // output folders.

@@ -18,6 +18,7 @@
 #include <atomic>
 
 class CustomConnexionSettings;
+class GeneratedFile;
 class GenerationResource;
 class GlobalHTMLGenerationContext;
 class HTMLGenerationContext;
@@ -112,7 +113,8 @@ public:
                             const QString &name = QString());
     // A file that could not be written: reported on the console, listed as
     // failed, and what the last check recorded for it is taken back so that
-    // the next run writes it again.
+    // the next run writes it again. Once a stop was asked for, only the
+    // record is taken back: a file left out by a stop is no failure.
     void reportFailedElement(const QString &name);
 
     // Replaces, case-sensitively and in this order, "$trelm.FTP_LOGIN" by
@@ -140,7 +142,9 @@ public:
     // the run recorded for them, so that the next run builds them.
     int buildImages();
     // Builds one queued image into the output folder. An image that cannot
-    // be read or written is reported and leaves the site's file list.
+    // be read or written is reported; it keeps the copy built from it last
+    // when the last publication holds that copy, else it leaves the site's
+    // file list.
     void buildImage(const ImageBuildTask &task);
 
     // Whether name is a relative path that stays below the folder it is
@@ -156,6 +160,13 @@ public:
                       bool allLanguages);
 
     bool isStopRequested() const { return m_stopRequested.load(); }
+    // Puts a file of a page in place, unless a stop was asked for: a page
+    // being written when the run stops is dropped (false), and the output
+    // keeps its older file whole, as if the run had stopped before it.
+    bool commitPageFile(GeneratedFile &file) const;
+    // Writes bytes as the whole file of a page at path, creating its folder;
+    // see commitPageFile().
+    bool writePageFile(const QString &path, const QByteArray &bytes) const;
 
     // How many pages are written at once: by default as many as the
     // processors the program may run on; 1 writes them one after the other
@@ -178,6 +189,12 @@ signals:
 private:
     // The failure bookkeeping without a console line.
     void markFailed(const QString &name);
+    // Takes the element out of the synchronisation status: no file of that
+    // name is published.
+    void forgetElement(const QString &name);
+    // Whether the guarded copy of the offered image holds the image's
+    // current id in the synchronisation status and in the output folder.
+    bool isStoredCopyCurrent(const QString &name);
     // The journal of the page the calling thread writes; null in the
     // thread that builds.
     PageGenerationJournal *pageJournal() const;
@@ -208,7 +225,8 @@ private:
     // where they are kept now are queued.
     QStringList findProtectedFiles();
     // Keeps those files behind the gate, guarded, in place of their
-    // published copies.
+    // published copies: the synchronisation status holds them under the
+    // guarded copies' names only.
     void protectFiles(const QStringList &names);
     // The address the single site map lists the pages under: the map's own
     // when it is a public one, else the run's web space's; empty when the

@@ -2,25 +2,43 @@
 
 #include "model/site/webproject.h"
 
-QList<SiteAttachment::Factory> &SiteAttachment::registeredKinds()
+QList<SiteAttachment::Kind> &SiteAttachment::registeredKinds()
 {
-    static QList<Factory> kinds;
+    static QList<Kind> kinds;
     return kinds;
 }
 
-bool SiteAttachment::registerKind(Factory create)
+bool SiteAttachment::registerKind(const QString &name, Factory create, QString *error)
 {
-    if (create)
-        registeredKinds().append(create);
+    QString refusal;
+    if (name.isEmpty() || !create)
+        refusal = QStringLiteral("A kind of site attachment needs a name and a factory (\"%1\").")
+                      .arg(name);
+    else if (registeredKindNames().contains(name))
+        refusal = QStringLiteral("The site attachment \"%1\" is registered twice.").arg(name);
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
+    registeredKinds().append({name, create});
     return true;
+}
+
+QStringList SiteAttachment::registeredKindNames()
+{
+    QStringList names;
+    for (const Kind &kind : qAsConst(registeredKinds()))
+        names.append(kind.name);
+    return names;
 }
 
 QList<SiteAttachment *> SiteAttachment::createRegisteredKinds(WebProject *site)
 {
     QList<SiteAttachment *> attachments;
-    const QList<Factory> kinds = registeredKinds();
-    for (const Factory create : kinds)
-        attachments.append(create(site));
+    const QList<Kind> kinds = registeredKinds();
+    for (const Kind &kind : kinds)
+        attachments.append(kind.create(site));
     return attachments;
 }
 

@@ -2,6 +2,8 @@
 
 #include <QList>
 #include <QObject>
+#include <QString>
+#include <QStringList>
 
 class WebProject;
 class XmlMappingContext;
@@ -9,10 +11,9 @@ class XmlMappingContext;
 // What a floor above the site model attaches to every site: an object that
 // opens and closes with the site and may keep records in its file (the
 // shop's connection and its look, for example), so that the site needs to
-// know none of them. Each kind registers from its own source while the
-// program starts (QUILLORA_REGISTER_SITE_ATTACHMENT); every site object
-// makes one of each registered kind, as a child of itself, in the order
-// they registered.
+// know none of them. The program's list of kinds (ApplicationKinds)
+// registers each kind once; every site object made afterwards makes one of
+// each registered kind, as a child of itself, in the order they registered.
 class SiteAttachment : public QObject
 {
     Q_OBJECT
@@ -20,9 +21,11 @@ class SiteAttachment : public QObject
 public:
     using Factory = SiteAttachment *(*)(WebProject *site);
 
-    // Returns true, for a static of the registering source to hold. A kind
-    // registered later reaches only the sites made after it.
-    static bool registerKind(Factory create);
+    // Registers a kind under name, which the refusals give. Refuses (false,
+    // error set) a kind without a name or a factory and a name registered
+    // before. A kind registered later reaches only the sites made after it.
+    static bool registerKind(const QString &name, Factory create, QString *error = nullptr);
+    static QStringList registeredKindNames();
     // One attachment of every registered kind, each a child of site.
     static QList<SiteAttachment *> createRegisteredKinds(WebProject *site);
 
@@ -49,13 +52,10 @@ public:
     virtual void resetStoredRecords();
 
 private:
-    static QList<Factory> &registeredKinds();
+    struct Kind
+    {
+        QString name;
+        Factory create = nullptr;
+    };
+    static QList<Kind> &registeredKinds();
 };
-
-// Put in the source of a kind every site carries: registers Class, made
-// with its constructor from the site, at start-up.
-#define QUILLORA_REGISTER_SITE_ATTACHMENT(Class)                               \
-    namespace {                                                                \
-    const bool Class##Attached =                                               \
-        SiteAttachment::registerKind(&SiteAttachment::create<Class>);          \
-    }

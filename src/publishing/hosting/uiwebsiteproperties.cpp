@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 const QString CustomPathMarker = QStringLiteral("($custom_path)");
@@ -52,6 +54,7 @@ UIWebSiteProperties::UIWebSiteProperties(QWidget *parent, const QString &webSpac
     const QList<ExtraPage> extras = extraPages();
     for (const ExtraPage &extra : extras) {
         PublicationSettingsPage *page = extra.create(ui->twProperties);
+        page->setObjectName(extra.name);
         const int index = ui->twProperties->addTab(page, page->windowTitle());
         mExtraPages.append(page);
         mOptionalTabs.append({page, index, page->windowTitle(), extra.developmentOnly});
@@ -77,10 +80,22 @@ QList<UIWebSiteProperties::ExtraPage> &UIWebSiteProperties::extraPages()
     return pages;
 }
 
-bool UIWebSiteProperties::registerExtraPage(const ExtraPage &page)
+bool UIWebSiteProperties::registerExtraPage(const ExtraPage &page, QString *error)
 {
-    if (page.create)
-        extraPages().append(page);
+    QString refusal;
+    if (page.name.isEmpty() || !page.create)
+        refusal = QStringLiteral("A page of the publication information dialog needs a name and "
+                                 "a factory (\"%1\").").arg(page.name);
+    else if (std::any_of(extraPages().cbegin(), extraPages().cend(),
+                         [&page](const ExtraPage &known) { return known.name == page.name; }))
+        refusal = QStringLiteral("The page \"%1\" of the publication information dialog is "
+                                 "registered twice.").arg(page.name);
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
+    extraPages().append(page);
     return true;
 }
 

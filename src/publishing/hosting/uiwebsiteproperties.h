@@ -30,12 +30,16 @@ public:
     // registered; its tab is named by the page's window title.
     struct ExtraPage
     {
+        // The page's object name, by which callers ask for it.
+        QString name;
         PublicationSettingsPage *(*create)(QWidget *parent) = nullptr;
         // Shown in the development layout only.
         bool developmentOnly = false;
     };
-    // Returns true, for a static of the registering source to hold.
-    static bool registerExtraPage(const ExtraPage &page);
+    // Registers a page for every dialog made afterwards. Refuses (false,
+    // error set) a page without a name or a factory and a name registered
+    // before.
+    static bool registerExtraPage(const ExtraPage &page, QString *error = nullptr);
 
     UIWebSiteProperties(QWidget *parent, const QString &webSpaceName,
                         const CustomConnexionSettings &settings, int siteNumber);

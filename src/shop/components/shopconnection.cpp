@@ -5,8 +5,6 @@
 #include "model/site/webproject.h"
 #include "shop/components/prestashopsynchronizer.h"
 
-QUILLORA_REGISTER_SITE_ATTACHMENT(ShopConnection)
-
 ShopConnection::ShopConnection(WebProject *site)
     : SiteAttachment(site)
     , m_synchronizer(new PrestaShopSynchronizer(site))

@@ -6,6 +6,7 @@
 #include "editor/framework/customwebpage.h"
 #include "shop/components/prestashoppreview.h"
 #include "shop/components/prestashopsynchronizer.h"
+#include "shop/components/shopconnection.h"
 #include "shop/components/trelmdataprestashop.h"
 
 #include <QNetworkAccessManager>
@@ -48,6 +49,10 @@ void TrelmModulePrestaShop::initComponent(bool isNew)
     initializingWebKitRenderer();
     mRendererMargin = 0;
     reloadWebKitRenderer();
+    // The shop says when its components must render again.
+    if (PrestaShopSynchronizer *shop = ShopConnection::synchronizerOf(WebProject::current()))
+        connect(shop, &PrestaShopSynchronizer::componentsReloadRequested, this,
+                &TrelmModulePrestaShop::reloadWebKitRenderer, Qt::UniqueConnection);
     connect(mWebKitRenderer.data(), &QWebPage::loadStarted, this,
             &TrelmModulePrestaShop::onLoadStarted);
     connect(mWebKitRenderer.data(), &QWebPage::loadFinished, this,
@@ -217,11 +222,6 @@ void TrelmModulePrestaShop::geometryChanged(const QString &reason)
     reloadWebKitRenderer();
 }
 
-QStringList TrelmModulePrestaShop::inspectorSheetNames() const
-{
-    return {QStringLiteral("GeneralPrestaShopInspector"),
-            QStringLiteral("PrestaShopCustomizationInspector"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModulePrestaShop::inspectorTitle() const
 {

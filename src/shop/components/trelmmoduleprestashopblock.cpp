@@ -42,6 +42,10 @@ void TrelmModulePrestaShopBlock::initComponent(bool isNew)
     initializingWebKitRenderer();
     mRendererMargin = 0;
     reloadWebKitRenderer();
+    // The shop says when its components must render again.
+    if (PrestaShopSynchronizer *shop = ShopConnection::synchronizerOf(WebProject::current()))
+        connect(shop, &PrestaShopSynchronizer::componentsReloadRequested, this,
+                &TrelmModulePrestaShopBlock::reloadWebKitRenderer, Qt::UniqueConnection);
     connect(mWebKitRenderer.data(), &QWebPage::loadStarted, this,
             &TrelmModulePrestaShopBlock::onLoadStarted);
     connect(mWebKitRenderer.data(), &QWebPage::loadFinished, this,
@@ -108,8 +112,3 @@ void TrelmModulePrestaShopBlock::geometryChanged(const QString &reason)
     reloadWebKitRenderer();
 }
 
-QStringList TrelmModulePrestaShopBlock::inspectorSheetNames() const
-{
-    return {generalSheetName(), QStringLiteral("PrestaShopCustomizationInspector"),
-            QStringLiteral("InspectorGeometry")};
-}

@@ -119,19 +119,19 @@ QString installerService(Step step)
     }
 }
 
-// The shop's page of every publication information dialog, in the
-// development layout, where the shop exists.
 PublicationSettingsPage *createShopPage(QWidget *parent)
 {
     auto *page = new PublicationSettingsPrestaShop(parent);
-    page->setObjectName(QStringLiteral("wPrestaShop"));
     page->setWindowTitle(PublicationSettingsPrestaShop::tr("PrestaShop"));
     return page;
 }
 
-const bool shopPageRegistered = UIWebSiteProperties::registerExtraPage({&createShopPage, true});
-
 } // namespace
+
+UIWebSiteProperties::ExtraPage PublicationSettingsPrestaShop::extraPage()
+{
+    return {QStringLiteral("wPrestaShop"), &createShopPage, true};
+}
 
 PublicationSettingsPrestaShop::PublicationSettingsPrestaShop(QWidget *parent)
     : PublicationSettingsPage(parent)

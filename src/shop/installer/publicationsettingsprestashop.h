@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/publication/customconnexionsettings.h"
+#include "publishing/hosting/uiwebsiteproperties.h"
 #include "publishing/settings/publicationsettingspage.h"
 #include "shop/installer/installerrunsecret.h"
 #include "shop/installer/prestashopsteppage.h"
@@ -36,6 +37,11 @@ class PublicationSettingsPrestaShop : public PublicationSettingsPage
 public:
     explicit PublicationSettingsPrestaShop(QWidget *parent = nullptr);
     ~PublicationSettingsPrestaShop() override;
+
+    // The shop's page of every publication information dialog, shown in the
+    // development layout, where the shop exists; the program registers it
+    // with the dialog.
+    static UIWebSiteProperties::ExtraPage extraPage();
 
     bool loadSettings(CustomConnexionSettings *settings) override;
     bool validateSettings(CustomConnexionSettings *settings, bool silent) override;

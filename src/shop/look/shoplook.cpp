@@ -2,8 +2,6 @@
 
 #include "model/site/webproject.h"
 
-QUILLORA_REGISTER_SITE_ATTACHMENT(ShopLook)
-
 ShopLook::ShopLook(WebProject *site)
     : SiteAttachment(site)
     , m_cart(PSExposablePropertyGroupList::cartDefaults())

@@ -3,6 +3,7 @@
 #include "model/market/marketstockentry.h"
 #include "components/marketitems/marketstockoptiondelegate.h"
 
+#include "support/stockeditorinput.h"
 #include "support/testprogram.h"
 
 #include <QComboBox>
@@ -10,8 +11,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QtTest>
 
 namespace {
@@ -38,6 +37,8 @@ private slots:
     void unnamedValuesAndOneActiveOption();
     void managementOffKeepsTheLines();
     void newCombinationAndInvalidLines();
+    void everyChoiceTheSellerSetIsStored_data();
+    void everyChoiceTheSellerSetIsStored();
 
 private:
     MarketStockEntry row(const QList<int> &counts, const QString &stock)
@@ -105,8 +106,8 @@ void tst_AdvancedMarketStockItemEditor::lastOptionShowsStatesOfSelectedCombinati
     QCOMPARE(image(iconOf(editor, 1, 1)), stateImage(5));
     QTest::keyClick(&editor, Qt::Key_Return);
     QCOMPARE(editor.result(), int(QDialog::Accepted));
-    // Order kept, the changed line in place, the stock-out line left out.
-    QCOMPARE(editor.stockText(true), QStringLiteral("1/1/-1=5|1/2/-1=4|0/0/-1=2"));
+    // Order kept, the changed line in place, the stock-out line kept.
+    QCOMPARE(editor.stockText(), QStringLiteral("1/0/-1=-1|1/1/-1=5|1/2/-1=4|0/0/-1=2"));
     QCOMPARE(mItem.info_quantity, QStringLiteral("1/0/-1=-1|1/1/-1=-2|1/2/-1=4|0/0/-1=2"));
 }
 
@@ -122,7 +123,7 @@ void tst_AdvancedMarketStockItemEditor::keysAreComparedWhole()
     auto *sbStock = editor.findChild<QSpinBox *>(QStringLiteral("sbStock"));
     QCOMPARE(sbStock->value(), 0); // not the 5 of 0/0/10
     sbStock->setValue(3);
-    QCOMPARE(editor.stockText(true), QStringLiteral("0/0/10=5|0/0/1=3"));
+    QCOMPARE(editor.stockText(), QStringLiteral("0/0/10=5|0/0/1=3"));
     editor.optionListWidget(2)->setCurrentRow(10);
     QCOMPARE(sbStock->value(), 5);
 }
@@ -152,22 +153,14 @@ void tst_AdvancedMarketStockItemEditor::managementOffKeepsTheLines()
     AdvancedMarketStockItemEditor editor(&entry, nullptr);
     editor.show();
     QVERIFY(QTest::qWaitForWindowExposed(&editor));
-    auto *gbEnableStock = editor.findChild<QGroupBox *>(QStringLiteral("gbEnableStock"));
-    QStyleOptionGroupBox box;
-    box.initFrom(gbEnableStock);
-    box.subControls = QStyle::SC_GroupBoxCheckBox;
-    box.features = QStyleOptionFrame::None;
-    box.text = gbEnableStock->title();
-    const QRect checkBox = gbEnableStock->style()->subControlRect(
-        QStyle::CC_GroupBox, &box, QStyle::SC_GroupBoxCheckBox, gbEnableStock);
-    QTest::mouseClick(gbEnableStock, Qt::LeftButton, {}, checkBox.center());
+    StockEditorInput::clickManagementBox(&editor);
     QVERIFY(!editor.isStockManaged());
     QVERIFY(!editor.optionGroupBox(0)->isEnabled());
     QVERIFY(iconOf(editor, 0, 0).isNull());
     QCOMPARE(editor.findChild<QLabel *>(QStringLiteral("lInformations"))->text(),
              QStringLiteral("0/0 combination(s) with no stock."));
     QTest::keyClick(&editor, Qt::Key_Return);
-    QCOMPARE(editor.stockText(true), QStringLiteral("0/0/-1=4|1/2/-1=2"));
+    QCOMPARE(editor.stockText(), QStringLiteral("0/0/-1=4|1/2/-1=2"));
 }
 
 void tst_AdvancedMarketStockItemEditor::newCombinationAndInvalidLines()
@@ -185,8 +178,46 @@ void tst_AdvancedMarketStockItemEditor::newCombinationAndInvalidLines()
     auto *sbStock = editor.findChild<QSpinBox *>(QStringLiteral("sbStock"));
     sbStock->setFocus();
     QTest::keyClick(sbStock, Qt::Key_Return); // appends 0/2/-1=-1
-    QCOMPARE(editor.stockText(false), QStringLiteral("0/1/-1=0|0/2/-1=-1"));
-    QCOMPARE(editor.stockText(true), QStringLiteral("0/1/-1=0"));
+    QCOMPARE(editor.stockText(), QStringLiteral("0/1/-1=0|0/2/-1=-1"));
+}
+
+using StockEditorInput::ChoiceStock;
+Q_DECLARE_METATYPE(QVector<ChoiceStock>)
+
+void tst_AdvancedMarketStockItemEditor::everyChoiceTheSellerSetIsStored_data()
+{
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QVector<ChoiceStock>>("entered");
+    QTest::addColumn<QString>("expected");
+
+    QTest::newRow("Petit 20, Grand 0")
+        << QList<int>{2, 0, 0} << "" << QVector<ChoiceStock>{{{0}, 20}, {{1}, 0}}
+        << "0/-1/-1=20|1/-1/-1=-1";
+    QTest::newRow("sold out after being in stock")
+        << QList<int>{2, 0, 0} << "0/-1/-1=20|1/-1/-1=4" << QVector<ChoiceStock>{{{1}, 0}}
+        << "0/-1/-1=20|1/-1/-1=-1";
+    QTest::newRow("one combination of two options sold out")
+        << QList<int>{2, 3, 0} << "" << QVector<ChoiceStock>{{{0, 0}, 3}, {{0, 1}, 0}, {{1, 2}, 7}}
+        << "0/0/-1=3|0/1/-1=-1|1/2/-1=7";
+    // Read as before: a choice without a line stays without one.
+    QTest::newRow("older text without its sold-out size")
+        << QList<int>{2, 0, 0} << "0/-1/-1=20" << QVector<ChoiceStock>() << "0/-1/-1=20";
+}
+
+// What the seller typed, sold-out choices included, is what the product
+// stores.
+void tst_AdvancedMarketStockItemEditor::everyChoiceTheSellerSetIsStored()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(QString, stored);
+    QFETCH(QVector<ChoiceStock>, entered);
+    QFETCH(QString, expected);
+    MarketStockEntry entry = row(counts, stored);
+    mItem.managed_stock = false;
+    QVERIFY(StockEditorInput::editStock(mItem, entry.mTexts, entered));
+    QVERIFY(mItem.managed_stock);
+    QCOMPARE(mItem.info_quantity, expected);
 }
 
 QUILLORA_TEST_MAIN(tst_AdvancedMarketStockItemEditor)

@@ -1,15 +1,22 @@
 #include "components/marketitems/marketitemeditdlg.h"
 #include "components/marketitems/marketlistview.h"
 #include "components/marketitems/marketlistviewitem.h"
+#include "market/payments/marketstockscript.h"
 #include "model/market/marketoptions.h"
+#include "model/resources/generationresource.h"
+#include "model/site/webproject.h"
 #include "support/modaldialogwatcher.h"
+#include "support/stockeditorinput.h"
 #include "support/testprogram.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QDoubleSpinBox>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
@@ -37,6 +44,8 @@ private slots:
     void moreInfoLink();
     void stockEditor_data();
     void stockEditor();
+    void soldOutSizeIsStoredAndPublishedAgain_data();
+    void soldOutSizeIsStoredAndPublishedAgain();
     void weightSuffix_data();
     void weightSuffix();
 
@@ -309,6 +318,63 @@ void tst_MarketItemEditDlg::stockEditor()
     QCOMPARE(dialog->workingItem().info_quantity, stock);
     QCOMPARE(dialog->workingItem().managed_stock, managed);
     QCOMPARE(dialog->hasChanges(), accept);
+}
+
+void tst_MarketItemEditDlg::soldOutSizeIsStoredAndPublishedAgain_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("managed");
+    QTest::newRow("stock managed from now") << "" << false;
+    QTest::newRow("older text without its sold-out size") << "0/-1/-1=20" << true;
+}
+
+// Petit 20, Grand 0 in the stock editor: the product stores both sizes,
+// and the site's stock file gets a new id, so that the next publication
+// sends it again.
+void tst_MarketItemEditDlg::soldOutSizeIsStoredAndPublishedAgain()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, managed);
+    QTemporaryDir folder;
+    WebProject project;
+    QVERIFY(project.load(folder.path(), true));
+    WebProject::setCurrent(&project);
+    const auto leave = qScopeGuard([] { WebProject::setCurrent(nullptr); });
+    const GenerationResource *stock =
+        project.globalResource(MarketStockScript::generatedFileName());
+    QVERIFY(stock);
+    const QString publishedId = stock->modificationId();
+
+    MarketItem item;
+    item.nb_option_0_vals = 2;
+    item.managed_stock = managed;
+    item.info_quantity = stored;
+    MarketProductTexts fr;
+    fr.options_0_title = QStringLiteral("Taille");
+    fr.options_0 = QStringList({"Petit", "Grand"});
+    auto dialog = open(item, fr);
+    ModalDialogWatcher watcher;
+    watcher.setHandler([](QWidget *editor, const QString &) {
+        auto *dialog = qobject_cast<QDialog *>(editor);
+        if (!dialog || !editor->findChild<QGroupBox *>("gbEnableStock"))
+            return false;
+        QApplication::setActiveWindow(editor);
+        if (!QTest::qWaitForWindowActive(editor))
+            return false;
+        StockEditorInput::enableManagement(dialog);
+        StockEditorInput::enterStock(dialog, {{0}, 20});
+        StockEditorInput::enterStock(dialog, {{1}, 0});
+        QTest::keyClick(editor, Qt::Key_Return);
+        return true;
+    });
+    dialog->findChild<QPushButton *>("bt_edit_stock")->click();
+    QCOMPARE(watcher.seen().size(), 1);
+    QVERIFY(dialog->workingItem().managed_stock);
+    QCOMPARE(dialog->workingItem().info_quantity, QStringLiteral("0/-1/-1=20|1/-1/-1=-1"));
+    dialog->saveToList();
+    auto *row = static_cast<MarketListViewItem *>(m_view.topLevelItem(0));
+    QCOMPARE(row->mMarketItem.info_quantity, QStringLiteral("0/-1/-1=20|1/-1/-1=-1"));
+    QVERIFY(stock->modificationId() != publishedId);
 }
 
 void tst_MarketItemEditDlg::weightSuffix_data()

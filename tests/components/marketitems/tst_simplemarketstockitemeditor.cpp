@@ -43,11 +43,13 @@ void tst_SimpleMarketStockItemEditor::opensAndReturns_data()
     QTest::addColumn<QString>("returned");
 
     QTest::newRow("quantity") << "12" << 12 << false << "" << "12";
-    QTest::newRow("empty") << "" << 0 << true << "Stock out" << "";
-    QTest::newRow("out") << "-1" << 0 << true << "Stock out" << "";
+    // A sold-out product keeps its state: without one it would not be
+    // limited in the shop.
+    QTest::newRow("empty") << "" << 0 << true << "Stock out" << "-1";
+    QTest::newRow("out") << "-1" << 0 << true << "Stock out" << "-1";
     QTest::newRow("replenishment")
         << "-2" << 0 << true << "Stock is in replenishment" << "-2";
-    QTest::newRow("not a number") << "abc" << 0 << true << "Stock out" << "";
+    QTest::newRow("not a number") << "abc" << 0 << true << "Stock out" << "-1";
     QTest::newRow("unknown state") << "-5" << 0 << true << "" << "0";
 }
 
@@ -72,7 +74,7 @@ void tst_SimpleMarketStockItemEditor::opensAndReturns()
     QTest::keyClick(&editor, Qt::Key_Return);
     QCOMPARE(editor.result(), int(QDialog::Accepted));
     QVERIFY(editor.isStockManaged());
-    QCOMPARE(editor.stockText(true), returned);
+    QCOMPARE(editor.stockText(), returned);
     // The editor never writes into its row.
     QCOMPARE(row.value(MarketStockEntry::StockTextRole).toString(), stock);
 }
@@ -90,15 +92,14 @@ void tst_SimpleMarketStockItemEditor::loweringToZeroSelectsStockOut()
     sbStock->selectAll();
     QTest::keyClicks(sbStock, QStringLiteral("3"));
     QVERIFY(!cbState->isVisible());
-    QCOMPARE(editor.stockText(true), QStringLiteral("3"));
+    QCOMPARE(editor.stockText(), QStringLiteral("3"));
     sbStock->selectAll();
     QTest::keyClicks(sbStock, QStringLiteral("0"));
     QVERIFY(cbState->isVisible());
     QCOMPARE(cbState->currentText(), QStringLiteral("Stock out"));
-    QCOMPARE(editor.stockText(true), QString());
-    QCOMPARE(editor.stockText(false), QStringLiteral("-1"));
+    QCOMPARE(editor.stockText(), QStringLiteral("-1"));
     cbState->setCurrentIndex(cbState->findText(QStringLiteral("Stock is in replenishment")));
-    QCOMPARE(editor.stockText(true), QStringLiteral("-2"));
+    QCOMPARE(editor.stockText(), QStringLiteral("-2"));
     // Neither negative nor beyond the int range.
     QCOMPARE(sbStock->minimum(), 0);
     QCOMPARE(sbStock->maximum(), std::numeric_limits<int>::max());
@@ -115,7 +116,7 @@ void tst_SimpleMarketStockItemEditor::managementOffKeepsTheFields()
     gbEnableStock->setChecked(false);
     QVERIFY(!sbStock->isEnabled());
     QVERIFY(!editor.isStockManaged());
-    QCOMPARE(editor.stockText(true), QStringLiteral("12"));
+    QCOMPARE(editor.stockText(), QStringLiteral("12"));
     QTest::keyClick(&editor, Qt::Key_Escape);
     QCOMPARE(editor.result(), int(QDialog::Rejected));
     QCOMPARE(mItem.managed_stock, true);

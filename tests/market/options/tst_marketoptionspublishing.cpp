@@ -9,6 +9,7 @@
 #include "model/resources/librariesresource.h"
 #include "http_server/minihttpserver.h"
 #include "model/market/marketoptions.h"
+#include "model/publication/websitesynchronizationstatus.h"
 #include "market/options/progressivevalueseditor.h"
 #include "market/options/uimarketoptions.h"
 #include "support/generationrun.h"
@@ -17,6 +18,7 @@
 #include "support/testprogram.h"
 #include "testpaths.h"
 
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QGroupBox>
@@ -36,6 +38,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void acceptedSettingsArePublished();
+    void settingsReplacedOnDiskArePublished();
 
 private:
     QString m_previousFolder;
@@ -160,6 +163,47 @@ void TestMarketOptionsPublishing::acceptedSettingsArePublished()
     QVERIFY2(dom.contains(QLatin1String("seller it's-ours \"1\" &lt;Market&gt; $street\\")),
              qPrintable(report));
     WebProject::setCurrent(nullptr);
+}
+
+// Shop settings put back on disk (a backup restored over them) are those
+// the next publication sends: read again, and the settings script written
+// again although nothing else of the site changed.
+void TestMarketOptionsPublishing::settingsReplacedOnDiskArePublished()
+{
+    SiteFolder site({QStringLiteral("en")});
+    site.project.staticFiles()->rebuild();
+    WebProject::setCurrent(&site.project);
+    site.addPage(QStringLiteral("index.wpml"));
+    const QString path = MarketOptions::settingsFilePath(&site.project);
+    QVERIFY(TestFiles::writeText(path, "<MarketOptions><currency_code val=\"EUR\"/>"
+                                       "<list_type_payment val=\"\"/></MarketOptions>"));
+    WebSiteSynchronizationStatus status;
+    const QString script = site.preview() + "zu_site_global_settings.js";
+    const auto publish = [&] {
+        PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), true);
+        ProjectGeneration run(nullptr, &info, &status);
+        MarketOptions::options(&site.project);
+        run.generate_1();
+        return run.generate_2();
+    };
+    QVERIFY(publish());
+    QVERIFY(!TestFiles::readText(script).contains("'check'"));
+
+    const QDateTime earlier = QFileInfo(path).lastModified().addDays(-2);
+    const QString backup = site.root() + "backup.xml";
+    QVERIFY(TestFiles::writeText(backup, "<MarketOptions><currency_code val=\"EUR\"/>"
+                                         "<list_type_payment val=\"paypal;check;bank\"/>"
+                                         "</MarketOptions>"));
+    {
+        QFile file(backup);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(earlier, QFileDevice::FileModificationTime));
+    }
+    QVERIFY(QFile::remove(path));
+    QVERIFY(QFile::rename(backup, path));
+    QVERIFY(publish());
+    QVERIFY2(TestFiles::readText(script).contains("'paypal','check','bank'"),
+             TestFiles::readText(script).left(400).constData());
 }
 
 QUILLORA_TEST_MAIN(TestMarketOptionsPublishing)

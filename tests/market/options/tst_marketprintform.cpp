@@ -14,6 +14,7 @@
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/phpmailserver.h"
+#include "support/stockeditorinput.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -122,19 +123,20 @@ void TestMarketPrintForm::initTestCase()
     auto *market =
         SiteFolder::addComponent<TrelmDataMarketPlace>(home, QRect(20, 30, 600, 400));
     market->setPageFileName(home);
-    // A hat at 25 in sizes S (sold out) and M, a scarf at 5 with four left.
+    // A hat at 25 in sizes S (sold out) and M (50 left), its stock entered
+    // in the stock editor; a scarf at 5 with four left.
     MarketItem hat;
     hat.price = 25;
     hat.unid = QStringLiteral("hat");
     hat.nb_option_0_vals = 2;
     hat.m_option_0_stockable = true;
-    hat.managed_stock = true;
-    hat.info_quantity = QStringLiteral("0/-1/-1=-1");
-    market->market_items.append(hat);
     MarketProductTexts hatTexts;
     hatTexts.title = QStringLiteral("Hat");
     hatTexts.options_0_title = QStringLiteral("Size");
     hatTexts.options_0 = QStringList{QStringLiteral("S"), QStringLiteral("M")};
+    QVERIFY(StockEditorInput::editStock(hat, hatTexts, {{{0}, 0}, {{1}, 50}}));
+    QCOMPARE(hat.info_quantity, QStringLiteral("0/-1/-1=-1|1/-1/-1=50"));
+    market->market_items.append(hat);
     // The texts of a page in the site's one language, which the editor
     // keeps under the language's code and a one-language site's pages
     // are generated with.
@@ -150,8 +152,8 @@ void TestMarketPrintForm::initTestCase()
     scarfTexts.title = QStringLiteral("Scarf");
     for (const QString &language : {QStringLiteral("en"), QString()})
         market->languageData(language)->items.append(scarfTexts);
-    // Ten pins at 1, none counted in stock.
-    for (int i = 0; i < 10; ++i) {
+    // Eleven pins at 1, none counted in stock.
+    for (int i = 0; i < 11; ++i) {
         MarketItem pin;
         pin.price = 1;
         pin.unid = QStringLiteral("pin%1").arg(i);
@@ -1060,24 +1062,24 @@ void TestMarketPrintForm::buyerCopiesToATypedAddressAreFew()
 
 void TestMarketPrintForm::orderIsBoundedAsTheStockIs_data()
 {
-    // The lines, "product quantity" each (a hat of size M), and whether
-    // the shop takes the order.
+    // The lines, "product quantity" each (pins, which no stock limits),
+    // and whether the shop takes the order.
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("taken");
 
-    QTest::newRow("999 hats of one size over two lines") << QStringList{"hat 500", "hat 499"}
+    QTest::newRow("999 pins of one kind over two lines") << QStringList{"pin0 500", "pin0 499"}
                                                          << true;
-    QTest::newRow("1,000 hats over two lines") << QStringList{"hat 500", "hat 500"} << false;
+    QTest::newRow("1,000 pins over two lines") << QStringList{"pin0 500", "pin0 500"} << false;
     QStringList eleven;
     for (int i = 0; i < 11; ++i)
-        eleven << QStringLiteral("hat 999");
-    QTest::newRow("eleven lines of 999 hats") << eleven << false;
-    QStringList most{QStringLiteral("hat 999")};
-    for (int i = 0; i < 9; ++i)
+        eleven << QStringLiteral("pin0 999");
+    QTest::newRow("eleven lines of 999 pins") << eleven << false;
+    QStringList most;
+    for (int i = 0; i < 10; ++i)
         most << QStringLiteral("pin%1 999").arg(i);
-    QTest::newRow("9,999 articles, 999 of each product") << most + QStringList{"pin9 9"} << true;
+    QTest::newRow("9,999 articles, 999 of each product") << most + QStringList{"pin10 9"} << true;
     QTest::newRow("10,989 articles, 999 of each product")
-        << most + QStringList{"pin9 999"} << false;
+        << most + QStringList{"pin10 999"} << false;
 }
 
 void TestMarketPrintForm::orderIsBoundedAsTheStockIs()

@@ -4,6 +4,7 @@
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "model/market/marketstockentry.h"
 #include "market/payments/marketstockscript.h"
+#include "model/publication/websitesynchronizationstatus.h"
 #include "support/generationrun.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -31,6 +32,7 @@ private slots:
     void builtOnlyForAShop();
     void listsEveryPageWithoutChangingIt();
     void unwritableFileIsAFailure();
+    void fileOfAnEarlierVersionIsPublishedAgain();
 };
 
 namespace {
@@ -42,6 +44,7 @@ struct Row
     QString stock;
     // Values of the product's first option, which counts stock per value.
     int values = 0;
+    bool managed = false;
 };
 
 QString text(const QVector<Row> &rows)
@@ -54,6 +57,7 @@ QString text(const QVector<Row> &rows)
         items[size_t(i)].info_quantity = rows.at(i).stock;
         items[size_t(i)].nb_option_0_vals = rows.at(i).values;
         items[size_t(i)].m_option_0_stockable = true;
+        items[size_t(i)].managed_stock = rows.at(i).managed;
         entries[size_t(i)].mItem = &items[size_t(i)];
         entries[size_t(i)].mIdentity.id_comp = rows.at(i).component;
         pointers.push_back(&entries[size_t(i)]);
@@ -74,27 +78,40 @@ void TestMarketStockScript::records_data()
     QTest::addColumn<QString>("stock");
     QTest::addColumn<int>("values");
     QTest::addColumn<QString>("infos");
+    QTest::addColumn<bool>("managed");
 
-    QTest::newRow("single quantity") << "12" << 0 << "{\"id\":\"a1\",\"q\":\"12\"}";
-    QTest::newRow("state code") << "-2" << 0 << "{\"id\":\"a1\",\"q\":\"-2\"}";
+    QTest::newRow("single quantity") << "12" << 0 << "{\"id\":\"a1\",\"q\":\"12\"}" << false;
+    QTest::newRow("state code") << "-2" << 0 << "{\"id\":\"a1\",\"q\":\"-2\"}" << false;
     QTest::newRow("one line of a product without stockable options is kept whole")
-        << "0/1/-1=3" << 0 << "{\"id\":\"a1\",\"q\":\"0/1/-1=3\"}";
+        << "0/1/-1=3" << 0 << "{\"id\":\"a1\",\"q\":\"0/1/-1=3\"}" << false;
     // The shop looks the size up by its whole key, however many lines.
     QTest::newRow("one line of a product with a stockable option")
-        << "0/-1/-1=-1" << 2 << "{\"id\":\"a1_0_-1_-1\",\"q\":\"-1\"}";
+        << "0/-1/-1=-1" << 2 << "{\"id\":\"a1_0_-1_-1\",\"q\":\"-1\"}" << false;
     QTest::newRow("a single quantity of a product with a stockable option")
-        << "12" << 2 << "";
+        << "12" << 2 << "" << false;
     QTest::newRow("two lines")
         << "0/1/-1=3|1/0/-1=-2" << 0
-        << "{\"id\":\"a1_0_1_-1\",\"q\":\"3\"},\n{\"id\":\"a1_1_0_-1\",\"q\":\"-2\"}";
+        << "{\"id\":\"a1_0_1_-1\",\"q\":\"3\"},\n{\"id\":\"a1_1_0_-1\",\"q\":\"-2\"}" << false;
     QTest::newRow("short, odd and long keys")
         << "2/0=5|1/x/0=4|0/1/2/3=7" << 0
         << "{\"id\":\"a1_2_0_-1\",\"q\":\"5\"},\n{\"id\":\"a1_1_0_0\",\"q\":\"4\"},\n"
-           "{\"id\":\"a1_0_1_2\",\"q\":\"7\"}";
+           "{\"id\":\"a1_0_1_2\",\"q\":\"7\"}" << false;
     QTest::newRow("lines without one = give nothing")
-        << "0/0/0|1/0/0=2=3||0/1/0=6" << 0 << "{\"id\":\"a1_0_1_0\",\"q\":\"6\"}";
-    QTest::newRow("trailing separator") << "5|" << 0 << "";
-    QTest::newRow("no stock text") << "" << 0 << "";
+        << "0/0/0|1/0/0=2=3||0/1/0=6" << 0 << "{\"id\":\"a1_0_1_0\",\"q\":\"6\"}" << false;
+    QTest::newRow("trailing separator") << "5|" << 0 << "" << false;
+    QTest::newRow("no stock text") << "" << 0 << "" << false;
+    // A managed product sells none of what the stock editor shows sold out.
+    QTest::newRow("managed, a size without a line")
+        << "0/-1/-1=20" << 2
+        << "{\"id\":\"a1_0_-1_-1\",\"q\":\"20\"},\n{\"id\":\"a1_1_-1_-1\",\"q\":\"-1\"}" << true;
+    QTest::newRow("managed, every size set")
+        << "1/-1/-1=-1|0/-1/-1=3" << 2
+        << "{\"id\":\"a1_1_-1_-1\",\"q\":\"-1\"},\n{\"id\":\"a1_0_-1_-1\",\"q\":\"3\"}" << true;
+    QTest::newRow("managed, no stock text")
+        << "" << 2
+        << "{\"id\":\"a1_0_-1_-1\",\"q\":\"-1\"},\n{\"id\":\"a1_1_-1_-1\",\"q\":\"-1\"}" << true;
+    QTest::newRow("managed, no options, no quantity") << "" << 0 << "{\"id\":\"a1\",\"q\":\"-1\"}" << true;
+    QTest::newRow("managed, no options, a quantity") << "7" << 0 << "{\"id\":\"a1\",\"q\":\"7\"}" << true;
 }
 
 void TestMarketStockScript::records()
@@ -102,8 +119,9 @@ void TestMarketStockScript::records()
     QFETCH(QString, stock);
     QFETCH(int, values);
     QFETCH(QString, infos);
-    const QString file =
-        text({{QStringLiteral("zu_index_p/market_c"), QStringLiteral("a1"), stock, values}});
+    QFETCH(bool, managed);
+    const QString file = text(
+        {{QStringLiteral("zu_index_p/market_c"), QStringLiteral("a1"), stock, values, managed}});
     QCOMPARE(stockInfos(file), infos);
     // The group lists the text as it stands, an empty one included.
     const QJsonDocument document = QJsonDocument::fromJson(file.toUtf8());
@@ -153,7 +171,7 @@ void TestMarketStockScript::builtOnlyForAShop()
     auto *script = dynamic_cast<MarketStockScript *>(
         site.project.globalResource(MarketStockScript::generatedFileName()));
     QVERIFY(script);
-    QCOMPARE(script->contentVersion(), 3);
+    QCOMPARE(script->contentVersion(), 4);
     GenerationRun run(&site.project, site.preview());
     QVERIFY(!script->mustGenerate(&run.global));
     QVERIFY(script->mustGenerate(nullptr));
@@ -207,7 +225,7 @@ void TestMarketStockScript::listsEveryPageWithoutChangingIt()
     QStringList ids;
     for (const QJsonValue &record : object.value("stock_infos").toArray())
         ids.append(record.toObject().value("id").toString());
-    QCOMPARE(ids.toSet().size(), 4);
+    QCOMPARE(QSet<QString>(ids.cbegin(), ids.cend()).size(), 4);
     QVERIFY(ids.contains(QStringLiteral("m1_1_0_-1")));
     QVERIFY(ids.contains(QStringLiteral("n0")));
     // Listing reads the texts: no language record is added to the page.
@@ -249,6 +267,56 @@ void TestMarketStockScript::unwritableFileIsAFailure()
     QCOMPARE(TestFiles::readText(path), QByteArray("earlier"));
     QVERIFY(script.buildFile(&run.global, path));
     QVERIFY(TestFiles::readText(path).size() > 4096);
+}
+
+// A stock file the earlier version published, without records for the
+// choices it left unlimited, is built and sent again once the site is
+// brought up to date, although its products did not change.
+void TestMarketStockScript::fileOfAnEarlierVersionIsPublishedAgain()
+{
+    SiteFolder site;
+    WebPageData *index = site.addPage(QStringLiteral("index.wpml"));
+    auto market = std::make_unique<TrelmDataMarketPlace>();
+    market->setPageFileName(index);
+    MarketItem tee;
+    tee.unid = QStringLiteral("tee");
+    tee.nb_option_0_vals = 2;
+    tee.m_option_0_stockable = true;
+    tee.managed_stock = true;
+    // Petit 20, Grand 0, as the earlier stock editor stored it.
+    tee.info_quantity = QStringLiteral("0/-1/-1=20");
+    market->market_items.append(tee);
+    index->components().append(std::move(market));
+
+    GenerationResource *script = site.project.globalResource(MarketStockScript::generatedFileName());
+    QVERIFY(script);
+    // As the site file of the earlier version holds it, published with it.
+    QString stored = script->toXmlString(QStringLiteral("s"), false);
+    QVERIFY(stored.contains(QLatin1String("<version val=\"0\"/>")));
+    stored.replace(QLatin1String("<version val=\"0\"/>"), QLatin1String("<version val=\"3\"/>"));
+    QVERIFY(script->fromXmlString(stored, QStringLiteral("s")));
+    QCOMPARE(script->version(), 3);
+    WebSiteSynchronizationStatus status;
+    status.checkElement(script->fileName(), script->modificationId(), true);
+
+    const QString path = site.preview() + MarketStockScript::generatedFileName();
+    QVERIFY(QDir().mkpath(site.preview()));
+    const auto publish = [&] {
+        GenerationRun run(&site.project, site.preview(), false, &status);
+        run.global.addLibraryGroup(QStringLiteral("EMARKET"));
+        return script->generate(&run.global, &run.generation)
+               && run.generation.writtenFileCount() == 1;
+    };
+    QVERIFY(!publish());
+    QVERIFY(!QFileInfo::exists(path));
+
+    site.project.refreshGlobalResources();
+    QVERIFY(publish());
+    const QJsonArray records =
+        QJsonDocument::fromJson(TestFiles::readText(path)).object().value("stock_infos").toArray();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(1).toObject().value("id").toString(), QStringLiteral("tee_1_-1_-1"));
+    QCOMPARE(records.at(1).toObject().value("q").toString(), QStringLiteral("-1"));
 }
 
 QUILLORA_TEST_MAIN(TestMarketStockScript)

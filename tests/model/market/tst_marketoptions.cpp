@@ -7,9 +7,12 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 namespace {
@@ -238,17 +241,86 @@ private slots:
     }
 
     // Asked for sites A, B and A in turn, the shared instance reads each
-    // file anew; asked twice for the same site, it reads the disk once.
+    // file anew.
     void sharedInstanceFollowsTheSite()
     {
         ShopSite a("<currency_code val=\"EUR\"/>");
         ShopSite b("<currency_code val=\"USD\"/>");
         QCOMPARE(MarketOptions::options(&a.project)->currency_code, QStringLiteral("EUR"));
-        QVERIFY(TestFiles::writeText(a.settingsPath(),
-                                     "<MarketOptions><currency_code val=\"GBP\"/></MarketOptions>"));
-        QCOMPARE(MarketOptions::options(&a.project)->currency_code, QStringLiteral("EUR"));
         QCOMPARE(MarketOptions::options(&b.project)->currency_code, QStringLiteral("USD"));
-        QCOMPARE(MarketOptions::options(&a.project)->currency_code, QStringLiteral("GBP"));
+        QCOMPARE(MarketOptions::options(&a.project)->currency_code, QStringLiteral("EUR"));
+    }
+
+    void settingsChangedOnDiskAreReadAgain_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("payments");
+        // The same size and modification time: only the file's change time
+        // tells.
+        QTest::newRow("written again in place") << "in place" << QStringList{"bank"};
+        QTest::newRow("restored from an older copy")
+            << "restored" << QStringList{"paypal", "check", "bank"};
+        QTest::newRow("removed") << "removed" << QStringList();
+    }
+
+    // The settings read, and those a worker thread copies, are the file's
+    // as it stands, however it was replaced since it was read.
+    void settingsChangedOnDiskAreReadAgain()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, payments);
+        ShopSite site("<list_type_payment val=\"chek\"/>");
+        QCOMPARE(MarketOptions::options(&site.project)->list_type_payment, QStringList{"chek"});
+        const QString path = site.settingsPath();
+        const QDateTime modified = QFileInfo(path).lastModified();
+        if (change == "in place") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QByteArray text = file.readAll();
+            text.replace("\"chek\"", "\"bank\"");
+            QVERIFY(file.seek(0));
+            QCOMPARE(file.write(text), qint64(text.size()));
+            QVERIFY(file.flush());
+            QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        } else if (change == "restored") {
+            // A backup made earlier, put in place with its own time.
+            const QString copy = site.dir.filePath("backup.xml");
+            QVERIFY(TestFiles::writeText(copy, "<MarketOptions><list_type_payment "
+                                               "val=\"paypal;check;bank\"/></MarketOptions>"));
+            QFile backup(copy);
+            QVERIFY(backup.open(QIODevice::ReadWrite));
+            QVERIFY(backup.setFileTime(modified.addDays(-3), QFileDevice::FileModificationTime));
+            backup.close();
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QFile::rename(copy, path));
+        } else {
+            QVERIFY(QFile::remove(path));
+        }
+
+        MarketOptions copied;
+        WebProject *project = &site.project;
+        QThread *worker =
+            QThread::create([project, &copied] { copied = MarketOptions::sharedCopy(project); });
+        worker->start();
+        QVERIFY(worker->wait(30000));
+        delete worker;
+        QCOMPARE(copied.list_type_payment, payments);
+        QCOMPARE(MarketOptions::options(&site.project)->list_type_payment, payments);
+        QCOMPARE(MarketOptions::sharedCopy(&site.project).list_type_payment, payments);
+    }
+
+    // Changes made to the shared instance without saving stay while its
+    // file stays as it was read; opening the site again reads the file.
+    void unsavedChangesStayUntilTheSiteIsOpenedAgain()
+    {
+        ShopSite site("<list_type_payment val=\"check\"/>");
+        MarketOptions *options = MarketOptions::options(&site.project);
+        options->list_type_payment = QStringList{"bank"};
+        QCOMPARE(MarketOptions::options(&site.project)->list_type_payment, QStringList{"bank"});
+        QCOMPARE(MarketOptions::sharedCopy(&site.project).list_type_payment, QStringList{"bank"});
+        QVERIFY(site.project.load(site.dir.path(), true));
+        QCOMPARE(MarketOptions::options(&site.project)->list_type_payment, QStringList{"check"});
+        QVERIFY(!site.storedText().contains("bank"));
     }
 
     void olderKeys_data()

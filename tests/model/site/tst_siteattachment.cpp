@@ -76,6 +76,8 @@ class tst_SiteAttachment : public QObject
 
 private slots:
     void initTestCase();
+    void refusals_data();
+    void refusals();
     void everySiteMadeAfterRegistrationCarriesOne();
     void opensReadsResetsAndWritesWithTheSite();
 };
@@ -84,7 +86,40 @@ void tst_SiteAttachment::initTestCase()
 {
     // Registered here, not at start-up: the other classes of this program
     // keep the site file they expect.
-    QVERIFY(SiteAttachment::registerKind(&SiteAttachment::create<ProbeAttachment>));
+    QString error;
+    QVERIFY2(SiteAttachment::registerKind(QStringLiteral("ProbeAttachment"),
+                                          &SiteAttachment::create<ProbeAttachment>, &error),
+             qPrintable(error));
+}
+
+void tst_SiteAttachment::refusals_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("withFactory");
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("name given twice")
+        << "ProbeAttachment" << true
+        << "The site attachment \"ProbeAttachment\" is registered twice.";
+    QTest::newRow("no name") << "" << true
+                             << "A kind of site attachment needs a name and a factory (\"\").";
+    QTest::newRow("no factory")
+        << "Other" << false << "A kind of site attachment needs a name and a factory (\"Other\").";
+}
+
+void tst_SiteAttachment::refusals()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, withFactory);
+    QFETCH(QString, refusal);
+    const QStringList before = SiteAttachment::registeredKindNames();
+    QString error;
+    QVERIFY(!SiteAttachment::registerKind(
+        name, withFactory ? &SiteAttachment::create<ProbeAttachment> : nullptr, &error));
+    QCOMPARE(error, refusal);
+    // A refused kind reaches no site.
+    QCOMPARE(SiteAttachment::registeredKindNames(), before);
+    WebProject site;
+    QCOMPARE(site.attachments().size(), before.size());
 }
 
 void tst_SiteAttachment::everySiteMadeAfterRegistrationCarriesOne()

@@ -1,0 +1,764 @@
+#include "support/testcomponentdata.h"
+#include "e2e/wholesite.h"
+
+#include "support/messageboxanswerer.h"
+#include "support/phpmailserver.h"
+#include "support/sshserver.h"
+#include "support/testaccount.h"
+#include "support/testfiles.h"
+#include "support/testprogram.h"
+#include "support/vsftpdserver.h"
+#include "testpaths.h"
+
+#include "app/settings/backupmanager.h"
+#include "app/settings/uitrelmaticbackupmanager.h"
+#include "core/foundation/filesystemutil.h"
+#include "core/language/languagesupport.h"
+#include "model/output/projectgeneration.h"
+#include "model/output/protectedpagesgate.h"
+#include "model/publication/customconnexionsettings.h"
+#include "model/publication/publisherinformations.h"
+#include "model/resources/librariesresource.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/usersettings.h"
+#include "publishing/publisher/publisher.h"
+
+#include <QApplication>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMutex>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QUuid>
+#include <QWaitCondition>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+
+enum class Target { Folder, Ftp, Sftp };
+
+const QString WebSpace = QStringLiteral("space");
+
+// Every file below folder (dot files and the writers' hidden temporaries
+// included) with a digest of its bytes, by relative path.
+QMap<QString, QByteArray> filesOf(const QString &folder)
+{
+    QMap<QString, QByteArray> tree;
+    const QString root = QDir(folder).absolutePath() + QLatin1Char('/');
+    QDirIterator it(root, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile file(path);
+        const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("?");
+        tree.insert(path.mid(root.size()),
+                    QCryptographicHash::hash(bytes, QCryptographicHash::Sha1));
+    }
+    return tree;
+}
+
+// A file the generation is still writing: ".<name>.<random>.part" beside
+// its target.
+bool isTemporary(const QString &name)
+{
+    return QFileInfo(name).fileName().startsWith(QLatin1Char('.'))
+           && name.endsWith(QLatin1String(".part"));
+}
+
+QString targetOfTemporary(const QString &name)
+{
+    const QFileInfo info(name);
+    const QString file = info.fileName().mid(1).section(QLatin1Char('.'), 0, -3);
+    return info.path() == QLatin1String(".") ? file : info.path() + QLatin1Char('/') + file;
+}
+
+QStringList temporariesOf(const QMap<QString, QByteArray> &tree)
+{
+    QStringList names;
+    for (auto it = tree.cbegin(); it != tree.cend(); ++it) {
+        if (isTemporary(it.key()))
+            names << it.key();
+    }
+    return names;
+}
+
+// The files the published pages of root name and root lacks: the pictures,
+// scripts, style sheets and files of every page (the documents the gate
+// keeps for protected pages included) and the files their style sheets
+// name. Each entry "page: name".
+QStringList missingNamedFiles(const QString &root)
+{
+    static const QRegularExpression attribute(
+        QStringLiteral("\\b(?:src|href|data)\\s*=\\s*(?:\"([^\"]*)\"|'([^']*)')"));
+    static const QRegularExpression cssUrl(
+        QStringLiteral("url\\(\\s*[\"']?([^\"')]+)[\"']?\\s*\\)"));
+    static const QRegularExpression notAName(QStringLiteral("[\\s'\"<>{}+\\\\$]"));
+
+    QStringList missing;
+    QSet<QString> styleSheets;
+    // A protected document names its own files as they stand; the gate
+    // serves them from behind it.
+    const auto check = [&](const QString &from, const QString &base, QString name, bool gated) {
+        name = name.trimmed();
+        if (name.isEmpty() || name.startsWith(QLatin1Char('#'))
+            || name.contains(QLatin1String("//")) || name.contains(QLatin1Char(':'))
+            || notAName.match(name).hasMatch())
+            return;
+        name = QUrl::fromPercentEncoding(name.section(QLatin1Char('?'), 0, 0)
+                                             .section(QLatin1Char('#'), 0, 0)
+                                             .toUtf8());
+        if (name.isEmpty())
+            return;
+        const QString path = QDir::cleanPath(base + name);
+        if (gated && QFileInfo::exists(root + ProtectedPagesGate::storedFileName(name)))
+            return;
+        if (!path.startsWith(root) || !QFileInfo(path).isFile()) {
+            missing << from + QStringLiteral(": ") + name;
+            return;
+        }
+        if (path.endsWith(QLatin1String(".css")))
+            styleSheets.insert(path);
+    };
+
+    QDirIterator pages(root, QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (pages.hasNext()) {
+        const QString path = pages.next();
+        const QString name = path.mid(root.size());
+        const bool gated = name.startsWith(QLatin1String("zu_protected/"))
+                           && name.endsWith(QLatin1String(".html.php"));
+        if (!name.endsWith(QLatin1String(".html")) && !gated)
+            continue;
+        // The gate shows a protected document at the site's root.
+        const QString base = gated ? root : QFileInfo(path).path() + QLatin1Char('/');
+        const QString text = QString::fromUtf8(TestFiles::readText(path));
+        auto matches = attribute.globalMatch(text);
+        while (matches.hasNext()) {
+            const QRegularExpressionMatch match = matches.next();
+            check(name, base, match.captured(1) + match.captured(2), gated);
+        }
+        auto urls = cssUrl.globalMatch(text);
+        while (urls.hasNext())
+            check(name, base, urls.next().captured(1), gated);
+    }
+    for (const QString &sheet : qAsConst(styleSheets)) {
+        const QString text = QString::fromUtf8(TestFiles::readText(sheet));
+        auto urls = cssUrl.globalMatch(text);
+        while (urls.hasNext())
+            check(sheet.mid(root.size()), QFileInfo(sheet).path() + QLatin1Char('/'),
+                  urls.next().captured(1), false);
+    }
+    return missing;
+}
+
+// The shop's part of the published settings script: everything the
+// settings script holds before the site's look.
+QString publishedShopSettings(const QString &folder)
+{
+    const QString text = QString::fromUtf8(
+        TestFiles::readText(folder + QStringLiteral("zu_site_global_settings.js")));
+    const QString start = QStringLiteral("var CONST_ZU_GLOBAL_SETTINGS={");
+    const int from = text.indexOf(start);
+    const int to = text.indexOf(QLatin1String("\"theme\":"), from);
+    if (from < 0 || to < 0)
+        return QStringLiteral("<no shop settings in %1>").arg(folder);
+    return text.mid(from + start.size(), to - from - start.size());
+}
+
+QString settingOf(const QString &settings, const QString &key)
+{
+    const QRegularExpression entry(QStringLiteral("\"?") + QRegularExpression::escape(key)
+                                   + QStringLiteral("\"?:(\\[[^\\]]*\\]|[^,]*)"));
+    return entry.match(settings).captured(1);
+}
+
+// --- a stop in the middle of the pages ---------------------------------------------
+
+// What the stop components of the test's pages share: the run to stop, and
+// what the output held when the stop was asked for. In a run with several
+// page threads, the stop waits until a second thread is inside the page
+// after the stop's page, and holds it there until the stop is made: that
+// page's first language is then being written as the stop comes.
+struct StopProbe
+{
+    Publisher *publisher = nullptr;
+    QString output;
+    bool waitForSecondThread = false;
+
+    QMutex mutex;
+    QWaitCondition changed;
+    bool secondThreadInside = false;
+    bool stopped = false;
+    QMap<QString, QByteArray> outputAtStop;
+    QString problem;
+
+    void stopHere()
+    {
+        QMutexLocker lock(&mutex);
+        if (stopped)
+            return;
+        if (waitForSecondThread) {
+            QDeadlineTimer deadline(30000);
+            while (!secondThreadInside && !deadline.hasExpired())
+                changed.wait(&mutex, deadline);
+            if (!secondThreadInside)
+                problem = QStringLiteral("no second page thread entered the next page");
+        }
+        publisher->abort();
+        outputAtStop = filesOf(output);
+        stopped = true;
+        changed.wakeAll();
+    }
+
+    void holdUntilStopped()
+    {
+        QMutexLocker lock(&mutex);
+        secondThreadInside = true;
+        changed.wakeAll();
+        QDeadlineTimer deadline(30000);
+        while (!stopped && !deadline.hasExpired())
+            changed.wait(&mutex, deadline);
+    }
+
+    static inline StopProbe *current = nullptr;
+};
+
+// Asks the run to stop while its page's last language is written. It waits
+// for another page thread: it holds none of the locks the page threads take
+// turns with on the components they write.
+class StopRequestComponent : public TestPageComponent
+{
+public:
+    bool writesOtherComponents() const override { return true; }
+    void generateElement(HTMLGenerationContext *context, int zOrder) override
+    {
+        if (StopProbe::current && context->isOutputEnabled()
+            && context->language() == WholeSite::languages().constLast())
+            StopProbe::current->stopHere();
+        TestPageComponent::generateElement(context, zOrder);
+    }
+};
+
+// Holds the thread writing its page's first language until the stop.
+class HeldPageComponent : public TestPageComponent
+{
+public:
+    bool writesOtherComponents() const override { return true; }
+    void generateElement(HTMLGenerationContext *context, int zOrder) override
+    {
+        if (StopProbe::current && StopProbe::current->waitForSecondThread
+            && context->isOutputEnabled()
+            && context->language() == WholeSite::languages().constFirst())
+            StopProbe::current->holdUntilStopped();
+        TestPageComponent::generateElement(context, zOrder);
+    }
+};
+
+// --- publications ----------------------------------------------------------------
+
+struct Outcome
+{
+    bool result = false;
+    int status = -1;
+    QString error;
+    // Relative to the web space's root.
+    QStringList sent;
+    QStringList removed;
+    // The site as the server must hold it: each generated file's bytes (from
+    // the output folder or the site's own files) under its server name.
+    QMap<QString, QByteArray> expected;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Target)
+
+// One whole site, made as the editor makes it with one component of every
+// kind, saved, reopened and published into a folder, onto vsftpd by FTP and
+// onto sshd by SFTP on this machine; a stop in the middle of its pages; its
+// shop settings through a backup and a restore; and a visitor's round of it
+// in headless Chromium, served by php-cli with a sendmail that keeps the
+// mails.
+class TestWholeSite : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void reopenedSiteHoldsEveryKind();
+    void stockEditorKeepsEverySize();
+    void publishes_data();
+    void publishes();
+    void visitorRound();
+    void stopWritesNothingAfterIt_data();
+    void stopWritesNothingAfterIt();
+    void restoredBackupPublishesTheSameShopSettings();
+
+private:
+    QString root() const { return m_dir.filePath(QStringLiteral("site/")); }
+    QString output() const { return m_project.projectContext().distantFolder(); }
+    // The web space's folder on the server, below the account's root: one
+    // for each protocol, each a web space of its own.
+    static QString serverFolder(Target target)
+    {
+        return target == Target::Ftp ? QStringLiteral("/ftp/") : QStringLiteral("/sftp/");
+    }
+    QString remoteFolder(Target target) const;
+    PublisherInformations informations(Target target) const;
+    // One publication; prepare runs on the publisher before it starts.
+    Outcome publish(Target target, const std::function<void(Publisher &)> &prepare = {});
+    bool reopen(QString *error);
+    // A new modification id on every page: the next run writes them all.
+    void touchEveryPage();
+
+    QTemporaryDir m_dir;
+    QString m_previousFolder;
+    TestAccount m_account;
+    VsftpdServer m_ftp;
+    SshServer m_ssh;
+    WebProject m_project;
+    QElapsedTimer m_clock;
+};
+
+void TestWholeSite::initTestCase()
+{
+    m_clock.start();
+    QVERIFY(m_dir.isValid());
+    qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
+    m_previousFolder = QDir::currentPath();
+    // The page libraries and the hosting catalogue of this build.
+    QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
+    ApplicationSettings::instance().setCustomDataFolder(m_dir.filePath(QStringLiteral("data")));
+    QVERIFY(QDir().mkpath(UserSettings::folderPath(WebSpace)));
+    // The pages' messages: the installed English and French texts.
+    QVERIFY(LanguageSupport::loadTranslators(
+        QStringLiteral("web_"), {QStringLiteral("fr")},
+        {QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/")}));
+    QVERIFY(LanguageSupport::loadTranslators(
+        QStringLiteral("app_"), {QStringLiteral("en")},
+        {QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/")}));
+
+    QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
+                         VsftpdServer::ProtocolLog),
+             qPrintable(m_ftp.errorString()));
+    QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+    for (Target target : {Target::Ftp, Target::Sftp})
+        QVERIFY(!m_account.makeFolder(serverFolder(target).mid(1)).isEmpty());
+
+    QString error;
+    QString stock;
+    QVERIFY2(WholeSite::write(root(), &stock, &error), qPrintable(error));
+    QVERIFY2(!stock.isNull(), "the product editor showed no stock editor");
+    QVERIFY2(reopen(&error), qPrintable(error));
+}
+
+void TestWholeSite::cleanupTestCase()
+{
+    WebProject::setCurrent(nullptr);
+    m_ftp.stop();
+    m_ssh.stop();
+    m_account.remove();
+    QDir::setCurrent(m_previousFolder);
+    qInfo("whole site test: %lld ms", m_clock.elapsed());
+}
+
+bool TestWholeSite::reopen(QString *error)
+{
+    if (!m_project.load(root(), false)) {
+        *error = QStringLiteral("the saved site does not open");
+        return false;
+    }
+    WebProject::setCurrent(&m_project);
+    // What the program does whenever it opens a site.
+    m_project.staticFiles()->rebuild();
+    // The site's PHP mails to the address of the user's web space.
+    const CustomConnexionSettings publication =
+        informations(Target::Folder).mWebSpaceEntry.publicationSettings();
+    ApplicationSettings &settings = ApplicationSettings::instance();
+    settings.userSettings(WebSpace, true)->setPublicationSettings(publication);
+    settings.setRecentUser(WebSpace);
+    return true;
+}
+
+QString TestWholeSite::remoteFolder(Target target) const
+{
+    if (target == Target::Folder)
+        return m_dir.filePath(QStringLiteral("www/"));
+    return m_account.rootPath() + serverFolder(target);
+}
+
+PublisherInformations TestWholeSite::informations(Target target) const
+{
+    CustomConnexionSettings settings;
+    settings.setHostCode(QStringLiteral("custom"));
+    // The blog keeps its comments with SQLite; the site's scripts mail the
+    // owner.
+    settings.sqlSettings.enabled = true;
+    settings.sqlSettings.sqlDriver = 1;
+    settings.setDefaultEmail(WholeSite::ownerAddress());
+    if (target == Target::Folder) {
+        settings.setTypePublication(1);
+        settings.setLocalPath(remoteFolder(target));
+    } else {
+        // -1: the own FTP client; 4: SFTP through libcurl.
+        settings.ftpSettings.vfsProtocol = target == Target::Ftp ? -1 : 4;
+        settings.ftpSettings.host = QStringLiteral("127.0.0.1");
+        settings.ftpSettings.port = target == Target::Ftp ? m_ftp.port() : m_ssh.port();
+        settings.ftpSettings.path = serverFolder(target);
+        settings.ftpSettings.login = m_account.name();
+        settings.ftpSettings.password.setText(m_account.password());
+        settings.ftpSettings.passiveMode = true;
+    }
+    PublisherInformations info;
+    info.mWebSpace.load(WebSpace, settings);
+    info.mWebSpace.siteAt(0, info.mWebSpaceEntry);
+    info.User = WebSpace;
+    info.WorkPath = m_project.projectContext().distantFolder();
+    info.WebSiteUrl = QStringLiteral("http://example.test/");
+    info.mProject = const_cast<WebProject *>(&m_project);
+    return info;
+}
+
+Outcome TestWholeSite::publish(Target target, const std::function<void(Publisher &)> &prepare)
+{
+    Outcome outcome;
+    PublisherInformations info = informations(target);
+    Publisher publisher(nullptr, &info);
+    // The transports name a file by its whole path on this machine or from
+    // the server's root.
+    const QStringList bases{remoteFolder(target), serverFolder(target)};
+    const auto relative = [&bases](const QString &path) {
+        for (const QString &base : bases) {
+            if (path.startsWith(base))
+                return path.mid(base.size());
+        }
+        return path;
+    };
+    QObject::connect(&publisher, &Publisher::transfertFinished, [&](const QString &path, bool ok) {
+        if (ok)
+            outcome.sent << relative(path);
+    });
+    QObject::connect(&publisher, &Publisher::resourceRemoved, [&](const QString &path, bool ok) {
+        if (ok)
+            outcome.removed << relative(path);
+    });
+    if (prepare)
+        prepare(publisher);
+    publisher.doTraitment_1();
+    outcome.result = publisher.doTraitment_2();
+    outcome.status = publisher.status();
+    outcome.error = publisher.lastError();
+    outcome.sent.sort();
+    // Page templates are rendered for the preview only.
+    static const QRegularExpression templateRendering(
+        QRegularExpression::anchoredPattern(QStringLiteral(".*\\.wtml.*\\.html")));
+    for (const QString &name : publisher.generatedFiles()) {
+        if (templateRendering.match(name).hasMatch())
+            continue;
+        const QByteArray bytes = TestFiles::readText(publisher.sourcePath(name));
+        outcome.expected.insert(publisher.publishedName(name),
+                                QCryptographicHash::hash(bytes, QCryptographicHash::Sha1));
+    }
+    return outcome;
+}
+
+void TestWholeSite::touchEveryPage()
+{
+    for (const QString &name : m_project.pageFileNames(WebProject::PagesAndTemplates)) {
+        if (WebPageData *page = m_project.loadPage(name))
+            page->publicationReference().setModificationId(QUuid::createUuid().toString());
+    }
+}
+
+void TestWholeSite::reopenedSiteHoldsEveryKind()
+{
+    QSet<QString> kinds;
+    for (const QString &name : m_project.pageFileNames(WebProject::Pages)) {
+        WebPageData *page = m_project.loadPage(name);
+        QVERIFY2(page, qPrintable(name));
+        for (int i = 0; i < page->components().size(); ++i)
+            kinds.insert(page->components().at(i)->className());
+    }
+    const QStringList offered = WholeSite::insertableKinds();
+    QVERIFY(offered.size() >= 15);
+    for (const QString &kind : offered)
+        QVERIFY2(kinds.contains(kind), qPrintable("the site holds no " + kind));
+    QCOMPARE(m_project.languageSettings().languageCodes(), WholeSite::languages());
+    QVERIFY(m_project.loadPage(WholeSite::vaultPage())->isPasswordProtected());
+    QCOMPARE(m_project.generalSettings()->accessPassword(), WholeSite::password());
+}
+
+void TestWholeSite::stockEditorKeepsEverySize()
+{
+    WebPageData *shop = m_project.loadPage(QStringLiteral("shop.wpml"));
+    QVERIFY(shop);
+    const TrelmDataMarketPlace *market = nullptr;
+    for (int i = 0; i < shop->components().size() && !market; ++i)
+        market = dynamic_cast<const TrelmDataMarketPlace *>(shop->components().at(i));
+    QVERIFY(market);
+    QCOMPARE(market->market_items.count(), 1);
+    const MarketItem &shirt = market->market_items.items.at(0);
+    QVERIFY(shirt.managed_stock);
+    // Small: 20; Large: sold out, as the seller set it.
+    QStringList lines = shirt.info_quantity.split(MarketStockEntry::stockSeparator());
+    lines.sort();
+    QCOMPARE(lines.join(MarketStockEntry::stockSeparator()),
+             QStringLiteral("0/-1/-1=20|1/-1/-1=-1"));
+}
+
+void TestWholeSite::publishes_data()
+{
+    QTest::addColumn<Target>("target");
+    QTest::newRow("folder") << Target::Folder;
+    QTest::newRow("ftp") << Target::Ftp;
+    QTest::newRow("sftp") << Target::Sftp;
+}
+
+void TestWholeSite::publishes()
+{
+    QFETCH(Target, target);
+    const QString remote = remoteFolder(target);
+
+    const Outcome first = publish(target);
+    QVERIFY2(first.result, qPrintable(first.error));
+    QCOMPARE(first.status, int(Publisher::Published));
+    const QStringList missing = missingNamedFiles(remote);
+    QVERIFY2(missing.isEmpty(), qPrintable("named but not on the server: " + missing.join(", ")));
+    const QMap<QString, QByteArray> published = filesOf(remote);
+    QCOMPARE(published.keys(), first.expected.keys());
+    QCOMPARE(published, first.expected);
+    // The protected page's own picture and file are kept behind the gate only.
+    for (const QString &name : {WholeSite::vaultPicture(),
+                                ApplicationSettings::generatedFilesFolderName() + "/"
+                                    + WholeSite::vaultFile()}) {
+        QVERIFY2(!published.contains(name), qPrintable(name));
+        QVERIFY2(published.contains(ProtectedPagesGate::storedFileName(name)), qPrintable(name));
+    }
+
+    // Unchanged: nothing sent, nothing removed, every byte kept.
+    m_ftp.markLog();
+    const Outcome second = publish(target);
+    QVERIFY2(second.result, qPrintable(second.error));
+    QCOMPARE(second.status, int(Publisher::NothingToPublish));
+    QCOMPARE(second.sent, QStringList());
+    QCOMPARE(second.removed, QStringList());
+    QCOMPARE(filesOf(remote), published);
+    if (target == Target::Ftp) {
+        for (const QString &command : m_ftp.loggedCommands()) {
+            for (const char *verb : {"STOR ", "RNTO ", "DELE ", "RMD "})
+                QVERIFY2(!command.startsWith(QLatin1String(verb)), qPrintable(command));
+        }
+    }
+}
+
+void TestWholeSite::visitorRound()
+{
+    publish(Target::Folder);
+    QVERIFY(QFileInfo::exists(remoteFolder(Target::Folder) + QStringLiteral("index.html")));
+    // A copy: what the site's scripts keep of visitors stays out of the
+    // publication's folder.
+    const QString served = m_dir.filePath(QStringLiteral("served"));
+    QDir(served).removeRecursively();
+    QVERIFY(FileSystemUtil::copyDirectory(remoteFolder(Target::Folder), served, QString()));
+    PhpMailServer server;
+    QVERIFY2(server.start(served, served + QStringLiteral("/zu_router.php")),
+             qPrintable(server.errorString()));
+
+    QProcess visitor;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QUILLORA_SITE_URL"), server.url(QString()));
+    environment.insert(QStringLiteral("PYTHONDONTWRITEBYTECODE"), QStringLiteral("1"));
+    visitor.setProcessEnvironment(environment);
+    visitor.setProcessChannelMode(QProcess::MergedChannels);
+    visitor.start(QStringLiteral("/usr/bin/python3"),
+                  {QFINDTESTDATA("wholesite_visitor.py"), QStringLiteral("-v")});
+    QVERIFY(visitor.waitForStarted());
+    QVERIFY(visitor.waitForFinished(240000));
+    const bool visited = visitor.exitStatus() == QProcess::NormalExit && visitor.exitCode() == 0;
+    // The whole report: a failure message is cut short.
+    if (!visited)
+        qInfo().noquote() << QString::fromUtf8(visitor.readAll());
+
+    // What the seller and the owner were mailed.
+    const QStringList mails = server.mails();
+    const auto mailTo = [&mails](const QString &address, const QString &text) {
+        for (const QString &mail : mails) {
+            if (PhpMailServer::headers(mail).contains(QStringLiteral("To: ") + address)
+                && mail.contains(text))
+                return mail;
+        }
+        return QString();
+    };
+    const QString order = mailTo(WholeSite::sellerAddress(), QStringLiteral("Order"));
+    QVERIFY2(!order.isEmpty(), qPrintable(mails.join("\n----\n")));
+    const QStringList lines = PhpMailServer::body(order).split(QLatin1Char('\n'));
+    // Two small ones at their own price, the code's tenth off, shipping on top.
+    for (const char *line : {"- T-shirt (Size: Small): 2 x 6.50 = 13.00", "Shipping: 5.00",
+                             "Promotion: 1.30", "Total: 16.70 EUR", "Promotional code: spring"})
+        QVERIFY2(lines.contains(QLatin1String(line)),
+                 qPrintable(line + QStringLiteral(" in:\n") + order));
+    QVERIFY2(!order.contains(QStringLiteral("Large")), qPrintable(order));
+    QVERIFY2(!mailTo(WholeSite::ownerAddress(), QStringLiteral("Hello from a visitor")).isEmpty(),
+             qPrintable(mails.join("\n----\n")));
+    QVERIFY2(!mailTo(WholeSite::ownerAddress(), QStringLiteral("A first comment")).isEmpty(),
+             qPrintable(mails.join("\n----\n")));
+    QVERIFY2(visited, "the visitor's round failed: see its report above");
+}
+
+void TestWholeSite::stopWritesNothingAfterIt_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::newRow("one page thread") << 1;
+    QTest::newRow("two page threads") << 2;
+}
+
+void TestWholeSite::stopWritesNothingAfterIt()
+{
+    QFETCH(int, threads);
+    const QString remote = remoteFolder(Target::Folder);
+    publish(Target::Folder);
+
+    // The stop comes while "team" is written; "terms" follows it, and more
+    // pages follow "terms".
+    const QStringList pages = m_project.pageFileNames(WebProject::PagesAndTemplates);
+    const int stopPage = pages.indexOf(QStringLiteral("team.wpml"));
+    QVERIFY(stopPage > 0);
+    QCOMPARE(pages.value(stopPage + 1), QStringLiteral("terms.wpml"));
+    QVERIFY(pages.size() > stopPage + 2);
+    WebPageData *team = m_project.loadPage(QStringLiteral("team.wpml"));
+    WebPageData *terms = m_project.loadPage(QStringLiteral("terms.wpml"));
+    WholeSite::add<StopRequestComponent>(team, QRect(20, 300, 10, 10));
+    WholeSite::add<HeldPageComponent>(terms, QRect(20, 300, 10, 10));
+    const auto removeProbes = qScopeGuard([&] {
+        StopProbe::current = nullptr;
+        team->components().removeAt(team->components().size() - 1);
+        terms->components().removeAt(terms->components().size() - 1);
+    });
+    touchEveryPage();
+
+    const QMap<QString, QByteArray> before = filesOf(remote);
+    StopProbe probe;
+    probe.output = output();
+    probe.waitForSecondThread = threads > 1;
+    StopProbe::current = &probe;
+    const Outcome stopped = publish(Target::Folder, [&](Publisher &publisher) {
+        probe.publisher = &publisher;
+        publisher.generator()->setPageThreadCount(threads);
+    });
+    StopProbe::current = nullptr;
+    QVERIFY2(probe.stopped, "the run never wrote the stop's page");
+    QVERIFY2(probe.problem.isEmpty(), qPrintable(probe.problem));
+    QVERIFY(!stopped.result);
+    QCOMPARE(stopped.status, int(Publisher::Aborted));
+
+    // Only the files whose writing had begun when the stop came may change
+    // after it; nothing is written, replaced or removed besides.
+    const QMap<QString, QByteArray> after = filesOf(output());
+    QSet<QString> begun;
+    for (const QString &temporary : temporariesOf(probe.outputAtStop))
+        begun.insert(targetOfTemporary(temporary));
+    QStringList written;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (!isTemporary(it.key()) && probe.outputAtStop.value(it.key()) != it.value()
+            && !begun.contains(it.key()))
+            written << it.key();
+    }
+    for (auto it = probe.outputAtStop.cbegin(); it != probe.outputAtStop.cend(); ++it) {
+        if (!isTemporary(it.key()) && !after.contains(it.key()))
+            written << it.key() + QStringLiteral(" (removed)");
+    }
+    QVERIFY2(written.isEmpty(), qPrintable("written after the stop: " + written.join(", ")));
+    // Whole files only, and nothing went to the web space.
+    QCOMPARE(temporariesOf(after), QStringList());
+    QCOMPARE(stopped.sent, QStringList());
+    QCOMPARE(filesOf(remote), before);
+
+    // The next run completes the site.
+    const Outcome next = publish(Target::Folder);
+    QVERIFY2(next.result, qPrintable(next.error));
+    QCOMPARE(next.status, int(Publisher::Published));
+    QVERIFY(next.sent.contains(QStringLiteral("trelm_terms_en.html")));
+    QCOMPARE(filesOf(remote), next.expected);
+    const QStringList missing = missingNamedFiles(remote);
+    QVERIFY2(missing.isEmpty(), qPrintable("named but not on the server: " + missing.join(", ")));
+}
+
+void TestWholeSite::restoredBackupPublishesTheSameShopSettings()
+{
+    const QString remote = remoteFolder(Target::Folder);
+    publish(Target::Folder);
+    const QString original = publishedShopSettings(remote);
+    QCOMPARE(settingOf(original, QStringLiteral("list_type_payment")),
+             QStringLiteral("['check','wire']"));
+
+    // A backup as the main window makes it: the site without its work folders.
+    const QString archive = m_dir.filePath(QStringLiteral("backup/site.zip"));
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("backup"))));
+    {
+        BackupManager zip(root(), archive, BackupManager::Zip, nullptr);
+        zip.setExcludedFolderPattern(QStringLiteral("$"));
+        QSignalSpy finished(&zip, &BackupManager::taskFinished);
+        zip.start();
+        QVERIFY(zip.wait(60000));
+        QCOMPARE(finished.size(), 1);
+        QVERIFY(finished.at(0).at(0).toBool());
+    }
+    const QByteArray backedUp = TestFiles::readText(MarketOptions::settingsFilePath(&m_project));
+
+    // The seller changes the shop's settings and publishes them.
+    MarketOptions *shop = MarketOptions::options(&m_project);
+    shop->list_type_payment = QStringList{QStringLiteral("wire")};
+    shop->list_promotional_codes = QStringList{QStringLiteral("HALF=50%")};
+    QVERIFY(MarketOptions::save());
+    // What the settings dialog's OK does besides.
+    m_project.globalSettingsContainer()->touch();
+    QVERIFY(m_project.touchGlobalResource(QStringLiteral("zu_market_print_form.php")));
+    QVERIFY(m_project.save());
+    publish(Target::Folder);
+    QCOMPARE(settingOf(publishedShopSettings(remote), QStringLiteral("list_type_payment")),
+             QStringLiteral("['wire']"));
+
+    // The backup restored in place of the site, which opens again.
+    {
+        MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
+        UITrelmaticBackupManager restore(archive, m_dir.filePath(QStringLiteral("restore/")),
+                                         BackupManager::UnZip, nullptr, &m_project, nullptr);
+        restore.show();
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                const QString state = restore.findChild<QLabel *>(QStringLiteral("lState"))->text();
+                return !restore.isRunning() && !state.isEmpty()
+                       && !state.endsWith(QLatin1String("in progress..."));
+            },
+            60000));
+        QCOMPARE(restore.findChild<QLabel *>(QStringLiteral("lState"))->text(),
+                 QStringLiteral("Restore succesfully done."));
+        QCOMPARE(answerer.boxes(), QStringList());
+    }
+    QCOMPARE(TestFiles::readText(MarketOptions::settingsFilePath(&m_project)), backedUp);
+    QString error;
+    QVERIFY2(reopen(&error), qPrintable(error));
+
+    publish(Target::Folder);
+    const QString republished = publishedShopSettings(remote);
+    QVERIFY2(republished == original,
+             qPrintable(QStringLiteral("published after the restore: list_type_payment %1, "
+                                       "list_promo_codes %2; the restored site holds %3, %4")
+                            .arg(settingOf(republished, QStringLiteral("list_type_payment")),
+                                 settingOf(republished, QStringLiteral("list_promo_codes")),
+                                 settingOf(original, QStringLiteral("list_type_payment")),
+                                 settingOf(original, QStringLiteral("list_promo_codes")))));
+}
+
+QUILLORA_TEST_MAIN(TestWholeSite)
+
+#include "tst_wholesite.moc"
