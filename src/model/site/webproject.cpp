@@ -17,13 +17,11 @@
 #include "model/search/searchindexresource.h"
 #include "model/resources/sitemapresource.h"
 #include "model/market/marketoptions.h"
-#include "model/resources/currentwebspace.h"
 #include "model/site/globalresourcemap.h"
 #include "model/site/pagecache.h"
 #include "model/site/resourcereferenceoperation.h"
+#include "model/site/siteattachment.h"
 #include "model/resources/virtualfolder.h"
-#include "shop/components/prestashopsynchronizer.h"
-#include "shop/look/psexposablepropertygrouplist.h"
 
 #include <QDebug>
 #include <QDir>
@@ -78,15 +76,7 @@ QString plainFileName(QString name)
 WebProject::WebProject(QObject *parent)
     : QObject(parent)
     , m_resourceFiles(std::make_unique<ResourceFileInfoList>())
-    , m_shopSynchronizer(new PrestaShopSynchronizer(this))
-    , m_cartLook(std::make_unique<PSExposablePropertyGroupList>(
-          PSExposablePropertyGroupList::cartDefaults()))
-    , m_accountLook(std::make_unique<PSExposablePropertyGroupList>(
-          PSExposablePropertyGroupList::accountDefaults()))
-    , m_currencyLook(std::make_unique<PSExposablePropertyGroupList>(
-          PSExposablePropertyGroupList::currencyDefaults()))
-    , m_productLook(std::make_unique<PSExposablePropertyGroupList>(
-          PSExposablePropertyGroupList::productDefaults()))
+    , m_attachments(SiteAttachment::createRegisteredKinds(this))
     , m_pageCache(std::make_unique<PageCache>())
 {
     m_pageCache->setMaxCost(PageCache::DefaultMaxCost);
@@ -202,10 +192,8 @@ void WebProject::xmlSerialize(XmlMappingContext *ctx)
         }
     }
 
-    mapObject(ctx, QStringLiteral("cart_style_properties"), m_cartLook.get());
-    mapObject(ctx, QStringLiteral("account_style_properties"), m_accountLook.get());
-    mapObject(ctx, QStringLiteral("currency_style_properties"), m_currencyLook.get());
-    mapObject(ctx, QStringLiteral("product_style_properties"), m_productLook.get());
+    for (SiteAttachment *attachment : qAsConst(m_attachments))
+        attachment->mapStoredRecords(ctx);
 }
 
 QString WebProject::messageLanguage() const
@@ -698,22 +686,6 @@ GenerationResource *WebProject::globalSettingsContainer() const
     return globalResource(QStringLiteral("zu_site_global_settings.js"));
 }
 
-PSExposablePropertyGroupList *WebProject::styleProperties(int index)
-{
-    switch (index) {
-    case 0:
-        return m_cartLook.get();
-    case 1:
-        return m_accountLook.get();
-    case 2:
-        return m_currencyLook.get();
-    case 3:
-        return m_productLook.get();
-    default:
-        return nullptr;
-    }
-}
-
 bool WebProject::save()
 {
     if (m_generalSettings.screenshot_enabled && m_generalSettings.screenshot_auto)
@@ -903,10 +875,8 @@ void WebProject::resetStoredMembers()
     m_shopInstallName.clear();
     m_shopSecurityTokens.clear();
     m_storedShopTokens = EncryptedString();
-    *m_cartLook = PSExposablePropertyGroupList::cartDefaults();
-    *m_accountLook = PSExposablePropertyGroupList::accountDefaults();
-    *m_currencyLook = PSExposablePropertyGroupList::currencyDefaults();
-    *m_productLook = PSExposablePropertyGroupList::productDefaults();
+    for (SiteAttachment *attachment : qAsConst(m_attachments))
+        attachment->resetStoredRecords();
     m_infos = WebProjectInfos();
 }
 
@@ -976,17 +946,8 @@ bool WebProject::load(const QString &path, bool acceptUnreadableFile)
     if (m_resourceFiles)
         m_resourceFiles->load(this);
 
-    if (developmentDataFolder()) {
-        QString address = CurrentWebSpace::instance().addressWithLogin();
-        if (!address.isEmpty()) {
-            if (address.endsWith(QLatin1Char('/')))
-                address.chop(1);
-            if (!address.isEmpty())
-                address += QLatin1Char('/') + m_shopInstallName;
-        }
-        m_shopSynchronizer->setShopUrl(address);
-        m_shopSynchronizer->loadCacheFromDisk();
-    }
+    for (SiteAttachment *attachment : qAsConst(m_attachments))
+        attachment->siteOpened();
     return true;
 }
 
@@ -1020,8 +981,8 @@ bool WebProject::close(int mode, bool *proceed)
         return false;
     }
     m_history.clear();
-    if (developmentDataFolder())
-        m_shopSynchronizer->saveCacheToDisk();
+    for (SiteAttachment *attachment : qAsConst(m_attachments))
+        attachment->siteClosing();
     m_referential.reset(this, false);
     if (mode != 0)
         save();

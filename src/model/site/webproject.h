@@ -28,10 +28,9 @@ class ResourceReferenceOperation;
 class GenerationResource;
 class GlobalResourceMap;
 class LibrariesResource;
-class PrestaShopSynchronizer;
-class PSExposablePropertyGroupList;
 class ResourceFileInfoList;
 class SearchIndexResource;
+class SiteAttachment;
 class SiteMapResource;
 
 // The open site: one long-lived object into which sites are opened one
@@ -199,10 +198,9 @@ public:
     SiteMapResource *siteMap() const { return m_siteMap.get(); }
     LibrariesResource *staticFiles() const { return m_staticFiles.get(); }
 
-    // The stored look of a shop component: 0 cart, 1 account, 2 currency,
-    // 3 product; null for any other index.
-    PSExposablePropertyGroupList *styleProperties(int index);
-    PrestaShopSynchronizer *shopSynchronizer() const { return m_shopSynchronizer; }
+    // What the floors above attach to the site (see SiteAttachment), in the
+    // order their kinds registered.
+    const QList<SiteAttachment *> &attachments() const { return m_attachments; }
     ResourceFileInfoList *resourceFilesList() const { return m_resourceFiles.get(); }
     WebProjectInfos &infos() { return m_infos; }
 
@@ -256,12 +254,8 @@ private:
     std::unique_ptr<SiteMapResource> m_siteMap;
     std::unique_ptr<LibrariesResource> m_staticFiles;
     std::unique_ptr<ResourceFileInfoList> m_resourceFiles;
-    PrestaShopSynchronizer *m_shopSynchronizer = nullptr;
-    // Held by pointer: the shop's look is no part of the site model's floor.
-    std::unique_ptr<PSExposablePropertyGroupList> m_cartLook;
-    std::unique_ptr<PSExposablePropertyGroupList> m_accountLook;
-    std::unique_ptr<PSExposablePropertyGroupList> m_currencyLook;
-    std::unique_ptr<PSExposablePropertyGroupList> m_productLook;
+    // Children of the site.
+    QList<SiteAttachment *> m_attachments;
     WebProjectInfos m_infos;
 
 signals:

@@ -2,6 +2,7 @@
 #include "editor/framework/customwebpage.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
+#include "shop/components/shopconnection.h"
 #include "support/shopstubserver.h"
 #include "support/testprogram.h"
 
@@ -226,7 +227,7 @@ private slots:
         QVERIFY(project.load(site.path(), true));
         WebProject::setCurrent(&project);
         PrestaShopSynchronizer *shop = PrestaShopSynchronizer::current();
-        QCOMPARE(shop, project.shopSynchronizer());
+        QCOMPARE(shop, ShopConnection::synchronizerOf(&project));
         QVERIFY(shop->networkManager());
         QCOMPARE(shop->networkManager(), shop->networkManager());
         QCOMPARE(shop->networkManager()->parent(), shop);
