@@ -21,6 +21,7 @@
 #include "model/site/globalresourcemap.h"
 #include "model/site/pagecache.h"
 #include "model/site/resourcereferenceoperation.h"
+#include "model/site/siteview.h"
 #include "model/resources/virtualfolder.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/look/psexposablepropertygrouplist.h"
@@ -94,6 +95,7 @@ WebProject::WebProject(QObject *parent)
 
 WebProject::~WebProject()
 {
+    setView(nullptr);
     if (m_pageCache) {
         m_pageCache->clear();
         m_pageCache.reset();
@@ -118,8 +120,22 @@ WebProject *WebProject::currentIfOpen()
     return project && project->isOpen() ? project : nullptr;
 }
 
+void WebProject::setView(SiteView *view)
+{
+    if (m_view == view)
+        return;
+    if (m_view)
+        m_view->m_site = nullptr;
+    if (view && view->m_site && view->m_site != this)
+        view->m_site->setView(nullptr);
+    m_view = view;
+    if (m_view)
+        m_view->m_site = this;
+}
+
 void WebProject::shutdown()
 {
+    setView(nullptr);
     m_resourceFiles.reset();
     disconnect(this, nullptr, nullptr, nullptr);
     m_pageCache->clear();
@@ -1044,17 +1060,17 @@ void WebProject::confirmCloseCurrentPage(int mode, bool *proceed)
     if (proceed)
         *proceed = true;
     if (!m_currentPageName.isEmpty()) {
-        bool goOn = true;
-        bool savePageAnswer = mode == 1;
-        if (mode == 2)
-            emit sig_ConfirmationClosingCurrentPage(goOn, savePageAnswer);
-        if (!goOn) {
+        SiteView::LeaveAnswer answer;
+        answer.save = mode == 1;
+        if (mode == 2 && m_view)
+            answer = m_view->leaveCurrentPage();
+        if (!answer.proceed) {
             if (proceed)
                 *proceed = false;
             emit sig_page_loaded(m_currentPageName);
             return;
         }
-        if (savePageAnswer) {
+        if (answer.save) {
             // An empty name stands for the current page.
             QString name;
             savePage(name);
@@ -1414,8 +1430,7 @@ QString WebProject::createPage(bool isTemplate, bool flag)
         m_currentPageName = previousPage;
         return QString();
     }
-    bool accepted = true;
-    emit sig_create_new_page(page, flag, accepted);
+    const bool accepted = !m_view || m_view->acceptNewPage(page, flag);
     return publishNewPage(page, accepted, previousPage);
 }
 
@@ -1442,8 +1457,7 @@ QString WebProject::duplicatePage(const QString &name)
         return QString();
     }
 
-    bool accepted = true;
-    emit sig_create_new_page(copy, false, accepted);
+    const bool accepted = !m_view || m_view->acceptNewPage(copy, false);
     // Through the stored form: the copy keeps its own file name.
     const QString dumpTag = QStringLiteral("dump");
     copy->fromXmlString(source->toXmlString(dumpTag, false), dumpTag);
@@ -1484,12 +1498,8 @@ QString WebProject::deletePage(WebPageData *page, bool force)
     // Its files are removed: they must lie in the pages folder.
     if (!isPlainPageName(name))
         return name;
-    if (!force) {
-        bool proceed = true;
-        emit sig_ConfirmationDeletePage(name, proceed);
-        if (!proceed)
-            return name;
-    }
+    if (!force && m_view && !m_view->confirmPageDeletion(name))
+        return name;
 
     QString next = m_history.delete_page(name);
     if (next.isEmpty()) {

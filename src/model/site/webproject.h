@@ -33,12 +33,13 @@ class PSExposablePropertyGroupList;
 class ResourceFileInfoList;
 class SearchIndexResource;
 class SiteMapResource;
+class SiteView;
 
 // The open site: one long-lived object into which sites are opened one
 // after another, stored as the site's "web_project.xml". It loads pages
 // through its page cache and tells the editor about page and project events
-// by signals. Questions for the user leave it as signals whose bool&
-// answers are preset; with no receiver the preset answers apply.
+// by signals. What it asks the user goes to its view (SiteView); with no
+// view the default answers apply.
 class WebProject : public QObject, public XmlMapping
 {
     Q_OBJECT
@@ -54,7 +55,12 @@ public:
     // The current project when a site is open in it, else null.
     static WebProject *currentIfOpen();
 
-    // Releases the working objects and every connection when the
+    // The page editor asked before a page is left, deleted or created; not
+    // owned, null for none. A view registered with another site leaves it.
+    void setView(SiteView *view);
+    SiteView *view() const { return m_view; }
+
+    // Releases the working objects, the view and every connection when the
     // application closes; the project is current no more.
     void shutdown();
     void notifyProjectLoaded();
@@ -263,16 +269,14 @@ private:
     std::unique_ptr<PSExposablePropertyGroupList> m_currencyLook;
     std::unique_ptr<PSExposablePropertyGroupList> m_productLook;
     WebProjectInfos m_infos;
+    SiteView *m_view = nullptr;
 
 signals:
-    void sig_ConfirmationClosingCurrentPage(bool &proceed, bool &save);
-    void sig_ConfirmationDeletePage(QString pageName, bool &proceed);
     void sig_sendWarning(QString title, QString message);
     void sig_saving_page(WebPageData *page, bool isCurrent);
     void sig_reading_page(WebPageData *page);
     void sig_error_reading_page(QString pageName);
     void sig_error_occured(QString message);
-    void sig_create_new_page(WebPageData *page, bool flag, bool &accepted);
     void sig_project_saved();
     void sig_page_saved(QString pageName);
     void sig_project_closed();
