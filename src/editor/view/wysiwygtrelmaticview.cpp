@@ -48,6 +48,13 @@
 
 namespace {
 
+// The site page belongs to when one is open in it.
+WebProject *openSiteOf(const WebPageData *page)
+{
+    WebProject *site = page ? page->project() : nullptr;
+    return site && site->isOpen() ? site : nullptr;
+}
+
 constexpr int SnapshotDelay = 500;
 constexpr int RenderingSettleDelay = 50;
 constexpr int SnapshotSize = 200;
@@ -370,7 +377,7 @@ void WysiwygTrelmaticView::onWebProject_reading_page(WebPageData *page)
 
 void WysiwygTrelmaticView::onWebProject_saving_page(WebPageData *page, bool saving)
 {
-    WebProject *project = WebProject::currentIfOpen();
+    WebProject *project = openSiteOf(page);
     WysiwygScene *editedScene = scene();
     if (!project || !page || !editedScene || !isModified())
         return;
@@ -457,7 +464,7 @@ void WysiwygTrelmaticView::onWebProject_closed()
 bool WysiwygTrelmaticView::acceptNewPage(WebPageData *page, bool flag)
 {
     Q_UNUSED(flag)
-    if (!page || !WebProject::currentIfOpen())
+    if (!openSiteOf(page))
         return true;
     MultilanguageSupportSetting setting = page->multilanguageSupport();
     setting.setEnabled(!mCurrentLanguage.isEmpty());
@@ -539,7 +546,7 @@ void WysiwygTrelmaticView::onTimeoutSnapshot()
 void WysiwygTrelmaticView::createSnapShot(WebPageData *page, bool force)
 {
     WysiwygScene *editedScene = scene();
-    if (!WebProject::currentIfOpen() || !page || !editedScene || editedScene->activeLayerId != -1)
+    if (!openSiteOf(page) || !editedScene || editedScene->activeLayerId != -1)
         return;
     const ProjectContext *context = page->projectContext();
     if (!context)
@@ -618,7 +625,7 @@ void WysiwygTrelmaticView::applyPageAppearance(WebPageData *page)
     mBackgroundLoad = nullptr;
     updateBackground();
 
-    WebProject *project = WebProject::currentIfOpen();
+    WebProject *project = openSiteOf(page);
     const QString imageName = properties.backgroundImageName();
     if (!imageName.isEmpty() && project) {
         ImageLoadRequest request;
