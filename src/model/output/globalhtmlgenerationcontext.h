@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/output/replacedfilepool.h"
+
 #include <QMutex>
 #include <QSet>
 #include <QString>
@@ -62,6 +64,11 @@ public:
     // a random generator seeded with the second, modulo 35.
     static QString dateCommentAt(qint64 secondsSinceEpoch);
 
+    // The files the run's pages replaced, written over as the next pages
+    // of their folders; emptied before the run removes what is no part of
+    // the site, and when the context goes.
+    ReplacedFilePool &replacedFiles() const { return m_replacedFiles; }
+
     // Set by the site search's writer when a written page holds a site
     // search: the run then writes the search index.
     std::atomic<bool> searchEngineUsed{false};
@@ -79,4 +86,5 @@ private:
     mutable QMutex m_dateCommentMutex;
     mutable qint64 m_dateCommentSecond = -1;
     mutable QString m_dateComment;
+    mutable ReplacedFilePool m_replacedFiles;
 };
