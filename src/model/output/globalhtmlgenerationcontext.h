@@ -9,7 +9,10 @@
 
 #include <array>
 #include <atomic>
+#include <memory>
 #include <set>
+#include <typeindex>
+#include <unordered_map>
 
 class HTMLGenerationContext;
 class ProjectGeneration;
@@ -69,11 +72,35 @@ public:
     // the site, and when the context goes.
     ReplacedFilePool &replacedFiles() const { return m_replacedFiles; }
 
+    // What the writers of one kind of element keep for the whole run (a
+    // text read once, for all the pages that show it), made on first use
+    // and dropped with the context. The page threads share it: T guards
+    // itself.
+    template <class T>
+    T &runCache() const
+    {
+        const QMutexLocker lock(&m_runCachesMutex);
+        std::unique_ptr<RunCache> &slot = m_runCaches[std::type_index(typeid(T))];
+        if (!slot)
+            slot = std::make_unique<RunCacheOf<T>>();
+        return static_cast<RunCacheOf<T> &>(*slot).value;
+    }
+
     // Set by the site search's writer when a written page holds a site
     // search: the run then writes the search index.
     std::atomic<bool> searchEngineUsed{false};
 
 private:
+    struct RunCache
+    {
+        virtual ~RunCache() = default;
+    };
+    template <class T>
+    struct RunCacheOf : RunCache
+    {
+        T value;
+    };
+
     ProjectGeneration *m_generation = nullptr;
     mutable QMutex m_libraryGroupsMutex;
     std::set<QString> m_libraryGroups;
@@ -87,4 +114,6 @@ private:
     mutable qint64 m_dateCommentSecond = -1;
     mutable QString m_dateComment;
     mutable ReplacedFilePool m_replacedFiles;
+    mutable QMutex m_runCachesMutex;
+    mutable std::unordered_map<std::type_index, std::unique_ptr<RunCache>> m_runCaches;
 };
