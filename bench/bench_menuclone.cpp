@@ -3,6 +3,8 @@
 
 #include <QCoreApplication>
 
+#include "benchmarkrun.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -48,7 +50,5 @@ BENCHMARK(cloneMenu)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

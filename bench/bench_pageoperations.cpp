@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "benchmarkrun.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -56,4 +58,7 @@ void sitewideOperationOverSharedTemplate(benchmark::State &state)
 
 BENCHMARK(sitewideOperationOverSharedTemplate)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runBenchmarks(argc, argv);
+}

@@ -20,6 +20,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "benchmarkrun.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -154,10 +156,5 @@ BENCHMARK(BM_PreviewServerBesideNginx)->Unit(benchmark::kMillisecond)->Iteration
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

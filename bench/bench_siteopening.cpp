@@ -27,6 +27,8 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 
+#include "benchmarkrun.h"
+
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -188,10 +190,5 @@ int main(int argc, char **argv)
         return 1;
     }
     ApplicationSettings::instance().setCustomDataFolder(home.filePath(QStringLiteral("data")));
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -5,6 +5,8 @@
 #include <QDomDocument>
 #include <QXmlStreamReader>
 
+#include "benchmarkrun.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -233,4 +235,7 @@ BENCHMARK(BM_DomOnly200Components)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    return runBenchmarks(argc, argv);
+}
