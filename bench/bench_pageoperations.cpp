@@ -1,3 +1,4 @@
+#include "app/shell/applicationkinds.h"
 #include "model/site/projectcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
@@ -60,5 +61,6 @@ BENCHMARK(sitewideOperationOverSharedTemplate)->RangeMultiplier(4)->Range(16, 10
 
 int main(int argc, char **argv)
 {
+    ApplicationKinds::registerAllOrStop();
     return runBenchmarks(argc, argv);
 }

@@ -5,6 +5,7 @@
 // Figures only: nothing is held to a limit. Without nginx or ab (Debian
 // packages "nginx", "apache2-utils") it is skipped with a message.
 
+#include "app/shell/applicationkinds.h"
 #include "http_server/minihttpserver.h"
 
 #include <QCoreApplication>
@@ -156,5 +157,6 @@ BENCHMARK(BM_PreviewServerBesideNginx)->Unit(benchmark::kMillisecond)->Iteration
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    ApplicationKinds::registerAllOrStop();
     return runBenchmarks(argc, argv);
 }

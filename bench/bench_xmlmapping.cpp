@@ -126,7 +126,7 @@ public:
         mapObject(ctx, QStringLiteral("link"), &link);
     }
 };
-QUILLORA_REGISTER_XML_CLASS(BenchComponent);
+QUILLORA_XML_CLASS_NAME(BenchComponent);
 
 class BenchPage : public XmlMapping
 {
@@ -237,5 +237,7 @@ BENCHMARK(BM_DomOnly200Components)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    XmlMapping::registerClass(BenchComponent::registeredName,
+                              &XmlMapping::createInstance<BenchComponent>);
     return runBenchmarks(argc, argv);
 }

@@ -1,6 +1,5 @@
 #include "generation/commonmessagesscript.h"
 
-#include "model/site/globalresourcemap.h"
 #include "core/language/languagesupport.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/output/generatedfile.h"
@@ -12,7 +11,6 @@
 #include <QStringList>
 #include <QtGlobal>
 
-QUILLORA_REGISTER_GLOBAL_RESOURCE(CommonMessagesScript)
 
 namespace {
 

@@ -9,6 +9,7 @@
 // A fixture is one function below that fills a SiteFolder; name it in
 // Fixtures and the Python modules can build it.
 
+#include "app/shell/applicationkinds.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
@@ -1457,6 +1458,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    ApplicationKinds::registerAllOrStop();
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() >= 3 && arguments.at(0) == QLatin1String("build"))
         return build(arguments.at(1), arguments.at(2),

@@ -88,7 +88,6 @@ public:
     bool webSpaceHostCheck();
     QAction *editCurrentUserAction() const;
     QAction *preferencesAction() const;
-    void reloadPrestaShopComponents() override;
     void editDialogColours(QWidget *parent) override;
 
     // The window's form: its actions, menus, tool bar and central widgets.

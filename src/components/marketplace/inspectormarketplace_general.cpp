@@ -77,7 +77,7 @@ InspectorMarketPlace_general::InspectorMarketPlace_general(QWidget *parent)
     setWidgetFontPixelSize(ui->treeview_items, 11, false);
     setWidgetFontPixelSize(ui->pbSettings, 11, false);
     setWidgetFontPixelSize(ui->pbStock, 11, false);
-    installDeleteShortcuts(ui->treeview_items, this, SLOT(removeMarketItem()), nullptr,
+    installDeleteShortcuts(ui->treeview_items, this, &InspectorMarketPlace_general::removeMarketItem,
                            Qt::WidgetShortcut);
 }
 

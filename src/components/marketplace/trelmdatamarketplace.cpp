@@ -22,7 +22,7 @@
 
 #include <cmath>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataMarketPlace);
+QUILLORA_XML_CLASS_NAME(TrelmDataMarketPlace);
 
 namespace {
 

@@ -129,11 +129,6 @@ void TrelmModuleDynMenu::sizeChanged()
     updateMenuLayout();
 }
 
-QStringList TrelmModuleDynMenu::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorDynMenu_general"), QStringLiteral("InspectorDynMenu_design"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleDynMenu::inspectorTitle() const
 {

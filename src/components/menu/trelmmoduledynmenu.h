@@ -29,7 +29,6 @@ public:
     // A menu is never turned.
     bool isRotatable() const override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
 
     // Measures the two line heights from the design's text styles, then

@@ -292,14 +292,14 @@ bool TrelmModuleText::commitDocument(TrelmDataRichText *target)
 
 QList<WysiwygComponentButton *> TrelmModuleText::createActionButtons()
 {
-    auto *remove = new WysiwygComponentButton(this, "action_remove");
+    auto *remove = new WysiwygComponentButton(this, &WysiwygModuleGeneric::action_remove);
     remove->setState(0);
     remove->setIcon(buttonIcon(QStringLiteral(":/inspectors/icone_delete.png"),
                                QStringLiteral(":/inspectors/icone_delete_hover.png")));
-    auto *edit = new WysiwygComponentButton(this, "action_edit_text_component");
+    auto *edit = new WysiwygComponentButton(this, &TrelmModuleText::action_edit_text_component);
     edit->setIcon(buttonIcon(QStringLiteral(":/inspectors/icone_edit_text.png"),
                              QStringLiteral(":/inspectors/icone_edit_text_hover.png")));
-    auto *inspect = new WysiwygComponentButton(this, "action_show_inspector");
+    auto *inspect = new WysiwygComponentButton(this, &WysiwygModuleGeneric::action_show_inspector);
     inspect->setIcon(buttonIcon(QStringLiteral(":/inspectors/icone_edit_properties.png"),
                                 QStringLiteral(":/inspectors/icone_edit_properties_hover.png")));
     return {remove, edit, inspect};
@@ -318,16 +318,7 @@ void TrelmModuleText::sizeChanged()
     }
 }
 
-QStringList TrelmModuleText::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorText_general"), QStringLiteral("InspectorBackground"),
-            QStringLiteral("InspectorGeometry")};
-}
 
-QStringList TrelmModuleText::secondaryInspectorSheetNames() const
-{
-    return {RichTextSheet};
-}
 
 QString TrelmModuleText::inspectorTitle() const
 {

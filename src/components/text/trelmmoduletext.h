@@ -52,9 +52,6 @@ public:
     // Remove, edit text and properties.
     QList<WysiwygComponentButton *> createActionButtons() override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
-    // The rich-text page, offered only while the text is edited in place.
-    QStringList secondaryInspectorSheetNames() const override;
     QString inspectorTitle() const override;
 
     // The in-place editor, hidden while the component is not edited in

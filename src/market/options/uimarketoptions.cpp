@@ -167,9 +167,9 @@ UIMarketOptions::UIMarketOptions(QWidget *parent)
 
     fillCurrencies();
 
-    installDeleteShortcuts(ui.lwPCPriority, this, SLOT(onPCPriorityRemove()), nullptr,
+    installDeleteShortcuts(ui.lwPCPriority, this, &UIMarketOptions::onPCPriorityRemove,
                            Qt::WidgetShortcut);
-    installDeleteShortcuts(ui.lwPCPreferred, this, SLOT(onPCPreferredRemove()), nullptr,
+    installDeleteShortcuts(ui.lwPCPreferred, this, &UIMarketOptions::onPCPreferredRemove,
                            Qt::WidgetShortcut);
 
     ui.pbLoadDefault->setEnabled(QFileInfo::exists(defaultSettingsFilePath()));

@@ -18,7 +18,6 @@
 #include "http_server/minihttpserver.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
-#include "support/mainwindowstandin.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -49,7 +48,7 @@ struct MenuEditor
         view->setGeometry(0, 0, 1000, 800);
         view->attachToMainWindow(&window);
         view->setLanguageSource(&language);
-        site.project.connectView(&mainWindow, view);
+        view->connectProject(&site.project);
         window.show();
         return QTest::qWaitForWindowExposed(&window)
             && site.project.openPage(QStringLiteral("index.wpml"), true);
@@ -57,7 +56,6 @@ struct MenuEditor
 
     EditorSite site;
     QString language = QStringLiteral("en");
-    MainWindowStandIn mainWindow;
     QWidget window;
     WysiwygTrelmaticView *view = nullptr;
 };

@@ -99,7 +99,7 @@ private:
     std::unique_ptr<InsertionPageView> m_view;
 
 private slots:
-    void initTestCase() { XmlMapping::registerClass(Cart, &XmlMapping::createInstance<CartStandIn>); }
+    void initTestCase() { XmlMapping::replaceClassForTesting(Cart, &XmlMapping::createInstance<CartStandIn>); }
 
     void init()
     {
