@@ -1,6 +1,7 @@
 #include "model/output/replacedfilepool.h"
 
 #include <cerrno>
+#include <csignal>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,6 +22,12 @@ bool removeFile(const ReplacedFilePool::File &file)
 int othersHoldOpen(int descriptor)
 {
 #ifdef F_SETLEASE
+    // Another program opening the file while the lease is held breaks it,
+    // and the system tells the holder with a signal: SIGIO by default,
+    // which would end the program. SIGURG is ignored unless handled, and
+    // the lease is given back at once anyway.
+    if (::fcntl(descriptor, F_SETSIG, SIGURG) != 0)
+        return errno;
     if (::fcntl(descriptor, F_SETLEASE, F_WRLCK) != 0)
         return errno;
     ::fcntl(descriptor, F_SETLEASE, F_UNLCK);

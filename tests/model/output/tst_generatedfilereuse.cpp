@@ -14,6 +14,7 @@
 #include <atomic>
 #include <thread>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +31,7 @@ private slots:
     void replacedFileIsWrittenOverNext();
     void readerOfTheReplacedFileKeepsReadingIt();
     void readersDuringReplacementsReadWholeFiles();
+    void openerOfTheKeptFilesDoesNotStopTheRun();
     void otherNameOfTheReplacedFileKeepsItsContent();
     void linkAtTheTargetIsReplacedNotWrittenThrough();
     void writtenOverFileGetsTheModeOfANewFile();
@@ -197,6 +199,49 @@ void tst_GeneratedFileReuse::readersDuringReplacementsReadWholeFiles()
     QVERIFY2(broken.load() == 0, firstBroken.constData());
     for (int i = 0; i < names.size(); ++i)
         QCOMPARE(TestFiles::readText(dir.filePath(names.at(i))), roundPage(600, char('a' + i)));
+    QCOMPARE(strays(dir.path(), names), QStringList());
+}
+
+void tst_GeneratedFileReuse::openerOfTheKeptFilesDoesNotStopTheRun()
+{
+    // A program that looks into every file of the output as it appears (a
+    // search indexer, a backup) opens the kept files under their hidden
+    // names too, at any moment of their reuse: the run goes on, and every
+    // page ends whole.
+    QTemporaryDir dir;
+    const QStringList names{"a.html", "b.html", "c.html"};
+    for (const QString &name : names)
+        QVERIFY(TestFiles::writeText(dir.filePath(name), "old"));
+    std::atomic<bool> done{false};
+    std::atomic<int> opened{0};
+    std::thread opener([&] {
+        const QByteArray folder = QFile::encodeName(dir.path()) + '/';
+        while (!done.load()) {
+            const QStringList kept = strays(dir.path(), names);
+            for (const QString &name : kept) {
+                const int descriptor =
+                    ::open((folder + QFile::encodeName(name)).constData(), O_RDONLY | O_CLOEXEC);
+                if (descriptor >= 0) {
+                    ++opened;
+                    ::close(descriptor);
+                }
+            }
+        }
+    });
+    bool written = true;
+    {
+        ReplacedFilePool pool;
+        for (int round = 1; round <= 2000 && written; ++round) {
+            for (int i = 0; i < names.size() && written; ++i)
+                written = writeFile(dir.filePath(names.at(i)), roundPage(round, char('a' + i)), &pool);
+        }
+    }
+    done = true;
+    opener.join();
+    QVERIFY(written);
+    QVERIFY(opened.load() > 0);
+    for (int i = 0; i < names.size(); ++i)
+        QCOMPARE(TestFiles::readText(dir.filePath(names.at(i))), roundPage(2000, char('a' + i)));
     QCOMPARE(strays(dir.path(), names), QStringList());
 }
 
