@@ -40,6 +40,11 @@ int othersHoldOpen(int descriptor)
 
 } // namespace
 
+ReplacedFilePool::ReplacedFilePool(int reuseDepth)
+    : m_reuseDepth(qBound(0, reuseDepth, FolderLimit - 1))
+{
+}
+
 ReplacedFilePool::~ReplacedFilePool()
 {
     clear();
@@ -52,7 +57,7 @@ ReplacedFilePool::File ReplacedFilePool::take(const QByteArray &folder)
         {
             const QMutexLocker lock(&m_mutex);
             const auto found = m_folders.find(folder);
-            if (found == m_folders.end() || found->files.isEmpty())
+            if (found == m_folders.end() || found->files.size() <= m_reuseDepth)
                 return File();
             // The longest kept first: a reader that found the old name just
             // before the swap has had the longest to finish opening it.

@@ -26,6 +26,12 @@
 // has no leases, it is removed as before. A folder keeps a few files, the
 // pool a few dozen open at most.
 //
+// A reader may have found the old page's name just before the swap and
+// open the file only a moment later, after the check: a file is therefore
+// handed out only once a few files of its folder were kept after it,
+// the longest kept first, so that it waits while as many other pages are
+// written.
+//
 // The pages are written by several threads at once: every call may come
 // from any of them. The kept files (hidden temporary names beside the
 // targets) are removed by clear() or by the destructor; after a crash the
@@ -34,7 +40,9 @@
 class ReplacedFilePool
 {
 public:
-    ReplacedFilePool() = default;
+    // A file is handed out once reuseDepth files of its folder were kept
+    // after it.
+    explicit ReplacedFilePool(int reuseDepth = DefaultReuseDepth);
     ~ReplacedFilePool();
 
     ReplacedFilePool(const ReplacedFilePool &) = delete;
@@ -63,6 +71,7 @@ public:
     // How many files a folder and the whole pool keep at most.
     static constexpr int FolderLimit = 16;
     static constexpr int PoolLimit = 64;
+    static constexpr int DefaultReuseDepth = 8;
 
 private:
     struct Folder
@@ -75,6 +84,7 @@ private:
         QVector<File> files;
     };
 
+    const int m_reuseDepth;
     mutable QMutex m_mutex;
     QHash<QByteArray, Folder> m_folders;
     int m_count = 0;

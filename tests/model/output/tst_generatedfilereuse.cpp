@@ -29,6 +29,7 @@ private slots:
     void init();
     void cleanup();
     void replacedFileIsWrittenOverNext();
+    void replacedFileWaitsBehindOthersOfItsFolder();
     void readerOfTheReplacedFileKeepsReadingIt();
     void readersDuringReplacementsReadWholeFiles();
     void openerOfTheKeptFilesDoesNotStopTheRun();
@@ -83,7 +84,7 @@ void tst_GeneratedFileReuse::replacedFileIsWrittenOverNext()
     QVERIFY(TestFiles::writeText(b, "old b"));
     const ino_t oldA = inodeOf(a);
     const ino_t oldB = inodeOf(b);
-    ReplacedFilePool pool;
+    ReplacedFilePool pool(0);
 
     QVERIFY(writeFile(a, "new a", &pool));
     QCOMPARE(TestFiles::readText(a), QByteArray("new a"));
@@ -111,6 +112,31 @@ void tst_GeneratedFileReuse::replacedFileIsWrittenOverNext()
     QCOMPARE(strays(dir.filePath("sub"), {"c.html"}), QStringList());
 }
 
+void tst_GeneratedFileReuse::replacedFileWaitsBehindOthersOfItsFolder()
+{
+    // A reader that found a page's name just before it was replaced opens
+    // the old file a moment later: the old file is not written over before
+    // several other pages of its folder were.
+    QTemporaryDir dir;
+    const int depth = ReplacedFilePool::DefaultReuseDepth;
+    QVector<ino_t> oldInodes;
+    for (int i = 0; i <= depth + 1; ++i) {
+        const QString page = dir.filePath(QStringLiteral("page%1.html").arg(i));
+        QVERIFY(TestFiles::writeText(page, "old"));
+        oldInodes.append(inodeOf(page));
+    }
+    ReplacedFilePool pool;
+    for (int i = 0; i <= depth + 1; ++i) {
+        const QString page = dir.filePath(QStringLiteral("page%1.html").arg(i));
+        QVERIFY(writeFile(page, "new", &pool));
+        if (i <= depth)
+            QVERIFY2(!oldInodes.contains(inodeOf(page)), qPrintable(page));
+        else
+            QCOMPARE(inodeOf(page), oldInodes.first());
+        QCOMPARE(TestFiles::readText(page), QByteArray("new"));
+    }
+}
+
 void tst_GeneratedFileReuse::readerOfTheReplacedFileKeepsReadingIt()
 {
     // The preview server may be sending the old page a while the run
@@ -125,7 +151,7 @@ void tst_GeneratedFileReuse::readerOfTheReplacedFileKeepsReadingIt()
     QVERIFY(reader.open(QIODevice::ReadOnly));
     QCOMPARE(reader.read(4), QByteArray("old "));
     {
-        ReplacedFilePool pool;
+        ReplacedFilePool pool(0);
         QVERIFY(writeFile(a, "new a", &pool));
         QVERIFY(writeFile(b, "new page b", &pool));
         QVERIFY(inodeOf(b) != oldA);
@@ -185,7 +211,7 @@ void tst_GeneratedFileReuse::readersDuringReplacementsReadWholeFiles()
     std::thread second(read, 1);
     bool written = true;
     {
-        ReplacedFilePool pool;
+        ReplacedFilePool pool(0);
         for (int round = 1; round <= 600 && written; ++round) {
             for (int i = 0; i < names.size() && written; ++i)
                 written = writeFile(dir.filePath(names.at(i)), roundPage(round, char('a' + i)), &pool);
@@ -230,7 +256,7 @@ void tst_GeneratedFileReuse::openerOfTheKeptFilesDoesNotStopTheRun()
     });
     bool written = true;
     {
-        ReplacedFilePool pool;
+        ReplacedFilePool pool(0);
         for (int round = 1; round <= 2000 && written; ++round) {
             for (int i = 0; i < names.size() && written; ++i)
                 written = writeFile(dir.filePath(names.at(i)), roundPage(round, char('a' + i)), &pool);
@@ -256,7 +282,7 @@ void tst_GeneratedFileReuse::otherNameOfTheReplacedFileKeepsItsContent()
     QVERIFY(TestFiles::writeText(b, "old b"));
     QCOMPARE(::link(QFile::encodeName(a).constData(), QFile::encodeName(copy).constData()), 0);
     {
-        ReplacedFilePool pool;
+        ReplacedFilePool pool(0);
         QVERIFY(writeFile(a, "new a", &pool));
         QVERIFY(writeFile(b, "new b", &pool));
     }
@@ -278,7 +304,7 @@ void tst_GeneratedFileReuse::linkAtTheTargetIsReplacedNotWrittenThrough()
     QVERIFY(QFile::link(outside, a));
     QVERIFY(TestFiles::writeText(b, "old b"));
     {
-        ReplacedFilePool pool;
+        ReplacedFilePool pool(0);
         // A file of the folder made first: the pool knows what a new one is.
         QVERIFY(writeFile(dir.filePath("output/first.html"), "first", &pool));
         QVERIFY(writeFile(a, "new a", &pool));
@@ -301,7 +327,7 @@ void tst_GeneratedFileReuse::writtenOverFileGetsTheModeOfANewFile()
     for (const QString &path : {a, b, c})
         QVERIFY(TestFiles::writeText(path, "old"));
     QVERIFY(QFile::setPermissions(b, QFile::ReadOwner | QFile::WriteOwner));
-    ReplacedFilePool pool;
+    ReplacedFilePool pool(0);
     QVERIFY(writeFile(a, "new a", &pool));
     QVERIFY(writeFile(b, "new b", &pool));
     QVERIFY(writeFile(c, "new c", &pool));
@@ -317,7 +343,7 @@ void tst_GeneratedFileReuse::folderPutAtTheTargetStays()
     const QString a = dir.filePath("a.html");
     const QString page = dir.filePath("page");
     QVERIFY(TestFiles::writeText(a, "old a"));
-    ReplacedFilePool pool;
+    ReplacedFilePool pool(0);
     QVERIFY(writeFile(a, "new a", &pool));
     GeneratedFile file(page, &pool);
     QVERIFY(file.open());
@@ -346,7 +372,7 @@ void tst_GeneratedFileReuse::failedWriteKeepsTheOldFile()
     const QStringList targets{"a.html", "b.html", SmallFileSystem::fillerName()};
     QVERIFY(TestFiles::writeText(a, QByteArray(3000, 'a')));
     QVERIFY(TestFiles::writeText(b, "old b"));
-    ReplacedFilePool pool;
+    ReplacedFilePool pool(0);
     QVERIFY(writeFile(a, "new a", writtenOver ? &pool : nullptr));
     const QStringList kept = strays(disk.path(), targets);
     QCOMPARE(kept.size(), writtenOver ? 1 : 0);
