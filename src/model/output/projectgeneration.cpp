@@ -813,6 +813,7 @@ bool ProjectGeneration::generate_2()
     protectFiles(protectedFiles);
     writeProtectedPagesGate();
 
+    global.replacedFiles().clear();
     removeStrayFiles(countGeneratedFiles());
     emit consoleInformations(tr("Web site %1 files + %2 images (size=%3)")
                                  .arg(m_writtenFileCount)
