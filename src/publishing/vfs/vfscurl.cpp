@@ -879,9 +879,12 @@ QStringList VFSCurl::replacementInSteps(const QString &partFile, const QString &
     // aside for as long as one rename takes and goes once the new file is
     // in its place. An old file left aside by a run cut short goes first;
     // a starred command may fail. Only a file steps aside: a folder in the
-    // way stays where it is, and the rename fails.
+    // way stays where it is, and the rename fails. (An FTP server tells
+    // the size of files only; over SFTP a folder reads as one.)
     const QString aside = asideFilePath(target);
-    if (resourceExists(target + QLatin1Char('/'))) {
+    const bool fileInTheWay = isSftp() ? !resourceExists(target + QLatin1Char('/'))
+                                       : resourceExists(target);
+    if (!fileInTheWay) {
         if (isSftp())
             return {QStringLiteral("rename %1 %2").arg(sftpQuoted(partFile), sftpQuoted(target))};
         return {QStringLiteral("RNFR ") + QFileInfo(partFile).fileName(),
