@@ -160,6 +160,23 @@ void answerWithPassword(const char *, int, const char *, int, int promptCount,
     }
 }
 
+// Whether the last failure of the session was its connection's.
+bool connectionBroke(void *session)
+{
+    switch (libssh2_session_last_errno(sshSession(session))) {
+    case LIBSSH2_ERROR_SOCKET_SEND:
+    case LIBSSH2_ERROR_SOCKET_RECV:
+    case LIBSSH2_ERROR_SOCKET_DISCONNECT:
+    case LIBSSH2_ERROR_SOCKET_TIMEOUT:
+    case LIBSSH2_ERROR_TIMEOUT:
+    case LIBSSH2_ERROR_CHANNEL_CLOSED:
+    case LIBSSH2_ERROR_CHANNEL_EOF_SENT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // The path as the SFTP server reads it: the transport's relative paths lie
 // below the login's folder, where the server starts.
 QByteArray serverPath(const QString &path)
@@ -225,8 +242,12 @@ SftpRenameSession::Outcome SftpRenameSession::rename(const QString &from, const 
     if (!m_offered)
         return Outcome::NotOffered;
     if (!m_channel && !open()) {
+        // A session that broke on its way was cut like the transport's; one
+        // that could not be made asked nothing of the server.
+        const bool broken = m_broken || (m_session && connectionBroke(m_session));
         close();
-        // A session that could not be made asked nothing of the server.
+        if (broken)
+            return Outcome::Lost;
         m_offered = false;
         return Outcome::NotOffered;
     }
@@ -277,6 +298,7 @@ SftpRenameSession::Outcome SftpRenameSession::rename(const QString &from, const 
 
 bool SftpRenameSession::open()
 {
+    m_broken = false;
     m_hostKeyChanged = false;
     m_refusedKeyFingerprint.clear();
     if (m_info.knownHostsFile.isEmpty() || !QFile::exists(m_info.knownHostsFile)) {
@@ -497,6 +519,7 @@ bool SftpRenameSession::writePacket(const QByteArray &payload)
                                                    packet.constData() + written,
                                                    size_t(packet.size() - written));
         if (sent <= 0) {
+            m_broken = true;
             m_error = QStringLiteral("The connection broke while sending");
             return false;
         }
@@ -512,6 +535,7 @@ bool SftpRenameSession::readExactly(char *buffer, int size)
         const ssize_t got = libssh2_channel_read(sshChannel(m_channel), buffer + read,
                                                  size_t(size - read));
         if (got <= 0) {
+            m_broken = true;
             m_error = got == LIBSSH2_ERROR_TIMEOUT ? QStringLiteral("The server did not answer")
                                                    : QStringLiteral("The connection broke");
             return false;

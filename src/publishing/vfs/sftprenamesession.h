@@ -77,6 +77,8 @@ private:
     void *m_session = nullptr;
     void *m_channel = nullptr;
     bool m_offered = true;
+    // The connection failed in the last exchange.
+    bool m_broken = false;
     quint32 m_nextId = 1;
     QString m_error;
     bool m_hostKeyChanged = false;

@@ -910,37 +910,41 @@ bool VFSCurl::putPartInPlace(const QString &partFile, const QString &target,
                              const QString &context)
 {
     // OpenSSH's replacing rename puts the new file in the old one's place in
-    // one step; without it the old file steps aside.
-    if (!isAborted()) {
-        switch (m_renameSession.rename(partFile, target)) {
-        case SftpRenameSession::Outcome::Renamed:
-            clearError();
-            return true;
-        case SftpRenameSession::Outcome::Lost:
-            if (isAborted())
-                break;
-            // The part file stays: the next upload of the target replaces it.
+    // one step; without it the old file steps aside. The part file stays
+    // when the transport was aborted or the session lost: the next upload
+    // of the target replaces it.
+    const SftpRenameSession::Outcome renamed =
+        isAborted() ? SftpRenameSession::Outcome::Lost
+                    : m_renameSession.rename(partFile, target);
+    if (isAborted()) {
+        checkResult(CURLE_ABORTED_BY_CALLBACK, Action::Send, target, context);
+        return false;
+    }
+    switch (renamed) {
+    case SftpRenameSession::Outcome::Renamed:
+        clearError();
+        return true;
+    case SftpRenameSession::Outcome::Lost:
+        m_connectionFailed = true;
+        setError(1, TransportMessages::connectionLost(connectionInfo().host,
+                                                      TransportMessages::sending(target)),
+                 QStringLiteral("SFTP replacing rename: ") + m_renameSession.errorString());
+        return false;
+    case SftpRenameSession::Outcome::NotOffered:
+        if (m_renameSession.hostKeyChanged()) {
             m_connectionFailed = true;
-            setError(1, TransportMessages::connectionLost(connectionInfo().host,
-                                                          TransportMessages::sending(target)),
-                     QStringLiteral("SFTP replacing rename: ") + m_renameSession.errorString());
+            setError(1, hostKeyChangedMessage(m_renameSession.refusedKeyFingerprint()),
+                     m_renameSession.errorString());
             return false;
-        case SftpRenameSession::Outcome::NotOffered:
-            if (m_renameSession.hostKeyChanged()) {
-                m_connectionFailed = true;
-                setError(1, hostKeyChangedMessage(m_renameSession.refusedKeyFingerprint()),
-                         m_renameSession.errorString());
-                return false;
-            }
-            if (!m_renameSession.errorString().isEmpty())
-                qInfo().noquote() << "No replacing rename on" << connectionInfo().host << ":"
-                                  << m_renameSession.errorString();
-            break;
-        case SftpRenameSession::Outcome::Refused:
-            qInfo().noquote() << "The replacing rename of" << target << "was refused:"
-                              << m_renameSession.errorString();
-            break;
         }
+        if (!m_renameSession.errorString().isEmpty())
+            qInfo().noquote() << "No replacing rename on" << connectionInfo().host << ":"
+                              << m_renameSession.errorString();
+        break;
+    case SftpRenameSession::Outcome::Refused:
+        qInfo().noquote() << "The replacing rename of" << target << "was refused:"
+                          << m_renameSession.errorString();
+        break;
     }
     const int code = runCommands(VFSCurlRequest::Remove, target,
                                  replacementInSteps(partFile, target));
