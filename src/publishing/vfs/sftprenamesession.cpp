@@ -15,6 +15,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -22,9 +23,12 @@ namespace {
 // SFTP packet types and status codes (version 3).
 constexpr char PacketInit = 1;
 constexpr char PacketVersion = 2;
+constexpr char PacketStat = 17;
 constexpr char PacketStatus = 101;
+constexpr char PacketAttributes = 105;
 constexpr char PacketExtended = (char)200;
 constexpr quint32 StatusOk = 0;
+constexpr quint32 StatusNoSuchFile = 2;
 
 const char ReplacingRename[] = "posix-rename@openssh.com";
 
@@ -232,30 +236,65 @@ void SftpRenameSession::close()
 SftpRenameSession::Outcome SftpRenameSession::rename(const QString &from, const QString &to)
 {
     m_error.clear();
-    {
-        QMutexLocker locker(&m_socketMutex);
-        if (m_interrupted) {
-            m_error = QStringLiteral("Interrupted");
-            return Outcome::Lost;
-        }
-    }
+    if (isInterrupted())
+        return Outcome::Lost;
     if (!m_offered)
         return Outcome::NotOffered;
-    if (!m_channel && !open()) {
-        // A session that broke on its way was cut like the transport's; one
-        // that could not be made asked nothing of the server.
-        const bool broken = m_broken || (m_session && connectionBroke(m_session));
-        close();
-        if (broken)
-            return Outcome::Lost;
-        m_offered = false;
-        return Outcome::NotOffered;
+    const bool reused = m_channel != nullptr;
+    if (!reused) {
+        if (const std::optional<Outcome> failed = start())
+            return *failed;
     }
-    if (!m_offered) {
-        close();
-        return Outcome::NotOffered;
-    }
+    const Outcome outcome = renameOnce(from, to);
+    if (outcome != Outcome::Lost || !reused || isInterrupted())
+        return outcome;
 
+    // A session that waited while a large file was sent may have been closed
+    // by the server (an idle time-out, a keep-alive left unanswered): a new
+    // one tells whether the rename took place, and makes it if not. The part
+    // file goes only by the rename.
+    const QString firstError = m_error;
+    if (start())
+        return Outcome::Lost;
+    switch (presence(from)) {
+    case Presence::Present:
+        return renameOnce(from, to);
+    case Presence::Absent:
+        if (presence(to) == Presence::Present)
+            return Outcome::Renamed;
+        break;
+    case Presence::Unknown:
+        break;
+    }
+    m_error = firstError;
+    return Outcome::Lost;
+}
+
+bool SftpRenameSession::isInterrupted()
+{
+    QMutexLocker locker(&m_socketMutex);
+    if (m_interrupted)
+        m_error = QStringLiteral("Interrupted");
+    return m_interrupted;
+}
+
+std::optional<SftpRenameSession::Outcome> SftpRenameSession::start()
+{
+    close();
+    if (open() && m_offered)
+        return std::nullopt;
+    // A session that broke on its way was cut like the transport's; one
+    // that could not be made asked nothing of the server.
+    const bool broken = m_broken || (m_session && connectionBroke(m_session));
+    close();
+    if (broken)
+        return Outcome::Lost;
+    m_offered = false;
+    return Outcome::NotOffered;
+}
+
+SftpRenameSession::Outcome SftpRenameSession::renameOnce(const QString &from, const QString &to)
+{
     const quint32 id = m_nextId++;
     QByteArray request;
     request.append(PacketExtended);
@@ -263,37 +302,65 @@ SftpRenameSession::Outcome SftpRenameSession::rename(const QString &from, const 
     appendText(request, ReplacingRename);
     appendText(request, serverPath(from));
     appendText(request, serverPath(to));
-    if (!writePacket(request)) {
+    const QByteArray reply = exchange(request, id);
+    if (reply.isEmpty() || reply.at(0) != PacketStatus) {
+        if (!reply.isEmpty())
+            m_error = QStringLiteral("The server's answer to the rename is no status");
         close();
         return Outcome::Lost;
     }
+    PacketReader reader(reply);
+    reader.skip(5);
+    const quint32 status = reader.number();
+    const QByteArray message = reader.text();
+    if (reader.failed()) {
+        m_error = QStringLiteral("The server's answer to the rename is malformed");
+        close();
+        return Outcome::Lost;
+    }
+    if (status == StatusOk)
+        return Outcome::Renamed;
+    m_error = QString::fromUtf8(message);
+    if (m_error.isEmpty())
+        m_error = QStringLiteral("SFTP status %1").arg(status);
+    return Outcome::Refused;
+}
+
+SftpRenameSession::Presence SftpRenameSession::presence(const QString &path)
+{
+    const quint32 id = m_nextId++;
+    QByteArray request;
+    request.append(PacketStat);
+    appendNumber(request, id);
+    appendText(request, serverPath(path));
+    const QByteArray reply = exchange(request, id);
+    if (reply.isEmpty())
+        return Presence::Unknown;
+    if (reply.at(0) == PacketAttributes)
+        return Presence::Present;
+    PacketReader reader(reply);
+    reader.skip(5);
+    const quint32 status = reader.number();
+    return reply.at(0) == PacketStatus && !reader.failed() && status == StatusNoSuchFile
+               ? Presence::Absent
+               : Presence::Unknown;
+}
+
+QByteArray SftpRenameSession::exchange(const QByteArray &request, quint32 id)
+{
+    if (!writePacket(request))
+        return QByteArray();
     for (int stray = 0; stray <= MaximumStrayReplies; ++stray) {
         const QByteArray reply = readPacket();
-        if (reply.isEmpty()) {
-            close();
-            return Outcome::Lost;
-        }
+        if (reply.isEmpty())
+            return QByteArray();
         PacketReader reader(reply);
         reader.skip(1);
-        if (reply.at(0) != PacketStatus || reader.number() != id)
-            continue;
-        const quint32 status = reader.number();
-        const QByteArray message = reader.text();
-        if (reader.failed()) {
-            m_error = QStringLiteral("The server's answer to the rename is malformed");
-            close();
-            return Outcome::Lost;
-        }
-        if (status == StatusOk)
-            return Outcome::Renamed;
-        m_error = QString::fromUtf8(message);
-        if (m_error.isEmpty())
-            m_error = QStringLiteral("SFTP status %1").arg(status);
-        return Outcome::Refused;
+        if (reader.number() == id && !reader.failed())
+            return reply;
     }
-    m_error = QStringLiteral("The server does not answer the rename");
-    close();
-    return Outcome::Lost;
+    m_error = QStringLiteral("The server does not answer");
+    return QByteArray();
 }
 
 bool SftpRenameSession::open()

@@ -6,6 +6,8 @@
 #include <QMutex>
 #include <QString>
 
+#include <optional>
+
 // OpenSSH's replacing rename ("posix-rename@openssh.com"), which puts a file
 // in the place of another in one step, over an SFTP session of its own.
 // libcurl's SFTP rename only renames onto a free name, so that a
@@ -31,7 +33,9 @@ public:
         // was not renamed.
         Refused,
         // The session broke, ran out of time or was interrupted with the
-        // request on its way: the server may or may not have renamed.
+        // request on its way: the server may or may not have renamed. (A
+        // session that was kept open and found closed is made again, and
+        // tells.)
         Lost,
     };
 
@@ -59,6 +63,16 @@ public:
     QString refusedKeyFingerprint() const { return m_refusedKeyFingerprint; }
 
 private:
+    enum class Presence { Present, Absent, Unknown };
+
+    bool isInterrupted();
+    // Makes a new session; none when it is ready and offers the rename,
+    // else what the rename comes to.
+    std::optional<Outcome> start();
+    Outcome renameOnce(const QString &from, const QString &to);
+    Presence presence(const QString &path);
+    // The answer to the request of id, or an empty packet when the session failed.
+    QByteArray exchange(const QByteArray &request, quint32 id);
     bool open();
     bool checkHostKey();
     bool logIn();

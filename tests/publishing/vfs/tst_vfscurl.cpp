@@ -14,6 +14,9 @@
 
 #include <memory>
 
+#include <pwd.h>
+#include <signal.h>
+
 #include "support/scriptedftpserver.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
@@ -46,6 +49,7 @@ private slots:
     void putOntoFolderFails();
     void sftpReplacementKeepsTheTarget_data();
     void sftpReplacementKeepsTheTarget();
+    void sftpRenameSessionClosedMeanwhile();
     void ftpReplacementOnServerWithoutReplacingRename_data();
     void ftpReplacementOnServerWithoutReplacingRename();
     void activeMode();
@@ -99,6 +103,36 @@ private:
     SshServer m_ssh;
     QTemporaryDir m_local;
 };
+
+namespace {
+
+// Kills the process of the account that started last; false when it has none.
+bool endNewestProcessOf(const TestAccount &account)
+{
+    const passwd *entry = ::getpwnam(QFile::encodeName(account.name()).constData());
+    if (!entry)
+        return false;
+    pid_t newest = 0;
+    qulonglong newestStart = 0;
+    const QStringList processes = QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &process : processes) {
+        bool isNumber = false;
+        const pid_t pid = process.toInt(&isNumber);
+        if (!isNumber || QFileInfo("/proc/" + process).ownerId() != entry->pw_uid)
+            continue;
+        // The start time is the 22nd field, the 20th after the name in parentheses.
+        const QByteArray stat = TestFiles::readText("/proc/" + process + "/stat");
+        const QList<QByteArray> fields = stat.mid(stat.lastIndexOf(')') + 2).split(' ');
+        const qulonglong start = fields.value(19).toULongLong();
+        if (start >= newestStart) {
+            newest = pid;
+            newestStart = start;
+        }
+    }
+    return newest != 0 && ::kill(newest, SIGKILL) == 0;
+}
+
+} // namespace
 
 void TestVfsCurl::addProtocolRows()
 {
@@ -342,6 +376,21 @@ void TestVfsCurl::sftpReplacementKeepsTheTarget()
                  qPrintable(vfs.errorString()));
         QVERIFY(!vfs.hasConnectionError());
     }
+}
+
+void TestVfsCurl::sftpRenameSessionClosedMeanwhile()
+{
+    // The rename's session is the account's newest: the server closes it,
+    // as one closes a session left waiting while a large file goes.
+    QVERIFY(TestFiles::writeText(sitePath("a.html"), "old a"));
+    QVERIFY(TestFiles::writeText(sitePath("b.html"), "old b"));
+    const auto vfs = connected(4);
+    QVERIFY(vfs);
+    QVERIFY2(vfs->putData("new a", remote("a.html"), true), qPrintable(vfs->errorString()));
+    QVERIFY(endNewestProcessOf(m_account));
+    QVERIFY2(vfs->putData("new b", remote("b.html"), true), qPrintable(vfs->errorString()));
+    QCOMPARE(TestFiles::readText(sitePath("b.html")), QByteArray("new b"));
+    QCOMPARE(leftovers(), QStringList());
 }
 
 void TestVfsCurl::ftpReplacementOnServerWithoutReplacingRename_data()
