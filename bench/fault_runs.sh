@@ -38,6 +38,8 @@ else
 fi
 
 export QT_QPA_PLATFORM=offscreen
+# A full count runs far longer than the five minutes QtTest gives one test.
+export QTEST_FUNCTION_TIMEOUT="${QTEST_FUNCTION_TIMEOUT:-43200000}"
 programs=(publishing_publisher_tests)
 $only_cuts || programs+=(app_shell_tests)
 for program in "${programs[@]}"; do

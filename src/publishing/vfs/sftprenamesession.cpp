@@ -21,23 +21,23 @@
 namespace {
 
 // SFTP packet types and status codes (version 3).
-constexpr char PacketInit = 1;
-constexpr char PacketVersion = 2;
-constexpr char PacketStat = 17;
-constexpr char PacketStatus = 101;
-constexpr char PacketAttributes = 105;
-constexpr char PacketExtended = (char)200;
-constexpr quint32 StatusOk = 0;
-constexpr quint32 StatusNoSuchFile = 2;
+constexpr char SftpInit = 1;
+constexpr char SftpVersion = 2;
+constexpr char SftpStat = 17;
+constexpr char SftpStatus = 101;
+constexpr char SftpAttributes = 105;
+constexpr char SftpExtended = char(200);
+constexpr quint32 SftpStatusOk = 0;
+constexpr quint32 SftpNoSuchFile = 2;
 
-const char ReplacingRename[] = "posix-rename@openssh.com";
+const char SftpReplacingRename[] = "posix-rename@openssh.com";
 
-// Far more than the answer to an initialisation or a rename holds.
-constexpr quint32 MaximumReplySize = 64 * 1024;
+// Far more than the answer to an initialisation, a rename or a look holds.
+constexpr quint32 MaximumSftpReplySize = 64 * 1024;
 // Answers that are not the awaited one, skipped before giving up.
-constexpr int MaximumStrayReplies = 16;
+constexpr int MaximumStraySftpReplies = 16;
 // The longest wait for the server at any step.
-constexpr long TimeoutMilliseconds = 20000;
+constexpr long SshTimeoutMilliseconds = 20000;
 
 LIBSSH2_SESSION *sshSession(void *session)
 {
@@ -49,24 +49,24 @@ LIBSSH2_CHANNEL *sshChannel(void *channel)
     return static_cast<LIBSSH2_CHANNEL *>(channel);
 }
 
-void appendNumber(QByteArray &packet, quint32 value)
+void appendSftpNumber(QByteArray &packet, quint32 value)
 {
     packet.append(char(value >> 24)).append(char(value >> 16)).append(char(value >> 8))
         .append(char(value));
 }
 
-void appendText(QByteArray &packet, const QByteArray &text)
+void appendSftpText(QByteArray &packet, const QByteArray &text)
 {
-    appendNumber(packet, quint32(text.size()));
+    appendSftpNumber(packet, quint32(text.size()));
     packet.append(text);
 }
 
 // Reads the fields of a packet in order; a field that runs past the end
 // marks the reader as failed and reads as empty.
-class PacketReader
+class SftpPacketReader
 {
 public:
-    explicit PacketReader(const QByteArray &packet)
+    explicit SftpPacketReader(const QByteArray &packet)
         : m_packet(packet)
     {
     }
@@ -106,7 +106,7 @@ private:
 };
 
 // The known hosts bit of a host key type.
-int knownHostKeyBit(int hostKeyType)
+int knownHostKeyBitOf(int hostKeyType)
 {
     switch (hostKeyType) {
     case LIBSSH2_HOSTKEY_TYPE_RSA:
@@ -127,7 +127,7 @@ int knownHostKeyBit(int hostKeyType)
 }
 
 // The host key methods that show a key of a recorded type.
-const char *hostKeyMethods(int knownHostKeyType)
+const char *hostKeyMethodsOf(int knownHostKeyType)
 {
     switch (knownHostKeyType) {
     case LIBSSH2_KNOWNHOST_KEY_SSHRSA:
@@ -148,7 +148,7 @@ const char *hostKeyMethods(int knownHostKeyType)
 }
 
 // A keyboard-interactive login answers the password to every prompt.
-void answerWithPassword(const char *, int, const char *, int, int promptCount,
+void answerSshPrompts(const char *, int, const char *, int, int promptCount,
                         const LIBSSH2_USERAUTH_KBDINT_PROMPT *,
                         LIBSSH2_USERAUTH_KBDINT_RESPONSE *responses, void **abstract)
 {
@@ -165,7 +165,7 @@ void answerWithPassword(const char *, int, const char *, int, int promptCount,
 }
 
 // Whether the last failure of the session was its connection's.
-bool connectionBroke(void *session)
+bool sshConnectionBroke(void *session)
 {
     switch (libssh2_session_last_errno(sshSession(session))) {
     case LIBSSH2_ERROR_SOCKET_SEND:
@@ -183,7 +183,7 @@ bool connectionBroke(void *session)
 
 // The path as the SFTP server reads it: the transport's relative paths lie
 // below the login's folder, where the server starts.
-QByteArray serverPath(const QString &path)
+QByteArray sftpServerPath(const QString &path)
 {
     return path.toUtf8();
 }
@@ -285,7 +285,7 @@ std::optional<SftpRenameSession::Outcome> SftpRenameSession::start()
         return std::nullopt;
     // A session that broke on its way was cut like the transport's; one
     // that could not be made asked nothing of the server.
-    const bool broken = m_broken || (m_session && connectionBroke(m_session));
+    const bool broken = m_broken || (m_session && sshConnectionBroke(m_session));
     close();
     if (broken)
         return Outcome::Lost;
@@ -297,19 +297,19 @@ SftpRenameSession::Outcome SftpRenameSession::renameOnce(const QString &from, co
 {
     const quint32 id = m_nextId++;
     QByteArray request;
-    request.append(PacketExtended);
-    appendNumber(request, id);
-    appendText(request, ReplacingRename);
-    appendText(request, serverPath(from));
-    appendText(request, serverPath(to));
+    request.append(SftpExtended);
+    appendSftpNumber(request, id);
+    appendSftpText(request, SftpReplacingRename);
+    appendSftpText(request, sftpServerPath(from));
+    appendSftpText(request, sftpServerPath(to));
     const QByteArray reply = exchange(request, id);
-    if (reply.isEmpty() || reply.at(0) != PacketStatus) {
+    if (reply.isEmpty() || reply.at(0) != SftpStatus) {
         if (!reply.isEmpty())
             m_error = QStringLiteral("The server's answer to the rename is no status");
         close();
         return Outcome::Lost;
     }
-    PacketReader reader(reply);
+    SftpPacketReader reader(reply);
     reader.skip(5);
     const quint32 status = reader.number();
     const QByteArray message = reader.text();
@@ -318,7 +318,7 @@ SftpRenameSession::Outcome SftpRenameSession::renameOnce(const QString &from, co
         close();
         return Outcome::Lost;
     }
-    if (status == StatusOk)
+    if (status == SftpStatusOk)
         return Outcome::Renamed;
     m_error = QString::fromUtf8(message);
     if (m_error.isEmpty())
@@ -330,18 +330,18 @@ SftpRenameSession::Presence SftpRenameSession::presence(const QString &path)
 {
     const quint32 id = m_nextId++;
     QByteArray request;
-    request.append(PacketStat);
-    appendNumber(request, id);
-    appendText(request, serverPath(path));
+    request.append(SftpStat);
+    appendSftpNumber(request, id);
+    appendSftpText(request, sftpServerPath(path));
     const QByteArray reply = exchange(request, id);
     if (reply.isEmpty())
         return Presence::Unknown;
-    if (reply.at(0) == PacketAttributes)
+    if (reply.at(0) == SftpAttributes)
         return Presence::Present;
-    PacketReader reader(reply);
+    SftpPacketReader reader(reply);
     reader.skip(5);
     const quint32 status = reader.number();
-    return reply.at(0) == PacketStatus && !reader.failed() && status == StatusNoSuchFile
+    return reply.at(0) == SftpStatus && !reader.failed() && status == SftpNoSuchFile
                ? Presence::Absent
                : Presence::Unknown;
 }
@@ -350,11 +350,11 @@ QByteArray SftpRenameSession::exchange(const QByteArray &request, quint32 id)
 {
     if (!writePacket(request))
         return QByteArray();
-    for (int stray = 0; stray <= MaximumStrayReplies; ++stray) {
+    for (int stray = 0; stray <= MaximumStraySftpReplies; ++stray) {
         const QByteArray reply = readPacket();
         if (reply.isEmpty())
             return QByteArray();
-        PacketReader reader(reply);
+        SftpPacketReader reader(reply);
         reader.skip(1);
         if (reader.number() == id && !reader.failed())
             return reply;
@@ -385,7 +385,7 @@ bool SftpRenameSession::open()
     address.setPort(m_info.port == 0 ? VFSConnectionInfo::defaultPort(4) : m_info.port);
     curl_easy_setopt(connection, CURLOPT_URL, address.toEncoded().constData());
     curl_easy_setopt(connection, CURLOPT_CONNECT_ONLY, 1L);
-    curl_easy_setopt(connection, CURLOPT_CONNECTTIMEOUT_MS, TimeoutMilliseconds);
+    curl_easy_setopt(connection, CURLOPT_CONNECTTIMEOUT_MS, SshTimeoutMilliseconds);
     curl_easy_setopt(connection, CURLOPT_NOSIGNAL, 1L);
     QUrl proxied = address;
     proxied.setScheme(QStringLiteral("sftp"));
@@ -419,7 +419,7 @@ bool SftpRenameSession::open()
     }
     m_session = session;
     libssh2_session_set_blocking(session, 1);
-    libssh2_session_set_timeout(session, TimeoutMilliseconds);
+    libssh2_session_set_timeout(session, SshTimeoutMilliseconds);
     preferRecordedKeyType();
     if (libssh2_session_handshake(session, socket) != 0) {
         char *text = nullptr;
@@ -448,7 +448,7 @@ void SftpRenameSession::preferRecordedKeyType()
         while (libssh2_knownhost_get(hosts, &entry, entry) == 0) {
             if (!entry->name || (withPort != entry->name && (port != 22 || plain != entry->name)))
                 continue;
-            if (const char *methods = hostKeyMethods(entry->typemask & LIBSSH2_KNOWNHOST_KEY_MASK)) {
+            if (const char *methods = hostKeyMethodsOf(entry->typemask & LIBSSH2_KNOWNHOST_KEY_MASK)) {
                 libssh2_session_method_pref(session, LIBSSH2_METHOD_HOSTKEY, methods);
                 break;
             }
@@ -480,7 +480,7 @@ bool SftpRenameSession::checkHostKey()
                                          keyLength,
                                          LIBSSH2_KNOWNHOST_TYPE_PLAIN
                                              | LIBSSH2_KNOWNHOST_KEYENC_RAW
-                                             | knownHostKeyBit(keyType),
+                                             | knownHostKeyBitOf(keyType),
                                          &entry);
     }
     libssh2_knownhost_free(hosts);
@@ -525,7 +525,7 @@ bool SftpRenameSession::logIn()
         *libssh2_session_abstract(session) = const_cast<QByteArray *>(&password);
         result = libssh2_userauth_keyboard_interactive_ex(session, login.constData(),
                                                           unsigned(login.size()),
-                                                          answerWithPassword);
+                                                          answerSshPrompts);
         *libssh2_session_abstract(session) = nullptr;
     }
     if (result == 0)
@@ -548,25 +548,25 @@ bool SftpRenameSession::startSftp()
         return false;
     }
     QByteArray init;
-    init.append(PacketInit);
-    appendNumber(init, 3);
+    init.append(SftpInit);
+    appendSftpNumber(init, 3);
     if (!writePacket(init))
         return false;
     const QByteArray version = readPacket();
-    if (version.isEmpty() || version.at(0) != PacketVersion) {
+    if (version.isEmpty() || version.at(0) != SftpVersion) {
         if (m_error.isEmpty())
             m_error = QStringLiteral("The server did not start SFTP");
         return false;
     }
     // The version, then the extensions the server offers, name and data.
-    PacketReader reader(version);
+    SftpPacketReader reader(version);
     reader.skip(1);
     reader.number();
     bool offered = false;
     while (!reader.atEnd() && !reader.failed()) {
         const QByteArray name = reader.text();
         reader.text();
-        if (!reader.failed() && name == ReplacingRename)
+        if (!reader.failed() && name == SftpReplacingRename)
             offered = true;
     }
     m_offered = offered;
@@ -578,7 +578,7 @@ bool SftpRenameSession::startSftp()
 bool SftpRenameSession::writePacket(const QByteArray &payload)
 {
     QByteArray packet;
-    appendNumber(packet, quint32(payload.size()));
+    appendSftpNumber(packet, quint32(payload.size()));
     packet.append(payload);
     int written = 0;
     while (written < packet.size()) {
@@ -618,15 +618,15 @@ QByteArray SftpRenameSession::readPacket()
     if (!readExactly(length, 4))
         return QByteArray();
     const QByteArray lengthBytes(length, 4);
-    PacketReader reader(lengthBytes);
+    SftpPacketReader reader(lengthBytes);
     const quint32 size = reader.number();
     if (size == 0) {
         m_error = QStringLiteral("The server sent an empty answer");
         return QByteArray();
     }
-    if (size > MaximumReplySize) {
-        m_error = QStringLiteral("The server's answer is %1 bytes long, more than an answer "
-                                 "to a rename may be")
+    if (size > MaximumSftpReplySize) {
+        m_error = QStringLiteral("The server's answer is %1 bytes long, more than any answer "
+                                 "this session asks for")
                       .arg(size);
         return QByteArray();
     }
