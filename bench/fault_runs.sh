@@ -11,7 +11,10 @@
 # processes are killed at a random moment, then published again. After each
 # cut the live site must hold every file it held before under its name, with
 # its old or its new content, and the owner's own files untouched; after the
-# next run the tree must be the publication. The line of each transport
+# next run the tree must be the publication. Each transport is cut at moments
+# of the transfers, during the removals of the files the site no longer
+# publishes, and by its server going away during the removals (that run must
+# end failed); a publication into a folder is stopped instead. The line of each transport
 # gives the runs, the cuts, the files missing or neither old nor new after a
 # cut, the owner files damaged, the leftovers (part files, old files stepped
 # aside) and the trees unlike the publication after the next run.
@@ -53,7 +56,24 @@ if ! $only_cuts; then
     QUILLORA_SAVE_KILLS="$kills" "$build/tests/app_shell_tests" tst_killedsaves
     QUILLORA_QUITS="$quits" "$build/tests/app_shell_tests" tst_quitduringwork
 fi
-# The publications' own log stays out of the count lines.
-QUILLORA_CUT_PUBLICATIONS="$cuts" QUILLORA_CUT_FILES="$files" \
-    "$build/tests/publishing_publisher_tests" tst_cutpublication 2>&1 \
-    | grep -E '^(QINFO.* publications of |PASS|FAIL|   Loc|Totals)'
+# Each row runs in a process of its own (with its own account and servers),
+# all at once; the publications' own log stays out of the count lines, the
+# whole output of each row is kept beside them.
+logs="$(mktemp -d)"
+rows=(ftp ftps sftp folder ftp-removals ftps-removals sftp-removals folder-removals
+      ftp-server-gone ftps-server-gone sftp-server-gone)
+for row in "${rows[@]}"; do
+    QUILLORA_CUT_PUBLICATIONS="$cuts" QUILLORA_CUT_FILES="$files" \
+        "$build/tests/publishing_publisher_tests" tst_cutpublication \
+        "cutPublicationKeepsTheLiveSite:$row" >"$logs/$row.log" 2>&1 &
+done
+wait
+failed=0
+for row in "${rows[@]}"; do
+    grep -E '^(QINFO.* publications of |PASS.*LiveSite|FAIL|   Loc)' "$logs/$row.log" || true
+    if ! grep -q '^PASS.*LiveSite' "$logs/$row.log"; then
+        failed=1
+    fi
+done
+echo "fault_runs: the whole output of each row is in $logs"
+exit $failed

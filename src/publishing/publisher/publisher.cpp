@@ -478,10 +478,18 @@ bool Publisher::removeFile(PublishedElementInfo &element)
     element.succeeded = m_transport->removeResource(element.targetPath);
     if (!element.succeeded) {
         emit message(tr("Error removing file %1").arg(element.targetPath));
-        emit consoleInformations(m_transport->errorString());
+        const QString error = m_transport->errorString();
+        emit consoleInformations(error);
         // Still there: the next publication tries again.
         if (m_transport->resourceExists(element.targetPath))
             return true;
+        // A stopped run or a lost connection cannot tell whether the file
+        // is gone: it stays in the status for the next publication, and
+        // this one ends failed.
+        if (m_aborted || m_transport->hasConnectionError()) {
+            markFailed(error.isEmpty() ? m_transport->errorString() : error);
+            return false;
+        }
     }
     m_publishedStatus.removeElement(element.elementName);
     return true;

@@ -35,6 +35,12 @@ constexpr int CutSuiteFiles = 120;
 // beside the site, in a folder of its own and in a folder the site fills.
 const QStringList CutOwnerFiles{"owner-notes.txt", "stats/visits.log", "files/d0/owner.txt"};
 
+// When a run is cut: at a moment of the transfers, or after a number of the
+// removals of the files the site no longer publishes, which come last; or
+// the server goes away for the rest of the removals (it is back for the next
+// run).
+enum class CutMoment { Transfers, Removals, ServerGone };
+
 // What one publication did.
 struct CutRun
 {
@@ -44,6 +50,7 @@ struct CutRun
     bool cut = false;
     // From the first transfer to the run's end.
     qint64 transferMs = 0;
+    int removals = 0;
 };
 
 // What the cuts of one transport showed.
@@ -69,16 +76,20 @@ bool isCutLeftover(const QString &name)
 
 } // namespace
 
+Q_DECLARE_METATYPE(CutMoment)
+
 // A site of a few hundred files is published over its previous publication
 // while the server's session processes (vsftpd's, sshd's) are killed at a
 // random moment of the transfers; after each cut the live site still holds
 // every file it held before under its name, with its old or its new content
 // and nothing in between, the owner's own files are untouched, and the next
 // run makes the tree the publication. Over FTP (the program's own client),
-// FTPS and SFTP (libcurl). QUILLORA_CUT_PUBLICATIONS sets the number of cuts
-// per transport, at random moments (the suite's run makes a few at moments
-// of fixed seeds; bench/fault_runs.sh asks for 100), and
-// QUILLORA_CUT_FILES the number of files of the site.
+// FTPS and SFTP (libcurl); into a folder, whose run is stopped instead. Each
+// also cut during the removals of the files the site no longer publishes.
+// QUILLORA_CUT_PUBLICATIONS sets the number of cuts per row, at random
+// moments (the suite's run makes a few at moments of fixed seeds;
+// bench/fault_runs.sh asks for 100), and QUILLORA_CUT_FILES the number of
+// files of the site.
 class TestCutPublication : public QObject
 {
     Q_OBJECT
@@ -91,13 +102,18 @@ private slots:
 
 private:
     quint16 portOf(PublishSite::Target target) const;
+    bool startServer(PublishSite::Target target);
+    void stopServer(PublishSite::Target target);
     QString liveFolder() const { return m_account.rootPath() + QStringLiteral("/site/"); }
     // The site's files in version, every tenth one (shifting with the
     // version) left out.
     void setVersion(int version);
     // A publication of the site; with killAfterMs, the account's sessions
-    // are killed that long after the first transfer began.
-    CutRun publish(PublishSite::Target target, int killAfterMs = -1);
+    // are killed (a folder's run is stopped) that long after the first
+    // transfer began; with killAfterRemovals, once that many files were
+    // removed; with serverGone, the server stops then too.
+    CutRun publish(PublishSite::Target target, int killAfterMs = -1,
+                   int killAfterRemovals = -1, bool serverGone = false);
     QMap<QString, QByteArray> liveTree() const;
     // The owner files that are gone or changed.
     QStringList damagedOwnerFiles() const;
@@ -124,10 +140,45 @@ void TestCutPublication::initTestCase()
     QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
     QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
-    QVERIFY2(m_ftp.start(m_account), qPrintable(m_ftp.errorString()));
-    QVERIFY2(m_ftps.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates),
-             qPrintable(m_ftps.errorString()));
-    QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
+    for (const PublishSite::Target target :
+         {PublishSite::Target::Ftp, PublishSite::Target::FtpsExplicit, PublishSite::Target::Sftp})
+        QVERIFY(startServer(target));
+}
+
+bool TestCutPublication::startServer(PublishSite::Target target)
+{
+    switch (target) {
+    case PublishSite::Target::Ftp:
+        if (m_ftp.start(m_account))
+            return true;
+        qWarning("%s", qPrintable(m_ftp.errorString()));
+        return false;
+    case PublishSite::Target::FtpsExplicit:
+        if (m_ftps.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates))
+            return true;
+        qWarning("%s", qPrintable(m_ftps.errorString()));
+        return false;
+    default:
+        if (m_ssh.start(m_account))
+            return true;
+        qWarning("%s", qPrintable(m_ssh.errorString()));
+        return false;
+    }
+}
+
+void TestCutPublication::stopServer(PublishSite::Target target)
+{
+    switch (target) {
+    case PublishSite::Target::Ftp:
+        m_ftp.stop();
+        break;
+    case PublishSite::Target::FtpsExplicit:
+        m_ftps.stop();
+        break;
+    default:
+        m_ssh.stop();
+        break;
+    }
 }
 
 void TestCutPublication::cleanupTestCase()
@@ -167,11 +218,22 @@ void TestCutPublication::setVersion(int version)
     }
 }
 
-CutRun TestCutPublication::publish(PublishSite::Target target, int killAfterMs)
+CutRun TestCutPublication::publish(PublishSite::Target target, int killAfterMs,
+                                   int killAfterRemovals, bool serverGone)
 {
-    PublisherInformations info = m_site->informations(target, QString(), portOf(target),
+    PublisherInformations info = m_site->informations(target, liveFolder(), portOf(target),
                                                       m_account.name(), m_account.password());
     Publisher publisher(nullptr, &info);
+    // A folder has no session to lose: its run is stopped.
+    const auto cut = [&] {
+        if (target == PublishSite::Target::Folder) {
+            publisher.abort();
+            return;
+        }
+        if (serverGone)
+            stopServer(target);
+        m_account.endSessions();
+    };
     if (auto *curl = publisher.findChild<VFSCurl *>())
         curl->setCaFileForTesting(m_certificates.caFile());
     std::atomic<bool> started{false};
@@ -181,6 +243,11 @@ CutRun TestCutPublication::publish(PublishSite::Target target, int killAfterMs)
     QObject::connect(&publisher, &Publisher::transfertStarted, [&] {
         if (!started.exchange(true))
             transfers.start();
+    });
+    int removals = 0;
+    QObject::connect(&publisher, &Publisher::resourceRemoved, [&] {
+        if (++removals == killAfterRemovals && !killed.exchange(true))
+            cut();
     });
     std::thread killer;
     if (killAfterMs >= 0) {
@@ -194,7 +261,7 @@ CutRun TestCutPublication::publish(PublishSite::Target target, int killAfterMs)
                 std::this_thread::sleep_for(1ms);
             if (finished)
                 return;
-            m_account.endSessions();
+            cut();
             killed = true;
         });
     }
@@ -207,6 +274,7 @@ CutRun TestCutPublication::publish(PublishSite::Target target, int killAfterMs)
     run.error = publisher.lastError();
     run.cut = killed;
     run.transferMs = started ? transfers.elapsed() : 0;
+    run.removals = removals;
     return run;
 }
 
@@ -232,14 +300,26 @@ QStringList TestCutPublication::damagedOwnerFiles() const
 void TestCutPublication::cutPublicationKeepsTheLiveSite_data()
 {
     QTest::addColumn<PublishSite::Target>("target");
-    QTest::newRow("ftp") << PublishSite::Target::Ftp;
-    QTest::newRow("ftps") << PublishSite::Target::FtpsExplicit;
-    QTest::newRow("sftp") << PublishSite::Target::Sftp;
+    QTest::addColumn<CutMoment>("moment");
+    const QList<QPair<const char *, PublishSite::Target>> targets{
+        {"ftp", PublishSite::Target::Ftp},
+        {"ftps", PublishSite::Target::FtpsExplicit},
+        {"sftp", PublishSite::Target::Sftp},
+        {"folder", PublishSite::Target::Folder}};
+    for (const auto &target : targets) {
+        QTest::newRow(target.first) << target.second << CutMoment::Transfers;
+        QTest::addRow("%s-removals", target.first) << target.second << CutMoment::Removals;
+        if (target.second != PublishSite::Target::Folder) {
+            QTest::addRow("%s-server-gone", target.first)
+                << target.second << CutMoment::ServerGone;
+        }
+    }
 }
 
 void TestCutPublication::cutPublicationKeepsTheLiveSite()
 {
     QFETCH(PublishSite::Target, target);
+    QFETCH(CutMoment, moment);
     bool countSet = false;
     const int count = qEnvironmentVariableIntValue(CutsVariable, &countSet);
     bool filesSet = false;
@@ -285,6 +365,7 @@ void TestCutPublication::cutPublicationKeepsTheLiveSite()
     QVERIFY2(measured.published, qPrintable(measured.error));
     QCOMPARE(liveTree(), publishedTreeOf(m_site->output()));
     const qint64 transferMs = qMax<qint64>(measured.transferMs, 10);
+    QVERIFY(measured.removals > 1);
 
     CutTally tally;
     QElapsedTimer wall;
@@ -294,10 +375,31 @@ void TestCutPublication::cutPublicationKeepsTheLiveSite()
         const QString label = QStringLiteral("seed %1").arg(seed);
         const QMap<QString, QByteArray> before = liveTree();
         setVersion(++version);
-        // Anywhere in the transfers, their very start and end aside.
+        // Anywhere in the transfers, their very start and end aside; or
+        // after any of the removals, the last one included (the emptied
+        // folders go then).
+        // A server gone stays gone for at least one removal.
         QRandomGenerator random(seed);
-        const int killAfter = int(transferMs * (0.02 + 0.96 * random.generateDouble()));
-        const CutRun cut = publish(target, killAfter);
+        CutRun cut;
+        switch (moment) {
+        case CutMoment::Transfers:
+            cut = publish(target, int(transferMs * (0.02 + 0.96 * random.generateDouble())));
+            break;
+        case CutMoment::Removals:
+            cut = publish(target, -1, 1 + random.bounded(measured.removals));
+            break;
+        case CutMoment::ServerGone:
+            cut = publish(target, -1, 1 + random.bounded(measured.removals - 1), true);
+            QVERIFY(startServer(target));
+            // A new SSH server has a new host key, which its owner accepts.
+            if (target == PublishSite::Target::Sftp)
+                QFile::remove(QDir(UserSettings::folderPath("space")).filePath("known_hosts"));
+            if (cut.published) {
+                tally.problems << label
+                                      + QStringLiteral(": published with the server gone");
+            }
+            break;
+        }
         ++tally.runs;
         tally.cuts += cut.cut ? 1 : 0;
         tally.failedRuns += cut.published ? 0 : 1;
@@ -349,7 +451,7 @@ void TestCutPublication::cutPublicationKeepsTheLiveSite()
     }
 
     const QString transport = QString::fromLatin1(QTest::currentDataTag());
-    qInfo("%s: %d publications of %d files cut (%d killed during the transfers, %d failed), "
+    qInfo("%s: %d publications of %d files cut (%d of them while under way, %d failed), "
           "transfers of %lld ms uncut; after the cuts: %d files missing, %d neither old nor new, "
           "%d owner files damaged, %d leftovers (in %d runs); after the next runs: %d trees "
           "unlike the publication; %lld s",
