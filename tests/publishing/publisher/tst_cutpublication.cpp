@@ -27,7 +27,8 @@ namespace {
 
 constexpr char CutsVariable[] = "QUILLORA_CUT_PUBLICATIONS";
 constexpr char CutFilesVariable[] = "QUILLORA_CUT_FILES";
-// The suite's run: a few cuts at moments fixed by these seeds.
+// The suite's run: a few cuts at moments fixed by these seeds, during the
+// removals at the first one only (the removals are few and quick).
 const QList<quint32> CutSuiteSeeds{11, 23, 37};
 constexpr int CutSuiteFiles = 120;
 
@@ -325,6 +326,8 @@ void TestCutPublication::cutPublicationKeepsTheLiveSite()
     bool filesSet = false;
     const int fileCount = qEnvironmentVariableIntValue(CutFilesVariable, &filesSet);
     QList<quint32> seeds = CutSuiteSeeds;
+    if (moment != CutMoment::Transfers)
+        seeds = seeds.mid(0, 1);
     if (countSet && count > 0) {
         seeds.clear();
         for (int i = 0; i < count; ++i)
