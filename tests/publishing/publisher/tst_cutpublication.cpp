@@ -445,11 +445,22 @@ void TestCutPublication::cutPublicationKeepsTheLiveSite()
 
         // The next run makes the tree the publication.
         const CutRun next = publish(target);
-        if (!next.published || liveTree() != publishedTreeOf(m_site->output())
-            || !damagedOwnerFiles().isEmpty()) {
+        const QMap<QString, QByteArray> after = liveTree();
+        const QMap<QString, QByteArray> published = publishedTreeOf(m_site->output());
+        if (!next.published || after != published || !damagedOwnerFiles().isEmpty()) {
             ++tally.mismatchesAfterNextRun;
-            tally.problems << label + QStringLiteral(": the next run left another tree (%1)")
-                                          .arg(next.error);
+            QStringList unlike;
+            for (auto it = after.cbegin(); it != after.cend(); ++it) {
+                if (published.value(it.key()) != it.value())
+                    unlike << it.key();
+            }
+            for (auto it = published.cbegin(); it != published.cend(); ++it) {
+                if (!after.contains(it.key()))
+                    unlike << QStringLiteral("(missing) ") + it.key();
+            }
+            tally.problems << label
+                                  + QStringLiteral(": the next run left another tree (%1): %2")
+                                        .arg(next.error, unlike.mid(0, 5).join(QLatin1String(", ")));
         }
     }
 
