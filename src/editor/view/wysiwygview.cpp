@@ -220,12 +220,18 @@ void WysiwygView::selectionChange()
     const WysiwygScene *s = scene();
     if (!s || !m_inspector)
         return;
-    if (s->selectedComponentCount() > 0) {
-        if (!s->selectionUpdatesSuspended)
-            m_inspector->appear();
-    } else {
-        m_inspector->fadeOut(false);
+    // While the scene selects many components one by one it announces
+    // each; only an emptied selection matters then, and the plain list
+    // tells it without working out the layers of every step.
+    if (s->selectionUpdatesSuspended) {
+        if (s->selectedItems().isEmpty())
+            m_inspector->fadeOut(false);
+        return;
     }
+    if (s->selectedComponentCount() > 0)
+        m_inspector->appear();
+    else
+        m_inspector->fadeOut(false);
 }
 
 void WysiwygView::refreshAllComponents()
