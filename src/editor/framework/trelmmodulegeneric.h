@@ -20,7 +20,8 @@ class TrelmDataGeneric;
 // with the site's editor script into an off-screen web page sized to the
 // component plus a margin, and the page's rendering, kept in a pixmap, is
 // what the component's item paints. Reloads and repaints of that page are
-// coalesced by two timers.
+// coalesced by two timers, and a document the page already shows at its
+// size is not loaded again.
 //
 // It also gives every component its context-menu entries that show or mask
 // it per site language, its remove and properties buttons, the link notice,
@@ -40,7 +41,8 @@ public:
     void updateContent() override;
     void initComponent(bool isNew) override;
     // "resizing" reloads at once; any other change resizes the page and
-    // reloads 200 ms after the last one.
+    // reloads once the event that made it has been handled, all changes of
+    // that event in one load.
     void geometryChanged(const QString &reason) override;
     // A new border width from the inspector's "cb_border_size" resizes and
     // moves the edited copy so that the inside of the box stays in place.
@@ -123,6 +125,12 @@ protected:
     QString mLastElementHtml;
     QSize mLastViewportSize;
     bool mRendererLoading = false;
+    // A reload asked for while a load ran.
+    bool mReloadPending = false;
+    // What the renderer last loaded.
+    QString mLoadedDocument;
+    QUrl mLoadedBase;
+    QSize mLoadedViewportSize;
     QTimer mReloadTimer;
     QPixmap mRenderCache;
     QTimer mRenderTimer;
