@@ -114,14 +114,15 @@ public:
     {
         // What an action changed is dropped without a question.
         view()->setModified(false);
+        const int before = paints;
         WebProject::current()->openPage(name, true);
-        waitPainted();
+        waitPainted(before);
     }
 
-    // Spins the event loop until the page view has painted a frame.
-    void waitPainted()
+    // Spins the event loop until the page view has painted a frame since
+    // it had painted before frames (an action may paint on its own).
+    void waitPainted(int before)
     {
-        const int before = paints;
         QElapsedTimer spent;
         spent.start();
         while (paints == before && spent.elapsed() < Wait)
@@ -236,6 +237,24 @@ void timed(benchmark::State &state, Action action)
     state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
 }
 
+// Times action until the frame that shows it has been painted; the
+// counter "action_ms" is the mean time until the action itself returned.
+template <typename Action>
+void timedToFrame(benchmark::State &state, Action action)
+{
+    Editor &editor = Editor::instance();
+    QElapsedTimer returned;
+    timed(state, [&] {
+        const int before = editor.paints;
+        returned.start();
+        action();
+        const double spent = double(returned.nsecsElapsed()) / 1e6;
+        state.counters["action_ms"] =
+            benchmark::Counter(state.counters["action_ms"].value + spent / double(state.max_iterations));
+        editor.waitPainted(before);
+    });
+}
+
 void openPage(benchmark::State &state)
 {
     Editor &editor = Editor::instance();
@@ -281,10 +300,7 @@ void selectAll(benchmark::State &state)
     Editor &editor = Editor::instance();
     openForEditing(state);
     for (auto _ : state) {
-        timed(state, [&] {
-            editor.scene()->action_selectAllComponents();
-            editor.waitPainted();
-        });
+        timedToFrame(state, [&] { editor.scene()->action_selectAllComponents(); });
         editor.scene()->clearSelection();
         editor.settle();
     }
@@ -301,10 +317,7 @@ void arrowStep(benchmark::State &state)
     editor.settle();
     bool right = true;
     for (auto _ : state) {
-        timed(state, [&] {
-            editor.key(right ? Qt::Key_Right : Qt::Key_Left);
-            editor.waitPainted();
-        });
+        timedToFrame(state, [&] { editor.key(right ? Qt::Key_Right : Qt::Key_Left); });
         right = !right;
         editor.settle();
     }
@@ -321,19 +334,13 @@ void undoRedo(benchmark::State &state, bool redo)
     editor.settle();
     for (auto _ : state) {
         if (!redo) {
-            timed(state, [&] {
-                editor.scene()->undo();
-                editor.waitPainted();
-            });
+            timedToFrame(state, [&] { editor.scene()->undo(); });
             editor.settle();
             editor.scene()->redo();
         } else {
             editor.scene()->undo();
             editor.settle();
-            timed(state, [&] {
-                editor.scene()->redo();
-                editor.waitPainted();
-            });
+            timedToFrame(state, [&] { editor.scene()->redo(); });
         }
         editor.settle();
     }
@@ -381,9 +388,8 @@ void dragRelease(benchmark::State &state)
             QCoreApplication::processEvents();
         }
         editor.settle();
-        timed(state, [&] {
+        timedToFrame(state, [&] {
             editor.mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
-            editor.waitPainted();
         });
         kept = editor.scene()->selectedComponentCount();
         right = !right;
@@ -418,8 +424,11 @@ void inspectorChange(benchmark::State &state)
         return;
     }
     bool loaded = false;
-    QObject::connect(module, &TrelmModuleGeneric::webkitContentLoaded, style,
-                     [&loaded] { loaded = true; });
+    int paintsAtLoad = 0;
+    QObject::connect(module, &TrelmModuleGeneric::webkitContentLoaded, style, [&] {
+        loaded = true;
+        paintsAtLoad = editor.paints;
+    });
     int index = 0;
     for (auto _ : state) {
         index = 1 - index;
@@ -431,7 +440,8 @@ void inspectorChange(benchmark::State &state)
             spent.start();
             while (!loaded && spent.elapsed() < Wait)
                 QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-            editor.waitPainted();
+            // The frame after the load shows it.
+            editor.waitPainted(paintsAtLoad);
         });
         editor.settle();
     }
