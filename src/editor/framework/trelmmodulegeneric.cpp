@@ -265,7 +265,7 @@ void TrelmModuleGeneric::reloadWebKitRenderer()
                           : QUrl::fromLocalFile(QDir(LibrariesResource::fileResourcesFolder())
                                                     .absolutePath()
                                                 + QLatin1Char('/'));
-    if (document == mLoadedDocument && base == mLoadedBase
+    if (mKeepShownDocument && document == mLoadedDocument && base == mLoadedBase
         && mLastViewportSize == mLoadedViewportSize) {
         // What the renderer shows is what it would load.
         if (mRenderCache.isNull())
@@ -281,7 +281,18 @@ void TrelmModuleGeneric::reloadWebKitRenderer()
 
 void TrelmModuleGeneric::delayed_reloadWebKitRenderer()
 {
+    // Asked for because something may have changed: a document the
+    // renderer already shows is not loaded again.
+    mKeepShownDocument = true;
     reloadWebKitRenderer();
+    mKeepShownDocument = false;
+}
+
+void TrelmModuleGeneric::reloadContent()
+{
+    // What the document refers to may have changed: the next load is made
+    // whatever the document.
+    mLoadedDocument.clear();
 }
 
 void TrelmModuleGeneric::setWebKitRendering(bool on)

@@ -20,8 +20,8 @@ class TrelmDataGeneric;
 // with the site's editor script into an off-screen web page sized to the
 // component plus a margin, and the page's rendering, kept in a pixmap, is
 // what the component's item paints. Reloads and repaints of that page are
-// coalesced by two timers, and a document the page already shows at its
-// size is not loaded again.
+// coalesced by two timers, and a change that leaves the document the page
+// shows at its size as it was loads nothing.
 //
 // It also gives every component its context-menu entries that show or mask
 // it per site language, its remove and properties buttons, the link notice,
@@ -40,6 +40,8 @@ public:
     void fillContextMenu(QMenu *menu) override;
     void updateContent() override;
     void initComponent(bool isNew) override;
+    // The next load is made even of the document the renderer shows.
+    void reloadContent() override;
     // "resizing" reloads at once; any other change resizes the page and
     // reloads once the event that made it has been handled, all changes of
     // that event in one load.
@@ -127,6 +129,9 @@ protected:
     bool mRendererLoading = false;
     // A reload asked for while a load ran.
     bool mReloadPending = false;
+    // Set while a reload asked for by a change runs: it keeps the document
+    // the renderer shows when it would load the same one.
+    bool mKeepShownDocument = false;
     // What the renderer last loaded.
     QString mLoadedDocument;
     QUrl mLoadedBase;

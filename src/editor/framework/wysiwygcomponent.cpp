@@ -772,7 +772,8 @@ void WysiwygComponent::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         QGraphicsRectItem::mouseReleaseEvent(event);
         if (!scene)
             return;
-        scene->selectionChange(false);
+        // The scene's own release handling then announces the selection,
+        // once, and only where it changed.
         m_isMoving = false;
         const QList<WysiwygComponent *> selection = scene->selectedComponents();
         for (WysiwygComponent *item : selection) {

@@ -1022,12 +1022,21 @@ void WysiwygScene::deleteRemovedItems()
 void WysiwygScene::action_selectAllComponents()
 {
     selectionUpdatesSuspended = true;
+    // One announcement for the whole selection rather than one per
+    // component.
+    const bool wereBlocked = blockSignals(true);
+    bool added = false;
     const QList<QGraphicsItem *> all = QGraphicsScene::items();
     for (QGraphicsItem *item : all) {
         WysiwygComponent *component = asComponent(item);
-        if (component && component->isEditable() && !component->isSelected())
+        if (component && component->isEditable() && !component->isSelected()) {
             component->setSelected(true);
+            added = true;
+        }
     }
+    blockSignals(wereBlocked);
+    if (added && !wereBlocked)
+        emit QGraphicsScene::selectionChanged();
     selectionUpdatesSuspended = false;
     selectionChange(true);
 }

@@ -236,6 +236,16 @@ void WysiwygView::selectionChange()
 
 void WysiwygView::refreshAllComponents()
 {
+    refreshComponents(true);
+}
+
+void WysiwygView::updateAllComponents()
+{
+    refreshComponents(false);
+}
+
+void WysiwygView::refreshComponents(bool reloadSources)
+{
     const QList<QGraphicsItem *> all = items();
     for (QGraphicsItem *item : all) {
         if (item->type() != WysiwygComponent::Type || !item->isVisible())
@@ -243,7 +253,8 @@ void WysiwygView::refreshAllComponents()
         WysiwygModuleGeneric *module = static_cast<WysiwygComponent *>(item)->module();
         if (!module)
             continue;
-        module->reloadContent();
+        if (reloadSources)
+            module->reloadContent();
         module->updateContent();
         module->geometryChanged(QString());
     }

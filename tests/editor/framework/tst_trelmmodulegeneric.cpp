@@ -321,18 +321,19 @@ private slots:
         module->reloadWebKitRenderer();
         QTRY_VERIFY(!loaded.isEmpty());
         QSignalSpy started(module->renderer(), &QWebPage::loadStarted);
-        module->reloadWebKitRenderer();
+        // A change that leaves the document as it was loads nothing.
         module->geometryChanged(QString());
         QTest::qWait(50);
         QCOMPARE(started.count(), 0);
         QVERIFY(!module->mRenderCache.isNull());
 
-        // Switched off and on, it loads again.
-        module->setWebKitRendering(false);
-        QTRY_COMPARE(loaded.count(), 2);
+        // What it refers to may have changed: a refresh loads it again, and
+        // so does a reload asked for by name.
+        module->reloadContent();
+        module->geometryChanged(QString());
+        QTRY_COMPARE(started.count(), 1);
         module->reloadWebKitRenderer();
-        QTRY_COMPARE(loaded.count(), 3);
-        QVERIFY(started.count() >= 2);
+        QTRY_COMPARE(started.count(), 2);
     }
 
     void repaintRequestsInOneTurnRenderOnce()
