@@ -323,7 +323,7 @@ private slots:
         QSignalSpy started(module->renderer(), &QWebPage::loadStarted);
         // A change that leaves the document as it was loads nothing.
         module->geometryChanged(QString());
-        QTest::qWait(50);
+        QTest::qWait(300);
         QCOMPARE(started.count(), 0);
         QVERIFY(!module->mRenderCache.isNull());
 
