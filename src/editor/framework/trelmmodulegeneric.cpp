@@ -37,7 +37,6 @@ namespace {
 
 const QString ResizingReason = QStringLiteral("resizing");
 const QString EditorScript = QStringLiteral("quillora_internal.js");
-constexpr int ReloadDelay = 200;
 constexpr int PlaceholderTextFlags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap;
 
 QColor greyOf(const QColor &colour)
@@ -120,6 +119,8 @@ void TrelmModuleGeneric::initializingWebKitRenderer()
 {
     delete mWebKitRenderer.data();
     mWebKitRenderer = new CustomWebPage(this);
+    mLoadedDocument.clear();
+    mRendererLoading = false;
 
     // A kind may render through a connection of its family's own.
     if (const TrelmDataGeneric *component = componentData())
@@ -137,7 +138,9 @@ void TrelmModuleGeneric::initializingWebKitRenderer()
 
     updateGeometryWekitRenderer();
 
-    mReloadTimer.setInterval(ReloadDelay);
+    // The changes one user action makes coalesce into one load, made as
+    // soon as the action's event has been handled.
+    mReloadTimer.setInterval(0);
     mReloadTimer.setSingleShot(true);
     connect(&mReloadTimer, &QTimer::timeout, this, &TrelmModuleGeneric::delayed_reloadWebKitRenderer,
             Qt::UniqueConnection);
@@ -201,8 +204,8 @@ void TrelmModuleGeneric::reloadWebKitRenderer()
     if (!mWebKitRenderer || !project || !component)
         return;
     if (mRendererLoading) {
-        // Retried once the load had time to finish.
-        mReloadTimer.start();
+        // Made again when the running load finishes.
+        mReloadPending = true;
         return;
     }
     updateGeometryWekitRenderer();
@@ -262,13 +265,34 @@ void TrelmModuleGeneric::reloadWebKitRenderer()
                           : QUrl::fromLocalFile(QDir(LibrariesResource::fileResourcesFolder())
                                                     .absolutePath()
                                                 + QLatin1Char('/'));
+    if (mKeepShownDocument && document == mLoadedDocument && base == mLoadedBase
+        && mLastViewportSize == mLoadedViewportSize) {
+        // What the renderer shows is what it would load.
+        if (mRenderCache.isNull())
+            renderWebkitCaching();
+        return;
+    }
+    mLoadedDocument = document;
+    mLoadedBase = base;
+    mLoadedViewportSize = mLastViewportSize;
     mRendererLoading = true;
     mWebKitRenderer->mainFrame()->setHtml(document, base);
 }
 
 void TrelmModuleGeneric::delayed_reloadWebKitRenderer()
 {
+    // Asked for because something may have changed: a document the
+    // renderer already shows is not loaded again.
+    mKeepShownDocument = true;
     reloadWebKitRenderer();
+    mKeepShownDocument = false;
+}
+
+void TrelmModuleGeneric::reloadContent()
+{
+    // What the document refers to may have changed: the next load is made
+    // whatever the document.
+    mLoadedDocument.clear();
 }
 
 void TrelmModuleGeneric::setWebKitRendering(bool on)
@@ -277,6 +301,7 @@ void TrelmModuleGeneric::setWebKitRendering(bool on)
     if (on || !mWebKitRenderer)
         return;
     qDebug("clear mWebKitRenderer");
+    mLoadedDocument.clear();
     mWebKitRenderer->mainFrame()->setHtml(QStringLiteral("<html><body>ZU4</body></html>"), QUrl());
 }
 
@@ -316,6 +341,10 @@ void TrelmModuleGeneric::onWekkitRendererLoaded(bool ok)
     mRendererLoading = false;
     renderWebkitCaching();
     emit webkitContentLoaded();
+    if (mReloadPending) {
+        mReloadPending = false;
+        mReloadTimer.start();
+    }
 }
 
 void TrelmModuleGeneric::paintWebKitRendering(QPainter *painter)

@@ -20,7 +20,8 @@ class TrelmDataGeneric;
 // with the site's editor script into an off-screen web page sized to the
 // component plus a margin, and the page's rendering, kept in a pixmap, is
 // what the component's item paints. Reloads and repaints of that page are
-// coalesced by two timers.
+// coalesced by two timers, and a change that leaves the document the page
+// shows at its size as it was loads nothing.
 //
 // It also gives every component its context-menu entries that show or mask
 // it per site language, its remove and properties buttons, the link notice,
@@ -39,8 +40,11 @@ public:
     void fillContextMenu(QMenu *menu) override;
     void updateContent() override;
     void initComponent(bool isNew) override;
+    // The next load is made even of the document the renderer shows.
+    void reloadContent() override;
     // "resizing" reloads at once; any other change resizes the page and
-    // reloads 200 ms after the last one.
+    // reloads once the event that made it has been handled, all changes of
+    // that event in one load.
     void geometryChanged(const QString &reason) override;
     // A new border width from the inspector's "cb_border_size" resizes and
     // moves the edited copy so that the inside of the box stays in place.
@@ -123,6 +127,15 @@ protected:
     QString mLastElementHtml;
     QSize mLastViewportSize;
     bool mRendererLoading = false;
+    // A reload asked for while a load ran.
+    bool mReloadPending = false;
+    // Set while a reload asked for by a change runs: it keeps the document
+    // the renderer shows when it would load the same one.
+    bool mKeepShownDocument = false;
+    // What the renderer last loaded.
+    QString mLoadedDocument;
+    QUrl mLoadedBase;
+    QSize mLoadedViewportSize;
     QTimer mReloadTimer;
     QPixmap mRenderCache;
     QTimer mRenderTimer;

@@ -40,7 +40,11 @@ WysiwygComponent::WysiwygComponent(QGraphicsScene *scene)
         scene->addItem(this);
 }
 
-WysiwygComponent::~WysiwygComponent() = default;
+WysiwygComponent::~WysiwygComponent()
+{
+    if (const WysiwygScene *scene = wysiwygScene())
+        scene->forgetSelection();
+}
 
 void WysiwygComponent::attachModule(WysiwygModuleGeneric *module, bool editable, bool isNew)
 {
@@ -54,6 +58,8 @@ void WysiwygComponent::attachModule(WysiwygModuleGeneric *module, bool editable,
     m_isResizing = false;
     m_isRotating = false;
     m_editable = editable;
+    if (const WysiwygScene *scene = wysiwygScene())
+        scene->forgetSelection();
 
     if (!isReadOnly()) {
         setAcceptHoverEvents(true);
@@ -122,6 +128,10 @@ void WysiwygComponent::applyGeometry(const WysiwygComponentGeometricData &geomet
     prepareGeometryChange();
     WysiwygDataGeneric *data = componentData();
     const WysiwygComponentGeometricData old = data ? data->geometry : m_geometry;
+    if (geometry.layer != m_geometry.layer) {
+        if (const WysiwygScene *scene = wysiwygScene())
+            scene->forgetSelection();
+    }
 
     m_geometry = geometry;
     if (data)
@@ -158,6 +168,10 @@ void WysiwygComponent::applyDataDump(const QString &xml)
     const QSize oldSize = data->geometry.size;
     const QString previous = data->toXmlString(XmlMapping::dumpTag, true);
     data->fromXmlString(xml, XmlMapping::dumpTag);
+    if (data->geometry.layer != m_geometry.layer) {
+        if (const WysiwygScene *scene = wysiwygScene())
+            scene->forgetSelection();
+    }
 
     m_geometry = data->geometry;
     setPos(m_geometry.pos);
@@ -285,8 +299,7 @@ bool WysiwygComponent::isMultiSelected() const
     const WysiwygScene *scene = wysiwygScene();
     if (!scene)
         return false;
-    const QList<WysiwygComponent *> selected = scene->selectedComponents();
-    return selected.size() >= 2 && selected.contains(const_cast<WysiwygComponent *>(this));
+    return scene->isInMultiSelection(this);
 }
 
 bool WysiwygComponent::isSingleSelected() const
@@ -759,7 +772,8 @@ void WysiwygComponent::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         QGraphicsRectItem::mouseReleaseEvent(event);
         if (!scene)
             return;
-        scene->selectionChange(false);
+        // The scene's own release handling then announces the selection,
+        // once, and only where it changed.
         m_isMoving = false;
         const QList<WysiwygComponent *> selection = scene->selectedComponents();
         for (WysiwygComponent *item : selection) {
@@ -792,6 +806,16 @@ void WysiwygComponent::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
 QVariant WysiwygComponent::itemChange(GraphicsItemChange change, const QVariant &value)
 {
     WysiwygScene *scene = wysiwygScene();
+    // The scene's selection counts the component's layer companions: any
+    // change of who is selected or present changes it.
+    if (scene
+        && (change == ItemSelectedHasChanged || change == ItemSceneChange
+            || change == ItemVisibleHasChanged || change == ItemEnabledHasChanged))
+        scene->forgetSelection();
+    if (change == ItemSceneHasChanged) {
+        if (const auto *joined = qobject_cast<const WysiwygScene *>(value.value<QGraphicsScene *>()))
+            joined->forgetSelection();
+    }
     if (m_applyingGeometry || isReadOnly() || !scene)
         return QGraphicsRectItem::itemChange(change, value);
     switch (change) {

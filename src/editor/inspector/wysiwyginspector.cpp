@@ -15,6 +15,7 @@
 #include "editor/view/wysiwygview.h"
 #include "model/settings/applicationsettings.h"
 
+#include <QSet>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -255,6 +256,7 @@ void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &li
     }
 
     QList<WysiwygModuleGeneric *> edited;
+    QSet<const WysiwygModuleGeneric *> editedSet;
     const QList<WysiwygInspectorSheet *> all = sheets();
     for (WysiwygInspectorSheet *page : all) {
         const QString pageClass = QLatin1String(page->metaObject()->className());
@@ -268,8 +270,10 @@ void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &li
                 offered = false;
                 break;
             }
-            if (!edited.contains(module))
+            if (!editedSet.contains(module)) {
+                editedSet.insert(module);
                 edited.append(module);
+            }
             if (!multiple)
                 setWindowTitle(module->inspectorTitle());
         }

@@ -24,6 +24,7 @@ public:
     // they affected. The undo history clears it on every command of a jump
     // but the last.
     void setSelectAffected(bool select);
+    bool selectsAffected() const { return m_selectAffected; }
 
     // The element part of a command text, from component display names:
     // the name alone for one entry, else "<count> elements (<names>)" with

@@ -73,6 +73,12 @@ bool ComponentGeometryCommand::mergeWith(const QUndoCommand *other)
     return true;
 }
 
+bool ComponentGeometryCommand::reselects(const QSet<QString> &ids) const
+{
+    return m_kind != ZIndexKind && selectsAffected() && m_ids.size() == ids.size()
+           && QSet<QString>(m_ids.cbegin(), m_ids.cend()) == ids;
+}
+
 void ComponentGeometryCommand::apply(const QList<WysiwygComponentGeometricData> &geometries)
 {
     QList<WysiwygComponent *> affected;

@@ -4,6 +4,7 @@
 #include "editor/scene/componentcommand.h"
 
 #include <QList>
+#include <QSet>
 #include <QStringList>
 
 // Applies geometries to components. kind says what changed ("move",
@@ -27,6 +28,9 @@ public:
     void redo() override;
     int id() const override;
     bool mergeWith(const QUndoCommand *other) override;
+    // Whether undoing or redoing it selects exactly the components of ids:
+    // a step over the selection as it stands, which it leaves as it is.
+    bool reselects(const QSet<QString> &ids) const;
 
 private:
     void apply(const QList<WysiwygComponentGeometricData> &geometries);

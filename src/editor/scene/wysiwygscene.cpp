@@ -100,8 +100,10 @@ WysiwygScene::WysiwygScene(QObject *parent)
     qRegisterMetaType<QList<WysiwygComponent *>>("QList<WysiwygComponent*>");
 
     setBackgroundBrush(QBrush(Qt::white, Qt::SolidPattern));
-    m_selectionConnection = connect(this, &QGraphicsScene::selectionChanged, this,
-                                    [this] { selectionChange(true); });
+    m_selectionConnection = connect(this, &QGraphicsScene::selectionChanged, this, [this] {
+        forgetSelection();
+        selectionChange(true);
+    });
     createActions();
     ensureVisibleTimer.setSingleShot(true);
     connect(&ensureVisibleTimer, &QTimer::timeout, this, &WysiwygScene::ensureCurrentItemVisible);
@@ -328,6 +330,7 @@ WysiwygComponent *WysiwygScene::componentById(const QString &id) const
 
 void WysiwygScene::clearScene()
 {
+    forgetSelection();
     clearSelection();
     setFocusItem(nullptr);
     deleteRemovedItems();
@@ -344,6 +347,44 @@ QList<const WysiwygDataGeneric *> WysiwygScene::selectedComponentData() const
 }
 
 QList<WysiwygComponent *> WysiwygScene::selectedComponents() const
+{
+    if (m_selectionKnown && m_selectionActiveLayer == activeLayerId
+        && m_selectionPlain == layerExtensionSuspended)
+        return m_selection;
+    m_selection = workOutSelection();
+    m_selectionMembers = QSet<const WysiwygComponent *>(m_selection.cbegin(), m_selection.cend());
+    m_selectionActiveLayer = activeLayerId;
+    m_selectionPlain = layerExtensionSuspended;
+    m_selectionKnown = true;
+    if (!m_selectionExpiryPosted) {
+        m_selectionExpiryPosted = true;
+        QMetaObject::invokeMethod(
+            const_cast<WysiwygScene *>(this),
+            [this] {
+                m_selectionExpiryPosted = false;
+                forgetSelection();
+            },
+            Qt::QueuedConnection);
+    }
+    return m_selection;
+}
+
+bool WysiwygScene::isInMultiSelection(const WysiwygComponent *component) const
+{
+    selectedComponents();
+    return m_selection.size() >= 2 && m_selectionMembers.contains(component);
+}
+
+void WysiwygScene::forgetSelection() const
+{
+    if (!m_selectionKnown)
+        return;
+    m_selectionKnown = false;
+    m_selection.clear();
+    m_selectionMembers.clear();
+}
+
+QList<WysiwygComponent *> WysiwygScene::workOutSelection() const
 {
     QList<WysiwygComponent *> plain;
     const QList<QGraphicsItem *> selected = selectedItems();
@@ -838,8 +879,12 @@ void WysiwygScene::undo()
 {
     if (focusWidgetTakes(QKeySequence::Undo) || !undoStack.canUndo())
         return;
-    clearSelection();
+    const bool kept = keepsSelection(undoStack.command(undoStack.index() - 1));
+    if (!kept)
+        clearSelection();
     undoStack.undo();
+    if (kept)
+        selectionMoved();
     emit sceneModified();
 }
 
@@ -847,9 +892,23 @@ void WysiwygScene::redo()
 {
     if (focusWidgetTakes(QKeySequence::Redo) || !undoStack.canRedo())
         return;
-    clearSelection();
+    const bool kept = keepsSelection(undoStack.command(undoStack.index()));
+    if (!kept)
+        clearSelection();
     undoStack.redo();
+    if (kept)
+        selectionMoved();
     emit sceneModified();
+}
+
+bool WysiwygScene::keepsSelection(const QUndoCommand *command) const
+{
+    if (!command || command->id() != ComponentGeometryCommand::Id)
+        return false;
+    QSet<QString> ids;
+    for (const WysiwygComponent *item : selectedComponents())
+        ids.insert(item->componentId());
+    return static_cast<const ComponentGeometryCommand *>(command)->reselects(ids);
 }
 
 void WysiwygScene::ensureCurrentItemVisible()
@@ -963,12 +1022,21 @@ void WysiwygScene::deleteRemovedItems()
 void WysiwygScene::action_selectAllComponents()
 {
     selectionUpdatesSuspended = true;
+    // One announcement for the whole selection rather than one per
+    // component.
+    const bool wereBlocked = blockSignals(true);
+    bool added = false;
     const QList<QGraphicsItem *> all = QGraphicsScene::items();
     for (QGraphicsItem *item : all) {
         WysiwygComponent *component = asComponent(item);
-        if (component && component->isEditable() && !component->isSelected())
+        if (component && component->isEditable() && !component->isSelected()) {
             component->setSelected(true);
+            added = true;
+        }
     }
+    blockSignals(wereBlocked);
+    if (added && !wereBlocked)
+        emit QGraphicsScene::selectionChanged();
     selectionUpdatesSuspended = false;
     selectionChange(true);
 }
@@ -1097,6 +1165,8 @@ void WysiwygScene::mousePressEvent(QGraphicsSceneMouseEvent *event)
         return;
     }
     QGraphicsScene::mousePressEvent(event);
+    // The press announced its selection; the release compares against it.
+    m_selectionAtPress = selectedComponents();
     selectionUpdatesSuspended = true;
 }
 
@@ -1130,9 +1200,19 @@ void WysiwygScene::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         }
         if (moved)
             pushMoveCommand(list, live, false);
+        if (moved && list == m_selectionAtPress) {
+            // The selection the press announced moved as a whole: the
+            // inspector already shows it, the move told it the geometry.
+            m_selectionAtPress.clear();
+            lastReleasePos = event->pos();
+            selectionMoved();
+            update();
+            emit selectionHasChanged();
+            return;
+        }
     }
+    m_selectionAtPress.clear();
     lastReleasePos = event->pos();
-    selectionChange(false);
     update();
     selectionChange(true);
     emit selectionHasChanged();
@@ -1596,7 +1676,16 @@ void WysiwygScene::moveSelectionTo(double x, double y)
         geometries.append(g);
     }
     pushMoveCommand(list, geometries, true);
-    selectionChange(false);
+    selectionMoved();
+}
+
+void WysiwygScene::selectionMoved()
+{
+    selectionRect = selectionBoundingRect();
+    const QList<WysiwygComponent *> list = selectedComponents();
+    for (WysiwygComponent *item : list)
+        item->setSelectionOffset(item->mapToScene(item->outlineBoundingRect()).boundingRect().topLeft()
+                                 - selectionRect.topLeft());
 }
 
 void WysiwygScene::moveSelectionBy(const QPointF &offset)

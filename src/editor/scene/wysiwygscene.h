@@ -102,6 +102,12 @@ public:
     // selected editable components with every component of their layers and
     // of the layers associated with them.
     QList<WysiwygComponent *> selectedComponents() const;
+    // Whether component is one of two or more components of
+    // selectedComponents().
+    bool isInMultiSelection(const WysiwygComponent *component) const;
+    // Drops the selection worked out by selectedComponents(); called when a
+    // component's selection, layer, editability or presence changed.
+    void forgetSelection() const;
     // The data of selectedComponents(), in the same order.
     QList<const WysiwygDataGeneric *> selectedComponentData() const;
     QList<WysiwygComponent *> componentsOfLayer(int layerId) const;
@@ -311,8 +317,27 @@ private:
     void fadeOutInspector();
     void deleteRemovedItems();
 
+    QList<WysiwygComponent *> workOutSelection() const;
+    // Whether command is a step over the components selected now that
+    // selects them again: undone or redone, the selection stays as it is.
+    bool keepsSelection(const QUndoCommand *command) const;
+    // Called after the selection moved as a whole: its box and the
+    // offsets of its members follow; nothing else changed.
+    void selectionMoved();
+
     QPointer<WysiwygView> m_view;
     QMetaObject::Connection m_selectionConnection;
+    // What selectedComponents() worked out, with the scene states it read.
+    // Besides the changes that drop it, it lasts until control returns to
+    // the event loop: the layer panel's states are read afresh then.
+    mutable bool m_selectionKnown = false;
+    mutable bool m_selectionExpiryPosted = false;
+    mutable QList<WysiwygComponent *> m_selection;
+    mutable QSet<const WysiwygComponent *> m_selectionMembers;
+    mutable int m_selectionActiveLayer = -1;
+    mutable bool m_selectionPlain = false;
+    // The selection as the last press left it; compared, never followed.
+    QList<WysiwygComponent *> m_selectionAtPress;
     // Items taken out of the scene, waiting to be deleted.
     QList<WysiwygComponent *> m_removedItems;
 };

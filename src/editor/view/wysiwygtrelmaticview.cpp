@@ -713,7 +713,9 @@ void WysiwygTrelmaticView::applyLanguageVisibility()
         }
         component->setVisible(visible);
     }
-    refreshAllComponents();
+    // What each shows depends on the language: the components whose
+    // document changed load it again.
+    updateAllComponents();
 }
 
 void WysiwygTrelmaticView::changeLanguage()

@@ -220,15 +220,31 @@ void WysiwygView::selectionChange()
     const WysiwygScene *s = scene();
     if (!s || !m_inspector)
         return;
-    if (s->selectedComponentCount() > 0) {
-        if (!s->selectionUpdatesSuspended)
-            m_inspector->appear();
-    } else {
-        m_inspector->fadeOut(false);
+    // While the scene selects many components one by one it announces
+    // each; only an emptied selection matters then, and the plain list
+    // tells it without working out the layers of every step.
+    if (s->selectionUpdatesSuspended) {
+        if (s->selectedItems().isEmpty())
+            m_inspector->fadeOut(false);
+        return;
     }
+    if (s->selectedComponentCount() > 0)
+        m_inspector->appear();
+    else
+        m_inspector->fadeOut(false);
 }
 
 void WysiwygView::refreshAllComponents()
+{
+    refreshComponents(true);
+}
+
+void WysiwygView::updateAllComponents()
+{
+    refreshComponents(false);
+}
+
+void WysiwygView::refreshComponents(bool reloadSources)
 {
     const QList<QGraphicsItem *> all = items();
     for (QGraphicsItem *item : all) {
@@ -237,7 +253,8 @@ void WysiwygView::refreshAllComponents()
         WysiwygModuleGeneric *module = static_cast<WysiwygComponent *>(item)->module();
         if (!module)
             continue;
-        module->reloadContent();
+        if (reloadSources)
+            module->reloadContent();
         module->updateContent();
         module->geometryChanged(QString());
     }

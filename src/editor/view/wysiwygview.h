@@ -39,6 +39,9 @@ public:
     bool isModified() const;
     // Reloads and redraws every visible component.
     void refreshAllComponents();
+    // Has every shown component show its data again, each loading anew
+    // only what changed.
+    void updateAllComponents();
     // Backspace and the arrow keys; true when the key was used.
     bool handleKey(QKeyEvent *event);
 
@@ -100,6 +103,9 @@ protected:
 
 private:
     void applyZoom();
+    // reloadSources: each component also loads again what its shown data
+    // refers to.
+    void refreshComponents(bool reloadSources);
     void showModified(bool modified);
 
     QPointer<WysiwygInspector> m_inspector;

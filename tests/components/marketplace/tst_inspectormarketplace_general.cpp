@@ -646,11 +646,14 @@ void tst_InspectorMarketPlace_general::shopSettings()
     QCOMPARE(list()->topLevelItem(0)->text(1),
              accept ? QString(QChar(0x00a3)) + QStringLiteral("1.00") : priceBefore);
     if (accept) {
-        QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty(), 10000);
+        // A load asked for before the change may end first: the page shows
+        // the change once the load it asked for has ended.
         QWebPage *renderer = module->findChild<QWebPage *>();
         QVERIFY(renderer);
-        QVERIFY2(renderer->mainFrame()->toPlainText().contains(QString(QChar(0x00a3)) + "1.00"),
-                 qPrintable(renderer->mainFrame()->toPlainText()));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            renderer->mainFrame()->toPlainText().contains(QString(QChar(0x00a3)) + "1.00"),
+            qPrintable(renderer->mainFrame()->toPlainText()), 10000);
+        QVERIFY(!rendered.isEmpty());
     }
     QCOMPARE(settings->modificationId() != settingsId, accept);
     QCOMPARE(form->modificationId() != formId, accept);

@@ -275,24 +275,63 @@ private slots:
     {
         RenderModule *module = add({100, 50});
         QSignalSpy started(module->renderer(), &QWebPage::loadStarted);
-        QSignalSpy retried(&module->mReloadTimer, &QTimer::timeout);
-        // A load is running until 250 ms from now.
+        // A load is running: two changes wait for it.
         module->mRendererLoading = true;
-        QTimer::singleShot(250, module, [module] { module->mRendererLoading = false; });
-
+        module->componentData()->geometry.size = QSize(120, 40);
         module->reloadWebKitRenderer();
-        QTest::qWait(100);
-        QElapsedTimer sinceSecond;
+        module->componentData()->geometry.size = QSize(130, 40);
         module->reloadWebKitRenderer();
-        sinceSecond.start();
-        QVERIFY(started.isEmpty());
+        QTest::qWait(50);
+        QCOMPARE(started.count(), 0);
 
-        QVERIFY(retried.wait());
-        QVERIFY(sinceSecond.elapsed() >= 190);
+        // Its end makes one load of the last state.
+        module->onWekkitRendererLoaded(true);
         QTRY_COMPARE(started.count(), 1);
-        QTest::qWait(300);
-        QCOMPARE(retried.count(), 1);
+        QTest::qWait(100);
         QCOMPARE(started.count(), 1);
+        QCOMPARE(module->renderer()->viewportSize(), QSize(190, 100));
+        QCOMPARE(module->mRenderCache.size(), QSize(190, 100));
+    }
+
+    void changeLoadsOnceItsEventIsHandled()
+    {
+        RenderModule *module = add({100, 50});
+        QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
+        module->reloadWebKitRenderer();
+        QTRY_VERIFY(!loaded.isEmpty());
+        QSignalSpy started(module->renderer(), &QWebPage::loadStarted);
+
+        // Several changes in one event: one load, as soon as the event is done.
+        for (int width = 101; width <= 105; ++width) {
+            module->componentData()->geometry.size = QSize(width, 50);
+            module->geometryChanged(QString());
+        }
+        QCOMPARE(started.count(), 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(started.count(), 1);
+        QCOMPARE(module->renderer()->viewportSize(), QSize(165, 110));
+    }
+
+    void unchangedDocumentIsNotLoadedAgain()
+    {
+        RenderModule *module = add({100, 50});
+        QSignalSpy loaded(module, &TrelmModuleGeneric::webkitContentLoaded);
+        module->reloadWebKitRenderer();
+        QTRY_VERIFY(!loaded.isEmpty());
+        QSignalSpy started(module->renderer(), &QWebPage::loadStarted);
+        // A change that leaves the document as it was loads nothing.
+        module->geometryChanged(QString());
+        QTest::qWait(300);
+        QCOMPARE(started.count(), 0);
+        QVERIFY(!module->mRenderCache.isNull());
+
+        // What it refers to may have changed: a refresh loads it again, and
+        // so does a reload asked for by name.
+        module->reloadContent();
+        module->geometryChanged(QString());
+        QTRY_COMPARE(started.count(), 1);
+        module->reloadWebKitRenderer();
+        QTRY_COMPARE(started.count(), 2);
     }
 
     void repaintRequestsInOneTurnRenderOnce()
@@ -320,7 +359,7 @@ private slots:
         QTRY_VERIFY(!loaded.isEmpty());
         QVERIFY(!module->mRenderCache.isNull());
 
-        // Same size: cache kept, reload after the delay.
+        // Same size: cache kept, reload once the event is handled.
         module->geometryChanged(QString());
         QVERIFY(!module->mRenderCache.isNull());
         QVERIFY(module->mReloadTimer.isActive());

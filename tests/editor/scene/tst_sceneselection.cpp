@@ -245,6 +245,46 @@ private slots:
         QCOMPARE(scene->undoStack.count(), 2);
     }
 
+    // Undo and redo of a move select what it moved, and put every component,
+    // the selection's box and its members' offsets back.
+    void undoOfAMoveRestoresTheSelection_data()
+    {
+        QTest::addColumn<bool>("reselectFirst");
+        QTest::newRow("selection unchanged") << false;
+        QTest::newRow("other selection before the undo") << true;
+    }
+
+    void undoOfAMoveRestoresTheSelection()
+    {
+        QFETCH(bool, reselectFirst);
+        WysiwygComponent *a = add(QPoint(100, 100));
+        WysiwygComponent *b = add(QPoint(300, 100), QSize(100, 50), 4);
+        WysiwygComponent *other = add(QPoint(100, 400), QSize(100, 50), 8);
+        scene->selectComponents({a, b});
+        scene->moveSelectionBy(QPointF(10, 5));
+        QCOMPARE(a->geometry().pos, QPoint(110, 105));
+        QCOMPARE(scene->selectionRect, QRectF(110, 105, 300, 50));
+        if (reselectFirst)
+            scene->selectComponents({other});
+
+        QSignalSpy announced(scene.get(), &WysiwygScene::selectionChanged);
+        scene->undo();
+        QCOMPARE(a->geometry().pos, QPoint(100, 100));
+        QCOMPARE(b->geometry().pos, QPoint(300, 100));
+        QCOMPARE(a->componentData()->geometry.pos, QPoint(100, 100));
+        QVERIFY(a->isSelected() && b->isSelected() && !other->isSelected());
+        QVERIFY(a->isMultiSelected());
+        QCOMPARE(scene->selectionRect, QRectF(100, 100, 300, 50));
+        QCOMPARE(b->selectionOffset(), QPointF(200, 0));
+        // The inspector is told only when the selection changed.
+        QCOMPARE(announced.isEmpty(), !reselectFirst);
+
+        scene->redo();
+        QCOMPARE(b->geometry().pos, QPoint(310, 105));
+        QCOMPARE(scene->selectionRect, QRectF(110, 105, 300, 50));
+        QCOMPARE(scene->selectedComponentCount(), 2);
+    }
+
     void resizeComponentKeepsUnsetSides()
     {
         WysiwygComponent *a = add(QPoint(100, 100));

@@ -311,6 +311,58 @@ private slots:
         QCOMPARE(m_scene->selectedComponents().size(), expected.size());
     }
 
+    // The selection counts the companions of a selected component's layer:
+    // a change of who is on that layer shows at once, within the same event.
+    void selectionFollowsItsLayers_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QStringList>("expected");
+        const auto ids = [](const char *text) { return QString::fromLatin1(text).split(' '); };
+        // A and B on layer 3, C on layer 5; A is selected.
+        QTest::newRow("companion moved to another layer") << "B to 5" << ids("Button0");
+        QTest::newRow("component moved onto the layer") << "C to 3" << ids("Button0 Button1 Button2");
+        QTest::newRow("companion's dump names another layer") << "B dump 5" << ids("Button0");
+        QTest::newRow("companion removed") << "remove B" << ids("Button0");
+        QTest::newRow("component added on the layer") << "add on 3" << ids("Button0 Button1 Button3");
+    }
+
+    void selectionFollowsItsLayers()
+    {
+        QFETCH(QString, change);
+        QFETCH(QStringList, expected);
+        LayerListData layers;
+        for (const LayerItemData &row : {entry(3), entry(5)})
+            layers.items.append(row);
+        LayerCompFactory factory;
+        LayerManagerWidget dock(nullptr, &factory, m_scene.get());
+        dock.loadLayers(&layers);
+        m_scene->layerFactory = &factory;
+        WysiwygComponent *a = add(QStringLiteral("A"), 3);
+        WysiwygComponent *b = add(QStringLiteral("B"), 3);
+        WysiwygComponent *c = add(QStringLiteral("C"), 5);
+        a->setSelected(true);
+        QCOMPARE(idsOf(m_scene->selectedComponents()), idsOf({a, b}));
+        QVERIFY(b->isMultiSelected());
+
+        if (change == QLatin1String("B to 5") || change == QLatin1String("C to 3")) {
+            WysiwygComponent *moved = change.startsWith(QLatin1Char('B')) ? b : c;
+            WysiwygComponentGeometricData geometry = moved->geometry();
+            geometry.layer = change.endsWith(QLatin1Char('5')) ? 5 : 3;
+            m_scene->setComponentGeometry(moved->componentId(), geometry);
+        } else if (change == QLatin1String("B dump 5")) {
+            m_scene->setComponentDump(b->componentId(),
+                                      buttonDump(QStringLiteral("B"), {}, {100, 50}, 0, 5));
+        } else if (change == QLatin1String("remove B")) {
+            m_scene->removeComponentItem(b);
+        } else if (change == QLatin1String("add on 3")) {
+            add(QStringLiteral("D"), 3);
+        }
+        QCOMPARE(idsOf(m_scene->selectedComponents()), expected);
+        QCOMPARE(m_scene->selectedComponentCount(), expected.size());
+        QCOMPARE(a->isMultiSelected(), expected.size() >= 2);
+        m_scene->layerFactory = nullptr;
+    }
+
     void plainSelectionWithoutLayerPanel()
     {
         WysiwygComponent *a = add(QStringLiteral("A"), 3);

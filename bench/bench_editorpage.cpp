@@ -1,0 +1,500 @@
+// The page editor of the program's own main window on large pages, driven
+// offscreen as a user drives it. Each page holds N components (a text, an
+// image, a button and a menu in turn); every figure runs until the frame
+// that shows the action's result has been painted.
+//
+// openPage/N: a page opened from an empty one ("rss_mb" and "peak_mb": the
+// process's memory after the opening; run one size per process for a peak
+// of that size alone).
+// switchPage/N: from one such page to another of the same size.
+// selectAll/N, arrowStep/N (one pixel with all selected), dragRelease/N
+// (the release that ends a drag of all selected), undoMove/N and redoMove/N
+// (of an arrow step of all selected), inspectorChange/N (a button's style
+// chosen in the inspector until the button shows it).
+
+#include "app/shell/applicationkinds.h"
+#include "app/shell/mainwindow.h"
+#include "components/button/trelmdatabutton.h"
+#include "components/image/trelmdataimage.h"
+#include "components/menu/trelmdatadynmenu.h"
+#include "components/text/trelmdatarichtext.h"
+#include "components/text/trelmlanguagedatarichtext.h"
+#include "editor/framework/trelmmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/scene/wysiwygscene.h"
+#include "editor/view/wysiwygtrelmaticview.h"
+#include "model/settings/applicationsettings.h"
+#include "model/site/projectcontext.h"
+#include "model/site/webpagedata.h"
+#include "model/site/webproject.h"
+#include "model/values/pageproperties.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+const QList<int> Sizes{10, 50, 200, 500};
+constexpr int Columns = 5;
+constexpr int Wait = 10000;
+
+QString pageName(char which, int size)
+{
+    return QStringLiteral("%1%2.wpml").arg(QLatin1Char(which)).arg(size);
+}
+
+// Kilobytes of the process's line "name:" of /proc/self/status, in MB.
+double statusMegabytes(const char *name)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith(name))
+            return line.mid(int(qstrlen(name))).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return 0;
+}
+
+void addComponent(WebPageData &page, int index)
+{
+    std::unique_ptr<WysiwygDataGeneric> made;
+    switch (index % 4) {
+    case 0: {
+        auto text = std::make_unique<TrelmDataRichText>();
+        text->languageData(QString(), true)->text =
+            QStringLiteral("<zu_text_04><a=left f=Arial s=13 c=#333333 y=0 b=1 i=0 u=0 w=400 tt= "
+                           ">Text %1").arg(index);
+        made = std::move(text);
+        break;
+    }
+    case 1: {
+        auto image = std::make_unique<TrelmDataImage>();
+        image->roll_over.setImage(QStringLiteral("picture.jpg"));
+        made = std::move(image);
+        break;
+    }
+    case 2: made = std::make_unique<TrelmDataButton>(); break;
+    default: made = std::make_unique<TrelmDataDynMenu>(); break;
+    }
+    made->geometry.pos = QPoint(20 + 200 * (index % Columns), 20 + 70 * (index / Columns));
+    made->geometry.size = QSize(180, 50);
+    page.components().append(std::move(made));
+}
+
+// The site: for each size two pages "aN.wpml" and "bN.wpml", and the empty
+// "blank.wpml"; then the main window with the site open on the blank page.
+class Editor
+{
+public:
+    static Editor &instance()
+    {
+        static Editor editor;
+        return editor;
+    }
+
+    WysiwygTrelmaticView *view() const { return window->pageView(); }
+    WysiwygScene *scene() const { return view()->scene(); }
+
+    // Opens name and waits for the frame that shows it.
+    void open(const QString &name)
+    {
+        // What an action changed is dropped without a question.
+        view()->setModified(false);
+        const int before = paints;
+        WebProject::current()->openPage(name, true);
+        waitPainted(before);
+    }
+
+    // Spins the event loop until the page view has painted a frame since
+    // it had painted before frames (an action may paint on its own).
+    void waitPainted(int before)
+    {
+        QElapsedTimer spent;
+        spent.start();
+        while (paints == before && spent.elapsed() < Wait)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    // Lets everything queued run, then paints.
+    void settle()
+    {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+
+    QList<WysiwygComponent *> components() const
+    {
+        QList<WysiwygComponent *> found;
+        for (QGraphicsItem *item : scene()->items()) {
+            if (item->type() == WysiwygComponent::Type)
+                found.append(static_cast<WysiwygComponent *>(item));
+        }
+        return found;
+    }
+
+    void key(Qt::Key key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(view(), &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+        QApplication::sendEvent(view(), &release);
+    }
+
+    void mouse(QEvent::Type type, const QPoint &at, Qt::MouseButton button, Qt::MouseButtons buttons)
+    {
+        QWidget *viewport = view()->viewport();
+        QMouseEvent event(type, QPointF(at), QPointF(viewport->mapTo(window.get(), at)),
+                          QPointF(viewport->mapToGlobal(at)), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &event);
+    }
+
+    std::unique_ptr<MainWindow> window;
+    int paints = 0;
+
+private:
+    Editor()
+    {
+        root = dir.path() + QStringLiteral("/site/");
+        QDir().mkpath(root + QStringLiteral("web_pages"));
+        QDir().mkpath(root + QStringLiteral("resources/images"));
+        {
+            WebProject project;
+            project.projectContext().setRootFolder(root);
+            project.projectFileName() = QStringLiteral("web_project.xml");
+            project.projectContext().setHomePage(QStringLiteral("blank.wpml"));
+            QImage picture(160, 120, QImage::Format_RGB32);
+            QPainter painter(&picture);
+            painter.fillRect(picture.rect(), QColor(40, 120, 200));
+            painter.fillRect(QRect(20, 20, 60, 40), QColor(240, 200, 20));
+            painter.end();
+            picture.save(project.projectContext().imagesFolder() + QStringLiteral("picture.jpg"),
+                         "JPEG", 90);
+            QString error;
+            WebPageData blank(&project, QStringLiteral("blank.wpml"));
+            blank.markModified();
+            blank.save(&error);
+            for (int size : Sizes) {
+                for (char which : {'a', 'b'}) {
+                    WebPageData page(&project, pageName(which, size));
+                    const int rows = (size + Columns - 1) / Columns;
+                    page.backgroundProperties()->workspace().setSize(
+                        QSize(1060, std::max(600, 40 + 70 * rows)));
+                    for (int index = 0; index < size; ++index)
+                        addComponent(page, index);
+                    page.markModified();
+                    if (!page.save(&error))
+                        qWarning("bench_editorpage: %s", qPrintable(error));
+                }
+            }
+            project.save();
+        }
+        window = std::make_unique<MainWindow>();
+        window->resize(1400, 900);
+        window->show();
+        window->loadProject(root + QStringLiteral("web_project.xml"), false, false);
+        view()->viewport()->installEventFilter(&counter);
+        counter.paints = &paints;
+        settle();
+    }
+
+    class PaintCounter : public QObject
+    {
+    public:
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint)
+                ++*paints;
+            return QObject::eventFilter(watched, event);
+        }
+        int *paints = nullptr;
+    };
+
+    QTemporaryDir dir;
+    QString root;
+    PaintCounter counter;
+};
+
+template <typename Action>
+void timed(benchmark::State &state, Action action)
+{
+    QElapsedTimer timer;
+    timer.start();
+    action();
+    state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+}
+
+// Times action until the frame that shows it has been painted; the
+// counter "action_ms" is the mean time until the action itself returned.
+template <typename Action>
+void timedToFrame(benchmark::State &state, Action action)
+{
+    Editor &editor = Editor::instance();
+    QElapsedTimer returned;
+    timed(state, [&] {
+        const int before = editor.paints;
+        returned.start();
+        action();
+        const double spent = double(returned.nsecsElapsed()) / 1e6;
+        state.counters["action_ms"] =
+            benchmark::Counter(state.counters["action_ms"].value + spent / double(state.max_iterations));
+        editor.waitPainted(before);
+    });
+}
+
+void openPage(benchmark::State &state)
+{
+    Editor &editor = Editor::instance();
+    const QString name = pageName('a', int(state.range(0)));
+    for (auto _ : state) {
+        editor.open(QStringLiteral("blank.wpml"));
+        editor.settle();
+        timed(state, [&] { editor.open(name); });
+        editor.settle();
+    }
+    state.counters["components"] = editor.components().size();
+    state.counters["rss_mb"] = statusMegabytes("VmRSS:");
+    state.counters["peak_mb"] = statusMegabytes("VmHWM:");
+}
+
+void switchPage(benchmark::State &state)
+{
+    Editor &editor = Editor::instance();
+    const int size = int(state.range(0));
+    editor.open(pageName('a', size));
+    editor.settle();
+    bool onA = true;
+    for (auto _ : state) {
+        const QString next = pageName(onA ? 'b' : 'a', size);
+        timed(state, [&] { editor.open(next); });
+        onA = !onA;
+        editor.settle();
+    }
+}
+
+// Opens the page of the benchmark's size with nothing selected.
+void openForEditing(benchmark::State &state)
+{
+    Editor &editor = Editor::instance();
+    editor.open(pageName('a', int(state.range(0))));
+    editor.settle();
+    editor.scene()->clearSelection();
+    editor.settle();
+}
+
+void selectAll(benchmark::State &state)
+{
+    Editor &editor = Editor::instance();
+    openForEditing(state);
+    for (auto _ : state) {
+        timedToFrame(state, [&] { editor.scene()->action_selectAllComponents(); });
+        editor.scene()->clearSelection();
+        editor.settle();
+    }
+    state.counters["selected"] = editor.scene()->selectedComponentCount();
+}
+
+// Selects everything and steps it right and back, so that the page stays
+// where it was.
+void arrowStep(benchmark::State &state)
+{
+    Editor &editor = Editor::instance();
+    openForEditing(state);
+    editor.scene()->action_selectAllComponents();
+    editor.settle();
+    bool right = true;
+    for (auto _ : state) {
+        timedToFrame(state, [&] { editor.key(right ? Qt::Key_Right : Qt::Key_Left); });
+        right = !right;
+        editor.settle();
+    }
+    state.counters["selected"] = editor.scene()->selectedComponentCount();
+}
+
+void undoRedo(benchmark::State &state, bool redo)
+{
+    Editor &editor = Editor::instance();
+    openForEditing(state);
+    editor.scene()->action_selectAllComponents();
+    editor.settle();
+    editor.key(Qt::Key_Right);
+    editor.settle();
+    for (auto _ : state) {
+        if (!redo) {
+            timedToFrame(state, [&] { editor.scene()->undo(); });
+            editor.settle();
+            editor.scene()->redo();
+        } else {
+            editor.scene()->undo();
+            editor.settle();
+            timedToFrame(state, [&] { editor.scene()->redo(); });
+        }
+        editor.settle();
+    }
+}
+
+void undoMove(benchmark::State &state)
+{
+    undoRedo(state, false);
+}
+
+void redoMove(benchmark::State &state)
+{
+    undoRedo(state, true);
+}
+
+// Presses on the first component with all selected, drags by 40 pixels in
+// eight moves, and times the release.
+void dragRelease(benchmark::State &state)
+{
+    Editor &editor = Editor::instance();
+    openForEditing(state);
+    editor.scene()->action_selectAllComponents();
+    editor.settle();
+    WysiwygComponent *first = nullptr;
+    for (WysiwygComponent *item : editor.components()) {
+        if (!first || item->componentData()->geometry.pos.manhattanLength()
+                          < first->componentData()->geometry.pos.manhattanLength())
+            first = item;
+    }
+    if (!first) {
+        state.SkipWithError("no component");
+        return;
+    }
+    bool right = true;
+    int kept = 0;
+    for (auto _ : state) {
+        const QPoint start =
+            editor.view()->mapFromScene(first->sceneBoundingRect().center());
+        const QPoint step(right ? 5 : -5, 0);
+        editor.mouse(QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+        QPoint at = start;
+        for (int i = 0; i < 8; ++i) {
+            at += step;
+            editor.mouse(QEvent::MouseMove, at, Qt::NoButton, Qt::LeftButton);
+            QCoreApplication::processEvents();
+        }
+        editor.settle();
+        timedToFrame(state, [&] {
+            editor.mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+        });
+        kept = editor.scene()->selectedComponentCount();
+        right = !right;
+        editor.settle();
+    }
+    state.counters["selected"] = kept;
+}
+
+// Selects one button and chooses its style in the inspector, in turn the
+// first and the second, until the button's renderer has shown it.
+void inspectorChange(benchmark::State &state)
+{
+    Editor &editor = Editor::instance();
+    openForEditing(state);
+    WysiwygComponent *button = nullptr;
+    for (WysiwygComponent *item : editor.components()) {
+        if (item->componentData()->className() == QLatin1String("TrelmDataButton"))
+            button = item;
+    }
+    auto *module = button ? qobject_cast<TrelmModuleGeneric *>(button->module()) : nullptr;
+    if (!module) {
+        state.SkipWithError("no button");
+        return;
+    }
+    editor.scene()->selectComponents({button});
+    editor.settle();
+    QComboBox *style = nullptr;
+    for (QComboBox *combo : editor.window->findChildren<QComboBox *>(QStringLiteral("cb_style_button")))
+        style = combo;
+    if (!style || style->count() < 2) {
+        state.SkipWithError("no style entry");
+        return;
+    }
+    bool loaded = false;
+    int paintsAtLoad = 0;
+    QObject::connect(module, &TrelmModuleGeneric::webkitContentLoaded, style, [&] {
+        loaded = true;
+        paintsAtLoad = editor.paints;
+    });
+    int index = 0;
+    for (auto _ : state) {
+        index = 1 - index;
+        loaded = false;
+        timed(state, [&] {
+            style->setCurrentIndex(index);
+            emit style->activated(index);
+            QElapsedTimer spent;
+            spent.start();
+            while (!loaded && spent.elapsed() < Wait)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+            // The frame after the load shows it.
+            editor.waitPainted(paintsAtLoad);
+        });
+        editor.settle();
+    }
+}
+
+void sizes(benchmark::internal::Benchmark *benchmark)
+{
+    for (int size : Sizes)
+        benchmark->Arg(size);
+    benchmark->Unit(benchmark::kMillisecond)->UseManualTime();
+}
+
+BENCHMARK(openPage)->Apply(sizes)->Iterations(5);
+BENCHMARK(switchPage)->Apply(sizes)->Iterations(6);
+BENCHMARK(selectAll)->Apply(sizes)->Iterations(10);
+BENCHMARK(arrowStep)->Apply(sizes)->Iterations(20);
+BENCHMARK(dragRelease)->Apply(sizes)->Iterations(6);
+BENCHMARK(undoMove)->Apply(sizes)->Iterations(10);
+BENCHMARK(redoMove)->Apply(sizes)->Iterations(10);
+BENCHMARK(inspectorChange)->Apply(sizes)->Iterations(10);
+
+// The editor's notices would drown the figures; only critical messages show.
+void criticalOnly(QtMsgType type, const QMessageLogContext &, const QString &message)
+{
+    if (type == QtCriticalMsg || type == QtFatalMsg)
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // As the installed program runs: from the folder of its shipped data,
+    // with settings of its own user.
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(criticalOnly);
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Quillora4"));
+    ApplicationKinds::registerAllOrStop();
+    if (!QDir::setCurrent(QStringLiteral(QUILLORA_INSTALLATION_FOLDER))) {
+        qWarning("bench_editorpage: no installation folder %s", QUILLORA_INSTALLATION_FOLDER);
+        return 1;
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The window goes before the application.
+    Editor::instance().window.reset();
+    return 0;
+}
