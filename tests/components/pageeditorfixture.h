@@ -1,7 +1,7 @@
 #pragma once
 
 // A page editor for the tests of component editor objects and inspector
-// pages: a site on disk (its files folder holding the given files), the
+// pages: an opened site (its files folder holding the given files), the
 // page view with its inspector and scene, and helpers that place and select
 // components as the user does. Include in one source file of a test.
 
@@ -12,13 +12,10 @@
 #include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/site/projectcontext.h"
-#include "model/site/webproject.h"
-#include "support/testfiles.h"
+#include "support/openedsite.h"
 
-#include <QDir>
 #include <QImage>
 #include <QPainter>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include <functional>
@@ -55,21 +52,10 @@ private:
 struct PageEditorFixture
 {
     PageEditorFixture(const FixturePageView::SheetFactory &factory, const QStringList &siteFiles)
+        : site(QString(), {QStringLiteral("index.wpml")}, filesFolderHolding(siteFiles))
     {
-        const QString root = dir.path() + QStringLiteral("/site/");
-        QDir().mkpath(root + QStringLiteral("web_pages"));
-        TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-        TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                             "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                             "</project_context>\n</web_project>\n");
-        for (const QString &name : siteFiles)
-            TestFiles::writeText(root + QStringLiteral("resources/trelmatic_files/") + name, "file");
-        project = std::make_unique<WebProject>();
-        loaded = project->load(root, false);
-        project->buildVirtualFolders(false);
-        WebProject::setCurrent(project.get());
+        loaded = site.isOpen();
+        site.project().buildVirtualFolders(false);
 
         window = std::make_unique<QWidget>();
         view = new FixturePageView(window.get(), factory);
@@ -81,10 +67,15 @@ struct PageEditorFixture
         window->show();
     }
 
-    ~PageEditorFixture()
+    ~PageEditorFixture() { window.reset(); }
+
+    // The site's files folder holding the files named, each "file".
+    static QMap<QString, QByteArray> filesFolderHolding(const QStringList &names)
     {
-        window.reset();
-        WebProject::setCurrent(nullptr);
+        QMap<QString, QByteArray> files;
+        for (const QString &name : names)
+            files.insert(QStringLiteral("resources/trelmatic_files/") + name, "file");
+        return files;
     }
 
     // Places a component of className from dump (the class's defaults when
@@ -113,10 +104,12 @@ struct PageEditorFixture
         return image;
     }
 
-    QString siteFilesFolder() const { return project->projectContext().trelmaticFilesFolder(); }
+    QString siteFilesFolder() const
+    {
+        return site.project().projectContext().trelmaticFilesFolder();
+    }
 
-    QTemporaryDir dir;
-    std::unique_ptr<WebProject> project;
+    OpenedSite site;
     bool loaded = false;
     std::unique_ptr<QWidget> window;
     FixturePageView *view = nullptr;

@@ -40,6 +40,7 @@
 #include "editor/rendermodule.h"
 #include "support/generationrun.h"
 #include "support/modaldialogwatcher.h"
+#include "support/sitefiles.h"
 #include "support/standinprogram.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -97,31 +98,6 @@ QUILLORA_REGISTER_XML_CLASS(TestDataPrestaShopBox);
 namespace {
 
 const QString WebSpaceName = QStringLiteral("space");
-
-QByteArray publishedPageText(const QString &virtualName)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                          "  <virtual_name val=\"%1\"/>\n</web_page>\n")
-        .arg(virtualName)
-        .toUtf8();
-}
-
-// A site with two pages, index.wpml its home page, in the web space's
-// folder of site 1.
-QString makePublishedSite(const QString &root)
-{
-    for (const QString &file : {QStringLiteral("index.wpml"), QStringLiteral("news.wpml")})
-        TestFiles::writeText(root + "web_pages/" + file, publishedPageText(file));
-    TestFiles::writeText(
-        root + "web_project.xml",
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-        "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-        "</project_context>\n"
-        "  <version_global_webpage val=\"4.26\"/>\n"
-        "  <version_web_engine val=\"40001\"/>\n"
-        "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n");
-    return root;
-}
 
 // The web space in use: no host, a host entered by hand with a public
 // address, or a local folder.
@@ -453,7 +429,11 @@ void tst_MainWindowPublishing::init()
     QFile::remove(m_browserLog);
     QFile::remove(m_defaultBrowserLog);
     QDir(siteRoot()).removeRecursively();
-    makePublishedSite(siteRoot());
+    // A site with two pages, index.wpml its home page, in the web space's
+    // folder of site 1.
+    QVERIFY(!SiteFiles::writeCurrentSite(
+                 siteRoot(), {QStringLiteral("index.wpml"), QStringLiteral("news.wpml")})
+                 .isEmpty());
     ApplicationSettings::instance().setInternetBrowser(m_installation.path() + "/bin/browser");
 }
 

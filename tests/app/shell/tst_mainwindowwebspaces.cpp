@@ -12,6 +12,7 @@
 #include "support/daemonprocess.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
+#include "support/sitefiles.h"
 #include "support/testprogram.h"
 #include "support/webspacepropertiesfiller.h"
 #include "support/testfiles.h"
@@ -33,21 +34,6 @@
 #include <memory>
 
 namespace {
-
-// A site with one page, its home page.
-void makeWebSpaceSite(const QString &root)
-{
-    TestFiles::writeText(root + "web_pages/index.wpml",
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                         "  <virtual_name val=\"index.wpml\"/>\n</web_page>\n");
-    TestFiles::writeText(root + "web_project.xml",
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                         "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                         "</project_context>\n"
-                         "  <version_global_webpage val=\"4.26\"/>\n"
-                         "  <version_web_engine val=\"40001\"/>\n"
-                         "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n");
-}
 
 // The site chooser of the pages dock: the combo box listing "Site 1".
 QComboBox *siteCombo(MainWindow &window)
@@ -182,7 +168,7 @@ void tst_MainWindowWebSpaces::makeWebSpace(const QString &name, int sites, bool 
     settings->setPublicationSettings(publication);
     QVERIFY(settings->save());
     for (int i = 1; i <= sites; ++i)
-        makeWebSpaceSite(data() + name + QStringLiteral("/web_sites/site_%1/").arg(i));
+        SiteFiles::writeCurrentSite(data() + name + QStringLiteral("/web_sites/site_%1/").arg(i));
     if (current) {
         QVERIFY(WebSpaceSession::instance().loadWebSpaceIntoSession(name));
         QVERIFY(CurrentWebSpace::instance().assign(name, WebSpaceSession::instance().descriptor()));

@@ -14,8 +14,7 @@
 #include "editor/view/wysiwygview.h"
 #include "model/resources/generationresource.h"
 #include "model/site/projectcontext.h"
-#include "model/site/webproject.h"
-#include "support/testfiles.h"
+#include "support/openedsite.h"
 #include "support/testprogram.h"
 #include "widgets/editors/fancyboxsettingsdialog.h"
 #include "editor/resources/pickerimagewidget.h"
@@ -129,8 +128,7 @@ private:
         return page->findChild<T *>(QLatin1String(name));
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<WebProject> m_project;
+    std::unique_ptr<OpenedSite> m_site;
     std::unique_ptr<QWidget> m_window;
     PageView *m_view = nullptr;
     WysiwygScene *m_scene = nullptr;
@@ -138,19 +136,9 @@ private:
 
 void tst_ImageInspectorPages::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString root = m_dir->path() + QStringLiteral("/site/");
-    QDir().mkpath(root + QStringLiteral("web_pages"));
-    TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-    TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                         "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                         "</project_context>\n</web_project>\n");
-    m_project = std::make_unique<WebProject>();
-    QVERIFY(m_project->load(root, false));
-    WebProject::setCurrent(m_project.get());
-    const QString images = m_project->projectContext().imagesFolder();
+    m_site = std::make_unique<OpenedSite>();
+    QVERIFY(m_site->isOpen());
+    const QString images = m_site->project().projectContext().imagesFolder();
     QDir().mkpath(images);
     QImage picture(200, 100, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
@@ -169,9 +157,7 @@ void tst_ImageInspectorPages::init()
 void tst_ImageInspectorPages::cleanup()
 {
     m_window.reset();
-    WebProject::setCurrent(nullptr);
-    m_project.reset();
-    m_dir.reset();
+    m_site.reset();
 }
 
 WysiwygComponent *tst_ImageInspectorPages::select(const TrelmDataImage &data)
@@ -394,7 +380,8 @@ void tst_ImageInspectorPages::chosenPictureRefitsTheBox()
 {
     QImage picture(1600, 1200, QImage::Format_RGB32);
     picture.fill(Qt::darkBlue);
-    QVERIFY(picture.save(m_project->projectContext().imagesFolder() + QStringLiteral("large.png")));
+    QVERIFY(picture.save(m_site->project().projectContext().imagesFolder()
+                         + QStringLiteral("large.png")));
     TrelmDataImage data;
     data.roll_over.setImage(QStringLiteral("sea.png"));
     data.geometry.pos = QPoint(100, 100);
@@ -543,7 +530,7 @@ void tst_ImageInspectorPages::defaultSettingsDialog()
     TrelmDataImage data;
     data.use_fancybox = true;
     QVERIFY(select(data));
-    GenerationResource *settings = m_project->globalSettingsContainer();
+    GenerationResource *settings = m_site->project().globalSettingsContainer();
     QVERIFY(settings);
     const QString before = settings->modificationId();
 

@@ -6,8 +6,7 @@
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "model/site/webproject.h"
-#include "support/testfiles.h"
+#include "support/openedsite.h"
 #include "support/testprogram.h"
 #include "widgets/styled/plaintexthighlighter.h"
 
@@ -74,26 +73,15 @@ private:
         return item ? dynamic_cast<TrelmDataVideoV4 *>(item->componentData()) : nullptr;
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<WebProject> m_project;
+    std::unique_ptr<OpenedSite> m_site;
     std::unique_ptr<EmbedVideoPageView> m_view;
     WysiwygScene *m_scene = nullptr;
 };
 
 void TestEmbedVideoInspectorPage::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString root = m_dir->path() + QStringLiteral("/site/");
-    QDir().mkpath(root + QStringLiteral("web_pages"));
-    TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-    TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                         "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                         "</project_context>\n</web_project>\n");
-    m_project = std::make_unique<WebProject>();
-    QVERIFY(m_project->load(root, false));
-    WebProject::setCurrent(m_project.get());
+    m_site = std::make_unique<OpenedSite>();
+    QVERIFY(m_site->isOpen());
 
     m_view = std::make_unique<EmbedVideoPageView>();
     m_view->setInspectorParent(m_view.get());
@@ -111,9 +99,7 @@ void TestEmbedVideoInspectorPage::init()
 void TestEmbedVideoInspectorPage::cleanup()
 {
     m_view.reset();
-    WebProject::setCurrent(nullptr);
-    m_project.reset();
-    m_dir.reset();
+    m_site.reset();
 }
 
 WysiwygComponent *TestEmbedVideoInspectorPage::place(const QString &type, const XmlMapping &data,

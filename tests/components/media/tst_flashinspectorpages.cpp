@@ -8,8 +8,7 @@
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "model/site/webproject.h"
-#include "support/testfiles.h"
+#include "support/openedsite.h"
 #include "support/testprogram.h"
 #include "editor/links/trelmlinkwidget.h"
 
@@ -76,8 +75,7 @@ private:
         return item ? dynamic_cast<TrelmDataFlash *>(item->componentData()) : nullptr;
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<WebProject> m_project;
+    std::unique_ptr<OpenedSite> m_site;
     std::unique_ptr<QWidget> m_window;
     FlashPageView *m_view = nullptr;
     WysiwygScene *m_scene = nullptr;
@@ -85,18 +83,8 @@ private:
 
 void TestFlashInspectorPages::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString root = m_dir->path() + QStringLiteral("/site/");
-    QDir().mkpath(root + QStringLiteral("web_pages"));
-    TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-    TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                         "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                         "</project_context>\n</web_project>\n");
-    m_project = std::make_unique<WebProject>();
-    QVERIFY(m_project->load(root, false));
-    WebProject::setCurrent(m_project.get());
+    m_site = std::make_unique<OpenedSite>();
+    QVERIFY(m_site->isOpen());
 
     m_window = std::make_unique<QWidget>();
     m_view = new FlashPageView(m_window.get());
@@ -111,9 +99,7 @@ void TestFlashInspectorPages::init()
 void TestFlashInspectorPages::cleanup()
 {
     m_window.reset();
-    WebProject::setCurrent(nullptr);
-    m_project.reset();
-    m_dir.reset();
+    m_site.reset();
 }
 
 WysiwygComponent *TestFlashInspectorPages::place(const TrelmDataFlash &data, bool select)

@@ -9,8 +9,7 @@
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "model/site/webproject.h"
-#include "support/testfiles.h"
+#include "support/openedsite.h"
 #include "support/testprogram.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "editor/links/trelmlinkwidget.h"
@@ -107,26 +106,15 @@ private:
         return item ? dynamic_cast<TrelmDataVideo *>(item->componentData()) : nullptr;
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<WebProject> m_project;
+    std::unique_ptr<OpenedSite> m_site;
     std::unique_ptr<VideoPageView> m_view;
     WysiwygScene *m_scene = nullptr;
 };
 
 void TestVideoInspectorPage::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString root = m_dir->path() + QStringLiteral("/site/");
-    QDir().mkpath(root + QStringLiteral("web_pages"));
-    TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-    TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                         "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                         "</project_context>\n</web_project>\n");
-    m_project = std::make_unique<WebProject>();
-    QVERIFY(m_project->load(root, false));
-    WebProject::setCurrent(m_project.get());
+    m_site = std::make_unique<OpenedSite>();
+    QVERIFY(m_site->isOpen());
 
     m_view = std::make_unique<VideoPageView>();
     m_view->setInspectorParent(m_view.get());
@@ -144,9 +132,7 @@ void TestVideoInspectorPage::init()
 void TestVideoInspectorPage::cleanup()
 {
     m_view.reset();
-    WebProject::setCurrent(nullptr);
-    m_project.reset();
-    m_dir.reset();
+    m_site.reset();
 }
 
 WysiwygComponent *TestVideoInspectorPage::place(const TrelmDataVideo &data, bool isNew)

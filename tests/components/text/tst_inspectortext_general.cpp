@@ -9,8 +9,7 @@
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/view/wysiwygview.h"
-#include "model/site/webproject.h"
-#include "support/testfiles.h"
+#include "support/openedsite.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/styled/stylizedbuttonv2.h"
@@ -18,11 +17,9 @@
 #include <QCheckBox>
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
@@ -107,8 +104,7 @@ private:
         return m_view->general->findChild<T *>(QLatin1String(name));
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<WebProject> m_project;
+    std::unique_ptr<OpenedSite> m_site;
     std::unique_ptr<QWidget> m_window;
     PageView *m_view = nullptr;
     WysiwygScene *m_scene = nullptr;
@@ -116,18 +112,8 @@ private:
 
 void tst_InspectorText_general::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString root = m_dir->path() + QStringLiteral("/site/");
-    QDir().mkpath(root + QStringLiteral("web_pages"));
-    TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-    TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                         "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                         "</project_context>\n</web_project>\n");
-    m_project = std::make_unique<WebProject>();
-    QVERIFY(m_project->load(root, false));
-    WebProject::setCurrent(m_project.get());
+    m_site = std::make_unique<OpenedSite>();
+    QVERIFY(m_site->isOpen());
 
     m_window = std::make_unique<QWidget>();
     m_view = new PageView(m_window.get());
@@ -143,9 +129,7 @@ void tst_InspectorText_general::init()
 void tst_InspectorText_general::cleanup()
 {
     m_window.reset();
-    WebProject::setCurrent(nullptr);
-    m_project.reset();
-    m_dir.reset();
+    m_site.reset();
 }
 
 WysiwygComponent *tst_InspectorText_general::select(const TrelmDataRichText &data)

@@ -7,13 +7,12 @@
 #include "editor/view/wysiwygview.h"
 #include "model/site/webproject.h"
 
-#include "support/testfiles.h"
+#include "support/openedsite.h"
 #include "support/testprogram.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -78,22 +77,13 @@ private slots:
 
     void buttonOpensTheColoursOfTheSite()
     {
-        QTemporaryDir folder;
-        const QString root = folder.path() + QStringLiteral("/site/");
-        QDir().mkpath(root + QStringLiteral("web_pages"));
-        TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-        TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                             "  <project_context><home_page><ref val=\"index.wpml\"/>"
-                             "</home_page></project_context>\n</web_project>\n");
-        WebProject project;
-        QVERIFY(project.load(root, false));
+        OpenedSite site;
+        QVERIFY(site.isOpen());
 
         MainWindow window;
         // The main window makes its own project current: the test's site
         // takes its place.
-        WebProject::setCurrent(&project);
+        WebProject::setCurrent(&site.project());
         auto *view = new EditorView(&window);
         window.setCentralWidget(view);
         window.setView(view);

@@ -7,48 +7,18 @@
 #include "model/site/webproject.h"
 #include "editor/inspector/inspectorpagekinds.h"
 
-#include "support/testfiles.h"
+#include "support/openedsite.h"
 #include "support/testprogram.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-// An open site, current while it lives.
-struct OpenSite
-{
-    OpenSite()
-    {
-        root = folder.path() + QStringLiteral("/site/");
-        QDir().mkpath(root + QStringLiteral("web_pages"));
-        TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-        TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                             "  <project_context><home_page><ref val=\"index.wpml\"/>"
-                             "</home_page></project_context>\n</web_project>\n");
-        opened = project.load(root, false);
-        WebProject::setCurrent(&project);
-    }
-    ~OpenSite() { WebProject::setCurrent(nullptr); }
-
-    SiteGlobalSettingsResource *settings()
-    {
-        return dynamic_cast<SiteGlobalSettingsResource *>(project.globalSettingsContainer());
-    }
-
-    QTemporaryDir folder;
-    QString root;
-    WebProject project;
-    bool opened = false;
-};
 
 } // namespace
 
@@ -59,7 +29,7 @@ class tst_InspectorHyperlink : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<OpenSite> site;
+    std::unique_ptr<OpenedSite> site;
     std::unique_ptr<PagesEditor> editor;
 
     InspectorHyperlink *page() const { return editor->page<InspectorHyperlink>(); }
@@ -67,8 +37,8 @@ private:
 private slots:
     void init()
     {
-        site = std::make_unique<OpenSite>();
-        QVERIFY(site->opened);
+        site = std::make_unique<OpenedSite>();
+        QVERIFY(site->isOpen());
         editor = std::make_unique<PagesEditor>([](WysiwygInspector *window) {
             return QList<WysiwygInspectorSheet *>{new InspectorHyperlink(window)};
         });
@@ -149,7 +119,7 @@ private slots:
 
     void emailFlagIsSiteWide()
     {
-        SiteGlobalSettingsResource *settings = site->settings();
+        SiteGlobalSettingsResource *settings = site->globalSettings();
         QVERIFY(settings);
         QVERIFY(settings->blogSettings().hasMail);
         settings->blogSettings().hasMail = false;
