@@ -2,72 +2,31 @@
 
 // A page editor for the tests of component editor objects and inspector
 // pages: an opened site (its files folder holding the given files), the
-// page view with its inspector and scene, and helpers that place and select
-// components as the user does. Include in one source file of a test.
+// page editor with its inspector and scene, and helpers that place and
+// select components as the user does. Include in one source file of a test.
 
-#include "editor/view/wysiwygview.h"
 #include "editor/framework/wysiwygcomponent.h"
-#include "editor/inspector/wysiwyginspector.h"
-#include "editor/inspector/wysiwyginspectorsheet.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/site/projectcontext.h"
 #include "support/openedsite.h"
+#include "support/pageeditorstandin.h"
 
 #include <QImage>
 #include <QPainter>
-#include <QWidget>
 
-#include <functional>
 #include <memory>
-
-// Registers the pages its factory makes, with the inspector as parent.
-class FixturePageView : public WysiwygView
-{
-public:
-    using SheetFactory = std::function<QList<WysiwygInspectorSheet *>(WysiwygInspector *)>;
-
-    FixturePageView(QWidget *parent, SheetFactory factory)
-        : WysiwygView(parent)
-        , m_factory(std::move(factory))
-    {
-    }
-    using WysiwygView::resetEditor;
-
-    QList<WysiwygInspectorSheet *> sheets;
-
-protected:
-    void createInspectorSheets() override
-    {
-        WysiwygInspector *window = inspector();
-        sheets = m_factory(window);
-        for (WysiwygInspectorSheet *page : qAsConst(sheets))
-            window->addSheet(page);
-    }
-
-private:
-    SheetFactory m_factory;
-};
 
 struct PageEditorFixture
 {
-    PageEditorFixture(const FixturePageView::SheetFactory &factory, const QStringList &siteFiles)
+    PageEditorFixture(const PageViewStandIn::SheetFactory &factory, const QStringList &siteFiles)
         : site(QString(), {QStringLiteral("index.wpml")}, filesFolderHolding(siteFiles))
     {
         loaded = site.isOpen();
         site.project().buildVirtualFolders(false);
-
-        window = std::make_unique<QWidget>();
-        view = new FixturePageView(window.get(), factory);
-        view->setInspectorParent(window.get());
-        view->attachScene(new WysiwygScene(view));
-        scene = view->scene();
-        scene->setSceneRect(0, 0, 1000, 1000);
-        view->resetEditor();
-        window->show();
+        editor = std::make_unique<PageEditorStandIn>(factory);
+        scene = editor->scene();
     }
-
-    ~PageEditorFixture() { window.reset(); }
 
     // The site's files folder holding the files named, each "file".
     static QMap<QString, QByteArray> filesFolderHolding(const QStringList &names)
@@ -82,17 +41,11 @@ struct PageEditorFixture
     // empty); isNew as for a component the user inserts.
     WysiwygComponent *place(const QString &className, const QString &dump, bool isNew = false)
     {
-        const QString id = scene->createComponent(className, dump, true, QString(), isNew);
-        return scene->componentById(id);
+        return editor->place(className, dump, isNew);
     }
 
     // Selects items alone, which binds the inspector's pages to them.
-    void select(const QList<WysiwygComponent *> &items)
-    {
-        scene->clearSelection();
-        for (WysiwygComponent *item : items)
-            item->setSelected(true);
-    }
+    void select(const QList<WysiwygComponent *> &items) { editor->select(items); }
 
     // What the item's editor object paints.
     static QImage painted(WysiwygComponent *item)
@@ -111,7 +64,6 @@ struct PageEditorFixture
 
     OpenedSite site;
     bool loaded = false;
-    std::unique_ptr<QWidget> window;
-    FixturePageView *view = nullptr;
+    std::unique_ptr<PageEditorStandIn> editor;
     WysiwygScene *scene = nullptr;
 };

@@ -5,9 +5,9 @@
 #include "editor/panels/webpageselectorcontrol.h"
 #include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/scene/wysiwygtrelmscene.h"
-#include "editor/view/wysiwygview.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
+#include "support/pageviewstandin.h"
 #include "support/sitefiles.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -22,13 +22,6 @@
 #include <QtTest>
 
 namespace {
-
-// A page view without inspector pages.
-class PageView : public WysiwygView
-{
-protected:
-    void createInspectorSheets() override {}
-};
 
 // Records the addresses handed to the desktop.
 class UrlCatcher : public QObject
@@ -171,7 +164,7 @@ void tst_MainWindow::pagesMenu()
 void tst_MainWindow::saveFollowsTheModifiedView()
 {
     MainWindow window;
-    auto *view = new PageView;
+    auto *view = new PageViewStandIn;
     window.setView(view);
     QVERIFY(!window.ui->actionSave_page->isEnabled());
     QVERIFY(window.isProjectSaved());
@@ -347,7 +340,7 @@ void tst_MainWindow::acceptedUpdateWithUnsavedPageWarns()
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     MainWindow window;
     window.show();
-    auto *view = new PageView;
+    auto *view = new PageViewStandIn;
     window.setView(view);
     view->setModified(true);
     auto *manager = new AppVersionManager(&window);

@@ -5,12 +5,12 @@
 #include "widgets/colors/colorgradientframe.h"
 #include "core/theme/colorpalette.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "editor/view/wysiwygview.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 #include "widgets/editors/pickercolorwidget.h"
 
 #include "support/openedsite.h"
+#include "support/pageviewstandin.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/xmltestutils.h"
@@ -46,19 +46,17 @@ int darkSwatchPixels(const QImage &image)
     return dark;
 }
 
-// The page editor's view as the dialog reaches it through the main window.
-class EditorView : public WysiwygView
+// The page editor's view as the dialog reaches it through the main window,
+// which asks it by name to show the new colours.
+class EditorView : public PageViewStandIn
 {
     Q_OBJECT
 
 public:
-    using WysiwygView::WysiwygView;
+    using PageViewStandIn::PageViewStandIn;
 
     Q_INVOKABLE void reloadCurrentPageOrTemplate() { ++reloads; }
     int reloads = 0;
-
-protected:
-    void createInspectorSheets() override {}
 };
 
 } // namespace

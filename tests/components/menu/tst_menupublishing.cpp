@@ -1,10 +1,10 @@
+#include "support/pageviewstandin.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 #include "menufontfixture.h"
 
 #include "components/menu/trelmdatadynmenu.h"
 #include "components/menu/trelmlanguagedatadynmenu.h"
-#include "editor/view/wysiwygview.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
@@ -18,22 +18,6 @@
 
 #include <QDir>
 #include <QtTest>
-
-namespace {
-
-// The page view of the editor, showing the site in English.
-class EnglishView : public WysiwygView
-{
-public:
-    QString currentLanguage() const override { return QStringLiteral("en"); }
-    QString templateLanguage() const override { return QString(); }
-    void changeLanguage() override {}
-
-protected:
-    void createInspectorSheets() override {}
-};
-
-} // namespace
 
 // A menu placed on a page of a two-language site, labelled in both,
 // saved, read again and published, then shown by a real browser in each
@@ -76,7 +60,9 @@ void TestMenuPublishing::placedSavedPublishedAndShown()
     // Placed as the user places it: the editor object fills a new menu.
     WysiwygScene scene;
     scene.setSceneRect(0, 0, 1000, 1000);
-    EnglishView view;
+    // The page view of the editor, showing the site in English.
+    PageViewStandIn view;
+    view.setLanguage(QStringLiteral("en"));
     view.attachScene(&scene);
     WysiwygComponent *item = scene.componentById(scene.createComponent(
         QStringLiteral("TrelmDataDynMenu"), TrelmDataDynMenu().toXmlString("dump", true), true,

@@ -2,12 +2,11 @@
 
 #include "app/shell/mainwindow.h"
 #include "app/themes/uiwebuisettings.h"
-#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/view/wysiwygview.h"
 #include "model/site/webproject.h"
 
 #include "support/openedsite.h"
+#include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 
 #include <QApplication>
@@ -20,25 +19,17 @@
 
 namespace {
 
-class EditorView : public WysiwygView
+// The page editor, which the colours dialog asks by name to show the new
+// colours.
+class EditorView : public PageViewStandIn
 {
     Q_OBJECT
 
 public:
-    using WysiwygView::WysiwygView;
-    using WysiwygView::resetEditor;
+    using PageViewStandIn::PageViewStandIn;
 
     Q_INVOKABLE void reloadCurrentPageOrTemplate() { ++reloads; }
-
-    InspectorDialogCustomization *page = nullptr;
     int reloads = 0;
-
-protected:
-    void createInspectorSheets() override
-    {
-        page = new InspectorDialogCustomization(inspector());
-        inspector()->addSheet(page);
-    }
 };
 
 // Runs action on the colours dialog once its modal loop shows it.
@@ -85,13 +76,14 @@ private slots:
         // takes its place.
         WebProject::setCurrent(&site.project());
         auto *view = new EditorView(&window);
+        view->setSheetFactory(PageViewStandIn::sheetsOf<InspectorDialogCustomization>());
         window.setCentralWidget(view);
         window.setView(view);
         view->setInspectorParent(&window);
         view->attachScene(new WysiwygScene(view));
         view->resetEditor();
         window.show();
-        InspectorDialogCustomization *page = view->page;
+        auto *page = view->sheet<InspectorDialogCustomization>();
         QVERIFY(page);
         page->setScene(view->scene());
 

@@ -32,7 +32,7 @@ private:
     std::unique_ptr<OpenedSite> site;
     std::unique_ptr<PagesEditor> editor;
 
-    InspectorHyperlink *page() const { return editor->page<InspectorHyperlink>(); }
+    InspectorHyperlink *page() const { return editor->sheet<InspectorHyperlink>(); }
 
 private slots:
     void init()
@@ -58,7 +58,7 @@ private slots:
         QCOMPARE(p->iconName(), QStringLiteral("link.png"));
         QVERIFY(!p->acceptsMultipleSelection());
         QCOMPARE(p->lwLink->options(), 111);
-        QCOMPARE(p->lwLink->hostInspector(), editor->view->inspector());
+        QCOMPARE(p->lwLink->hostInspector(), editor->view()->inspector());
         // Without an inspector the link editor has no host.
         InspectorHyperlink alone;
         QVERIFY(!alone.lwLink->hostInspector());
@@ -77,7 +77,7 @@ private slots:
         QTest::keyClicks(page()->lwLink->ui.edit_internet_url, QStringLiteral("x"));
         auto *stored = dynamic_cast<TrelmDataImage *>(item->componentData());
         QCOMPARE(stored->link.trimmedUrl(), QStringLiteral("http://a.example/x"));
-        QCOMPARE(editor->scene->undoStack.count(), 1);
+        QCOMPARE(editor->scene()->undoStack.count(), 1);
     }
 
     void buttonShowsItsNoteAndId()
@@ -138,7 +138,7 @@ private slots:
         flag->setChecked(true);
         QVERIFY(settings->blogSettings().hasMail);
         QVERIFY(settings->modificationId() != id);
-        QCOMPARE(editor->scene->undoStack.count(), 0);
+        QCOMPARE(editor->scene()->undoStack.count(), 0);
     }
 
     void emailFlagWithoutSiteChangesNothing()
