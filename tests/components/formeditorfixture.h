@@ -13,6 +13,7 @@
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
+#include "support/pageeditorwindow.h"
 
 #include <QComboBox>
 #include <QUndoStack>
@@ -23,11 +24,9 @@
 class FormEditorFixture
 {
 public:
-    // Opens page (written empty first when the site has no such page).
-    // mainWindow takes the project's messages meant for the main window:
-    // it has the slots onPageSaved(QString) and displayWarning(QString,
-    // QString).
-    void openEditor(QObject *mainWindow, const QStringList &languages,
+    // Opens page (written empty first when the site has no such page),
+    // editing toolBarLanguage.
+    void openEditor(const QStringList &languages,
                     const QString &page = QStringLiteral("index.wpml"))
     {
         window.reset();
@@ -40,15 +39,10 @@ public:
             blank.markModified();
             QVERIFY(blank.save());
         }
-        window = std::make_unique<QWidget>();
-        window->resize(1000, 800);
-        view = new WysiwygTrelmaticView(window.get());
-        view->setGeometry(0, 0, 1000, 800);
-        view->attachToMainWindow(window.get());
-        view->setLanguageSource(&toolBarLanguage);
-        site->project.connectView(mainWindow, view);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window = std::make_unique<PageEditorWindow>(site->project);
+        window->setLanguage(toolBarLanguage);
+        view = window->view();
+        QVERIFY(window->show());
         QVERIFY(site->project.openPage(page, true));
     }
 
@@ -113,7 +107,7 @@ public:
     }
 
     std::unique_ptr<EditorSite> site;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PageEditorWindow> window;
     WysiwygTrelmaticView *view = nullptr;
     QString toolBarLanguage = QStringLiteral("en");
 };

@@ -20,7 +20,7 @@
 #include "testpaths.h"
 #include "editor/links/trelmlinkwidget.h"
 
-#include "support/mainwindowstandin.h"
+#include "support/pageeditorwindow.h"
 #include "support/testprogram.h"
 
 #include <QAbstractButton>
@@ -162,10 +162,8 @@ private:
     QUndoStack &undoStack() const { return view->scene()->undoStack; }
 
     std::unique_ptr<EditorSite> site;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PageEditorWindow> window;
     WysiwygTrelmaticView *view = nullptr;
-    MainWindowStandIn mainWindowStandIn;
-    QString toolBarLanguage = QStringLiteral("en");
     QString m_workingFolder;
 };
 
@@ -184,19 +182,12 @@ void tst_ButtonInspectorPages::cleanupTestCase()
 
 void tst_ButtonInspectorPages::init()
 {
-    toolBarLanguage = QStringLiteral("en");
     site = std::make_unique<EditorSite>();
     QVERIFY(site->opened);
     site->project.staticFiles()->rebuild();
-    window = std::make_unique<QWidget>();
-    window->resize(1000, 800);
-    view = new WysiwygTrelmaticView(window.get());
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(window.get());
-    view->setLanguageSource(&toolBarLanguage);
-    site->project.connectView(&mainWindowStandIn, view);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = std::make_unique<PageEditorWindow>(site->project);
+    view = window->view();
+    QVERIFY(window->show());
     // A multilingual page: the buttons keep a label per language.
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
     QVERIFY(generalPage());
@@ -594,7 +585,7 @@ void tst_ButtonInspectorPages::labelFollowsTheEditedLanguage()
              QStringLiteral("Opens the order form"));
 
     // Another language: its own, still empty, texts.
-    toolBarLanguage = QStringLiteral("fr");
+    window->setLanguage(QStringLiteral("fr"));
     view->changeLanguage();
     selectOnly({item});
     QCOMPARE(label->text(), QString());
@@ -604,7 +595,7 @@ void tst_ButtonInspectorPages::labelFollowsTheEditedLanguage()
              QStringLiteral("Commander"));
     QCOMPARE(stored(item)->languageData(QStringLiteral("en"), false)->label, QStringLiteral("Order"));
 
-    toolBarLanguage = QStringLiteral("en");
+    window->setLanguage(QStringLiteral("en"));
     view->changeLanguage();
     selectOnly({item});
     QCOMPARE(label->text(), QStringLiteral("Order"));

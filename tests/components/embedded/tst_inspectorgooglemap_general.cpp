@@ -10,7 +10,7 @@
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "support/localhttpserver.h"
-#include "support/mainwindowstandin.h"
+#include "support/pageeditorwindow.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
 
@@ -81,10 +81,8 @@ private:
     bool echoAddress = false;
 
     std::unique_ptr<EditorSite> site;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PageEditorWindow> window;
     WysiwygTrelmaticView *view = nullptr;
-    MainWindowStandIn mainWindowStandIn;
-    QString toolBarLanguage = QStringLiteral("en");
     QString m_workingFolder;
 };
 
@@ -144,15 +142,9 @@ void tst_InspectorGoogleMap_general::init()
     site = std::make_unique<EditorSite>();
     QVERIFY(site->opened);
     site->project.staticFiles()->rebuild();
-    window = std::make_unique<QWidget>();
-    window->resize(1000, 800);
-    view = new WysiwygTrelmaticView(window.get());
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(window.get());
-    view->setLanguageSource(&toolBarLanguage);
-    site->project.connectView(&mainWindowStandIn, view);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = std::make_unique<PageEditorWindow>(site->project);
+    view = window->view();
+    QVERIFY(window->show());
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
 }
 

@@ -11,7 +11,7 @@
 #include "model/resources/librariesresource.h"
 #include "testpaths.h"
 
-#include "support/mainwindowstandin.h"
+#include "support/pageeditorwindow.h"
 #include "support/testprogram.h"
 
 #include <QStackedWidget>
@@ -48,10 +48,8 @@ private:
     }
 
     std::unique_ptr<EditorSite> site;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PageEditorWindow> window;
     WysiwygTrelmaticView *view = nullptr;
-    MainWindowStandIn mainWindowStandIn;
-    QString toolBarLanguage = QStringLiteral("en");
     QString m_workingFolder;
 };
 
@@ -71,15 +69,9 @@ void tst_InspectorTemplateFrame_general::init()
     site = std::make_unique<EditorSite>();
     QVERIFY(site->opened);
     site->project.staticFiles()->rebuild();
-    window = std::make_unique<QWidget>();
-    window->resize(1000, 800);
-    view = new WysiwygTrelmaticView(window.get());
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(window.get());
-    view->setLanguageSource(&toolBarLanguage);
-    site->project.connectView(&mainWindowStandIn, view);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = std::make_unique<PageEditorWindow>(site->project);
+    view = window->view();
+    QVERIFY(window->show());
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
 }
 

@@ -15,8 +15,8 @@
 #include "model/output/projectgeneration.h"
 #include "market/payments/marketstockscript.h"
 #include "support/generationrun.h"
-#include "support/mainwindowstandin.h"
 #include "support/modaldialogwatcher.h"
+#include "support/pageeditorwindow.h"
 #include "support/pagescriptprobe.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -79,17 +79,9 @@ void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
     site.project.buildVirtualFolders(false);
     site.project.registerGlobalResource(new MarketStockScript);
     site.project.staticFiles()->rebuild();
-    QString language = QStringLiteral("en");
-    MainWindowStandIn mainWindow;
-    QWidget window;
-    window.resize(1000, 800);
-    auto *view = new WysiwygTrelmaticView(&window);
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(&window);
-    view->setLanguageSource(&language);
-    site.project.connectView(&mainWindow, view);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PageEditorWindow editorWindow(site.project);
+    WysiwygTrelmaticView *view = editorWindow.view();
+    QVERIFY(editorWindow.show());
     QVERIFY(site.project.openPage(QStringLiteral("index.wpml"), true));
 
     // Placed as the insertion menu places it: four sample products.
@@ -174,7 +166,7 @@ void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
     QVERIFY(site.project.savePage(pageName));
     // Saving gives the images their published names; reading changes nothing.
     const QString edited = market->market_items.toXmlString(QStringLiteral("dump"), true);
-    window.close();
+    editorWindow.window()->close();
     WebProject::setCurrent(nullptr);
     WebProject reopened;
     QVERIFY(reopened.load(site.root, false));

@@ -18,8 +18,8 @@
 #include "http_server/minihttpserver.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
-#include "support/mainwindowstandin.h"
 #include "support/modaldialogwatcher.h"
+#include "support/pageeditorwindow.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -68,17 +68,9 @@ void tst_DynMenuEditingPath::editedSavedPublishedAndShown()
     EditorSite site;
     QVERIFY(site.opened);
     site.project.staticFiles()->rebuild();
-    QString language = QStringLiteral("en");
-    MainWindowStandIn mainWindow;
-    QWidget window;
-    window.resize(1000, 800);
-    auto *view = new WysiwygTrelmaticView(&window);
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(&window);
-    view->setLanguageSource(&language);
-    site.project.connectView(&mainWindow, view);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PageEditorWindow editorWindow(site.project);
+    WysiwygTrelmaticView *view = editorWindow.view();
+    QVERIFY(editorWindow.show());
     QVERIFY(site.project.openPage(QStringLiteral("index.wpml"), true));
 
     // Placed as the insertion menu places it, then given room for a
@@ -152,7 +144,7 @@ void tst_DynMenuEditingPath::editedSavedPublishedAndShown()
     // Saved, then the site is read again from its folder.
     QString pageName = QStringLiteral("index.wpml");
     QVERIFY(site.project.savePage(pageName));
-    window.close();
+    editorWindow.window()->close();
     WebProject::setCurrent(nullptr);
     WebProject reopened;
     QVERIFY(reopened.load(site.root, false));

@@ -17,9 +17,9 @@
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
-#include "support/mainwindowstandin.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
+#include "support/pageeditorwindow.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/editors/grouptextalignmentbuttonwidget.h"
@@ -208,11 +208,9 @@ private:
     bool dragAndDrop(QMimeData *data, QTreeWidgetItem *target);
 
     std::unique_ptr<EditorSite> site;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PageEditorWindow> window;
     WysiwygTrelmaticView *view = nullptr;
     WysiwygComponent *m_item = nullptr;
-    MainWindowStandIn mainWindowStandIn;
-    QString toolBarLanguage = QStringLiteral("en");
     QString m_workingFolder;
 };
 
@@ -230,19 +228,12 @@ void tst_DynMenuInspectorPages::cleanupTestCase()
 
 void tst_DynMenuInspectorPages::init()
 {
-    toolBarLanguage = QStringLiteral("en");
     site = std::make_unique<EditorSite>();
     QVERIFY(site->opened);
     site->project.staticFiles()->rebuild();
-    window = std::make_unique<QWidget>();
-    window->resize(1000, 800);
-    view = new WysiwygTrelmaticView(window.get());
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(window.get());
-    view->setLanguageSource(&toolBarLanguage);
-    site->project.connectView(&mainWindowStandIn, view);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = std::make_unique<PageEditorWindow>(site->project);
+    view = window->view();
+    QVERIFY(window->show());
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
     QVERIFY(generalPage());
     QVERIFY(designPage());

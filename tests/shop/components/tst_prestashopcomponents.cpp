@@ -22,7 +22,7 @@
 #include "shop/components/trelmmoduleprestashopcart.h"
 #include "shop/look/psstylesynchronizedcontainer.h"
 #include "support/generationrun.h"
-#include "support/mainwindowstandin.h"
+#include "support/pageeditorwindow.h"
 #include "support/shopstubserver.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -98,10 +98,8 @@ private:
     ShopStubServer shop;
     QStringList mFetched;
     std::unique_ptr<EditorSite> site;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PageEditorWindow> window;
     WysiwygTrelmaticView *view = nullptr;
-    MainWindowStandIn mainWindowStandIn;
-    QString toolBarLanguage = QStringLiteral("en");
     QString mWorkingFolder;
 };
 
@@ -121,7 +119,6 @@ void tst_PrestaShopComponents::cleanupTestCase()
 void tst_PrestaShopComponents::init()
 {
     CustomWebPage::setNetworkAvailableOverride(true);
-    toolBarLanguage = QStringLiteral("en");
     mFetched.clear();
     site = std::make_unique<EditorSite>();
     QVERIFY(site->opened);
@@ -131,15 +128,9 @@ void tst_PrestaShopComponents::init()
     synchronizer->setShopUrl(shop.shopUrl());
     connect(synchronizer->networkManager(), &QNetworkAccessManager::finished, this,
             [this](QNetworkReply *reply) { mFetched << reply->url().toString(); });
-    window = std::make_unique<QWidget>();
-    window->resize(1000, 800);
-    view = new WysiwygTrelmaticView(window.get());
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(window.get());
-    view->setLanguageSource(&toolBarLanguage);
-    site->project.connectView(&mainWindowStandIn, view);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = std::make_unique<PageEditorWindow>(site->project);
+    view = window->view();
+    QVERIFY(window->show());
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
 }
 

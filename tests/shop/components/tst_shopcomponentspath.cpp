@@ -9,7 +9,7 @@
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashop.h"
 #include "support/generationrun.h"
-#include "support/mainwindowstandin.h"
+#include "support/pageeditorwindow.h"
 #include "support/pagescriptprobe.h"
 #include "support/shopstubserver.h"
 #include "support/testprogram.h"
@@ -93,17 +93,9 @@ void tst_ShopComponentsPath::placedSavedPublishedAndShown()
     site.project.buildVirtualFolders(false);
     site.project.staticFiles()->rebuild();
     site.project.shopSynchronizer()->setShopUrl(m_shop.shopUrl());
-    QString language = QStringLiteral("en");
-    MainWindowStandIn mainWindow;
-    QWidget window;
-    window.resize(1000, 800);
-    auto *view = new WysiwygTrelmaticView(&window);
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(&window);
-    view->setLanguageSource(&language);
-    site.project.connectView(&mainWindow, view);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PageEditorWindow editorWindow(site.project);
+    WysiwygTrelmaticView *view = editorWindow.view();
+    QVERIFY(editorWindow.show());
     QVERIFY(site.project.openPage(QStringLiteral("index.wpml"), true));
 
     // Placed as the insertion menu places them.
@@ -132,7 +124,7 @@ void tst_ShopComponentsPath::placedSavedPublishedAndShown()
     const std::map<QString, QString> saved =
         storedShopComponents(site.project.loadPage(QStringLiteral("index.wpml")));
     QCOMPARE(saved.size(), std::size_t(4));
-    window.close();
+    editorWindow.window()->close();
 
     WebProject::setCurrent(nullptr);
     WebProject reopened;

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "support/mainwindowstandin.h"
+
+#include <QString>
+#include <QWidget>
+
+class WebProject;
+class WysiwygTrelmaticView;
+
+// The program's own page editor on a site, as the main window holds it: a
+// window of 1000 x 800 filled by the editor, which edits the language the
+// main tool bar chooses (language(), "en" until set) and which the site
+// reaches through its view connections, with a MainWindowStandIn taking
+// what the site sends the main window. It owns the window (and the editor
+// in it) and the stand-in; the site stays the test's and must outlive it.
+class PageEditorWindow
+{
+public:
+    explicit PageEditorWindow(WebProject &site);
+    PageEditorWindow(const PageEditorWindow &) = delete;
+    PageEditorWindow &operator=(const PageEditorWindow &) = delete;
+
+    // Shows the window; false when it was not exposed in time.
+    bool show();
+
+    QWidget *window() { return &m_window; }
+    WysiwygTrelmaticView *view() const { return m_view; }
+
+    QString language() const { return m_language; }
+    // The tool bar's choice; the editor reads it when it changes language.
+    void setLanguage(const QString &language) { m_language = language; }
+
+private:
+    // The window goes first, while what the editor reaches still lives.
+    MainWindowStandIn m_mainWindow;
+    QString m_language = QStringLiteral("en");
+    QWidget m_window;
+    WysiwygTrelmaticView *m_view;
+};
