@@ -40,6 +40,7 @@
 #include "editor/rendermodule.h"
 #include "support/generationrun.h"
 #include "support/modaldialogwatcher.h"
+#include "support/phpwebserver.h"
 #include "support/sitefiles.h"
 #include "support/standinprogram.h"
 #include "support/testfiles.h"
@@ -62,8 +63,6 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QPushButton>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTreeWidget>
 #include <QUrlQuery>
 #include <QWebPage>
@@ -145,13 +144,6 @@ int rewrittenPages(const QMap<QString, QByteArray> &before, const QMap<QString, 
     for (auto it = after.cbegin(); it != after.cend(); ++it)
         count += before.value(it.key()) != it.value() ? 1 : 0;
     return count;
-}
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 // Answers the dialogs the window runs. Every dialog is recorded when it is
@@ -327,7 +319,7 @@ private:
     QTemporaryDir m_installation;
     QString m_browserLog;
     QString m_defaultBrowserLog;
-    QProcess m_shop;
+    PhpWebServer m_shop;
     QString m_shopUrl;
     QByteArray m_originalPath;
 };
@@ -391,18 +383,8 @@ void tst_MainWindowPublishing::initTestCase()
         "  http_response_code(404);\n"
         "  echo '<html>not here</html>';\n"
         "}\n"));
-    const quint16 port = freePort();
-    m_shopUrl = QStringLiteral("http://127.0.0.1:%1").arg(port);
-    m_shop.setWorkingDirectory(shopRoot);
-    m_shop.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_shop.start("php", {"-S", QStringLiteral("127.0.0.1:%1").arg(port), "router.php"});
-    QVERIFY(m_shop.waitForStarted());
-    const auto shopAnswers = [port] {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        return socket.waitForConnected(100);
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(shopAnswers(), 10000);
+    QVERIFY2(m_shop.start(shopRoot, shopRoot + "/router.php"), qPrintable(m_shop.errorString()));
+    m_shopUrl = m_shop.url();
 
     // The application carries API module 1.2.0 for PrestaShop 1.6.1.0.
     const QString payload = root + "/payload";
@@ -419,8 +401,7 @@ void tst_MainWindowPublishing::initTestCase()
 
 void tst_MainWindowPublishing::cleanupTestCase()
 {
-    m_shop.kill();
-    m_shop.waitForFinished();
+    m_shop.stop();
     qputenv("PATH", m_originalPath);
 }
 

@@ -9,9 +9,9 @@
 #include "model/site/webproject.h"
 #include "model/resources/webspacesession.h"
 #include "model/publication/customconnexionsettings.h"
-#include "support/daemonprocess.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
+#include "support/phpwebserver.h"
 #include "support/sitefiles.h"
 #include "support/testprogram.h"
 #include "support/webspacepropertiesfiller.h"
@@ -587,17 +587,13 @@ void tst_MainWindowWebSpaces::installShopChecksTheWebSpaceOnce()
                          "<?php\nfile_put_contents(__DIR__ . '/requests', $_SERVER['REQUEST_URI'] . "
                          "\"\\n\", FILE_APPEND);\n"
                          "header('Content-Type: application/json');\necho '{\"success\":false}';\n");
-    DaemonProcess php;
-    const quint16 port = DaemonProcess::freePort();
-    QVERIFY2(php.start("php", {"-S", QStringLiteral("127.0.0.1:%1").arg(port), "-t", stub.path(),
-                               stub.filePath("router.php")},
-                       port),
-             qPrintable(php.errorString()));
+    PhpWebServer php;
+    QVERIFY2(php.start(stub.path(), stub.filePath("router.php")), qPrintable(php.errorString()));
 
     makeWebSpace("Shop", 1, true);
     CustomConnexionSettings publication;
     publication.setHostCode(QStringLiteral("custom"));
-    publication.setInternetAdress(QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    publication.setInternetAdress(php.url(QStringLiteral("/")));
     publication.ftpSettings.host = QStringLiteral("127.0.0.1");
     publication.ftpSettings.login = QStringLiteral("joe");
     UserSettings *settings = ApplicationSettings::instance().userSettings("Shop", true);

@@ -9,9 +9,9 @@
 #include "components/embedded/trelmlanguagedatasearchengine.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"
-#include "support/daemonprocess.h"
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
+#include "support/phpwebserver.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -35,7 +35,7 @@ private slots:
 private:
     QString m_previousFolder;
     QTemporaryDir m_serviceDir;
-    DaemonProcess m_service;
+    PhpWebServer m_service;
 };
 
 void TestSearchMapTemplateInBrowser::initTestCase()
@@ -65,14 +65,9 @@ void TestSearchMapTemplateInBrowser::initTestCase()
         "}\n"
         "http_response_code(404);\n"
         "return true;\n"));
-    const quint16 port = DaemonProcess::freePort();
-    QVERIFY2(m_service.start(QStringLiteral("php"),
-                             {QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port),
-                              m_serviceDir.filePath("router.php")},
-                             port),
+    QVERIFY2(m_service.start(m_serviceDir.path(), m_serviceDir.filePath("router.php")),
              qPrintable(m_service.errorString()));
-    ApplicationSettings::instance().setMapServiceAddress(
-        QStringLiteral("http://127.0.0.1:%1").arg(port));
+    ApplicationSettings::instance().setMapServiceAddress(m_service.url());
 }
 
 void TestSearchMapTemplateInBrowser::cleanupTestCase()
