@@ -12,7 +12,7 @@ PageEditorWindow::PageEditorWindow(WebProject &site)
     m_view->setGeometry(0, 0, 1000, 800);
     m_view->attachToMainWindow(&m_window);
     m_view->setLanguageSource(&m_language);
-    site.connectView(&m_mainWindow, m_view);
+    m_view->connectProject(&site);
 }
 
 bool PageEditorWindow::show()

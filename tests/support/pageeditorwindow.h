@@ -1,7 +1,5 @@
 #pragma once
 
-#include "support/mainwindowstandin.h"
-
 #include <QString>
 #include <QWidget>
 
@@ -10,10 +8,9 @@ class WysiwygTrelmaticView;
 
 // The program's own page editor on a site, as the main window holds it: a
 // window of 1000 x 800 filled by the editor, which edits the language the
-// main tool bar chooses (language(), "en" until set) and which the site
-// reaches through its view connections, with a MainWindowStandIn taking
-// what the site sends the main window. It owns the window (and the editor
-// in it) and the stand-in; the site stays the test's and must outlive it.
+// main tool bar chooses (language(), "en" until set) and is connected to
+// the site's page events and questions. It owns the window (and the editor
+// in it); the site stays the test's and must outlive it.
 class PageEditorWindow
 {
 public:
@@ -32,8 +29,7 @@ public:
     void setLanguage(const QString &language) { m_language = language; }
 
 private:
-    // The window goes first, while what the editor reaches still lives.
-    MainWindowStandIn m_mainWindow;
+    // The window goes first, while the language it reads still lives.
     QString m_language = QStringLiteral("en");
     QWidget m_window;
     WysiwygTrelmaticView *m_view;

@@ -13,6 +13,7 @@
 #include "support/sitefiles.h"
 #include "support/testcomponentdata.h"
 #include "support/testfiles.h"
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include <QLabel>

@@ -55,7 +55,7 @@ class EditorView : public PageViewStandIn
 public:
     using PageViewStandIn::PageViewStandIn;
 
-    Q_INVOKABLE void reloadCurrentPageOrTemplate() { ++reloads; }
+    void reloadCurrentPageOrTemplate() override { ++reloads; }
     int reloads = 0;
 };
 

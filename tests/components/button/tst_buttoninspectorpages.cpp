@@ -190,8 +190,7 @@ void tst_ButtonInspectorPages::init()
     QVERIFY(window->show());
     // A multilingual page: the buttons keep a label per language.
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
-    QVERIFY(generalPage());
-    QVERIFY(textPage());
+    // The inspector makes the button's pages when a button is first placed.
 }
 
 void tst_ButtonInspectorPages::cleanup()
@@ -340,6 +339,8 @@ void tst_ButtonInspectorPages::generalEntries()
     QFETCH(QString, combo);
     QFETCH(QStringList, texts);
     QFETCH(QList<int>, values);
+    // The page exists once a button was placed.
+    QVERIFY(place());
     auto *box = general<QComboBox>(qPrintable(combo));
     QVERIFY(box);
     QCOMPARE(itemTexts(box), texts);
@@ -539,6 +540,9 @@ void tst_ButtonInspectorPages::styleChangeRederivesChainedStates()
 
 void tst_ButtonInspectorPages::unboundPageDoesNothing()
 {
+    // The page exists once a button was placed.
+    QVERIFY(place());
+    const int steps = undoStack().count();
     InspectorButton_general *page = generalPage();
     page->clearProperties();
     page->initMapProperties(nullptr, nullptr);
@@ -547,7 +551,7 @@ void tst_ButtonInspectorPages::unboundPageDoesNothing()
     page->onButtonStyleChanged(0);
     general<ColorControlPicker>("state_normal_bt_bg_color")->onColorChanged(QColor(Qt::red));
     general<QCheckBox>("bt_normal_chain_bt_colors")->toggle();
-    QCOMPARE(undoStack().count(), 0);
+    QCOMPARE(undoStack().count(), steps);
 }
 
 // The text page

@@ -235,10 +235,11 @@ void tst_DynMenuInspectorPages::init()
     view = window->view();
     QVERIFY(window->show());
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
-    QVERIFY(generalPage());
-    QVERIFY(designPage());
+    // Placing the menu selects it, which makes its pages.
     m_item = placeMenu();
     QVERIFY(m_item);
+    QVERIFY(generalPage());
+    QVERIFY(designPage());
     QVERIFY(menu());
     // The sample menu has three entries, the first with three sub-entries;
     // they are named here, and the pages bound again.

@@ -19,7 +19,7 @@
 
 namespace {
 
-// The page editor, which the colours dialog asks by name to show the new
+// The page editor, which the colours dialog asks to show the new
 // colours.
 class EditorView : public PageViewStandIn
 {
@@ -28,7 +28,7 @@ class EditorView : public PageViewStandIn
 public:
     using PageViewStandIn::PageViewStandIn;
 
-    Q_INVOKABLE void reloadCurrentPageOrTemplate() { ++reloads; }
+    void reloadCurrentPageOrTemplate() override { ++reloads; }
     int reloads = 0;
 };
 

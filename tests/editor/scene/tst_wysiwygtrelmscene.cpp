@@ -43,17 +43,15 @@ namespace {
 const QString TrelmSceneButtonKind = QStringLiteral("TestsDataButton");
 const QString PageName = QStringLiteral("index.wpml");
 
-// The page view around the scene: it repaints the background on request
-// (the scene asks for it by name).
+// The page view around the scene: it repaints the background on request.
 class TrelmScenePageView : public PageViewStandIn
 {
     Q_OBJECT
 
 public:
-    int backgroundRefreshes = 0;
+    void refreshBackground() override { ++backgroundRefreshes; }
 
-public slots:
-    void refreshBackground() { ++backgroundRefreshes; }
+    int backgroundRefreshes = 0;
 };
 
 // The scene with its action groups in reach.

@@ -380,8 +380,9 @@ private slots:
 
         QString shown;
         answerNextBox(QDialogButtonBox::StandardButton(answer), &shown);
+        // The site asks its view.
         bool answerGiven = true;
-        view->onConfirmationDeleteCurrentPage(page, answerGiven);
+        emit site->project.sig_ConfirmationDeletePage(page, answerGiven);
         QCOMPARE(answerGiven, confirmed);
         QCOMPARE(shown, title);
     }
@@ -544,7 +545,7 @@ private slots:
         // A load the view no longer waits for arrives late: it is ignored.
         AsyncImage late;
         late.load(ImageLoadRequest(images + QStringLiteral("first.png")), view,
-                  SLOT(updateBackground()), false);
+                  &WysiwygTrelmaticView::updateBackground, false);
         QCOMPARE(late.pixmap().size(), QSize(10, 10));
         QCOMPARE(view->pageScene()->pageBackground().image.size(), QSize(20, 20));
 
@@ -588,7 +589,7 @@ private slots:
         open(QStringLiteral("index.wpml"));
         bool accepted = true;
         WebPageData fresh(&site->project, QStringLiteral("fresh.wpml"));
-        view->onWebProject_create_new_page(&fresh, false, accepted);
+        emit site->project.sig_create_new_page(&fresh, false, accepted);
         QVERIFY(fresh.multilanguageSupport().isEnabled());
         QVERIFY(accepted);
     }
@@ -808,7 +809,7 @@ private slots:
     {
         QString title;
         answerNextBox(QDialogButtonBox::Ok, &title);
-        view->onWebProject_error_occured(QStringLiteral("Disk full"));
+        emit site->project.sig_error_occured(QStringLiteral("Disk full"));
         QCOMPARE(title, QStringLiteral("Disk full"));
     }
 
