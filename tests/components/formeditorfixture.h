@@ -54,21 +54,9 @@ public:
     }
 
     // As the insertion menu does: the new component is selected.
-    WysiwygComponent *place(const QString &typeName)
-    {
-        WysiwygDataGeneric *data = view->insertComponent(typeName, QString());
-        for (WysiwygComponent *item : view->scene()->selectedComponents()) {
-            if (item->componentData() == data)
-                return item;
-        }
-        return nullptr;
-    }
+    WysiwygComponent *place(const QString &typeName) { return window->place(typeName); }
 
-    void selectOnly(const QList<WysiwygComponent *> &items)
-    {
-        view->scene()->clearSelection();
-        view->scene()->selectComponents(items);
-    }
+    void selectOnly(const QList<WysiwygComponent *> &items) { window->selectOnly(items); }
 
     WysiwygInspector *inspector() const { return view->inspector(); }
 

@@ -1,5 +1,7 @@
 #include "support/pageeditorwindow.h"
 
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/scene/wysiwygscene.h"
 #include "editor/view/wysiwygtrelmaticview.h"
 #include "model/site/webproject.h"
 
@@ -19,4 +21,20 @@ bool PageEditorWindow::show()
 {
     m_window.show();
     return QTest::qWaitForWindowExposed(&m_window);
+}
+
+WysiwygComponent *PageEditorWindow::place(const QString &kind)
+{
+    WysiwygDataGeneric *data = m_view->insertComponent(kind, QString());
+    for (WysiwygComponent *item : m_view->scene()->selectedComponents()) {
+        if (item->componentData() == data)
+            return item;
+    }
+    return nullptr;
+}
+
+void PageEditorWindow::selectOnly(const QList<WysiwygComponent *> &items)
+{
+    m_view->scene()->clearSelection();
+    m_view->scene()->selectComponents(items);
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
 class WebProject;
+class WysiwygComponent;
 class WysiwygTrelmaticView;
 
 // The program's own page editor on a site, as the main window holds it: a
@@ -23,6 +25,12 @@ public:
 
     QWidget *window() { return &m_window; }
     WysiwygTrelmaticView *view() const { return m_view; }
+
+    // Places a new component of kind as the insertion menu does, which
+    // selects it; the placed item, or null when none was placed.
+    WysiwygComponent *place(const QString &kind);
+    // Selects items and nothing else, as a click and control-clicks do.
+    void selectOnly(const QList<WysiwygComponent *> &items);
 
     QString language() const { return m_language; }
     // The tool bar's choice; the editor reads it when it changes language.

@@ -202,18 +202,12 @@ void tst_ButtonInspectorPages::cleanup()
 WysiwygComponent *tst_ButtonInspectorPages::place(const QString &typeName)
 {
     // As the insertion menu does: the new component is selected.
-    WysiwygDataGeneric *data = view->insertComponent(typeName, QString());
-    for (WysiwygComponent *item : view->scene()->selectedComponents()) {
-        if (item->componentData() == data)
-            return item;
-    }
-    return nullptr;
+    return window->place(typeName);
 }
 
 void tst_ButtonInspectorPages::selectOnly(const QList<WysiwygComponent *> &items)
 {
-    view->scene()->clearSelection();
-    view->scene()->selectComponents(items);
+    window->selectOnly(items);
 }
 
 // Drawing

@@ -157,12 +157,7 @@ void tst_InspectorGoogleMap_general::cleanup()
 
 WysiwygComponent *tst_InspectorGoogleMap_general::place()
 {
-    WysiwygDataGeneric *data = view->insertComponent(QStringLiteral("TrelmDataGoogleMap"), QString());
-    for (WysiwygComponent *item : view->scene()->selectedComponents()) {
-        if (item->componentData() == data)
-            return item;
-    }
-    return nullptr;
+    return window->place(QStringLiteral("TrelmDataGoogleMap"));
 }
 
 void tst_InspectorGoogleMap_general::placedMap()

@@ -83,12 +83,7 @@ void tst_InspectorTemplateFrame_general::cleanup()
 
 WysiwygComponent *tst_InspectorTemplateFrame_general::place()
 {
-    WysiwygDataGeneric *data = view->insertComponent(QStringLiteral("TrelmDataTemplateFrame"), QString());
-    for (WysiwygComponent *item : view->scene()->selectedComponents()) {
-        if (item->componentData() == data)
-            return item;
-    }
-    return nullptr;
+    return window->place(QStringLiteral("TrelmDataTemplateFrame"));
 }
 
 void tst_InspectorTemplateFrame_general::noTemplateNotice()

@@ -122,18 +122,12 @@ void tst_SearchEngineInspectorPages::cleanup()
 
 WysiwygComponent *tst_SearchEngineInspectorPages::place()
 {
-    WysiwygDataGeneric *data = view->insertComponent(QStringLiteral("TrelmDataSearchEngine"), QString());
-    for (WysiwygComponent *item : view->scene()->selectedComponents()) {
-        if (item->componentData() == data)
-            return item;
-    }
-    return nullptr;
+    return window->place(QStringLiteral("TrelmDataSearchEngine"));
 }
 
 void tst_SearchEngineInspectorPages::selectOnly(const QList<WysiwygComponent *> &items)
 {
-    view->scene()->clearSelection();
-    view->scene()->selectComponents(items);
+    window->selectOnly(items);
 }
 
 void tst_SearchEngineInspectorPages::placedBox()

@@ -266,12 +266,7 @@ void tst_DynMenuInspectorPages::cleanup()
 
 WysiwygComponent *tst_DynMenuInspectorPages::placeMenu()
 {
-    WysiwygDataGeneric *data = view->insertComponent(QStringLiteral("TrelmDataDynMenu"), QString());
-    for (WysiwygComponent *item : view->scene()->selectedComponents()) {
-        if (item->componentData() == data)
-            return item;
-    }
-    return nullptr;
+    return window->place(QStringLiteral("TrelmDataDynMenu"));
 }
 
 void tst_DynMenuInspectorPages::rebind()

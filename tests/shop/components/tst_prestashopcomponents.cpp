@@ -145,12 +145,7 @@ void tst_PrestaShopComponents::cleanup()
 
 WysiwygComponent *tst_PrestaShopComponents::place(const QString &className)
 {
-    WysiwygDataGeneric *data = view->insertComponent(className, QString());
-    for (WysiwygComponent *item : view->scene()->selectedComponents()) {
-        if (item->componentData() == data)
-            return item;
-    }
-    return nullptr;
+    return window->place(className);
 }
 
 QString tst_PrestaShopComponents::paintedToolTip(WysiwygComponent *item)
