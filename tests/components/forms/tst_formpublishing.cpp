@@ -6,9 +6,8 @@
 #include "components/forms/trelmlanguagedataform.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"
-#include "http_server/minihttpserver.h"
 #include "support/generationrun.h"
-#include "support/headlessbrowser.h"
+#include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -103,32 +102,17 @@ void TestFormPublishing::savedPublishedAndShown()
     QVERIFY2(php.exitCode() == 0, php.readAllStandardOutput().constData());
 
     // The site's only page is its home page.
-    QString page = QString::fromUtf8(TestFiles::readText(site.preview() + "index.html"));
-    page.replace(QLatin1String("<head>"),
-                 QLatin1String("<head><script>window.zuErrors = [];"
-                               "window.onerror = function (m) { window.zuErrors.push(m); };"
-                               "</script>"));
-    page.replace(QLatin1String("</body>"),
-                 QLatin1String("<pre id=\"report\"></pre><script>\n"
-                               "window.addEventListener('load', function () {\n"
-                               "  var names = [];\n"
-                               "  var fields = document.querySelectorAll('form.zu-form [name]');\n"
-                               "  for (var i = 0; i < fields.length; ++i) names.push(fields[i].name);\n"
-                               "  document.getElementById('report').textContent = 'errors '\n"
-                               "    + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
-                               "    + '\\nnames ' + names.join(',');\n"
-                               "});\n"
-                               "</script></body>"));
-    QVERIFY(TestFiles::writeText(site.preview() + "zz_contact.html", page.toUtf8()));
-
-    MiniHttpServer server;
-    QVERIFY(server.serve(site.preview() + "zz_contact.html"));
-    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
-        QStringLiteral("http://127.0.0.1:%1/zz_contact.html").arg(server.port()),
-        {"--virtual-time-budget=10000"});
+    const HeadlessBrowser::Result browser = PageScriptProbe::show(
+        site.preview() + "index.html",
+        "(function () {\n"
+        "  var names = [];\n"
+        "  var fields = document.querySelectorAll('form.zu-form [name]');\n"
+        "  for (var i = 0; i < fields.length; ++i) names.push(fields[i].name);\n"
+        "  return 'names ' + names.join(',');\n"
+        "})()");
     QVERIFY2(browser.finished, "chromium is needed for this test");
     const QString &dom = browser.dom;
-    const QString report = dom.mid(dom.indexOf(QLatin1String("id=\"report\"")), 400);
+    const QString report = PageScriptProbe::report(browser);
     QVERIFY2(dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
     QVERIFY2(dom.contains(QLatin1String("names field1,field2,field3")), qPrintable(report));
     WebProject::setCurrent(nullptr);

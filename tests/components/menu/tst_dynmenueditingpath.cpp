@@ -15,11 +15,10 @@
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"
-#include "http_server/minihttpserver.h"
 #include "support/generationrun.h"
-#include "support/headlessbrowser.h"
 #include "support/modaldialogwatcher.h"
 #include "support/pageeditorwindow.h"
+#include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -259,37 +258,22 @@ void tst_DynMenuEditingPath::editedSavedPublishedAndShown()
     }
     QVERIFY2(!pageFile.isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
 
-    QString page = QString::fromUtf8(TestFiles::readText(folder + pageFile));
-    QVERIFY(page.contains(QLatin1String("zu-dynmenu")));
-    page.replace(QLatin1String("<head>"),
-                 QLatin1String("<head><script>window.zuErrors = [];"
-                               "window.onerror = function (m) { window.zuErrors.push(m); };"
-                               "</script>"));
-    page.replace(QLatin1String("</body>"),
-                 QLatin1String("<pre id=\"report\"></pre><script>\n"
-                               "window.addEventListener('load', function () {\n"
-                               "  var links = document.querySelectorAll('div.zu-dynmenu a');\n"
-                               "  var found = 'none';\n"
-                               "  for (var i = 0; i < links.length; ++i) {\n"
-                               "    if (links[i].textContent.replace(/\\u00a0/g, ' ') == 'Our shop')\n"
-                               "      found = links[i].getAttribute('href') + ' '\n"
-                               "        + getComputedStyle(links[i]).color;\n"
-                               "  }\n"
-                               "  document.getElementById('report').textContent = 'errors '\n"
-                               "    + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
-                               "    + '\\nentry ' + found + '\\n';\n"
-                               "});\n"
-                               "</script></body>"));
-    const QString tested = QStringLiteral("zz_") + pageFile;
-    QVERIFY(TestFiles::writeText(folder + tested, page.toUtf8()));
-    MiniHttpServer server;
-    QVERIFY(server.serve(folder + tested));
-    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
-        QStringLiteral("http://127.0.0.1:%1/%2").arg(server.port()).arg(tested),
-        {"--virtual-time-budget=10000"});
+    QVERIFY(TestFiles::readText(folder + pageFile).contains("zu-dynmenu"));
+    const HeadlessBrowser::Result browser = PageScriptProbe::show(
+        folder + pageFile,
+        "(function () {\n"
+        "  var links = document.querySelectorAll('div.zu-dynmenu a');\n"
+        "  var found = 'none';\n"
+        "  for (var i = 0; i < links.length; ++i) {\n"
+        "    if (links[i].textContent.replace(/\\u00a0/g, ' ') == 'Our shop')\n"
+        "      found = links[i].getAttribute('href') + ' '\n"
+        "        + getComputedStyle(links[i]).color;\n"
+        "  }\n"
+        "  return 'entry ' + found + '\\n';\n"
+        "})()");
     QVERIFY2(browser.finished, "chromium is needed for this test");
     const QString &dom = browser.dom;
-    const QString report = dom.mid(dom.indexOf(QLatin1String("id=\"report\"")), 400);
+    const QString report = PageScriptProbe::report(browser);
     QVERIFY2(dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
     const int at = dom.indexOf(QLatin1String("entry "));
     QVERIFY2(at >= 0, qPrintable(report));

@@ -18,6 +18,7 @@
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/modaldialogwatcher.h"
+#include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -357,27 +358,11 @@ void TestPhotoAlbumPublishing::turnedSlideShowPublished()
 
     // Shown by a browser without a script error.
     const QString pageFile = site.project.pageHtmlFileName(reread, QStringLiteral("en"), true);
-    QString page = QString::fromUtf8(TestFiles::readText(site.preview() + pageFile));
-    QVERIFY2(page.contains(QLatin1String("zu-gallery")), qPrintable(pageFile));
-    page.replace(QLatin1String("<head>"),
-                 QLatin1String("<head><script>window.zuErrors = [];"
-                               "window.onerror = function (m) { window.zuErrors.push(m); };"
-                               "</script>"));
-    page.replace(QLatin1String("</body>"),
-                 QLatin1String("<pre id=\"report\"></pre><script>\n"
-                               "window.addEventListener('load', function () {\n"
-                               "  document.getElementById('report').textContent = 'errors '\n"
-                               "    + window.zuErrors.length + ' ' + window.zuErrors.join('|');\n"
-                               "});\n"
-                               "</script></body>"));
-    QVERIFY(TestFiles::writeText(site.preview() + "zz_slides.html", page.toUtf8()));
-    MiniHttpServer server;
-    QVERIFY(server.serve(site.preview() + "zz_slides.html"));
-    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
-        QStringLiteral("http://127.0.0.1:%1/zz_slides.html").arg(server.port()),
-        {"--virtual-time-budget=10000"});
+    QVERIFY2(TestFiles::readText(site.preview() + pageFile).contains("zu-gallery"),
+             qPrintable(pageFile));
+    const HeadlessBrowser::Result browser = PageScriptProbe::show(site.preview() + pageFile, "''");
     QVERIFY2(browser.finished, "chromium is needed for this test");
-    const QString report = browser.dom.mid(browser.dom.indexOf(QLatin1String("id=\"report\"")), 300);
+    const QString report = PageScriptProbe::report(browser);
     QVERIFY2(browser.dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
     WebProject::setCurrent(nullptr);
 }
