@@ -1,3 +1,4 @@
+#include "support/reopenedsite.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
@@ -87,10 +88,9 @@ void TestButtonPublishing::placedLinkedSavedAndShown()
     site.project.projectFileName() = QStringLiteral("web_project.xml");
     QVERIFY(site.project.save());
     WebProject::setCurrent(nullptr);
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root(), false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root());
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     WebPageData *reread = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(reread);
     QCOMPARE(reread->components().size(), 2);
@@ -98,10 +98,8 @@ void TestButtonPublishing::placedLinkedSavedAndShown()
     QVERIFY(storedButton);
     QCOMPARE(storedButton->graphic_props.link.trimmedUrl(), QStringLiteral("next.wpml"));
 
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, site.preview(), true);
+    QVERIFY(run.generate());
     QVERIFY(run.generatedFiles().contains(QStringLiteral("index.html")));
 
     // Errors of the page's scripts are collected by a hook set before the

@@ -1,3 +1,4 @@
+#include "support/reopenedsite.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
@@ -97,10 +98,9 @@ void TestSearchMapTemplateInBrowser::placedSavedReopenedAndShown()
     QVERIFY2(shownTemplate->save(&error), qPrintable(error));
     site.project.projectFileName() = QStringLiteral("web_project.xml");
     QVERIFY(site.project.save());
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root(), false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root());
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     page = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(page);
     QStringList classes;
@@ -109,10 +109,8 @@ void TestSearchMapTemplateInBrowser::placedSavedReopenedAndShown()
     QCOMPARE(classes, (QStringList{"TrelmDataSearchEngine", "TrelmDataGoogleMap",
                                    "TrelmDataTemplateFrame"}));
 
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, site.preview(), true);
+    QVERIFY(run.generate());
     const QByteArray html = TestFiles::readText(site.preview() + "index.html");
     QVERIFY(html.contains("/maps/api/js?sensor=true"));
     QVERIFY(html.contains("zu-search-engine"));

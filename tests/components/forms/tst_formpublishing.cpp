@@ -1,3 +1,4 @@
+#include "support/reopenedsite.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
@@ -71,10 +72,9 @@ void TestFormPublishing::savedPublishedAndShown()
     site.project.projectFileName() = QStringLiteral("web_project.xml");
     QVERIFY(site.project.save());
     WebProject::setCurrent(nullptr);
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root(), false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root());
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     WebPageData *reread = reopened.loadPage(QStringLiteral("contact.wpml"));
     QVERIFY(reread);
     QCOMPARE(reread->components().size(), 1);
@@ -88,10 +88,8 @@ void TestFormPublishing::savedPublishedAndShown()
                  ->toXmlString(QStringLiteral("dump"), true)
                  .replace(QStringLiteral("zu_form_post__"), QStringLiteral("zu_form_post_contact_wpml_")));
 
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, site.preview(), true);
+    QVERIFY(run.generate());
     QVERIFY2(run.generatedFiles().contains(QStringLiteral("index.html")),
              qPrintable(run.generatedFiles().join(QLatin1Char(' '))));
     QVERIFY2(QFileInfo::exists(site.preview() + script), qPrintable(script));

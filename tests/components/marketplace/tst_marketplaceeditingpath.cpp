@@ -18,6 +18,7 @@
 #include "support/modaldialogwatcher.h"
 #include "support/pageeditorwindow.h"
 #include "support/pagescriptprobe.h"
+#include "support/reopenedsite.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/styled/stylizedbutton.h"
@@ -168,10 +169,9 @@ void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
     const QString edited = market->market_items.toXmlString(QStringLiteral("dump"), true);
     editorWindow.window()->close();
     WebProject::setCurrent(nullptr);
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root, false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root);
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     WebPageData *reread = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(reread);
     TrelmDataMarketPlace *stored = nullptr;
@@ -193,10 +193,8 @@ void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
     QTemporaryDir output;
     QVERIFY(output.isValid());
     const QString folder = output.path() + QLatin1Char('/');
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, folder, true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, folder, true);
+    QVERIFY(run.generate());
     const QStringList files = run.generatedFiles();
     QString pageFile;
     for (const QString &file : files) {

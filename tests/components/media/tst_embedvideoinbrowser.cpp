@@ -100,10 +100,8 @@ void TestEmbedVideoInBrowser::placedTypedSavedPublishedAndShown()
     QCOMPARE(readVideo->toXmlString(QStringLiteral("dump"), true), placed);
     site.project.pageCache()->insert(QStringLiteral("index.wpml"), reread);
 
-    PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), false);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&site.project, site.preview(), false);
+    QVERIFY(run.generate());
     QVERIFY(run.generatedFiles().contains(QStringLiteral("index.html")));
 
     const QString division = QStringLiteral("video-") + readVideo->unid + QStringLiteral("-div");

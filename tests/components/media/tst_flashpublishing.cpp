@@ -103,10 +103,8 @@ void TestFlashPublishing::placedLinkedSavedAndShown()
     QCOMPARE(read->toXmlString(QStringLiteral("dump"), true), placed);
     site.project.pageCache()->insert(QStringLiteral("index.wpml"), reread);
 
-    PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), false);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&site.project, site.preview(), false);
+    QVERIFY(run.generate());
     const QStringList files = run.generatedFiles();
     QVERIFY(files.contains(QStringLiteral("index.html")));
     QVERIFY2(files.contains(QStringLiteral("zu_files/intro.swf")), qPrintable(files.join(' ')));

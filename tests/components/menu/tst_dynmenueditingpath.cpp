@@ -19,6 +19,7 @@
 #include "support/modaldialogwatcher.h"
 #include "support/pageeditorwindow.h"
 #include "support/pagescriptprobe.h"
+#include "support/reopenedsite.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -223,10 +224,9 @@ void tst_DynMenuEditingPath::editedSavedPublishedAndShown()
     QVERIFY(site.project.savePage(pageName));
     window.close();
     WebProject::setCurrent(nullptr);
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root, false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root);
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     WebPageData *reread = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(reread);
     TrelmDataDynMenu *stored = nullptr;
@@ -245,10 +245,8 @@ void tst_DynMenuEditingPath::editedSavedPublishedAndShown()
     QTemporaryDir output;
     QVERIFY(output.isValid());
     const QString folder = output.path() + QLatin1Char('/');
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, folder, true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, folder, true);
+    QVERIFY(run.generate());
     const QStringList files = run.generatedFiles();
     QString pageFile;
     for (const QString &file : files) {

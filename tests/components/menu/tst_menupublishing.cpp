@@ -1,4 +1,5 @@
 #include "support/pageviewstandin.h"
+#include "support/reopenedsite.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 #include "menufontfixture.h"
@@ -102,10 +103,9 @@ void TestMenuPublishing::placedSavedPublishedAndShown()
     site.project.projectFileName() = QStringLiteral("web_project.xml");
     QVERIFY(site.project.save());
     WebProject::setCurrent(nullptr);
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root(), false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root());
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     WebPageData *reread = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(reread);
     QCOMPARE(reread->components().size(), 1);
@@ -114,10 +114,8 @@ void TestMenuPublishing::placedSavedPublishedAndShown()
     const QString dump = stored->toXmlString(QStringLiteral("dump"), false);
     QCOMPARE(dump, menu->toXmlString(QStringLiteral("dump"), false));
 
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, site.preview(), true);
+    QVERIFY(run.generate());
     // Generating changed nothing of the menu.
     QCOMPARE(stored->toXmlString(QStringLiteral("dump"), false), dump);
 

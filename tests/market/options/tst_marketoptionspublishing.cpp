@@ -79,10 +79,8 @@ void TestMarketOptionsPublishing::acceptedSettingsArePublished()
 
     // A first publication with the settings as they were.
     {
-        PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), true);
-        ProjectGeneration run(nullptr, &info, nullptr);
-        run.generate_1();
-        QVERIFY(run.generate_2());
+        GenerationRun run(&site.project, site.preview(), true);
+        QVERIFY(run.generate());
     }
     const QString settingsPath = site.preview() + "zu_site_global_settings.js";
     QVERIFY(!TestFiles::readText(settingsPath).contains("\"spring\""));
@@ -109,10 +107,8 @@ void TestMarketOptionsPublishing::acceptedSettingsArePublished()
     QVERIFY(site.project.touchGlobalResource(QStringLiteral("zu_market_print_form.php")));
 
     {
-        PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), true);
-        ProjectGeneration run(nullptr, &info, nullptr);
-        run.generate_1();
-        QVERIFY(run.generate_2());
+        GenerationRun run(&site.project, site.preview(), true);
+        QVERIFY(run.generate());
     }
     const QString script = QString::fromUtf8(TestFiles::readText(settingsPath));
     QVERIFY(script.contains(QLatin1String("spring")));

@@ -11,6 +11,7 @@
 #include "support/generationrun.h"
 #include "support/pageeditorwindow.h"
 #include "support/pagescriptprobe.h"
+#include "support/reopenedsite.h"
 #include "support/shopstubserver.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -127,10 +128,9 @@ void tst_ShopComponentsPath::placedSavedPublishedAndShown()
     editorWindow.window()->close();
 
     WebProject::setCurrent(nullptr);
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root, false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root);
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     reopened.shopSynchronizer()->setShopUrl(m_shop.shopUrl());
     WebPageData *reread = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(reread);
@@ -139,10 +139,8 @@ void tst_ShopComponentsPath::placedSavedPublishedAndShown()
     QTemporaryDir output;
     QVERIFY(output.isValid());
     const QString folder = output.path() + QLatin1Char('/');
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, folder, false);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, folder, false);
+    QVERIFY(run.generate());
     QString pageFile;
     for (const QString &file : run.generatedFiles()) {
         if (file.startsWith(QLatin1String("index")) && file.endsWith(QLatin1String(".html"))
