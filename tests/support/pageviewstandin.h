@@ -5,6 +5,8 @@
 #include "editor/view/wysiwygview.h"
 
 #include <QList>
+#include <QRectF>
+#include <QSize>
 #include <QString>
 
 #include <functional>
@@ -61,6 +63,11 @@ public:
     // What the page editor runs once when it is built: a new inspector
     // with its pages.
     using WysiwygView::resetEditor;
+
+    // Makes the view a window of its own holding its inspector, over a new
+    // scene of sceneRect, its editor reset, then shows it at size and makes
+    // it the active window; false when it did not become active in time.
+    bool showAsWindow(const QSize &size, const QRectF &sceneRect = QRectF(0, 0, 1000, 1000));
 
 protected:
     void createInspectorSheets() override;

@@ -57,15 +57,8 @@ void TestEmbedVideoInBrowser::placedTypedSavedPublishedAndShown()
 
     PageViewStandIn view;
     view.setSheetFactory(PageViewStandIn::sheetsOf<InspectorVideo_general>());
-    view.setInspectorParent(&view);
-    view.attachScene(new WysiwygScene(&view));
+    QVERIFY(view.showAsWindow(QSize(1100, 900)));
     WysiwygScene *scene = view.scene();
-    scene->setSceneRect(0, 0, 1000, 1000);
-    view.resetEditor();
-    view.resize(1100, 900);
-    view.show();
-    view.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&view));
 
     const QString id = scene->createComponent(
         QStringLiteral("TrelmDataVideoV4"),

@@ -71,17 +71,10 @@ void TestEmbedVideoInspectorPage::init()
 
     m_view = std::make_unique<PageViewStandIn>();
     m_view->setSheetFactory(PageViewStandIn::sheetsOf<InspectorVideo_general>());
-    m_view->setInspectorParent(m_view.get());
-    m_view->attachScene(new WysiwygScene(m_view.get()));
+    QVERIFY(m_view->showAsWindow(QSize(1100, 1100)));
     m_scene = m_view->scene();
-    m_scene->setSceneRect(0, 0, 1000, 1000);
     m_scene->enableGridAttraction(false);
-    m_view->resetEditor();
     m_page = m_view->sheet<InspectorVideo_general>();
-    m_view->resize(1100, 1100);
-    m_view->show();
-    m_view->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
 }
 
 void TestEmbedVideoInspectorPage::cleanup()

@@ -104,17 +104,10 @@ void TestVideoInspectorPage::init()
 
     m_view = std::make_unique<PageViewStandIn>();
     m_view->setSheetFactory(PageViewStandIn::sheetsOf<InspectorVideo_generalV3>());
-    m_view->setInspectorParent(m_view.get());
-    m_view->attachScene(new WysiwygScene(m_view.get()));
+    QVERIFY(m_view->showAsWindow(QSize(1100, 1100)));
     m_scene = m_view->scene();
-    m_scene->setSceneRect(0, 0, 1000, 1000);
     m_scene->enableGridAttraction(false);
-    m_view->resetEditor();
     m_page = m_view->sheet<InspectorVideo_generalV3>();
-    m_view->resize(1100, 1100);
-    m_view->show();
-    m_view->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
 }
 
 void TestVideoInspectorPage::cleanup()
