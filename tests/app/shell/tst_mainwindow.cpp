@@ -9,6 +9,7 @@
 #include "model/site/webproject.h"
 #include "support/pageviewstandin.h"
 #include "support/sitefiles.h"
+#include "support/siteviewstandin.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -291,9 +292,8 @@ void tst_MainWindow::cancelledCloseKeepsTheOpenSite()
     QVERIFY(window.loadProject(first, false, false));
 
     // The page editor keeps the page open.
-    QObject editor;
-    connect(WebProject::current(), &WebProject::sig_ConfirmationClosingCurrentPage, &editor,
-            [](bool &proceed, bool &) { proceed = false; });
+    SiteViewStandIn editor(WebProject::current());
+    editor.leaveAnswer.proceed = false;
     QVERIFY(!window.loadProject(second, false, false));
     QCOMPARE(WebProject::current()->projectContext().rootFolder(), first);
     QVERIFY(!window.closeCurrentProject());

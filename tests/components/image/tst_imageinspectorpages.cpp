@@ -51,8 +51,6 @@ void answerNextDialog(const std::function<void(QDialog *)> &answer)
     timer->start(10);
 }
 
-} // namespace
-
 // The image component's inspector pages, bound to real image components of
 // a page scene: what they show, what they write and what they record.
 class tst_ImageInspectorPages : public QObject
@@ -105,6 +103,8 @@ private:
     InspectorHyperlink *m_hyperlink = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
+
+} // namespace
 
 void tst_ImageInspectorPages::init()
 {

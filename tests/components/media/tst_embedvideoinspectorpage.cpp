@@ -31,8 +31,6 @@ QImage paintedBy(WysiwygComponent *item)
     return image;
 }
 
-} // namespace
-
 // The embed-code video in the page editor: its first size, smallest size
 // and placeholder, its inspector page and the undoable edits of its code.
 class TestEmbedVideoInspectorPage : public QObject
@@ -63,6 +61,8 @@ private:
     InspectorVideo_general *m_page = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
+
+} // namespace
 
 void TestEmbedVideoInspectorPage::init()
 {

@@ -23,6 +23,8 @@
 #include <functional>
 #include <memory>
 
+namespace {
+
 // The Flash component in the page editor: its placeholder, its two
 // inspector pages and their forms, and the undoable changes they make.
 class TestFlashInspectorPages : public QObject
@@ -55,6 +57,8 @@ private:
     InspectorFlash_variables *m_variables = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
+
+} // namespace
 
 void TestFlashInspectorPages::init()
 {

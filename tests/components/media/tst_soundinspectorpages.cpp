@@ -42,8 +42,6 @@ QImage soundPaintedBy(WysiwygComponent *item)
     return image;
 }
 
-} // namespace
-
 // The sound component in the page editor: its bar preview, its two
 // inspector pages and their forms, and the undoable changes they make to
 // one or several sound components.
@@ -81,6 +79,8 @@ private:
     InspectorSound_design *m_design = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
+
+} // namespace
 
 void TestSoundInspectorPages::init()
 {

@@ -56,8 +56,6 @@ const QStringList DefaultParameters = {
     "showstop=0",          "showtime=2",           "showvolume=1",       "slidercolor1=#bcbcbc",
     "slidercolor2=#dcdcdc", "sliderovercolor=#6b6b6b"};
 
-} // namespace
-
 // The player video component in the page editor: its placeholder and
 // smallest size, the player parameter presets, its inspector page and the
 // undoable changes the page makes.
@@ -96,6 +94,8 @@ private:
     InspectorVideo_generalV3 *m_page = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
+
+} // namespace
 
 void TestVideoInspectorPage::init()
 {

@@ -20,8 +20,6 @@
 
 namespace {
 
-} // namespace
-
 // The link page bound through the inspector to images, buttons and colour
 // zones on a page scene.
 class tst_InspectorHyperlink : public QObject
@@ -150,6 +148,8 @@ private slots:
         QVERIFY(!WebProject::current());
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_MAIN(tst_InspectorHyperlink)
 #include "tst_inspectorhyperlink.moc"

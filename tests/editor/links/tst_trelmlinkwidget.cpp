@@ -226,8 +226,6 @@ HyperLink pageLink(const QString &page, int opening = -1, const QString &frame =
     return link;
 }
 
-} // namespace
-
 class tst_TrelmLinkWidget : public QObject
 {
     Q_OBJECT
@@ -705,6 +703,8 @@ private slots:
         QCOMPARE(editor->ui.stackedWidget->currentWidget(), editor->ui.page_no_link);
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_MAIN(tst_TrelmLinkWidget)
 #include "tst_trelmlinkwidget.moc"

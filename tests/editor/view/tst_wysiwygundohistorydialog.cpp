@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace {
+
 // The history window over a page of five components, each moved once: five
 // commands after the clean state.
 class tst_WysiwygUndoHistoryDialog : public QObject
@@ -156,6 +158,8 @@ private slots:
                  QStringLiteral("<Begin page>"));
     }
 };
+
+} // namespace
 
 QUILLORA_TEST_MAIN(tst_WysiwygUndoHistoryDialog)
 #include "tst_wysiwygundohistorydialog.moc"

@@ -8,6 +8,7 @@
 #include "editor/framework/customwebpage.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashop.h"
+#include "shop/components/shopconnection.h"
 #include "support/generationrun.h"
 #include "support/pageeditorwindow.h"
 #include "support/pagescriptprobe.h"
@@ -93,7 +94,7 @@ void tst_ShopComponentsPath::placedSavedPublishedAndShown()
     QVERIFY(site.opened);
     site.project.buildVirtualFolders(false);
     site.project.staticFiles()->rebuild();
-    site.project.shopSynchronizer()->setShopUrl(m_shop.shopUrl());
+    ShopConnection::synchronizerOf(&site.project)->setShopUrl(m_shop.shopUrl());
     PageEditorWindow editorWindow(site.project);
     WysiwygTrelmaticView *view = editorWindow.view();
     QVERIFY(editorWindow.show());
@@ -131,7 +132,7 @@ void tst_ShopComponentsPath::placedSavedPublishedAndShown()
     ReopenedSite reopenedSite(site.root);
     QVERIFY(reopenedSite.isOpen());
     WebProject &reopened = reopenedSite.project();
-    reopened.shopSynchronizer()->setShopUrl(m_shop.shopUrl());
+    ShopConnection::synchronizerOf(&reopened)->setShopUrl(m_shop.shopUrl());
     WebPageData *reread = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(reread);
     QCOMPARE(storedShopComponents(reread), saved);
