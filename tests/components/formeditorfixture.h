@@ -13,6 +13,7 @@
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
+#include "support/pageeditorwindow.h"
 
 #include <QComboBox>
 #include <QUndoStack>
@@ -23,7 +24,8 @@
 class FormEditorFixture
 {
 public:
-    // Opens page (written empty first when the site has no such page).
+    // Opens page (written empty first when the site has no such page),
+    // editing toolBarLanguage.
     void openEditor(const QStringList &languages,
                     const QString &page = QStringLiteral("index.wpml"))
     {
@@ -37,15 +39,10 @@ public:
             blank.markModified();
             QVERIFY(blank.save());
         }
-        window = std::make_unique<QWidget>();
-        window->resize(1000, 800);
-        view = new WysiwygTrelmaticView(window.get());
-        view->setGeometry(0, 0, 1000, 800);
-        view->attachToMainWindow(window.get());
-        view->setLanguageSource(&toolBarLanguage);
-        view->connectProject(&site->project);
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window = std::make_unique<PageEditorWindow>(site->project);
+        window->setLanguage(toolBarLanguage);
+        view = window->view();
+        QVERIFY(window->show());
         QVERIFY(site->project.openPage(page, true));
     }
 
@@ -57,21 +54,9 @@ public:
     }
 
     // As the insertion menu does: the new component is selected.
-    WysiwygComponent *place(const QString &typeName)
-    {
-        WysiwygDataGeneric *data = view->insertComponent(typeName, QString());
-        for (WysiwygComponent *item : view->scene()->selectedComponents()) {
-            if (item->componentData() == data)
-                return item;
-        }
-        return nullptr;
-    }
+    WysiwygComponent *place(const QString &typeName) { return window->place(typeName); }
 
-    void selectOnly(const QList<WysiwygComponent *> &items)
-    {
-        view->scene()->clearSelection();
-        view->scene()->selectComponents(items);
-    }
+    void selectOnly(const QList<WysiwygComponent *> &items) { window->selectOnly(items); }
 
     WysiwygInspector *inspector() const { return view->inspector(); }
 
@@ -110,7 +95,7 @@ public:
     }
 
     std::unique_ptr<EditorSite> site;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PageEditorWindow> window;
     WysiwygTrelmaticView *view = nullptr;
     QString toolBarLanguage = QStringLiteral("en");
 };

@@ -7,6 +7,7 @@
 
 #include "support/everycomponentsite.h"
 #include "support/modaldialogwatcher.h"
+#include "support/sitefiles.h"
 #include "support/stockeditorinput.h"
 #include "support/testfiles.h"
 
@@ -114,8 +115,7 @@ inline QStringList insertableKinds()
 
 inline QByteArray pageText(const QString &name)
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n  <virtual_name val=\""
-           + QFileInfo(name).completeBaseName().toUtf8() + "\"/>\n</web_page>\n";
+    return SiteFiles::pageText(QFileInfo(name).completeBaseName());
 }
 
 inline bool addPicture(WebProject &site, const QString &name, const QSize &size,

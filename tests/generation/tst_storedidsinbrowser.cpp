@@ -147,10 +147,8 @@ void TestStoredIdsInBrowser::initTestCase()
 
     const QString output = site.preview();
     QVERIFY(QDir().mkpath(output));
-    PublisherInformations info = GenerationRun::makeInfo(&site.project, output, true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&site.project, output, true);
+    QVERIFY(run.generate());
     const QStringList generated = run.generatedFiles();
 
     // Each page counts the errors of its scripts from the first one on (a

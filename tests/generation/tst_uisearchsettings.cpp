@@ -4,6 +4,8 @@
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
 
+#include "support/openedsite.h"
+#include "support/sitefiles.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/xmltestutils.h"
@@ -18,24 +20,6 @@
 #include <QtTest>
 
 namespace {
-
-// A site folder whose general settings hold generalSettings.
-QString makeSite(const QString &folder, const QString &generalSettings)
-{
-    const QString root = folder + QStringLiteral("/site/");
-    QDir().mkpath(root + QStringLiteral("web_pages"));
-    TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-    TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                                        "  <project_context><home_page><ref val=\"index.wpml\"/>"
-                                        "</home_page></project_context>\n"
-                                        "  <general_settings>%1</general_settings>\n"
-                                        "</web_project>\n")
-                             .arg(generalSettings)
-                             .toUtf8());
-    return root;
-}
 
 QString savedSwitch(const QString &root, const QString &name)
 {
@@ -59,23 +43,6 @@ void press(QDialog &dialog, QDialogButtonBox::StandardButton which)
 {
     child<QDialogButtonBox>(dialog, "dbbButtons")->button(which)->click();
 }
-
-// The open site of a test, current while it lives.
-struct OpenSite
-{
-    explicit OpenSite(const QString &generalSettings = QString())
-    {
-        root = makeSite(folder.path(), generalSettings);
-        opened = project.load(root, false);
-        WebProject::setCurrent(&project);
-    }
-    ~OpenSite() { WebProject::setCurrent(nullptr); }
-
-    QTemporaryDir folder;
-    QString root;
-    WebProject project;
-    bool opened = false;
-};
 
 } // namespace
 
@@ -105,8 +72,8 @@ void TestUISearchSettings::initTestCase()
 
 void TestUISearchSettings::newSiteShowsDefaults()
 {
-    OpenSite site;
-    QVERIFY(site.opened);
+    OpenedSite site(SiteFiles::generalSettings(QString()));
+    QVERIFY(site.isOpen());
     UISearchSettings dialog;
     auto *images = child<QGroupBox>(dialog, "gbImagesIndexation");
     auto *fileNames = child<QCheckBox>(dialog, "cbImagesFileNameIndexation");
@@ -128,12 +95,13 @@ void TestUISearchSettings::newSiteShowsDefaults()
 
 void TestUISearchSettings::shownSwitches()
 {
-    OpenSite site(QStringLiteral("<search_indexation_settings>"
-                                 "<enable_image_indexation val=\"true\"/>"
-                                 "<enable_image_filename_indexation val=\"true\"/>"
-                                 "<index_meta_page_keywords val=\"false\"/>"
-                                 "</search_indexation_settings>"));
-    QVERIFY(site.opened);
+    OpenedSite site(SiteFiles::generalSettings(
+        QStringLiteral("<search_indexation_settings>"
+                       "<enable_image_indexation val=\"true\"/>"
+                       "<enable_image_filename_indexation val=\"true\"/>"
+                       "<index_meta_page_keywords val=\"false\"/>"
+                       "</search_indexation_settings>")));
+    QVERIFY(site.isOpen());
     UISearchSettings dialog;
     QVERIFY(child<QGroupBox>(dialog, "gbImagesIndexation")->isChecked());
     QVERIFY(child<QCheckBox>(dialog, "cbImagesFileNameIndexation")->isChecked());
@@ -144,9 +112,9 @@ void TestUISearchSettings::shownSwitches()
 
 void TestUISearchSettings::okStoresAndSaves()
 {
-    OpenSite site;
-    QVERIFY(site.opened);
-    site.project.generalSettings()->search_indexation_settings.unstored_flag = true;
+    OpenedSite site(SiteFiles::generalSettings(QString()));
+    QVERIFY(site.isOpen());
+    site.project().generalSettings()->search_indexation_settings.unstored_flag = true;
     UISearchSettings dialog;
     child<QGroupBox>(dialog, "gbImagesIndexation")->setChecked(true);
     child<QCheckBox>(dialog, "cbImagesFileNameIndexation")->setChecked(true);
@@ -155,37 +123,37 @@ void TestUISearchSettings::okStoresAndSaves()
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
 
     const SearchIndexationSettings &settings =
-        site.project.generalSettings()->search_indexation_settings;
+        site.project().generalSettings()->search_indexation_settings;
     QVERIFY(settings.enable_image_indexation);
     QVERIFY(settings.enable_image_filename_indexation);
     QVERIFY(settings.index_meta_page_title);
     QVERIFY(!settings.index_meta_page_description);
     QVERIFY(settings.unstored_flag);
-    QCOMPARE(savedSwitch(site.root, "enable_image_indexation"), QStringLiteral("true"));
-    QCOMPARE(savedSwitch(site.root, "enable_image_filename_indexation"), QStringLiteral("true"));
-    QCOMPARE(savedSwitch(site.root, "index_meta_page_description"), QStringLiteral("false"));
+    QCOMPARE(savedSwitch(site.root(), "enable_image_indexation"), QStringLiteral("true"));
+    QCOMPARE(savedSwitch(site.root(), "enable_image_filename_indexation"), QStringLiteral("true"));
+    QCOMPARE(savedSwitch(site.root(), "index_meta_page_description"), QStringLiteral("false"));
 }
 
 void TestUISearchSettings::okWithoutChangeRenewsTheIndex()
 {
-    OpenSite site;
-    QVERIFY(site.opened);
-    QVERIFY(QFile::remove(site.root + QStringLiteral("web_project.xml")));
-    const QString id = site.project.searchIndex()->modificationId();
+    OpenedSite site(SiteFiles::generalSettings(QString()));
+    QVERIFY(site.isOpen());
+    QVERIFY(QFile::remove(site.root() + QStringLiteral("web_project.xml")));
+    const QString id = site.project().searchIndex()->modificationId();
 
     UISearchSettings dialog;
     press(dialog, QDialogButtonBox::Ok);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
-    QVERIFY(site.project.searchIndex()->modificationId() != id);
-    QCOMPARE(savedSwitch(site.root, "index_meta_page_title"), QStringLiteral("true"));
+    QVERIFY(site.project().searchIndex()->modificationId() != id);
+    QCOMPARE(savedSwitch(site.root(), "index_meta_page_title"), QStringLiteral("true"));
 }
 
 void TestUISearchSettings::cancelChangesNothing()
 {
-    OpenSite site;
-    QVERIFY(site.opened);
-    const QByteArray stored = TestFiles::readText(site.root + QStringLiteral("web_project.xml"));
-    const QString id = site.project.searchIndex()->modificationId();
+    OpenedSite site(SiteFiles::generalSettings(QString()));
+    QVERIFY(site.isOpen());
+    const QByteArray stored = TestFiles::readText(site.root() + QStringLiteral("web_project.xml"));
+    const QString id = site.project().searchIndex()->modificationId();
 
     UISearchSettings dialog;
     child<QGroupBox>(dialog, "gbImagesIndexation")->setChecked(true);
@@ -193,10 +161,10 @@ void TestUISearchSettings::cancelChangesNothing()
     press(dialog, QDialogButtonBox::Cancel);
     QCOMPARE(dialog.result(), int(QDialog::Rejected));
 
-    QCOMPARE(TestFiles::readText(site.root + QStringLiteral("web_project.xml")), stored);
-    QCOMPARE(site.project.searchIndex()->modificationId(), id);
-    QVERIFY(!site.project.generalSettings()->search_indexation_settings.enable_image_indexation);
-    QVERIFY(site.project.generalSettings()->search_indexation_settings.index_meta_page_title);
+    QCOMPARE(TestFiles::readText(site.root() + QStringLiteral("web_project.xml")), stored);
+    QCOMPARE(site.project().searchIndex()->modificationId(), id);
+    QVERIFY(!site.project().generalSettings()->search_indexation_settings.enable_image_indexation);
+    QVERIFY(site.project().generalSettings()->search_indexation_settings.index_meta_page_title);
 }
 
 void TestUISearchSettings::withoutSite()

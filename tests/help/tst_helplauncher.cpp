@@ -2,13 +2,13 @@
 #include "core/language/languagesupport.h"
 #include "help/helpwindow.h"
 #include "support/helpcollectionfixture.h"
+#include "support/shownhelp.h"
 #include "support/testprogram.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWebFrame>
 #include <QWebView>
 #include <QtTest>
@@ -28,39 +28,6 @@ public slots:
     void help_aboutToShow(bool firstShow) { shown.append(firstShow); }
     void help_aboutToHide() { ++hidden; }
 };
-
-// What the modal help window showed before it was closed.
-struct ModalHelp
-{
-    QString source;
-    QString filter;
-    Qt::WindowFlags flags;
-    bool seen = false;
-};
-
-// Closes the modal help window once it shows a page.
-void closeModalHelpWhenShown(ModalHelp *result)
-{
-    auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, result] {
-        auto *window = qobject_cast<HelpWindow *>(QApplication::activeModalWidget());
-        if (!window || window->findChild<QWebView *>()->url().isEmpty())
-            return;
-        result->seen = true;
-        result->source = window->findChild<QWebView *>()->url().toString();
-        result->filter = window->currentFilter();
-        result->flags = window->windowFlags();
-        window->reject();
-        timer->deleteLater();
-    });
-    timer->start(20);
-    // Never leave the test waiting on a window that shows nothing.
-    QTimer::singleShot(20000, timer, [timer] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-        timer->deleteLater();
-    });
-}
 
 } // namespace
 
@@ -233,11 +200,11 @@ void TestHelpLauncher::topicOpensModally()
     QFETCH(QString, language);
     QFETCH(QString, topic);
     LanguageSupport::setCurrentLanguage(language);
-    ModalHelp modal;
-    closeModalHelpWhenShown(&modal);
-    QVERIFY(showHelpTopic(topic));
+    bool opened = false;
+    const ShownHelp modal = ShownHelp::whileRunning([&] { opened = showHelpTopic(topic); });
+    QVERIFY(opened);
     QVERIFY(modal.seen);
-    QTEST(modal.source, "source");
+    QTEST(modal.url.toString(), "source");
     QTEST(modal.filter, "filter");
     QVERIFY(modal.flags.testFlag(Qt::WindowStaysOnTopHint));
     // The private window is gone and the shared one was never made.
@@ -253,12 +220,13 @@ void TestHelpLauncher::topicWindowStopsAtTheEnglishHelp()
                                          QStringLiteral("quillora4"), {QStringLiteral("de")}));
     QVERIFY(QDir::setCurrent(m_dir.filePath(QStringLiteral("install2"))));
     LanguageSupport::setCurrentLanguage(QStringLiteral("fr"));
-    ModalHelp modal;
-    closeModalHelpWhenShown(&modal);
-    QVERIFY(showHelpTopic(QStringLiteral("a")));
+    bool opened = false;
+    const ShownHelp modal =
+        ShownHelp::whileRunning([&] { opened = showHelpTopic(QStringLiteral("a")); });
+    QVERIFY(opened);
     QVERIFY(modal.seen);
     QCOMPARE(modal.filter, QStringLiteral("quillora4 en"));
-    QCOMPARE(modal.source, QStringLiteral("qthelp://org.quillora.help.de/doc/de/a.html"));
+    QCOMPARE(modal.url.toString(), QStringLiteral("qthelp://org.quillora.help.de/doc/de/a.html"));
 }
 
 QUILLORA_TEST_MAIN(TestHelpLauncher)

@@ -98,10 +98,8 @@ void TestHostileSiteInBrowser::noTypedValueRunsAsScript()
 
     const QString output = preview ? site.preview() : site.root() + QStringLiteral("$distant/");
     QVERIFY(QDir().mkpath(output));
-    PublisherInformations info = GenerationRun::makeInfo(&site.project, output, preview);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&site.project, output, preview);
+    QVERIFY(run.generate());
 
     QStringList pages;
     for (const QString &file : run.generatedFiles()) {

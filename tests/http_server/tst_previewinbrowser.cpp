@@ -59,10 +59,8 @@ void TestPreviewInBrowser::everyPageLoadsWithoutScriptError()
     site.addPage(QStringLiteral("single.wpml"), false);
     site.addPage(QStringLiteral("locked.wpml"))->setProtectedPage(true);
 
-    PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&site.project, site.preview(), true);
+    QVERIFY(run.generate());
 
     QStringList pages;
     for (const QString &file : run.generatedFiles()) {

@@ -1,5 +1,6 @@
 #include "everycomponentsite.h"
 
+#include "sitefiles.h"
 #include "testfiles.h"
 
 #include "components/image/trelmdataimage.h"
@@ -17,12 +18,7 @@ namespace EveryComponentSite {
 
 QByteArray projectText()
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-           "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-           "</project_context>\n"
-           "  <version_global_webpage val=\"4.26\"/>\n"
-           "  <version_web_engine val=\"40001\"/>\n"
-           "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n";
+    return SiteFiles::currentProjectText();
 }
 
 namespace {
@@ -31,8 +27,7 @@ const QString HomePage = QStringLiteral("index.wpml");
 
 QByteArray pageText()
 {
-    return "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-           "  <virtual_name val=\"index\"/>\n</web_page>\n";
+    return SiteFiles::pageText(QStringLiteral("index"));
 }
 
 bool appendComponents(WebPageData &page, int offset)

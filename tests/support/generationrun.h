@@ -8,6 +8,7 @@
 #include "model/publication/publisherinformations.h"
 
 #include <QString>
+#include <QStringList>
 
 class WebProject;
 class WebSiteSynchronizationStatus;
@@ -32,6 +33,16 @@ struct GenerationRun
         result.Preview = preview;
         return result;
     }
+
+    // Prepares the run, then builds the whole site into the output folder;
+    // true when it ran to the end.
+    bool generate()
+    {
+        generation.generate_1();
+        return generation.generate_2();
+    }
+    // The files the run wrote, by their path below the output folder.
+    QStringList generatedFiles() const { return generation.generatedFiles(); }
 
     PublisherInformations info;
     ProjectGeneration generation;

@@ -50,14 +50,9 @@ bool PhpMailServer::start(const QString &folder, const QString &router)
         m_error = QStringLiteral("cannot write the stand-in sendmail");
         return false;
     }
-    m_port = DaemonProcess::freePort();
-    QStringList arguments{QStringLiteral("-d"), QStringLiteral("sendmail_path=") + sendmail,
-                          QStringLiteral("-d"), QStringLiteral("display_errors=1"),
-                          QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(m_port),
-                          QStringLiteral("-t"), m_folder};
-    if (!router.isEmpty())
-        arguments << router;
-    if (!m_php.start(QStringLiteral("php"), arguments, m_port)) {
+    if (!m_php.start(m_folder, router,
+                     {QStringLiteral("sendmail_path=") + sendmail,
+                      QStringLiteral("display_errors=1")})) {
         m_error = m_php.errorString();
         return false;
     }
@@ -88,7 +83,7 @@ QString PhpMailServer::post(const QString &path, const Fields &fields, int *stat
 
 QString PhpMailServer::url(const QString &path) const
 {
-    return QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path);
+    return m_php.url(QStringLiteral("/") + path);
 }
 
 QString PhpMailServer::mailFolder() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "support/daemonprocess.h"
+#include "support/phpwebserver.h"
 
 #include <QList>
 #include <QPair>
@@ -51,9 +51,8 @@ public:
 private:
     QString mailFolder() const;
 
-    DaemonProcess m_php;
+    PhpWebServer m_php;
     QTemporaryDir m_sendmailDir;
     QString m_folder;
     QString m_error;
-    quint16 m_port = 0;
 };

@@ -19,28 +19,23 @@ ShopStubServer::ShopStubServer() = default;
 
 bool ShopStubServer::start()
 {
-    if (!m_port)
-        m_port = DaemonProcess::freePort();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("SHOP_STUB_LOG"), m_work.filePath(QStringLiteral("requests.log")));
     environment.insert(QStringLiteral("SHOP_STUB_FAIL"), m_work.filePath(QStringLiteral("failing")));
     // Several workers, so that the slow address does not hold up the rest.
     environment.insert(QStringLiteral("PHP_CLI_SERVER_WORKERS"), QStringLiteral("4"));
-    return m_daemon.start(QStringLiteral("php"),
-                          {QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(m_port),
-                           QStringLiteral("-t"), stubFolder(),
-                           stubFolder() + QStringLiteral("/router.php")},
-                          m_port, environment);
+    m_server.setEnvironment(environment);
+    return m_server.start(stubFolder(), stubFolder() + QStringLiteral("/router.php"));
 }
 
 void ShopStubServer::stop()
 {
-    m_daemon.stop();
+    m_server.stop();
 }
 
 QUrl ShopStubServer::url(const QString &path) const
 {
-    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(path));
+    return QUrl(m_server.url(path));
 }
 
 QList<QJsonObject> ShopStubServer::requests() const

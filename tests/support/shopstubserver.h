@@ -1,6 +1,6 @@
 #pragma once
 
-#include "daemonprocess.h"
+#include "phpwebserver.h"
 
 #include <QJsonObject>
 #include <QList>
@@ -21,7 +21,7 @@ public:
 
     bool start();
     void stop();
-    QString errorString() const { return m_daemon.errorString(); }
+    QString errorString() const { return m_server.errorString(); }
 
     // "http://127.0.0.1:<port><path>".
     QUrl url(const QString &path) const;
@@ -37,7 +37,6 @@ public:
     void setFailing(bool failing);
 
 private:
-    DaemonProcess m_daemon;
+    PhpWebServer m_server;
     QTemporaryDir m_work;
-    quint16 m_port = 0;
 };

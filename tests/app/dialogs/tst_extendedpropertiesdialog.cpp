@@ -3,6 +3,8 @@
 #include "model/resources/sitemapresource.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
+#include "support/openedsite.h"
+#include "support/sitefiles.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/xmltestutils.h"
@@ -14,22 +16,12 @@
 
 namespace {
 
-QString makeSite(const QString &folder, bool multidomain)
+// The project file's general settings with the multi-domain switch.
+QString multidomainSettings(bool multidomain)
 {
-    const QString root = folder + QStringLiteral("/site/");
-    QDir().mkpath(root + QStringLiteral("web_pages"));
-    TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-    TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                                        "  <project_context><home_page><ref val=\"index.wpml\"/>"
-                                        "</home_page></project_context>\n"
-                                        "  <general_settings><multidomain_features val=\"%1\"/>"
-                                        "</general_settings>\n"
-                                        "</web_project>\n")
-                             .arg(multidomain ? QStringLiteral("true") : QStringLiteral("false"))
-                             .toUtf8());
-    return root;
+    return SiteFiles::generalSettings(
+        QStringLiteral("<multidomain_features val=\"%1\"/>")
+            .arg(multidomain ? QStringLiteral("true") : QStringLiteral("false")));
 }
 
 QString savedFlag(const QString &root)
@@ -79,11 +71,10 @@ void tst_ExtendedPropertiesDialog::okStoresTouchesAndSaves()
     QFETCH(bool, stored);
     QFETCH(bool, toggle);
 
-    QTemporaryDir folder;
-    const QString root = makeSite(folder.path(), stored);
-    WebProject project;
-    QVERIFY(project.load(root, false));
-    WebProject::setCurrent(&project);
+    OpenedSite site(multidomainSettings(stored));
+    QVERIFY(site.isOpen());
+    WebProject &project = site.project();
+    const QString root = site.root();
     QVERIFY(project.siteMap());
     const QString stamp = project.siteMap()->modificationId();
     QVERIFY(QFile::remove(root + QStringLiteral("web_project.xml")));
@@ -100,16 +91,14 @@ void tst_ExtendedPropertiesDialog::okStoresTouchesAndSaves()
     // The site map is sent again even when the switch did not change.
     QVERIFY(project.siteMap()->modificationId() != stamp);
     QCOMPARE(savedFlag(root), expected ? QStringLiteral("true") : QStringLiteral("false"));
-    WebProject::setCurrent(nullptr);
 }
 
 void tst_ExtendedPropertiesDialog::cancelWritesNothing()
 {
-    QTemporaryDir folder;
-    const QString root = makeSite(folder.path(), false);
-    WebProject project;
-    QVERIFY(project.load(root, false));
-    WebProject::setCurrent(&project);
+    OpenedSite site(multidomainSettings(false));
+    QVERIFY(site.isOpen());
+    WebProject &project = site.project();
+    const QString root = site.root();
     const QString stamp = project.siteMap()->modificationId();
     QVERIFY(QFile::remove(root + QStringLiteral("web_project.xml")));
 
@@ -121,17 +110,15 @@ void tst_ExtendedPropertiesDialog::cancelWritesNothing()
     QVERIFY(!project.generalSettings()->multidomain_features);
     QCOMPARE(project.siteMap()->modificationId(), stamp);
     QVERIFY(!QFileInfo::exists(root + QStringLiteral("web_project.xml")));
-    WebProject::setCurrent(nullptr);
 }
 
 void tst_ExtendedPropertiesDialog::writesIntoTheSiteItOpenedWith()
 {
-    QTemporaryDir folder;
-    const QString root = makeSite(folder.path(), false);
-    WebProject project;
-    QVERIFY(project.load(root, false));
+    OpenedSite site(multidomainSettings(false));
+    QVERIFY(site.isOpen());
+    WebProject &project = site.project();
+    const QString root = site.root();
     WebProject other;
-    WebProject::setCurrent(&project);
 
     ExtendedPropertiesDialog dialog;
     WebProject::setCurrent(&other);

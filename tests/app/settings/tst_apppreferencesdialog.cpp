@@ -5,9 +5,9 @@
 #include "model/settings/magneticgridsettings.h"
 #include "core/foundation/systemutil.h"
 #include "editor/panels/fontcombobox.h"
-#include "help/helpwindow.h"
 #include "support/helpcollectionfixture.h"
 #include "support/interfacetexts.h"
+#include "support/shownhelp.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
@@ -30,10 +30,8 @@
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QTranslator>
-#include <QWebView>
 #include <QtTest>
 
 #include <memory>
@@ -453,24 +451,10 @@ void TestAppPreferencesDialog::helpOpensTheSettingsTopic()
 {
     const auto dialog = open();
     dialog->show();
-    QString shown;
-    QTimer watcher;
-    connect(&watcher, &QTimer::timeout, this, [&] {
-        auto *help = qobject_cast<HelpWindow *>(QApplication::activeModalWidget());
-        if (!help || help->findChild<QWebView *>()->url().isEmpty())
-            return;
-        shown = help->findChild<QWebView *>()->url().toString();
-        help->reject();
-        watcher.stop();
-    });
-    watcher.start(20);
-    QTimer::singleShot(20000, &watcher, [&] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
     auto *buttons = child<QDialogButtonBox>("dbbButtons");
-    QTest::mouseClick(buttons->button(QDialogButtonBox::Help), Qt::LeftButton);
-    QCOMPARE(shown, QStringLiteral("qthelp://org.quillora.help.en/doc/en/trelmatic_settings.html"));
+    const ShownHelp shown = ShownHelp::whileRunning(
+        [&] { QTest::mouseClick(buttons->button(QDialogButtonBox::Help), Qt::LeftButton); });
+    QCOMPARE(shown.url.toString(), QStringLiteral("qthelp://org.quillora.help.en/doc/en/trelmatic_settings.html"));
     QVERIFY(dialog->isVisible());
 }
 

@@ -21,6 +21,7 @@
 
 #include "support/hostchooserclicks.h"
 #include "support/modaldialogwatcher.h"
+#include "support/sitefiles.h"
 #include "support/testprogram.h"
 #include "support/webspacepropertiesfiller.h"
 #include "support/testfiles.h"
@@ -28,8 +29,7 @@
 
 namespace {
 
-const QByteArray PageText = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                            "  <virtual_name val=\"page\"/>\n</web_page>\n";
+const QByteArray PageText = SiteFiles::pageText(QStringLiteral("page"));
 
 // Types name into the naming dialog and confirms it.
 bool answerName(QWidget *dialog, const QString &name)

@@ -5,6 +5,7 @@
 #include "editor/resources/virtualtreeviewitem.h"
 #include "app/settings/websitechooserdlg.h"
 #include "model/site/webpagedata.h"
+#include "support/sitefiles.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -34,17 +35,11 @@ QByteArray catalogue(const QByteArray &entries)
            + "</virtual_files>\n</VIRTUAL_DIR>\n";
 }
 
-const QByteArray HomePage = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                            "  <virtual_name val=\"Home\"/>\n</web_page>\n";
-const QByteArray ProjectFile = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                               "  <project_context><home_page><ref val=\"index.wpml\"/>"
-                               "</home_page></project_context>\n</web_project>\n";
-
 // A model site with a home page and, when asked, that page's snapshot.
 bool writeModel(const QString &folder, bool withSnapshot)
 {
-    if (!TestFiles::writeText(folder + "web_project.xml", ProjectFile)
-        || !TestFiles::writeText(folder + "web_pages/index.wpml", HomePage)) {
+    if (!TestFiles::writeText(folder + "web_project.xml", SiteFiles::projectText())
+        || !TestFiles::writeText(folder + "web_pages/index.wpml", SiteFiles::pageText("Home"))) {
         return false;
     }
     if (!withSnapshot)

@@ -5,9 +5,10 @@
 #include "editor/panels/webpageselectorcontrol.h"
 #include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/scene/wysiwygtrelmscene.h"
-#include "editor/view/wysiwygview.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
+#include "support/pageviewstandin.h"
+#include "support/sitefiles.h"
 #include "support/siteviewstandin.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -22,39 +23,6 @@
 #include <QtTest>
 
 namespace {
-
-// A page view without inspector pages.
-class PageView : public WysiwygView
-{
-protected:
-    void createInspectorSheets() override {}
-};
-
-QByteArray pageText(const QString &virtualName)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                          "  <virtual_name val=\"%1\"/>\n</web_page>\n")
-        .arg(virtualName)
-        .toUtf8();
-}
-
-// A site with the given pages and templates and home page.
-QString makeSite(const QString &root, const QStringList &files, const QString &homePage)
-{
-    for (const QString &file : files)
-        TestFiles::writeText(root + "web_pages/" + file, pageText(file));
-    TestFiles::writeText(
-        root + "web_project.xml",
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                       "  <project_context><home_page><ref val=\"%1\"/></home_page>"
-                       "</project_context>\n"
-                       "  <version_global_webpage val=\"4.26\"/>\n"
-                       "  <version_web_engine val=\"40001\"/>\n"
-                       "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n")
-            .arg(homePage)
-            .toUtf8());
-    return root;
-}
 
 // Records the addresses handed to the desktop.
 class UrlCatcher : public QObject
@@ -197,7 +165,7 @@ void tst_MainWindow::pagesMenu()
 void tst_MainWindow::saveFollowsTheModifiedView()
 {
     MainWindow window;
-    auto *view = new PageView;
+    auto *view = new PageViewStandIn;
     window.setView(view);
     QVERIFY(!window.ui->actionSave_page->isEnabled());
     QVERIFY(window.isProjectSaved());
@@ -288,9 +256,9 @@ void tst_MainWindow::textsAreTranslated()
 void tst_MainWindow::loadProjectOpensTheHomePage()
 {
     QTemporaryDir sites;
-    const QString root = makeSite(sites.filePath("a/"),
-                                  {"contact.wpml", "index.wpml", "news.wpml", "frame.wtml"},
-                                  "index.wpml");
+    const QString root = SiteFiles::writeCurrentSite(
+        sites.filePath("a/"), {"contact.wpml", "index.wpml", "news.wpml", "frame.wtml"},
+        "index.wpml");
     MainWindow window;
     QSignalSpy loaded(WebProject::current(), &WebProject::sig_project_loaded);
     QVERIFY(window.loadProject(root + "web_project.xml", false, false));
@@ -308,7 +276,8 @@ void tst_MainWindow::loadProjectOpensTheHomePage()
 void tst_MainWindow::loadProjectOpensTheFirstPageWithoutHomePage()
 {
     QTemporaryDir sites;
-    const QString root = makeSite(sites.filePath("b/"), {"news.wpml", "about.wpml"}, "gone.wpml");
+    const QString root =
+        SiteFiles::writeCurrentSite(sites.filePath("b/"), {"news.wpml", "about.wpml"}, "gone.wpml");
     MainWindow window;
     QVERIFY(window.loadProject(root, false, false));
     QCOMPARE(WebProject::current()->currentPageName(), QStringLiteral("about.wpml"));
@@ -317,8 +286,8 @@ void tst_MainWindow::loadProjectOpensTheFirstPageWithoutHomePage()
 void tst_MainWindow::cancelledCloseKeepsTheOpenSite()
 {
     QTemporaryDir sites;
-    const QString first = makeSite(sites.filePath("first/"), {"index.wpml"}, "index.wpml");
-    const QString second = makeSite(sites.filePath("second/"), {"index.wpml"}, "index.wpml");
+    const QString first = SiteFiles::writeCurrentSite(sites.filePath("first/"));
+    const QString second = SiteFiles::writeCurrentSite(sites.filePath("second/"));
     MainWindow window;
     QVERIFY(window.loadProject(first, false, false));
 
@@ -334,7 +303,7 @@ void tst_MainWindow::cancelledCloseKeepsTheOpenSite()
 void tst_MainWindow::closedProjectDisablesTheWindow()
 {
     QTemporaryDir sites;
-    const QString root = makeSite(sites.filePath("c/"), {"index.wpml"}, "index.wpml");
+    const QString root = SiteFiles::writeCurrentSite(sites.filePath("c/"));
     MainWindow window;
     QVERIFY(window.loadProject(root, false, false));
     QVERIFY(window.closeCurrentProject());
@@ -371,7 +340,7 @@ void tst_MainWindow::acceptedUpdateWithUnsavedPageWarns()
     QDesktopServices::setUrlHandler("https", &catcher, "open");
     MainWindow window;
     window.show();
-    auto *view = new PageView;
+    auto *view = new PageViewStandIn;
     window.setView(view);
     view->setModified(true);
     auto *manager = new AppVersionManager(&window);

@@ -10,6 +10,7 @@
 #include "model/resources/webspacesession.h"
 #include "model/publication/customconnexionsettings.h"
 #include "support/modaldialogwatcher.h"
+#include "support/sitefiles.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -38,16 +39,7 @@ namespace {
 // A site with one page; "version.txt" tells which copy it is.
 void makeBackupSite(const QString &root, const QByteArray &version)
 {
-    writeText(root + "web_pages/index.wpml",
-              "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-              "  <virtual_name val=\"index.wpml\"/>\n</web_page>\n");
-    writeText(root + "web_project.xml",
-              "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-              "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-              "</project_context>\n"
-              "  <version_global_webpage val=\"4.26\"/>\n"
-              "  <version_web_engine val=\"40001\"/>\n"
-              "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n");
+    SiteFiles::writeCurrentSite(root);
     writeText(root + "version.txt", version);
 }
 

@@ -26,6 +26,7 @@
 #include "support/messageboxanswerer.h"
 #include "support/interfacetexts.h"
 #include "support/modaldialogwatcher.h"
+#include "support/sitefiles.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/translationfixture.h"
@@ -55,32 +56,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray commandsPageText(const QString &virtualName)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                          "  <virtual_name val=\"%1\"/>\n</web_page>\n")
-        .arg(virtualName)
-        .toUtf8();
-}
-
-// A site of the given pages whose home page is the first one.
-QString makeCommandsSite(const QString &root, const QStringList &pages)
-{
-    for (const QString &page : pages)
-        TestFiles::writeText(root + "web_pages/" + page, commandsPageText(page));
-    TestFiles::writeText(
-        root + "web_project.xml",
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                       "  <project_context><home_page><ref val=\"%1\"/></home_page>"
-                       "</project_context>\n"
-                       "  <version_global_webpage val=\"4.26\"/>\n"
-                       "  <version_web_engine val=\"40001\"/>\n"
-                       "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n")
-            .arg(pages.first())
-            .toUtf8());
-    return root;
-}
 
 // One context of translations, as lrelease reads it.
 QByteArray translationSource(const QString &context,
@@ -363,7 +338,8 @@ void tst_MainWindowCommands::zoomCommands()
 void tst_MainWindowCommands::historyCommands()
 {
     QTemporaryDir sites;
-    const QString root = makeCommandsSite(sites.filePath("a/"), {"index.wpml", "news.wpml", "shop.wpml"});
+    const QString root = SiteFiles::writeCurrentSite(sites.filePath("a/"),
+                                                     {"index.wpml", "news.wpml", "shop.wpml"});
     MainWindow window;
     QVERIFY(window.loadProject(root, false, false));
     WebProject *project = WebProject::current();
@@ -398,7 +374,8 @@ void tst_MainWindowCommands::historyAtItsStartOpensNothing()
     }
 
     QTemporaryDir sites;
-    const QString root = makeCommandsSite(sites.filePath("b/"), {"index.wpml", "news.wpml"});
+    const QString root =
+        SiteFiles::writeCurrentSite(sites.filePath("b/"), {"index.wpml", "news.wpml"});
     MainWindow window;
     QVERIFY(window.loadProject(root, false, false));
     WebProject *project = WebProject::current();
@@ -571,7 +548,7 @@ void tst_MainWindowCommands::newDataFolderWithoutWebSpaceQuits()
 void tst_MainWindowCommands::newDataFolderRefusedBySiteIsPutBack()
 {
     QTemporaryDir sites;
-    const QString root = makeCommandsSite(sites.filePath("e/"), {"index.wpml"});
+    const QString root = SiteFiles::writeCurrentSite(sites.filePath("e/"));
     MainWindow window;
     QVERIFY(window.loadProject(root, false, false));
     SiteViewStandIn editor(WebProject::current());
@@ -741,7 +718,8 @@ void tst_MainWindowCommands::englishInterfaceShowsNoKey()
     QVERIFY(QDir::setCurrent(QString::fromLatin1(TestPaths::BinaryDir)));
     QVERIFY(QFileInfo::exists(ApplicationSettings::languagesFolder() + "app_en.qm"));
     QTemporaryDir sites;
-    const QString root = makeCommandsSite(sites.filePath("c/"), {"index.wpml", "news.wpml"});
+    const QString root =
+        SiteFiles::writeCurrentSite(sites.filePath("c/"), {"index.wpml", "news.wpml"});
 
     MainWindow window;
     QVERIFY(window.loadProject(root, false, false));
@@ -770,7 +748,7 @@ void tst_MainWindowCommands::englishDialogsShowNoKey()
     QFETCH(int, dialog);
     QVERIFY(QDir::setCurrent(QString::fromLatin1(TestPaths::BinaryDir)));
     QTemporaryDir sites;
-    const QString root = makeCommandsSite(sites.filePath("d/"), {"index.wpml"});
+    const QString root = SiteFiles::writeCurrentSite(sites.filePath("d/"));
     MainWindow window;
     QVERIFY(window.loadProject(root, false, false));
     QVERIFY(LanguageSupport::setCurrentLanguage(QStringLiteral("en")));

@@ -10,6 +10,7 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "support/generationrun.h"
+#include "support/sitefiles.h"
 #include "support/testcomponentdata.h"
 #include "support/testfiles.h"
 #include "support/inlineregistration.h"
@@ -84,17 +85,7 @@ private slots:
     void layersAreSavedReopenedAndKeepHiddenComponentsUnpublished()
     {
         const QString root = m_installation.filePath(QStringLiteral("site/"));
-        QVERIFY(TestFiles::writeText(root + "web_pages/index.wpml",
-                                     "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                                     "  <virtual_name val=\"index.wpml\"/>\n</web_page>\n"));
-        QVERIFY(TestFiles::writeText(
-            root + "web_project.xml",
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-            "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-            "</project_context>\n"
-            "  <version_global_webpage val=\"4.26\"/>\n"
-            "  <version_web_engine val=\"40001\"/>\n"
-            "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n"));
+        QVERIFY(!SiteFiles::writeCurrentSite(root).isEmpty());
 
         QString hiddenId;
         QString shownId;
@@ -174,17 +165,9 @@ private slots:
     void pageWithoutLayersSaysSo()
     {
         const QString root = m_installation.filePath(QStringLiteral("plain/"));
-        const QByteArray empty = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n";
-        QVERIFY(TestFiles::writeText(root + "web_pages/index.wpml", empty));
-        QVERIFY(TestFiles::writeText(root + "web_pages/plain.wpml", empty));
-        QVERIFY(TestFiles::writeText(
-            root + "web_project.xml",
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-            "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-            "</project_context>\n"
-            "  <version_global_webpage val=\"4.26\"/>\n"
-            "  <version_web_engine val=\"40001\"/>\n"
-            "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n"));
+        QVERIFY(TestFiles::writeText(root + "web_pages/index.wpml", SiteFiles::pageText()));
+        QVERIFY(TestFiles::writeText(root + "web_pages/plain.wpml", SiteFiles::pageText()));
+        QVERIFY(TestFiles::writeText(root + "web_project.xml", SiteFiles::currentProjectText()));
 
         MainWindow window;
         QVERIFY(window.loadProject(root, false, false));

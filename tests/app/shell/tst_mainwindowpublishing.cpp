@@ -41,6 +41,8 @@
 #include "editor/rendermodule.h"
 #include "support/generationrun.h"
 #include "support/modaldialogwatcher.h"
+#include "support/phpwebserver.h"
+#include "support/sitefiles.h"
 #include "support/standinprogram.h"
 #include "support/testfiles.h"
 #include "support/inlineregistration.h"
@@ -63,8 +65,6 @@
 #include <QNetworkReply>
 #include <QProcess>
 #include <QPushButton>
-#include <QTcpServer>
-#include <QTcpSocket>
 #include <QTreeWidget>
 #include <QUrlQuery>
 #include <QWebPage>
@@ -116,31 +116,6 @@ namespace {
 
 const QString WebSpaceName = QStringLiteral("space");
 
-QByteArray publishedPageText(const QString &virtualName)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                          "  <virtual_name val=\"%1\"/>\n</web_page>\n")
-        .arg(virtualName)
-        .toUtf8();
-}
-
-// A site with two pages, index.wpml its home page, in the web space's
-// folder of site 1.
-QString makePublishedSite(const QString &root)
-{
-    for (const QString &file : {QStringLiteral("index.wpml"), QStringLiteral("news.wpml")})
-        TestFiles::writeText(root + "web_pages/" + file, publishedPageText(file));
-    TestFiles::writeText(
-        root + "web_project.xml",
-        "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-        "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-        "</project_context>\n"
-        "  <version_global_webpage val=\"4.26\"/>\n"
-        "  <version_web_engine val=\"40001\"/>\n"
-        "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n");
-    return root;
-}
-
 // The web space in use: no host, a host entered by hand with a public
 // address, or a local folder.
 enum class Host { None, Custom, LocalFolder };
@@ -187,13 +162,6 @@ int rewrittenPages(const QMap<QString, QByteArray> &before, const QMap<QString, 
     for (auto it = after.cbegin(); it != after.cend(); ++it)
         count += before.value(it.key()) != it.value() ? 1 : 0;
     return count;
-}
-
-quint16 freePort()
-{
-    QTcpServer probe;
-    probe.listen(QHostAddress::LocalHost, 0);
-    return probe.serverPort();
 }
 
 // Answers the dialogs the window runs. Every dialog is recorded when it is
@@ -369,7 +337,7 @@ private:
     QTemporaryDir m_installation;
     QString m_browserLog;
     QString m_defaultBrowserLog;
-    QProcess m_shop;
+    PhpWebServer m_shop;
     QString m_shopUrl;
     QByteArray m_originalPath;
 };
@@ -433,18 +401,8 @@ void tst_MainWindowPublishing::initTestCase()
         "  http_response_code(404);\n"
         "  echo '<html>not here</html>';\n"
         "}\n"));
-    const quint16 port = freePort();
-    m_shopUrl = QStringLiteral("http://127.0.0.1:%1").arg(port);
-    m_shop.setWorkingDirectory(shopRoot);
-    m_shop.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_shop.start("php", {"-S", QStringLiteral("127.0.0.1:%1").arg(port), "router.php"});
-    QVERIFY(m_shop.waitForStarted());
-    const auto shopAnswers = [port] {
-        QTcpSocket socket;
-        socket.connectToHost(QHostAddress::LocalHost, port);
-        return socket.waitForConnected(100);
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(shopAnswers(), 10000);
+    QVERIFY2(m_shop.start(shopRoot, shopRoot + "/router.php"), qPrintable(m_shop.errorString()));
+    m_shopUrl = m_shop.url();
 
     // The application carries API module 1.2.0 for PrestaShop 1.6.1.0.
     const QString payload = root + "/payload";
@@ -461,8 +419,7 @@ void tst_MainWindowPublishing::initTestCase()
 
 void tst_MainWindowPublishing::cleanupTestCase()
 {
-    m_shop.kill();
-    m_shop.waitForFinished();
+    m_shop.stop();
     qputenv("PATH", m_originalPath);
 }
 
@@ -471,7 +428,11 @@ void tst_MainWindowPublishing::init()
     QFile::remove(m_browserLog);
     QFile::remove(m_defaultBrowserLog);
     QDir(siteRoot()).removeRecursively();
-    makePublishedSite(siteRoot());
+    // A site with two pages, index.wpml its home page, in the web space's
+    // folder of site 1.
+    QVERIFY(!SiteFiles::writeCurrentSite(
+                 siteRoot(), {QStringLiteral("index.wpml"), QStringLiteral("news.wpml")})
+                 .isEmpty());
     ApplicationSettings::instance().setInternetBrowser(m_installation.path() + "/bin/browser");
 }
 

@@ -6,6 +6,7 @@
 #include "editor/panels/layoutruleproxy.h"
 #include "editor/panels/layoutrulewidget.h"
 #include "model/site/webproject.h"
+#include "support/sitefiles.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
@@ -31,17 +32,7 @@ private slots:
     void guidesAreSavedAndReopened()
     {
         const QString root = m_installation.filePath(QStringLiteral("site/"));
-        QVERIFY(TestFiles::writeText(root + "web_pages/index.wpml",
-                                     "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                                     "  <virtual_name val=\"index.wpml\"/>\n</web_page>\n"));
-        QVERIFY(TestFiles::writeText(
-            root + "web_project.xml",
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-            "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-            "</project_context>\n"
-            "  <version_global_webpage val=\"4.26\"/>\n"
-            "  <version_web_engine val=\"40001\"/>\n"
-            "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n"));
+        QVERIFY(!SiteFiles::writeCurrentSite(root).isEmpty());
 
         {
             MainWindow window;

@@ -31,6 +31,7 @@
 #include "editor/panels/texteditordialog.h"
 #include "model/search/searchindexresource.h"
 #include "generation/serveraccessfile.h"
+#include "support/sitefiles.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -59,26 +60,6 @@
 
 namespace {
 
-QByteArray sitePageText(const QString &virtualName)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                          "  <virtual_name val=\"%1\"/>\n</web_page>\n")
-        .arg(virtualName)
-        .toUtf8();
-}
-
-QByteArray projectText(const QString &homePage, const QString &extra = QString())
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                          "  <project_context><home_page><ref val=\"%1\"/></home_page>"
-                          "</project_context>\n"
-                          "  <version_global_webpage val=\"4.26\"/>\n"
-                          "  <version_web_engine val=\"40001\"/>\n"
-                          "  <version_application_used val=\"4.5.2\"/>\n%2</web_project>\n")
-        .arg(homePage, extra)
-        .toUtf8();
-}
-
 // A site folder with the given page and template files (those named
 // "broken…" unreadable); projectFile "unreadable" writes a project file
 // that is not XML, an empty one none.
@@ -88,12 +69,12 @@ QString makeSwitchedSite(const QString &root, const QStringList &files, const QS
     for (const QString &file : files) {
         TestFiles::writeText(root + "web_pages/" + file,
                              file.startsWith("broken") ? QByteArray("<web_page><unclosed")
-                                                       : sitePageText(file));
+                                                       : SiteFiles::pageText(file));
     }
     if (projectFile == QLatin1String("unreadable"))
         TestFiles::writeText(root + "web_project.xml", "<web_project><unclosed");
     else if (!projectFile.isEmpty())
-        TestFiles::writeText(root + "web_project.xml", projectText(projectFile));
+        TestFiles::writeText(root + "web_project.xml", SiteFiles::currentProjectText(projectFile));
     return root;
 }
 

@@ -7,6 +7,7 @@
 #include "model/publication/customconnexionsettings.h"
 #include "support/localhttpserver.h"
 #include "support/modaldialogwatcher.h"
+#include "support/sitefiles.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -28,18 +29,12 @@ void makeWebFontSite(const QString &root, const QStringList &families)
     QByteArray items;
     for (const QString &family : families)
         items += "<OBJECT><family val=\"" + family.toUtf8() + "\"/><glyphs val=\"Hi\"/></OBJECT>";
+    const QString more = QStringLiteral("  <fonts_glyphs><items>%1</items></fonts_glyphs>\n"
+                                        "  <version val=\"4.1\"/>\n")
+                             .arg(QString::fromUtf8(items));
     TestFiles::writeText(root + "web_pages/index.wpml",
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                         "  <virtual_name val=\"index.wpml\"/>\n"
-                         "  <fonts_glyphs><items>" + items + "</items></fonts_glyphs>\n"
-                         "  <version val=\"4.1\"/>\n</web_page>\n");
-    TestFiles::writeText(root + "web_project.xml",
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                         "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                         "</project_context>\n"
-                         "  <version_global_webpage val=\"4.26\"/>\n"
-                         "  <version_web_engine val=\"40001\"/>\n"
-                         "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n");
+                         SiteFiles::pageText(QStringLiteral("index.wpml"), more));
+    TestFiles::writeText(root + "web_project.xml", SiteFiles::currentProjectText());
 }
 
 } // namespace

@@ -10,9 +10,10 @@
 #include "model/resources/webspacesession.h"
 #include "model/publication/customconnexionsettings.h"
 #include "support/siteviewstandin.h"
-#include "support/daemonprocess.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
+#include "support/phpwebserver.h"
+#include "support/sitefiles.h"
 #include "support/testprogram.h"
 #include "support/webspacepropertiesfiller.h"
 #include "support/testfiles.h"
@@ -34,21 +35,6 @@
 #include <memory>
 
 namespace {
-
-// A site with one page, its home page.
-void makeWebSpaceSite(const QString &root)
-{
-    TestFiles::writeText(root + "web_pages/index.wpml",
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                         "  <virtual_name val=\"index.wpml\"/>\n</web_page>\n");
-    TestFiles::writeText(root + "web_project.xml",
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                         "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                         "</project_context>\n"
-                         "  <version_global_webpage val=\"4.26\"/>\n"
-                         "  <version_web_engine val=\"40001\"/>\n"
-                         "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n");
-}
 
 // The site chooser of the pages dock: the combo box listing "Site 1".
 QComboBox *siteCombo(MainWindow &window)
@@ -183,7 +169,7 @@ void tst_MainWindowWebSpaces::makeWebSpace(const QString &name, int sites, bool 
     settings->setPublicationSettings(publication);
     QVERIFY(settings->save());
     for (int i = 1; i <= sites; ++i)
-        makeWebSpaceSite(data() + name + QStringLiteral("/web_sites/site_%1/").arg(i));
+        SiteFiles::writeCurrentSite(data() + name + QStringLiteral("/web_sites/site_%1/").arg(i));
     if (current) {
         QVERIFY(WebSpaceSession::instance().loadWebSpaceIntoSession(name));
         QVERIFY(CurrentWebSpace::instance().assign(name, WebSpaceSession::instance().descriptor()));
@@ -602,17 +588,13 @@ void tst_MainWindowWebSpaces::installShopChecksTheWebSpaceOnce()
                          "<?php\nfile_put_contents(__DIR__ . '/requests', $_SERVER['REQUEST_URI'] . "
                          "\"\\n\", FILE_APPEND);\n"
                          "header('Content-Type: application/json');\necho '{\"success\":false}';\n");
-    DaemonProcess php;
-    const quint16 port = DaemonProcess::freePort();
-    QVERIFY2(php.start("php", {"-S", QStringLiteral("127.0.0.1:%1").arg(port), "-t", stub.path(),
-                               stub.filePath("router.php")},
-                       port),
-             qPrintable(php.errorString()));
+    PhpWebServer php;
+    QVERIFY2(php.start(stub.path(), stub.filePath("router.php")), qPrintable(php.errorString()));
 
     makeWebSpace("Shop", 1, true);
     CustomConnexionSettings publication;
     publication.setHostCode(QStringLiteral("custom"));
-    publication.setInternetAdress(QStringLiteral("http://127.0.0.1:%1/").arg(port));
+    publication.setInternetAdress(php.url(QStringLiteral("/")));
     publication.ftpSettings.host = QStringLiteral("127.0.0.1");
     publication.ftpSettings.login = QStringLiteral("joe");
     UserSettings *settings = ApplicationSettings::instance().userSettings("Shop", true);

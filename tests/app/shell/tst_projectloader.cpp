@@ -4,6 +4,7 @@
 #include "model/resources/filereference.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
+#include "support/sitefiles.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
@@ -25,35 +26,16 @@ const QByteArray VersionList = "<?xml version=\"1.0\"?><trelmatic_version><versi
                                "<auto_notification val=\"false\"/><url val=\"\"/>"
                                "</v></version_list></trelmatic_version>";
 
-QByteArray loaderPageText(const QString &virtualName)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                          "  <virtual_name val=\"%1\"/>\n</web_page>\n")
-        .arg(virtualName)
-        .toUtf8();
-}
-
-QByteArray loaderProjectText(const QString &applicationVersion)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                          "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                          "</project_context>\n"
-                          "  <version_global_webpage val=\"4.26\"/>\n"
-                          "  <version_web_engine val=\"40001\"/>\n"
-                          "  <version_application_used val=\"%1\"/>\n"
-                          "</web_project>\n")
-        .arg(applicationVersion)
-        .toUtf8();
-}
-
 // A site folder with the given pages and templates.
 QString makeLoaderSite(const QString &root, const QStringList &files,
-                 const QString &applicationVersion = QStringLiteral("4.5.2"))
+                       const QString &applicationVersion = QStringLiteral("4.5.2"))
 {
     for (const QString &file : files)
-        TestFiles::writeText(root + "web_pages/" + file, loaderPageText(file));
+        TestFiles::writeText(root + "web_pages/" + file, SiteFiles::pageText(file));
     QDir().mkpath(root + "web_pages");
-    TestFiles::writeText(root + "web_project.xml", loaderProjectText(applicationVersion));
+    TestFiles::writeText(root + "web_project.xml",
+                         SiteFiles::currentProjectText(QStringLiteral("index.wpml"), QString(),
+                                                       applicationVersion));
     return root;
 }
 
@@ -253,7 +235,7 @@ void tst_ProjectLoader::olderPageFormatIsUpgradedWithProgress()
     // (as one batch of files), and the loader tells how far it is.
     WebProject project;
     const QString root = makeLoaderSite(site("older format"), FourPagesTwoTemplates);
-    QByteArray olderProject = loaderProjectText(QStringLiteral("4.5.2"));
+    QByteArray olderProject = SiteFiles::currentProjectText();
     olderProject.replace("\"4.26\"", "\"4.1\"");
     QVERIFY(TestFiles::writeText(root + "web_project.xml", olderProject));
     QVERIFY(project.load(root, false));
@@ -288,10 +270,10 @@ void tst_ProjectLoader::olderPageFormatIsUpgradedWithProgress()
     for (const QString &file : FourPagesTwoTemplates) {
         const QByteArray stored = TestFiles::readText(root + "web_pages/" + file);
         if (file.endsWith(".wtml")) {
-            QCOMPARE(stored, loaderPageText(file));
+            QCOMPARE(stored, SiteFiles::pageText(file));
             continue;
         }
-        QVERIFY2(stored != loaderPageText(file), qPrintable(file));
+        QVERIFY2(stored != SiteFiles::pageText(file), qPrintable(file));
         WebPageData reread(&project, file);
         QVERIFY(reread.load());
         QCOMPARE(reread.toXmlString(QStringLiteral("web_page"), true).toUtf8(), stored);

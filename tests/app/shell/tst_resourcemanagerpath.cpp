@@ -1,3 +1,4 @@
+#include "support/sitefiles.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
@@ -90,13 +91,8 @@ void tst_ResourceManagerPath::initTestCase()
 void tst_ResourceManagerPath::imageAndDocumentFromDropToPublication()
 {
     const QString root = mInstallation.filePath("sites/bakery/");
-    QVERIFY(TestFiles::writeText(root + "web_project.xml",
-                                 "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                                 "  <project_context><home_page><ref val=\"index.wpml\"/>"
-                                 "</home_page></project_context>\n</web_project>\n"));
-    QVERIFY(TestFiles::writeText(root + "web_pages/index.wpml",
-                                 "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                                 "  <virtual_name val=\"Home\"/>\n</web_page>\n"));
+    QVERIFY(TestFiles::writeText(root + "web_project.xml", SiteFiles::projectText()));
+    QVERIFY(TestFiles::writeText(root + "web_pages/index.wpml", SiteFiles::pageText("Home")));
     const QString photo = mInstallation.filePath("disk/bread photo.png");
     QDir().mkpath(mInstallation.filePath("disk"));
     QVERIFY(TestFiles::gradientImage(QSize(64, 48)).save(photo, "PNG"));

@@ -14,6 +14,7 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "support/generationrun.h"
+#include "support/sitefiles.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
@@ -69,17 +70,7 @@ private slots:
     void themeBorderColourFollowsThePalette()
     {
         const QString root = m_installation.filePath(QStringLiteral("site/"));
-        QVERIFY(TestFiles::writeText(root + "web_pages/index.wpml",
-                                     "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                                     "  <virtual_name val=\"index.wpml\"/>\n</web_page>\n"));
-        QVERIFY(TestFiles::writeText(
-            root + "web_project.xml",
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-            "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-            "</project_context>\n"
-            "  <version_global_webpage val=\"4.26\"/>\n"
-            "  <version_web_engine val=\"40001\"/>\n"
-            "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n"));
+        QVERIFY(!SiteFiles::writeCurrentSite(root).isEmpty());
 
         QString zoneId;
         const QColor themeColour = ColorPalette::global().color(3, QPalette::NoRole);

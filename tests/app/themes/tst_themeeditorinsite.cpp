@@ -15,6 +15,7 @@
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/modaldialogwatcher.h"
+#include "support/sitefiles.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -30,14 +31,6 @@
 #include <memory>
 
 namespace {
-
-QByteArray pageText(const QString &virtualName)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                          "  <virtual_name val=\"%1\"/>\n</web_page>\n")
-        .arg(virtualName)
-        .toUtf8();
-}
 
 // The stored pages, by file name.
 QMap<QString, QByteArray> pageFiles(const QString &siteRoot)
@@ -85,16 +78,9 @@ class tst_ThemeEditorInSite : public QObject
     void openSite()
     {
         m_root = m_installation.filePath(QStringLiteral("site%1/").arg(++m_sites));
-        for (const QString &page : {QStringLiteral("index.wpml"), QStringLiteral("news.wpml")})
-            QVERIFY(TestFiles::writeText(m_root + "web_pages/" + page, pageText(page)));
-        QVERIFY(TestFiles::writeText(
-            m_root + "web_project.xml",
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-            "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-            "</project_context>\n"
-            "  <version_global_webpage val=\"4.26\"/>\n"
-            "  <version_web_engine val=\"40001\"/>\n"
-            "  <version_application_used val=\"4.5.2\"/>\n</web_project>\n"));
+        QVERIFY(!SiteFiles::writeCurrentSite(m_root, {QStringLiteral("index.wpml"),
+                                                      QStringLiteral("news.wpml")})
+                     .isEmpty());
 
         m_window = std::make_unique<MainWindow>();
         m_window->show();

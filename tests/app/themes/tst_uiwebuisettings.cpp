@@ -5,52 +5,23 @@
 #include "widgets/colors/colorgradientframe.h"
 #include "core/theme/colorpalette.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "editor/view/wysiwygview.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 #include "widgets/editors/pickercolorwidget.h"
 
+#include "support/openedsite.h"
+#include "support/pageviewstandin.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/xmltestutils.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QWebFrame>
 #include <QWebView>
 #include <QtTest>
 
 namespace {
-
-// An open site, current while it lives.
-struct OpenSite
-{
-    OpenSite()
-    {
-        root = folder.path() + QStringLiteral("/site/");
-        QDir().mkpath(root + QStringLiteral("web_pages"));
-        TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-        TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                             "  <project_context><home_page><ref val=\"index.wpml\"/>"
-                             "</home_page></project_context>\n</web_project>\n");
-        opened = project.load(root, false);
-        WebProject::setCurrent(&project);
-    }
-    ~OpenSite() { WebProject::setCurrent(nullptr); }
-
-    SiteGlobalSettingsResource *settings()
-    {
-        return dynamic_cast<SiteGlobalSettingsResource *>(project.globalSettingsContainer());
-    }
-
-    QTemporaryDir folder;
-    QString root;
-    WebProject project;
-    bool opened = false;
-};
 
 void press(QDialog &dialog, QDialogButtonBox::StandardButton which)
 {
@@ -75,19 +46,17 @@ int darkSwatchPixels(const QImage &image)
     return dark;
 }
 
-// The page editor's view as the dialog reaches it through the main window.
-class EditorView : public WysiwygView
+// The page editor's view as the dialog reaches it through the main window,
+// which asks it by name to show the new colours.
+class EditorView : public PageViewStandIn
 {
     Q_OBJECT
 
 public:
-    using WysiwygView::WysiwygView;
+    using PageViewStandIn::PageViewStandIn;
 
     void reloadCurrentPageOrTemplate() override { ++reloads; }
     int reloads = 0;
-
-protected:
-    void createInspectorSheets() override {}
 };
 
 } // namespace
@@ -110,15 +79,16 @@ private slots:
 
 void tst_UIWebUISettings::okStoresTouchesAndSaves()
 {
-    OpenSite site;
-    QVERIFY(site.opened);
-    SiteGlobalSettingsResource *settings = site.settings();
+    OpenedSite site;
+    QVERIFY(site.isOpen());
+    SiteGlobalSettingsResource *settings = site.globalSettings();
     QVERIFY(settings);
     const QString settingsId = settings->modificationId();
-    GenerationResource *style = site.project.globalResource(QStringLiteral("zu_global_style.css"));
+    GenerationResource *style =
+        site.project().globalResource(QStringLiteral("zu_global_style.css"));
     QVERIFY(style);
     const QString styleId = style->modificationId();
-    QSignalSpy saved(&site.project, &WebProject::sig_project_saved);
+    QSignalSpy saved(&site.project(), &WebProject::sig_project_saved);
 
     UIWebUISettings dialog(nullptr);
     const QList<PickerColorWidget *> pickers = dialog.findChildren<PickerColorWidget *>();
@@ -136,18 +106,18 @@ void tst_UIWebUISettings::okStoresTouchesAndSaves()
     QVERIFY(settings->modificationId() != settingsId);
     QVERIFY(style->modificationId() != styleId);
     QCOMPARE(saved.count(), 1);
-    QVERIFY(TestFiles::readText(site.root + QStringLiteral("web_project.xml"))
+    QVERIFY(TestFiles::readText(site.root() + QStringLiteral("web_project.xml"))
                 .contains("0a141e64"));
 }
 
 void tst_UIWebUISettings::cancelKeepsTheSite()
 {
-    OpenSite site;
-    QVERIFY(site.opened);
-    SiteGlobalSettingsResource *settings = site.settings();
+    OpenedSite site;
+    QVERIFY(site.isOpen());
+    SiteGlobalSettingsResource *settings = site.globalSettings();
     const QString before = settings->uiPalette().toXmlString(QStringLiteral("dump"), false);
     const QString settingsId = settings->modificationId();
-    QSignalSpy saved(&site.project, &WebProject::sig_project_saved);
+    QSignalSpy saved(&site.project(), &WebProject::sig_project_saved);
 
     UIWebUISettings dialog(nullptr);
     button(dialog, "ccpColorText")->setColor(QColor(Qt::red));
@@ -196,9 +166,9 @@ void tst_UIWebUISettings::previewOfTheColours()
 
 void tst_UIWebUISettings::alphaRuleKeepsThemeColours()
 {
-    OpenSite site;
-    QVERIFY(site.opened);
-    site.settings()->uiPalette().color_text.setThemeColor(2, QPalette::Light, 100);
+    OpenedSite site;
+    QVERIFY(site.isOpen());
+    site.globalSettings()->uiPalette().color_text.setThemeColor(2, QPalette::Light, 100);
 
     UIWebUISettings dialog(nullptr);
     for (PickerColorWidget *picker : dialog.findChildren<PickerColorWidget *>()) {
@@ -216,9 +186,9 @@ void tst_UIWebUISettings::alphaRuleKeepsThemeColours()
 
 void tst_UIWebUISettings::restoreDefaults()
 {
-    OpenSite site;
-    QVERIFY(site.opened);
-    SiteGlobalSettingsResource *settings = site.settings();
+    OpenedSite site;
+    QVERIFY(site.isOpen());
+    SiteGlobalSettingsResource *settings = site.globalSettings();
     settings->uiPalette().color_1 = TrelmColor(QColor(Qt::green));
     settings->uiPalette().color_text.setThemeColor(1, QPalette::Dark, 100);
     const QString before = settings->uiPalette().toXmlString(QStringLiteral("dump"), false);
@@ -246,8 +216,8 @@ void tst_UIWebUISettings::okRefreshesThePageEditor()
 {
     MainWindow window;
     // Opened after the main window, which makes its own project current.
-    OpenSite site;
-    QVERIFY(site.opened);
+    OpenedSite site;
+    QVERIFY(site.isOpen());
     auto *view = new EditorView(&window);
     window.setView(view);
 
@@ -282,10 +252,10 @@ void tst_UIWebUISettings::themeSwatchThroughTheChooser()
     ColorPalette defaults;
     defaults.resetToDefaults();
     ColorPalette::setGlobal(defaults);
-    OpenSite site;
-    QVERIFY(site.opened);
-    QVERIFY(site.project.save());
-    const QString projectFile = site.root + QStringLiteral("web_project.xml");
+    OpenedSite site;
+    QVERIFY(site.isOpen());
+    QVERIFY(site.project().save());
+    const QString projectFile = site.root() + QStringLiteral("web_project.xml");
     const QByteArray before = TestFiles::readText(projectFile);
 
     UIWebUISettings dialog(nullptr);
@@ -316,7 +286,7 @@ void tst_UIWebUISettings::themeSwatchThroughTheChooser()
     QVERIFY(dialog.palette().color_text.isThemeColor());
 
     press(dialog, accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
-    const TrelmColor &stored = site.settings()->uiPalette().color_text;
+    const TrelmColor &stored = site.globalSettings()->uiPalette().color_text;
     if (!accept) {
         QVERIFY(!stored.isThemeColor());
         QCOMPARE(TestFiles::readText(projectFile), before);

@@ -20,6 +20,7 @@
 #include "testpaths.h"
 #include "editor/links/trelmlinkwidget.h"
 
+#include "support/pageeditorwindow.h"
 #include "support/testprogram.h"
 
 #include <QAbstractButton>
@@ -161,9 +162,8 @@ private:
     QUndoStack &undoStack() const { return view->scene()->undoStack; }
 
     std::unique_ptr<EditorSite> site;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PageEditorWindow> window;
     WysiwygTrelmaticView *view = nullptr;
-    QString toolBarLanguage = QStringLiteral("en");
     QString m_workingFolder;
 };
 
@@ -182,19 +182,12 @@ void tst_ButtonInspectorPages::cleanupTestCase()
 
 void tst_ButtonInspectorPages::init()
 {
-    toolBarLanguage = QStringLiteral("en");
     site = std::make_unique<EditorSite>();
     QVERIFY(site->opened);
     site->project.staticFiles()->rebuild();
-    window = std::make_unique<QWidget>();
-    window->resize(1000, 800);
-    view = new WysiwygTrelmaticView(window.get());
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(window.get());
-    view->setLanguageSource(&toolBarLanguage);
-    view->connectProject(&site->project);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = std::make_unique<PageEditorWindow>(site->project);
+    view = window->view();
+    QVERIFY(window->show());
     // A multilingual page: the buttons keep a label per language.
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
     // The inspector makes the button's pages when a button is first placed.
@@ -209,18 +202,12 @@ void tst_ButtonInspectorPages::cleanup()
 WysiwygComponent *tst_ButtonInspectorPages::place(const QString &typeName)
 {
     // As the insertion menu does: the new component is selected.
-    WysiwygDataGeneric *data = view->insertComponent(typeName, QString());
-    for (WysiwygComponent *item : view->scene()->selectedComponents()) {
-        if (item->componentData() == data)
-            return item;
-    }
-    return nullptr;
+    return window->place(typeName);
 }
 
 void tst_ButtonInspectorPages::selectOnly(const QList<WysiwygComponent *> &items)
 {
-    view->scene()->clearSelection();
-    view->scene()->selectComponents(items);
+    window->selectOnly(items);
 }
 
 // Drawing
@@ -596,7 +583,7 @@ void tst_ButtonInspectorPages::labelFollowsTheEditedLanguage()
              QStringLiteral("Opens the order form"));
 
     // Another language: its own, still empty, texts.
-    toolBarLanguage = QStringLiteral("fr");
+    window->setLanguage(QStringLiteral("fr"));
     view->changeLanguage();
     selectOnly({item});
     QCOMPARE(label->text(), QString());
@@ -606,7 +593,7 @@ void tst_ButtonInspectorPages::labelFollowsTheEditedLanguage()
              QStringLiteral("Commander"));
     QCOMPARE(stored(item)->languageData(QStringLiteral("en"), false)->label, QStringLiteral("Order"));
 
-    toolBarLanguage = QStringLiteral("en");
+    window->setLanguage(QStringLiteral("en"));
     view->changeLanguage();
     selectOnly({item});
     QCOMPARE(label->text(), QStringLiteral("Order"));

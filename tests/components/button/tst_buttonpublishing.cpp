@@ -1,3 +1,4 @@
+#include "support/reopenedsite.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
@@ -8,9 +9,8 @@
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"
-#include "http_server/minihttpserver.h"
 #include "support/generationrun.h"
-#include "support/headlessbrowser.h"
+#include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -88,10 +88,9 @@ void TestButtonPublishing::placedLinkedSavedAndShown()
     site.project.projectFileName() = QStringLiteral("web_project.xml");
     QVERIFY(site.project.save());
     WebProject::setCurrent(nullptr);
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root(), false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root());
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     WebPageData *reread = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(reread);
     QCOMPARE(reread->components().size(), 2);
@@ -99,45 +98,27 @@ void TestButtonPublishing::placedLinkedSavedAndShown()
     QVERIFY(storedButton);
     QCOMPARE(storedButton->graphic_props.link.trimmedUrl(), QStringLiteral("next.wpml"));
 
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, site.preview(), true);
+    QVERIFY(run.generate());
     QVERIFY(run.generatedFiles().contains(QStringLiteral("index.html")));
 
     // Errors of the page's scripts are collected by a hook set before the
     // page's own scripts run, then the elements' boxes are reported.
-    QString page = QString::fromUtf8(TestFiles::readText(site.preview() + "index.html"));
-    QVERIFY(page.contains(QLatin1String("zu-button-link")));
-    page.replace(QLatin1String("<head>"),
-                 QLatin1String("<head><script>window.zuErrors = [];"
-                               "window.onerror = function (m) { window.zuErrors.push(m); };"
-                               "</script>"));
-    page.replace(QLatin1String("</body>"),
-                 QLatin1String(
-                     "<pre id=\"report\"></pre><script>\n"
-                     "window.addEventListener('load', function () {\n"
-                     "  var b = document.querySelector('.zu-button-link').getBoundingClientRect();\n"
-                     "  var z = document.querySelector('span.zu-comp').getBoundingClientRect();\n"
-                     "  var a = document.querySelector('span.zu-comp').parentElement;\n"
-                     "  document.getElementById('report').textContent = 'errors ' + window.zuErrors.length\n"
-                     "    + ' ' + window.zuErrors.join('|')\n"
-                     "    + '\\nbutton ' + b.left + ' ' + b.top + ' ' + b.width + ' ' + b.height\n"
-                     "    + '\\nzone ' + z.left + ' ' + z.top + ' ' + z.width + ' ' + z.height\n"
-                     "    + '\\nzonelink ' + a.tagName + ' ' + a.getAttribute('href')\n"
-                     "    + '\\nlabel ' + document.querySelector('.zu-but-txt').textContent;\n"
-                     "});\n"
-                     "</script></body>"));
-    QVERIFY(TestFiles::writeText(site.preview() + "zz_index.html", page.toUtf8()));
-
-    MiniHttpServer server;
-    QVERIFY(server.serve(site.preview() + "zz_index.html"));
-    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
-        QStringLiteral("http://127.0.0.1:%1/zz_index.html").arg(server.port()),
-        {"--virtual-time-budget=10000"});
+    QVERIFY(TestFiles::readText(site.preview() + "index.html").contains("zu-button-link"));
+    const HeadlessBrowser::Result browser = PageScriptProbe::show(
+        site.preview() + "index.html",
+        "(function () {\n"
+        "  var b = document.querySelector('.zu-button-link').getBoundingClientRect();\n"
+        "  var z = document.querySelector('span.zu-comp').getBoundingClientRect();\n"
+        "  var a = document.querySelector('span.zu-comp').parentElement;\n"
+        "  return 'button ' + b.left + ' ' + b.top + ' ' + b.width + ' ' + b.height\n"
+        "    + '\\nzone ' + z.left + ' ' + z.top + ' ' + z.width + ' ' + z.height\n"
+        "    + '\\nzonelink ' + a.tagName + ' ' + a.getAttribute('href')\n"
+        "    + '\\nlabel ' + document.querySelector('.zu-but-txt').textContent;\n"
+        "})()");
     QVERIFY2(browser.finished, "chromium is needed for this test");
     const QString &dom = browser.dom;
-    const QString report = dom.mid(dom.indexOf(QLatin1String("id=\"report\"")), 400);
+    const QString report = PageScriptProbe::report(browser);
     QVERIFY2(dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
     // Both stand where they were placed, relative to the page's own origin.
     const QRegularExpression boxes(QStringLiteral("button (-?\\d+) (-?\\d+) 130 30\\n"

@@ -1,3 +1,4 @@
+#include "support/reopenedsite.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
@@ -103,10 +104,9 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
     QVERIFY2(other->save(&error), qPrintable(error));
     site.project.projectFileName() = QStringLiteral("web_project.xml");
     QVERIFY(site.project.save());
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root(), false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root());
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     page = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(page);
     QStringList classes;
@@ -123,10 +123,8 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
     // names in the page.
     const QString published = site.root() + "$distant/";
     {
-        PublisherInformations info = GenerationRun::makeInfo(&reopened, published, false);
-        ProjectGeneration run(nullptr, &info, nullptr);
-        run.generate_1();
-        QVERIFY(run.generate_2());
+        GenerationRun run(&reopened, published, false);
+        QVERIFY(run.generate());
         QVERIFY(run.generatedFiles().contains(QStringLiteral("zu_files/my dot.png")));
         QVERIFY(run.generatedFiles().contains(QStringLiteral("zu_files/note.txt")));
         const QByteArray html = TestFiles::readText(published + "index.html");
@@ -137,10 +135,8 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
     }
 
     // The preview, shown by a browser from the preview server.
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, site.preview(), true);
+    QVERIFY(run.generate());
     const QByteArray html = TestFiles::readText(site.preview() + "index.html");
     QVERIFY(html.contains("../resources/trelmatic_files/my%20dot.png"));
     QVERIFY(html.contains("'targ':'frm-Side_news'"));

@@ -10,6 +10,7 @@
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "support/localhttpserver.h"
+#include "support/pageeditorwindow.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
 
@@ -80,9 +81,8 @@ private:
     bool echoAddress = false;
 
     std::unique_ptr<EditorSite> site;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PageEditorWindow> window;
     WysiwygTrelmaticView *view = nullptr;
-    QString toolBarLanguage = QStringLiteral("en");
     QString m_workingFolder;
 };
 
@@ -142,15 +142,9 @@ void tst_InspectorGoogleMap_general::init()
     site = std::make_unique<EditorSite>();
     QVERIFY(site->opened);
     site->project.staticFiles()->rebuild();
-    window = std::make_unique<QWidget>();
-    window->resize(1000, 800);
-    view = new WysiwygTrelmaticView(window.get());
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(window.get());
-    view->setLanguageSource(&toolBarLanguage);
-    view->connectProject(&site->project);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = std::make_unique<PageEditorWindow>(site->project);
+    view = window->view();
+    QVERIFY(window->show());
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
 }
 
@@ -163,12 +157,7 @@ void tst_InspectorGoogleMap_general::cleanup()
 
 WysiwygComponent *tst_InspectorGoogleMap_general::place()
 {
-    WysiwygDataGeneric *data = view->insertComponent(QStringLiteral("TrelmDataGoogleMap"), QString());
-    for (WysiwygComponent *item : view->scene()->selectedComponents()) {
-        if (item->componentData() == data)
-            return item;
-    }
-    return nullptr;
+    return window->place(QStringLiteral("TrelmDataGoogleMap"));
 }
 
 void tst_InspectorGoogleMap_general::placedMap()

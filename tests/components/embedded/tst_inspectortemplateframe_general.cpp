@@ -11,6 +11,7 @@
 #include "model/resources/librariesresource.h"
 #include "testpaths.h"
 
+#include "support/pageeditorwindow.h"
 #include "support/testprogram.h"
 
 #include <QStackedWidget>
@@ -47,9 +48,8 @@ private:
     }
 
     std::unique_ptr<EditorSite> site;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PageEditorWindow> window;
     WysiwygTrelmaticView *view = nullptr;
-    QString toolBarLanguage = QStringLiteral("en");
     QString m_workingFolder;
 };
 
@@ -69,15 +69,9 @@ void tst_InspectorTemplateFrame_general::init()
     site = std::make_unique<EditorSite>();
     QVERIFY(site->opened);
     site->project.staticFiles()->rebuild();
-    window = std::make_unique<QWidget>();
-    window->resize(1000, 800);
-    view = new WysiwygTrelmaticView(window.get());
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(window.get());
-    view->setLanguageSource(&toolBarLanguage);
-    view->connectProject(&site->project);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = std::make_unique<PageEditorWindow>(site->project);
+    view = window->view();
+    QVERIFY(window->show());
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
 }
 
@@ -89,12 +83,7 @@ void tst_InspectorTemplateFrame_general::cleanup()
 
 WysiwygComponent *tst_InspectorTemplateFrame_general::place()
 {
-    WysiwygDataGeneric *data = view->insertComponent(QStringLiteral("TrelmDataTemplateFrame"), QString());
-    for (WysiwygComponent *item : view->scene()->selectedComponents()) {
-        if (item->componentData() == data)
-            return item;
-    }
-    return nullptr;
+    return window->place(QStringLiteral("TrelmDataTemplateFrame"));
 }
 
 void tst_InspectorTemplateFrame_general::noTemplateNotice()

@@ -16,6 +16,7 @@
 #include "generation/uisearchsettings.h"
 #include "testpaths.h"
 
+#include "support/pageeditorwindow.h"
 #include "support/testprogram.h"
 
 #include <QApplication>
@@ -86,9 +87,8 @@ private:
     QUndoStack &undoStack() const { return view->scene()->undoStack; }
 
     std::unique_ptr<EditorSite> site;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PageEditorWindow> window;
     WysiwygTrelmaticView *view = nullptr;
-    QString toolBarLanguage = QStringLiteral("en");
     QString m_workingFolder;
 };
 
@@ -105,19 +105,12 @@ void tst_SearchEngineInspectorPages::cleanupTestCase()
 
 void tst_SearchEngineInspectorPages::init()
 {
-    toolBarLanguage = QStringLiteral("en");
     site = std::make_unique<EditorSite>();
     QVERIFY(site->opened);
     site->project.staticFiles()->rebuild();
-    window = std::make_unique<QWidget>();
-    window->resize(1000, 800);
-    view = new WysiwygTrelmaticView(window.get());
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(window.get());
-    view->setLanguageSource(&toolBarLanguage);
-    view->connectProject(&site->project);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = std::make_unique<PageEditorWindow>(site->project);
+    view = window->view();
+    QVERIFY(window->show());
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
 }
 
@@ -129,18 +122,12 @@ void tst_SearchEngineInspectorPages::cleanup()
 
 WysiwygComponent *tst_SearchEngineInspectorPages::place()
 {
-    WysiwygDataGeneric *data = view->insertComponent(QStringLiteral("TrelmDataSearchEngine"), QString());
-    for (WysiwygComponent *item : view->scene()->selectedComponents()) {
-        if (item->componentData() == data)
-            return item;
-    }
-    return nullptr;
+    return window->place(QStringLiteral("TrelmDataSearchEngine"));
 }
 
 void tst_SearchEngineInspectorPages::selectOnly(const QList<WysiwygComponent *> &items)
 {
-    view->scene()->clearSelection();
-    view->scene()->selectComponents(items);
+    window->selectOnly(items);
 }
 
 void tst_SearchEngineInspectorPages::placedBox()
@@ -241,7 +228,7 @@ void tst_SearchEngineInspectorPages::labelPerLanguage()
              QStringLiteral("In the site"));
     QVERIFY(undoStack().count() > commands);
 
-    toolBarLanguage = QStringLiteral("fr");
+    window->setLanguage(QStringLiteral("fr"));
     view->changeLanguage();
     selectOnly({item});
     QCOMPARE(label->text(), QString());

@@ -1,3 +1,4 @@
+#include "support/reopenedsite.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
@@ -9,9 +10,9 @@
 #include "components/embedded/trelmlanguagedatasearchengine.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"
-#include "support/daemonprocess.h"
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
+#include "support/phpwebserver.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -35,7 +36,7 @@ private slots:
 private:
     QString m_previousFolder;
     QTemporaryDir m_serviceDir;
-    DaemonProcess m_service;
+    PhpWebServer m_service;
 };
 
 void TestSearchMapTemplateInBrowser::initTestCase()
@@ -65,14 +66,9 @@ void TestSearchMapTemplateInBrowser::initTestCase()
         "}\n"
         "http_response_code(404);\n"
         "return true;\n"));
-    const quint16 port = DaemonProcess::freePort();
-    QVERIFY2(m_service.start(QStringLiteral("php"),
-                             {QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port),
-                              m_serviceDir.filePath("router.php")},
-                             port),
+    QVERIFY2(m_service.start(m_serviceDir.path(), m_serviceDir.filePath("router.php")),
              qPrintable(m_service.errorString()));
-    ApplicationSettings::instance().setMapServiceAddress(
-        QStringLiteral("http://127.0.0.1:%1").arg(port));
+    ApplicationSettings::instance().setMapServiceAddress(m_service.url());
 }
 
 void TestSearchMapTemplateInBrowser::cleanupTestCase()
@@ -102,10 +98,9 @@ void TestSearchMapTemplateInBrowser::placedSavedReopenedAndShown()
     QVERIFY2(shownTemplate->save(&error), qPrintable(error));
     site.project.projectFileName() = QStringLiteral("web_project.xml");
     QVERIFY(site.project.save());
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root(), false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root());
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     page = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(page);
     QStringList classes;
@@ -114,10 +109,8 @@ void TestSearchMapTemplateInBrowser::placedSavedReopenedAndShown()
     QCOMPARE(classes, (QStringList{"TrelmDataSearchEngine", "TrelmDataGoogleMap",
                                    "TrelmDataTemplateFrame"}));
 
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, site.preview(), true);
+    QVERIFY(run.generate());
     const QByteArray html = TestFiles::readText(site.preview() + "index.html");
     QVERIFY(html.contains("/maps/api/js?sensor=true"));
     QVERIFY(html.contains("zu-search-engine"));

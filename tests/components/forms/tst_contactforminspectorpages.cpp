@@ -10,6 +10,7 @@
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
 #include "support/phpmailserver.h"
+#include "support/reopenedsite.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -57,7 +58,6 @@ private slots:
     void editedFormIsSavedPublishedAndMailed();
 
 private:
-    void openEditor(const QStringList &languages) { FormEditorFixture::openEditor(languages); }
     WysiwygComponent *place(const QString &typeName = QStringLiteral("TrelmDataContactForm"))
     {
         return FormEditorFixture::place(typeName);
@@ -400,15 +400,12 @@ void tst_ContactFormInspectorPages::editedFormIsSavedPublishedAndMailed()
     view = nullptr;
     WebProject::setCurrent(nullptr);
 
-    WebProject reopened;
-    QVERIFY(reopened.load(root, false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(root);
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     const QString preview = root + QStringLiteral("$preview/");
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, preview, true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, preview, true);
+    QVERIFY(run.generate());
     const QString script = QStringLiteral("zu_form_post_index_wpml_%1.php").arg(unid);
     QVERIFY2(QFileInfo::exists(preview + script),
              qPrintable(run.generatedFiles().join(QLatin1Char(' '))));

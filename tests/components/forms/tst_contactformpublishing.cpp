@@ -1,3 +1,4 @@
+#include "support/reopenedsite.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
@@ -92,10 +93,9 @@ void TestContactFormPublishing::savedPublishedShownAndMailed()
     site.project.projectFileName() = QStringLiteral("web_project.xml");
     QVERIFY(site.project.save());
     WebProject::setCurrent(nullptr);
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root(), false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root());
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     WebPageData *reread = reopened.loadPage(QStringLiteral("contact.wpml"));
     QVERIFY(reread);
     QCOMPARE(reread->components().size(), 1);
@@ -108,10 +108,8 @@ void TestContactFormPublishing::savedPublishedShownAndMailed()
     const QString script = QStringLiteral("zu_form_post_contact_wpml_%1.php").arg(stored->unid);
     QCOMPARE(stored->mailScriptName(), script);
 
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, site.preview(), true);
+    QVERIFY(run.generate());
     QVERIFY2(run.generatedFiles().contains(script),
              qPrintable(run.generatedFiles().join(QLatin1Char(' '))));
     QVERIFY(QFileInfo::exists(site.preview() + script));
@@ -194,10 +192,9 @@ void TestContactFormPublishing::versionFiveFormOpensSavesAndWritesItsEmptyScript
     QVERIFY(site.project.save());
     WebProject::setCurrent(nullptr);
 
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root(), false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root());
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     WebPageData *reread = reopened.loadPage(QStringLiteral("contact.wpml"));
     QVERIFY(reread);
     QCOMPARE(reread->components().size(), 1);
@@ -208,10 +205,8 @@ void TestContactFormPublishing::versionFiveFormOpensSavesAndWritesItsEmptyScript
     // Saved again as it was read.
     QVERIFY2(reread->save(&error), qPrintable(error));
 
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, site.preview(), true);
+    QVERIFY(run.generate());
     const QString script = QStringLiteral("zu_form_post_contact_wpml_%1.php").arg(form.unid);
     QVERIFY2(run.generatedFiles().contains(script),
              qPrintable(run.generatedFiles().join(QLatin1Char(' '))));

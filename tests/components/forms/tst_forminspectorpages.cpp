@@ -11,6 +11,7 @@
 #include "support/generationrun.h"
 #include "support/pagescriptprobe.h"
 #include "support/phpmailserver.h"
+#include "support/reopenedsite.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
 #include "ui_inspect_form_generalv3.h"
@@ -647,10 +648,9 @@ void tst_FormInspectorPages::placedEditedSavedAndPublished()
     view = nullptr;
     WebProject::setCurrent(nullptr);
 
-    WebProject reopened;
-    QVERIFY(reopened.load(root, false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(root);
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     WebPageData *page = reopened.loadPage(QStringLiteral("contact.wpml"));
     QVERIFY(page);
     TrelmDataForm *form = nullptr;
@@ -664,10 +664,8 @@ void tst_FormInspectorPages::placedEditedSavedAndPublished()
     QCOMPARE(form->languageData(language, false)->labels(), savedLabels);
 
     const QString preview = root + QStringLiteral("$preview/");
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, preview, true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, preview, true);
+    QVERIFY(run.generate());
     const QString script = QStringLiteral("zu_form_post_contact_wpml_%1.php").arg(unid);
     QVERIFY2(QFileInfo::exists(preview + script),
              qPrintable(run.generatedFiles().join(QLatin1Char(' '))));

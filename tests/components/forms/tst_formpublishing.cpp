@@ -1,3 +1,4 @@
+#include "support/reopenedsite.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
@@ -6,9 +7,8 @@
 #include "components/forms/trelmlanguagedataform.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"
-#include "http_server/minihttpserver.h"
 #include "support/generationrun.h"
-#include "support/headlessbrowser.h"
+#include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -72,10 +72,9 @@ void TestFormPublishing::savedPublishedAndShown()
     site.project.projectFileName() = QStringLiteral("web_project.xml");
     QVERIFY(site.project.save());
     WebProject::setCurrent(nullptr);
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root(), false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root());
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     WebPageData *reread = reopened.loadPage(QStringLiteral("contact.wpml"));
     QVERIFY(reread);
     QCOMPARE(reread->components().size(), 1);
@@ -89,10 +88,8 @@ void TestFormPublishing::savedPublishedAndShown()
                  ->toXmlString(QStringLiteral("dump"), true)
                  .replace(QStringLiteral("zu_form_post__"), QStringLiteral("zu_form_post_contact_wpml_")));
 
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, site.preview(), true);
+    QVERIFY(run.generate());
     QVERIFY2(run.generatedFiles().contains(QStringLiteral("index.html")),
              qPrintable(run.generatedFiles().join(QLatin1Char(' '))));
     QVERIFY2(QFileInfo::exists(site.preview() + script), qPrintable(script));
@@ -103,32 +100,17 @@ void TestFormPublishing::savedPublishedAndShown()
     QVERIFY2(php.exitCode() == 0, php.readAllStandardOutput().constData());
 
     // The site's only page is its home page.
-    QString page = QString::fromUtf8(TestFiles::readText(site.preview() + "index.html"));
-    page.replace(QLatin1String("<head>"),
-                 QLatin1String("<head><script>window.zuErrors = [];"
-                               "window.onerror = function (m) { window.zuErrors.push(m); };"
-                               "</script>"));
-    page.replace(QLatin1String("</body>"),
-                 QLatin1String("<pre id=\"report\"></pre><script>\n"
-                               "window.addEventListener('load', function () {\n"
-                               "  var names = [];\n"
-                               "  var fields = document.querySelectorAll('form.zu-form [name]');\n"
-                               "  for (var i = 0; i < fields.length; ++i) names.push(fields[i].name);\n"
-                               "  document.getElementById('report').textContent = 'errors '\n"
-                               "    + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
-                               "    + '\\nnames ' + names.join(',');\n"
-                               "});\n"
-                               "</script></body>"));
-    QVERIFY(TestFiles::writeText(site.preview() + "zz_contact.html", page.toUtf8()));
-
-    MiniHttpServer server;
-    QVERIFY(server.serve(site.preview() + "zz_contact.html"));
-    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
-        QStringLiteral("http://127.0.0.1:%1/zz_contact.html").arg(server.port()),
-        {"--virtual-time-budget=10000"});
+    const HeadlessBrowser::Result browser = PageScriptProbe::show(
+        site.preview() + "index.html",
+        "(function () {\n"
+        "  var names = [];\n"
+        "  var fields = document.querySelectorAll('form.zu-form [name]');\n"
+        "  for (var i = 0; i < fields.length; ++i) names.push(fields[i].name);\n"
+        "  return 'names ' + names.join(',');\n"
+        "})()");
     QVERIFY2(browser.finished, "chromium is needed for this test");
     const QString &dom = browser.dom;
-    const QString report = dom.mid(dom.indexOf(QLatin1String("id=\"report\"")), 400);
+    const QString report = PageScriptProbe::report(browser);
     QVERIFY2(dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
     QVERIFY2(dom.contains(QLatin1String("names field1,field2,field3")), qPrintable(report));
     WebProject::setCurrent(nullptr);

@@ -3,15 +3,14 @@
 #include "editor/inspector/inspectorgeometry.h"
 #include "editor/inspector/wysiwygtoolbar.h"
 #include "editor/inspector/inspectorbackground.h"
-#include "editor/view/wysiwygview.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "ui_inspect_form_general.h"
 
+#include "support/pageeditorstandin.h"
 #include "support/testprogram.h"
 
-#include <functional>
 #include <memory>
 
 #include <QtTest>
@@ -26,66 +25,21 @@ QStringList classNames(const QList<QWidget *> &pages)
     return names;
 }
 
-// A page view whose inspector holds the pages a test creates.
-class PagesView : public WysiwygView
-{
-public:
-    using WysiwygView::WysiwygView;
-    using WysiwygView::resetEditor;
-
-    QList<WysiwygInspectorSheet *> pages;
-
-protected:
-    void createInspectorSheets() override
-    {
-        pages = {new InspectorForm5_general(inspector()), new InspectorBackground(inspector()),
-                 new InspectorGeometry(inspector())};
-        for (WysiwygInspectorSheet *page : qAsConst(pages))
-            inspector()->addSheet(page);
-    }
-};
-
-// A window holding a page view with its scene.
-struct PagesEditor
+// A page editor whose inspector holds the form's pages, on a scene whose
+// size follows its components.
+struct PagesEditor : PageEditorStandIn
 {
     PagesEditor()
-    {
-        view = new PagesView(&window);
-        view->setInspectorParent(&window);
-        view->attachScene(new WysiwygScene(view));
-        scene = view->scene();
-        view->resetEditor();
-        window.show();
-    }
+        : PageEditorStandIn(PageViewStandIn::sheetsOf<InspectorForm5_general, InspectorBackground,
+                                                      InspectorGeometry>(),
+                            QString(), QRectF())
+    {}
 
     WysiwygComponent *add(const QString &kind, TrelmDataGeneric &data, const QPoint &pos)
     {
         data.geometry.pos = pos;
-        const QString id = scene->createComponent(
-            kind, data.toXmlString(QStringLiteral("dump"), true), true, QString(), false);
-        return scene->componentById(id);
+        return place(kind, data.toXmlString(QStringLiteral("dump"), true));
     }
-
-    void select(const QList<WysiwygComponent *> &items)
-    {
-        scene->clearSelection();
-        for (WysiwygComponent *item : items)
-            item->setSelected(true);
-    }
-
-    template<class Page>
-    Page *page() const
-    {
-        for (WysiwygInspectorSheet *sheet : view->pages) {
-            if (auto *typed = qobject_cast<Page *>(sheet))
-                return typed;
-        }
-        return nullptr;
-    }
-
-    QWidget window;
-    PagesView *view = nullptr;
-    WysiwygScene *scene = nullptr;
 };
 
 // The version-5 form's fields page in a real inspector: offered for one
@@ -120,7 +74,7 @@ void tst_InspectorForm5_general::cleanup()
 
 void tst_InspectorForm5_general::layoutIsBuiltAndDisabled()
 {
-    auto *page = m_editor->page<InspectorForm5_general>();
+    auto *page = m_editor->sheet<InspectorForm5_general>();
     QVERIFY(page);
     const Ui_inspect_form_generalClass &form = page->form();
     QCOMPARE(form.swPages->currentWidget(), form.wTextReadOnly);
@@ -142,7 +96,7 @@ void tst_InspectorForm5_general::offeredForOneFormOnly()
     TrelmDataContactForm5 second;
     WysiwygComponent *one = m_editor->add(QStringLiteral("TrelmDataContactForm5"), first, {10, 10});
     WysiwygComponent *two = m_editor->add(QStringLiteral("TrelmDataContactForm5"), second, {500, 10});
-    WysiwygInspector *inspector = m_editor->view->inspector();
+    WysiwygInspector *inspector = m_editor->view()->inspector();
 
     m_editor->select({one});
     QTRY_VERIFY(inspector->isVisible());
@@ -160,14 +114,14 @@ void tst_InspectorForm5_general::typingChangesNothing()
     TrelmDataContactForm5 data;
     WysiwygComponent *item = m_editor->add(QStringLiteral("TrelmDataContactForm5"), data, {10, 10});
     m_editor->select({item});
-    WysiwygInspector *inspector = m_editor->view->inspector();
+    WysiwygInspector *inspector = m_editor->view()->inspector();
     QTRY_VERIFY(inspector->isVisible());
     const QString before = item->componentData()->toXmlString(QStringLiteral("dump"), true);
-    const Ui_inspect_form_generalClass &form = m_editor->page<InspectorForm5_general>()->form();
+    const Ui_inspect_form_generalClass &form = m_editor->sheet<InspectorForm5_general>()->form();
     QTest::keyClicks(form.edit_email, QStringLiteral("me@example.org"));
     QTest::keyClick(form.edit_email, Qt::Key_Return);
     QTest::mouseClick(form.tbAdd, Qt::LeftButton);
-    QCOMPARE(m_editor->scene->undoStack.count(), 0);
+    QCOMPARE(m_editor->scene()->undoStack.count(), 0);
     QCOMPARE(item->componentData()->toXmlString(QStringLiteral("dump"), true), before);
 }
 

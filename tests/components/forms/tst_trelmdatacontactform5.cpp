@@ -4,7 +4,6 @@
 #include "components/forms/trelmdatacontactform5.h"
 #include "components/forms/trelmlanguagedatacontactform5.h"
 #include "components/forms/trelmmoduleform5.h"
-#include "editor/view/wysiwygview.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/output/htmlelementtemplatecontext.h"
@@ -13,6 +12,7 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
+#include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 
 #include <QDomDocument>
@@ -23,16 +23,6 @@
 #include <memory>
 
 namespace {
-
-class LanguageView : public WysiwygView
-{
-public:
-    QString currentLanguage() const override { return QStringLiteral("en"); }
-    QString templateLanguage() const override { return QString(); }
-
-protected:
-    void createInspectorSheets() override {}
-};
 
 QStringList form5ChildTags(const QString &xml)
 {
@@ -79,7 +69,7 @@ private:
     QString m_workingFolder;
     std::unique_ptr<WebProject> m_project;
     std::unique_ptr<WysiwygScene> m_scene;
-    std::unique_ptr<LanguageView> m_view;
+    std::unique_ptr<PageViewStandIn> m_view;
 };
 
 } // namespace
@@ -103,7 +93,8 @@ void tst_TrelmDataContactForm5::init()
     m_project->staticFiles()->rebuild();
     WebProject::setCurrent(m_project.get());
     m_scene = std::make_unique<WysiwygScene>();
-    m_view = std::make_unique<LanguageView>();
+    m_view = std::make_unique<PageViewStandIn>();
+    m_view->setLanguage(QStringLiteral("en"));
     m_view->attachScene(m_scene.get());
 }
 

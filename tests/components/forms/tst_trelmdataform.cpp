@@ -6,23 +6,14 @@
 #include "model/fonts/fontglyphindex.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/resourcereferenceoperation.h"
-#include "generation/commonphplibrary.h"
 #include "model/output/htmlelementtemplatecontext.h"
-#include "model/publication/customconnexionsettings.h"
-#include "support/daemonprocess.h"
+#include "support/phpmailserver.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
-#include "testpaths.h"
-
 #include <QDomDocument>
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QUrlQuery>
 #include <QtTest>
 
 using PostedFields = QList<QPair<QString, QString>>;
@@ -93,11 +84,9 @@ private slots:
 
 private:
     QString post(const PostedFields &fields);
-    QStringList mails() const;
 
     QTemporaryDir m_dir;
-    DaemonProcess m_php;
-    quint16 m_port = 0;
+    PhpMailServer m_php;
 };
 
 void TestTrelmDataForm::initTestCase()
@@ -105,43 +94,19 @@ void TestTrelmDataForm::initTestCase()
     QVERIFY(m_dir.isValid());
     // The published folder: the site's PHP library and one form's script,
     // served by php's own server whose sendmail keeps each mail.
-    const QString library = QString::fromLatin1(TestPaths::SourceDir)
-                            + QStringLiteral("/resources/datas/resources_project/file_resources/");
-    for (const char *name : {"zuStaticFunction.php", "zuErrorFunction.php", "zuPrivateData.php",
-                             "zuVisitorLimit.php"})
-        QVERIFY(QFile::copy(library + QLatin1String(name), m_dir.filePath(QLatin1String(name))));
-    QVERIFY(TestFiles::writeText(m_dir.filePath("zuCommonFunction.php"),
-                                 CommonPhpLibrary::content(CustomConnexionSettings()).toUtf8()));
     auto form = makeFormData({{0, 25}, {4, 25}, {3, 60}, {2, 25}}, {"Intro", "Mail", "", "Size"}, {},
                          {"", "", "", "S,M,L"});
     form->form_email = QStringLiteral("o@p.q");
     form->form_email_title = QStringLiteral("Hi\r\nBcc: e@f.g");
     QVERIFY(TestFiles::writeText(m_dir.filePath("form.php"),
                                  FormPostPhpFile::scriptText(form.get(), "en").toUtf8()));
-    const QString capture = m_dir.filePath(QStringLiteral("sendmail.sh"));
-    QVERIFY(TestFiles::writeText(capture, "#!/bin/sh\n"
-                                          "d=\"$(dirname \"$0\")/mails\"\n"
-                                          "mkdir -p \"$d\"\n"
-                                          "n=$(ls \"$d\" | wc -l)\n"
-                                          "cat > \"$d/$n.mail\"\n"));
-    QVERIFY(QFile::setPermissions(capture, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner
-                                               | QFile::ReadOther | QFile::ExeOther));
-    m_port = DaemonProcess::freePort();
-    QVERIFY2(m_php.start(QStringLiteral("php"),
-                         {QStringLiteral("-d"), QStringLiteral("sendmail_path=") + capture,
-                          QStringLiteral("-d"), QStringLiteral("display_errors=1"),
-                          QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(m_port),
-                          QStringLiteral("-t"), m_dir.path()},
-                         m_port),
-             qPrintable(m_php.errorString()));
+    QVERIFY2(m_php.start(m_dir.path()), qPrintable(m_php.errorString()));
 }
 
 void TestTrelmDataForm::init()
 {
     // Each post comes from a visitor who has not mailed yet.
-    const QDir folder(m_dir.path());
-    for (const QString &name : folder.entryList({QStringLiteral("zu_private_*")}, QDir::Dirs))
-        QVERIFY(QDir(folder.filePath(name + QStringLiteral("/limits"))).removeRecursively());
+    m_php.clearVisitorRecords();
 }
 
 void TestTrelmDataForm::newRecord()
@@ -478,30 +443,7 @@ void TestTrelmDataForm::scriptPassesLint()
 
 QString TestTrelmDataForm::post(const PostedFields &fields)
 {
-    QUrlQuery query;
-    for (const auto &field : fields)
-        query.addQueryItem(field.first, QString::fromUtf8(QUrl::toPercentEncoding(field.second)));
-    QNetworkAccessManager manager;
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/form.php").arg(m_port)));
-    request.setHeader(QNetworkRequest::ContentTypeHeader,
-                      QStringLiteral("application/x-www-form-urlencoded"));
-    QNetworkReply *reply = manager.post(request, query.toString(QUrl::FullyEncoded).toUtf8());
-    QEventLoop loop;
-    connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    QTimer::singleShot(20000, &loop, &QEventLoop::quit);
-    loop.exec();
-    const QString body = QString::fromUtf8(reply->readAll());
-    reply->deleteLater();
-    return body;
-}
-
-QStringList TestTrelmDataForm::mails() const
-{
-    QStringList all;
-    QDir folder(m_dir.filePath(QStringLiteral("mails")));
-    for (const QString &name : folder.entryList(QDir::Files, QDir::Name))
-        all << QString::fromUtf8(TestFiles::readText(folder.filePath(name)));
-    return all;
+    return m_php.post(QStringLiteral("form.php"), fields);
 }
 
 void TestTrelmDataForm::scriptMailsTheEntries_data()
@@ -539,10 +481,10 @@ void TestTrelmDataForm::scriptMailsTheEntries()
 {
     QFETCH(PostedFields, fields);
     QFETCH(QString, body);
-    QDir(m_dir.filePath(QStringLiteral("mails"))).removeRecursively();
+    m_php.clearMails();
     const QString reply = post(fields);
     QTEST(reply, "reply");
-    const QStringList sent = mails();
+    const QStringList sent = m_php.mails();
     if (body.isEmpty()) {
         QVERIFY(sent.isEmpty());
         return;

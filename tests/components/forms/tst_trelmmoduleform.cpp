@@ -3,7 +3,6 @@
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "components/forms/trelmmoduleform.h"
-#include "editor/view/wysiwygview.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
@@ -11,6 +10,7 @@
 #include "model/site/webproject.h"
 #include "core/values/dropshadowvalue.h"
 
+#include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 
 #include <QPainter>
@@ -21,17 +21,6 @@
 #include <memory>
 
 namespace {
-
-// A page view that edits one language of a two-language site.
-class FormLanguageView : public WysiwygView
-{
-public:
-    QString currentLanguage() const override { return QStringLiteral("en"); }
-    QString templateLanguage() const override { return QString(); }
-
-protected:
-    void createInspectorSheets() override {}
-};
 
 using FormEdit = std::function<void(TrelmDataContactForm *)>;
 
@@ -77,7 +66,7 @@ private:
     QString m_workingFolder;
     std::unique_ptr<WebProject> m_project;
     std::unique_ptr<WysiwygScene> m_scene;
-    std::unique_ptr<FormLanguageView> m_view;
+    std::unique_ptr<PageViewStandIn> m_view;
 };
 
 } // namespace
@@ -106,7 +95,9 @@ void tst_TrelmModuleForm::init()
     m_project->staticFiles()->rebuild();
     WebProject::setCurrent(m_project.get());
     m_scene = std::make_unique<WysiwygScene>();
-    m_view = std::make_unique<FormLanguageView>();
+    // The page view edits one language of a two-language site.
+    m_view = std::make_unique<PageViewStandIn>();
+    m_view->setLanguage(QStringLiteral("en"));
     m_view->attachScene(m_scene.get());
 }
 

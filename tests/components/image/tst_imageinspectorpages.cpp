@@ -9,13 +9,11 @@
 #include "editor/panels/editcsscornerdialog.h"
 #include "editor/inspector/inspectorhyperlink.h"
 #include "editor/framework/wysiwygcomponent.h"
-#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/view/wysiwygview.h"
 #include "model/resources/generationresource.h"
 #include "model/site/projectcontext.h"
-#include "model/site/webproject.h"
-#include "support/testfiles.h"
+#include "support/openedsite.h"
+#include "support/pageeditorstandin.h"
 #include "support/testprogram.h"
 #include "widgets/editors/fancyboxsettingsdialog.h"
 #include "editor/resources/pickerimagewidget.h"
@@ -37,35 +35,6 @@
 #include <memory>
 
 namespace {
-
-// The page editor as far as the image pages need it: their inspector,
-// edited in French.
-class PageView : public WysiwygView
-{
-public:
-    using WysiwygView::WysiwygView;
-    using WysiwygView::resetEditor;
-
-    QString currentLanguage() const override { return QStringLiteral("fr"); }
-
-    InspectorImage_general *general = nullptr;
-    InspectorImage_fancybox *fancybox = nullptr;
-    InspectorHyperlink *hyperlink = nullptr;
-
-protected:
-    void createInspectorSheets() override
-    {
-        WysiwygInspector *window = inspector();
-        general = new InspectorImage_general(window);
-        fancybox = new InspectorImage_fancybox(window);
-        hyperlink = new InspectorHyperlink(window);
-        for (WysiwygInspectorSheet *page :
-             {static_cast<WysiwygInspectorSheet *>(general),
-              static_cast<WysiwygInspectorSheet *>(fancybox),
-              static_cast<WysiwygInspectorSheet *>(hyperlink)})
-            window->addSheet(page);
-    }
-};
 
 // Answers the next modal dialog once it shows.
 void answerNextDialog(const std::function<void(QDialog *)> &answer)
@@ -127,10 +96,11 @@ private:
         return page->findChild<T *>(QLatin1String(name));
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<WebProject> m_project;
-    std::unique_ptr<QWidget> m_window;
-    PageView *m_view = nullptr;
+    std::unique_ptr<OpenedSite> m_site;
+    std::unique_ptr<PageEditorStandIn> m_editor;
+    InspectorImage_general *m_general = nullptr;
+    InspectorImage_fancybox *m_fancybox = nullptr;
+    InspectorHyperlink *m_hyperlink = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
 
@@ -138,40 +108,29 @@ private:
 
 void tst_ImageInspectorPages::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString root = m_dir->path() + QStringLiteral("/site/");
-    QDir().mkpath(root + QStringLiteral("web_pages"));
-    TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-    TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                         "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                         "</project_context>\n</web_project>\n");
-    m_project = std::make_unique<WebProject>();
-    QVERIFY(m_project->load(root, false));
-    WebProject::setCurrent(m_project.get());
-    const QString images = m_project->projectContext().imagesFolder();
+    m_site = std::make_unique<OpenedSite>();
+    QVERIFY(m_site->isOpen());
+    const QString images = m_site->project().projectContext().imagesFolder();
     QDir().mkpath(images);
     QImage picture(200, 100, QImage::Format_RGB32);
     picture.fill(Qt::darkGreen);
     QVERIFY(picture.save(images + QStringLiteral("sea.png")));
 
-    m_window = std::make_unique<QWidget>();
-    m_view = new PageView(m_window.get());
-    m_view->setInspectorParent(m_window.get());
-    m_view->attachScene(new WysiwygScene(m_view));
-    m_scene = m_view->scene();
-    m_scene->setSceneRect(0, 0, 1000, 1000);
-    m_view->resetEditor();
-    m_window->show();
+    // The image pages, edited in French.
+    m_editor = std::make_unique<PageEditorStandIn>(
+        PageViewStandIn::sheetsOf<InspectorImage_general, InspectorImage_fancybox,
+                                  InspectorHyperlink>(),
+        QStringLiteral("fr"));
+    m_scene = m_editor->scene();
+    m_general = m_editor->sheet<InspectorImage_general>();
+    m_fancybox = m_editor->sheet<InspectorImage_fancybox>();
+    m_hyperlink = m_editor->sheet<InspectorHyperlink>();
 }
 
 void tst_ImageInspectorPages::cleanup()
 {
-    m_window.reset();
-    WebProject::setCurrent(nullptr);
-    m_project.reset();
-    m_dir.reset();
+    m_editor.reset();
+    m_site.reset();
 }
 
 WysiwygComponent *tst_ImageInspectorPages::select(const TrelmDataImage &data)
@@ -212,7 +171,7 @@ std::unique_ptr<InspectorImage_cropping> tst_ImageInspectorPages::croppingPage(W
 
 void tst_ImageInspectorPages::borderWidths()
 {
-    auto *combo = child<QComboBox>(m_view->general, "cb_border_size");
+    auto *combo = child<QComboBox>(m_general, "cb_border_size");
     QVERIFY(combo);
     QStringList texts;
     QList<int> values;
@@ -240,7 +199,7 @@ void tst_ImageInspectorPages::borderWidths()
 
 void tst_ImageInspectorPages::cornerEntryFollowsTheRecord()
 {
-    auto *combo = child<QComboBox>(m_view->general, "cb_corner");
+    auto *combo = child<QComboBox>(m_general, "cb_corner");
     QVERIFY(combo);
     const int presets = combo->count();
     QCOMPARE(presets, 33);
@@ -268,7 +227,7 @@ void tst_ImageInspectorPages::cornerEntryFollowsTheRecord()
 
 void tst_ImageInspectorPages::reflectionDisablesDecoration()
 {
-    InspectorImage_general *page = m_view->general;
+    InspectorImage_general *page = m_general;
     const QStringList excluded{"lBorder",        "cb_border_size", "bt_edit_corner",
                                "cb_corner",      "bt_color_border", "widget_drop_shadow",
                                "bt_image_1"};
@@ -313,7 +272,7 @@ void tst_ImageInspectorPages::tooltipIsSimplifiedForTheEditedLanguage()
     data.languageData(QStringLiteral("fr"))->tooltip = QStringLiteral("Ancien");
     WysiwygComponent *item = select(data);
     QVERIFY(item);
-    auto *edit = child<QLineEdit>(m_view->general, "edit_tooltip");
+    auto *edit = child<QLineEdit>(m_general, "edit_tooltip");
     QCOMPARE(edit->text(), QStringLiteral("Ancien"));
     QVERIFY(edit->isEnabled());
 
@@ -348,10 +307,10 @@ void tst_ImageInspectorPages::bindingRecordsNothing()
     data.languageData(QStringLiteral("fr"))->tooltip = QStringLiteral("T");
     WysiwygComponent *item = select(data);
     QVERIFY(item);
-    QCOMPARE(m_view->general->editedImage(), item->module()->referenceData());
-    QCOMPARE(m_view->general->editedLanguage(), QStringLiteral("fr"));
-    QCOMPARE(child<QComboBox>(m_view->general, "cb_border_size")->currentText(), QStringLiteral("3"));
-    QCOMPARE(child<QComboBox>(m_view->fancybox, "cb_group")->currentIndex(), 4);
+    QCOMPARE(m_general->editedImage(), item->module()->referenceData());
+    QCOMPARE(m_general->editedLanguage(), QStringLiteral("fr"));
+    QCOMPARE(child<QComboBox>(m_general, "cb_border_size")->currentText(), QStringLiteral("3"));
+    QCOMPARE(child<QComboBox>(m_fancybox, "cb_group")->currentIndex(), 4);
     // The picture chooser loads its preview; its answer changes nothing.
     QTest::qWait(100);
     QCOMPARE(m_scene->undoStack.count(), 0);
@@ -359,10 +318,10 @@ void tst_ImageInspectorPages::bindingRecordsNothing()
 
 void tst_ImageInspectorPages::linkPageOffersImageLinks()
 {
-    m_view->hyperlink->lwLink->setOptions(111);
+    m_hyperlink->lwLink->setOptions(111);
     TrelmDataImage data;
     QVERIFY(select(data));
-    QCOMPARE(m_view->hyperlink->lwLink->options(), 239);
+    QCOMPARE(m_hyperlink->lwLink->options(), 239);
 }
 
 void tst_ImageInspectorPages::opacityAndCornersAreStored()
@@ -371,13 +330,13 @@ void tst_ImageInspectorPages::opacityAndCornersAreStored()
     data.roll_over.setImage(QStringLiteral("sea.png"));
     WysiwygComponent *item = select(data);
     QVERIFY(item);
-    auto *opacity = child<TransparencySlider>(m_view->general, "slider_opacity");
+    auto *opacity = child<TransparencySlider>(m_general, "slider_opacity");
     QVERIFY(opacity);
     QCOMPARE(opacity->labelMode(), int(TransparencySlider::NoLabel));
     opacity->slider()->setValue(60);
     QCOMPARE(stored(item)->roll_over.opacity(), 60);
 
-    auto *corners = child<QComboBox>(m_view->general, "cb_corner");
+    auto *corners = child<QComboBox>(m_general, "cb_corner");
     corners->activated(corners->findData(QStringLiteral("15")));
     QCOMPARE(stored(item)->background.cornerSizes(), QList<int>{15});
     QCOMPARE(m_scene->undoStack.count(), 1);
@@ -386,15 +345,16 @@ void tst_ImageInspectorPages::opacityAndCornersAreStored()
     QCOMPARE(stored(item)->background.cornerSizes(), QList<int>{0});
 
     // The corner editor opens at its button.
-    QTest::mouseClick(child<QWidget>(m_view->general, "bt_edit_corner"), Qt::LeftButton);
-    QTRY_VERIFY(m_view->general->findChild<EditCssCornerDialog *>());
+    QTest::mouseClick(child<QWidget>(m_general, "bt_edit_corner"), Qt::LeftButton);
+    QTRY_VERIFY(m_general->findChild<EditCssCornerDialog *>());
 }
 
 void tst_ImageInspectorPages::chosenPictureRefitsTheBox()
 {
     QImage picture(1600, 1200, QImage::Format_RGB32);
     picture.fill(Qt::darkBlue);
-    QVERIFY(picture.save(m_project->projectContext().imagesFolder() + QStringLiteral("large.png")));
+    QVERIFY(picture.save(m_site->project().projectContext().imagesFolder()
+                         + QStringLiteral("large.png")));
     TrelmDataImage data;
     data.roll_over.setImage(QStringLiteral("sea.png"));
     data.geometry.pos = QPoint(100, 100);
@@ -402,7 +362,7 @@ void tst_ImageInspectorPages::chosenPictureRefitsTheBox()
     WysiwygComponent *item = select(data);
     QVERIFY(item);
 
-    auto *chooser = child<PickerImageWidget>(m_view->general, "bt_image_0");
+    auto *chooser = child<PickerImageWidget>(m_general, "bt_image_0");
     QVERIFY(chooser);
     // The chooser announces the new picture once it has read it.
     QSignalSpy announced(chooser, &PickerImageWidget::valueXmlChanged);
@@ -419,7 +379,7 @@ void tst_ImageInspectorPages::chosenPictureRefitsTheBox()
 
 void tst_ImageInspectorPages::lightboxGroups()
 {
-    auto *groups = child<QComboBox>(m_view->fancybox, "cb_group");
+    auto *groups = child<QComboBox>(m_fancybox, "cb_group");
     QVERIFY(groups);
     QCOMPARE(groups->count(), 11);
     QCOMPARE(groups->itemText(0), QStringLiteral("Default Fancy Group"));
@@ -465,12 +425,12 @@ void tst_ImageInspectorPages::storedGroupShown()
     data.fancybox_grouped = true;
     data.fancybox_group_id = group;
     QVERIFY(select(data));
-    QCOMPARE(child<QComboBox>(m_view->fancybox, "cb_group")->currentIndex(), index);
+    QCOMPARE(child<QComboBox>(m_fancybox, "cb_group")->currentIndex(), index);
 }
 
 void tst_ImageInspectorPages::orderField()
 {
-    InspectorImage_fancybox *page = m_view->fancybox;
+    InspectorImage_fancybox *page = m_fancybox;
     auto *order = child<QSpinBox>(page, "edit_fancybox_order");
     auto *grouped = child<QGroupBox>(page, "gb_grouped_fancybox");
     QCOMPARE(order->minimum(), 0);
@@ -500,9 +460,9 @@ void tst_ImageInspectorPages::orderField()
 
 void tst_ImageInspectorPages::lightboxSwitchesContentsAndRolloverPicture()
 {
-    InspectorImage_fancybox *page = m_view->fancybox;
+    InspectorImage_fancybox *page = m_fancybox;
     auto *lightbox = child<QGroupBox>(page, "cb_fancy_box");
-    auto *rollover = child<QWidget>(m_view->general, "bt_image_1");
+    auto *rollover = child<QWidget>(m_general, "bt_image_1");
 
     TrelmDataImage data;
     data.roll_over.setImage(QStringLiteral("sea.png"));
@@ -523,8 +483,8 @@ void tst_ImageInspectorPages::lightboxSwitchesContentsAndRolloverPicture()
 
     // Each switch sets the roll-over picture by itself; binding again
     // gives the state of the record.
-    child<QCheckBox>(m_view->general, "cb_reflexion")->setChecked(true);
-    child<QCheckBox>(m_view->general, "cb_reflexion")->setChecked(false);
+    child<QCheckBox>(m_general, "cb_reflexion")->setChecked(true);
+    child<QCheckBox>(m_general, "cb_reflexion")->setChecked(false);
     QVERIFY(rollover->isEnabled());
     select(*stored(item));
     QVERIFY(!rollover->isEnabled());
@@ -543,7 +503,7 @@ void tst_ImageInspectorPages::defaultSettingsDialog()
     TrelmDataImage data;
     data.use_fancybox = true;
     QVERIFY(select(data));
-    GenerationResource *settings = m_project->globalSettingsContainer();
+    GenerationResource *settings = m_site->project().globalSettingsContainer();
     QVERIFY(settings);
     const QString before = settings->modificationId();
 
@@ -556,7 +516,7 @@ void tst_ImageInspectorPages::defaultSettingsDialog()
         else
             dialog->reject();
     });
-    auto *button = child<QPushButton>(m_view->fancybox, "bt_fancybox_default_settings");
+    auto *button = child<QPushButton>(m_fancybox, "bt_fancybox_default_settings");
     button->click();
     QCOMPARE(title, button->text());
     QCOMPARE(settings->modificationId() != before, accept);

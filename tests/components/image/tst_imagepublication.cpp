@@ -65,10 +65,8 @@ void TestImagePublication::everyReferenceOfThePageIsPublished()
     SiteFolder::addComponent<TrelmDataImage>(home, QRect(10, 10, 120, 80));
 
     const QString output = preview ? site.preview() : site.root() + QStringLiteral("$distant/");
-    PublisherInformations info = GenerationRun::makeInfo(&site.project, output, preview);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    const bool generated = run.generate_2();
+    GenerationRun run(&site.project, output, preview);
+    const bool generated = run.generate();
     WebProject::setCurrent(nullptr);
     QVERIFY(generated);
 
@@ -145,10 +143,8 @@ void TestImagePublication::unchangedJpegIsPublishedByteForByte()
     }
 
     const QString output = site.root() + QStringLiteral("$distant/");
-    PublisherInformations info = GenerationRun::makeInfo(&site.project, output, false);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    const bool generated = run.generate_2();
+    GenerationRun run(&site.project, output, false);
+    const bool generated = run.generate();
     WebProject::setCurrent(nullptr);
     QVERIFY(generated);
 

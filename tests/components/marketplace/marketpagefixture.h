@@ -1,6 +1,6 @@
 #pragma once
 
-// A page scene of an open site whose inspector holds the market place's
+// A page editor on an open site whose inspector holds the market place's
 // general and design pages, edited in the first of the site's languages. The site
 // holds the shop's stock script and print form, so that the commands that
 // renew them find them.
@@ -9,9 +9,7 @@
 #include "components/marketplace/inspectormarketplace_general.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
-#include "editor/view/wysiwygview.h"
 #include "editor/framework/wysiwygcomponent.h"
-#include "editor/inspector/wysiwyginspector.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 #include "market/options/marketprintform.h"
@@ -20,33 +18,12 @@
 #include "model/site/projectcontext.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
+#include "support/pageeditorstandin.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <memory>
-
-class MarketPageView : public WysiwygView
-{
-public:
-    using WysiwygView::WysiwygView;
-    using WysiwygView::resetEditor;
-
-    QString currentLanguage() const override { return language; }
-
-    QString language;
-    InspectorMarketPlace_general *general = nullptr;
-    InspectorMarketPlace_design *design = nullptr;
-
-protected:
-    void createInspectorSheets() override
-    {
-        general = new InspectorMarketPlace_general(inspector());
-        inspector()->addSheet(general);
-        design = new InspectorMarketPlace_design(inspector());
-        inspector()->addSheet(design);
-    }
-};
 
 struct MarketSite
 {
@@ -89,26 +66,20 @@ struct MarketPageFixture
 {
     // No languages: no site is open.
     explicit MarketPageFixture(const QStringList &languages = {QStringLiteral("fr")})
-    {
-        if (!languages.isEmpty())
-            site = std::make_unique<MarketSite>(languages);
-        view = new MarketPageView(&window);
-        view->language = languages.value(0);
-        view->setInspectorParent(&window);
-        view->attachScene(new WysiwygScene(view));
-        scene = view->scene();
-        scene->setSceneRect(0, 0, 1000, 1000);
-        view->resetEditor();
-        window.show();
-    }
+        : site(languages.isEmpty() ? nullptr : std::make_unique<MarketSite>(languages))
+        , editor(PageViewStandIn::sheetsOf<InspectorMarketPlace_general,
+                                           InspectorMarketPlace_design>(),
+                 languages.value(0))
+        , scene(editor.scene())
+        , general(editor.sheet<InspectorMarketPlace_general>())
+        , design(editor.sheet<InspectorMarketPlace_design>())
+    {}
 
     // A market place made from base, new (with sample content) or read.
     WysiwygComponent *place(const TrelmDataMarketPlace &base, bool isNew = false)
     {
-        const QString id = scene->createComponent(QStringLiteral("TrelmDataMarketPlace"),
-                                                  base.toXmlString(QStringLiteral("dump"), true),
-                                                  true, QString(), isNew);
-        return scene->componentById(id);
+        return editor.place(QStringLiteral("TrelmDataMarketPlace"),
+                            base.toXmlString(QStringLiteral("dump"), true), isNew);
     }
 
     // The market place's stored data.
@@ -137,7 +108,8 @@ struct MarketPageFixture
     }
 
     std::unique_ptr<MarketSite> site;
-    QWidget window;
-    MarketPageView *view = nullptr;
-    WysiwygScene *scene = nullptr;
+    PageEditorStandIn editor;
+    WysiwygScene *scene;
+    InspectorMarketPlace_general *general;
+    InspectorMarketPlace_design *design;
 };

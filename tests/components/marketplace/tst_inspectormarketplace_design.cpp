@@ -35,7 +35,7 @@ private slots:
 
 private:
     WysiwygComponent *place(int products);
-    InspectorMarketPlace_design *page() const { return m_page->view->design; }
+    InspectorMarketPlace_design *page() const { return m_page->design; }
     template<class Widget>
     Widget *widget(const char *name) const
     {
@@ -179,7 +179,7 @@ void tst_InspectorMarketPlace_design::twoMarketPlaces()
     first->setSelected(true);
     second->setSelected(true);
     QVERIFY(page()->mShown);
-    QVERIFY(!m_page->view->general->mShown);
+    QVERIFY(!m_page->general->mShown);
     auto *width = widget<QSpinBox>("cb_product_width");
     width->setValue(300);
     QCOMPARE(MarketPageFixture::data(first)->design.prod_width, 300);

@@ -84,7 +84,7 @@ private:
     // "<lang>:<title>", placed and selected alone.
     void select(const QStringList &titles, const QStringList &languages = {"fr"});
     TrelmDataMarketPlace *stored() const { return MarketPageFixture::data(m_item); }
-    InspectorMarketPlace_general *page() const { return m_page->view->general; }
+    InspectorMarketPlace_general *page() const { return m_page->general; }
     MarketListView *list() const { return page()->itemsView(); }
     QToolButton *button(const QString &toolTip) const;
     void selectRows(const QList<int> &rows);

@@ -16,7 +16,9 @@
 #include "market/payments/marketstockscript.h"
 #include "support/generationrun.h"
 #include "support/modaldialogwatcher.h"
+#include "support/pageeditorwindow.h"
 #include "support/pagescriptprobe.h"
+#include "support/reopenedsite.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/styled/stylizedbutton.h"
@@ -78,16 +80,9 @@ void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
     site.project.buildVirtualFolders(false);
     site.project.registerGlobalResource(new MarketStockScript);
     site.project.staticFiles()->rebuild();
-    QString language = QStringLiteral("en");
-    QWidget window;
-    window.resize(1000, 800);
-    auto *view = new WysiwygTrelmaticView(&window);
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(&window);
-    view->setLanguageSource(&language);
-    view->connectProject(&site.project);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PageEditorWindow editorWindow(site.project);
+    WysiwygTrelmaticView *view = editorWindow.view();
+    QVERIFY(editorWindow.show());
     QVERIFY(site.project.openPage(QStringLiteral("index.wpml"), true));
 
     // Placed as the insertion menu places it: four sample products.
@@ -172,12 +167,11 @@ void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
     QVERIFY(site.project.savePage(pageName));
     // Saving gives the images their published names; reading changes nothing.
     const QString edited = market->market_items.toXmlString(QStringLiteral("dump"), true);
-    window.close();
+    editorWindow.window()->close();
     WebProject::setCurrent(nullptr);
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root, false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root);
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     WebPageData *reread = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(reread);
     TrelmDataMarketPlace *stored = nullptr;
@@ -199,10 +193,8 @@ void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
     QTemporaryDir output;
     QVERIFY(output.isValid());
     const QString folder = output.path() + QLatin1Char('/');
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, folder, true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, folder, true);
+    QVERIFY(run.generate());
     const QStringList files = run.generatedFiles();
     QString pageFile;
     for (const QString &file : files) {

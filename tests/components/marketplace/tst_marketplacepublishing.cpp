@@ -125,10 +125,8 @@ void TestMarketPlacePublishing::placedSavedPublishedAndShown()
     QCOMPARE(stored->market_items.count(), 2);
     site.project.pageCache()->insert(QStringLiteral("index.wpml"), reread);
 
-    PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&site.project, site.preview(), true);
+    QVERIFY(run.generate());
 
     // One definition file per language, in the component's folder.
     const QString folder = site.preview() + stored->marketFolder();
@@ -193,10 +191,8 @@ void TestMarketPlacePublishing::placedSavedPublishedAndShown()
     QVERIFY2(restarted->load(QString(), &error), qPrintable(error));
     site.project.pageCache()->insert(QStringLiteral("index.wpml"), restarted);
     const QString secondPreview = site.root() + QStringLiteral("second/");
-    PublisherInformations secondInfo = GenerationRun::makeInfo(&site.project, secondPreview, true);
-    ProjectGeneration second(nullptr, &secondInfo, nullptr);
-    second.generate_1();
-    QVERIFY(second.generate_2());
+    GenerationRun second(&site.project, secondPreview, true);
+    QVERIFY(second.generate());
     QCOMPARE(jsonIds(secondPreview + "zu_global_market_stock.js"), stockIds);
     QCOMPARE(jsonIds(secondPreview + marketFolder + "market-definition.js"), productIds);
 

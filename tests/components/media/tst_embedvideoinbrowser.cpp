@@ -1,11 +1,10 @@
+#include "support/pageviewstandin.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
 #include "components/media/inspectorvideo_general.h"
 #include "components/media/trelmdatavideov4.h"
-#include "editor/view/wysiwygview.h"
 #include "editor/framework/wysiwygcomponent.h"
-#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"
@@ -18,28 +17,6 @@
 
 #include <QDir>
 #include <QtTest>
-
-#include <memory>
-
-namespace {
-
-class PageView : public WysiwygView
-{
-public:
-    using WysiwygView::WysiwygView;
-    using WysiwygView::resetEditor;
-
-    InspectorVideo_general *page = nullptr;
-
-protected:
-    void createInspectorSheets() override
-    {
-        page = new InspectorVideo_general(inspector());
-        inspector()->addSheet(page);
-    }
-};
-
-} // namespace
 
 // An embed-code video placed on a page through the scene, its address typed
 // into its inspector page, saved, opened again, published and shown in a
@@ -78,16 +55,10 @@ void TestEmbedVideoInBrowser::placedTypedSavedPublishedAndShown()
     WebProject::setCurrent(&site.project);
     WebPageData *home = site.addPage(QStringLiteral("index.wpml"));
 
-    PageView view;
-    view.setInspectorParent(&view);
-    view.attachScene(new WysiwygScene(&view));
+    PageViewStandIn view;
+    view.setSheetFactory(PageViewStandIn::sheetsOf<InspectorVideo_general>());
+    QVERIFY(view.showAsWindow(QSize(1100, 900)));
     WysiwygScene *scene = view.scene();
-    scene->setSceneRect(0, 0, 1000, 1000);
-    view.resetEditor();
-    view.resize(1100, 900);
-    view.show();
-    view.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&view));
 
     const QString id = scene->createComponent(
         QStringLiteral("TrelmDataVideoV4"),
@@ -99,8 +70,8 @@ void TestEmbedVideoInBrowser::placedTypedSavedPublishedAndShown()
     QVERIFY(video);
     QCOMPARE(video->geometry.size, QSize(260, 220));
     const QString typed = QStringLiteral("https://youtu.be/Zq9");
-    view.page->ui.edit_online_code->setFocus();
-    QTest::keyClicks(view.page->ui.edit_online_code, typed);
+    view.sheet<InspectorVideo_general>()->ui.edit_online_code->setFocus();
+    QTest::keyClicks(view.sheet<InspectorVideo_general>()->ui.edit_online_code, typed);
     QCOMPARE(video->data.online_code, typed);
 
     video->geometry.pos = QPoint(40, 60);
@@ -122,10 +93,8 @@ void TestEmbedVideoInBrowser::placedTypedSavedPublishedAndShown()
     QCOMPARE(readVideo->toXmlString(QStringLiteral("dump"), true), placed);
     site.project.pageCache()->insert(QStringLiteral("index.wpml"), reread);
 
-    PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), false);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&site.project, site.preview(), false);
+    QVERIFY(run.generate());
     QVERIFY(run.generatedFiles().contains(QStringLiteral("index.html")));
 
     const QString division = QStringLiteral("video-") + readVideo->unid + QStringLiteral("-div");

@@ -6,8 +6,8 @@
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "model/site/webproject.h"
-#include "support/testfiles.h"
+#include "support/openedsite.h"
+#include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 #include "widgets/styled/plaintexthighlighter.h"
 
@@ -20,22 +20,6 @@
 #include <memory>
 
 namespace {
-
-class EmbedVideoPageView : public WysiwygView
-{
-public:
-    using WysiwygView::WysiwygView;
-    using WysiwygView::resetEditor;
-
-    InspectorVideo_general *page = nullptr;
-
-protected:
-    void createInspectorSheets() override
-    {
-        page = new InspectorVideo_general(inspector());
-        inspector()->addSheet(page);
-    }
-};
 
 QImage paintedBy(WysiwygComponent *item)
 {
@@ -72,9 +56,9 @@ private:
         return item ? dynamic_cast<TrelmDataVideoV4 *>(item->componentData()) : nullptr;
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<WebProject> m_project;
-    std::unique_ptr<EmbedVideoPageView> m_view;
+    std::unique_ptr<OpenedSite> m_site;
+    std::unique_ptr<PageViewStandIn> m_view;
+    InspectorVideo_general *m_page = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
 
@@ -82,38 +66,21 @@ private:
 
 void TestEmbedVideoInspectorPage::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString root = m_dir->path() + QStringLiteral("/site/");
-    QDir().mkpath(root + QStringLiteral("web_pages"));
-    TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-    TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                         "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                         "</project_context>\n</web_project>\n");
-    m_project = std::make_unique<WebProject>();
-    QVERIFY(m_project->load(root, false));
-    WebProject::setCurrent(m_project.get());
+    m_site = std::make_unique<OpenedSite>();
+    QVERIFY(m_site->isOpen());
 
-    m_view = std::make_unique<EmbedVideoPageView>();
-    m_view->setInspectorParent(m_view.get());
-    m_view->attachScene(new WysiwygScene(m_view.get()));
+    m_view = std::make_unique<PageViewStandIn>();
+    m_view->setSheetFactory(PageViewStandIn::sheetsOf<InspectorVideo_general>());
+    QVERIFY(m_view->showAsWindow(QSize(1100, 1100)));
     m_scene = m_view->scene();
-    m_scene->setSceneRect(0, 0, 1000, 1000);
     m_scene->enableGridAttraction(false);
-    m_view->resetEditor();
-    m_view->resize(1100, 1100);
-    m_view->show();
-    m_view->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+    m_page = m_view->sheet<InspectorVideo_general>();
 }
 
 void TestEmbedVideoInspectorPage::cleanup()
 {
     m_view.reset();
-    WebProject::setCurrent(nullptr);
-    m_project.reset();
-    m_dir.reset();
+    m_site.reset();
 }
 
 WysiwygComponent *TestEmbedVideoInspectorPage::place(const QString &type, const XmlMapping &data,
@@ -157,7 +124,7 @@ void TestEmbedVideoInspectorPage::form()
 
 void TestEmbedVideoInspectorPage::pageAndModule()
 {
-    InspectorVideo_general *page = m_view->page;
+    InspectorVideo_general *page = m_page;
     QCOMPARE(page->iconName(), QStringLiteral("inspect_video_general_v4.png"));
     QVERIFY(page->acceptsMultipleSelection());
     QCOMPARE(page->minimumSheetHeight(), 0);
@@ -181,7 +148,7 @@ void TestEmbedVideoInspectorPage::placedAndLoadedSizes()
     QVERIFY(placed);
     QCOMPARE(stored(placed)->geometry.size, QSize(260, 220));
     QVERIFY(stored(placed)->data.online_code.isEmpty());
-    QVERIFY(m_view->page->editedData());
+    QVERIFY(m_page->editedData());
 
     TrelmDataVideoV4 data;
     data.geometry.size = QSize(400, 300);
@@ -189,7 +156,7 @@ void TestEmbedVideoInspectorPage::placedAndLoadedSizes()
     WysiwygComponent *loaded = place(QStringLiteral("TrelmDataVideoV4"), data);
     QVERIFY(loaded);
     QCOMPARE(stored(loaded)->geometry.size, QSize(400, 300));
-    QCOMPARE(m_view->page->ui.edit_online_code->toPlainText(), QStringLiteral("Zq9"));
+    QCOMPARE(m_page->ui.edit_online_code->toPlainText(), QStringLiteral("Zq9"));
 }
 
 void TestEmbedVideoInspectorPage::minimumSizeAfterGeometryChange()
@@ -227,7 +194,7 @@ void TestEmbedVideoInspectorPage::typingStoresTheWholeTextUndoably()
 {
     WysiwygComponent *item = place(QStringLiteral("TrelmDataVideoV4"), TrelmDataVideoV4(), true);
     QVERIFY(item);
-    PlainTextHighlighter *edit = m_view->page->ui.edit_online_code;
+    PlainTextHighlighter *edit = m_page->ui.edit_online_code;
     m_scene->undoStack.clear();
     edit->setFocus();
     QTest::keyClicks(edit, QStringLiteral("Zq"));
@@ -255,8 +222,8 @@ void TestEmbedVideoInspectorPage::twoSelectedWithDifferentCodes()
     m_scene->clearSelection();
     a->setSelected(true);
     b->setSelected(true);
-    QVERIFY(m_view->page->mShown);
-    PlainTextHighlighter *edit = m_view->page->ui.edit_online_code;
+    QVERIFY(m_page->mShown);
+    PlainTextHighlighter *edit = m_page->ui.edit_online_code;
     QCOMPARE(edit->toPlainText(), QString());
     // Nothing is written until the user types.
     QCOMPARE(stored(a)->data.online_code, QStringLiteral("Ab_1"));
@@ -277,7 +244,7 @@ void TestEmbedVideoInspectorPage::otherComponentLeavesThePageUnbound()
 {
     WysiwygComponent *video = place(QStringLiteral("TrelmDataVideoV4"), TrelmDataVideoV4());
     QVERIFY(video);
-    InspectorVideo_general *page = m_view->page;
+    InspectorVideo_general *page = m_page;
     QVERIFY(page->editedData());
     TrelmDataVideo player;
     page->initMapProperties(&player, nullptr);

@@ -4,12 +4,10 @@
 #include "components/media/trelmmoduleflash.h"
 #include "components/media/uiflashvariableseditor.h"
 #include "components/media/flashvariablesmodel.h"
-#include "editor/view/wysiwygview.h"
 #include "editor/framework/wysiwygcomponent.h"
-#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "model/site/webproject.h"
-#include "support/testfiles.h"
+#include "support/openedsite.h"
+#include "support/pageeditorstandin.h"
 #include "support/testprogram.h"
 #include "editor/links/trelmlinkwidget.h"
 
@@ -26,27 +24,6 @@
 #include <memory>
 
 namespace {
-
-// The page editor as far as the Flash pages need it.
-class FlashPageView : public WysiwygView
-{
-public:
-    using WysiwygView::WysiwygView;
-    using WysiwygView::resetEditor;
-
-    InspectorFlash_general *general = nullptr;
-    InspectorFlash_variables *variables = nullptr;
-
-protected:
-    void createInspectorSheets() override
-    {
-        WysiwygInspector *window = inspector();
-        general = new InspectorFlash_general(window);
-        variables = new InspectorFlash_variables(window);
-        window->addSheet(general);
-        window->addSheet(variables);
-    }
-};
 
 // The Flash component in the page editor: its placeholder, its two
 // inspector pages and their forms, and the undoable changes they make.
@@ -74,10 +51,10 @@ private:
         return item ? dynamic_cast<TrelmDataFlash *>(item->componentData()) : nullptr;
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<WebProject> m_project;
-    std::unique_ptr<QWidget> m_window;
-    FlashPageView *m_view = nullptr;
+    std::unique_ptr<OpenedSite> m_site;
+    std::unique_ptr<PageEditorStandIn> m_editor;
+    InspectorFlash_general *m_general = nullptr;
+    InspectorFlash_variables *m_variables = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
 
@@ -85,35 +62,20 @@ private:
 
 void TestFlashInspectorPages::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString root = m_dir->path() + QStringLiteral("/site/");
-    QDir().mkpath(root + QStringLiteral("web_pages"));
-    TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-    TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                         "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                         "</project_context>\n</web_project>\n");
-    m_project = std::make_unique<WebProject>();
-    QVERIFY(m_project->load(root, false));
-    WebProject::setCurrent(m_project.get());
+    m_site = std::make_unique<OpenedSite>();
+    QVERIFY(m_site->isOpen());
 
-    m_window = std::make_unique<QWidget>();
-    m_view = new FlashPageView(m_window.get());
-    m_view->setInspectorParent(m_window.get());
-    m_view->attachScene(new WysiwygScene(m_view));
-    m_scene = m_view->scene();
-    m_scene->setSceneRect(0, 0, 1000, 1000);
-    m_view->resetEditor();
-    m_window->show();
+    m_editor = std::make_unique<PageEditorStandIn>(
+        PageViewStandIn::sheetsOf<InspectorFlash_general, InspectorFlash_variables>());
+    m_scene = m_editor->scene();
+    m_general = m_editor->sheet<InspectorFlash_general>();
+    m_variables = m_editor->sheet<InspectorFlash_variables>();
 }
 
 void TestFlashInspectorPages::cleanup()
 {
-    m_window.reset();
-    WebProject::setCurrent(nullptr);
-    m_project.reset();
-    m_dir.reset();
+    m_editor.reset();
+    m_site.reset();
 }
 
 WysiwygComponent *TestFlashInspectorPages::place(const TrelmDataFlash &data, bool select)
@@ -131,8 +93,8 @@ WysiwygComponent *TestFlashInspectorPages::place(const TrelmDataFlash &data, boo
 
 void TestFlashInspectorPages::forms()
 {
-    InspectorFlash_general *general = m_view->general;
-    InspectorFlash_variables *variables = m_view->variables;
+    InspectorFlash_general *general = m_general;
+    InspectorFlash_variables *variables = m_variables;
     QCOMPARE(general->objectName(), QStringLiteral("inspect_flash_generalClass"));
     QCOMPARE(variables->objectName(), QStringLiteral("InspectorFlash_variables"));
     // Without a translation both pages read their form name.
@@ -213,11 +175,11 @@ void TestFlashInspectorPages::placedComponent()
         return empty;
     }());
 
-    m_view->general->ui.component_description->setText(QStringLiteral("Intro"));
+    m_general->ui.component_description->setText(QStringLiteral("Intro"));
     QCOMPARE(module->placeholderText(), QStringLiteral("Intro"));
-    m_view->general->ui.component_description->setText(QString());
+    m_general->ui.component_description->setText(QString());
     QCOMPARE(module->placeholderText(), QStringLiteral("flash"));
-    QCOMPARE(module->onPropertyChanged(m_view->general->ui.component_description, stored(item),
+    QCOMPARE(module->onPropertyChanged(m_general->ui.component_description, stored(item),
                                        item->module()->referenceData()),
              false);
 }
@@ -225,7 +187,7 @@ void TestFlashInspectorPages::placedComponent()
 void TestFlashInspectorPages::linkTypesAreFileAndWeb()
 {
     place(TrelmDataFlash());
-    QComboBox *types = m_view->general->ui.link_widget->ui.cb_type_link;
+    QComboBox *types = m_general->ui.link_widget->ui.cb_type_link;
     QStringList offered;
     for (int i = 0; i < types->count(); ++i)
         offered << types->itemText(i);
@@ -237,14 +199,14 @@ void TestFlashInspectorPages::titleAndLinkAreUndoable()
     WysiwygComponent *item = place(TrelmDataFlash());
     QVERIFY(item);
     m_scene->undoStack.clear();
-    m_view->general->ui.component_description->setText(QStringLiteral("Intro"));
+    m_general->ui.component_description->setText(QStringLiteral("Intro"));
     QCOMPARE(stored(item)->comp_desc, QStringLiteral("Intro"));
     QCOMPARE(m_scene->undoStack.count(), 1);
 
     HyperLink link;
     link.setTypeValue(HyperLink::WebLink);
     link.setUrl(QStringLiteral("http://example.com/a.swf"));
-    emit m_view->general->ui.link_widget->valueXmlChanged(link.toXmlString("dump", true));
+    emit m_general->ui.link_widget->valueXmlChanged(link.toXmlString("dump", true));
     QCOMPARE(stored(item)->file.trimmedUrl(), QStringLiteral("http://example.com/a.swf"));
     QVERIFY(stored(item)->hasContent());
     m_scene->undoStack.undo();
@@ -262,7 +224,7 @@ void TestFlashInspectorPages::variablesOfTheSelectedComponentOnly()
     second.flash_vars.append(FlashVarEntry(QStringLiteral("c"), QStringLiteral("3")));
     WysiwygComponent *firstItem = place(first);
     QVERIFY(firstItem);
-    UIFlashVariablesEditor *editor = m_view->variables->ui.fveVarsEditor;
+    UIFlashVariablesEditor *editor = m_variables->ui.fveVarsEditor;
     QCOMPARE(editor->model()->rowCount(), 2);
     WysiwygComponent *secondItem = place(second);
     QVERIFY(secondItem);
@@ -282,7 +244,7 @@ void TestFlashInspectorPages::everyTableChangeIsUndoable()
     WysiwygComponent *item = place(TrelmDataFlash());
     QVERIFY(item);
     m_scene->undoStack.clear();
-    UIFlashVariablesEditor *editor = m_view->variables->ui.fveVarsEditor;
+    UIFlashVariablesEditor *editor = m_variables->ui.fveVarsEditor;
     const auto state = [&] {
         return stored(item)->flash_vars.toXmlString(QStringLiteral("v"), false)
             + (stored(item)->use_fullscreen ? QStringLiteral("full") : QStringLiteral("-"));
@@ -306,7 +268,7 @@ void TestFlashInspectorPages::everyTableChangeIsUndoable()
     QVERIFY(undoable([&] {
         editor->model()->setData(editor->model()->index(0, 1), QStringLiteral("v"));
     }));
-    QVERIFY(undoable([&] { m_view->variables->ui.cb_fullscreen->setChecked(true); }));
+    QVERIFY(undoable([&] { m_variables->ui.cb_fullscreen->setChecked(true); }));
     QVERIFY(stored(item)->use_fullscreen);
     // Undo and redo bind the page again: its rows take the stored values as
     // their defaults, which a reset brings back.
@@ -332,11 +294,11 @@ void TestFlashInspectorPages::twoSelectedGetNoFlashPage()
     QVERIFY(first && second);
     m_scene->clearSelection();
     first->setSelected(true);
-    QVERIFY(m_view->general->mShown);
-    QVERIFY(m_view->variables->mShown);
+    QVERIFY(m_general->mShown);
+    QVERIFY(m_variables->mShown);
     second->setSelected(true);
-    QVERIFY(!m_view->general->mShown);
-    QVERIFY(!m_view->variables->mShown);
+    QVERIFY(!m_general->mShown);
+    QVERIFY(!m_variables->mShown);
 }
 
 void TestFlashInspectorPages::removedComponentIsNoLongerWritten()
@@ -345,7 +307,7 @@ void TestFlashInspectorPages::removedComponentIsNoLongerWritten()
     data.flash_vars.append(FlashVarEntry(QStringLiteral("a"), QStringLiteral("1")));
     WysiwygComponent *item = place(data);
     QVERIFY(item);
-    UIFlashVariablesEditor *editor = m_view->variables->ui.fveVarsEditor;
+    UIFlashVariablesEditor *editor = m_variables->ui.fveVarsEditor;
     QCOMPARE(editor->model()->rowCount(), 1);
     m_scene->clearSelection();
     delete item;

@@ -6,10 +6,9 @@
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"
-#include "http_server/minihttpserver.h"
 #include "model/site/projectcontext.h"
 #include "support/generationrun.h"
-#include "support/headlessbrowser.h"
+#include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -104,10 +103,8 @@ void TestFlashPublishing::placedLinkedSavedAndShown()
     QCOMPARE(read->toXmlString(QStringLiteral("dump"), true), placed);
     site.project.pageCache()->insert(QStringLiteral("index.wpml"), reread);
 
-    PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), false);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&site.project, site.preview(), false);
+    QVERIFY(run.generate());
     const QStringList files = run.generatedFiles();
     QVERIFY(files.contains(QStringLiteral("index.html")));
     QVERIFY2(files.contains(QStringLiteral("zu_files/intro.swf")), qPrintable(files.join(' ')));
@@ -133,31 +130,17 @@ void TestFlashPublishing::placedLinkedSavedAndShown()
 
     // Errors of the page's scripts are collected by a hook set before the
     // page's own scripts run; then the movie's division is reported.
-    page.replace(QLatin1String("<head>"),
-                 QLatin1String("<head><script>window.zuErrors = [];"
-                               "window.onerror = function (m) { window.zuErrors.push(m); };"
-                               "</script>"));
-    page.replace(QLatin1String("</body>"),
-                 QStringLiteral("<pre id=\"report\"></pre><script>\n"
-                                "window.addEventListener('load', function () {\n"
-                                "  var d = document.getElementById('%1');\n"
-                                "  document.getElementById('report').textContent = 'errors '\n"
-                                "    + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
-                                "    + '\\nflash ' + (d ? d.tagName + ' ' + d.childNodes.length : 'none')\n"
-                                "    + '\\nswfobject ' + typeof swfobject;\n"
-                                "});\n"
-                                "</script></body>")
-                     .arg(id));
-    QVERIFY(TestFiles::writeText(site.preview() + "zz_index.html", page.toUtf8()));
-
-    MiniHttpServer server;
-    QVERIFY(server.serve(site.preview() + "zz_index.html"));
-    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
-        QStringLiteral("http://127.0.0.1:%1/zz_index.html").arg(server.port()),
-        {"--virtual-time-budget=10000"});
+    const HeadlessBrowser::Result browser = PageScriptProbe::show(
+        site.preview() + "index.html",
+        QStringLiteral("(function () {\n"
+                       "  var d = document.getElementById('%1');\n"
+                       "  return 'flash ' + (d ? d.tagName + ' ' + d.childNodes.length : 'none')\n"
+                       "    + '\\nswfobject ' + typeof swfobject;\n"
+                       "})()")
+            .arg(id));
     QVERIFY2(browser.finished, "chromium is needed for this test");
     const QString &dom = browser.dom;
-    const QString report = dom.mid(dom.indexOf(QLatin1String("id=\"report\"")), 300);
+    const QString report = PageScriptProbe::report(browser);
     QVERIFY2(dom.contains(QLatin1String("errors 0 \n")), qPrintable(report));
     QVERIFY2(dom.contains(QLatin1String("flash DIV 0\n")), qPrintable(report));
     QVERIFY2(dom.contains(QLatin1String("swfobject object")), qPrintable(report));

@@ -142,10 +142,8 @@ void TestMediaPublishing::placedSavedPublishedAndPlayed()
     QCOMPARE(readVideo->toXmlString(QStringLiteral("dump"), true), placedVideo);
     site.project.pageCache()->insert(QStringLiteral("index.wpml"), reread);
 
-    PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), false);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&site.project, site.preview(), false);
+    QVERIFY(run.generate());
     const QStringList generated = run.generatedFiles();
     QVERIFY(generated.contains(QStringLiteral("index.html")));
     QVERIFY2(generated.contains(QStringLiteral("zu_files/tone.mp3")), qPrintable(generated.join(' ')));

@@ -205,10 +205,8 @@ void TestOlderPlayerVideo::openedByTheSiteLoaderAndPublished()
     QVERIFY(bare->html_data.code().isEmpty());
     QVERIFY(bare->html_data.isActive());
 
-    PublisherInformations info = GenerationRun::makeInfo(&old, site.preview(), false);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&old, site.preview(), false);
+    QVERIFY(run.generate());
     const QStringList generated = run.generatedFiles();
     QVERIFY2(generated.contains(QStringLiteral("zu_files/clip.wmv")), qPrintable(generated.join(' ')));
     const QByteArray html = TestFiles::readText(site.preview() + QStringLiteral("index.html"));

@@ -3,12 +3,10 @@
 #include "components/media/trelmdataflash.h"
 #include "components/media/trelmdatasound.h"
 #include "components/media/trelmmodulesound.h"
-#include "editor/view/wysiwygview.h"
 #include "editor/framework/wysiwygcomponent.h"
-#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "model/site/webproject.h"
-#include "support/testfiles.h"
+#include "support/openedsite.h"
+#include "support/pageeditorstandin.h"
 #include "support/testprogram.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "widgets/editors/pickerboolgroupwidget.h"
@@ -26,27 +24,6 @@
 #include <memory>
 
 namespace {
-
-// The page editor as far as the sound pages need it.
-class SoundPageView : public WysiwygView
-{
-public:
-    using WysiwygView::WysiwygView;
-    using WysiwygView::resetEditor;
-
-    InspectorSound_general *general = nullptr;
-    InspectorSound_design *design = nullptr;
-
-protected:
-    void createInspectorSheets() override
-    {
-        WysiwygInspector *window = inspector();
-        general = new InspectorSound_general(window);
-        design = new InspectorSound_design(window);
-        window->addSheet(general);
-        window->addSheet(design);
-    }
-};
 
 // A click on the button's check indicator.
 void clickCheck(QAbstractButton *button)
@@ -96,10 +73,10 @@ private:
     }
     void select(const QList<WysiwygComponent *> &items);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<WebProject> m_project;
-    std::unique_ptr<QWidget> m_window;
-    SoundPageView *m_view = nullptr;
+    std::unique_ptr<OpenedSite> m_site;
+    std::unique_ptr<PageEditorStandIn> m_editor;
+    InspectorSound_general *m_general = nullptr;
+    InspectorSound_design *m_design = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
 
@@ -107,35 +84,20 @@ private:
 
 void TestSoundInspectorPages::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString root = m_dir->path() + QStringLiteral("/site/");
-    QDir().mkpath(root + QStringLiteral("web_pages"));
-    TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-    TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                         "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                         "</project_context>\n</web_project>\n");
-    m_project = std::make_unique<WebProject>();
-    QVERIFY(m_project->load(root, false));
-    WebProject::setCurrent(m_project.get());
+    m_site = std::make_unique<OpenedSite>();
+    QVERIFY(m_site->isOpen());
 
-    m_window = std::make_unique<QWidget>();
-    m_view = new SoundPageView(m_window.get());
-    m_view->setInspectorParent(m_window.get());
-    m_view->attachScene(new WysiwygScene(m_view));
-    m_scene = m_view->scene();
-    m_scene->setSceneRect(0, 0, 1000, 1000);
-    m_view->resetEditor();
-    m_window->show();
+    m_editor = std::make_unique<PageEditorStandIn>(
+        PageViewStandIn::sheetsOf<InspectorSound_general, InspectorSound_design>());
+    m_scene = m_editor->scene();
+    m_general = m_editor->sheet<InspectorSound_general>();
+    m_design = m_editor->sheet<InspectorSound_design>();
 }
 
 void TestSoundInspectorPages::cleanup()
 {
-    m_window.reset();
-    WebProject::setCurrent(nullptr);
-    m_project.reset();
-    m_dir.reset();
+    m_editor.reset();
+    m_site.reset();
 }
 
 WysiwygComponent *TestSoundInspectorPages::place(const XmlMapping &data, const QString &type,
@@ -158,7 +120,7 @@ void TestSoundInspectorPages::select(const QList<WysiwygComponent *> &items)
 
 void TestSoundInspectorPages::generalForm()
 {
-    InspectorSound_general *page = m_view->general;
+    InspectorSound_general *page = m_general;
     QCOMPARE(page->objectName(), QStringLiteral("inspect_sound_generalClass"));
     QCOMPARE(page->windowTitle(), QStringLiteral("inspect_sound_generalClass"));
     QCOMPARE(InspectorSound_general().styleSheet(), QStringLiteral("*{font-size:11px;}"));
@@ -187,7 +149,7 @@ void TestSoundInspectorPages::generalForm()
 
 void TestSoundInspectorPages::designForm()
 {
-    InspectorSound_design *page = m_view->design;
+    InspectorSound_design *page = m_design;
     QCOMPARE(page->objectName(), QStringLiteral("inspect_sound_designClass"));
     QCOMPARE(page->windowTitle(), QStringLiteral("inspect_sound_designClass"));
     QCOMPARE(InspectorSound_design().styleSheet(), QStringLiteral("*{font-size:11px;}"));
@@ -285,15 +247,15 @@ void TestSoundInspectorPages::placedComponentShowsTheBar()
 
     // Without the bar the component shows its placeholder; with it again,
     // the bar.
-    m_view->design->ui.display_navbar->setChecked(false);
+    m_design->ui.display_navbar->setChecked(false);
     QVERIFY(!stored(item)->data.navbar_graphic.is_visible);
     const QImage placeholder = soundPaintedBy(item);
     QVERIFY(placeholder != bar);
     QVERIFY(qAlpha(placeholder.pixel(120, 10)) != 0);
-    m_view->design->ui.display_navbar->setChecked(true);
+    m_design->ui.display_navbar->setChecked(true);
     QCOMPARE(soundPaintedBy(item), bar);
 
-    QCOMPARE(item->module()->onPropertyChanged(m_view->design->ui.display_navbar, stored(item),
+    QCOMPARE(item->module()->onPropertyChanged(m_design->ui.display_navbar, stored(item),
                                                item->module()->referenceData()),
              false);
 }
@@ -310,7 +272,7 @@ void TestSoundInspectorPages::readComponentKeepsItsSize()
 void TestSoundInspectorPages::linkTypesAreFileAndWeb()
 {
     place(TrelmDataSound(), QStringLiteral("TrelmDataSound"));
-    QComboBox *types = m_view->general->ui.link_widget->ui.cb_type_link;
+    QComboBox *types = m_general->ui.link_widget->ui.cb_type_link;
     QStringList offered;
     for (int i = 0; i < types->count(); ++i)
         offered << types->itemText(i);
@@ -321,7 +283,7 @@ void TestSoundInspectorPages::typedVolumeIsStored()
 {
     WysiwygComponent *item = place(TrelmDataSound(), QStringLiteral("TrelmDataSound"));
     QVERIFY(item);
-    QComboBox *volume = m_view->general->ui.cb_default_volume;
+    QComboBox *volume = m_general->ui.cb_default_volume;
     QCOMPARE(volume->currentText(), QStringLiteral("100%"));
     m_scene->undoStack.clear();
     QTest::keyClicks(volume, QStringLiteral("75"));
@@ -352,8 +314,8 @@ void TestSoundInspectorPages::everyWidgetIsUndoable()
         m_scene->undoStack.redo();
         return state() == after;
     };
-    const Ui_inspect_sound_generalClass &general = m_view->general->ui;
-    const Ui_inspect_sound_designClass &design = m_view->design->ui;
+    const Ui_inspect_sound_generalClass &general = m_general->ui;
+    const Ui_inspect_sound_designClass &design = m_design->ui;
     HyperLink link;
     link.setTypeValue(HyperLink::WebLink);
     link.setUrl(QStringLiteral("https://example.org/a.mp3"));
@@ -397,7 +359,7 @@ void TestSoundInspectorPages::fieldsWithoutWidgetSurvive()
     data.data.navbar_graphic.show_navbar_automatically = true;
     WysiwygComponent *item = place(data, QStringLiteral("TrelmDataSound"));
     QVERIFY(item);
-    const Ui_inspect_sound_designClass &design = m_view->design->ui;
+    const Ui_inspect_sound_designClass &design = m_design->ui;
     emit design.nav_bg_color1->colorChanged(QColor(Qt::red));
     clickCheck(design.cb_display_volume_control);
     design.display_navbar->setChecked(false);
@@ -407,7 +369,7 @@ void TestSoundInspectorPages::fieldsWithoutWidgetSurvive()
     QCOMPARE(bar.color_progressbar.color(), QColor(1, 2, 3));
     QVERIFY(bar.show_navbar_automatically);
     // The page has no widget named for them.
-    QVERIFY(!m_view->design->findChild<QWidget *>(QStringLiteral("color_progressbar")));
+    QVERIFY(!m_design->findChild<QWidget *>(QStringLiteral("color_progressbar")));
 }
 
 void TestSoundInspectorPages::twoSoundsAreEditedTogether()
@@ -421,17 +383,17 @@ void TestSoundInspectorPages::twoSoundsAreEditedTogether()
     WysiwygComponent *b = place(second, QStringLiteral("TrelmDataSound"));
     QVERIFY(a && b);
     select({a, b});
-    QVERIFY(m_view->general->mShown);
-    QVERIFY(m_view->design->mShown);
+    QVERIFY(m_general->mShown);
+    QVERIFY(m_design->mShown);
     // Values that differ show neither.
-    QCOMPARE(m_view->general->ui.cb_default_volume->currentIndex(), -1);
-    QCOMPARE(m_view->general->ui.option_loop_play->checkState(), Qt::PartiallyChecked);
+    QCOMPARE(m_general->ui.cb_default_volume->currentIndex(), -1);
+    QCOMPARE(m_general->ui.option_loop_play->checkState(), Qt::PartiallyChecked);
 
     m_scene->undoStack.clear();
-    QTest::keyClicks(m_view->general->ui.cb_default_volume, QStringLiteral("6"));
+    QTest::keyClicks(m_general->ui.cb_default_volume, QStringLiteral("6"));
     QCOMPARE(stored(a)->data.default_volume, 60);
     QCOMPARE(stored(b)->data.default_volume, 60);
-    emit m_view->design->ui.bt_color_separator->colorChanged(QColor(Qt::blue));
+    emit m_design->ui.bt_color_separator->colorChanged(QColor(Qt::blue));
     QCOMPARE(stored(a)->data.navbar_graphic.nav_col_separator.color(), QColor(Qt::blue));
     QCOMPARE(stored(b)->data.navbar_graphic.nav_col_separator.color(), QColor(Qt::blue));
     m_scene->undoStack.undo();
@@ -446,10 +408,10 @@ void TestSoundInspectorPages::otherKindInSelectionHidesThePages()
     WysiwygComponent *flash = place(TrelmDataFlash(), QStringLiteral("TrelmDataFlash"));
     QVERIFY(sound && flash);
     select({sound});
-    QVERIFY(m_view->general->mShown);
+    QVERIFY(m_general->mShown);
     select({sound, flash});
-    QVERIFY(!m_view->general->mShown);
-    QVERIFY(!m_view->design->mShown);
+    QVERIFY(!m_general->mShown);
+    QVERIFY(!m_design->mShown);
 }
 
 QUILLORA_TEST_MAIN(TestSoundInspectorPages)

@@ -9,8 +9,8 @@
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "model/site/webproject.h"
-#include "support/testfiles.h"
+#include "support/openedsite.h"
+#include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "editor/links/trelmlinkwidget.h"
@@ -30,22 +30,6 @@
 #include <memory>
 
 namespace {
-
-class VideoPageView : public WysiwygView
-{
-public:
-    using WysiwygView::WysiwygView;
-    using WysiwygView::resetEditor;
-
-    InspectorVideo_generalV3 *page = nullptr;
-
-protected:
-    void createInspectorSheets() override
-    {
-        page = new InspectorVideo_generalV3(inspector());
-        inspector()->addSheet(page);
-    }
-};
 
 QImage videoPaintedBy(WysiwygComponent *item)
 {
@@ -105,9 +89,9 @@ private:
         return item ? dynamic_cast<TrelmDataVideo *>(item->componentData()) : nullptr;
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<WebProject> m_project;
-    std::unique_ptr<VideoPageView> m_view;
+    std::unique_ptr<OpenedSite> m_site;
+    std::unique_ptr<PageViewStandIn> m_view;
+    InspectorVideo_generalV3 *m_page = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
 
@@ -115,38 +99,21 @@ private:
 
 void TestVideoInspectorPage::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString root = m_dir->path() + QStringLiteral("/site/");
-    QDir().mkpath(root + QStringLiteral("web_pages"));
-    TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-    TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                         "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                         "</project_context>\n</web_project>\n");
-    m_project = std::make_unique<WebProject>();
-    QVERIFY(m_project->load(root, false));
-    WebProject::setCurrent(m_project.get());
+    m_site = std::make_unique<OpenedSite>();
+    QVERIFY(m_site->isOpen());
 
-    m_view = std::make_unique<VideoPageView>();
-    m_view->setInspectorParent(m_view.get());
-    m_view->attachScene(new WysiwygScene(m_view.get()));
+    m_view = std::make_unique<PageViewStandIn>();
+    m_view->setSheetFactory(PageViewStandIn::sheetsOf<InspectorVideo_generalV3>());
+    QVERIFY(m_view->showAsWindow(QSize(1100, 1100)));
     m_scene = m_view->scene();
-    m_scene->setSceneRect(0, 0, 1000, 1000);
     m_scene->enableGridAttraction(false);
-    m_view->resetEditor();
-    m_view->resize(1100, 1100);
-    m_view->show();
-    m_view->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_view.get()));
+    m_page = m_view->sheet<InspectorVideo_generalV3>();
 }
 
 void TestVideoInspectorPage::cleanup()
 {
     m_view.reset();
-    WebProject::setCurrent(nullptr);
-    m_project.reset();
-    m_dir.reset();
+    m_site.reset();
 }
 
 WysiwygComponent *TestVideoInspectorPage::place(const TrelmDataVideo &data, bool isNew)
@@ -233,7 +200,7 @@ void TestVideoInspectorPage::form()
 
 void TestVideoInspectorPage::pageSetUp()
 {
-    InspectorVideo_generalV3 *page = m_view->page;
+    InspectorVideo_generalV3 *page = m_page;
     QCOMPARE(page->iconName(), QStringLiteral("inspect_video_general.png"));
     QVERIFY(page->acceptsMultipleSelection());
     QCOMPARE(page->minimumSheetHeight(), 0);
@@ -352,7 +319,7 @@ void TestVideoInspectorPage::placeholderWhateverTheKind()
 
 void TestVideoInspectorPage::storedKindChoosesThePage()
 {
-    const Ui_inspect_video_generalClassV3 &ui = m_view->page->ui;
+    const Ui_inspect_video_generalClassV3 &ui = m_page->ui;
     TrelmDataVideo flash;
     flash.data.type = 1;
     place(flash);
@@ -374,7 +341,7 @@ void TestVideoInspectorPage::choosingFlashVideo()
 {
     WysiwygComponent *item = place(TrelmDataVideo());
     QVERIFY(item);
-    const Ui_inspect_video_generalClassV3 &ui = m_view->page->ui;
+    const Ui_inspect_video_generalClassV3 &ui = m_page->ui;
     QCOMPARE(ui.stackedWidget->currentWidget(), ui.page_video_online);
     m_scene->undoStack.clear();
     QTest::keyClick(ui.cb_type_video, Qt::Key_Down);
@@ -407,7 +374,7 @@ void TestVideoInspectorPage::storedParametersMergeWithPresets()
     data.flash_vars.append(FlashVarEntry(extra, QStringLiteral("#ff0000")));
     WysiwygComponent *item = place(data);
     QVERIFY(item);
-    UIFlashVariablesEditor *editor = m_view->page->ui.fveVarsEditor;
+    UIFlashVariablesEditor *editor = m_page->ui.fveVarsEditor;
     FlashVariablesModel *model = editor->model();
     QCOMPARE(model->rowCount(), 18);
     const QModelIndex presetRow = model->indexOf(FlashVariable(preset, QString(), 0));
@@ -436,7 +403,7 @@ void TestVideoInspectorPage::emptyStoredValueKeepsDefault()
     TrelmDataVideo data;
     data.flash_vars.append(FlashVarEntry(QStringLiteral("showtime"), QString()));
     place(data);
-    FlashVariablesModel *model = m_view->page->ui.fveVarsEditor->model();
+    FlashVariablesModel *model = m_page->ui.fveVarsEditor->model();
     QCOMPARE(model->rowCount(), 17);
     QCOMPARE(model->variable(model->indexOf(FlashVariable(QStringLiteral("showtime"), QString(), 0)))
                  .effectiveValue(),
@@ -449,7 +416,7 @@ void TestVideoInspectorPage::changesAreUndoable()
     data.data.type = 1;
     WysiwygComponent *item = place(data);
     QVERIFY(item);
-    const Ui_inspect_video_generalClassV3 &ui = m_view->page->ui;
+    const Ui_inspect_video_generalClassV3 &ui = m_page->ui;
     const auto state = [&] { return stored(item)->toXmlString(QStringLiteral("dump"), false); };
     const auto undoable = [&](const std::function<void()> &change) {
         m_scene->undoStack.clear();
@@ -493,9 +460,9 @@ void TestVideoInspectorPage::twoSelectedBindTheLastList()
     m_scene->clearSelection();
     a->setSelected(true);
     b->setSelected(true);
-    QVERIFY(m_view->page->mShown);
+    QVERIFY(m_page->mShown);
     // Bound once for each: the last one bound keeps the table.
-    UIFlashVariablesEditor *editor = m_view->page->ui.fveVarsEditor;
+    UIFlashVariablesEditor *editor = m_page->ui.fveVarsEditor;
     FlashVariablesModel *model = editor->model();
     QCOMPARE(model->rowCount(), 18);
     const QString shownName = model->variable(model->index(17, 0)).effectiveName();

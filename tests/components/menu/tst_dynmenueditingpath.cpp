@@ -15,10 +15,11 @@
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"
-#include "http_server/minihttpserver.h"
 #include "support/generationrun.h"
-#include "support/headlessbrowser.h"
 #include "support/modaldialogwatcher.h"
+#include "support/pageeditorwindow.h"
+#include "support/pagescriptprobe.h"
+#include "support/reopenedsite.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -43,20 +44,13 @@ struct MenuEditor
         if (!site.opened)
             return false;
         site.project.staticFiles()->rebuild();
-        window.resize(1000, 800);
-        view = new WysiwygTrelmaticView(&window);
-        view->setGeometry(0, 0, 1000, 800);
-        view->attachToMainWindow(&window);
-        view->setLanguageSource(&language);
-        view->connectProject(&site.project);
-        window.show();
-        return QTest::qWaitForWindowExposed(&window)
-            && site.project.openPage(QStringLiteral("index.wpml"), true);
+        window = std::make_unique<PageEditorWindow>(site.project);
+        view = window->view();
+        return window->show() && site.project.openPage(QStringLiteral("index.wpml"), true);
     }
 
     EditorSite site;
-    QString language = QStringLiteral("en");
-    QWidget window;
+    std::unique_ptr<PageEditorWindow> window;
     WysiwygTrelmaticView *view = nullptr;
 };
 
@@ -158,7 +152,7 @@ void tst_DynMenuEditingPath::editedSavedPublishedAndShown()
     MenuEditor editor;
     QVERIFY(editor.open());
     EditorSite &site = editor.site;
-    QWidget &window = editor.window;
+    QWidget &window = *editor.window->window();
     WysiwygTrelmaticView *view = editor.view;
 
     // Placed as the insertion menu places it, then given room for a
@@ -230,10 +224,9 @@ void tst_DynMenuEditingPath::editedSavedPublishedAndShown()
     QVERIFY(site.project.savePage(pageName));
     window.close();
     WebProject::setCurrent(nullptr);
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root, false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root);
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     WebPageData *reread = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(reread);
     TrelmDataDynMenu *stored = nullptr;
@@ -252,10 +245,8 @@ void tst_DynMenuEditingPath::editedSavedPublishedAndShown()
     QTemporaryDir output;
     QVERIFY(output.isValid());
     const QString folder = output.path() + QLatin1Char('/');
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, folder, true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, folder, true);
+    QVERIFY(run.generate());
     const QStringList files = run.generatedFiles();
     QString pageFile;
     for (const QString &file : files) {
@@ -265,37 +256,22 @@ void tst_DynMenuEditingPath::editedSavedPublishedAndShown()
     }
     QVERIFY2(!pageFile.isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
 
-    QString page = QString::fromUtf8(TestFiles::readText(folder + pageFile));
-    QVERIFY(page.contains(QLatin1String("zu-dynmenu")));
-    page.replace(QLatin1String("<head>"),
-                 QLatin1String("<head><script>window.zuErrors = [];"
-                               "window.onerror = function (m) { window.zuErrors.push(m); };"
-                               "</script>"));
-    page.replace(QLatin1String("</body>"),
-                 QLatin1String("<pre id=\"report\"></pre><script>\n"
-                               "window.addEventListener('load', function () {\n"
-                               "  var links = document.querySelectorAll('div.zu-dynmenu a');\n"
-                               "  var found = 'none';\n"
-                               "  for (var i = 0; i < links.length; ++i) {\n"
-                               "    if (links[i].textContent.replace(/\\u00a0/g, ' ') == 'Our shop')\n"
-                               "      found = links[i].getAttribute('href') + ' '\n"
-                               "        + getComputedStyle(links[i]).color;\n"
-                               "  }\n"
-                               "  document.getElementById('report').textContent = 'errors '\n"
-                               "    + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
-                               "    + '\\nentry ' + found + '\\n';\n"
-                               "});\n"
-                               "</script></body>"));
-    const QString tested = QStringLiteral("zz_") + pageFile;
-    QVERIFY(TestFiles::writeText(folder + tested, page.toUtf8()));
-    MiniHttpServer server;
-    QVERIFY(server.serve(folder + tested));
-    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
-        QStringLiteral("http://127.0.0.1:%1/%2").arg(server.port()).arg(tested),
-        {"--virtual-time-budget=10000"});
+    QVERIFY(TestFiles::readText(folder + pageFile).contains("zu-dynmenu"));
+    const HeadlessBrowser::Result browser = PageScriptProbe::show(
+        folder + pageFile,
+        "(function () {\n"
+        "  var links = document.querySelectorAll('div.zu-dynmenu a');\n"
+        "  var found = 'none';\n"
+        "  for (var i = 0; i < links.length; ++i) {\n"
+        "    if (links[i].textContent.replace(/\\u00a0/g, ' ') == 'Our shop')\n"
+        "      found = links[i].getAttribute('href') + ' '\n"
+        "        + getComputedStyle(links[i]).color;\n"
+        "  }\n"
+        "  return 'entry ' + found + '\\n';\n"
+        "})()");
     QVERIFY2(browser.finished, "chromium is needed for this test");
     const QString &dom = browser.dom;
-    const QString report = dom.mid(dom.indexOf(QLatin1String("id=\"report\"")), 400);
+    const QString report = PageScriptProbe::report(browser);
     QVERIFY2(dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
     const int at = dom.indexOf(QLatin1String("entry "));
     QVERIFY2(at >= 0, qPrintable(report));

@@ -19,6 +19,7 @@
 #include "model/resources/librariesresource.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
+#include "support/pageeditorwindow.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/editors/grouptextalignmentbuttonwidget.h"
@@ -207,10 +208,9 @@ private:
     bool dragAndDrop(QMimeData *data, QTreeWidgetItem *target);
 
     std::unique_ptr<EditorSite> site;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PageEditorWindow> window;
     WysiwygTrelmaticView *view = nullptr;
     WysiwygComponent *m_item = nullptr;
-    QString toolBarLanguage = QStringLiteral("en");
     QString m_workingFolder;
 };
 
@@ -228,19 +228,12 @@ void tst_DynMenuInspectorPages::cleanupTestCase()
 
 void tst_DynMenuInspectorPages::init()
 {
-    toolBarLanguage = QStringLiteral("en");
     site = std::make_unique<EditorSite>();
     QVERIFY(site->opened);
     site->project.staticFiles()->rebuild();
-    window = std::make_unique<QWidget>();
-    window->resize(1000, 800);
-    view = new WysiwygTrelmaticView(window.get());
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(window.get());
-    view->setLanguageSource(&toolBarLanguage);
-    view->connectProject(&site->project);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = std::make_unique<PageEditorWindow>(site->project);
+    view = window->view();
+    QVERIFY(window->show());
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
     // Placing the menu selects it, which makes its pages.
     m_item = placeMenu();
@@ -273,12 +266,7 @@ void tst_DynMenuInspectorPages::cleanup()
 
 WysiwygComponent *tst_DynMenuInspectorPages::placeMenu()
 {
-    WysiwygDataGeneric *data = view->insertComponent(QStringLiteral("TrelmDataDynMenu"), QString());
-    for (WysiwygComponent *item : view->scene()->selectedComponents()) {
-        if (item->componentData() == data)
-            return item;
-    }
-    return nullptr;
+    return window->place(QStringLiteral("TrelmDataDynMenu"));
 }
 
 void tst_DynMenuInspectorPages::rebind()

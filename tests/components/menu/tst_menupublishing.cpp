@@ -1,39 +1,23 @@
+#include "support/pageviewstandin.h"
+#include "support/reopenedsite.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 #include "menufontfixture.h"
 
 #include "components/menu/trelmdatadynmenu.h"
 #include "components/menu/trelmlanguagedatadynmenu.h"
-#include "editor/view/wysiwygview.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"
-#include "http_server/minihttpserver.h"
 #include "support/generationrun.h"
-#include "support/headlessbrowser.h"
+#include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
 #include <QDir>
 #include <QtTest>
-
-namespace {
-
-// The page view of the editor, showing the site in English.
-class EnglishView : public WysiwygView
-{
-public:
-    QString currentLanguage() const override { return QStringLiteral("en"); }
-    QString templateLanguage() const override { return QString(); }
-    void changeLanguage() override {}
-
-protected:
-    void createInspectorSheets() override {}
-};
-
-} // namespace
 
 // A menu placed on a page of a two-language site, labelled in both,
 // saved, read again and published, then shown by a real browser in each
@@ -76,7 +60,9 @@ void TestMenuPublishing::placedSavedPublishedAndShown()
     // Placed as the user places it: the editor object fills a new menu.
     WysiwygScene scene;
     scene.setSceneRect(0, 0, 1000, 1000);
-    EnglishView view;
+    // The page view of the editor, showing the site in English.
+    PageViewStandIn view;
+    view.setLanguage(QStringLiteral("en"));
     view.attachScene(&scene);
     WysiwygComponent *item = scene.componentById(scene.createComponent(
         QStringLiteral("TrelmDataDynMenu"), TrelmDataDynMenu().toXmlString("dump", true), true,
@@ -117,10 +103,9 @@ void TestMenuPublishing::placedSavedPublishedAndShown()
     site.project.projectFileName() = QStringLiteral("web_project.xml");
     QVERIFY(site.project.save());
     WebProject::setCurrent(nullptr);
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root(), false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root());
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     WebPageData *reread = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(reread);
     QCOMPARE(reread->components().size(), 1);
@@ -129,14 +114,11 @@ void TestMenuPublishing::placedSavedPublishedAndShown()
     const QString dump = stored->toXmlString(QStringLiteral("dump"), false);
     QCOMPARE(dump, menu->toXmlString(QStringLiteral("dump"), false));
 
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, site.preview(), true);
+    QVERIFY(run.generate());
     // Generating changed nothing of the menu.
     QCOMPARE(stored->toXmlString(QStringLiteral("dump"), false), dump);
 
-    MiniHttpServer server;
     const QStringList files = run.generatedFiles();
     for (auto language = labels.cbegin(); language != labels.cend(); ++language) {
         QString pageFile;
@@ -149,39 +131,25 @@ void TestMenuPublishing::placedSavedPublishedAndShown()
             }
         }
         QVERIFY2(!pageFile.isEmpty(), qPrintable(files.join(QLatin1Char(' '))));
-        QString page = QString::fromUtf8(TestFiles::readText(site.preview() + pageFile));
-        QVERIFY(page.contains(QLatin1String("zu-dynmenu")));
-        QVERIFY(page.contains(QLatin1String("quillora_menu.js")));
-        page.replace(QLatin1String("<head>"),
-                     QLatin1String("<head><script>window.zuErrors = [];"
-                                   "window.onerror = function (m) { window.zuErrors.push(m); };"
-                                   "</script>"));
-        page.replace(QLatin1String("</body>"),
-                     QString(
-                         "<pre id=\"report\"></pre><script>\n"
-                         "window.addEventListener('load', function () {\n"
-                         "  var box = document.querySelector('div.zu-dynmenu');\n"
-                         "  var cells = box.querySelectorAll('td.zuDynmenu-item');\n"
-                         "  var texts = [];\n"
-                         "  for (var i = 0; i < cells.length; ++i) texts.push(cells[i].textContent);\n"
-                         "  var r = box.getBoundingClientRect();\n"
-                         "  document.getElementById('report').textContent = 'errors ' + window.zuErrors.length\n"
-                         "    + ' ' + window.zuErrors.join('|')\n"
-                         "    + '\\nconfig ' + (box.zuMenuConfig ? box.zuMenuConfig.root_extend : 'none')\n"
-                         "    + '\\nbox ' + r.width + ' ' + r.height\n"
-                         "    + '\\nlabels ' + texts.join('|')\n"
-                         "    + '\\nsub ' + cells[0].getAttribute('class').indexOf(\"'\" + '" + language.value().at(1) + "' + \"'\");\n"
-                         "});\n"
-                         "</script></body>"));
-        const QString tested = QStringLiteral("zz_") + pageFile;
-        QVERIFY(TestFiles::writeText(site.preview() + tested, page.toUtf8()));
-        QVERIFY(server.serve(site.preview() + tested));
-        const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
-            QStringLiteral("http://127.0.0.1:%1/%2").arg(server.port()).arg(tested),
-            {"--virtual-time-budget=10000"});
+        const QByteArray page = TestFiles::readText(site.preview() + pageFile);
+        QVERIFY(page.contains("zu-dynmenu"));
+        QVERIFY(page.contains("quillora_menu.js"));
+        const HeadlessBrowser::Result browser = PageScriptProbe::show(
+            site.preview() + pageFile,
+            QString("(function () {\n"
+                    "  var box = document.querySelector('div.zu-dynmenu');\n"
+                    "  var cells = box.querySelectorAll('td.zuDynmenu-item');\n"
+                    "  var texts = [];\n"
+                    "  for (var i = 0; i < cells.length; ++i) texts.push(cells[i].textContent);\n"
+                    "  var r = box.getBoundingClientRect();\n"
+                    "  return 'config ' + (box.zuMenuConfig ? box.zuMenuConfig.root_extend : 'none')\n"
+                    "    + '\\nbox ' + r.width + ' ' + r.height\n"
+                    "    + '\\nlabels ' + texts.join('|')\n"
+                    "    + '\\nsub ' + cells[0].getAttribute('class').indexOf(\"'\" + '" + language.value().at(1) + "' + \"'\");\n"
+                    "})()"));
         QVERIFY2(browser.finished, "chromium is needed for this test");
         const QString &dom = browser.dom;
-        const QString report = dom.mid(dom.indexOf(QLatin1String("id=\"report\"")), 600);
+        const QString report = PageScriptProbe::report(browser);
         QVERIFY2(dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
         QVERIFY2(dom.contains(QLatin1String("config false")), qPrintable(report));
         QVERIFY2(dom.contains(QLatin1String("box 400 30")), qPrintable(report));

@@ -5,62 +5,30 @@
 
 #include "albumsitefixture.h"
 
-#include "editor/view/wysiwygview.h"
 #include "editor/framework/wysiwygcomponent.h"
-#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
+#include "support/pageeditorstandin.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
-
-#include <memory>
-
-template<class Page>
-class AlbumPageView : public WysiwygView
-{
-public:
-    using WysiwygView::WysiwygView;
-    using WysiwygView::resetEditor;
-
-    Page *page = nullptr;
-
-protected:
-    void createInspectorSheets() override
-    {
-        page = new Page(inspector());
-        inspector()->addSheet(page);
-    }
-};
 
 template<class Page>
 struct AlbumPageFixture
 {
     AlbumPageFixture()
-    {
-        view = new AlbumPageView<Page>(&window);
-        view->setInspectorParent(&window);
-        view->attachScene(new WysiwygScene(view));
-        scene = view->scene();
-        scene->setSceneRect(0, 0, 1000, 1000);
-        view->resetEditor();
-        window.show();
-    }
+        : editor(PageViewStandIn::sheetsOf<Page>())
+        , scene(editor.scene())
+        , page(editor.sheet<Page>())
+    {}
 
     // Places an album made from base on the page; not selected.
     WysiwygComponent *place(const TrelmDataPhotoAlbum &base)
     {
-        const QString id = scene->createComponent(QStringLiteral("TrelmDataPhotoAlbum"),
-                                                  base.toXmlString(QStringLiteral("dump"), true),
-                                                  true, QString(), false);
-        return scene->componentById(id);
+        return editor.place(QStringLiteral("TrelmDataPhotoAlbum"),
+                            base.toXmlString(QStringLiteral("dump"), true));
     }
 
-    void select(const QList<WysiwygComponent *> &items)
-    {
-        scene->clearSelection();
-        for (WysiwygComponent *item : items)
-            item->setSelected(true);
-    }
+    void select(const QList<WysiwygComponent *> &items) { editor.select(items); }
 
     static TrelmDataPhotoAlbum *album(WysiwygComponent *item)
     {
@@ -76,7 +44,7 @@ struct AlbumPageFixture
     template<class T>
     T *child(const char *name) const
     {
-        return view->page->template findChild<T *>(QLatin1String(name));
+        return page->template findChild<T *>(QLatin1String(name));
     }
 
     // What the user's choice of an entry does.
@@ -95,7 +63,7 @@ struct AlbumPageFixture
     }
 
     AlbumSite site;
-    QWidget window;
-    AlbumPageView<Page> *view = nullptr;
-    WysiwygScene *scene = nullptr;
+    PageEditorStandIn editor;
+    WysiwygScene *scene;
+    Page *page;
 };

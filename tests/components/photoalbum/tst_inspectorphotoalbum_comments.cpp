@@ -32,7 +32,7 @@ private:
 void tst_InspectorPhotoAlbum_comments::init()
 {
     f = std::make_unique<Fixture>();
-    QVERIFY(f->view->page);
+    QVERIFY(f->page);
 }
 
 void tst_InspectorPhotoAlbum_comments::cleanup()
@@ -49,7 +49,7 @@ void tst_InspectorPhotoAlbum_comments::newAlbumShowsItsDefaults()
     QVERIFY(!f->child<QCheckBox>("cb_display_comment_number_img")->isChecked());
     QVERIFY(f->child<QGroupBox>("cb_display_tooltip_on_selector")->isChecked());
     QVERIFY(!f->child<QCheckBox>("cb_fill_comment_in_tooltip_by_default")->isChecked());
-    QCOMPARE(f->view->page->iconName(), QStringLiteral("inspect_photoalbum_comments.png"));
+    QCOMPARE(f->page->iconName(), QStringLiteral("inspect_photoalbum_comments.png"));
 }
 
 void tst_InspectorPhotoAlbum_comments::commentZoneSwitchesTheNumber()

@@ -34,7 +34,7 @@ private:
 void tst_InspectorPhotoAlbum_diaporama::init()
 {
     f = std::make_unique<DiaporamaFixture>();
-    QVERIFY(f->view->page);
+    QVERIFY(f->page);
 }
 
 void tst_InspectorPhotoAlbum_diaporama::cleanup()
@@ -50,8 +50,8 @@ void tst_InspectorPhotoAlbum_diaporama::newAlbumShowsItsDefaults()
     QVERIFY(!f->child<QCheckBox>("cb_show_diaporama_button")->isChecked());
     QCOMPARE(f->child<QComboBox>("cb_default_diaporama_time")->currentText(), QStringLiteral("3 s"));
     QVERIFY(!f->child<QCheckBox>("cb_random_diaporama")->isChecked());
-    QCOMPARE(f->view->page->iconName(), QStringLiteral("inspect_photoalbum_diaporama.png"));
-    QCOMPARE(f->view->page->minimumSheetHeight(), 0);
+    QCOMPARE(f->page->iconName(), QStringLiteral("inspect_photoalbum_diaporama.png"));
+    QCOMPARE(f->page->minimumSheetHeight(), 0);
 }
 
 void tst_InspectorPhotoAlbum_diaporama::delayEntries_data()
@@ -124,7 +124,7 @@ void tst_InspectorPhotoAlbum_diaporama::oneClickOneRenewal()
     // Every renewal records the album once more: counting the reports
     // counts the renewals.
     int reports = 0;
-    connect(f->view->page->propertiesManager(), &WysiwygPropertiesManager::propertiesChanged,
+    connect(f->page->propertiesManager(), &WysiwygPropertiesManager::propertiesChanged,
             [&reports] { ++reports; });
     f->child<QCheckBox>("cb_random_diaporama")->click();
     QVERIFY(DiaporamaFixture::album(item)->design.random_diaporama_startup);
@@ -141,7 +141,7 @@ void tst_InspectorPhotoAlbum_diaporama::nonAlbumBindingIgnoresReports()
     WysiwygComponent *item = f->place(TrelmDataPhotoAlbum());
     QVERIFY(item);
     f->select({item});
-    InspectorPhotoAlbum_diaporama *page = f->view->page;
+    InspectorPhotoAlbum_diaporama *page = f->page;
     const QString before = DiaporamaFixture::definitionId(item);
     page->initMapProperties(DiaporamaFixture::album(item), nullptr);
     emit page->propertiesManager()->propertiesChanged();

@@ -5,9 +5,7 @@
 #include "components/photoalbum/photoalbumimagesviewitem.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "components/photoalbum/trelmmodulephotoalbum.h"
-#include "editor/view/wysiwygview.h"
 #include "editor/framework/wysiwygcomponent.h"
-#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 
 #include <QApplication>
@@ -22,31 +20,12 @@
 
 #include "testpaths.h"
 
+#include "support/pageeditorstandin.h"
 #include "support/testprogram.h"
 
 #include <memory>
 
 namespace {
-
-// The page editor as far as the album's general page needs it, edited in
-// French on a French and English site.
-class PageView : public WysiwygView
-{
-public:
-    using WysiwygView::WysiwygView;
-    using WysiwygView::resetEditor;
-
-    QString currentLanguage() const override { return QStringLiteral("fr"); }
-
-    InspectorPhotoAlbum_general *general = nullptr;
-
-protected:
-    void createInspectorSheets() override
-    {
-        general = new InspectorPhotoAlbum_general(inspector());
-        inspector()->addSheet(general);
-    }
-};
 
 QStringList names(const TrelmDataPhotoAlbum *album)
 {
@@ -95,18 +74,18 @@ private:
     // French and English, and selects it alone.
     WysiwygComponent *select(const QStringList &pictures, const TrelmDataPhotoAlbum *base = nullptr);
     TrelmDataPhotoAlbum *stored() const;
-    PhotoAlbumImagesView *list() const { return m_view->general->imagesView(); }
+    PhotoAlbumImagesView *list() const { return m_general->imagesView(); }
     template<class T>
     T *child(const char *name) const
     {
-        return m_view->general->findChild<T *>(QLatin1String(name));
+        return m_general->findChild<T *>(QLatin1String(name));
     }
     QToolButton *button(const QString &toolTip) const;
     void selectRows(const QList<int> &rows);
 
     std::unique_ptr<AlbumSite> m_site;
-    std::unique_ptr<QWidget> m_window;
-    PageView *m_view = nullptr;
+    std::unique_ptr<PageEditorStandIn> m_editor;
+    InspectorPhotoAlbum_general *m_general = nullptr;
     WysiwygScene *m_scene = nullptr;
     WysiwygComponent *m_item = nullptr;
 };
@@ -119,20 +98,17 @@ void tst_InspectorPhotoAlbum_general::init()
     for (const char *name : {"a.jpg", "b.jpg", "c.jpg", "d.jpg", "e.jpg"})
         QVERIFY(m_site->addPicture(QLatin1String(name), QSize(90, 60)));
     m_site->project.buildVirtualFolders(false);
-    m_window = std::make_unique<QWidget>();
-    m_view = new PageView(m_window.get());
-    m_view->setInspectorParent(m_window.get());
-    m_view->attachScene(new WysiwygScene(m_view));
-    m_scene = m_view->scene();
-    m_scene->setSceneRect(0, 0, 1000, 1000);
-    m_view->resetEditor();
-    m_window->show();
-    QVERIFY(m_view->general);
+    // The album's general page, edited in French on a French and English site.
+    m_editor = std::make_unique<PageEditorStandIn>(
+        PageViewStandIn::sheetsOf<InspectorPhotoAlbum_general>(), QStringLiteral("fr"));
+    m_scene = m_editor->scene();
+    m_general = m_editor->sheet<InspectorPhotoAlbum_general>();
+    QVERIFY(m_general);
 }
 
 void tst_InspectorPhotoAlbum_general::cleanup()
 {
-    m_window.reset();
+    m_editor.reset();
     m_site.reset();
 }
 
@@ -167,7 +143,7 @@ TrelmDataPhotoAlbum *tst_InspectorPhotoAlbum_general::stored() const
 
 QToolButton *tst_InspectorPhotoAlbum_general::button(const QString &toolTip) const
 {
-    for (QToolButton *candidate : m_view->general->findChildren<QToolButton *>()) {
+    for (QToolButton *candidate : m_general->findChildren<QToolButton *>()) {
         if (candidate->toolTip() == toolTip)
             return candidate;
     }
@@ -184,7 +160,7 @@ void tst_InspectorPhotoAlbum_general::selectRows(const QList<int> &rows)
 void tst_InspectorPhotoAlbum_general::newAlbumShowsDefaults()
 {
     QVERIFY(select({}));
-    QCOMPARE(m_view->general->editedAlbum(),
+    QCOMPARE(m_general->editedAlbum(),
              dynamic_cast<TrelmDataPhotoAlbum *>(m_item->module()->referenceData()));
     QCOMPARE(child<QStackedWidget>("stackedWidget_gallery_source")->currentIndex(), 0);
     QCOMPARE(child<QComboBox>("cb_gallery_source")->currentText(), QStringLiteral("Quillora"));
@@ -201,9 +177,9 @@ void tst_InspectorPhotoAlbum_general::newAlbumShowsDefaults()
     QCOMPARE(list()->count(), 0);
     QVERIFY(!child<QCheckBox>("cb_optimize_with_jpeg")->isChecked());
     // No translation loaded: the form's own name.
-    QCOMPARE(m_view->general->windowTitle(), QStringLiteral("inspect_photoalbum_generalClass"));
-    QCOMPARE(m_view->general->iconName(), QStringLiteral("inspect_photoalbum_general.png"));
-    QVERIFY(!m_view->general->acceptsMultipleSelection());
+    QCOMPARE(m_general->windowTitle(), QStringLiteral("inspect_photoalbum_generalClass"));
+    QCOMPARE(m_general->iconName(), QStringLiteral("inspect_photoalbum_general.png"));
+    QVERIFY(!m_general->acceptsMultipleSelection());
     QCOMPARE(m_scene->undoStack.count(), 0);
 }
 
@@ -273,7 +249,7 @@ void tst_InspectorPhotoAlbum_general::moveAtTheEdgeMovesNothing()
 {
     QVERIFY(select({"a.jpg", "b.jpg", "c.jpg", "d.jpg"}));
     selectRows({0, 1, 2});
-    m_view->general->upCurrentImage();
+    m_general->upCurrentImage();
     QCOMPARE(names(stored()), QStringList({"a.jpg", "b.jpg", "c.jpg", "d.jpg"}));
     QCOMPARE(list()->selectedItems().size(), 3);
 }
@@ -349,7 +325,7 @@ void tst_InspectorPhotoAlbum_general::addedPicturesOnce()
 {
     QVERIFY(select({"a.jpg"}));
     int asked = 0;
-    m_view->general->setImageChooser([&asked](QWidget *) {
+    m_general->setImageChooser([&asked](QWidget *) {
         ++asked;
         return QStringList{"b.jpg", "c.jpg", "b.jpg", "A.jpg"};
     });
@@ -370,7 +346,7 @@ void tst_InspectorPhotoAlbum_general::addedPicturesOnce()
 
     // Every name held already: nothing added, still recorded.
     select({"a.jpg"});
-    m_view->general->setImageChooser([](QWidget *) { return QStringList{"a.jpg"}; });
+    m_general->setImageChooser([](QWidget *) { return QStringList{"a.jpg"}; });
     const int steps = m_scene->undoStack.index();
     const QString held = stored()->xml_definition.reference().modificationId();
     button(QStringLiteral("Add photo(s)"))->click();
@@ -382,7 +358,7 @@ void tst_InspectorPhotoAlbum_general::addedPicturesOnce()
 void tst_InspectorPhotoAlbum_general::cancelledChooserChangesNothing()
 {
     QVERIFY(select({"a.jpg"}));
-    m_view->general->setImageChooser([](QWidget *) { return QStringList(); });
+    m_general->setImageChooser([](QWidget *) { return QStringList(); });
     const QString before = stored()->toXmlString(QStringLiteral("dump"), true);
     button(QStringLiteral("Add photo(s)"))->click();
     QCOMPARE(stored()->toXmlString(QStringLiteral("dump"), true), before);
@@ -416,15 +392,15 @@ void tst_InspectorPhotoAlbum_general::shortCaptionListsFilledAndOtherLanguagesLe
 void tst_InspectorPhotoAlbum_general::selectAllAndDeleteFromTheKeyboard()
 {
     QVERIFY(select({"a.jpg", "b.jpg"}));
-    QVERIFY(!m_view->general->processShortcut(QKeySequence(QKeySequence::SelectAll)));
+    QVERIFY(!m_general->processShortcut(QKeySequence(QKeySequence::SelectAll)));
     QWidget *window = list()->window();
     window->show();
     QApplication::setActiveWindow(window);
     list()->setFocus();
     QTRY_VERIFY(list()->hasFocus());
-    QVERIFY(m_view->general->processShortcut(QKeySequence(QKeySequence::SelectAll)));
+    QVERIFY(m_general->processShortcut(QKeySequence(QKeySequence::SelectAll)));
     QCOMPARE(list()->selectedItems().size(), 2);
-    QVERIFY(m_view->general->processShortcut(QKeySequence(QKeySequence::Delete)));
+    QVERIFY(m_general->processShortcut(QKeySequence(QKeySequence::Delete)));
     QCOMPARE(stored()->img_collection.count(), 0);
 }
 

@@ -45,7 +45,7 @@ private:
 void tst_InspectorPhotoAlbum_settings1::init()
 {
     f = std::make_unique<Settings1Fixture>();
-    QVERIFY(f->view->page);
+    QVERIFY(f->page);
 }
 
 void tst_InspectorPhotoAlbum_settings1::cleanup()
@@ -90,7 +90,7 @@ void tst_InspectorPhotoAlbum_settings1::rowsFollowTheGalleryType()
     base.design.open_popup_when_clicking = popup;
     WysiwygComponent *item = placeSelected(base);
     QVERIFY(item);
-    QWidget *page = f->view->page;
+    QWidget *page = f->page;
     QCOMPARE(Settings1Fixture::album(item)->design.gallery_type, type);
     QCOMPARE(f->child<QComboBox>("cb_gallery_type")->currentIndex(), type);
     QCOMPARE(f->child<QWidget>("widget_thumbnail_geometry")->isVisibleTo(page), normalShown);
@@ -139,7 +139,7 @@ void tst_InspectorPhotoAlbum_settings1::choosingAnotherTypeDropsTheMargin()
     const PhotoAlbumDesign &design = Settings1Fixture::album(item)->design;
     QCOMPARE(design.gallery_type, to);
     QCOMPARE(design.inner_slideshow_image_margin, margin);
-    QWidget *page = f->view->page;
+    QWidget *page = f->page;
     QCOMPARE(f->child<QWidget>("widget_thumbnail_geometry")->isVisibleTo(page), to == 0);
     QCOMPARE(fullscreen->isVisibleTo(page), to != 2);
     // The enabled state waits for the popup box or the next binding.
@@ -195,7 +195,7 @@ void tst_InspectorPhotoAlbum_settings1::thumbnailSizes()
     base.has_fullscreen_thumbnail_mode = true;
     WysiwygComponent *item = placeSelected(base);
     QVERIFY(item);
-    auto *sizes = f->view->page->findChild<QComboBox *>(list);
+    auto *sizes = f->page->findChild<QComboBox *>(list);
     QStringList expected;
     for (int size = 30; size <= 170; size += 10)
         expected << QString::number(size);
@@ -226,7 +226,7 @@ void tst_InspectorPhotoAlbum_settings1::spacingAndArrows()
     QCOMPARE(Settings1Fixture::album(item)->config.selector_images_spacing_percent, 25);
 
     auto *arrows = f->child<QCheckBox>("cb_display_nav_arrows");
-    QVERIFY(!arrows->isVisibleTo(f->view->page));
+    QVERIFY(!arrows->isVisibleTo(f->page));
     QVERIFY(!arrows->isChecked());
     arrows->click();
     QVERIFY(Settings1Fixture::album(item)->design.display_nav_arrows);
@@ -276,7 +276,7 @@ void tst_InspectorPhotoAlbum_settings1::nonAlbumBindingIgnoresReports()
 {
     WysiwygComponent *item = placeSelected(TrelmDataPhotoAlbum());
     QVERIFY(item);
-    InspectorPhotoAlbum_settings1 *page = f->view->page;
+    InspectorPhotoAlbum_settings1 *page = f->page;
     const QString before = Settings1Fixture::definitionId(item);
     page->initMapProperties(Settings1Fixture::album(item), nullptr);
     emit page->propertiesManager()->propertiesChanged();

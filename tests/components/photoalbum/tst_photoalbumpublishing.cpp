@@ -1,3 +1,4 @@
+#include "support/pageeditorstandin.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
@@ -6,8 +7,6 @@
 #include "components/photoalbum/photoalbumthumbnailpropertiesdlg.h"
 #include "components/photoalbum/photoalbumimagesview.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
-#include "editor/view/wysiwygview.h"
-#include "editor/inspector/wysiwyginspector.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "editor/framework/wysiwygcomponent.h"
@@ -19,6 +18,7 @@
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
 #include "support/modaldialogwatcher.h"
+#include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -52,28 +52,6 @@ private:
 };
 
 namespace {
-
-// The page editor with the album's general page, edited in English.
-class PublishedAlbumPageView : public WysiwygView
-{
-public:
-    using WysiwygView::WysiwygView;
-    using WysiwygView::resetEditor;
-
-    QString currentLanguage() const override { return QStringLiteral("en"); }
-
-    InspectorPhotoAlbum_general *general = nullptr;
-    InspectorPhotoAlbum_settings1 *settings = nullptr;
-
-protected:
-    void createInspectorSheets() override
-    {
-        general = new InspectorPhotoAlbum_general(inspector());
-        inspector()->addSheet(general);
-        settings = new InspectorPhotoAlbum_settings1(inspector());
-        inspector()->addSheet(settings);
-    }
-};
 
 QSize decodedSize(const QString &path)
 {
@@ -132,15 +110,14 @@ void TestPhotoAlbumPublishing::placedSavedPublishedAndShown()
 
     // Placed as the user places it; its pictures added on its general page,
     // the last one moved up there.
-    QWidget window;
-    auto *view = new PublishedAlbumPageView(&window);
-    view->setInspectorParent(&window);
-    view->attachScene(new WysiwygScene(view));
-    WysiwygScene &scene = *view->scene();
-    scene.setSceneRect(0, 0, 1000, 1000);
-    view->resetEditor();
-    window.show();
-    QVERIFY(view->general);
+    // The page editor with the album's general and gallery pages, edited in
+    // English.
+    PageEditorStandIn editor(
+        PageViewStandIn::sheetsOf<InspectorPhotoAlbum_general, InspectorPhotoAlbum_settings1>(),
+        QStringLiteral("en"));
+    WysiwygScene &scene = *editor.scene();
+    auto *general = editor.sheet<InspectorPhotoAlbum_general>();
+    QVERIFY(general);
     WysiwygComponent *item = scene.componentById(scene.createComponent(
         QStringLiteral("TrelmDataPhotoAlbum"), TrelmDataPhotoAlbum().toXmlString("dump", true), true,
         QString(), true));
@@ -154,13 +131,13 @@ void TestPhotoAlbumPublishing::placedSavedPublishedAndShown()
     QVERIFY(!placed->design.open_popup_when_clicking);
     QVERIFY(!placed->xml_definition.reference().modificationId().isEmpty());
     item->setSelected(true);
-    QCOMPARE(view->general->editedAlbum(), item->module()->referenceData());
-    view->general->setImageChooser([&pictures](QWidget *) { return pictures; });
-    QMetaObject::invokeMethod(view->general, "addImage");
-    PhotoAlbumImagesView *list = view->general->imagesView();
+    QCOMPARE(general->editedAlbum(), item->module()->referenceData());
+    general->setImageChooser([&pictures](QWidget *) { return pictures; });
+    QMetaObject::invokeMethod(general, "addImage");
+    PhotoAlbumImagesView *list = general->imagesView();
     QCOMPARE(list->count(), 3);
     list->item(2)->setSelected(true);
-    QMetaObject::invokeMethod(view->general, "upCurrentImage");
+    QMetaObject::invokeMethod(general, "upCurrentImage");
     pictures = QStringList{"photo.jpg", "plain.gif", "glass.png"};
     QCOMPARE(placed->img_collection.imageNames(), pictures);
     placed->geometry.pos = QPoint(30, 40);
@@ -291,14 +268,14 @@ void TestPhotoAlbumPublishing::turnedSlideShowPublished()
     for (const QString &name : pictures)
         QVERIFY(TestFiles::gradientImage(QSize(1200, 900)).save(images + name));
 
-    QWidget window;
-    auto *view = new PublishedAlbumPageView(&window);
-    view->setInspectorParent(&window);
-    view->attachScene(new WysiwygScene(view));
-    WysiwygScene &scene = *view->scene();
-    scene.setSceneRect(0, 0, 1000, 1000);
-    view->resetEditor();
-    window.show();
+    // The page editor with the album's general and gallery pages, edited in
+    // English.
+    PageEditorStandIn editor(
+        PageViewStandIn::sheetsOf<InspectorPhotoAlbum_general, InspectorPhotoAlbum_settings1>(),
+        QStringLiteral("en"));
+    WysiwygScene &scene = *editor.scene();
+    auto *general = editor.sheet<InspectorPhotoAlbum_general>();
+    auto *settings = editor.sheet<InspectorPhotoAlbum_settings1>();
     WysiwygComponent *item = scene.componentById(scene.createComponent(
         QStringLiteral("TrelmDataPhotoAlbum"), TrelmDataPhotoAlbum().toXmlString("dump", true), true,
         QString(), true));
@@ -306,24 +283,24 @@ void TestPhotoAlbumPublishing::turnedSlideShowPublished()
     item->setSelected(true);
     auto *placed = dynamic_cast<TrelmDataPhotoAlbum *>(item->componentData());
     QVERIFY(placed);
-    view->general->setImageChooser([&pictures](QWidget *) { return pictures; });
-    QMetaObject::invokeMethod(view->general, "addImage");
+    general->setImageChooser([&pictures](QWidget *) { return pictures; });
+    QMetaObject::invokeMethod(general, "addImage");
     QCOMPARE(placed->img_collection.imageNames(), pictures);
 
     // The slide-show type chosen on the gallery page.
-    auto *types = view->settings->findChild<QComboBox *>(QStringLiteral("cb_gallery_type"));
+    auto *types = settings->findChild<QComboBox *>(QStringLiteral("cb_gallery_type"));
     QVERIFY(types);
     types->setCurrentIndex(2);
     emit types->activated(2);
     QCOMPARE(placed->design.gallery_type, int(PhotoAlbumDesign::DiaporamaAuto));
     // Pictures keep their proportions instead of filling the album's box.
-    auto *fit = view->settings->findChild<QCheckBox *>(QStringLiteral("cb_crop_slideshow_image"));
+    auto *fit = settings->findChild<QCheckBox *>(QStringLiteral("cb_crop_slideshow_image"));
     QVERIFY(fit && fit->isChecked());
     fit->click();
     QVERIFY(!placed->design.fit_image_to_slideshow);
 
     // The second picture turned clockwise in the photo properties dialog.
-    PhotoAlbumImagesView *list = view->general->imagesView();
+    PhotoAlbumImagesView *list = general->imagesView();
     list->setCurrentRow(1);
     ModalDialogWatcher watcher;
     bool turned = false;
@@ -337,7 +314,7 @@ void TestPhotoAlbumPublishing::turnedSlideShowPublished()
         }
         return QMetaObject::invokeMethod(dialog, "accept");
     });
-    view->general->editCurrentPhotoProperties();
+    general->editCurrentPhotoProperties();
     QVERIFY(turned);
     placed = dynamic_cast<TrelmDataPhotoAlbum *>(item->componentData());
     QCOMPARE(placed->img_collection.at(1).thumbnailRotation(), 90);
@@ -381,27 +358,11 @@ void TestPhotoAlbumPublishing::turnedSlideShowPublished()
 
     // Shown by a browser without a script error.
     const QString pageFile = site.project.pageHtmlFileName(reread, QStringLiteral("en"), true);
-    QString page = QString::fromUtf8(TestFiles::readText(site.preview() + pageFile));
-    QVERIFY2(page.contains(QLatin1String("zu-gallery")), qPrintable(pageFile));
-    page.replace(QLatin1String("<head>"),
-                 QLatin1String("<head><script>window.zuErrors = [];"
-                               "window.onerror = function (m) { window.zuErrors.push(m); };"
-                               "</script>"));
-    page.replace(QLatin1String("</body>"),
-                 QLatin1String("<pre id=\"report\"></pre><script>\n"
-                               "window.addEventListener('load', function () {\n"
-                               "  document.getElementById('report').textContent = 'errors '\n"
-                               "    + window.zuErrors.length + ' ' + window.zuErrors.join('|');\n"
-                               "});\n"
-                               "</script></body>"));
-    QVERIFY(TestFiles::writeText(site.preview() + "zz_slides.html", page.toUtf8()));
-    MiniHttpServer server;
-    QVERIFY(server.serve(site.preview() + "zz_slides.html"));
-    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
-        QStringLiteral("http://127.0.0.1:%1/zz_slides.html").arg(server.port()),
-        {"--virtual-time-budget=10000"});
+    QVERIFY2(TestFiles::readText(site.preview() + pageFile).contains("zu-gallery"),
+             qPrintable(pageFile));
+    const HeadlessBrowser::Result browser = PageScriptProbe::show(site.preview() + pageFile, "''");
     QVERIFY2(browser.finished, "chromium is needed for this test");
-    const QString report = browser.dom.mid(browser.dom.indexOf(QLatin1String("id=\"report\"")), 300);
+    const QString report = PageScriptProbe::report(browser);
     QVERIFY2(browser.dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
     WebProject::setCurrent(nullptr);
 }

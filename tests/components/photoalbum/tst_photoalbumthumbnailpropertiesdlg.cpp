@@ -6,11 +6,10 @@
 #include "components/photoalbum/photoalbumimagesviewitem.h"
 #include "components/photoalbum/photoalbumthumbnailpropertiesdlg.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
-#include "editor/view/wysiwygview.h"
 #include "editor/framework/wysiwygcomponent.h"
-#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "support/modaldialogwatcher.h"
+#include "support/pageeditorstandin.h"
 #include "support/testprogram.h"
 #include "editor/links/trelmlinkdialog.h"
 
@@ -30,26 +29,6 @@
 #include <memory>
 
 namespace {
-
-// The page editor with the album's general page, edited in French on a
-// French and English site.
-class ThumbnailPageView : public WysiwygView
-{
-public:
-    using WysiwygView::WysiwygView;
-    using WysiwygView::resetEditor;
-
-    QString currentLanguage() const override { return QStringLiteral("fr"); }
-
-    InspectorPhotoAlbum_general *general = nullptr;
-
-protected:
-    void createInspectorSheets() override
-    {
-        general = new InspectorPhotoAlbum_general(inspector());
-        inspector()->addSheet(general);
-    }
-};
 
 template<class T>
 T *childOf(QWidget *dialog, const char *name)
@@ -144,7 +123,7 @@ private slots:
 private:
     WysiwygComponent *select(const QStringList &pictures);
     TrelmDataPhotoAlbum *stored() const;
-    PhotoAlbumImagesView *list() const { return m_view->general->imagesView(); }
+    PhotoAlbumImagesView *list() const { return m_general->imagesView(); }
     // Opens the dialog from the page on row, runs act on it (which closes
     // it) and returns once the page has handled the result.
     void edit(int row, const std::function<void(PhotoAlbumThumbnailPropertiesDlg *)> &act);
@@ -154,8 +133,8 @@ private:
     ModalDialogWatcher::Handler m_nestedDialogs;
 
     std::unique_ptr<AlbumSite> m_site;
-    std::unique_ptr<QWidget> m_window;
-    ThumbnailPageView *m_view = nullptr;
+    std::unique_ptr<PageEditorStandIn> m_editor;
+    InspectorPhotoAlbum_general *m_general = nullptr;
     WysiwygScene *m_scene = nullptr;
     WysiwygComponent *m_item = nullptr;
 };
@@ -171,15 +150,12 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::init()
     QVERIFY(m_site->addPicture(QStringLiteral("c.jpg"), QSize(400, 300)));
     QVERIFY(m_site->addPicture(QStringLiteral("d.jpg"), QSize(1600, 1200)));
     m_site->project.buildVirtualFolders(false);
-    m_window = std::make_unique<QWidget>();
-    m_view = new ThumbnailPageView(m_window.get());
-    m_view->setInspectorParent(m_window.get());
-    m_view->attachScene(new WysiwygScene(m_view));
-    m_scene = m_view->scene();
-    m_scene->setSceneRect(0, 0, 1000, 1000);
-    m_view->resetEditor();
-    m_window->show();
-    QVERIFY(m_view->general);
+    // The album's general page, edited in French on a French and English site.
+    m_editor = std::make_unique<PageEditorStandIn>(
+        PageViewStandIn::sheetsOf<InspectorPhotoAlbum_general>(), QStringLiteral("fr"));
+    m_scene = m_editor->scene();
+    m_general = m_editor->sheet<InspectorPhotoAlbum_general>();
+    QVERIFY(m_general);
     QVERIFY(select({"a.jpg", "b.jpg", "c.jpg"}));
     QCOMPARE(list()->count(), 3);
 }
@@ -187,7 +163,7 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::init()
 void tst_PhotoAlbumThumbnailPropertiesDlg::cleanup()
 {
     m_nestedDialogs = nullptr;
-    m_window.reset();
+    m_editor.reset();
     m_site.reset();
 }
 
@@ -235,7 +211,7 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::edit(
         act(properties);
         return true;
     });
-    m_view->general->editCurrentPhotoProperties();
+    m_general->editCurrentPhotoProperties();
     QVERIFY(opened);
 }
 
@@ -468,7 +444,7 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::cancelledEditsNeverReachTheAlbum()
     // A later commit of the list writes no cancelled edit.
     list()->clearSelection();
     list()->item(2)->setSelected(true);
-    QMetaObject::invokeMethod(m_view->general, "upCurrentImage");
+    QMetaObject::invokeMethod(m_general, "upCurrentImage");
     QCOMPARE(stored()->img_collection.imageNames(), QStringList({"a.jpg", "c.jpg", "b.jpg"}));
     QStringList texts;
     for (const PhotoAlbumImageTexts &entry : stored()->languageData("fr", false)->imageTexts())
@@ -574,7 +550,7 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::turnedPictureFitsTheView()
     QVERIFY(select({"d.jpg"}));
     list()->setCurrentRow(0);
     list()->imageItem(0)->image().rotate(-90);
-    PhotoAlbumThumbnailPropertiesDlg dialog(m_view, QStringLiteral("fr"), list());
+    PhotoAlbumThumbnailPropertiesDlg dialog(m_editor->view(), QStringLiteral("fr"), list());
     auto *view = childOf<QGraphicsView>(&dialog, "graphicsView");
     view->setFixedSize(250, 199);
     view->resize(250, 199);
@@ -594,7 +570,7 @@ void tst_PhotoAlbumThumbnailPropertiesDlg::opensOnTheCurrentOfSeveralSelected()
         shown = childOf<QTextEdit>(dialog, "edit_description")->toPlainText();
         return false;
     });
-    m_view->general->editCurrentPhotoProperties();
+    m_general->editCurrentPhotoProperties();
     QCOMPARE(shown, QStringLiteral("fr:c.jpg"));
     QCOMPARE(m_scene->undoStack.count(), 0);
 }

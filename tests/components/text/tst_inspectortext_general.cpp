@@ -6,11 +6,9 @@
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "components/text/trelmmoduletext.h"
 #include "editor/framework/wysiwygcomponent.h"
-#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/view/wysiwygview.h"
-#include "model/site/webproject.h"
-#include "support/testfiles.h"
+#include "support/openedsite.h"
+#include "support/pageeditorstandin.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
 #include "widgets/styled/stylizedbuttonv2.h"
@@ -18,11 +16,9 @@
 #include <QCheckBox>
 #include <QAction>
 #include <QComboBox>
-#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QtTest>
@@ -34,26 +30,6 @@ Q_DECLARE_METATYPE(std::function<void(InspectorText_general *)>)
 Q_DECLARE_METATYPE(std::function<int(const TrelmDataRichText *)>)
 
 namespace {
-
-// The page editor as far as the text settings page needs it: its inspector,
-// edited in French.
-class PageView : public WysiwygView
-{
-public:
-    using WysiwygView::WysiwygView;
-    using WysiwygView::resetEditor;
-
-    QString currentLanguage() const override { return QStringLiteral("fr"); }
-
-    InspectorText_general *general = nullptr;
-
-protected:
-    void createInspectorSheets() override
-    {
-        general = new InspectorText_general(inspector());
-        inspector()->addSheet(general);
-    }
-};
 
 QStringList itemTexts(const QComboBox *combo)
 {
@@ -102,13 +78,12 @@ private:
     template<class T>
     T *child(const char *name) const
     {
-        return m_view->general->findChild<T *>(QLatin1String(name));
+        return m_general->findChild<T *>(QLatin1String(name));
     }
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    std::unique_ptr<WebProject> m_project;
-    std::unique_ptr<QWidget> m_window;
-    PageView *m_view = nullptr;
+    std::unique_ptr<OpenedSite> m_site;
+    std::unique_ptr<PageEditorStandIn> m_editor;
+    InspectorText_general *m_general = nullptr;
     WysiwygScene *m_scene = nullptr;
 };
 
@@ -116,36 +91,21 @@ private:
 
 void tst_InspectorText_general::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    const QString root = m_dir->path() + QStringLiteral("/site/");
-    QDir().mkpath(root + QStringLiteral("web_pages"));
-    TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-    TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                         "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                         "</project_context>\n</web_project>\n");
-    m_project = std::make_unique<WebProject>();
-    QVERIFY(m_project->load(root, false));
-    WebProject::setCurrent(m_project.get());
+    m_site = std::make_unique<OpenedSite>();
+    QVERIFY(m_site->isOpen());
 
-    m_window = std::make_unique<QWidget>();
-    m_view = new PageView(m_window.get());
-    m_view->setInspectorParent(m_window.get());
-    m_view->attachScene(new WysiwygScene(m_view));
-    m_scene = m_view->scene();
-    m_scene->setSceneRect(0, 0, 1000, 1000);
-    m_view->resetEditor();
-    m_window->show();
-    QVERIFY(m_view->general);
+    // The text settings page, edited in French.
+    m_editor = std::make_unique<PageEditorStandIn>(
+        PageViewStandIn::sheetsOf<InspectorText_general>(), QStringLiteral("fr"));
+    m_scene = m_editor->scene();
+    m_general = m_editor->sheet<InspectorText_general>();
+    QVERIFY(m_general);
 }
 
 void tst_InspectorText_general::cleanup()
 {
-    m_window.reset();
-    WebProject::setCurrent(nullptr);
-    m_project.reset();
-    m_dir.reset();
+    m_editor.reset();
+    m_site.reset();
 }
 
 WysiwygComponent *tst_InspectorText_general::select(const TrelmDataRichText &data)
@@ -227,7 +187,7 @@ void tst_InspectorText_general::textAsImageRules()
                                "widget_drop_shadow"};
     for (const QString &name : disabled)
         QVERIFY2(!child<QWidget>(qPrintable(name))->isEnabled(), qPrintable(name));
-    QWidget *page = m_view->general;
+    QWidget *page = m_general;
     QVERIFY(!child<QWidget>("widget_seo_h_tag")->isVisibleTo(page));
     QVERIFY(child<QWidget>("widget_seo_text_image")->isVisibleTo(page));
     // The margin and the switch itself stay available.
@@ -331,7 +291,7 @@ void tst_InspectorText_general::eachChangeIsOneCommand()
     QCOMPARE(m_scene->undoStack.count(), 0);
     QCOMPARE(field(stored(item)), before);
 
-    change(m_view->general);
+    change(m_general);
     QCOMPARE(field(stored(item)), after);
     QCOMPARE(m_scene->undoStack.count(), 1);
     QVERIFY2(m_scene->undoStack.undoText().startsWith(QLatin1String("Property changed on '")),
@@ -415,7 +375,7 @@ void tst_InspectorText_general::otherComponentsBindNothing()
 {
     WysiwygComponent *item = select(TrelmDataRichText());
     QVERIFY(item);
-    InspectorText_general *page = m_view->general;
+    InspectorText_general *page = m_general;
     // Bound to something that is not a text: tooltip edits are ignored.
     page->clearProperties();
     page->initMapProperties(item->componentData(), nullptr);

@@ -16,6 +16,7 @@
 #include "editor/scene/wysiwygscene.h"
 #include "editor/view/wysiwygview.h"
 
+#include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 
 #include <QApplication>
@@ -35,26 +36,12 @@
 
 namespace {
 
-// A page view that edits the language it is told; with sheets set, its
-// inspector holds the text component's pages.
-class TextModulePageView : public WysiwygView
+// The text component's inspector pages.
+PageViewStandIn::SheetFactory textPages()
 {
-public:
-    QString currentLanguage() const override { return language; }
-    QString language;
-    bool sheets = false;
-
-protected:
-    void createInspectorSheets() override
-    {
-        if (!sheets)
-            return;
-        inspector()->addSheet(new InspectorText_general(inspector()));
-        inspector()->addSheet(new InspectorRichText(inspector()));
-        inspector()->addSheet(new InspectorBackground(inspector()));
-        inspector()->addSheet(new InspectorGeometry(inspector()));
-    }
-};
+    return PageViewStandIn::sheetsOf<InspectorText_general, InspectorRichText, InspectorBackground,
+                                     InspectorGeometry>();
+}
 
 TrelmDataRichText *textOf(const WysiwygComponent *item)
 {
@@ -128,13 +115,13 @@ private:
         QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
     }
 
-    std::unique_ptr<TextModulePageView> m_view;
+    std::unique_ptr<PageViewStandIn> m_view;
     std::unique_ptr<WysiwygScene> m_scene;
 
 private slots:
     void init()
     {
-        m_view = std::make_unique<TextModulePageView>();
+        m_view = std::make_unique<PageViewStandIn>();
         m_scene = std::make_unique<WysiwygScene>();
         m_view->attachScene(m_scene.get());
         m_scene->setSceneRect(-10, 0, 820, 610);
@@ -262,7 +249,7 @@ private slots:
     void typedTextIsOneUndoStep()
     {
         QFETCH(QString, language);
-        m_view->language = language;
+        m_view->setLanguage(language);
         WysiwygComponent *item = addText(QStringLiteral("Welcome"), {}, true, QString());
         TrelmModuleText *module = moduleOf(item);
         item->setInPlaceEditing(true);
@@ -556,7 +543,7 @@ private slots:
     void formattingPanelFillsTheRichTextPage()
     {
         QFETCH(bool, asImage);
-        m_view->sheets = true;
+        m_view->setSheetFactory(textPages());
         m_view->initializeWysiwygView();
         WysiwygComponent *item = addText(QStringLiteral("Welcome"), [=](TrelmDataRichText &data) {
             data.display_text_as_image = asImage;
@@ -602,7 +589,7 @@ private slots:
 
     void doubleClickOffersTheRichTextPage()
     {
-        m_view->sheets = true;
+        m_view->setSheetFactory(textPages());
         m_view->initializeWysiwygView();
         WysiwygComponent *item = addText(QStringLiteral("Welcome"));
         showView();
@@ -623,7 +610,7 @@ private slots:
 
     void leavingFromTheRichTextPageHidesTheInspector()
     {
-        m_view->sheets = true;
+        m_view->setSheetFactory(textPages());
         m_view->initializeWysiwygView();
         WysiwygComponent *item = addText(QStringLiteral("Welcome"));
         showView();

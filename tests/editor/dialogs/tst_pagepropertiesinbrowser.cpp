@@ -208,10 +208,8 @@ private slots:
         // browser shows both without a script error.
         reopened.staticFiles()->rebuild();
         const QString output = site.root + QStringLiteral("$preview/");
-        PublisherInformations info = GenerationRun::makeInfo(&reopened, output, true);
-        ProjectGeneration run(nullptr, &info, nullptr);
-        run.generate_1();
-        QVERIFY(run.generate_2());
+        GenerationRun run(&reopened, output, true);
+        QVERIFY(run.generate());
         WebPageData *plain = reopened.loadPage("plain.wpml");
         const struct {
             const char *code;

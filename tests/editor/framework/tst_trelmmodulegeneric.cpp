@@ -1,5 +1,6 @@
 #include "support/imageprobe.h"
 #include "support/inlineregistration.h"
+#include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 #include "editor/rendermodule.h"
 #include "testpaths.h"
@@ -9,7 +10,6 @@
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/framework/wysiwygcomponentbutton.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/view/wysiwygview.h"
 #include "model/resources/librariesresource.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
@@ -78,21 +78,6 @@ QUILLORA_REGISTER_XML_CLASS(PlacedRenderData);
 
 namespace {
 
-// A page view showing the given languages.
-class LanguageView : public WysiwygView
-{
-public:
-    QString currentLanguage() const override { return current; }
-    QString templateLanguage() const override { return QString(); }
-    void changeLanguage() override { ++languageChanges; }
-
-    QString current;
-    int languageChanges = 0;
-
-protected:
-    void createInspectorSheets() override {}
-};
-
 QString renderDump(const QSize &size, const QPoint &pos = {100, 100}, int border = 0,
                    const QStringList &hidden = {})
 {
@@ -125,7 +110,7 @@ private:
 
     std::unique_ptr<WebProject> m_project;
     std::unique_ptr<WysiwygScene> m_scene;
-    std::unique_ptr<LanguageView> m_view;
+    std::unique_ptr<PageViewStandIn> m_view;
     QTemporaryDir m_site;
     QString m_workingFolder;
 
@@ -147,7 +132,7 @@ private slots:
         m_project->staticFiles()->rebuild();
         WebProject::setCurrent(m_project.get());
         m_scene = std::make_unique<WysiwygScene>();
-        m_view = std::make_unique<LanguageView>();
+        m_view = std::make_unique<PageViewStandIn>();
         m_view->attachScene(m_scene.get());
     }
 
@@ -421,7 +406,7 @@ private slots:
         languages.setMultilanguage(true);
         languages.setLanguages({QStringLiteral("fr"), QStringLiteral("en"), QStringLiteral("de")});
         m_project->setLanguageSettings(languages);
-        m_view->current = QStringLiteral("fr");
+        m_view->setLanguage(QStringLiteral("fr"));
         RenderModule *module = add({100, 50}, {100, 100}, 0, {QStringLiteral("de")});
 
         const auto entries = [module] {
@@ -449,7 +434,7 @@ private slots:
         menu.actions().at(1)->trigger();
         QCOMPARE(module->componentData()->hidden_langs, (QStringList{"de", "en"}));
         QCOMPARE(m_scene->undoStack.count(), 1);
-        QCOMPARE(m_view->languageChanges, 1);
+        QCOMPARE(m_view->languageChanges(), 1);
         QCOMPARE(entries(), (QStringList{"fr mask-entry disabled", "en shown-entry", "de shown-entry", "-"}));
 
         m_scene->undoStack.undo();
@@ -462,7 +447,7 @@ private slots:
         languages.setMultilanguage(true);
         languages.setLanguages({QStringLiteral("fr"), QStringLiteral("en")});
         m_project->setLanguageSettings(languages);
-        m_view->current = QStringLiteral("fr");
+        m_view->setLanguage(QStringLiteral("fr"));
         RenderModule *module = add({100, 50});
 
         QMenu menu;
@@ -481,7 +466,7 @@ private slots:
         english->setChecked(false);
         emit english->triggered(false);
         QCOMPARE(m_scene->undoStack.count(), 2);
-        QCOMPARE(m_view->languageChanges, 3);
+        QCOMPARE(m_view->languageChanges(), 3);
         m_scene->undoStack.undo();
         QCOMPARE(module->componentData()->hidden_langs, QStringList{"en"});
     }
@@ -503,7 +488,7 @@ private slots:
         languages.setMultilanguage(multilingual);
         languages.setLanguages({QStringLiteral("fr"), QStringLiteral("en")});
         m_project->setLanguageSettings(languages);
-        m_view->current = shown;
+        m_view->setLanguage(shown);
         RenderModule *module = add({100, 50});
         QMenu menu;
         module->fillContextMenu(&menu);

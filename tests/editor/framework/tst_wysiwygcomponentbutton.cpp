@@ -1,7 +1,7 @@
 #include "support/imageprobe.h"
+#include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/view/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
 #include <QImage>
@@ -12,12 +12,6 @@
 namespace {
 
 const QString Button = QStringLiteral("TestsDataButton");
-
-class ButtonPageView : public WysiwygView
-{
-protected:
-    void createInspectorSheets() override {}
-};
 
 // An editor object that counts the calls of its action.
 class CountingModule : public TestsModule
@@ -150,7 +144,7 @@ private slots:
         QFETCH(int, mouseButton);
         const auto button = Qt::MouseButton(mouseButton);
 
-        ButtonPageView view;
+        PageViewStandIn view;
         view.attachScene(m_scene.get());
         view.resize(600, 400);
         view.show();
@@ -184,7 +178,7 @@ private slots:
         QFETCH(bool, withAction);
         QFETCH(int, pokes);
 
-        ButtonPageView view;
+        PageViewStandIn view;
         view.attachScene(m_scene.get());
         view.resize(600, 400);
         view.show();

@@ -6,6 +6,7 @@
 #include "editor/view/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 
 #include <QImage>
@@ -32,12 +33,6 @@ public:
     void paintComponent(QPainter *) override {}
     QStringList inspectorSheetNames() const override { return {}; }
     QString inspectorTitle() const override { return {}; }
-};
-
-class InspectingView : public WysiwygView
-{
-protected:
-    void createInspectorSheets() override {}
 };
 
 LayerListData layerTree(const QList<int> &layerIds)
@@ -164,7 +159,7 @@ private slots:
         QFETCH(qreal, opacity);
         QFETCH(bool, toolTip);
 
-        InspectingView view;
+        PageViewStandIn view;
         auto *scene = new WysiwygScene(&view);
         view.attachScene(scene);
         view.initializeWysiwygView();

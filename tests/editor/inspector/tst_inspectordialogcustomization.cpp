@@ -2,18 +2,16 @@
 
 #include "app/shell/mainwindow.h"
 #include "app/themes/uiwebuisettings.h"
-#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/view/wysiwygview.h"
 #include "model/site/webproject.h"
 
-#include "support/testfiles.h"
+#include "support/openedsite.h"
+#include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
@@ -21,25 +19,17 @@
 
 namespace {
 
-class EditorView : public WysiwygView
+// The page editor, which the colours dialog asks to show the new
+// colours.
+class EditorView : public PageViewStandIn
 {
     Q_OBJECT
 
 public:
-    using WysiwygView::WysiwygView;
-    using WysiwygView::resetEditor;
+    using PageViewStandIn::PageViewStandIn;
 
     void reloadCurrentPageOrTemplate() override { ++reloads; }
-
-    InspectorDialogCustomization *page = nullptr;
     int reloads = 0;
-
-protected:
-    void createInspectorSheets() override
-    {
-        page = new InspectorDialogCustomization(inspector());
-        inspector()->addSheet(page);
-    }
 };
 
 // Runs action on the colours dialog once its modal loop shows it.
@@ -78,30 +68,22 @@ private slots:
 
     void buttonOpensTheColoursOfTheSite()
     {
-        QTemporaryDir folder;
-        const QString root = folder.path() + QStringLiteral("/site/");
-        QDir().mkpath(root + QStringLiteral("web_pages"));
-        TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-        TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                             "  <project_context><home_page><ref val=\"index.wpml\"/>"
-                             "</home_page></project_context>\n</web_project>\n");
-        WebProject project;
-        QVERIFY(project.load(root, false));
+        OpenedSite site;
+        QVERIFY(site.isOpen());
 
         MainWindow window;
         // The main window makes its own project current: the test's site
         // takes its place.
-        WebProject::setCurrent(&project);
+        WebProject::setCurrent(&site.project());
         auto *view = new EditorView(&window);
+        view->setSheetFactory(PageViewStandIn::sheetsOf<InspectorDialogCustomization>());
         window.setCentralWidget(view);
         window.setView(view);
         view->setInspectorParent(&window);
         view->attachScene(new WysiwygScene(view));
         view->resetEditor();
         window.show();
-        InspectorDialogCustomization *page = view->page;
+        auto *page = view->sheet<InspectorDialogCustomization>();
         QVERIFY(page);
         page->setScene(view->scene());
 

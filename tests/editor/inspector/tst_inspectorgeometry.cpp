@@ -2,12 +2,12 @@
 #include "components/image/trelmdataimage.h"
 #include "editor/inspector/inspectorgeometry.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/view/wysiwygview.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 #include "editor/scenetestkinds.h"
 #include "widgets/styled/wheelspinbox.h"
 
+#include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 
 #include <QCheckBox>
@@ -23,12 +23,6 @@
 #include <memory>
 
 namespace {
-
-class PageView : public WysiwygView
-{
-protected:
-    void createInspectorSheets() override {}
-};
 
 // The geometry page bound to components of a page scene, as the inspector
 // binds it on every selection change.
@@ -83,7 +77,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<WebProject> m_project;
-    std::unique_ptr<PageView> m_view;
+    std::unique_ptr<PageViewStandIn> m_view;
     std::unique_ptr<WysiwygScene> m_scene;
     std::unique_ptr<InspectorGeometry> m_page;
 
@@ -95,7 +89,7 @@ private slots:
         m_project->projectContext().setRootFolder(m_dir->path() + QLatin1Char('/'));
         QVERIFY(QDir().mkpath(m_project->projectContext().imagesFolder()));
         WebProject::setCurrent(m_project.get());
-        m_view = std::make_unique<PageView>();
+        m_view = std::make_unique<PageViewStandIn>();
         m_scene = std::make_unique<WysiwygScene>();
         m_view->attachScene(m_scene.get());
         m_scene->setSceneRect(-10, 0, 1020, 800);

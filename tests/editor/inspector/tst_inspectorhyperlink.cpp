@@ -7,48 +7,18 @@
 #include "model/site/webproject.h"
 #include "editor/inspector/inspectorpagekinds.h"
 
-#include "support/testfiles.h"
+#include "support/openedsite.h"
 #include "support/testprogram.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
 
 namespace {
-
-// An open site, current while it lives.
-struct OpenSite
-{
-    OpenSite()
-    {
-        root = folder.path() + QStringLiteral("/site/");
-        QDir().mkpath(root + QStringLiteral("web_pages"));
-        TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-        TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                             "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                             "  <project_context><home_page><ref val=\"index.wpml\"/>"
-                             "</home_page></project_context>\n</web_project>\n");
-        opened = project.load(root, false);
-        WebProject::setCurrent(&project);
-    }
-    ~OpenSite() { WebProject::setCurrent(nullptr); }
-
-    SiteGlobalSettingsResource *settings()
-    {
-        return dynamic_cast<SiteGlobalSettingsResource *>(project.globalSettingsContainer());
-    }
-
-    QTemporaryDir folder;
-    QString root;
-    WebProject project;
-    bool opened = false;
-};
 
 // The link page bound through the inspector to images, buttons and colour
 // zones on a page scene.
@@ -57,16 +27,16 @@ class tst_InspectorHyperlink : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<OpenSite> site;
+    std::unique_ptr<OpenedSite> site;
     std::unique_ptr<PagesEditor> editor;
 
-    InspectorHyperlink *page() const { return editor->page<InspectorHyperlink>(); }
+    InspectorHyperlink *page() const { return editor->sheet<InspectorHyperlink>(); }
 
 private slots:
     void init()
     {
-        site = std::make_unique<OpenSite>();
-        QVERIFY(site->opened);
+        site = std::make_unique<OpenedSite>();
+        QVERIFY(site->isOpen());
         editor = std::make_unique<PagesEditor>([](WysiwygInspector *window) {
             return QList<WysiwygInspectorSheet *>{new InspectorHyperlink(window)};
         });
@@ -86,7 +56,7 @@ private slots:
         QCOMPARE(p->iconName(), QStringLiteral("link.png"));
         QVERIFY(!p->acceptsMultipleSelection());
         QCOMPARE(p->lwLink->options(), 111);
-        QCOMPARE(p->lwLink->hostInspector(), editor->view->inspector());
+        QCOMPARE(p->lwLink->hostInspector(), editor->view()->inspector());
         // Without an inspector the link editor has no host.
         InspectorHyperlink alone;
         QVERIFY(!alone.lwLink->hostInspector());
@@ -105,7 +75,7 @@ private slots:
         QTest::keyClicks(page()->lwLink->ui.edit_internet_url, QStringLiteral("x"));
         auto *stored = dynamic_cast<TrelmDataImage *>(item->componentData());
         QCOMPARE(stored->link.trimmedUrl(), QStringLiteral("http://a.example/x"));
-        QCOMPARE(editor->scene->undoStack.count(), 1);
+        QCOMPARE(editor->scene()->undoStack.count(), 1);
     }
 
     void buttonShowsItsNoteAndId()
@@ -147,7 +117,7 @@ private slots:
 
     void emailFlagIsSiteWide()
     {
-        SiteGlobalSettingsResource *settings = site->settings();
+        SiteGlobalSettingsResource *settings = site->globalSettings();
         QVERIFY(settings);
         QVERIFY(settings->blogSettings().hasMail);
         settings->blogSettings().hasMail = false;
@@ -166,7 +136,7 @@ private slots:
         flag->setChecked(true);
         QVERIFY(settings->blogSettings().hasMail);
         QVERIFY(settings->modificationId() != id);
-        QCOMPARE(editor->scene->undoStack.count(), 0);
+        QCOMPARE(editor->scene()->undoStack.count(), 0);
     }
 
     void emailFlagWithoutSiteChangesNothing()

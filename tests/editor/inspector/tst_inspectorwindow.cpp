@@ -2,7 +2,7 @@
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygtitlebar.h"
 #include "editor/inspector/wysiwygtoolbar.h"
-#include "editor/view/wysiwygview.h"
+#include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 #include "support/xvfbdisplay.h"
 
@@ -14,16 +14,6 @@
 #include <memory>
 
 namespace {
-
-class WindowPageView : public WysiwygView
-{
-public:
-    using WysiwygView::WysiwygView;
-    using WysiwygView::resetEditor;
-
-protected:
-    void createInspectorSheets() override {}
-};
 
 void sendMouse(QWidget *widget, QEvent::Type type, const QPoint &local, const QPoint &global,
                Qt::MouseButton button, Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers)
@@ -40,7 +30,7 @@ class tst_InspectorWindow : public QObject
 
 private:
     std::unique_ptr<QWidget> mainWindow;
-    WindowPageView *view = nullptr;
+    PageViewStandIn *view = nullptr;
 
     WysiwygInspector *inspector() const { return view->inspector(); }
 
@@ -53,7 +43,7 @@ private slots:
     void init()
     {
         mainWindow = std::make_unique<QWidget>();
-        view = new WindowPageView(mainWindow.get());
+        view = new PageViewStandIn(mainWindow.get());
         view->setInspectorParent(mainWindow.get());
         view->attachScene(new WysiwygScene(view));
         view->resetEditor();

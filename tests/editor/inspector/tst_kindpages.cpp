@@ -9,6 +9,7 @@
 #include "model/settings/applicationsettings.h"
 #include "testpaths.h"
 
+#include "support/pageeditorwindow.h"
 #include "support/testprogram.h"
 
 #include <QCoreApplication>
@@ -43,9 +44,8 @@ private:
     QStringList offered() const;
 
     std::unique_ptr<EditorSite> site;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PageEditorWindow> window;
     WysiwygTrelmaticView *view = nullptr;
-    QString toolBarLanguage = QStringLiteral("en");
     QString m_workingFolder;
     QTranslator m_english;
 };
@@ -73,15 +73,9 @@ void tst_KindPages::openEditor(bool development)
     setDevelopmentDataFolderForTesting(development);
     site = std::make_unique<EditorSite>();
     QVERIFY(site->opened);
-    window = std::make_unique<QWidget>();
-    window->resize(1000, 800);
-    view = new WysiwygTrelmaticView(window.get());
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(window.get());
-    view->setLanguageSource(&toolBarLanguage);
-    view->connectProject(&site->project);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = std::make_unique<PageEditorWindow>(site->project);
+    view = window->view();
+    QVERIFY(window->show());
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
 }
 

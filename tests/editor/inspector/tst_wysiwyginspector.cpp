@@ -12,6 +12,7 @@
 #include "editor/inspectortestkinds.h"
 #include "editor/resources/pickerimagewidget.h"
 
+#include "support/pageeditorstandin.h"
 #include "support/testprogram.h"
 
 #include <QAbstractButton>
@@ -118,27 +119,6 @@ public:
     explicit InspectorGeometry(QWidget *parent) : WysiwygInspectorGeometry(parent) {}
 };
 
-class InspectorPageView : public WysiwygView
-{
-public:
-    using WysiwygView::WysiwygView;
-    using WysiwygView::resetEditor;
-
-    QList<WysiwygInspectorSheet *> pages;
-
-protected:
-    void createInspectorSheets() override
-    {
-        pages.clear();
-        WysiwygInspector *window = inspector();
-        pages = {new TestPageShared(window), new TestPageTextOnly(window),
-                 new TestPageSingle(window), new TestPageSecondary(window),
-                 new InspectorGeometry(window)};
-        for (WysiwygInspectorSheet *page : qAsConst(pages))
-            window->addSheet(page);
-    }
-};
-
 const QString InspectedKind = QStringLiteral("InspectedText");
 const QString Image = QStringLiteral("InspectedImage");
 
@@ -158,8 +138,8 @@ class tst_WysiwygInspector : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<QWidget> mainWindow;
-    InspectorPageView *view = nullptr;
+    std::unique_ptr<PageEditorStandIn> editor;
+    PageViewStandIn *view = nullptr;
     WysiwygScene *scene = nullptr;
 
     WysiwygInspector *inspector() const { return view->inspector(); }
@@ -179,35 +159,22 @@ private:
     template<class Page>
     Page *page() const
     {
-        for (WysiwygInspectorSheet *sheet : view->pages) {
-            if (auto *typed = qobject_cast<Page *>(sheet))
-                return typed;
-        }
-        return nullptr;
+        return view->sheet<Page>();
     }
 
-    void select(const QList<WysiwygComponent *> &list)
-    {
-        scene->clearSelection();
-        for (WysiwygComponent *item : list)
-            item->setSelected(true);
-    }
+    void select(const QList<WysiwygComponent *> &list) { editor->select(list); }
 
 private slots:
     void init()
     {
-        mainWindow = std::make_unique<QWidget>();
-        view = new InspectorPageView(mainWindow.get());
-        view->setInspectorParent(mainWindow.get());
-        view->attachScene(new WysiwygScene(view));
-        scene = view->scene();
-        view->resetEditor();
-        mainWindow->show();
+        editor = std::make_unique<PageEditorStandIn>(
+            PageViewStandIn::sheetsOf<TestPageShared, TestPageTextOnly, TestPageSingle,
+                                      TestPageSecondary, InspectorGeometry>(),
+            QString(), QRectF());
+        view = editor->view();
+        scene = editor->scene();
     }
-    void cleanup()
-    {
-        mainWindow.reset();
-    }
+    void cleanup() { editor.reset(); }
 
     void startsHiddenWithEveryPageRegistered()
     {
@@ -305,7 +272,7 @@ private slots:
 
         inspector()->slot_selectionChanged({}, true);
 
-        for (WysiwygInspectorSheet *sheet : view->pages)
+        for (WysiwygInspectorSheet *sheet : view->sheets())
             QVERIFY(!sheet->mShown);
         QCOMPARE(inspector()->windowTitle(), title);
         QCOMPARE(inspector()->toolBar()->visibleButtons(), buttons);

@@ -10,7 +10,6 @@
 #include "components/frame/trelmdataframe.h"
 #include "core/serialization/xmlmappinglist.h"
 #include "editor/inspector/wysiwyginspector.h"
-#include "editor/view/wysiwygview.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"
@@ -22,6 +21,7 @@
 #include "widgets/styled/stylizedbuttonv2.h"
 #include "widgets/styled/stylizedgroupbutton.h"
 
+#include "support/pageviewstandin.h"
 #include "support/resourcechooseranswer.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -178,12 +178,6 @@ void answerLinkChooser(const QString &pick)
         dialog->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
     });
 }
-
-class PageView : public WysiwygView
-{
-protected:
-    void createInspectorSheets() override {}
-};
 
 class UrlCatcher : public QObject
 {
@@ -634,7 +628,7 @@ private slots:
         QVERIFY(!editor->ui.files_view->isProjectSaved());
 
         MainWindow window;
-        auto *view = new PageView;
+        auto *view = new PageViewStandIn;
         window.setCentralWidget(view);
         window.setView(view);
         view->setModified(true);

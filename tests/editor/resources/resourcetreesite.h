@@ -6,6 +6,7 @@
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 
+#include "support/sitefiles.h"
 #include "support/testfiles.h"
 
 #include <QDir>
@@ -22,22 +23,16 @@ struct ResourceTreeSite
             background = QStringLiteral("  <bk_properties><img><type val=\"1\"/>"
                                         "<ref val=\"%1\"/></img></bk_properties>\n")
                              .arg(image);
-        return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                              "  <virtual_name val=\"%1\"/>\n%2</web_page>\n")
-            .arg(virtualName, background)
-            .toUtf8();
+        return SiteFiles::pageText(virtualName, background);
     }
 
     ResourceTreeSite()
     {
         root = dir.path() + QStringLiteral("/site/");
         const QByteArray project =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-            "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-            "</project_context>\n"
-            "  <version_global_webpage val=\"4.26\"/>\n"
-            "  <version_web_engine val=\"40001\"/>\n"
-            "</web_project>\n";
+            SiteFiles::projectText(QStringLiteral("index.wpml"),
+                                   QStringLiteral("  <version_global_webpage val=\"4.26\"/>\n"
+                                                  "  <version_web_engine val=\"40001\"/>\n"));
         ok = TestFiles::writeText(root + QStringLiteral("web_project.xml"), project)
              && TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
                                      pageText(QStringLiteral("Home"), QStringLiteral("used.png")))

@@ -1,8 +1,8 @@
 #include "components/button/trelmdatabutton.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/view/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 
 #include <QApplication>
@@ -23,12 +23,6 @@ class CartStandIn : public TestsData
 {
 public:
     QString className() const override { return Cart; }
-};
-
-class InsertionPageView : public WysiwygView
-{
-protected:
-    void createInspectorSheets() override {}
 };
 
 // Closes the next message box that opens and keeps its text.
@@ -94,7 +88,7 @@ private:
     }
 
     std::unique_ptr<WysiwygScene> m_scene;
-    std::unique_ptr<InsertionPageView> m_view;
+    std::unique_ptr<PageViewStandIn> m_view;
 
 private slots:
     void initTestCase() { XmlMapping::replaceClassForTesting(Cart, &XmlMapping::createInstance<CartStandIn>); }
@@ -104,7 +98,7 @@ private slots:
         m_scene = std::make_unique<WysiwygScene>();
         // The editable area is (0, 0, 2000, 1990).
         m_scene->setSceneRect(-10, 0, 2020, 2000);
-        m_view = std::make_unique<InsertionPageView>();
+        m_view = std::make_unique<PageViewStandIn>();
         m_view->attachScene(m_scene.get());
         m_view->resize(500, 400);
         m_view->show();

@@ -2,9 +2,9 @@
 #include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/view/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 
 #include <QGraphicsView>
@@ -43,12 +43,6 @@ LayerItemData entry(int id, int parent = -1, int association = -1, bool folder =
     data.folder = folder;
     return data;
 }
-
-class ScenePageView : public WysiwygView
-{
-protected:
-    void createInspectorSheets() override {}
-};
 
 } // namespace
 
@@ -422,7 +416,7 @@ private slots:
 
     void removeButtonDeletesTheItemAfterItsEvent()
     {
-        ScenePageView view;
+        PageViewStandIn view;
         view.attachScene(m_scene.get());
         view.resize(600, 400);
         view.show();

@@ -11,12 +11,12 @@
 #include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/scene/wysiwygtrelmscene.h"
-#include "editor/view/wysiwygview.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 
 #include <QAction>
@@ -43,23 +43,15 @@ namespace {
 const QString TrelmSceneButtonKind = QStringLiteral("TestsDataButton");
 const QString PageName = QStringLiteral("index.wpml");
 
-// The page view around the scene: it shows a page and repaints the
-// background on request.
-class TrelmScenePageView : public WysiwygView
+// The page view around the scene: it repaints the background on request.
+class TrelmScenePageView : public PageViewStandIn
 {
     Q_OBJECT
 
 public:
-    WebPageData *shownPage() const override { return page; }
-
-    WebPageData *page = nullptr;
-    int backgroundRefreshes = 0;
-
-public slots:
     void refreshBackground() override { ++backgroundRefreshes; }
 
-protected:
-    void createInspectorSheets() override {}
+    int backgroundRefreshes = 0;
 };
 
 // The scene with its action groups in reach.
@@ -507,11 +499,11 @@ private slots:
         QCOMPARE(dynamic_cast<TrelmDataRichText *>(without->componentData())->pageFileName(), QString());
 
         WebPageData page(m_project.get(), PageName);
-        m_view->page = &page;
+        m_view->setShownPage(&page);
         WysiwygComponent *with =
             m_scene->componentById(m_scene->createComponent(text, dump, true, QString(), false));
         QCOMPARE(dynamic_cast<TrelmDataRichText *>(with->componentData())->pageFileName(), PageName);
-        m_view->page = nullptr;
+        m_view->setShownPage(nullptr);
     }
 
     void backgroundPictureIsTiledAtFullSize_data()

@@ -18,6 +18,7 @@
 
 #include "testpaths.h"
 
+#include "support/pageeditorwindow.h"
 #include "support/testprogram.h"
 
 #include <QAction>
@@ -121,11 +122,10 @@ class tst_WysiwygTrelmaticView : public QObject
 
 private:
     std::unique_ptr<EditorSite> site;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PageEditorWindow> window;
     WysiwygTrelmaticView *view = nullptr;
     // The main window's page-properties action.
     std::unique_ptr<QAction> pageProperties;
-    QString toolBarLanguage = QStringLiteral("en");
 
     WysiwygScene *scene() const { return view->scene(); }
 
@@ -156,22 +156,15 @@ private slots:
 
     void init()
     {
-        toolBarLanguage = QStringLiteral("en");
         site = std::make_unique<EditorSite>();
         QVERIFY(site->opened);
-        window = std::make_unique<QWidget>();
-        window->resize(1000, 800);
-        view = new WysiwygTrelmaticView(window.get());
-        view->setGeometry(0, 0, 1000, 800);
-        view->attachToMainWindow(window.get());
-        view->setLanguageSource(&toolBarLanguage);
-        view->connectProject(&site->project);
+        window = std::make_unique<PageEditorWindow>(site->project);
+        view = window->view();
         pageProperties = std::make_unique<QAction>();
         connect(pageProperties.get(), &QAction::triggered, view,
                 QOverload<>::of(&WysiwygTrelmaticView::editPageProperties));
         view->pageScene()->setPagePropertiesAction(pageProperties.get());
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        QVERIFY(window->show());
     }
 
     void cleanup()
@@ -227,9 +220,9 @@ private slots:
         WysiwygComponent *own = itemWithFill(scene(), QStringLiteral("#ff0000"));
         QVERIFY(own);
 
-        QWindow *handle = window->windowHandle();
+        QWindow *handle = window->window()->windowHandle();
         const auto at = [this](const QPointF &scenePos) {
-            return view->viewport()->mapTo(window.get(), view->mapFromScene(scenePos));
+            return view->viewport()->mapTo(window->window(), view->mapFromScene(scenePos));
         };
         QPointF point(70, 45);
         QTest::mousePress(handle, Qt::LeftButton, Qt::NoModifier, at(point));
@@ -411,7 +404,7 @@ private slots:
 
     void transferFromEnglishIntoFrenchIsOneUndoStep()
     {
-        toolBarLanguage = QStringLiteral("fr");
+        window->setLanguage(QStringLiteral("fr"));
         open(QStringLiteral("index.wpml"));
         QCOMPARE(view->currentLanguage(), QStringLiteral("fr"));
         WebPageData *page = view->page();
@@ -456,7 +449,7 @@ private slots:
 
     void transferNotAcceptedChangesNothing()
     {
-        toolBarLanguage = QStringLiteral("fr");
+        window->setLanguage(QStringLiteral("fr"));
         open(QStringLiteral("index.wpml"));
         onNextModal([](QDialog *dialog) { dialog->reject(); });
         view->transfertLanguagesDatas();
@@ -561,7 +554,7 @@ private slots:
 
     void transferActionOfTheSceneOpensTheTransfer()
     {
-        toolBarLanguage = QStringLiteral("fr");
+        window->setLanguage(QStringLiteral("fr"));
         open(QStringLiteral("index.wpml"));
         bool opened = false;
         onNextModal([&opened](QDialog *dialog) {
@@ -579,13 +572,13 @@ private slots:
         boxOf(own)->hidden_langs = QStringList({QStringLiteral("fr")});
         QVERIFY(own->isVisible());
 
-        toolBarLanguage = QStringLiteral("fr");
-        view->onSelectorLangChanged(toolBarLanguage);
+        window->setLanguage(QStringLiteral("fr"));
+        view->onSelectorLangChanged(window->language());
         QCOMPARE(view->currentLanguage(), QStringLiteral("fr"));
         QVERIFY(!own->isVisible());
 
-        toolBarLanguage = QStringLiteral("en");
-        view->onSelectorLangChanged(toolBarLanguage);
+        window->setLanguage(QStringLiteral("en"));
+        view->onSelectorLangChanged(window->language());
         QVERIFY(own->isVisible());
     }
 

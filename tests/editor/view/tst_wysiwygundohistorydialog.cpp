@@ -1,9 +1,9 @@
 #include "editor/scene/wysiwygscene.h"
 #include "editor/view/wysiwygundohistorydialog.h"
 #include "editor/view/wysiwygundoview.h"
-#include "editor/view/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 
 #include <QDialogButtonBox>
@@ -14,12 +14,6 @@
 #include <memory>
 
 namespace {
-
-class HistoryPageView : public WysiwygView
-{
-protected:
-    void createInspectorSheets() override {}
-};
 
 // The history window over a page of five components, each moved once: five
 // commands after the clean state.
@@ -53,14 +47,14 @@ private:
                                                 QItemSelectionModel::ClearAndSelect);
     }
 
-    std::unique_ptr<HistoryPageView> m_view;
+    std::unique_ptr<PageViewStandIn> m_view;
     std::unique_ptr<WysiwygScene> m_scene;
     QList<WysiwygComponent *> m_items;
 
 private slots:
     void init()
     {
-        m_view = std::make_unique<HistoryPageView>();
+        m_view = std::make_unique<PageViewStandIn>();
         m_scene = std::make_unique<WysiwygScene>();
         m_view->attachScene(m_scene.get());
         m_scene->setSceneRect(-10, 0, 1020, 800);

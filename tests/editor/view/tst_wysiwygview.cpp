@@ -6,6 +6,7 @@
 #include "editor/view/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/pageviewstandin.h"
 #include "support/testprogram.h"
 
 #include <QApplication>
@@ -25,15 +26,6 @@
 namespace {
 
 const QString ButtonKind = QStringLiteral("TestsDataButton");
-
-class ViewPageView : public WysiwygView
-{
-public:
-    using WysiwygView::WysiwygView;
-
-protected:
-    void createInspectorSheets() override {}
-};
 
 QString dumpWith(const QPoint &pos, const QSize &size, int z = 0, int rot = 0,
                  const QSize &natural = QSize(), const QString &caption = QStringLiteral("c"))
@@ -59,7 +51,7 @@ class tst_WysiwygView : public QObject
     Q_OBJECT
 
 private:
-    std::unique_ptr<ViewPageView> view;
+    std::unique_ptr<PageViewStandIn> view;
     WysiwygScene *scene = nullptr;
 
     WysiwygComponent *add(const QPoint &pos, const QSize &size = QSize(100, 50), int z = 0,
@@ -113,7 +105,7 @@ private:
 private slots:
     void init()
     {
-        view = std::make_unique<ViewPageView>();
+        view = std::make_unique<PageViewStandIn>();
         view->attachScene(nullptr);
         scene = view->scene();
         scene->setSceneRect(0, 0, 1000, 1000);
@@ -563,7 +555,7 @@ private slots:
             }
         };
         Surroundings around;
-        auto *local = new ViewPageView(&around);
+        auto *local = new PageViewStandIn(&around);
         local->attachScene(nullptr);
         local->scene()->setSceneRect(0, 0, 1000, 1000);
         around.resize(400, 300);

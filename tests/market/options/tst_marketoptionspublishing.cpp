@@ -7,13 +7,12 @@
 #include "generation/siteglobalsettingsresource.h"
 #include "model/output/projectgeneration.h"
 #include "model/resources/librariesresource.h"
-#include "http_server/minihttpserver.h"
 #include "model/market/marketoptions.h"
 #include "model/publication/websitesynchronizationstatus.h"
 #include "market/options/progressivevalueseditor.h"
 #include "market/options/uimarketoptions.h"
 #include "support/generationrun.h"
-#include "support/headlessbrowser.h"
+#include "support/pagescriptprobe.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -80,10 +79,8 @@ void TestMarketOptionsPublishing::acceptedSettingsArePublished()
 
     // A first publication with the settings as they were.
     {
-        PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), true);
-        ProjectGeneration run(nullptr, &info, nullptr);
-        run.generate_1();
-        QVERIFY(run.generate_2());
+        GenerationRun run(&site.project, site.preview(), true);
+        QVERIFY(run.generate());
     }
     const QString settingsPath = site.preview() + "zu_site_global_settings.js";
     QVERIFY(!TestFiles::readText(settingsPath).contains("\"spring\""));
@@ -110,10 +107,8 @@ void TestMarketOptionsPublishing::acceptedSettingsArePublished()
     QVERIFY(site.project.touchGlobalResource(QStringLiteral("zu_market_print_form.php")));
 
     {
-        PublisherInformations info = GenerationRun::makeInfo(&site.project, site.preview(), true);
-        ProjectGeneration run(nullptr, &info, nullptr);
-        run.generate_1();
-        QVERIFY(run.generate_2());
+        GenerationRun run(&site.project, site.preview(), true);
+        QVERIFY(run.generate());
     }
     const QString script = QString::fromUtf8(TestFiles::readText(settingsPath));
     QVERIFY(script.contains(QLatin1String("spring")));
@@ -132,32 +127,16 @@ void TestMarketOptionsPublishing::acceptedSettingsArePublished()
     QVERIFY(php.waitForFinished(30000));
     QVERIFY2(php.exitCode() == 0, php.readAllStandardOutput().constData());
 
-    QString page = QString::fromUtf8(TestFiles::readText(site.preview() + "index.html"));
-    QVERIFY(page.contains(QLatin1String("zu_site_global_settings.js")));
-    page.replace(QLatin1String("<head>"),
-                 QLatin1String("<head><script>window.zuErrors = [];"
-                               "window.onerror = function (m) { window.zuErrors.push(m); };"
-                               "</script>"));
-    page.replace(QLatin1String("</body>"),
-                 QLatin1String(
-                     "<pre id=\"report\"></pre><script>\n"
-                     "window.addEventListener('load', function () {\n"
-                     "  var s = window.CONST_ZU_GLOBAL_SETTINGS || {};\n"
-                     "  document.getElementById('report').textContent = 'errors '\n"
-                     "    + window.zuErrors.length + ' ' + window.zuErrors.join('|')\n"
-                     "    + '\\nprefix ' + s.prefix_order_number\n"
-                     "    + '\\nseller ' + s.seller_address;\n"
-                     "});\n"
-                     "</script></body>"));
-    QVERIFY(TestFiles::writeText(site.preview() + "zz_index.html", page.toUtf8()));
-    MiniHttpServer server;
-    QVERIFY(server.serve(site.preview() + "zz_index.html"));
-    const HeadlessBrowser::Result browser = HeadlessBrowser::dumpDom(
-        QStringLiteral("http://127.0.0.1:%1/zz_index.html").arg(server.port()),
-        {"--virtual-time-budget=10000"});
+    QVERIFY(TestFiles::readText(site.preview() + "index.html").contains("zu_site_global_settings.js"));
+    const HeadlessBrowser::Result browser = PageScriptProbe::show(
+        site.preview() + "index.html",
+        "(function () {\n"
+        "  var s = window.CONST_ZU_GLOBAL_SETTINGS || {};\n"
+        "  return 'prefix ' + s.prefix_order_number + '\\nseller ' + s.seller_address;\n"
+        "})()");
     QVERIFY2(browser.finished, "chromium is needed for this test");
     const QString &dom = browser.dom;
-    const QString report = dom.mid(dom.indexOf(QLatin1String("id=\"report\"")), 400);
+    const QString report = PageScriptProbe::report(browser);
     QVERIFY2(dom.contains(QLatin1String("errors 0 ")), qPrintable(report));
     QVERIFY2(dom.contains(QLatin1String("prefix spring\n")), qPrintable(report));
     QVERIFY2(dom.contains(QLatin1String("seller it's-ours \"1\" &lt;Market&gt; $street\\")),

@@ -1,6 +1,5 @@
 #include "core/language/languagesupport.h"
 #include "model/settings/applicationsettings.h"
-#include "help/helpwindow.h"
 #include "model/values/hyperlinkmetatypes.h"
 #include "model/market/marketoptions.h"
 #include "market/options/progressivevalueseditor.h"
@@ -18,6 +17,7 @@
 #include "model/site/webproject.h"
 #include "support/helpcollectionfixture.h"
 #include "support/modaldialogwatcher.h"
+#include "support/shownhelp.h"
 #include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 #include "widgets/styled/stylizedmessagebox.h"
@@ -39,9 +39,7 @@
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTranslator>
-#include <QWebView>
 #include <QtTest>
 
 #include <cstdio>
@@ -152,28 +150,6 @@ void showOn(UIMarketOptions &dialog, QWidget *page)
     dialog.show();
     dialog.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-}
-
-// The help page a modal help window opens on.
-QString helpShownBy(const std::function<void()> &action)
-{
-    QString shown;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto *help = qobject_cast<HelpWindow *>(QApplication::activeModalWidget());
-        if (!help || help->findChild<QWebView *>()->url().isEmpty())
-            return;
-        shown = help->findChild<QWebView *>()->url().fileName();
-        help->reject();
-        watcher.stop();
-    });
-    watcher.start(20);
-    QTimer::singleShot(20000, &watcher, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    action();
-    return shown;
 }
 
 // The row text of the country in a list of countries, or empty.
@@ -458,8 +434,9 @@ void TestUIMarketOptions::helpOpensTheShopTopic()
     SettingsSite site;
     UIMarketOptions dialog;
     showOn(dialog, dialog.ui.wGeneral);
-    QCOMPARE(helpShownBy([&] { dialog.ui.dbbButtons->button(QDialogButtonBox::Help)->click(); }),
-             QStringLiteral("ebusiness.html"));
+    const ShownHelp help = ShownHelp::whileRunning(
+        [&] { dialog.ui.dbbButtons->button(QDialogButtonBox::Help)->click(); });
+    QCOMPARE(help.url.fileName(), QStringLiteral("ebusiness.html"));
     QVERIFY(dialog.isVisible());
 }
 

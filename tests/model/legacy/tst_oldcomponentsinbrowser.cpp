@@ -1,3 +1,4 @@
+#include "support/reopenedsite.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
@@ -145,10 +146,9 @@ void TestOldComponentsInBrowser::opensSavesReopensAndShows()
         QVERIFY2(!saved.contains(older), older);
     QVERIFY(old.save());
     WebProject::setCurrent(nullptr);
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root(), false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root());
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     page = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(page);
     checkComponents(page);
@@ -156,10 +156,8 @@ void TestOldComponentsInBrowser::opensSavesReopensAndShows()
         return;
 
     // Published to the local preview and shown without a script error.
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, site.preview(), true);
+    QVERIFY(run.generate());
     QVERIFY(run.generatedFiles().contains(QStringLiteral("index.html")));
 
     const HeadlessBrowser::Result browser = PageScriptProbe::show(

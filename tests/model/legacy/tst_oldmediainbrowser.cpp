@@ -100,13 +100,11 @@ void TestOldMediaInBrowser::filesKeepTheirNamesAndLoad()
     QVERIFY(published.isValid());
     const QString output = published.path() + QLatin1Char('/');
     {
-        PublisherInformations info = GenerationRun::makeInfo(&old, output, false);
-        ProjectGeneration run(nullptr, &info, nullptr);
-        run.generate_1();
-        QVERIFY(run.generate_2());
+        GenerationRun run(&old, output, false);
+        QVERIFY(run.generate());
         // Each file is one the publication sends, from the site's file of
         // that name; put where the transfer puts it.
-        const Publisher publisher(nullptr, &info);
+        const Publisher publisher(nullptr, &run.info);
         QVERIFY(QDir().mkpath(output + "zu_files"));
         for (const QString &name : FileNames) {
             const QString file = QStringLiteral("zu_files/") + name;

@@ -1,3 +1,4 @@
+#include "support/reopenedsite.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
@@ -101,10 +102,9 @@ void TestOldMediaSiteInBrowser::opensSavesReopensPublishesAndShows()
     QVERIFY(old.save());
     WebProject::setCurrent(nullptr);
 
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root(), false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root());
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     page = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(page);
     QCOMPARE(classNames(page), current);
@@ -133,10 +133,8 @@ void TestOldMediaSiteInBrowser::opensSavesReopensPublishesAndShows()
     QVERIFY(TestFiles::readText(published.path() + "/index.html").contains("zu_files/clip.mpg"));
 
     // Shown by a browser from the local preview without a script error.
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, site.preview(), true);
+    QVERIFY(run.generate());
     const HeadlessBrowser::Result browser = PageScriptProbe::show(
         site.preview() + "index.html",
         QStringLiteral("(function () { return 'embeds ' + document.querySelectorAll('embed').length;"

@@ -1,3 +1,4 @@
+#include "support/reopenedsite.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
@@ -96,10 +97,9 @@ void TestOldSiteInBrowser::opensSavesReopensAndShows()
         QVERIFY2(!saved.contains(older), older);
     QVERIFY(old.save());
     WebProject::setCurrent(nullptr);
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root(), false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root());
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     page = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(page);
     QCOMPARE(classNames(page), current);
@@ -116,10 +116,8 @@ void TestOldSiteInBrowser::opensSavesReopensAndShows()
     QCOMPARE(button->unid, QStringLiteral("button-2009"));
 
     // Published to the local preview and shown without a script error.
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, site.preview(), true);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, site.preview(), true);
+    QVERIFY(run.generate());
     QVERIFY(run.generatedFiles().contains(QStringLiteral("index.html")));
 
     QVERIFY(TestFiles::readText(site.preview() + "index.html").contains("zu-button-link"));

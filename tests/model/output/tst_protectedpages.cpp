@@ -1,7 +1,7 @@
+#include "support/phpwebserver.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
-#include "support/daemonprocess.h"
 #include "support/generationrun.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -123,8 +123,7 @@ private:
     QString m_previousFolder;
     std::unique_ptr<SiteFolder> m_site;
     QString m_output;
-    DaemonProcess m_php;
-    quint16 m_port = 0;
+    PhpWebServer m_php;
 };
 
 void TestProtectedPages::generate(SiteFolder &site, const QString &output, bool preview)
@@ -179,14 +178,9 @@ void TestProtectedPages::initTestCase()
     m_output = site.root() + QStringLiteral("$distant/");
     generate(site, m_output, false);
 
-    m_port = DaemonProcess::freePort();
     // The gate is published again while the server runs: it reads it anew
     // at every request.
-    QVERIFY2(m_php.start(QStringLiteral("php"),
-                         {QStringLiteral("-d"), QStringLiteral("opcache.revalidate_freq=0"),
-                          QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(m_port),
-                          QStringLiteral("-t"), m_output},
-                         m_port),
+    QVERIFY2(m_php.start(m_output, QString(), {QStringLiteral("opcache.revalidate_freq=0")}),
              qPrintable(m_php.errorString()));
 }
 
@@ -286,7 +280,7 @@ Reply TestProtectedPages::get(const QString &path, const QStringList &extra)
     QProcess curl;
     QStringList arguments{QStringLiteral("-s"), QStringLiteral("-i")};
     arguments += extra;
-    arguments << QStringLiteral("http://127.0.0.1:%1/%2").arg(m_port).arg(path);
+    arguments << m_php.url(QStringLiteral("/") + path);
     curl.start(QStringLiteral("curl"), arguments);
     Reply reply;
     if (!curl.waitForFinished(20000))

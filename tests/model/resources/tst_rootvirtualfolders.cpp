@@ -3,6 +3,7 @@
 #include "model/resources/virtualfolder.h"
 #include "model/site/webproject.h"
 
+#include "support/sitefiles.h"
 #include "support/testprogram.h"
 
 #include <QtTest>
@@ -39,8 +40,7 @@ QStringList sorted(QStringList names)
     return names;
 }
 
-const QByteArray PageText = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                           "  <virtual_name val=\"page\"/>\n</web_page>\n";
+const QByteArray PageText = SiteFiles::pageText(QStringLiteral("page"));
 
 // A site with an item of each kind its folders hold.
 void createSite(const QString &root)

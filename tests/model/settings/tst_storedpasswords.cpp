@@ -7,6 +7,7 @@
 #include "model/site/webproject.h"
 
 #include "support/privatesecretservice.h"
+#include "support/sitefiles.h"
 #include "support/storedsecrets.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -77,12 +78,8 @@ QString makeSite(const QString &webSpaceFolder)
 {
     const QString root = webSpaceFolder + QStringLiteral("web_sites/site_1/");
     TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                         "  <virtual_name val=\"home\"/>\n</web_page>\n");
-    TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                         "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                         "</project_context>\n</web_project>\n");
+                         SiteFiles::pageText(QStringLiteral("home")));
+    TestFiles::writeText(root + QStringLiteral("web_project.xml"), SiteFiles::projectText());
     return root;
 }
 

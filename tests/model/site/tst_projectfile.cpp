@@ -6,6 +6,7 @@
 #include "shop/look/psexposablepropertygroup.h"
 #include "shop/look/psexposablepropertygrouplist.h"
 #include "shop/look/shoplook.h"
+#include "support/sitefiles.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/xmltestutils.h"
@@ -13,14 +14,6 @@
 #include <QtTest>
 
 namespace {
-
-QByteArray projectFilePageText(const QString &virtualName)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                          "  <virtual_name val=\"%1\"/>\n</web_page>\n")
-        .arg(virtualName)
-        .toUtf8();
-}
 
 // Writes the file, making its folders first.
 bool writeProjectFileText(const QString &path, const QByteArray &text)
@@ -115,9 +108,9 @@ void tst_ProjectFile::homePageReplacedWhenItNoLongerLoads()
     QTemporaryDir dir;
     const QString pages = dir.path() + "/web_pages/";
     QVERIFY(writeProjectFileText(pages + "home.wpml", DamagedPage));
-    QVERIFY(writeProjectFileText(pages + "b.wpml", projectFilePageText("B")));
-    QVERIFY(writeProjectFileText(pages + "a.wpml", projectFilePageText("A")));
-    QVERIFY(writeProjectFileText(pages + "t.wtml", projectFilePageText("T")));
+    QVERIFY(writeProjectFileText(pages + "b.wpml", SiteFiles::pageText("B")));
+    QVERIFY(writeProjectFileText(pages + "a.wpml", SiteFiles::pageText("A")));
+    QVERIFY(writeProjectFileText(pages + "t.wtml", SiteFiles::pageText("T")));
 
     WebProject project;
     prepare(project, dir.path());
@@ -207,7 +200,8 @@ void tst_ProjectFile::tokensRead()
 void tst_ProjectFile::roundTripKeepsEveryStoredValue()
 {
     QTemporaryDir dir;
-    QVERIFY(writeProjectFileText(dir.path() + "/web_pages/index.wpml", projectFilePageText("Home")));
+    QVERIFY(
+        writeProjectFileText(dir.path() + "/web_pages/index.wpml", SiteFiles::pageText("Home")));
     WebProject project;
     prepare(project, dir.path());
     project.projectContext().setHomePage("index.wpml");

@@ -4,6 +4,7 @@
 #include "model/resources/virtualfolder.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
+#include "support/sitefiles.h"
 #include "support/siteviewstandin.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -18,40 +19,20 @@ bool writeOpenedFile(const QString &path, const QByteArray &text)
     return QDir().mkpath(QFileInfo(path).absolutePath()) && TestFiles::writeText(path, text);
 }
 
-QByteArray openedPageText(const QString &virtualName)
-{
-    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page>\n"
-                          "  <virtual_name val=\"%1\"/>\n</web_page>\n")
-        .arg(virtualName)
-        .toUtf8();
-}
-
 // A site folder with a home page, another page, a template, an image and
 // the given project file (none when empty).
 QString makeOpenedSite(const QString &folder, const QByteArray &project)
 {
     const QString root = folder.endsWith('/') ? folder : folder + '/';
-    writeOpenedFile(root + "web_pages/index.wpml", openedPageText("Home"));
-    writeOpenedFile(root + "web_pages/contact.wpml", openedPageText("Contact"));
-    writeOpenedFile(root + "web_pages/frame.wtml", openedPageText("Frame"));
+    writeOpenedFile(root + "web_pages/index.wpml", SiteFiles::pageText("Home"));
+    writeOpenedFile(root + "web_pages/contact.wpml", SiteFiles::pageText("Contact"));
+    writeOpenedFile(root + "web_pages/frame.wtml", SiteFiles::pageText("Frame"));
     TestFiles::gradientImage(QSize(8, 8)).save(root + "resources/images/logo.png")
         || (QDir().mkpath(root + "resources/images")
             && TestFiles::gradientImage(QSize(8, 8)).save(root + "resources/images/logo.png"));
     if (!project.isEmpty())
         writeOpenedFile(root + "web_project.xml", project);
     return root;
-}
-
-QByteArray openedProjectText(const QString &extra)
-{
-    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                           "  <project_context><home_page><ref val=\"index.wpml\"/></home_page>"
-                           "</project_context>\n"
-                           "  <version_global_webpage val=\"4.26\"/>\n"
-                           "  <version_web_engine val=\"40001\"/>\n"
-                           "  <version_application_used val=\"4.5.2\"/>\n")
-            + extra + QStringLiteral("</web_project>\n"))
-        .toUtf8();
 }
 
 // Answers the leave-page question as told and counts what it is asked.
@@ -121,7 +102,7 @@ void tst_ProjectOpen::openFolderWithoutSlash()
 {
     QTemporaryDir dir;
     const QString folder = dir.path() + "/sites/My site";
-    makeOpenedSite(folder, openedProjectText(QString()));
+    makeOpenedSite(folder, SiteFiles::currentProjectText());
     WebProject project;
     QVERIFY(project.load(folder, false));
     QVERIFY(project.isOpen());
@@ -136,7 +117,9 @@ void tst_ProjectOpen::openProjectFileByPath()
 {
     QTemporaryDir dir;
     const QString root = makeOpenedSite(dir.path() + "/sites/My site", QByteArray());
-    QVERIFY(writeOpenedFile(root + "copy.xml", openedProjectText("  <prestashop_current_install val=\"shop\"/>\n")));
+    QVERIFY(writeOpenedFile(root + "copy.xml",
+                            SiteFiles::currentProjectText(
+                                "index.wpml", "  <prestashop_current_install val=\"shop\"/>\n")));
     WebProject project;
     QVERIFY(project.load(root + "copy.xml", false));
     QCOMPARE(project.projectContext().rootFolder(), root);
@@ -174,7 +157,10 @@ void tst_ProjectOpen::folderWithoutProjectFile()
 void tst_ProjectOpen::damagedProjectFileIsKept()
 {
     QTemporaryDir dir;
-    const QByteArray damaged = openedProjectText("  <prestashop_current_install val=\"shop\"/>\n").left(150);
+    const QByteArray damaged =
+        SiteFiles::currentProjectText("index.wpml",
+                                      "  <prestashop_current_install val=\"shop\"/>\n")
+            .left(150);
     const QString root = makeOpenedSite(dir.path() + "/site", damaged);
     WebProject project;
     QStringList warnings;
@@ -235,7 +221,7 @@ void tst_ProjectOpen::nothingLeaksIntoTheNextSite()
 void tst_ProjectOpen::siteSurvivesSaveAndReopen()
 {
     QTemporaryDir dir;
-    const QString root = makeOpenedSite(dir.path() + "/site", openedProjectText(QString()));
+    const QString root = makeOpenedSite(dir.path() + "/site", SiteFiles::currentProjectText());
     const QByteArray filesList = "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<list_items>\n"
                                  "  <items>\n    <OBJECT>\n      <key val=\"plan.pdf\"/>\n"
                                  "      <id_modif val=\"r1\"/>\n"
@@ -289,18 +275,18 @@ void tst_ProjectOpen::siteSurvivesSaveAndReopen()
 void tst_ProjectOpen::pagesReadAtOnce()
 {
     QTemporaryDir dir;
-    const QString root = makeOpenedSite(dir.path() + "/site", openedProjectText(QString()));
+    const QString root = makeOpenedSite(dir.path() + "/site", SiteFiles::currentProjectText());
     QStringList good{"contact.wpml", "frame.wtml", "index.wpml"};
     for (int i = 0; i < 60; ++i) {
         const QString name = QStringLiteral("p%1.wpml").arg(i, 2, 10, QLatin1Char('0'));
         if (i % 20 == 7) {
             QVERIFY(writeOpenedFile(root + "web_pages/" + name, "<web_page><unclosed>"));
         } else {
-            QVERIFY(writeOpenedFile(root + "web_pages/" + name, openedPageText(name)));
+            QVERIFY(writeOpenedFile(root + "web_pages/" + name, SiteFiles::pageText(name)));
             good.append(name);
         }
     }
-    QVERIFY(writeOpenedFile(dir.path() + "/outside.wpml", openedPageText("outside")));
+    QVERIFY(writeOpenedFile(dir.path() + "/outside.wpml", SiteFiles::pageText("outside")));
     QVERIFY(QFile::link(dir.path() + "/outside.wpml", root + "web_pages/link.wpml"));
     good.sort();
 
@@ -369,7 +355,7 @@ void tst_ProjectOpen::closeModes()
     QFETCH(bool, projectSaved);
 
     QTemporaryDir dir;
-    const QString root = makeOpenedSite(dir.path() + "/site", openedProjectText(QString()));
+    const QString root = makeOpenedSite(dir.path() + "/site", SiteFiles::currentProjectText());
     WebProject project;
     QVERIFY(project.load(root, false));
     project.buildVirtualFolders(false);
@@ -400,7 +386,7 @@ void tst_ProjectOpen::closeModes()
 void tst_ProjectOpen::cancelKeepsTheSite()
 {
     QTemporaryDir dir;
-    const QString root = makeOpenedSite(dir.path() + "/site", openedProjectText(QString()));
+    const QString root = makeOpenedSite(dir.path() + "/site", SiteFiles::currentProjectText());
     WebProject project;
     QVERIFY(project.load(root, false));
     Editor editor;
@@ -433,8 +419,8 @@ void tst_ProjectOpen::cancelKeepsTheSite()
 void tst_ProjectOpen::cancelledCloseStopsOpening()
 {
     QTemporaryDir dir;
-    const QString first = makeOpenedSite(dir.path() + "/first", openedProjectText(QString()));
-    const QString second = makeOpenedSite(dir.path() + "/second", openedProjectText(QString()));
+    const QString first = makeOpenedSite(dir.path() + "/first", SiteFiles::currentProjectText());
+    const QString second = makeOpenedSite(dir.path() + "/second", SiteFiles::currentProjectText());
     WebProject project;
     QVERIFY(project.load(first, false));
     project.setShopInstallName("kept");
@@ -453,7 +439,7 @@ void tst_ProjectOpen::cancelledCloseStopsOpening()
 void tst_ProjectOpen::leavingWithModeOneNeverAsks()
 {
     QTemporaryDir dir;
-    const QString root = makeOpenedSite(dir.path() + "/site", openedProjectText(QString()));
+    const QString root = makeOpenedSite(dir.path() + "/site", SiteFiles::currentProjectText());
     WebProject project;
     QVERIFY(project.load(root, false));
     Editor editor;

@@ -2,7 +2,6 @@
 
 #include "core/language/languagesupport.h"
 #include "model/settings/applicationsettings.h"
-#include "help/helpwindow.h"
 #include "publishing/hosting/uichoosehost.h"
 #include "publishing/settings/publicationsettingspage.h"
 #include "shop/installer/publicationsettingsprestashop.h"
@@ -20,9 +19,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTranslator>
-#include <QWebView>
 #include <QtTest>
 
 #include "support/helpcollectionfixture.h"
@@ -30,6 +27,7 @@
 #include "support/messageboxanswerer.h"
 #include "support/hostchooserclicks.h"
 #include "support/modaldialogwatcher.h"
+#include "support/shownhelp.h"
 #include "support/testprogram.h"
 #include "support/webspacepropertiesfiller.h"
 #include "testpaths.h"
@@ -82,28 +80,6 @@ public:
     UIWebSiteProperties dialog;
     std::unique_ptr<QSignalSpy> spy;
 };
-
-// The help section a modal help window opens on, read from its page.
-QString helpShownBy(const std::function<void()> &action)
-{
-    QString shown;
-    QTimer watcher;
-    QObject::connect(&watcher, &QTimer::timeout, [&] {
-        auto *help = qobject_cast<HelpWindow *>(QApplication::activeModalWidget());
-        if (!help || help->findChild<QWebView *>()->url().isEmpty())
-            return;
-        shown = help->findChild<QWebView *>()->url().fileName();
-        help->reject();
-        watcher.stop();
-    });
-    watcher.start(20);
-    QTimer::singleShot(20000, &watcher, [] {
-        if (QWidget *modal = QApplication::activeModalWidget())
-            modal->close();
-    });
-    action();
-    return shown;
-}
 
 // A page of the dialog whose answers the test decides.
 class ScriptedPage : public PublicationSettingsPage
@@ -527,7 +503,9 @@ void TestUIWebSiteProperties::helpPerTab()
         QCOMPARE(watcher.seen(),
                  QStringList("QMessageBox: No help available for this section."));
     } else {
-        QCOMPARE(helpShownBy([&] { open.button(QDialogButtonBox::Help)->click(); }), section);
+        const ShownHelp help =
+            ShownHelp::whileRunning([&] { open.button(QDialogButtonBox::Help)->click(); });
+        QCOMPARE(help.url.fileName(), section);
     }
     QVERIFY(open.dialog.isVisible());
 }
@@ -536,8 +514,9 @@ void TestUIWebSiteProperties::hostLinkOpensTheHostsHelp()
 {
     OpenDialog open(record("alpha", "joe"));
     auto *hostName = open.child<QLabel>("lHostName");
-    QCOMPARE(helpShownBy([&] { emit hostName->linkActivated("http://elsewhere.example/"); }),
-             QStringLiteral("alpha.html"));
+    const ShownHelp help = ShownHelp::whileRunning(
+        [&] { emit hostName->linkActivated("http://elsewhere.example/"); });
+    QCOMPARE(help.url.fileName(), QStringLiteral("alpha.html"));
 }
 
 void TestUIWebSiteProperties::changeOfHost_data()

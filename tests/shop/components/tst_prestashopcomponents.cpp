@@ -23,6 +23,7 @@
 #include "shop/look/psstylesynchronizedcontainer.h"
 #include "shop/components/shopconnection.h"
 #include "support/generationrun.h"
+#include "support/pageeditorwindow.h"
 #include "support/shopstubserver.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -100,9 +101,8 @@ private:
     ShopStubServer shop;
     QStringList mFetched;
     std::unique_ptr<EditorSite> site;
-    std::unique_ptr<QWidget> window;
+    std::unique_ptr<PageEditorWindow> window;
     WysiwygTrelmaticView *view = nullptr;
-    QString toolBarLanguage = QStringLiteral("en");
     QString mWorkingFolder;
 };
 
@@ -122,7 +122,6 @@ void tst_PrestaShopComponents::cleanupTestCase()
 void tst_PrestaShopComponents::init()
 {
     CustomWebPage::setNetworkAvailableOverride(true);
-    toolBarLanguage = QStringLiteral("en");
     mFetched.clear();
     site = std::make_unique<EditorSite>();
     QVERIFY(site->opened);
@@ -132,15 +131,9 @@ void tst_PrestaShopComponents::init()
     synchronizer->setShopUrl(shop.shopUrl());
     connect(synchronizer->networkManager(), &QNetworkAccessManager::finished, this,
             [this](QNetworkReply *reply) { mFetched << reply->url().toString(); });
-    window = std::make_unique<QWidget>();
-    window->resize(1000, 800);
-    view = new WysiwygTrelmaticView(window.get());
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(window.get());
-    view->setLanguageSource(&toolBarLanguage);
-    view->connectProject(&site->project);
-    window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window = std::make_unique<PageEditorWindow>(site->project);
+    view = window->view();
+    QVERIFY(window->show());
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
 }
 
@@ -153,12 +146,7 @@ void tst_PrestaShopComponents::cleanup()
 
 WysiwygComponent *tst_PrestaShopComponents::place(const QString &className)
 {
-    WysiwygDataGeneric *data = view->insertComponent(className, QString());
-    for (WysiwygComponent *item : view->scene()->selectedComponents()) {
-        if (item->componentData() == data)
-            return item;
-    }
-    return nullptr;
+    return window->place(className);
 }
 
 QString tst_PrestaShopComponents::paintedToolTip(WysiwygComponent *item)

@@ -10,7 +10,9 @@
 #include "shop/components/trelmdataprestashop.h"
 #include "shop/components/shopconnection.h"
 #include "support/generationrun.h"
+#include "support/pageeditorwindow.h"
 #include "support/pagescriptprobe.h"
+#include "support/reopenedsite.h"
 #include "support/shopstubserver.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -93,16 +95,9 @@ void tst_ShopComponentsPath::placedSavedPublishedAndShown()
     site.project.buildVirtualFolders(false);
     site.project.staticFiles()->rebuild();
     ShopConnection::synchronizerOf(&site.project)->setShopUrl(m_shop.shopUrl());
-    QString language = QStringLiteral("en");
-    QWidget window;
-    window.resize(1000, 800);
-    auto *view = new WysiwygTrelmaticView(&window);
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(&window);
-    view->setLanguageSource(&language);
-    view->connectProject(&site.project);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PageEditorWindow editorWindow(site.project);
+    WysiwygTrelmaticView *view = editorWindow.view();
+    QVERIFY(editorWindow.show());
     QVERIFY(site.project.openPage(QStringLiteral("index.wpml"), true));
 
     // Placed as the insertion menu places them.
@@ -131,13 +126,12 @@ void tst_ShopComponentsPath::placedSavedPublishedAndShown()
     const std::map<QString, QString> saved =
         storedShopComponents(site.project.loadPage(QStringLiteral("index.wpml")));
     QCOMPARE(saved.size(), std::size_t(4));
-    window.close();
+    editorWindow.window()->close();
 
     WebProject::setCurrent(nullptr);
-    WebProject reopened;
-    QVERIFY(reopened.load(site.root, false));
-    WebProject::setCurrent(&reopened);
-    reopened.staticFiles()->rebuild();
+    ReopenedSite reopenedSite(site.root);
+    QVERIFY(reopenedSite.isOpen());
+    WebProject &reopened = reopenedSite.project();
     ShopConnection::synchronizerOf(&reopened)->setShopUrl(m_shop.shopUrl());
     WebPageData *reread = reopened.loadPage(QStringLiteral("index.wpml"));
     QVERIFY(reread);
@@ -146,10 +140,8 @@ void tst_ShopComponentsPath::placedSavedPublishedAndShown()
     QTemporaryDir output;
     QVERIFY(output.isValid());
     const QString folder = output.path() + QLatin1Char('/');
-    PublisherInformations info = GenerationRun::makeInfo(&reopened, folder, false);
-    ProjectGeneration run(nullptr, &info, nullptr);
-    run.generate_1();
-    QVERIFY(run.generate_2());
+    GenerationRun run(&reopened, folder, false);
+    QVERIFY(run.generate());
     QString pageFile;
     for (const QString &file : run.generatedFiles()) {
         if (file.startsWith(QLatin1String("index")) && file.endsWith(QLatin1String(".html"))

@@ -1,6 +1,6 @@
 #include "shop/installer/prestashopresources.h"
 
-#include "support/daemonprocess.h"
+#include "support/phpwebserver.h"
 #include "support/mariadbserver.h"
 #include "support/testprogram.h"
 
@@ -68,9 +68,8 @@ private:
 
     QTemporaryDir m_web;
     QTemporaryDir m_payload;
-    DaemonProcess m_php;
+    PhpWebServer m_php;
     MariaDbServer m_db;
-    quint16 m_port = 0;
     QNetworkAccessManager m_manager;
 };
 
@@ -93,11 +92,8 @@ void tst_InstallerScripts::initTestCase()
     QVERIFY2(m_db.start(), qPrintable(m_db.errorString()));
     QVERIFY2(m_db.execute("CREATE DATABASE shop; CREATE TABLE shop.ps_configuration (name VARCHAR(64), value TEXT);"),
              qPrintable(m_db.errorString()));
-    m_port = DaemonProcess::freePort();
     QVERIFY(QDir().mkpath(site()));
-    QVERIFY2(m_php.start("php", {"-S", QStringLiteral("127.0.0.1:%1").arg(m_port), "-t", site()},
-                         m_port),
-             qPrintable(m_php.errorString()));
+    QVERIFY2(m_php.start(site()), qPrintable(m_php.errorString()));
 }
 
 void tst_InstallerScripts::init()
@@ -125,7 +121,7 @@ Answer tst_InstallerScripts::post(QUrlQuery query, bool withSecret)
 {
     if (withSecret)
         query.addQueryItem("zuSecret", QString::fromLatin1(secret));
-    QNetworkRequest request(QUrl(QStringLiteral("http://127.0.0.1:%1/autotests/index.php").arg(m_port)));
+    QNetworkRequest request(QUrl(m_php.url(QStringLiteral("/autotests/index.php"))));
     request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
     QNetworkReply *reply = m_manager.post(request, query.toString(QUrl::FullyEncoded).toLatin1());
     QSignalSpy finished(reply, &QNetworkReply::finished);

@@ -5,6 +5,7 @@
 #include "shop/installer/publicationsettingsprestashop.h"
 
 #include "support/daemonprocess.h"
+#include "support/phpwebserver.h"
 #include "support/testprogram.h"
 
 #include <QDesktopServices>
@@ -50,8 +51,7 @@ private:
     QString address() const;
 
     QTemporaryDir m_dir;
-    DaemonProcess m_php;
-    quint16 m_port = 0;
+    PhpWebServer m_php;
     WebProject *m_project = nullptr;
 };
 
@@ -68,10 +68,7 @@ void tst_PrestaShopStepChecker::initTestCase()
                  "readfile(__DIR__ . '/answer');\n");
     router.close();
     setAnswer("");
-    m_port = DaemonProcess::freePort();
-    QVERIFY2(m_php.start("php", {"-S", QStringLiteral("127.0.0.1:%1").arg(m_port), "-t",
-                                 m_dir.path(), m_dir.filePath("router.php")},
-                         m_port),
+    QVERIFY2(m_php.start(m_dir.path(), m_dir.filePath("router.php")),
              qPrintable(m_php.errorString()));
     m_project = new WebProject(this);
     WebProject::setCurrent(m_project);
@@ -99,7 +96,7 @@ int tst_PrestaShopStepChecker::checkerLogEntries() const
 
 QString tst_PrestaShopStepChecker::address() const
 {
-    return QStringLiteral("http://127.0.0.1:%1/shop/zu/?service=info&q=installState").arg(m_port);
+    return m_php.url(QStringLiteral("/shop/zu/?service=info&q=installState"));
 }
 
 void tst_PrestaShopStepChecker::check_data()

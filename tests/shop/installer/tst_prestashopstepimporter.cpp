@@ -6,7 +6,7 @@
 #include "shop/installer/prestashopstepimporter.h"
 #include "shop/installer/publicationsettingsprestashop.h"
 
-#include "support/daemonprocess.h"
+#include "support/phpwebserver.h"
 #include "support/testaccount.h"
 #include "support/testprogram.h"
 #include "support/vsftpdserver.h"
@@ -75,8 +75,7 @@ private:
 
     TestAccount m_account;
     VsftpdServer m_ftp;
-    DaemonProcess m_php;
-    quint16 m_httpPort = 0;
+    PhpWebServer m_php;
     QTcpServer m_silentFtp;
     QTemporaryDir m_payload;
     QTemporaryDir m_routerDir;
@@ -95,12 +94,9 @@ void tst_PrestaShopStepImporter::initTestCase()
     QVERIFY(m_silentFtp.listen(QHostAddress::LocalHost));
     QVERIFY(!m_account.makeFolder("site/www").isEmpty());
     // PHP serves the folder the FTP server writes to.
-    m_httpPort = DaemonProcess::freePort();
     QVERIFY(writeImporterFile(m_routerDir.filePath("router.php"), router));
     qputenv("REQUEST_LOG", QFile::encodeName(webRoot() + "/requests"));
-    QVERIFY2(m_php.start("php", {"-S", QStringLiteral("127.0.0.1:%1").arg(m_httpPort), "-t",
-                                 webRoot() + "/www", m_routerDir.filePath("router.php")},
-                         m_httpPort),
+    QVERIFY2(m_php.start(webRoot() + "/www", m_routerDir.filePath("router.php")),
              qPrintable(m_php.errorString()));
     QVERIFY(DebugWidget::instance());
     ApplicationSettings::instance().setCustomDataFolder(m_dataDir.path() + QLatin1Char('/'));
@@ -143,7 +139,7 @@ void tst_PrestaShopStepImporter::openDialog(bool silentFtp)
 {
     CustomConnexionSettings settings;
     settings.setHostCode(QStringLiteral("custom"));
-    settings.setInternetAdress(QStringLiteral("http://127.0.0.1:%1/").arg(m_httpPort));
+    settings.setInternetAdress(m_php.url(QStringLiteral("/")));
     FtpSettings &ftp = settings.ftpSettings;
     ftp.vfsProtocol = 0;
     ftp.host = QStringLiteral("127.0.0.1");

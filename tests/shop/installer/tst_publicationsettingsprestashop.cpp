@@ -9,7 +9,7 @@
 #include "shop/installer/prestashopstepuploader.h"
 #include "shop/installer/publicationsettingsprestashop.h"
 
-#include "support/daemonprocess.h"
+#include "support/phpwebserver.h"
 #include "support/messageboxanswerer.h"
 #include "support/testprogram.h"
 
@@ -122,8 +122,7 @@ private:
     QTemporaryDir m_siteDir;
     // Takes FTP connections and never greets: an upload stays under way.
     QTcpServer m_silentFtp;
-    DaemonProcess m_php;
-    quint16 m_port = 0;
+    PhpWebServer m_php;
     std::unique_ptr<WebProject> m_project;
     std::unique_ptr<UIWebSiteProperties> m_dialog;
     PublicationSettingsPrestaShop *m_page = nullptr;
@@ -150,10 +149,7 @@ else
     echo '{"success":false,"message":"Unknown service queried."}';
 )php");
     router.close();
-    m_port = DaemonProcess::freePort();
-    QVERIFY2(m_php.start("php", {"-S", QStringLiteral("127.0.0.1:%1").arg(m_port), "-t",
-                                 m_stubDir.path(), m_stubDir.filePath("router.php")},
-                         m_port),
+    QVERIFY2(m_php.start(m_stubDir.path(), m_stubDir.filePath("router.php")),
              qPrintable(m_php.errorString()));
     QVERIFY(DebugWidget::instance());
     // Downloaded archives go below the data folder.
@@ -198,7 +194,7 @@ CustomConnexionSettings tst_PublicationSettingsPrestaShop::record(int typePublic
     settings.setTypePublication(typePublication);
     if (typePublication == 1)
         settings.setLocalPath(m_siteDir.path());
-    settings.setInternetAdress(QStringLiteral("http://127.0.0.1:%1/site/").arg(m_port));
+    settings.setInternetAdress(m_php.url(QStringLiteral("/site/")));
     settings.ftpSettings.vfsProtocol = 0;
     settings.ftpSettings.host = QStringLiteral("127.0.0.1");
     settings.ftpSettings.port = m_silentFtp.serverPort();

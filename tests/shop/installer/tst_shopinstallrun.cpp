@@ -6,7 +6,7 @@
 #include "shop/installer/prestashopsteppage.h"
 #include "shop/installer/publicationsettingsprestashop.h"
 
-#include "support/daemonprocess.h"
+#include "support/phpwebserver.h"
 #include "support/mariadbserver.h"
 #include "support/testaccount.h"
 #include "support/testprogram.h"
@@ -122,9 +122,8 @@ private:
 
     TestAccount m_account;
     VsftpdServer m_ftp;
-    DaemonProcess m_php;
+    PhpWebServer m_php;
     MariaDbServer m_db;
-    quint16 m_httpPort = 0;
     QTemporaryDir m_payload;
     QTemporaryDir m_dataDir;
     QTemporaryDir m_siteDir;
@@ -141,10 +140,7 @@ void tst_ShopInstallRun::initTestCase()
     QVERIFY2(m_db.start(), qPrintable(m_db.errorString()));
     QVERIFY2(m_db.execute("CREATE DATABASE shop;"), qPrintable(m_db.errorString()));
     // A web space without curl: the program sends its own PrestaShop archive.
-    m_httpPort = DaemonProcess::freePort();
-    QVERIFY2(m_php.start("php", {"-d", "disable_functions=curl_init", "-S",
-                                 QStringLiteral("127.0.0.1:%1").arg(m_httpPort), "-t", www()},
-                         m_httpPort),
+    QVERIFY2(m_php.start(www(), QString(), {QStringLiteral("disable_functions=curl_init")}),
              qPrintable(m_php.errorString()));
     QVERIFY(DebugWidget::instance());
     ApplicationSettings::instance().setCustomDataFolder(m_dataDir.path() + QLatin1Char('/'));
@@ -195,7 +191,7 @@ CustomConnexionSettings tst_ShopInstallRun::record(const QString &space) const
 {
     CustomConnexionSettings settings;
     settings.setHostCode(QStringLiteral("custom"));
-    settings.setInternetAdress(QStringLiteral("http://127.0.0.1:%1/%2").arg(m_httpPort).arg(space));
+    settings.setInternetAdress(m_php.url(QStringLiteral("/") + space));
     FtpSettings &ftp = settings.ftpSettings;
     ftp.vfsProtocol = 0;
     ftp.host = QStringLiteral("127.0.0.1");

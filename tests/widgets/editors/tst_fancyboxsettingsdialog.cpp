@@ -2,6 +2,8 @@
 
 #include "model/site/siteglobalsettings.h"
 #include "model/site/webproject.h"
+#include "support/openedsite.h"
+#include "support/sitefiles.h"
 #include "support/testfiles.h"
 #include "testpaths.h"
 #include "support/testprogram.h"
@@ -15,24 +17,6 @@
 #include <QtTest>
 
 namespace {
-
-// A site folder whose general settings hold generalSettings.
-QString makeFancyboxSite(const QString &folder, const QString &generalSettings)
-{
-    const QString root = folder + QStringLiteral("/site/");
-    QDir().mkpath(root + QStringLiteral("web_pages"));
-    TestFiles::writeText(root + QStringLiteral("web_pages/index.wpml"),
-                         "<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_page/>\n");
-    TestFiles::writeText(root + QStringLiteral("web_project.xml"),
-                         QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\n<web_project>\n"
-                                        "  <project_context><home_page><ref val=\"index.wpml\"/>"
-                                        "</home_page></project_context>\n"
-                                        "  <general_settings>%1</general_settings>\n"
-                                        "</web_project>\n")
-                             .arg(generalSettings)
-                             .toUtf8());
-    return root;
-}
 
 QString fancyBoxXml(const QString &size, const QString &in, const QString &out,
                     const QString &title, bool cyclic)
@@ -124,10 +108,8 @@ void tst_FancyBoxSettingsDialog::shownSettings()
     QFETCH(QString, title);
     QFETCH(bool, cyclic);
 
-    QTemporaryDir folder;
-    WebProject project;
-    QVERIFY(project.load(makeFancyboxSite(folder.path(), stored), false));
-    WebProject::setCurrent(&project);
+    OpenedSite site(SiteFiles::generalSettings(stored));
+    QVERIFY(site.isOpen());
 
     FancyBoxSettingsDialog dialog;
     QCOMPARE(child<QComboBox>(dialog, "cbImageSize")->currentData().toInt(), size);
@@ -135,7 +117,6 @@ void tst_FancyBoxSettingsDialog::shownSettings()
     QCOMPARE(child<QComboBox>(dialog, "cbTitlePosition")->currentData().toString(), title);
     QCOMPARE(child<QCheckBox>(dialog, "cb_enable_cyclic_mode")->isChecked(), cyclic);
     QCOMPARE(dialog.minimumSize(), dialog.maximumSize());
-    WebProject::setCurrent(nullptr);
 }
 
 void tst_FancyBoxSettingsDialog::offeredEntries()
@@ -153,11 +134,10 @@ void tst_FancyBoxSettingsDialog::offeredEntries()
 
 void tst_FancyBoxSettingsDialog::okStoresAndSaves()
 {
-    QTemporaryDir folder;
-    const QString root = makeFancyboxSite(folder.path(), fancyBoxXml("750", "fade", "none", "over", true));
-    WebProject project;
-    QVERIFY(project.load(root, false));
-    WebProject::setCurrent(&project);
+    OpenedSite site(SiteFiles::generalSettings(fancyBoxXml("750", "fade", "none", "over", true)));
+    QVERIFY(site.isOpen());
+    WebProject &project = site.project();
+    const QString root = site.root();
     // Nothing is changed in the dialog: OK still stores what it shows and
     // saves the site.
     QVERIFY(QFile::remove(root + QStringLiteral("web_project.xml")));
@@ -177,16 +157,13 @@ void tst_FancyBoxSettingsDialog::okStoresAndSaves()
     QCOMPARE(savedValue(saved, QStringLiteral("sizemax_images")), QStringLiteral("200"));
     QCOMPARE(savedValue(saved, QStringLiteral("transitionOut")), QStringLiteral("fade"));
     QCOMPARE(savedValue(saved, QStringLiteral("cyclic_mode")), QStringLiteral("true"));
-    WebProject::setCurrent(nullptr);
 }
 
 void tst_FancyBoxSettingsDialog::transitionsStayApart()
 {
-    QTemporaryDir folder;
-    const QString root = makeFancyboxSite(folder.path(), QString());
-    WebProject project;
-    QVERIFY(project.load(root, false));
-    WebProject::setCurrent(&project);
+    OpenedSite site(SiteFiles::generalSettings(QString()));
+    QVERIFY(site.isOpen());
+    const QString root = site.root();
 
     FancyBoxSettingsDialog dialog;
     auto *animations = child<QComboBox>(dialog, "cbAnimationType");
@@ -198,16 +175,14 @@ void tst_FancyBoxSettingsDialog::transitionsStayApart()
     QCOMPARE(savedValue(saved, QStringLiteral("transitionIn")), QStringLiteral("elastic_1"));
     QCOMPARE(savedValue(saved, QStringLiteral("transitionOut")), QStringLiteral("elastic_1"));
     QCOMPARE(savedValue(saved, QStringLiteral("sizemax_images")), QStringLiteral("500"));
-    WebProject::setCurrent(nullptr);
 }
 
 void tst_FancyBoxSettingsDialog::cancelWritesNothing()
 {
-    QTemporaryDir folder;
-    const QString root = makeFancyboxSite(folder.path(), fancyBoxXml("750", "fade", "none", "over", true));
-    WebProject project;
-    QVERIFY(project.load(root, false));
-    WebProject::setCurrent(&project);
+    OpenedSite site(SiteFiles::generalSettings(fancyBoxXml("750", "fade", "none", "over", true)));
+    QVERIFY(site.isOpen());
+    WebProject &project = site.project();
+    const QString root = site.root();
     QVERIFY(QFile::remove(root + QStringLiteral("web_project.xml")));
 
     FancyBoxSettingsDialog dialog;
@@ -220,7 +195,6 @@ void tst_FancyBoxSettingsDialog::cancelWritesNothing()
     QCOMPARE(project.generalSettings()->fancybox_settings.sizemax_images, 750);
     QCOMPARE(project.generalSettings()->fancybox_settings.transitionOut, QStringLiteral("none"));
     QVERIFY(project.generalSettings()->fancybox_settings.cyclic_mode);
-    WebProject::setCurrent(nullptr);
 }
 
 void tst_FancyBoxSettingsDialog::withoutSite()
