@@ -51,8 +51,8 @@ public:
     {
         if (!withButtons)
             return {};
-        return {new WysiwygComponentButton(this, "action_remove"),
-                new WysiwygComponentButton(this, "action_show_inspector")};
+        return {new WysiwygComponentButton(this, &WysiwygModuleGeneric::action_remove),
+                new WysiwygComponentButton(this, &WysiwygModuleGeneric::action_show_inspector)};
     }
 
     QColor fill = Qt::red;

@@ -9,6 +9,7 @@
 // A fixture is one function below that fills a SiteFolder; name it in
 // Fixtures and the Python modules can build it.
 
+#include "app/shell/applicationkinds.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
@@ -28,6 +29,7 @@
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "model/values/languagedependantdatapage.h"
+#include "core/values/languagedependantdataproject.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmdatacontactform5.h"
 #include "components/forms/trelmdataform.h"
@@ -66,7 +68,6 @@
 #include "model/publication/customconnexionsettings.h"
 #include "support/generationrun.h"
 #include "support/stockeditorinput.h"
-#include "support/translationfixture.h"
 #include "testpaths.h"
 
 #include <QApplication>
@@ -76,7 +77,6 @@
 #include <QMap>
 #include <QProcess>
 #include <QSocketNotifier>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -572,6 +572,34 @@ void buildConstruction(SiteFolder &site)
     setText(text, QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=16 c=#000000 >Coming soon"));
 }
 
+// Pages as a new user names them: the site's title "Le Fournil" typed
+// before the site had languages, "The Bakehouse" for en; the home page
+// "Accueil", "pains" named "Nos pains", "contact" with a French title of
+// its own, "sans" without a name.
+void buildTitles(SiteFolder &site)
+{
+    SiteGlobalSettings *settings = site.project.generalSettings();
+    static_cast<LanguageDependantDataProject *>(settings->languageData(QString(), true))
+        ->setTitle(QStringLiteral("Le Fournil"));
+    static_cast<LanguageDependantDataProject *>(settings->languageData(QStringLiteral("en"), true))
+        ->setTitle(QStringLiteral("The Bakehouse"));
+    const struct
+    {
+        const char *file;
+        const char *name;
+    } pages[] = {{"index.wpml", "Accueil"}, {"pains.wpml", "Nos pains"},
+                 {"contact.wpml", "Contact"}, {"sans.wpml", ""}};
+    for (const auto &entry : pages) {
+        WebPageData *page = site.addPage(QLatin1String(entry.file));
+        page->setVirtualName(QString::fromUtf8(entry.name));
+        addZone(page, QRect(20, 20, 100, 50), Qt::gray);
+        if (QLatin1String(entry.file) == QLatin1String("contact.wpml")) {
+            static_cast<LanguageDependantDataPage *>(page->languageData(QStringLiteral("fr"), true))
+                ->setWebTitle(QStringLiteral("\u00c9crivez-nous"));
+        }
+    }
+}
+
 // --- menus ----------------------------------------------------------------
 
 DynMenuNode menuEntry(int linkType = HyperLink::NoLink, const QString &url = QString())
@@ -927,16 +955,12 @@ void buildMedia(SiteFolder &site)
     addSound(flash, QRect(20, 200, 300, 30), QStringLiteral("sound"));
 }
 
-bool loadTranslations(const QTemporaryDir &folder)
+// The texts the program ships: English, and the French of the pages.
+bool loadTranslations()
 {
-    const QString french = folder.filePath(QStringLiteral("web_fr.qm"));
-    if (!TranslationFixture::build(QLatin1String(TestPaths::SourceDir)
-                                       + QStringLiteral("/tests/runtime/data/web_fr.ts"),
-                                   french))
-        return false;
     const QString installed = QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/");
     return LanguageSupport::loadTranslators(QStringLiteral("web_"), {QStringLiteral("fr")},
-                                            {folder.path() + QLatin1Char('/')})
+                                            {installed})
         && LanguageSupport::loadTranslators(QStringLiteral("app_"), {QStringLiteral("en")},
                                             {installed});
 }
@@ -1307,6 +1331,7 @@ const Fixture Fixtures[] = {
     {"dialog", buildDialog},
     {"protected", buildProtected},
     {"construction", buildConstruction},
+    {"titles", buildTitles},
     {"menus", buildMenus},
     {"lightbox", buildLightbox},
     {"forms", buildForms},
@@ -1345,8 +1370,7 @@ int build(const QString &name, const QString &folder, bool publish)
         writeError(QStringLiteral("no build folder"));
         return 1;
     }
-    QTemporaryDir translations;
-    if (!translations.isValid() || !loadTranslations(translations)) {
+    if (!loadTranslations()) {
         writeError(QStringLiteral("cannot load the translations"));
         return 1;
     }
@@ -1434,6 +1458,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    ApplicationKinds::registerAllOrStop();
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() >= 3 && arguments.at(0) == QLatin1String("build"))
         return build(arguments.at(1), arguments.at(2),

@@ -1,5 +1,7 @@
 #include "testprogram.h"
 
+#include "app/shell/applicationkinds.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -126,6 +128,8 @@ int run(int argc, char *argv[])
         return 2;
     }
     current() = name;
+    // The kinds the program knows, registered as the program registers them.
+    ApplicationKinds::registerAllOrStop();
     // The program's platform settings (the data folder chosen, window places)
     // have fixed names: every class keeps them in a folder of its own, or the
     // classes running at the same time would share one file, and one class

@@ -28,7 +28,9 @@ void AppVersionManager::checkForUpdate(bool interactive)
         createUpdateDialog();
         mUpdateDialog->setMessage(tr("Searching available updates."));
     }
-    auto *download = new AsyncUrlDownload(this, SLOT(downloadFinished(bool,QByteArray)), true);
+    auto *download = new AsyncUrlDownload(this, true);
+    connect(download, &AsyncUrlDownload::downloadFinished, this,
+            &AppVersionManager::downloadFinished);
     download->download(QUrl(applicationLink(QStringLiteral("version"))));
     if (interactive && mUpdateDialog)
         mUpdateDialog->exec();

@@ -3,7 +3,7 @@
 #include "components/anchor/trelmmoduleanchor.h"
 #include "model/values/hyperlink.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataAnchor);
+QUILLORA_XML_CLASS_NAME(TrelmDataAnchor);
 
 TrelmDataAnchor::TrelmDataAnchor()
 {

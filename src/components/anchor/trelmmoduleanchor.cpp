@@ -49,10 +49,6 @@ void TrelmModuleAnchor::sizeChanged()
 {
 }
 
-QStringList TrelmModuleAnchor::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorAnchor_general"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleAnchor::inspectorTitle() const
 {

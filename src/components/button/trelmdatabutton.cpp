@@ -15,7 +15,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataButton);
+QUILLORA_XML_CLASS_NAME(TrelmDataButton);
 
 namespace {
 

@@ -79,11 +79,6 @@ bool TrelmModuleButton::isRotatable() const
     return true;
 }
 
-QStringList TrelmModuleButton::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorButton_general"), QStringLiteral("InspectorButton_text"),
-            QStringLiteral("InspectorHyperlink"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleButton::inspectorTitle() const
 {

@@ -23,7 +23,6 @@ public:
                            WysiwygDataGeneric *referenceData) override;
     void paintComponent(QPainter *painter) override;
     bool isRotatable() const override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
 
     // What a new button holds: its size, sample label in the edited

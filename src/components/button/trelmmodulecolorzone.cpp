@@ -60,11 +60,6 @@ void TrelmModuleColorZone::sizeChanged()
     item()->setMinimumSize(QSize(side, side));
 }
 
-QStringList TrelmModuleColorZone::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorBackground"), QStringLiteral("InspectorHyperlink"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleColorZone::inspectorTitle() const
 {

@@ -18,6 +18,5 @@ public:
     void paintComponent(QPainter *painter) override;
     bool isRotatable() const override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
 };

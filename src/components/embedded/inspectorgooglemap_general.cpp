@@ -155,7 +155,9 @@ void InspectorGoogleMap_general::onSearchAdress()
     mSearchedModule = boundMap() ? mMapModule : nullptr;
     mSearchedAddress = ui->edit_adress->toPlainText();
     showStatus(tr("Searching the address..."));
-    mDownload = new AsyncUrlDownload(this, SLOT(urlDownloaded(bool, QByteArray)), true);
+    mDownload = new AsyncUrlDownload(this, true);
+    connect(mDownload, &AsyncUrlDownload::downloadFinished, this,
+            &InspectorGoogleMap_general::urlDownloaded);
     mDownload->download(geocodingUrl(ui->edit_adress->toPlainText()));
 }
 

@@ -11,7 +11,7 @@
 
 #include <QSize>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataSearchEngine);
+QUILLORA_XML_CLASS_NAME(TrelmDataSearchEngine);
 
 namespace {
 

@@ -28,11 +28,6 @@ QString TrelmModuleGoogleMap::placeholderText() const
            + QStringLiteral(", ") + QString::number(map->longitude, 'g', 6);
 }
 
-QStringList TrelmModuleGoogleMap::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorGoogleMap_general"), QStringLiteral("InspectorBackground"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleGoogleMap::inspectorTitle() const
 {

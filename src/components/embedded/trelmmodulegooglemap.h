@@ -14,7 +14,6 @@ public:
     ~TrelmModuleGoogleMap() override;
 
     void paintComponent(QPainter *painter) override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
 
     // What the placeholder says: the address, then the position.

@@ -87,10 +87,6 @@ void TrelmModuleHtml::sizeChanged()
     TrelmModuleGeneric::sizeChanged();
 }
 
-QStringList TrelmModuleHtml::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorHtml_general"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleHtml::inspectorTitle() const
 {

@@ -88,12 +88,6 @@ void TrelmModuleSearchEngine::sizeChanged()
     reloadWebKitRenderer();
 }
 
-QStringList TrelmModuleSearchEngine::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorButton_general"), QStringLiteral("InspectorButton_text"),
-            QStringLiteral("InspectorSearchEngine_general"),
-            QStringLiteral("InspectorDialogCustomization"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleSearchEngine::inspectorTitle() const
 {

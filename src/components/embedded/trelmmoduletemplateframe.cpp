@@ -56,10 +56,6 @@ void TrelmModuleTemplateFrame::sizeChanged()
     updateGeometryWekitRenderer();
 }
 
-QStringList TrelmModuleTemplateFrame::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorTemplateFrame_general"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleTemplateFrame::inspectorTitle() const
 {

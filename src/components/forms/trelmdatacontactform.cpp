@@ -12,7 +12,7 @@
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataContactForm);
+QUILLORA_XML_CLASS_NAME(TrelmDataContactForm);
 
 // The writers put typed texts into their markup by concatenation, never
 // through placeholders that a later fill could meet again inside a text.

@@ -13,7 +13,7 @@
 
 #include <QtMath>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataForm);
+QUILLORA_XML_CLASS_NAME(TrelmDataForm);
 
 namespace {
 

@@ -145,12 +145,6 @@ void TrelmModuleForm::sizeChanged()
     TrelmModuleGeneric::sizeChanged();
 }
 
-QStringList TrelmModuleForm::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorForm_general"), QStringLiteral("InspectorForm_text_design"),
-            QStringLiteral("InspectorButton_general"), QStringLiteral("InspectorBackground"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleForm::inspectorTitle() const
 {

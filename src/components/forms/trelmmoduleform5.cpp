@@ -41,11 +41,6 @@ void TrelmModuleForm5::sizeChanged()
     TrelmModuleGeneric::sizeChanged();
 }
 
-QStringList TrelmModuleForm5::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorForm5_general"), QStringLiteral("InspectorBackground"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleForm5::inspectorTitle() const
 {

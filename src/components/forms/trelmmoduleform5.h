@@ -18,7 +18,6 @@ public:
     // Painting only reads the form: it adds no per-language record.
     void paintComponent(QPainter *painter) override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
     int borderSize(WysiwygDataGeneric *data) const override;
     QString rendererHeadCode() const override;

@@ -161,12 +161,6 @@ void TrelmModuleFormV3::sizeChanged()
     reloadWebKitRenderer();
 }
 
-QStringList TrelmModuleFormV3::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorForm_generalV3"), QStringLiteral("InspectorForm_text_designV3"),
-            QStringLiteral("InspectorButton_general"), QStringLiteral("InspectorBackground"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleFormV3::inspectorTitle() const
 {

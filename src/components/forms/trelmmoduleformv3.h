@@ -27,7 +27,6 @@ public:
     // The edited language gets its record before the form is drawn.
     void paintComponent(QPainter *painter) override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
     int borderSize(WysiwygDataGeneric *data) const override;
 

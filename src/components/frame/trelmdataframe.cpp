@@ -3,7 +3,7 @@
 #include "components/frame/trelmmoduleframe.h"
 #include "model/output/htmlelementtemplatecontext.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataFrame);
+QUILLORA_XML_CLASS_NAME(TrelmDataFrame);
 
 TrelmDataFrame::TrelmDataFrame()
 {

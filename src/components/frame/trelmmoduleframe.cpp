@@ -107,10 +107,6 @@ void TrelmModuleFrame::sizeChanged()
     TrelmModuleGeneric::sizeChanged();
 }
 
-QStringList TrelmModuleFrame::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorFrame_general"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleFrame::inspectorTitle() const
 {

@@ -28,7 +28,6 @@ public:
     void paintComponent(QPainter *painter) override;
     void reloadContent() override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
 
     // The live rendering is shown: the application allows HTML previews and

@@ -69,11 +69,6 @@ bool TrelmModuleImage::isRotatable() const
     return !component || !component->isEmbeddedObject();
 }
 
-QStringList TrelmModuleImage::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorImage_general"), QStringLiteral("InspectorImage_fancybox"),
-            QStringLiteral("InspectorHyperlink"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleImage::inspectorTitle() const
 {

@@ -71,7 +71,7 @@ MarketItemEditDlg::MarketItemEditDlg(QWidget *parent, const QString &language)
     ui->leWeight->setDecimals(3);
     ui->leCustomPrice->setSuffix(currency);
 
-    ui->bt_image_0->bindPublicationRecord(&mImage, nullptr, nullptr);
+    ui->bt_image_0->bindPublicationRecord(&mImage);
     connect(ui->bt_image_0, &PickerImageWidget::new_image_has_been_loaded, this,
             &MarketItemEditDlg::onImageChanged);
 

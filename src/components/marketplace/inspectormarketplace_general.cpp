@@ -77,7 +77,7 @@ InspectorMarketPlace_general::InspectorMarketPlace_general(QWidget *parent)
     setWidgetFontPixelSize(ui->treeview_items, 11, false);
     setWidgetFontPixelSize(ui->pbSettings, 11, false);
     setWidgetFontPixelSize(ui->pbStock, 11, false);
-    installDeleteShortcuts(ui->treeview_items, this, SLOT(removeMarketItem()), nullptr,
+    installDeleteShortcuts(ui->treeview_items, this, &InspectorMarketPlace_general::removeMarketItem,
                            Qt::WidgetShortcut);
 }
 
@@ -311,6 +311,11 @@ void InspectorMarketPlace_general::on_pbSettings_clicked()
         QMessageBox::warning(nullptr, QString(), QStringLiteral("dev error on_pbSettings_clicked"),
                              QMessageBox::Ok);
     project->save();
+    // The prices show the shop's currency and format at once: in the list
+    // and on the page.
+    fillItemList();
+    if (WysiwygView *page = view())
+        page->refreshAllComponents();
 }
 
 void InspectorMarketPlace_general::on_pbStock_clicked()

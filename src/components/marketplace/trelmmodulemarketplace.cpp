@@ -133,11 +133,6 @@ void TrelmModuleMarketPlace::sizeChanged()
         data->refreshDefinitionFile();
 }
 
-QStringList TrelmModuleMarketPlace::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorMarketPlace_general"), QStringLiteral("InspectorMarketPlace_design"),
-            QStringLiteral("InspectorDialogCustomization"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleMarketPlace::inspectorTitle() const
 {

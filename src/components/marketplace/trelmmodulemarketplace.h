@@ -34,7 +34,6 @@ public:
     void paintComponent(QPainter *painter) override;
     // The definition file is written again at the next generation.
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
     int borderSize(WysiwygDataGeneric *data) const override;
 

@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataVideoV4);
+QUILLORA_XML_CLASS_NAME(TrelmDataVideoV4);
 
 namespace {
 

@@ -50,11 +50,6 @@ void TrelmModuleFlash::sizeChanged()
     TrelmModuleGeneric::sizeChanged();
 }
 
-QStringList TrelmModuleFlash::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorFlash_general"), QStringLiteral("InspectorFlash_variables"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleFlash::inspectorTitle() const
 {

@@ -49,11 +49,6 @@ void TrelmModuleSound::sizeChanged()
     TrelmModuleGeneric::sizeChanged();
 }
 
-QStringList TrelmModuleSound::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorSound_general"), QStringLiteral("InspectorSound_design"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleSound::inspectorTitle() const
 {

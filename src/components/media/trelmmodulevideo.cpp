@@ -43,10 +43,6 @@ void TrelmModuleVideo::sizeChanged()
 {
 }
 
-QStringList TrelmModuleVideo::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorVideo_general"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleVideo::inspectorTitle() const
 {

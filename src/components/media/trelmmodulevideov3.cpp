@@ -48,10 +48,6 @@ void TrelmModuleVideoV3::sizeChanged()
 {
 }
 
-QStringList TrelmModuleVideoV3::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorVideo_generalV3"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleVideoV3::inspectorTitle() const
 {

@@ -91,7 +91,7 @@ InspectorDynMenu_general::InspectorDynMenu_general(QWidget *parent)
             &InspectorDynMenu_general::onTextChanged);
     connect(buttonChooseLink, &QAbstractButton::clicked, this,
             &InspectorDynMenu_general::onModifyLink);
-    installDeleteShortcuts(treeWidget_menu, this, SLOT(onRemoveItem()), nullptr,
+    installDeleteShortcuts(treeWidget_menu, this, &InspectorDynMenu_general::onRemoveItem,
                            Qt::WidgetShortcut);
 }
 

@@ -8,7 +8,7 @@
 
 #include <QRect>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataDynMenu);
+QUILLORA_XML_CLASS_NAME(TrelmDataDynMenu);
 
 namespace {
 

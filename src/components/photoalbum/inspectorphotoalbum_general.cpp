@@ -78,7 +78,7 @@ InspectorPhotoAlbum_general::InspectorPhotoAlbum_general(QWidget *parent)
     connect(ui->slider_thumbnail, &QSlider::valueChanged, this,
             &InspectorPhotoAlbum_general::valueSliderThumbnailChanged);
 
-    installDeleteShortcuts(ui->treeview_images, this, SLOT(removeImage()), nullptr,
+    installDeleteShortcuts(ui->treeview_images, this, &InspectorPhotoAlbum_general::removeImage,
                            Qt::WidgetShortcut);
     connect(propertiesManager(), &WysiwygPropertiesManager::propertiesChanged, this,
             &InspectorPhotoAlbum_general::onPropsChanged);

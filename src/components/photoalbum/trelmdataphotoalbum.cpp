@@ -17,7 +17,7 @@
 
 #include <algorithm>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataPhotoAlbum);
+QUILLORA_XML_CLASS_NAME(TrelmDataPhotoAlbum);
 
 namespace {
 

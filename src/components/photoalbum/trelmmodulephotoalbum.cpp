@@ -109,12 +109,6 @@ void TrelmModulePhotoAlbum::sizeChanged()
     updateGeometryWekitRenderer();
 }
 
-QStringList TrelmModulePhotoAlbum::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorPhotoAlbum_general"), QStringLiteral("InspectorPhotoAlbum_settings1"),
-            QStringLiteral("InspectorPhotoAlbum_diaporama"), QStringLiteral("InspectorPhotoAlbum_comments"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModulePhotoAlbum::inspectorTitle() const
 {

@@ -20,6 +20,7 @@ class QNetworkProxy;
 // the life of the request); anything else is read as a local file by the
 // worker. What comes is bounded by maximumSize(): a download that announces
 // or brings more, or a larger local file, fails with a text that says so.
+// The owner connects downloadFinished() before the first download.
 class AsyncUrlDownload : public AsyncOperation
 {
     Q_OBJECT
@@ -29,7 +30,7 @@ public:
     // Far beyond the program's own lists, catalogues and service answers.
     static constexpr qint64 DefaultMaximumSize = 16 * 1024 * 1024;
 
-    AsyncUrlDownload(QObject *parent, const char *finishedSlot, bool autoDelete);
+    AsyncUrlDownload(QObject *parent, bool autoDelete);
     ~AsyncUrlDownload() override;
 
     void download(const QUrl &url);

@@ -26,7 +26,6 @@ public:
     // Opens the colours of the site's dialogs over parent.
     virtual void editDialogColours(QWidget *parent) = 0;
 
-    virtual void reloadPrestaShopComponents() = 0;
     virtual void openPrestaShopBackOffice() = 0;
     virtual void editPrestaShopStyleSheets(int page) = 0;
 

@@ -457,11 +457,11 @@ void TrelmModuleGeneric::action_masking_component_in_lang()
 
 QList<WysiwygComponentButton *> TrelmModuleGeneric::createActionButtons()
 {
-    auto *remove = new WysiwygComponentButton(this, "action_remove");
+    auto *remove = new WysiwygComponentButton(this, &WysiwygModuleGeneric::action_remove);
     remove->setState(0);
     remove->setIcon(buttonIcon(QStringLiteral(":/inspectors/icone_delete.png"),
                                QStringLiteral(":/inspectors/icone_delete_hover.png")));
-    auto *inspect = new WysiwygComponentButton(this, "action_show_inspector");
+    auto *inspect = new WysiwygComponentButton(this, &WysiwygModuleGeneric::action_show_inspector);
     inspect->setIcon(buttonIcon(QStringLiteral(":/inspectors/icone_edit_properties.png"),
                                 QStringLiteral(":/inspectors/icone_edit_properties_hover.png")));
     return {remove, inspect};

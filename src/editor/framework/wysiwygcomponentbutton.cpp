@@ -5,7 +5,6 @@
 
 #include <QCursor>
 #include <QGraphicsScene>
-#include <QMetaObject>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QStyle>
@@ -35,9 +34,10 @@ QGraphicsScene *sceneOf(const WysiwygModuleGeneric *module)
 
 } // namespace
 
-WysiwygComponentButton::WysiwygComponentButton(WysiwygModuleGeneric *module, const char *slotName)
+WysiwygComponentButton::WysiwygComponentButton(WysiwygModuleGeneric *module,
+                                               std::function<void()> action)
     : mModule(module)
-    , mSlotName(slotName)
+    , mAction(std::move(action))
 {
     if (QGraphicsScene *scene = sceneOf(module))
         scene->addItem(this);
@@ -112,9 +112,9 @@ void WysiwygComponentButton::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void WysiwygComponentButton::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     Q_UNUSED(event)
-    if (!mModule || !mSlotName)
+    if (!mModule || !mAction)
         return;
-    QMetaObject::invokeMethod(mModule, mSlotName, Qt::AutoConnection);
+    mAction();
     prepareGeometryChange();
     update();
 }

@@ -4,20 +4,28 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <functional>
+
 class WysiwygModuleGeneric;
 
 // An action button beside a selected component: a 23 x 23 item of the
 // component's scene that draws a coloured background and an icon (larger
-// under the mouse) and, when released, calls a slot of the component's
-// editor object by name. The component item places, shows and hides it.
+// under the mouse) and, when released, runs an action of the component's
+// editor object. The component item places, shows and hides it.
 class WysiwygComponentButton : public QGraphicsRectItem
 {
 public:
     enum { Type = QGraphicsItem::UserType + 3 };
 
-    // slotName: a slot of module without signature, such as
-    // "action_remove"; it must live as long as the button.
-    WysiwygComponentButton(WysiwygModuleGeneric *module, const char *slotName);
+    // action: a member function of module, such as action_remove.
+    template<typename Module, typename Owner>
+    WysiwygComponentButton(Module *module, void (Owner::*action)())
+        : WysiwygComponentButton(module, std::function<void()>([module, action] {
+                                     (module->*action)();
+                                 }))
+    {
+    }
+    WysiwygComponentButton(WysiwygModuleGeneric *module, std::function<void()> action);
     ~WysiwygComponentButton() override;
 
     int type() const override { return Type; }
@@ -38,6 +46,6 @@ protected:
 private:
     int mState = 1;
     WysiwygModuleGeneric *mModule;
-    const char *mSlotName;
+    std::function<void()> mAction;
     QIcon mIcon;
 };

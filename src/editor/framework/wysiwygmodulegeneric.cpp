@@ -1,6 +1,7 @@
 #include "editor/framework/wysiwygmodulegeneric.h"
 
 #include "core/serialization/wysiwygdatageneric.h"
+#include "editor/framework/componentregistry.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
@@ -147,6 +148,18 @@ void WysiwygModuleGeneric::reloadContent()
 
 void WysiwygModuleGeneric::sizeChanged()
 {
+}
+
+QStringList WysiwygModuleGeneric::inspectorSheetNames() const
+{
+    // The kind of its data; without data yet, the kind of this editor object.
+    const ComponentRegistry &registry = ComponentRegistry::instance();
+    const WysiwygDataGeneric *component = data();
+    const ComponentRegistry::Kind *kind = component ? registry.kind(component->className()) : nullptr;
+    if (!kind)
+        kind = registry.kindOfModule(this);
+    const WysiwygComponent *shown = item();
+    return ComponentRegistry::inspectorPageNames(kind, shown && shown->isInPlaceEditing());
 }
 
 QStringList WysiwygModuleGeneric::secondaryInspectorSheetNames() const

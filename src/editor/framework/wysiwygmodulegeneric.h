@@ -62,8 +62,11 @@ public:
     virtual QList<WysiwygComponentButton *> createActionButtons();
     virtual void reloadContent();
     virtual void sizeChanged();
-    // Class names of the inspector pages of the component.
-    virtual QStringList inspectorSheetNames() const = 0;
+    // Class names of the inspector pages of the component, in the order of
+    // the inspector's tool bar: the pages its kind declares (ComponentRegistry),
+    // those of in-place editing among them while it is edited in place.
+    virtual QStringList inspectorSheetNames() const;
+    // Pages offered besides those while the component is edited in place.
     virtual QStringList secondaryInspectorSheetNames() const;
     virtual QString inspectorTitle() const = 0;
     // The size whose proportions a keep-ratio resize keeps.

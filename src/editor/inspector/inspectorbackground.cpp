@@ -64,7 +64,7 @@ InspectorBackground::InspectorBackground(QWidget *parent)
         cb_border_size->addItem(QString::number(width), width);
 
     bt_color_border->setHasAlphaChoice(true);
-    gradient_bg_box->bind(nullptr, nullptr, nullptr, nullptr);
+    gradient_bg_box->bind(nullptr, nullptr);
     on_cbBackground_currentIndexChanged(0);
 }
 

@@ -3,6 +3,7 @@
 #include "widgets/styled/stylizedsizegrip.h"
 #include "core/serialization/wysiwygcomponentgeometricdata.h"
 #include "core/serialization/wysiwygdatageneric.h"
+#include "editor/framework/componentregistry.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
@@ -12,13 +13,13 @@
 #include "editor/inspector/wysiwygtoolbar.h"
 #include "editor/inspector/wysiwygtoolbarbutton.h"
 #include "editor/view/wysiwygview.h"
+#include "model/settings/applicationsettings.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QKeyEvent>
-#include <QMetaObject>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimeLine>
@@ -96,6 +97,45 @@ void WysiwygInspector::addSheet(WysiwygInspectorSheet *page)
     const QString folder = view ? view->imageFolder : QString();
     const QIcon icon(QPixmap(folder + page->iconName()));
     m_toolBar->addWidget(page, page->windowTitle(), icon);
+}
+
+void WysiwygInspector::setBuildsKindPages(bool builds)
+{
+    m_buildsKindPages = builds;
+}
+
+void WysiwygInspector::buildKindPages(const QList<WysiwygModuleGeneric *> &modules)
+{
+    if (!m_buildsKindPages)
+        return;
+    const bool development = developmentDataFolder();
+    for (const WysiwygModuleGeneric *module : modules) {
+        const WysiwygDataGeneric *data = module->data();
+        if (!data)
+            continue;
+        // Every page of the kind, those of in-place editing too: the editor
+        // object looks its pages up when editing starts.
+        const QList<ComponentRegistry::InspectorPage> pages =
+            ComponentRegistry::instance().inspectorPages(data->className(), development);
+        for (const ComponentRegistry::InspectorPage &page : pages) {
+            if (!sheetByClassName(page.className()))
+                addSheet(page.create(this));
+        }
+    }
+}
+
+QStringList WysiwygInspector::offeredNames(const WysiwygModuleGeneric *module)
+{
+    QStringList names = module->inspectorSheetNames();
+    const WysiwygComponent *item = module->item();
+    if (item && item->isInPlaceEditing()) {
+        const QStringList secondary = module->secondaryInspectorSheetNames();
+        for (const QString &name : secondary) {
+            if (!names.contains(name))
+                names.append(name);
+        }
+    }
+    return names;
 }
 
 QList<WysiwygInspectorSheet *> WysiwygInspector::sheets() const
@@ -201,6 +241,7 @@ void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &li
             selected.append(component->module());
     }
     m_modules.clear();
+    buildKindPages(selected);
 
     const bool multiple = list.size() >= 2;
     if (multiple)
@@ -223,16 +264,7 @@ void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &li
                 offered = false;
                 break;
             }
-            QStringList names = module->inspectorSheetNames();
-            const WysiwygComponent *item = module->item();
-            if (item && item->isInPlaceEditing()) {
-                const QStringList secondary = module->secondaryInspectorSheetNames();
-                for (const QString &name : secondary) {
-                    if (!names.contains(name))
-                        names.append(name);
-                }
-            }
-            if (!names.contains(pageClass)) {
+            if (!offeredNames(module).contains(pageClass)) {
                 offered = false;
                 break;
             }
@@ -245,6 +277,18 @@ void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &li
     }
     for (WysiwygModuleGeneric *module : qAsConst(edited))
         m_modules.append(module);
+    // The tool bar shows the offered pages in the order the first selected
+    // component names them.
+    if (!selected.isEmpty()) {
+        QList<QWidget *> order;
+        const QStringList names = offeredNames(selected.first());
+        for (const QString &name : names) {
+            WysiwygInspectorSheet *page = sheetByClassName(name);
+            if (page && page->mShown)
+                order.append(page);
+        }
+        m_toolBar->arrange(order);
+    }
 
     if (QWidget *page = m_toolBar->widgetToShow(preferred))
         m_toolBar->setCurrentWidget(page);
@@ -264,8 +308,7 @@ void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &li
     }
 
     if (WysiwygInspectorSheet *geometry = geometrySheet())
-        QMetaObject::invokeMethod(geometry, "setGeometryEditable", Qt::DirectConnection,
-                                  Q_ARG(bool, list.size() == 1));
+        geometry->setGeometryEditable(list.size() == 1);
 
     m_toolBar->animatedAdjustSize();
 }
@@ -273,8 +316,7 @@ void WysiwygInspector::slot_selectionChanged(const QList<WysiwygComponent *> &li
 void WysiwygInspector::geometryChanged(const WysiwygComponentGeometricData &geo)
 {
     if (WysiwygInspectorSheet *geometry = geometrySheet())
-        QMetaObject::invokeMethod(geometry, "showGeometry", Qt::DirectConnection,
-                                  Q_ARG(WysiwygComponentGeometricData, geo));
+        geometry->showGeometry(geo);
 }
 
 void WysiwygInspector::toolBar_buttonClicked(WysiwygToolBarButton *button)

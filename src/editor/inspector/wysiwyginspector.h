@@ -15,10 +15,13 @@ class WysiwygScene;
 class WysiwygToolBar;
 class WysiwygToolBarButton;
 
-// The floating properties window of a page view. It holds every inspector
-// page, one tool-bar button per page, and shows one page at a time: on each
-// selection change it offers the pages all selected components ask for,
-// renews their reference data and binds the offered pages to them. It fades
+// The floating properties window of a page view. It holds inspector pages,
+// one tool-bar button per page, and shows one page at a time: on each
+// selection change it offers the pages all selected components ask for, in
+// the order the first of them names them, renews their reference data and
+// binds the offered pages to them. Where it builds the kinds' pages, it
+// makes the pages a selected component's kind declares the first time that
+// kind is selected, and keeps them. It fades
 // in and out, remembers where the user put it, pulls itself back onto the
 // screen and stays away once the user closed it, until asked for again.
 class WysiwygInspector : public QWidget
@@ -34,6 +37,10 @@ public:
 
     // Registers a page with a button showing its icon and its title.
     void addSheet(WysiwygInspectorSheet *page);
+    // Whether a selection makes the pages its kinds declare (see
+    // ComponentRegistry) that the window does not hold yet; otherwise it
+    // offers only the pages added to it.
+    void setBuildsKindPages(bool builds);
     // Rebinds the pages in use, after component data changed behind them.
     void refreshSheets();
     // Rebinds the pages in use, shown or not, when they edit one of modules:
@@ -77,12 +84,16 @@ private:
     void clearSheetsInUse();
     void setSheetInUse(WysiwygInspectorSheet *page, bool inUse);
     void bindSheet(WysiwygInspectorSheet *page);
+    void buildKindPages(const QList<WysiwygModuleGeneric *> &modules);
+    // The pages module asks for now, in its order.
+    static QStringList offeredNames(const WysiwygModuleGeneric *module);
     QList<WysiwygInspectorSheet *> sheets() const;
 
     WysiwygToolBar *m_toolBar;
     QVBoxLayout *m_mainLayout;
     QList<QPointer<WysiwygModuleGeneric>> m_modules;
     bool m_closedByUser = false;
+    bool m_buildsKindPages = false;
     QPoint m_savedPosition;
     QTimeLine *m_fadeTimeLine;
     WysiwygScene *m_scene;

@@ -585,7 +585,7 @@ void TrelmLinkWidget::onAddResourceFiles()
 
     // The site's files may have changed: the host binds its pages again.
     if (mHostInspector)
-        QMetaObject::invokeMethod(mHostInspector, "refreshSheets");
+        mHostInspector->refreshSheets();
     ui.files_view->reloadFromProject();
 
     if (!path.isEmpty()) {

@@ -153,7 +153,7 @@ ResourcesPagesTreeView *WebPageSelectorControl::createTree(bool templateMode, in
     paneLayout->setSpacing(0);
 
     auto *tree = new ResourcesPagesTreeView(this, templateMode);
-    tree->createPageActions();
+    tree->createPageActions(this);
     tree->setPageController(this);
     tree->setReadOnly(false);
     connect(tree, &VirtualTreeView::sig_current_changed, this,

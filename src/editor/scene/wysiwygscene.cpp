@@ -209,6 +209,22 @@ WysiwygComponent *WysiwygScene::addNewComponent(const QString &typeName, const Q
     data->geometry.z = z;
     const QString text = undoText.isEmpty() ? DefaultNewElementText : undoText;
     WysiwygComponent *item = insertComponent(data.get(), text, position, true);
+    // A family may give its new component a size of its own (a form's
+    // sample fields): the spot is found again for that size, so that the
+    // component covers none placed before.
+    const QSize placedSize = data->geometry.size;
+    if (item && item->geometry().size != placedSize) {
+        const QPoint settled =
+            InsertionSpot::find(visible.toAlignedRect(), item->geometry().size, taken, last);
+        auto *command = undoStack.index() > 0
+            ? dynamic_cast<ComponentInsertCommand *>(
+                const_cast<QUndoCommand *>(undoStack.command(undoStack.index() - 1)))
+            : nullptr;
+        if (command && command->componentId() == item->componentId()) {
+            command->setPosition(settled);
+            insertionPoint = settled;
+        }
+    }
     if (item) {
         item->setSelected(true);
         if (page)

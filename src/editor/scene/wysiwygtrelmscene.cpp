@@ -85,14 +85,10 @@ void WysiwygTrelmScene::setIsolatedLayer(int layerId)
     update();
     // The page view keeps the background in a cache that only a new brush
     // empties.
-    if (WysiwygView *page = view()) {
-        if (page->metaObject()->indexOfSlot("refreshBackground()") >= 0)
-            QMetaObject::invokeMethod(page, "refreshBackground");
-        else
-            setBackgroundBrush(backgroundBrush());
-    } else {
+    if (WysiwygView *page = view())
+        page->refreshBackground();
+    else
         setBackgroundBrush(backgroundBrush());
-    }
     action_global_unselectAll();
 }
 

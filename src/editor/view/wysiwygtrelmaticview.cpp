@@ -16,16 +16,11 @@
 #include "editor/panels/layoutruleproxy.h"
 #include "model/site/layoutrulesettings.h"
 #include "editor/panels/layoutrulewidget.h"
-#include "editor/framework/componentregistry.h"
 #include "editor/scene/pagelanguagedatacommand.h"
 #include "model/site/trelmdatageneric.h"
 #include "editor/framework/trelmmodulegeneric.h"
 #include "editor/framework/wysiwygcomponent.h"
 #include "editor/inspector/wysiwyginspector.h"
-#include "editor/inspector/inspectorbackground.h"
-#include "editor/inspector/inspectordialogcustomization.h"
-#include "editor/inspector/inspectorgeometry.h"
-#include "editor/inspector/inspectorhyperlink.h"
 #include "editor/scene/pagebackground.h"
 #include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
@@ -249,20 +244,10 @@ void WysiwygTrelmaticView::resetEditor()
 
 void WysiwygTrelmaticView::createInspectorSheets()
 {
-    WysiwygInspector *pageInspector = inspector();
-    if (!pageInspector)
-        return;
-    // The component families' pages first, in the order of the inspector's
-    // tool bar; pages meant for the development layout only are offered
-    // under developmentDataFolder(). The generic pages come last.
-    const QList<ComponentRegistry::SheetFactory> familyPages =
-        ComponentRegistry::instance().inspectorPages(developmentDataFolder());
-    for (const ComponentRegistry::SheetFactory create : familyPages)
-        pageInspector->addSheet(create(pageInspector));
-    pageInspector->addSheet(new InspectorBackground(pageInspector));
-    pageInspector->addSheet(new InspectorHyperlink(pageInspector));
-    pageInspector->addSheet(new InspectorDialogCustomization(pageInspector));
-    pageInspector->addSheet(new InspectorGeometry(pageInspector));
+    // The inspector makes the pages of each kind of component the first
+    // time one is selected, in the order its family declares them.
+    if (WysiwygInspector *pageInspector = inspector())
+        pageInspector->setBuildsKindPages(true);
 }
 
 // Page lifecycle
@@ -442,6 +427,27 @@ void WysiwygTrelmaticView::onWebProject_saving_page(WebPageData *page, bool savi
     QApplication::restoreOverrideCursor();
 }
 
+void WysiwygTrelmaticView::connectProject(WebProject *project)
+{
+    connect(project, &WebProject::sig_project_closed, this,
+            &WysiwygTrelmaticView::onWebProject_closed);
+    connect(project, &WebProject::sig_reading_page, this,
+            &WysiwygTrelmaticView::onWebProject_reading_page);
+    connect(project, &WebProject::sig_error_reading_page, this,
+            &WysiwygTrelmaticView::onWebProject_error_reading_page);
+    connect(project, &WebProject::sig_error_occured, this,
+            &WysiwygTrelmaticView::onWebProject_error_occured);
+    connect(project, &WebProject::sig_saving_page, this,
+            &WysiwygTrelmaticView::onWebProject_saving_page);
+    // The questions: the answers go into the emitter's variables.
+    connect(project, &WebProject::sig_create_new_page, this,
+            &WysiwygTrelmaticView::onWebProject_create_new_page);
+    connect(project, &WebProject::sig_ConfirmationClosingCurrentPage, this,
+            &WysiwygTrelmaticView::onConfirmationClosingCurrentPage);
+    connect(project, &WebProject::sig_ConfirmationDeletePage, this,
+            &WysiwygTrelmaticView::onConfirmationDeleteCurrentPage);
+}
+
 void WysiwygTrelmaticView::onWebProject_closed()
 {
     mUnderConstructionItem = nullptr;
@@ -584,12 +590,6 @@ WebPageData *WysiwygTrelmaticView::appearancePage() const
     return templatePage ? templatePage : mPage;
 }
 
-void WysiwygTrelmaticView::refreshBackground()
-{
-    if (QGraphicsScene *editedScene = QGraphicsView::scene())
-        editedScene->setBackgroundBrush(editedScene->backgroundBrush());
-}
-
 void WysiwygTrelmaticView::updateBackground()
 {
     auto *load = qobject_cast<AsyncImage *>(sender());
@@ -636,7 +636,7 @@ void WysiwygTrelmaticView::applyPageAppearance(WebPageData *page)
         auto *load = new AsyncImage(this);
         load->setAutoDelete(true);
         mBackgroundLoad = load;
-        load->load(request, this, SLOT(updateBackground()), true);
+        load->load(request, this, &WysiwygTrelmaticView::updateBackground, true);
     }
     updateSceneRect();
 }

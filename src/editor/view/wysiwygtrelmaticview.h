@@ -38,6 +38,8 @@ public:
     // Completes the view inside the main window: its scene, inspector and
     // timers. Called once.
     void attachToMainWindow(QWidget *mainWindow);
+    // Hears project's page events and answers its questions about pages.
+    void connectProject(WebProject *project);
     // The language code kept by the main window's language tool bar; not
     // owned.
     void setLanguageSource(QString *language);
@@ -81,7 +83,7 @@ public:
 
     // Page background and workspace.
     void applyPageAppearance(WebPageData *page);
-    Q_INVOKABLE void reloadCurrentPageOrTemplate();
+    void reloadCurrentPageOrTemplate() override;
     void updateSceneRect();
 
     // Languages.
@@ -101,7 +103,6 @@ public slots:
     void editPageProperties_langTab();
     void editPageProperties(QString tabName);
     void editPageProperties();
-    void refreshBackground();
     void updateBackground();
     void onCompWebkitContentLoaded();
     void onTimerWebkitComponents();

@@ -39,8 +39,7 @@ WysiwygUndoHistoryDialog::WysiwygUndoHistoryDialog(QWidget *parent, WysiwygScene
     // A picked row no longer moves the stack by itself: the commands of the
     // jump are prepared first.
     QItemSelectionModel *selection = mUndoView->selectionModel();
-    disconnect(selection, SIGNAL(currentChanged(QModelIndex,QModelIndex)), mUndoView->model(),
-               nullptr);
+    disconnect(selection, &QItemSelectionModel::currentChanged, mUndoView->model(), nullptr);
     connect(selection, &QItemSelectionModel::currentChanged, this,
             &WysiwygUndoHistoryDialog::beforeUndoRedoSelectionChanged);
     setVisible(true);

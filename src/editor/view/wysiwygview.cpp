@@ -205,6 +205,16 @@ void WysiwygView::applyZoom()
     emit zoomChanged(m_zoom);
 }
 
+void WysiwygView::reloadCurrentPageOrTemplate()
+{
+}
+
+void WysiwygView::refreshBackground()
+{
+    if (QGraphicsScene *shown = QGraphicsView::scene())
+        shown->setBackgroundBrush(shown->backgroundBrush());
+}
+
 void WysiwygView::selectionChange()
 {
     const WysiwygScene *s = scene();

@@ -53,6 +53,9 @@ public:
     // The page or template the view shows; null in the base view, which
     // knows no site. Components created on the scene record it as theirs.
     virtual WebPageData *shownPage() const;
+    // Shows the page or template being edited again, as it is stored; a view
+    // that edits no page shows nothing new.
+    virtual void reloadCurrentPageOrTemplate();
     // The undo history window while it is open.
     WysiwygUndoHistoryDialog *undoHistory() const;
 
@@ -82,6 +85,9 @@ public slots:
     void zoomIn();
     void zoomOut();
     void selectionChange();
+    // Draws the scene's background again: its cache empties only for a new
+    // brush.
+    virtual void refreshBackground();
 
 protected:
     void wheelEvent(QWheelEvent *event) override;

@@ -1,6 +1,5 @@
 #include "market/payments/marketstockscript.h"
 
-#include "model/site/globalresourcemap.h"
 #include "model/market/marketitem.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/output/globalhtmlgenerationcontext.h"
@@ -15,7 +14,6 @@
 #include <array>
 
 // Every site holds it; it is built only for a site whose pages use the shop.
-QUILLORA_REGISTER_GLOBAL_RESOURCE(MarketStockScript)
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "model/fonts/webfontcatalogue.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/htmlcsshelpers.h"
+#include "core/language/languagesupport.h"
 #include "core/foundation/storedfilebatch.h"
 #include "core/foundation/storedfilewriter.h"
 #include "model/values/languagedependantdatapage.h"
@@ -780,11 +781,47 @@ QString headText(const QString &text, bool nativeEncoding)
     return HtmlCssHelpers::toHtmlEntities(line, false);
 }
 
+// The title of page in language: the page's own, else the site's title
+// with the page's name. The site's title is the one of that language, else
+// the one kept under no language (typed before the site had languages),
+// else its main language's.
+QString pageTitle(const WebPageData &page, const WebProject *site,
+                  const SiteGlobalSettings *siteSettings, const QString &language)
+{
+    if (const auto *variant =
+            dynamic_cast<const LanguageDependantDataPage *>(page.findLanguageData(language))) {
+        if (!variant->webTitle().trimmed().isEmpty())
+            return variant->webTitle();
+    }
+    QString siteTitle;
+    if (siteSettings) {
+        QStringList languages{language, QString()};
+        if (site)
+            languages << site->languageSettings().mainLanguage();
+        for (const QString &code : qAsConst(languages)) {
+            siteTitle = siteSettings->title(code).trimmed();
+            if (!siteTitle.isEmpty())
+                break;
+        }
+    }
+    QString pageName = page.virtualName().trimmed();
+    if (pageName.isEmpty())
+        pageName = page.virtualFileEntry().virtualName().trimmed();
+    if (pageName.isEmpty() || pageName == siteTitle)
+        return siteTitle;
+    if (siteTitle.isEmpty())
+        return pageName;
+    return pageName + QStringLiteral(" - ") + siteTitle;
+}
+
+// In the page's language, as the page's messages are.
 QString protectedPagePrompt(const HTMLGenerationContext *context)
 {
-    Q_UNUSED(context)
     static const char *const key = "ext-message:This page is protected\nPlease type your password";
-    QString prompt = QCoreApplication::translate("WebPagedata", key);
+    const WebProject *site = context->project();
+    const QString language =
+        context->language().isEmpty() && site ? site->messageLanguage() : context->language();
+    QString prompt = LanguageSupport::translateIn("WebPagedata", key, language);
     // The message is a key: untranslated, its English text follows the tag.
     const QString tag = QStringLiteral("ext-message:");
     if (prompt.startsWith(tag))
@@ -897,13 +934,11 @@ void WebPageData::writeHead(HTMLGenerationContext *context)
     WebProject *site = context->project() ? context->project() : m_project.data();
     SiteGlobalSettings *siteSettings = site ? site->generalSettings() : nullptr;
 
-    QString title = siteSettings ? siteSettings->title(language) : QString();
+    const QString title = pageTitle(*this, site, siteSettings, language);
     QString description = siteSettings ? siteSettings->description(language) : QString();
     QString keywords = siteSettings ? siteSettings->webKeywords(language) : QString();
     if (const auto *variant =
             dynamic_cast<const LanguageDependantDataPage *>(findLanguageData(language))) {
-        if (!variant->webTitle().isEmpty())
-            title = variant->webTitle();
         if (!variant->webDescription().isEmpty())
             description = variant->webDescription();
         if (!variant->webKeywords().isEmpty())

@@ -131,28 +131,6 @@ void WebProject::shutdown()
         setCurrent(nullptr);
 }
 
-void WebProject::connectView(QObject *mainWindow, QObject *view)
-{
-    connect(this, SIGNAL(sig_page_saved(QString)), mainWindow, SLOT(onPageSaved(QString)));
-    connect(this, SIGNAL(sig_project_closed()), view, SLOT(onWebProject_closed()));
-    connect(this, SIGNAL(sig_reading_page(WebPageData*)), view,
-            SLOT(onWebProject_reading_page(WebPageData*)));
-    connect(this, SIGNAL(sig_error_reading_page(QString)), view,
-            SLOT(onWebProject_error_reading_page(QString)));
-    connect(this, SIGNAL(sig_error_occured(QString)), view,
-            SLOT(onWebProject_error_occured(QString)));
-    connect(this, SIGNAL(sig_saving_page(WebPageData*,bool)), view,
-            SLOT(onWebProject_saving_page(WebPageData*,bool)));
-    connect(this, SIGNAL(sig_create_new_page(WebPageData*,bool,bool&)), view,
-            SLOT(onWebProject_create_new_page(WebPageData*,bool,bool&)));
-    connect(this, SIGNAL(sig_ConfirmationClosingCurrentPage(bool&,bool&)), view,
-            SLOT(onConfirmationClosingCurrentPage(bool&,bool&)));
-    connect(this, SIGNAL(sig_ConfirmationDeletePage(QString,bool&)), view,
-            SLOT(onConfirmationDeleteCurrentPage(QString,bool&)));
-    connect(this, SIGNAL(sig_sendWarning(QString,QString)), mainWindow,
-            SLOT(displayWarning(QString,QString)));
-}
-
 void WebProject::notifyProjectLoaded()
 {
     emit sig_project_loaded();

@@ -57,8 +57,6 @@ public:
     // Releases the working objects and every connection when the
     // application closes; the project is current no more.
     void shutdown();
-    // Connects the signals to the main window and the page editor view.
-    void connectView(QObject *mainWindow, QObject *view);
     void notifyProjectLoaded();
 
     QString elementName() const override;

@@ -41,6 +41,10 @@ void TrelmModulePrestaShopBlock::initComponent(bool isNew)
     initializingWebKitRenderer();
     mRendererMargin = 0;
     reloadWebKitRenderer();
+    // The shop says when its components must render again.
+    if (WebProject *project = WebProject::current())
+        connect(project->shopSynchronizer(), &PrestaShopSynchronizer::componentsReloadRequested,
+                this, &TrelmModulePrestaShopBlock::reloadWebKitRenderer, Qt::UniqueConnection);
     connect(mWebKitRenderer.data(), &QWebPage::loadStarted, this,
             &TrelmModulePrestaShopBlock::onLoadStarted);
     connect(mWebKitRenderer.data(), &QWebPage::loadFinished, this,
@@ -107,8 +111,3 @@ void TrelmModulePrestaShopBlock::geometryChanged(const QString &reason)
     reloadWebKitRenderer();
 }
 
-QStringList TrelmModulePrestaShopBlock::inspectorSheetNames() const
-{
-    return {generalSheetName(), QStringLiteral("PrestaShopCustomizationInspector"),
-            QStringLiteral("InspectorGeometry")};
-}

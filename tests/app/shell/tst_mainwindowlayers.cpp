@@ -12,6 +12,7 @@
 #include "support/generationrun.h"
 #include "support/testcomponentdata.h"
 #include "support/testfiles.h"
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include <QLabel>

@@ -42,6 +42,7 @@
 #include "support/modaldialogwatcher.h"
 #include "support/standinprogram.h"
 #include "support/testfiles.h"
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 #include "widgets/styled/stylizedmessagebox.h"
 #include "testpaths.h"
@@ -76,7 +77,8 @@
 #include <functional>
 #include <vector>
 
-// A box that is no shop component, and one that is: its class name says so.
+// A box that is no shop component, and one whose editor object renders again
+// when the shop says so, as the shop's components do.
 class TestDataBox : public TrelmDataGeneric
 {
     QUILLORA_XML_CLASS
@@ -86,9 +88,24 @@ public:
     WysiwygModuleGeneric *createModule() override { return new RenderModule; }
 };
 
+class ShopRenderModule : public RenderModule
+{
+public:
+    void initComponent(bool isNew) override
+    {
+        RenderModule::initComponent(isNew);
+        connect(WebProject::current()->shopSynchronizer(),
+                &PrestaShopSynchronizer::componentsReloadRequested, this,
+                &TrelmModuleGeneric::reloadWebKitRenderer);
+    }
+};
+
 class TestDataPrestaShopBox : public TestDataBox
 {
     QUILLORA_XML_CLASS
+
+public:
+    WysiwygModuleGeneric *createModule() override { return new ShopRenderModule; }
 };
 
 QUILLORA_REGISTER_XML_CLASS(TestDataBox);

@@ -83,7 +83,7 @@ class EditorView : public WysiwygView
 public:
     using WysiwygView::WysiwygView;
 
-    Q_INVOKABLE void reloadCurrentPageOrTemplate() { ++reloads; }
+    void reloadCurrentPageOrTemplate() override { ++reloads; }
     int reloads = 0;
 
 protected:

@@ -41,11 +41,6 @@ class tst_FormInspectorPages : public QObject, private FormEditorFixture
 {
     Q_OBJECT
 
-public slots:
-    // The project's messages meant for the main window.
-    void onPageSaved(QString) {}
-    void displayWarning(QString, QString) {}
-
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -138,7 +133,7 @@ void tst_FormInspectorPages::cleanupTestCase()
 void tst_FormInspectorPages::init()
 {
     toolBarLanguage = QStringLiteral("fr");
-    openEditor(this, {QStringLiteral("fr"), QStringLiteral("en")}, QStringLiteral("index.wpml"));
+    openEditor({QStringLiteral("fr"), QStringLiteral("en")}, QStringLiteral("index.wpml"));
 }
 
 void tst_FormInspectorPages::cleanup()
@@ -629,7 +624,7 @@ void tst_FormInspectorPages::resizingRenewsNothing()
 void tst_FormInspectorPages::placedEditedSavedAndPublished()
 {
     toolBarLanguage = QStringLiteral("en");
-    openEditor(this, {QStringLiteral("en")}, QStringLiteral("contact.wpml"));
+    openEditor({QStringLiteral("en")}, QStringLiteral("contact.wpml"));
     WysiwygComponent *item = place();
     QVERIFY(item);
     const QString unid = stored(item)->unid;

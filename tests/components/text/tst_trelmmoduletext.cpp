@@ -225,6 +225,34 @@ private slots:
         QVERIFY(!m_view->isModified());
     }
 
+    // A letter typed and taken back leaves the text as stored: leaving it
+    // records nothing, and the page switch asks nothing.
+    void typingTakenBackChangesNothing()
+    {
+        WysiwygComponent *item = addText(QStringLiteral("Welcome"));
+        TrelmModuleText *module = moduleOf(item);
+        showView();
+        item->setInPlaceEditing(true);
+        QTextEdit *editor = module->textEdit();
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClick(editor, Qt::Key_X);
+        QVERIFY(m_view->isModified());
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        item->setInPlaceEditing(false);
+
+        QCOMPARE(m_scene->undoStack.count(), 0);
+        QVERIFY(!m_view->isModified());
+        QCOMPARE(moduleStoredText(item), QStringLiteral("Welcome"));
+
+        // Modified before the editing, the page stays so.
+        m_view->setModified(true);
+        item->setInPlaceEditing(true);
+        QTest::keyClick(editor, Qt::Key_X);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        item->setInPlaceEditing(false);
+        QVERIFY(m_view->isModified());
+    }
+
     void typedTextIsOneUndoStep_data()
     {
         QTest::addColumn<QString>("language");

@@ -28,6 +28,13 @@ public:
     QList<QByteArray> datas;
     QList<QThread *> threads;
 
+    // Hears download's reports.
+    void listen(AsyncUrlDownload *download)
+    {
+        connect(download, &AsyncUrlDownload::downloadFinished, this,
+                &DownloadReceiver::onDownloadFinished);
+    }
+
 public slots:
     void onDownloadFinished(bool ok, const QByteArray &data)
     {
@@ -52,7 +59,8 @@ Outcome fetch(const QUrl &url, int *reports,
               qint64 maximumSize = AsyncUrlDownload::DefaultMaximumSize)
 {
     DownloadReceiver receiver;
-    AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
+    AsyncUrlDownload download(&receiver, false);
+    receiver.listen(&download);
     download.setMaximumSize(maximumSize);
     download.download(url);
     if (!QTest::qWaitFor([&] { return !receiver.oks.isEmpty(); }, 15000)) {
@@ -78,7 +86,8 @@ const char ChildFlag[] = "--download-as-child";
 int runChild(const QString &path)
 {
     DownloadReceiver receiver;
-    AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
+    AsyncUrlDownload download(&receiver, false);
+    receiver.listen(&download);
     download.download(QUrl::fromLocalFile(path));
     if (!QTest::qWaitFor([&] { return !receiver.oks.isEmpty(); }, 10000))
         return 2;
@@ -394,7 +403,7 @@ private slots:
         server.route("/x", LocalHttpServer::text(200, "OK", "x"));
         QUrl url = server.url("/x");
         url.setUserInfo(QStringLiteral("anna:secret"));
-        AsyncUrlDownload download(nullptr, nullptr, false);
+        AsyncUrlDownload download(nullptr, false);
         QSignalSpy finished(&download, &AsyncUrlDownload::downloadFinished);
         download.download(url);
         QVERIFY(!download.url().contains(QLatin1String("secret")));
@@ -413,7 +422,8 @@ private slots:
             file.write(content);
         }
         DownloadReceiver receiver;
-        AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
+        AsyncUrlDownload download(&receiver, false);
+        receiver.listen(&download);
         QThread *emittingThread = nullptr;
         connect(&download, &AsyncUrlDownload::downloadFinished, this,
                 [&](bool, const QByteArray &) { emittingThread = QThread::currentThread(); },
@@ -453,7 +463,8 @@ private slots:
 
         // a report from the worker reaches the receiver queued
         DownloadReceiver receiver;
-        AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
+        AsyncUrlDownload download(&receiver, false);
+        receiver.listen(&download);
         download.download(QUrl(url));
         QCOMPARE(receiver.oks.size(), reportedDuringCall ? 1 : 0);
         QTRY_COMPARE(receiver.oks.size(), 1);
@@ -498,7 +509,7 @@ private slots:
         server.route("/slow", held);
         server.route("/fast", LocalHttpServer::text(200, "OK", "fast"));
 
-        AsyncUrlDownload download(nullptr, nullptr, false);
+        AsyncUrlDownload download(nullptr, false);
         QSignalSpy finished(&download, &AsyncUrlDownload::downloadFinished);
         download.download(server.url("/slow"));
         QTRY_COMPARE(server.requestCount("/slow"), 1);
@@ -521,8 +532,8 @@ private slots:
         server.route("/next", LocalHttpServer::text(200, "OK", "next"));
 
         DownloadReceiver receiver;
-        QPointer<AsyncUrlDownload> download =
-            new AsyncUrlDownload(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), true);
+        QPointer<AsyncUrlDownload> download = new AsyncUrlDownload(&receiver, true);
+        receiver.listen(download);
         download->download(QUrl::fromLocalFile(fifo));
         AsyncUrlDownload *running = download.data();
         std::unique_ptr<QThread> writer(QThread::create([running, fifo] {
@@ -557,7 +568,8 @@ private slots:
         server.route("/remote", LocalHttpServer::text(200, "OK", "remote"));
 
         DownloadReceiver receiver;
-        AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
+        AsyncUrlDownload download(&receiver, false);
+        receiver.listen(&download);
         download.download(QUrl::fromLocalFile(path));
         QTRY_COMPARE(receiver.oks.size(), 1);
         download.download(server.url("/remote"));
@@ -575,7 +587,7 @@ private slots:
         server.route("/one", LocalHttpServer::text(200, "OK", "one"));
         server.route("/two", LocalHttpServer::text(200, "OK", "two"));
 
-        AsyncUrlDownload download(nullptr, nullptr, false);
+        AsyncUrlDownload download(nullptr, false);
         QList<QByteArray> results;
         connect(&download, &AsyncUrlDownload::downloadFinished, this,
                 [&](bool ok, const QByteArray &data) {
@@ -598,7 +610,7 @@ private slots:
         held.hold = true;
         server.route("/slow", held);
 
-        AsyncUrlDownload download(nullptr, nullptr, false);
+        AsyncUrlDownload download(nullptr, false);
         QSignalSpy finished(&download, &AsyncUrlDownload::downloadFinished);
         download.download(server.url("/slow"));
         QTRY_COMPARE(server.requestCount("/slow"), 1);
@@ -617,8 +629,8 @@ private slots:
         server.route("/slow", held);
 
         DownloadReceiver receiver;
-        auto *download =
-            new AsyncUrlDownload(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), true);
+        auto *download = new AsyncUrlDownload(&receiver, true);
+        receiver.listen(download);
         download->download(server.url("/slow"));
         QTRY_COMPARE(server.requestCount("/slow"), 1);
         delete download; // must neither hang nor abort the process
@@ -631,8 +643,8 @@ private slots:
         LocalHttpServer server;
         server.route("/page", LocalHttpServer::text(200, "OK", "content"));
         DownloadReceiver receiver;
-        QPointer<AsyncUrlDownload> download =
-            new AsyncUrlDownload(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), true);
+        QPointer<AsyncUrlDownload> download = new AsyncUrlDownload(&receiver, true);
+        receiver.listen(download);
         download->download(server.url("/page"));
         QTRY_VERIFY(download.isNull());
         QCOMPARE(receiver.oks, QList<bool>{true});
@@ -641,8 +653,8 @@ private slots:
     void autoDeleteAfterLocalReport()
     {
         DownloadReceiver receiver;
-        QPointer<AsyncUrlDownload> download =
-            new AsyncUrlDownload(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), true);
+        QPointer<AsyncUrlDownload> download = new AsyncUrlDownload(&receiver, true);
+        receiver.listen(download);
         download->download(QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("nothing-here"))));
         QCOMPARE(receiver.oks, QList<bool>{false});
         QTRY_VERIFY(download.isNull());
@@ -653,7 +665,7 @@ private slots:
         LocalHttpServer server;
         const QByteArray body(4096, 'x');
         server.route("/big", LocalHttpServer::text(200, "OK", body));
-        AsyncUrlDownload download(nullptr, nullptr, false);
+        AsyncUrlDownload download(nullptr, false);
         QSignalSpy progress(&download, &AsyncUrlDownload::dataReadProgress);
         QSignalSpy finished(&download, &AsyncUrlDownload::downloadFinished);
         download.download(server.url("/big"));
@@ -733,7 +745,7 @@ private slots:
         if (stored)
             map.setCredentials(server.url("/d/other"), UrlCredentials(QStringLiteral("anna"), QStringLiteral("pw")));
 
-        AsyncUrlDownload download(nullptr, nullptr, false);
+        AsyncUrlDownload download(nullptr, false);
         QSignalSpy finished(&download, &AsyncUrlDownload::downloadFinished);
         download.download(server.url("/d/file"), map);
         QVERIFY(finished.wait(10000));

@@ -19,7 +19,14 @@ class WatchedManager : public QNetworkAccessManager
 public:
     using QNetworkAccessManager::QNetworkAccessManager;
 
-    int finishedListeners() const { return receivers(SIGNAL(finished(QNetworkReply*))); }
+    int finishedListeners() const
+    {
+        // receivers() takes the signal's signature with the code of a signal before it.
+        static const QByteArray finished =
+            QByteArray::number(QSIGNAL_CODE)
+            + QMetaMethod::fromSignal(&QNetworkAccessManager::finished).methodSignature();
+        return receivers(finished.constData());
+    }
 };
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "support/imageprobe.h"
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 #include "editor/rendermodule.h"
 #include "testpaths.h"

@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(item->type(), 65537);
         ComponentHandle handle(m_scene.get(), item, 0);
         QCOMPARE(handle.type(), 65538);
-        WysiwygComponentButton button(item->module(), "action_remove");
+        WysiwygComponentButton button(item->module(), &WysiwygModuleGeneric::action_remove);
         QCOMPARE(button.type(), 65539);
         // Neither counts as a component of the scene.
         QCOMPARE(m_scene->componentsWithIds({-1}), QList<WysiwygComponent *>{item});

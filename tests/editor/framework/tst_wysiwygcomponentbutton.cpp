@@ -19,7 +19,7 @@ protected:
     void createInspectorSheets() override {}
 };
 
-// An editor object that counts the calls of its slot.
+// An editor object that counts the calls of its action.
 class CountingModule : public TestsModule
 {
     Q_OBJECT
@@ -60,7 +60,7 @@ private slots:
     void newButtonIsHiddenBlueAndOnTop()
     {
         WysiwygComponent *item = add();
-        WysiwygComponentButton button(item->module(), "action_remove");
+        WysiwygComponentButton button(item->module(), &WysiwygModuleGeneric::action_remove);
         QVERIFY(!button.isVisible());
         QCOMPARE(button.state(), 1);
         QCOMPARE(button.rect(), QRectF(0, 0, 23, 23));
@@ -170,19 +170,18 @@ private slots:
         QCOMPARE(m_scene->undoStack.count(), 1);
     }
 
-    void releaseWithoutUsableSlotDoesNothing_data()
+    void releaseRunsTheActionIfAny_data()
     {
-        QTest::addColumn<QByteArray>("slotName");
+        QTest::addColumn<bool>("withAction");
         QTest::addColumn<int>("pokes");
 
-        QTest::newRow("own slot") << QByteArray("poke") << 1;
-        QTest::newRow("no such slot") << QByteArray("nothing") << 0;
-        QTest::newRow("no slot name") << QByteArray() << 0;
+        QTest::newRow("own action") << true << 1;
+        QTest::newRow("no action") << false << 0;
     }
 
-    void releaseWithoutUsableSlotDoesNothing()
+    void releaseRunsTheActionIfAny()
     {
-        QFETCH(QByteArray, slotName);
+        QFETCH(bool, withAction);
         QFETCH(int, pokes);
 
         ButtonPageView view;
@@ -194,12 +193,10 @@ private slots:
         WysiwygComponent *item = add();
         CountingModule module;
         module.setItem(item);
-        auto *button = new WysiwygComponentButton(&module, slotName.isNull() ? nullptr
-                                                                              : slotName.constData());
+        auto *button = withAction ? new WysiwygComponentButton(&module, &CountingModule::poke)
+                                  : new WysiwygComponentButton(&module, std::function<void()>());
         button->setPos(300, 200);
         button->show();
-        if (slotName == "nothing")
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression("No such method"));
 
         const QPoint at = view.mapFromScene(button->sceneBoundingRect().center());
         QTest::mouseClick(view.viewport(), Qt::LeftButton, {}, at);

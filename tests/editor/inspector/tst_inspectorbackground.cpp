@@ -34,7 +34,7 @@ void choose(QComboBox *combo, const QString &text)
     const int index = combo->findText(text);
     QVERIFY2(index >= 0, qPrintable(text));
     combo->setCurrentIndex(index);
-    QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, index));
+    emit combo->activated(index);
 }
 
 QStringList entryTexts(const QComboBox *combo)

@@ -29,7 +29,7 @@ public:
     using WysiwygView::WysiwygView;
     using WysiwygView::resetEditor;
 
-    Q_INVOKABLE void reloadCurrentPageOrTemplate() { ++reloads; }
+    void reloadCurrentPageOrTemplate() override { ++reloads; }
 
     InspectorDialogCustomization *page = nullptr;
     int reloads = 0;

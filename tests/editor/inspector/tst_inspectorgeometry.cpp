@@ -286,8 +286,7 @@ private slots:
         elsewhere.pos = QPoint(300, 200);
         elsewhere.size = QSize(70, 20);
         elsewhere.rot = 30;
-        QVERIFY(QMetaObject::invokeMethod(m_page.get(), "showGeometry", Qt::DirectConnection,
-                                          Q_ARG(WysiwygComponentGeometricData, elsewhere)));
+        m_page->showGeometry(elsewhere);
         QCOMPARE(form().geo_posx->value(), 300);
         QCOMPARE(form().geo_height->value(), 20);
         QCOMPARE(form().geo_rotation->value(), 30);

@@ -93,19 +93,19 @@ public:
     explicit TestPageSecondary(QWidget *parent) : CountingPage(true, parent) {}
 };
 
-// The geometry page as the inspector sees it: found by class name, reached
-// by method names.
+// The geometry page as the inspector sees it: found by class name, told of
+// the geometry through the page's virtual functions.
 class WysiwygInspectorGeometry : public CountingPage
 {
     Q_OBJECT
 public:
     explicit WysiwygInspectorGeometry(QWidget *parent) : CountingPage(true, parent) {}
 
-    Q_INVOKABLE void showGeometry(const WysiwygComponentGeometricData &geometry)
+    void showGeometry(const WysiwygComponentGeometricData &geometry) override
     {
         shownGeometries.append(geometry);
     }
-    Q_INVOKABLE void setGeometryEditable(bool editable) { editableCalls.append(editable); }
+    void setGeometryEditable(bool editable) override { editableCalls.append(editable); }
 
     QList<WysiwygComponentGeometricData> shownGeometries;
     QList<bool> editableCalls;

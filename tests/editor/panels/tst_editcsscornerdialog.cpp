@@ -7,6 +7,7 @@
 
 #include "widgets/styled/stylizedbuttonv2.h"
 
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include <QAbstractItemView>

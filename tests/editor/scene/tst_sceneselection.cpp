@@ -8,6 +8,7 @@
 #include "editor/view/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include <QAction>

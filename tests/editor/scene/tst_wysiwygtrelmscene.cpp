@@ -56,7 +56,7 @@ public:
     int backgroundRefreshes = 0;
 
 public slots:
-    void refreshBackground() { ++backgroundRefreshes; }
+    void refreshBackground() override { ++backgroundRefreshes; }
 
 protected:
     void createInspectorSheets() override {}

@@ -18,7 +18,6 @@
 
 #include "testpaths.h"
 
-#include "support/mainwindowstandin.h"
 #include "support/testprogram.h"
 
 #include <QAction>
@@ -124,7 +123,6 @@ private:
     std::unique_ptr<EditorSite> site;
     std::unique_ptr<QWidget> window;
     WysiwygTrelmaticView *view = nullptr;
-    MainWindowStandIn mainWindowStandIn;
     // The main window's page-properties action.
     std::unique_ptr<QAction> pageProperties;
     QString toolBarLanguage = QStringLiteral("en");
@@ -167,7 +165,7 @@ private slots:
         view->setGeometry(0, 0, 1000, 800);
         view->attachToMainWindow(window.get());
         view->setLanguageSource(&toolBarLanguage);
-        site->project.connectView(&mainWindowStandIn, view);
+        view->connectProject(&site->project);
         pageProperties = std::make_unique<QAction>();
         connect(pageProperties.get(), &QAction::triggered, view,
                 QOverload<>::of(&WysiwygTrelmaticView::editPageProperties));
@@ -389,8 +387,9 @@ private slots:
 
         QString shown;
         answerNextBox(QDialogButtonBox::StandardButton(answer), &shown);
+        // The site asks its view.
         bool answerGiven = true;
-        view->onConfirmationDeleteCurrentPage(page, answerGiven);
+        emit site->project.sig_ConfirmationDeletePage(page, answerGiven);
         QCOMPARE(answerGiven, confirmed);
         QCOMPARE(shown, title);
     }
@@ -553,7 +552,7 @@ private slots:
         // A load the view no longer waits for arrives late: it is ignored.
         AsyncImage late;
         late.load(ImageLoadRequest(images + QStringLiteral("first.png")), view,
-                  SLOT(updateBackground()), false);
+                  &WysiwygTrelmaticView::updateBackground, false);
         QCOMPARE(late.pixmap().size(), QSize(10, 10));
         QCOMPARE(view->pageScene()->pageBackground().image.size(), QSize(20, 20));
 
@@ -597,7 +596,7 @@ private slots:
         open(QStringLiteral("index.wpml"));
         bool accepted = true;
         WebPageData fresh(&site->project, QStringLiteral("fresh.wpml"));
-        view->onWebProject_create_new_page(&fresh, false, accepted);
+        emit site->project.sig_create_new_page(&fresh, false, accepted);
         QVERIFY(fresh.multilanguageSupport().isEnabled());
         QVERIFY(accepted);
     }
@@ -817,7 +816,7 @@ private slots:
     {
         QString title;
         answerNextBox(QDialogButtonBox::Ok, &title);
-        view->onWebProject_error_occured(QStringLiteral("Disk full"));
+        emit site->project.sig_error_occured(QStringLiteral("Disk full"));
         QCOMPARE(title, QStringLiteral("Disk full"));
     }
 

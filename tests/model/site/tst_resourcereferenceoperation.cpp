@@ -12,6 +12,7 @@
 #include "model/site/webproject.h"
 #include "model/resources/imagepublicationrecord.h"
 
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include <QtTest>
