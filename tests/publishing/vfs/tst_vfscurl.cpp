@@ -1,5 +1,7 @@
 #include "publishing/vfs/vfscurl.h"
 
+#include "publishing/vfs/remotelistingentry.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +17,7 @@
 
 #include <memory>
 
+#include "support/residentmemory.h"
 #include "support/scriptedftpserver.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
@@ -52,6 +55,8 @@ private slots:
     void resourceExists();
     void listing_data() { addProtocolRows(); }
     void listing();
+    void listingPastItsBoundFails_data() { addProtocolRows(); }
+    void listingPastItsBoundFails();
     void removeFolderWithLink_data() { addProtocolRows(); }
     void removeFolderWithLink();
     void removeEmptyFolder_data() { addProtocolRows(); }
@@ -377,6 +382,27 @@ void TestVfsCurl::listing()
              qPrintable(vfs->errorString()));
 }
 
+// A folder of more entries than a listing may hold, on the real servers:
+// the listing fails with a text that says so, and hands on no entry.
+void TestVfsCurl::listingPastItsBoundFails()
+{
+    QFETCH(int, protocol);
+    const QString folder = sitePath("many");
+    QVERIFY(QDir().mkpath(folder));
+    for (int i = 0; i <= RemoteListingLimits::MaximumLines; ++i) {
+        QFile file(folder + QStringLiteral("/page%1.html").arg(i));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    QVERIFY(vfs->list(QStringLiteral("/site/many/")).isEmpty());
+    QCOMPARE(vfs->errorCode(), 1);
+    QVERIFY2(vfs->errorString().contains(
+                 QStringLiteral("(the listing went past 50000 lines, 8 MB or a line of 8 KB)")),
+             qPrintable(vfs->errorString()));
+}
+
 void TestVfsCurl::removeFolderWithLink()
 {
     QFETCH(int, protocol);
@@ -684,22 +710,30 @@ void TestVfsCurl::endlessAnswerEndsRequest_data()
     QTest::addColumn<QByteArray>("head");
     QTest::addColumn<QByteArray>("piece");
     QTest::addColumn<QString>("reason");
+    // What the program may hold more meanwhile: a few MB for an answer; a
+    // listing or a file kept in memory may come up to its bound.
+    QTest::addColumn<qint64>("heldAtMost");
+    constexpr qint64 FewMegabytes = 4 * 1024 * 1024;
+    constexpr qint64 ListingBound = 32 * 1024 * 1024;
+    constexpr qint64 FileBound = 96 * 1024 * 1024;
     const QByteArray text(4096, 'x');
     QTest::newRow("greeting without a line end")
         << QByteArray("greeting") << QByteArray("220 ") << text
-        << QStringLiteral("its answer went on without end");
+        << QStringLiteral("its answer went on without end") << FewMegabytes;
     QTest::newRow("greeting of endless lines")
         << QByteArray("greeting") << QByteArray("220-Welcome\r\n") << QByteArray("220-more\r\n")
-        << QStringLiteral("its answer went past 1000 lines or 256 KB");
+        << QStringLiteral("its answer went past 1000 lines or 256 KB") << FewMegabytes;
     QTest::newRow("listing without a line end")
         << QByteArray("LIST") << QByteArray() << text
-        << QStringLiteral("the listing went past 50000 lines, 8 MB or a line of 8 KB");
+        << QStringLiteral("the listing went past 50000 lines, 8 MB or a line of 8 KB")
+        << ListingBound;
     QTest::newRow("listing of endless lines")
         << QByteArray("LIST") << QByteArray()
         << QByteArray("-rw-r--r--   1 ftp ftp   12 Jan 01  2020 page.html\r\n")
-        << QStringLiteral("the listing went past 50000 lines, 8 MB or a line of 8 KB");
+        << QStringLiteral("the listing went past 50000 lines, 8 MB or a line of 8 KB")
+        << ListingBound;
     QTest::newRow("download") << QByteArray("RETR") << QByteArray() << QByteArray(65536, 'x')
-                              << QStringLiteral("the file went past 64 MB");
+                              << QStringLiteral("the file went past 64 MB") << FileBound;
 }
 
 // A server that sends without end: the request stops at the bound, and the
@@ -710,6 +744,7 @@ void TestVfsCurl::endlessAnswerEndsRequest()
     QFETCH(QByteArray, head);
     QFETCH(QByteArray, piece);
     QFETCH(QString, reason);
+    QFETCH(qint64, heldAtMost);
     ScriptedFtpServer server;
     QVERIFY(server.listen());
     if (where == "greeting")
@@ -738,14 +773,18 @@ void TestVfsCurl::endlessAnswerEndsRequest()
     // An event loop of its own, for the server to send at full speed.
     QEventLoop loop;
     QTimer poll;
+    ResidentMemoryPeak memory;
     connect(&poll, &QTimer::timeout, &loop, [&] {
+        memory.sample();
         if (finished || elapsed.elapsed() > 20000)
             loop.quit();
     });
     poll.start(20);
     loop.exec();
     request.join();
+    memory.sample();
     QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY2(memory.growth() < heldAtMost, qPrintable(QString::number(memory.growth())));
     QVERIFY(entries.isEmpty());
     QVERIFY(data.isEmpty());
     QVERIFY(vfs.hasConnectionError());
