@@ -39,6 +39,8 @@ public:
         // Sent again and again after the body, for as long as the client
         // reads: the answer then gives no length.
         QByteArray endless;
+        // The endless piece goes on the head instead, after its lines.
+        bool endlessHead = false;
     };
 
     using Handler = std::function<Response(const Request &)>;

@@ -15,6 +15,10 @@
         <source>The answer of %1 goes past the %2 it announced: it was not read further.</source>
         <translation>The answer of %1 goes past the %2 it announced: it was not read further.</translation>
     </message>
+    <message>
+        <source>The answer of %1 did not end its head within %2 seconds: it was not read further.</source>
+        <translation>The answer of %1 did not end its head within %2 seconds: it was not read further.</translation>
+    </message>
 </context>
 <context>
     <name>AsyncUrlDownload</name>

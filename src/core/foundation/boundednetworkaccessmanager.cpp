@@ -21,5 +21,6 @@ QNetworkReply *BoundedNetworkAccessManager::createRequest(Operation operation,
     const qint64 maximum = own.isValid() ? own.toLongLong() : m_maximum;
     QNetworkReply *inner = QNetworkAccessManager::createRequest(operation, bounded, outgoingData);
     // The answer is the manager's, as the toolkit's own replies are.
-    return new BoundedNetworkReply(inner, maximum, this);
+    const int headTimeout = qMax(m_headTimeoutMs, request.transferTimeout());
+    return new BoundedNetworkReply(inner, maximum, headTimeout, this);
 }

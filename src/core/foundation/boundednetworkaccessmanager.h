@@ -17,12 +17,18 @@ public:
     static constexpr QNetworkRequest::Attribute MaximumSizeAttribute =
         QNetworkRequest::Attribute(QNetworkRequest::User + 1);
     static constexpr qint64 DefaultMaximumSize = 32 * 1024 * 1024;
+    // Far beyond what any server takes before it answers.
+    static constexpr int DefaultHeadTimeoutMs = 60000;
 
     explicit BoundedNetworkAccessManager(QObject *parent = nullptr);
     ~BoundedNetworkAccessManager() override;
 
     void setMaximumSize(qint64 bytes) { m_maximum = bytes; }
     qint64 maximumSize() const { return m_maximum; }
+    // The time an answer's head may take (see BoundedNetworkReply); a
+    // request's longer transfer timeout stands instead.
+    void setHeadTimeout(int milliseconds) { m_headTimeoutMs = milliseconds; }
+    int headTimeout() const { return m_headTimeoutMs; }
 
 protected:
     QNetworkReply *createRequest(Operation operation, const QNetworkRequest &request,
@@ -30,4 +36,5 @@ protected:
 
 private:
     qint64 m_maximum = DefaultMaximumSize;
+    int m_headTimeoutMs = DefaultHeadTimeoutMs;
 };

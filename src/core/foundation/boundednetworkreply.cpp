@@ -42,11 +42,23 @@ void BoundedNetworkReply::relay(Step step)
 }
 
 BoundedNetworkReply::BoundedNetworkReply(QNetworkReply *inner, qint64 maximumSize,
-                                         QObject *parent)
+                                         int headTimeoutMs, QObject *parent)
     : QNetworkReply(parent)
     , m_inner(inner)
     , m_maximum(maximumSize)
+    , m_headTimeoutMs(headTimeoutMs)
 {
+    // The toolkit reads an answer's head without a bound and hands on
+    // nothing of it before its end; the time it may take bounds it.
+    m_headTimer.setSingleShot(true);
+    m_headTimer.setInterval(headTimeoutMs);
+    connect(&m_headTimer, &QTimer::timeout, this, [this] {
+        refuse(tr("The answer of %1 did not end its head within %2 seconds: it was not read "
+                  "further.")
+                   .arg(source())
+                   .arg(m_headTimeoutMs / 1000));
+    });
+    m_headTimer.start();
     // Not a child: the manager deletes every reply it finds below itself
     // when it goes, this answer's own included.
     inner->setParent(nullptr);
@@ -65,7 +77,12 @@ BoundedNetworkReply::BoundedNetworkReply(QNetworkReply *inner, qint64 maximumSiz
         relay([this, received, total] { emit downloadProgress(received, total); });
     });
     connect(inner, &QNetworkReply::uploadProgress, this, [this](qint64 sent, qint64 total) {
-        relay([this, sent, total] { emit uploadProgress(sent, total); });
+        relay([this, sent, total] {
+            // The head's time runs from the end of what is sent.
+            if (m_headTimer.isActive())
+                m_headTimer.start();
+            emit uploadProgress(sent, total);
+        });
     });
     connect(inner, &QNetworkReply::encrypted, this, [this] { relay([this] { emit encrypted(); }); });
     connect(inner, &QNetworkReply::sslErrors, this, [this](const QList<QSslError> &errors) {
@@ -74,6 +91,8 @@ BoundedNetworkReply::BoundedNetworkReply(QNetworkReply *inner, qint64 maximumSiz
     connect(inner, &QNetworkReply::redirected, this, [this](const QUrl &target) {
         relay([this, target] {
             setUrl(target);
+            // The next answer's head has its own time.
+            m_headTimer.start();
             emit redirected(target);
         });
     });
@@ -162,6 +181,7 @@ void BoundedNetworkReply::onMetaDataChanged()
 {
     if (!m_inner || m_ended)
         return;
+    m_headTimer.stop();
     takeMetaData();
     bool announced = false;
     const qint64 length = m_inner->header(QNetworkRequest::ContentLengthHeader).toLongLong(&announced);
@@ -211,6 +231,7 @@ void BoundedNetworkReply::onFinished()
 {
     if (m_ended)
         return;
+    m_headTimer.stop();
     const QPointer<BoundedNetworkReply> self(this);
     if (!m_tooLarge && m_inner) {
         // The last bytes; a reader may end this answer on them.

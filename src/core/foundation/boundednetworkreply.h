@@ -4,14 +4,16 @@
 #include <QList>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QTimer>
 
 class QSslError;
 
 // An answer read within a bound for its readers: it takes over the
 // toolkit's reply for a request and hands on its head, its bytes and its
 // end. An answer whose head announces more than the bound, or that brings
-// more than the bound or than its head announced, is not read further: it
-// ends at once with UnknownContentError and a text that says so. The
+// more than the bound or than its head announced, or whose head does not
+// end in time, is not read further: it ends at once with
+// UnknownContentError and a text that says so. The
 // toolkit's reply reads a little ahead only, so what the answer holds is
 // at most the bound, and what a reader left unread.
 class BoundedNetworkReply : public QNetworkReply
@@ -21,7 +23,11 @@ class BoundedNetworkReply : public QNetworkReply
 public:
     // inner is the toolkit's reply, made for this answer and not read yet;
     // it belongs to this answer from now on.
-    BoundedNetworkReply(QNetworkReply *inner, qint64 maximumSize, QObject *parent = nullptr);
+    // headTimeoutMs: the time the answer's head may take, from the request
+    // (or the end of what it sends); an answer whose head takes longer is
+    // refused as one past the bound.
+    BoundedNetworkReply(QNetworkReply *inner, qint64 maximumSize, int headTimeoutMs,
+                        QObject *parent = nullptr);
     ~BoundedNetworkReply() override;
 
     qint64 maximumSize() const { return m_maximum; }
@@ -59,6 +65,8 @@ private:
     QByteArray m_unread;
     QList<QByteArray> m_headerNames; // of the last head taken
     qint64 m_maximum;
+    int m_headTimeoutMs;
+    QTimer m_headTimer;
     qint64 m_received = 0;
     bool m_tooLarge = false;
     bool m_ended = false;

@@ -2,6 +2,7 @@
 #include "core/foundation/boundednetworkreply.h"
 
 #include "support/localhttpserver.h"
+#include "support/residentmemory.h"
 #include "support/testprogram.h"
 
 #include <QElapsedTimer>
@@ -42,6 +43,8 @@ private slots:
     void answersWithinBound();
     void answerReadAsItComes();
     void requestBoundOverridesManagerBound();
+    void headWithoutEndFails_data();
+    void headWithoutEndFails();
 };
 
 void TestBoundedNetworkReply::answersWithinBound_data()
@@ -143,6 +146,41 @@ void TestBoundedNetworkReply::requestBoundOverridesManagerBound()
     QCOMPARE(reply->error(), QNetworkReply::UnknownContentError);
     QVERIFY2(reply->errorString().contains(QStringLiteral("more than the 3.9 kB")),
              qPrintable(reply->errorString()));
+}
+
+void TestBoundedNetworkReply::headWithoutEndFails_data()
+{
+    QTest::addColumn<QByteArray>("piece"); // sent after the status line, without end
+
+    QTest::newRow("head line without end") << QByteArray("X-Note: ") + QByteArray(64 * 1024, 'x');
+    QTest::newRow("head lines without end") << QByteArray("X-Note: more\r\n");
+}
+
+// A server whose answer's head never ends: the toolkit reads it without a
+// bound and hands on nothing before its end, so the answer fails when its
+// head's time is up, and the program holds no more than a few MB meanwhile.
+void TestBoundedNetworkReply::headWithoutEndFails()
+{
+    QFETCH(QByteArray, piece);
+    LocalHttpServer server;
+    LocalHttpServer::Response response = answer(QByteArray(), {}, piece);
+    response.endlessHead = true;
+    server.route("/answer", response);
+    BoundedNetworkAccessManager manager;
+    manager.setHeadTimeout(2000);
+    ResidentMemoryPeak memory;
+    connect(&server, &LocalHttpServer::endlessPieceSent, this, [&memory] { memory.sample(); });
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QScopedPointer<QNetworkReply> reply(manager.get(QNetworkRequest(server.url("/answer"))));
+    QTRY_VERIFY_WITH_TIMEOUT(reply->isFinished(), 20000);
+    memory.sample();
+    QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
+    QCOMPARE(reply->error(), QNetworkReply::UnknownContentError);
+    QCOMPARE(reply->errorString(),
+             QStringLiteral("The answer of 127.0.0.1 did not end its head within 2 seconds: it "
+                            "was not read further."));
+    QVERIFY2(memory.growth() < 8 * 1024 * 1024, qPrintable(QString::number(memory.growth())));
 }
 
 QUILLORA_TEST_MAIN(TestBoundedNetworkReply)
