@@ -24,10 +24,6 @@
             <translation>Save the connection settings.</translation>
         </message>
         <message>
-            <source>msgbox_confirm_import_project</source>
-            <translation>Do you want to replace the current web site?</translation>
-        </message>
-        <message>
             <source>novalid_selected_project</source>
             <translation>This is not a valid site</translation>
         </message>

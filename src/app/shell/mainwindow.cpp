@@ -76,6 +76,7 @@
 #include "shop/components/backofficeloginpage.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
+#include "shop/components/shopconnection.h"
 #include "shop/components/trelmdataprestashop.h"
 #include "shop/installer/prestashopresources.h"
 #include "shop/look/pscustomizationdialog.h"
@@ -83,6 +84,7 @@
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include "ui_mainwindow.h"
+#include "publishing/hosting/publicationsettingseditor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -1149,7 +1151,7 @@ bool MainWindow::changeIdentity()
 bool MainWindow::editCurrentUser(const QString &page)
 {
     UserSettings *settings = currentWebSpaceSettings(false);
-    if (!settings || !settings->editPublicationSettings(this, page))
+    if (!settings || !PublicationSettingsEditor::edit(*settings, this, page))
         return false;
 
     const QString name = settings->name();
@@ -1958,7 +1960,7 @@ void MainWindow::temporized_launchSynchronization()
     // which lets go of the site: nothing may take it back.
     if (mClosedForExit)
         return;
-    if (PrestaShopSynchronizer *shop = mProject ? mProject->shopSynchronizer() : nullptr)
+    if (PrestaShopSynchronizer *shop = ShopConnection::synchronizerOf(mProject))
         shop->reloadComponents();
     if (project) {
         project->blockSignals(false);

@@ -31,6 +31,7 @@
 #include "shop/installer/prestashopstepinstalled.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
+#include "shop/components/shopconnection.h"
 #include "shop/components/prestashopcustomizationinspector.h"
 #include "shop/components/trelmdataprestashop.h"
 #include "shop/look/pscustomizationdialog.h"
@@ -94,7 +95,7 @@ public:
     void initComponent(bool isNew) override
     {
         RenderModule::initComponent(isNew);
-        connect(WebProject::current()->shopSynchronizer(),
+        connect(ShopConnection::synchronizerOf(WebProject::current()),
                 &PrestaShopSynchronizer::componentsReloadRequested, this,
                 &TrelmModuleGeneric::reloadWebKitRenderer);
     }
