@@ -149,9 +149,19 @@ int answerRequest(mg_connection *connection)
     const mg_request_info *request = mg_get_request_info(connection);
     const auto *folder = static_cast<const ServedFolder *>(request->user_data);
     const QByteArray method(request->request_method);
+    // A request that brings a body is never read further: no page takes
+    // one. The embedded server's own error answer closes the connection,
+    // where a kept one would read the body to its end first, however long
+    // the client sends.
+    const bool bringsBody =
+        request->content_length > 0 || mg_get_header(connection, "Transfer-Encoding");
     if (method != "GET" && method != "HEAD") {
-        sendError(connection, true, 405, "Method Not Allowed");
+        mg_send_http_error(connection, 405, "%s", "Method Not Allowed");
         return 405;
+    }
+    if (bringsBody) {
+        mg_send_http_error(connection, 413, "%s", "Payload Too Large");
+        return 413;
     }
     // Still percent-encoded: the server is started without decoding.
     const QByteArray path(request->local_uri_raw ? request->local_uri_raw : "");
@@ -294,6 +304,10 @@ bool MiniHttpServer::start(int port)
         // the body would otherwise wait for the client's delayed
         // acknowledgement.
         "tcp_nodelay", "1",
+        // A request's line and head together: a longer one is refused and its
+        // connection closed (a page's address and a browser's head fit
+        // many times over).
+        "max_request_size", "16384",
         "num_threads", "24",
         nullptr,
     };

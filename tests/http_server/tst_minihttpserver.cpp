@@ -1,13 +1,19 @@
+#include "support/endlesssender.h"
+#include "support/residentmemory.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
 #include "http_server/minihttpserver.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -94,6 +100,8 @@ private slots:
     void onlyFilesInsideThePreview();
     void folderOfAnotherKindIsItsOwnRoot();
     void missingPreviewFolderServesNothing();
+    void endlessRequestIsCutOff_data();
+    void endlessRequestIsCutOff();
     void stopFreesThePort();
     void noFreePort();
 
@@ -384,6 +392,68 @@ void TestMiniHttpServer::missingPreviewFolderServesNothing()
     QVERIFY(!m_server.serve(QString()));
     QCOMPARE(started.count(), 0);
     QCOMPARE(m_lastUrl, before);
+}
+
+void TestMiniHttpServer::endlessRequestIsCutOff_data()
+{
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("piece"); // sent after the head, again and again
+
+    const QByteArray text(4096, 'x');
+    QTest::newRow("request line without end") << QByteArray("GET /") << text;
+    QTest::newRow("header line without end")
+        << QByteArray("GET /index.html HTTP/1.1\r\nX-Note: ") << text;
+    QTest::newRow("headers without end")
+        << QByteArray("GET /index.html HTTP/1.1\r\n") << QByteArray("X-Note: more\r\n");
+    QTest::newRow("body without end")
+        << QByteArray("POST /index.html HTTP/1.1\r\nContent-Length: 1000000000000\r\n\r\n")
+        << QByteArray(64 * 1024, '\0');
+    QTest::newRow("chunked body without end")
+        << QByteArray("POST /index.html HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n")
+        << QByteArray("1000\r\n") + text + "\r\n";
+    QTest::newRow("body of a page request without end")
+        << QByteArray("GET /index.html HTTP/1.1\r\nContent-Length: 1000000000000\r\n\r\n")
+        << QByteArray(64 * 1024, '\0');
+}
+
+// A client that sends a request without end: the server refuses it, closes
+// the connection at once and holds no more than a few MB meanwhile; the next
+// visitor is served as before.
+void TestMiniHttpServer::endlessRequestIsCutOff()
+{
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, piece);
+    QVERIFY(m_server.serve(preview()));
+
+    ResidentMemoryPeak memory;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, this, [&memory] { memory.sample(); });
+    sampler.start(20);
+    QTcpSocket client;
+    client.connectToHost(QHostAddress::LocalHost, quint16(m_server.port()));
+    QVERIFY(client.waitForConnected(5000));
+    QByteArray answer;
+    connect(&client, &QIODevice::readyRead, this, [&] { answer += client.read(64 * 1024); });
+    auto *sender = new EndlessSender(&client, head, piece);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QTRY_VERIFY_WITH_TIMEOUT(client.state() == QAbstractSocket::UnconnectedState, 20000);
+    const qint64 sent = sender->bytesSent();
+    QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
+    memory.sample();
+    QVERIFY2(memory.growth() < 8 * 1024 * 1024,
+             qPrintable(QStringLiteral("%1 bytes more after %2 bytes sent")
+                            .arg(memory.growth())
+                            .arg(sent)));
+    // What the server answered before it closed, if the client got it
+    // before the connection was reset under its sending.
+    QVERIFY2(answer.isEmpty() || QRegularExpression(QStringLiteral("^HTTP/1\\.[01] 4\\d\\d "))
+                                     .match(QString::fromLatin1(answer.left(20)))
+                                     .hasMatch(),
+             answer.left(200));
+    const Reply page = fetch(QStringLiteral("http://127.0.0.1:%1/index.html").arg(m_server.port()));
+    QCOMPARE(page.status, 200);
+    QCOMPARE(page.body, QByteArray("home page"));
 }
 
 void TestMiniHttpServer::stopFreesThePort()

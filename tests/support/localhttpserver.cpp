@@ -1,5 +1,7 @@
 #include "localhttpserver.h"
 
+#include "endlesssender.h"
+
 #include <QHostAddress>
 #include <QSslKey>
 #include <QSslSocket>
@@ -175,9 +177,24 @@ void LocalHttpServer::answer(QTcpSocket *socket, const Request &request)
     QByteArray out = "HTTP/1.1 " + QByteArray::number(response.status) + ' ' + response.reason + "\r\n";
     for (const auto &header : qAsConst(response.headers))
         out += header.first + ": " + header.second + "\r\n";
-    out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
-    out += "Connection: close\r\n\r\n";
-    out += response.body;
+    if (!response.endlessHead) {
+        bool lengthGiven = !response.endless.isEmpty();
+        for (const auto &header : qAsConst(response.headers))
+            lengthGiven = lengthGiven || header.first.toLower() == "content-length";
+        if (!lengthGiven)
+            out += "Content-Length: " + QByteArray::number(response.body.size()) + "\r\n";
+        out += "Connection: close\r\n\r\n";
+        out += response.body;
+    }
+    if (!response.endless.isEmpty()) {
+        auto *sender = new EndlessSender(socket, out, response.endless);
+        m_endlessSent += sender->bytesSent();
+        connect(sender, &EndlessSender::sent, this, [this](qint64 bytes) {
+            m_endlessSent += bytes;
+            emit endlessPieceSent();
+        });
+        return;
+    }
     socket->write(out);
     socket->disconnectFromHost();
 }

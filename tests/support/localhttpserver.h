@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QMap>
+#include <QMetaType>
 #include <QPointer>
 #include <QSslCertificate>
 #include <QTcpServer>
@@ -35,6 +36,11 @@ public:
         QList<QPair<QByteArray, QByteArray>> headers;
         QByteArray body;
         bool hold = false; // never answer: the connection stays open
+        // Sent again and again after the body, for as long as the client
+        // reads: the answer then gives no length.
+        QByteArray endless;
+        // The endless piece goes on the head instead, after its lines.
+        bool endlessHead = false;
     };
 
     using Handler = std::function<Response(const Request &)>;
@@ -56,8 +62,15 @@ public:
 
     static QSslCertificate certificate();
 
+    // What the endless answers sent so far.
+    qint64 endlessBytesSent() const { return m_endlessSent; }
+
     static Response redirect(int status, const QByteArray &location);
     static Response text(int status, const QByteArray &reason, const QByteArray &body);
+
+signals:
+    // After each piece of an endless answer handed to a connection.
+    void endlessPieceSent();
 
 protected:
     void incomingConnection(qintptr descriptor) override;
@@ -70,4 +83,8 @@ private:
     QMap<QByteArray, Handler> m_routes;
     QList<Request> m_requests;
     QList<QPointer<QTcpSocket>> m_held;
+    qint64 m_endlessSent = 0;
 };
+
+// Responses travel as data-table values.
+Q_DECLARE_METATYPE(LocalHttpServer::Response)

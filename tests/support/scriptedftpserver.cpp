@@ -1,5 +1,7 @@
 #include "scriptedftpserver.h"
 
+#include "endlesssender.h"
+
 #include <QHostAddress>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -33,6 +35,27 @@ void ScriptedFtpServer::setAnswers(const QByteArray &verb, const QList<QByteArra
     m_asked.remove(verb);
 }
 
+void ScriptedFtpServer::setEndlessGreeting(const QByteArray &head, const QByteArray &piece)
+{
+    m_endlessGreeting = qMakePair(head, piece);
+}
+
+void ScriptedFtpServer::setEndlessAnswer(const QByteArray &verb, const QByteArray &head,
+                                         const QByteArray &piece)
+{
+    m_endlessAnswers.insert(verb, qMakePair(head, piece));
+}
+
+void ScriptedFtpServer::sendEndless(QTcpSocket *socket, const QPair<QByteArray, QByteArray> &answer)
+{
+    auto *sender = new EndlessSender(socket, answer.first, answer.second);
+    m_endlessSent += sender->bytesSent();
+    connect(sender, &EndlessSender::sent, this, [this](qint64 bytes) {
+        m_endlessSent += bytes;
+        emit endlessPieceSent();
+    });
+}
+
 void ScriptedFtpServer::onNewConnection()
 {
     while (QTcpSocket *socket = m_server->nextPendingConnection()) {
@@ -43,7 +66,9 @@ void ScriptedFtpServer::onNewConnection()
         ++m_connections;
         connect(socket, &QIODevice::readyRead, this, &ScriptedFtpServer::onReadyRead);
         connect(socket, &QAbstractSocket::disconnected, socket, &QObject::deleteLater);
-        if (m_greeting != Silence)
+        if (!m_endlessGreeting.second.isEmpty())
+            sendEndless(socket, m_endlessGreeting);
+        else if (m_greeting != Silence)
             send(m_greeting);
     }
 }
@@ -78,6 +103,10 @@ void ScriptedFtpServer::onReadyRead()
 void ScriptedFtpServer::answer(const QByteArray &verb, const QByteArray &argument)
 {
     QByteArray reply;
+    if (m_endlessAnswers.contains(verb)) {
+        sendEndless(m_control, m_endlessAnswers.value(verb));
+        return;
+    }
     if (m_answers.contains(verb)) {
         const QList<QByteArray> &answers = m_answers.value(verb);
         const int asked = m_asked[verb]++;
@@ -192,6 +221,10 @@ void ScriptedFtpServer::runTransfer(QTcpSocket *data, const QByteArray &verb)
         m_uploaded.clear();
         connect(data, &QIODevice::readyRead, this, [this, data] { m_uploaded += data->readAll(); });
         m_uploaded += data->readAll();
+        return;
+    }
+    if (!m_endlessData.isEmpty()) {
+        sendEndless(data, qMakePair(QByteArray(), m_endlessData));
         return;
     }
     data->write(verb == "LIST" ? m_listing : m_download);

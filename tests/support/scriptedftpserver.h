@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QPair>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -45,6 +46,12 @@ public:
     void setDownload(const QByteArray &bytes) { m_download = bytes; }
     // The address the passive answer names, as "h1,h2,h3,h4".
     void setPassiveAddress(const QByteArray &address) { m_passiveAddress = address; }
+    // Answers that never end: the head, then the piece again and again for
+    // as long as the client reads. A greeting, the answer to a command (the
+    // verb in capitals), or the data of every listing and download.
+    void setEndlessGreeting(const QByteArray &head, const QByteArray &piece);
+    void setEndlessAnswer(const QByteArray &verb, const QByteArray &head, const QByteArray &piece);
+    void setEndlessData(const QByteArray &piece) { m_endlessData = piece; }
     // Active mode: before connecting with the data, the server lets a
     // stranger (127.0.0.2) connect to the client's port and send other bytes.
     void setStrangerConnectsFirst(bool enabled) { m_stranger = enabled; }
@@ -53,8 +60,15 @@ public:
     QStringList commands() const { return m_commands; }
     QByteArray uploaded() const { return m_uploaded; }
     int connectionCount() const { return m_connections; }
+    // What the endless answers sent so far.
+    qint64 endlessBytesSent() const { return m_endlessSent; }
+
+signals:
+    // After each piece of an endless answer handed to a connection.
+    void endlessPieceSent();
 
 private:
+    void sendEndless(QTcpSocket *socket, const QPair<QByteArray, QByteArray> &answer);
     void onNewConnection();
     void onReadyRead();
     void answer(const QByteArray &verb, const QByteArray &argument);
@@ -70,6 +84,10 @@ private:
     QHash<QByteArray, QList<QByteArray>> m_answers;
     QHash<QByteArray, int> m_asked;
     QByteArray m_greeting = "220 Scripted server ready.";
+    QPair<QByteArray, QByteArray> m_endlessGreeting;
+    QHash<QByteArray, QPair<QByteArray, QByteArray>> m_endlessAnswers;
+    QByteArray m_endlessData;
+    qint64 m_endlessSent = 0;
     QByteArray m_listing;
     QByteArray m_download;
     QByteArray m_passiveAddress = "127,0,0,1";

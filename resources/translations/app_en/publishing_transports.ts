@@ -223,6 +223,30 @@
             <translation>Cannot connect to %1 (%2): check the host name and the port in the publication settings.</translation>
         </message>
         <message>
+            <source>%1 sent more than a server&apos;s answer may hold (%2): check the host name and the port in the publication settings, and if they are right, tell your provider that the server answers without end.</source>
+            <translation>%1 sent more than a server&apos;s answer may hold (%2): check the host name and the port in the publication settings, and if they are right, tell your provider that the server answers without end.</translation>
+        </message>
+        <message>
+            <source>a line of its answer went past %1 KB</source>
+            <translation>a line of its answer went past %1 KB</translation>
+        </message>
+        <message>
+            <source>its answer went past %1 lines or %2 KB</source>
+            <translation>its answer went past %1 lines or %2 KB</translation>
+        </message>
+        <message>
+            <source>its answer went on without end</source>
+            <translation>its answer went on without end</translation>
+        </message>
+        <message>
+            <source>the listing went past %1 lines, %2 MB or a line of %3 KB</source>
+            <translation>the listing went past %1 lines, %2 MB or a line of %3 KB</translation>
+        </message>
+        <message>
+            <source>the file went past %1 MB</source>
+            <translation>the file went past %1 MB</translation>
+        </message>
+        <message>
             <source>The connection to %1 was lost while %2: publish again once the server answers.</source>
             <translation>The connection to %1 was lost while %2: publish again once the server answers.</translation>
         </message>

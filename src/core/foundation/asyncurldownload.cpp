@@ -1,9 +1,12 @@
 #include "core/foundation/asyncurldownload.h"
 
+#include "core/foundation/boundednetworkaccessmanager.h"
 #include "core/foundation/transientxmlmap.h"
 
 #include <QAuthenticator>
+#include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkProxy>
@@ -72,7 +75,9 @@ void AsyncUrlDownload::download(const QUrl &url, const TransientXmlMap &credenti
 
 void AsyncUrlDownload::startNetworkRequest()
 {
-    m_manager = new QNetworkAccessManager;
+    auto *manager = new BoundedNetworkAccessManager;
+    manager->setMaximumSize(m_maximumSize);
+    m_manager = manager;
     QNetworkRequest request(m_url);
     // Follow moves that stay as safe as before (never https to http); any
     // redirection left unfollowed is reported as a failure. The request's
@@ -115,17 +120,30 @@ void AsyncUrlDownload::run()
     }
 
     QFile file(url.toLocalFile());
+    QString failure;
     if (file.open(QIODevice::ReadOnly)) {
-        // A read cancelled by a new download() must not delete the object
-        // under that download.
-        if (reportResult(true, file.readAll()) && m_autoDelete)
-            deleteLater();
-        return;
+        // Read to one byte past the bound: a device can be endless.
+        const QByteArray bytes = file.read(m_maximumSize + 1);
+        if (bytes.size() <= m_maximumSize && file.error() == QFileDevice::NoError) {
+            // A read cancelled by a new download() must not delete the
+            // object under that download.
+            if (reportResult(true, bytes) && m_autoDelete)
+                deleteLater();
+            return;
+        }
+        failure = bytes.size() > m_maximumSize
+                      ? tr("%1 is larger than %2: it was not read.")
+                            .arg(QDir::toNativeSeparators(file.fileName()),
+                                 QLocale().formattedDataSize(m_maximumSize, 1,
+                                                             QLocale::DataSizeTraditionalFormat))
+                      : file.errorString();
+    } else {
+        failure = file.errorString();
     }
     {
         QMutexLocker locker(&mutex());
         m_state = Failed;
-        m_errorText = file.errorString();
+        m_errorText = failure;
     }
     finish(false);
 }

@@ -18,13 +18,17 @@ class QNetworkProxy;
 // downloadFinished(). URLs whose scheme starts with "http" go through the
 // network in the calling thread (the worker only keeps an idle event loop for
 // the life of the request); anything else is read as a local file by the
-// worker. The owner connects downloadFinished() before the first download.
+// worker. What comes is bounded by maximumSize(): a download that announces
+// or brings more, or a larger local file, fails with a text that says so.
+// The owner connects downloadFinished() before the first download.
 class AsyncUrlDownload : public AsyncOperation
 {
     Q_OBJECT
 
 public:
     enum State { NoError = 0, Aborted = 1, Failed = 3 };
+    // Far beyond the program's own lists, catalogues and service answers.
+    static constexpr qint64 DefaultMaximumSize = 16 * 1024 * 1024;
 
     AsyncUrlDownload(QObject *parent, bool autoDelete);
     ~AsyncUrlDownload() override;
@@ -32,6 +36,10 @@ public:
     void download(const QUrl &url);
     // Downloads with the credentials the map holds for the URL's folder.
     void download(const QUrl &url, const TransientXmlMap &credentials);
+
+    // For the downloads started afterwards.
+    void setMaximumSize(qint64 bytes) { m_maximumSize = bytes; }
+    qint64 maximumSize() const { return m_maximumSize; }
 
     // Ends the download without a report and marks it aborted.
     void abort();
@@ -67,6 +75,7 @@ private:
     void releaseNetwork(QNetworkReply *reply, QNetworkAccessManager *manager, bool abortReply);
 
     QUrl m_url;
+    qint64 m_maximumSize = DefaultMaximumSize;
     int m_state = NoError;
     QString m_errorText;
     bool m_autoDelete;

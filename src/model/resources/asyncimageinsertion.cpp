@@ -3,6 +3,7 @@
 #include "model/settings/applicationsettings.h"
 #include "model/settings/imagesettings.h"
 #include "core/foundation/asynchronousimage.h"
+#include "core/foundation/boundednetworkaccessmanager.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/imagefilters.h"
 #include "core/foundation/imageloadrequest.h"
@@ -361,31 +362,24 @@ QString AsyncImageInsertion::download(const QString &address, const QString &fol
     const QUrl url(address);
     if (!isWebAddress(url))
         return QString();
-    QNetworkAccessManager manager;
+    // An answer larger than a picture can be is refused as it comes.
+    BoundedNetworkAccessManager manager;
+    manager.setMaximumSize(MaxDownloadSize);
     QNetworkRequest request(url);
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     request.setTransferTimeout(mDownloadTimeout);
     std::unique_ptr<QNetworkReply> reply(manager.get(request));
     QNetworkReply *current = reply.get();
-    bool tooLarge = false;
     QEventLoop loop;
     connect(current, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-    connect(current, &QNetworkReply::downloadProgress, &loop,
-            [current, &tooLarge](qint64 received, qint64 total) {
-                if (received > MaxDownloadSize || total > MaxDownloadSize) {
-                    tooLarge = true;
-                    current->abort();
-                }
-            });
     if (!current->isFinished())
         loop.exec();
-    if (tooLarge || current->error() != QNetworkReply::NoError
-        || !isWebAddress(current->url()))
+    if (current->error() != QNetworkReply::NoError || !isWebAddress(current->url())) {
+        qWarning() << "image download failed:" << current->errorString();
         return QString();
+    }
     const QByteArray body = current->readAll();
-    if (body.size() > MaxDownloadSize)
-        return QString();
     QImage probe;
     if (!probe.loadFromData(body)) {
         qWarning() << "no image";

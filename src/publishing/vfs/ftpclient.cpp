@@ -1,6 +1,7 @@
 #include "publishing/vfs/ftpclient.h"
 
 #include "publishing/vfs/remotelistingentry.h"
+#include "publishing/vfs/transportmessages.h"
 
 #include <QBuffer>
 #include <QDateTime>
@@ -14,6 +15,9 @@ namespace {
 // Bytes handed to the data connection ahead of what it has sent.
 constexpr qint64 UploadWindow = 64 * 1024;
 constexpr qint64 UploadChunk = 32 * 1024;
+// Bytes a connection reads ahead of the client: what a server sends past a
+// bound is never taken in.
+constexpr qint64 ReadAhead = 64 * 1024;
 
 bool holdsLineBreak(const QString &text)
 {
@@ -38,6 +42,7 @@ FtpClient::FtpClient(QObject *parent)
     : QObject(parent)
     , m_control(new QTcpSocket(this))
 {
+    m_control->setReadBufferSize(ReadAhead);
     connect(m_control, &QAbstractSocket::stateChanged, this, &FtpClient::onControlStateChanged);
     connect(m_control, &QAbstractSocket::errorOccurred, this, &FtpClient::onControlError);
     connect(m_control, &QIODevice::readyRead, this, &FtpClient::onControlReadyRead);
@@ -139,6 +144,16 @@ QByteArray FtpClient::readAll()
     QByteArray bytes;
     bytes.swap(m_readBuffer);
     return bytes;
+}
+
+qint64 FtpClient::heldAnswerBytes() const
+{
+    qint64 held = m_control->bytesAvailable() + m_replyBuffer.size() + m_listingBuffer.size();
+    for (const QString &line : m_replyLines)
+        held += line.size() * qint64(sizeof(QChar));
+    if (m_data)
+        held += m_data->bytesAvailable();
+    return held;
 }
 
 int FtpClient::enqueue(Command command, const QStringList &arguments, QIODevice *device,
@@ -305,6 +320,16 @@ void FtpClient::failWithReply(const QString &what, int code, const QString &text
     finish(UnknownError, QStringLiteral("%1: %2").arg(what, m_refusal));
 }
 
+void FtpClient::refuseAnswer(const QString &text)
+{
+    // Finished first, as a refused greeting is: the receivers learn the
+    // failure while the connection is still up, and commands they queue in
+    // answer start only after it went.
+    if (m_running)
+        finish(AnswerTooLong, text);
+    dropConnection();
+}
+
 void FtpClient::abort()
 {
     const int kept = m_running ? 1 : 0;
@@ -348,6 +373,8 @@ void FtpClient::dropConnection()
     closeDataConnection();
     m_replyBuffer.clear();
     m_replyLines.clear();
+    m_replyLineCount = 0;
+    m_replyByteCount = 0;
     m_transferType.clear();
     m_dropping = true;
     m_control->abort();
@@ -404,6 +431,8 @@ void FtpClient::onControlDisconnected()
     closeDataConnection();
     m_replyBuffer.clear();
     m_replyLines.clear();
+    m_replyLineCount = 0;
+    m_replyByteCount = 0;
     setState(Unconnected);
     // A receiver of the state change may have aborted the command; the
     // abort then reports it.
@@ -417,41 +446,61 @@ void FtpClient::onControlDisconnected()
 
 void FtpClient::onControlReadyRead()
 {
+    // The socket reads no more than ReadAhead bytes ahead: a line that
+    // never ends is refused once it passed its bound, not once it filled
+    // the memory.
     m_replyBuffer += m_control->readAll();
     for (;;) {
         const int end = m_replyBuffer.indexOf('\n');
+        // Room for the line's carriage return.
+        if ((end < 0 ? m_replyBuffer.size() : end) > MaximumReplyLineLength + 1) {
+            refuseAnswer(TransportMessages::lineTooLong(MaximumReplyLineLength / 1024));
+            return;
+        }
         if (end < 0)
             return;
         QByteArray line = m_replyBuffer.left(end);
         m_replyBuffer.remove(0, end + 1);
         if (line.endsWith('\r'))
             line.chop(1);
-        const QString text = QString::fromUtf8(line);
-
-        if (m_replyLines.isEmpty()) {
-            static const QRegularExpression code(QStringLiteral("^[1-5][0-9][0-9]([ -]|$)"));
-            if (!code.match(text).hasMatch())
-                continue; // noise between answers
-            m_replyCode = text.leftRef(3).toInt();
-            if (text.size() > 3 && text.at(3) == QLatin1Char('-')) {
-                m_replyLines << text.mid(4);
-                continue;
-            }
-            m_replyLines << text.mid(4);
-        } else {
-            // A multi-line answer ends with its code followed by a blank.
-            const QString prefix = QString::number(m_replyCode) + QLatin1Char(' ');
-            if (!text.startsWith(prefix) && text != QString::number(m_replyCode)) {
-                m_replyLines << text;
-                continue;
-            }
-            m_replyLines << text.mid(4);
-        }
-        const QString reply = m_replyLines.join(QLatin1Char('\n'));
-        const int replyCode = m_replyCode;
-        m_replyLines.clear();
-        handleReply(replyCode, reply);
+        if (!takeReplyLine(line))
+            return;
     }
+}
+
+bool FtpClient::takeReplyLine(const QByteArray &line)
+{
+    // Text between answers counts with the answer that follows it.
+    m_replyByteCount += line.size() + 1;
+    if (++m_replyLineCount > MaximumReplyLines || m_replyByteCount > MaximumReplyBytes) {
+        refuseAnswer(TransportMessages::replyTooLong(MaximumReplyLines, MaximumReplyBytes / 1024));
+        return false;
+    }
+    const QString text = QString::fromUtf8(line);
+    if (m_replyLines.isEmpty()) {
+        static const QRegularExpression code(QStringLiteral("^[1-5][0-9][0-9]([ -]|$)"));
+        if (!code.match(text).hasMatch())
+            return true; // noise between answers
+        m_replyCode = text.leftRef(3).toInt();
+        m_replyLines << text.mid(4);
+        if (text.size() > 3 && text.at(3) == QLatin1Char('-'))
+            return true;
+    } else {
+        // A multi-line answer ends with its code followed by a blank.
+        const QString prefix = QString::number(m_replyCode) + QLatin1Char(' ');
+        if (!text.startsWith(prefix) && text != QString::number(m_replyCode)) {
+            m_replyLines << text;
+            return true;
+        }
+        m_replyLines << text.mid(4);
+    }
+    const QString reply = m_replyLines.join(QLatin1Char('\n'));
+    const int replyCode = m_replyCode;
+    m_replyLines.clear();
+    m_replyLineCount = 0;
+    m_replyByteCount = 0;
+    handleReply(replyCode, reply);
+    return true;
 }
 
 void FtpClient::handleReply(int code, const QString &text)
@@ -668,6 +717,7 @@ void FtpClient::startTransfer()
     m_uploadTotal = 0;
     m_received = 0;
     m_listingBuffer.clear();
+    m_listingLines = 0;
     m_transferDevice = nullptr;
 
     if (request.command == Put) {
@@ -734,6 +784,7 @@ void FtpClient::openDataConnection(int code, const QString &text)
         return;
     }
     auto *socket = new QTcpSocket(this);
+    socket->setReadBufferSize(ReadAhead);
     m_data = socket;
     connect(socket, &QAbstractSocket::connected, this, &FtpClient::onDataConnected);
     connect(socket, &QIODevice::readyRead, this, &FtpClient::onDataReadyRead);
@@ -761,6 +812,7 @@ void FtpClient::onDataAccepted()
             continue;
         }
         socket->setParent(this);
+        socket->setReadBufferSize(ReadAhead);
         m_data = socket;
         connect(socket, &QIODevice::readyRead, this, &FtpClient::onDataReadyRead);
         connect(socket, &QAbstractSocket::disconnected, this, &FtpClient::onDataDisconnected);
@@ -805,13 +857,18 @@ void FtpClient::onDataReadyRead()
     const QByteArray bytes = socket->readAll();
     if (bytes.isEmpty())
         return;
+    m_received += bytes.size();
     switch (currentCommand()) {
     case List:
         m_listingBuffer += bytes;
         parseListing(false);
         break;
     case Get:
-        m_received += bytes.size();
+        if (!m_transferDevice && m_received > MaximumDownloadBytes) {
+            // The server is still sending: its answer cannot be waited for.
+            refuseAnswer(TransportMessages::fileTooLarge(int(MaximumDownloadBytes >> 20)));
+            return;
+        }
         if (m_transferDevice) {
             if (m_transferDevice->write(bytes) != bytes.size()) {
                 const QString reason = m_transferDevice->errorString();
@@ -839,8 +896,8 @@ void FtpClient::onDataDisconnected()
     onDataReadyRead();
     if (!m_running)
         return;
-    if (currentCommand() == List)
-        parseListing(true);
+    if (currentCommand() == List && !parseListing(true))
+        return;
     m_dataDone = true;
     checkTransferComplete();
 }
@@ -927,13 +984,26 @@ void FtpClient::closeDataConnection()
     m_uploadBuffer.reset();
 }
 
-void FtpClient::parseListing(bool flush)
+bool FtpClient::parseListing(bool flush)
 {
     for (;;) {
         int end = m_listingBuffer.indexOf('\n');
+        // Room for the line's carriage return.
+        const bool overLong = (end < 0 ? m_listingBuffer.size() : end)
+                              > RemoteListingLimits::MaximumLineLength + 1;
+        if (end >= 0)
+            ++m_listingLines;
+        if (overLong || m_listingLines > RemoteListingLimits::MaximumLines
+            || m_received > RemoteListingLimits::MaximumBytes) {
+            // The server is still sending: its answer cannot be waited for.
+            refuseAnswer(TransportMessages::listingTooLong(
+                RemoteListingLimits::MaximumLines, int(RemoteListingLimits::MaximumBytes >> 20),
+                RemoteListingLimits::MaximumLineLength / 1024));
+            return false;
+        }
         if (end < 0) {
             if (!flush || m_listingBuffer.isEmpty())
-                return;
+                return true;
             end = m_listingBuffer.size();
         }
         QByteArray line = m_listingBuffer.left(end);
@@ -952,6 +1022,6 @@ void FtpClient::parseListing(bool flush)
         info.setSymLink(entry.isLink);
         emit listInfo(info);
         if (!m_running)
-            return;
+            return false;
     }
 }

@@ -28,6 +28,15 @@ class QTcpSocket;
 // there is no connection). Commands and names travel as UTF-8;
 // a name holding a line break or a null character is refused before anything
 // is sent, since it would end the command early and start another one.
+//
+// What the server sends is read within bounds: a reply line of at most
+// MaximumReplyLineLength bytes, a reply (with any text before it) of at most
+// MaximumReplyLines lines and MaximumReplyBytes bytes, a listing within the
+// bounds of RemoteListingLimits and a download kept for readAll() of at most
+// MaximumDownloadBytes. A server that goes past one fails the running command
+// with AnswerTooLong, errorString() naming the bound, and loses the
+// connection, since the rest of its answer would be read as the answer to
+// the next command.
 class FtpClient : public QObject
 {
     Q_OBJECT
@@ -35,7 +44,14 @@ class FtpClient : public QObject
 public:
     enum State { Unconnected, HostLookup, Connecting, Connected, LoggedIn, Closing };
     Q_ENUM(State)
-    enum Error { NoError, UnknownError, HostNotFound, ConnectionRefused, NotConnected };
+    enum Error {
+        NoError,
+        UnknownError,
+        HostNotFound,
+        ConnectionRefused,
+        NotConnected,
+        AnswerTooLong
+    };
     Q_ENUM(Error)
     enum Command {
         None,
@@ -56,6 +72,15 @@ public:
     Q_ENUM(Command)
     enum TransferMode { Active, Passive };
     Q_ENUM(TransferMode)
+
+    // Real servers' longest replies (a feature list, a help text, a banner
+    // of some dozens of lines, a path name of a few KB in a 257 or 550
+    // reply) stay far within these; listings come over the data connection.
+    static constexpr int MaximumReplyLineLength = 8 * 1024;
+    static constexpr int MaximumReplyLines = 1000;
+    static constexpr int MaximumReplyBytes = 256 * 1024;
+    // A file kept in memory is one of the program's own small records.
+    static constexpr qint64 MaximumDownloadBytes = 64 * 1024 * 1024;
 
     explicit FtpClient(QObject *parent = nullptr);
     ~FtpClient() override;
@@ -100,6 +125,11 @@ public:
     Command currentCommand() const;
     // What get() without a device has received; taking it empties the buffer.
     QByteArray readAll();
+    // The bytes of the server's answers that the client holds while it
+    // reads them: the reply and the listing line under way, and what the
+    // connections have read ahead. Downloads kept for readAll() are not
+    // counted.
+    qint64 heldAnswerBytes() const;
 
 signals:
     void stateChanged(int state);
@@ -147,6 +177,9 @@ private:
     void finish(Error error, const QString &text);
     void succeed() { finish(NoError, QString()); }
     void failWithReply(const QString &what, int code, const QString &text);
+    // The server went past a bound: the command fails with the reason (a
+    // TransportMessages form), and the connection goes.
+    void refuseAnswer(const QString &text);
     void setState(State state);
     void sendCommand(const QString &line);
     void abortNow(int id);
@@ -155,6 +188,9 @@ private:
     void onControlStateChanged();
     void onControlError();
     void onControlReadyRead();
+    // Takes one line of the server's answer; false when the client stopped
+    // reading (the answer went past its bounds).
+    bool takeReplyLine(const QByteArray &line);
     void onControlDisconnected();
     void handleReply(int code, const QString &text);
 
@@ -173,7 +209,8 @@ private:
     void writeUploadData();
     void checkTransferComplete();
     void closeDataConnection();
-    void parseListing(bool flush);
+    // False when the listing went past its bounds and the command failed.
+    bool parseListing(bool flush);
 
     QTcpSocket *m_control = nullptr;
     QPointer<QTcpSocket> m_data;
@@ -201,6 +238,9 @@ private:
     QByteArray m_replyBuffer;
     QStringList m_replyLines; // a multi-line answer read so far
     int m_replyCode = 0;
+    // What was read since the last complete answer, text before it included.
+    int m_replyLineCount = 0;
+    int m_replyByteCount = 0;
 
     // The transfer of the running List, Get or Put.
     bool m_dataReady = false; // the server's preliminary answer came
@@ -214,5 +254,6 @@ private:
     qint64 m_uploadWritten = 0;
     qint64 m_received = 0;
     QByteArray m_listingBuffer;
+    int m_listingLines = 0;
     QByteArray m_readBuffer;
 };

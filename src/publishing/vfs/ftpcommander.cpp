@@ -129,6 +129,7 @@ void FtpCommander::resetRun()
     current = nullptr;
     connectionFailed = false;
     loginRefused = false;
+    answerTooLong = false;
     refusalText.clear();
     refusalReplyCode = 0;
     refusedFolderPath.clear();
@@ -263,6 +264,16 @@ void FtpCommander::commandFinished(int, bool error)
             failCommand(tr("Operation aborted by user"));
         else
             errorText = tr("Operation aborted by user");
+        return;
+    }
+    // A server that went past the bounds of an answer would do it again:
+    // the run ends, without a new connection or another try.
+    if (error && ftp->error() == FtpClient::AnswerTooLong) {
+        connectionFailed = true;
+        answerTooLong = true;
+        errorText = ftp->errorString();
+        if (current)
+            failCommand(errorText);
         return;
     }
     // A command met without a connection, or that lost it on the way,

@@ -29,7 +29,8 @@ class UrlInfo;
 // name never goes missing but for that one rename.
 //
 // A failed upload is tried again up to three times; 25 seconds without any
-// sign of life from the server end the run. Everything runs in the thread
+// sign of life from the server end the run, and so does an answer that went
+// past the client's bounds, at once. Everything runs in the thread
 // that owns the sequencer, driven by its event loop.
 class FtpCommander : public QObject
 {
@@ -54,6 +55,9 @@ public:
     bool hasConnectionError() const { return connectionFailed; }
     // The server refused the login of the current or last run.
     bool isLoginRefused() const { return loginRefused; }
+    // The server's answer went past the client's bounds in the current or
+    // last run; the connection was closed (a connection error too).
+    bool isAnswerTooLong() const { return answerTooLong; }
     // A login succeeded on this sequencer once: a connection failing later
     // was lost rather than never made.
     bool hasBeenLoggedIn() const { return loggedIn; }
@@ -121,6 +125,7 @@ private:
     QString errorText;
     bool connectionFailed = false;
     bool loginRefused = false;
+    bool answerTooLong = false;
     QString refusalText;
     int refusalReplyCode = 0;
     QString refusedFolderPath;

@@ -21,3 +21,13 @@ struct RemoteListingEntry
 // Answers 1 and fills the entry when the line is understood, 0 otherwise
 // (totals, headings, error text). Reentrant.
 int parseListingLine(RemoteListingEntry &entry, const char *line, int length);
+
+// What one folder listing may hold, over every transport. A folder of a web
+// space with more entries cannot be browsed or published sensibly, and no
+// name with its link target comes near the length of a line; a server that
+// sends more is not listing a folder.
+namespace RemoteListingLimits {
+constexpr int MaximumLineLength = 8 * 1024;
+constexpr int MaximumLines = 50000;
+constexpr qint64 MaximumBytes = 8 * 1024 * 1024;
+} // namespace RemoteListingLimits

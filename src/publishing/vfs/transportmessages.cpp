@@ -14,6 +14,42 @@ QString TransportMessages::cannotConnect(const QString &host, const QString &rea
         .arg(host, reason);
 }
 
+QString TransportMessages::answerTooLong(const QString &host, const QString &reason)
+{
+    return tr("%1 sent more than a server's answer may hold (%2): check the host name and the "
+              "port in the publication settings, and if they are right, tell your provider that "
+              "the server answers without end.")
+        .arg(host, reason);
+}
+
+QString TransportMessages::lineTooLong(int kilobytes)
+{
+    return tr("a line of its answer went past %1 KB").arg(kilobytes);
+}
+
+QString TransportMessages::replyTooLong(int lines, int kilobytes)
+{
+    return tr("its answer went past %1 lines or %2 KB").arg(lines).arg(kilobytes);
+}
+
+QString TransportMessages::replyWithoutEnd()
+{
+    return tr("its answer went on without end");
+}
+
+QString TransportMessages::listingTooLong(int lines, int megabytes, int lineKilobytes)
+{
+    return tr("the listing went past %1 lines, %2 MB or a line of %3 KB")
+        .arg(lines)
+        .arg(megabytes)
+        .arg(lineKilobytes);
+}
+
+QString TransportMessages::fileTooLarge(int megabytes)
+{
+    return tr("the file went past %1 MB").arg(megabytes);
+}
+
 QString TransportMessages::connectionLost(const QString &host, const QString &underWay)
 {
     return tr("The connection to %1 was lost while %2: publish again once the server answers.")

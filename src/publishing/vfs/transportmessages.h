@@ -13,6 +13,15 @@ class TransportMessages
 public:
     static QString loginRefused(const QString &login, const QString &host);
     static QString cannotConnect(const QString &host, const QString &reason);
+    // The server sent more than an answer may hold; reason says which bound
+    // it went past, in one of the forms below.
+    static QString answerTooLong(const QString &host, const QString &reason);
+    static QString lineTooLong(int kilobytes);
+    static QString replyTooLong(int lines, int kilobytes);
+    // The amount is the library's to know.
+    static QString replyWithoutEnd();
+    static QString listingTooLong(int lines, int megabytes, int lineKilobytes);
+    static QString fileTooLarge(int megabytes);
     // underWay says what was being done, as sending() does.
     static QString connectionLost(const QString &host, const QString &underWay);
     static QString sending(const QString &path);

@@ -2,6 +2,7 @@
 
 #include "core/foundation/storedfilewriter.h"
 #include "publishing/vfs/curlproxysetup.h"
+#include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/remotelistingentry.h"
 #include "publishing/vfs/transportmessages.h"
 
@@ -49,6 +50,17 @@ struct VFSCurlRequest
     QString refusedKeyFingerprint;
     // The last line the server answered (FTP), cut to a bounded length.
     QByteArray lastReply;
+    // What the server sent: the lines of the reply under way (FTP), the
+    // bytes of the data and, in a listing, its lines and the length of the
+    // line under way. Data has no bound while maximumData is negative.
+    int replyLines = 0;
+    qint64 replyBytes = 0;
+    qint64 received = 0;
+    qint64 maximumData = -1;
+    int listingLines = 0;
+    qint64 listingLineLength = 0;
+    // Why the server's answer was not read further; empty while it was.
+    QString tooLong;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
@@ -83,6 +95,35 @@ CURL *easy(void *handle)
     return static_cast<CURL *>(handle);
 }
 
+// Counts what the server sent into the request; false, with the reason in
+// the request, once the data went past its bound.
+bool withinBounds(VFSCurlRequest *request, const char *data, size_t bytes)
+{
+    request->received += qint64(bytes);
+    const bool listing = request->kind == VFSCurlRequest::List;
+    bool within = request->maximumData < 0 || request->received <= request->maximumData;
+    const char *end = data + bytes;
+    for (const char *line = data; listing && within && line < end;) {
+        const auto *lineEnd = static_cast<const char *>(memchr(line, '\n', size_t(end - line)));
+        request->listingLineLength += (lineEnd ? lineEnd : end) - line;
+        // Room for the line's carriage return.
+        within = request->listingLineLength <= RemoteListingLimits::MaximumLineLength + 1;
+        if (!lineEnd)
+            break;
+        request->listingLineLength = 0;
+        within = within && ++request->listingLines <= RemoteListingLimits::MaximumLines;
+        line = lineEnd + 1;
+    }
+    if (within)
+        return true;
+    request->tooLong = listing ? TransportMessages::listingTooLong(
+                                     RemoteListingLimits::MaximumLines,
+                                     int(RemoteListingLimits::MaximumBytes >> 20),
+                                     RemoteListingLimits::MaximumLineLength / 1024)
+                               : TransportMessages::fileTooLarge(int(request->maximumData >> 20));
+    return false;
+}
+
 size_t writeCallback(char *data, size_t size, size_t count, void *userData)
 {
     auto *request = static_cast<VFSCurlRequest *>(userData);
@@ -91,6 +132,8 @@ size_t writeCallback(char *data, size_t size, size_t count, void *userData)
         return bytes;
     QIODevice *device = request->device;
     if (!device || (!device->isOpen() && !device->open(QIODevice::WriteOnly)))
+        return 0;
+    if (!withinBounds(request, data, bytes))
         return 0;
     const qint64 written = device->write(data, qint64(bytes));
     if (request->owner->isAborted() || written < 0)
@@ -125,6 +168,15 @@ size_t headerCallback(char *data, size_t size, size_t count, void *userData)
         return bytes;
     if (request->kind == VFSCurlRequest::Exists && request->owner->isAborted())
         return size_t(-1);
+    // The library bounds a reply too, a little further, but says only that
+    // the connection failed.
+    request->replyBytes += qint64(bytes);
+    if (++request->replyLines > FtpClient::MaximumReplyLines
+        || request->replyBytes > FtpClient::MaximumReplyBytes) {
+        request->tooLong = TransportMessages::replyTooLong(FtpClient::MaximumReplyLines,
+                                                           FtpClient::MaximumReplyBytes / 1024);
+        return 0;
+    }
     // A reply line starts with its three-digit code; the library passes
     // lines of its own making too.
     QByteArray line(data, int(qMin(bytes, size_t(MaximumReplyLength) + 1)));
@@ -135,6 +187,11 @@ size_t headerCallback(char *data, size_t size, size_t count, void *userData)
     if (line.size() > MaximumReplyLength)
         line = line.left(MaximumReplyLength) + "\xe2\x80\xa6"; // an ellipsis: the reply went on
     request->lastReply = line;
+    // A code followed by a blank ends a reply.
+    if (line.size() == 3 || line.at(3) == ' ') {
+        request->replyLines = 0;
+        request->replyBytes = 0;
+    }
     return bytes;
 }
 
@@ -467,6 +524,7 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_lastReply.clear();
     m_replyCode = 0;
     m_failureText.clear();
+    m_answerTooLong.clear();
     m_tls.clearPeer();
     CURL *handle = easy(m_handle.load());
     if (!handle)
@@ -512,6 +570,10 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     m_lastReply = QString::fromUtf8(request.lastReply);
     m_failureText = QString::fromUtf8(request.errorBuffer,
                                       int(qstrnlen(request.errorBuffer, CURL_ERROR_SIZE)));
+    m_answerTooLong = request.tooLong;
+    // The library's own bound on a reply, met by a line that never ends.
+    if (code == CURLE_RECV_ERROR && m_failureText.startsWith(QLatin1String("Too large response")))
+        m_answerTooLong = TransportMessages::replyWithoutEnd();
     curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &m_replyCode);
     if (code == CURLE_OK) {
         char *entryPath = nullptr;
@@ -588,6 +650,13 @@ bool VFSCurl::checkResult(int code, Action action, const QString &object, const 
         clearError();
         m_reachedServer = true;
         return true;
+    }
+    if (!m_answerTooLong.isEmpty()) {
+        // The library closes a connection whose request failed on the way.
+        m_connectionFailed = true;
+        setError(1, TransportMessages::answerTooLong(connectionInfo().host, m_answerTooLong),
+                 failureDetails(code));
+        return false;
     }
     if (setConnectionError(code, action, object) || setRefusal(code, action, object))
         return false;
@@ -801,6 +870,7 @@ QByteArray VFSCurl::getData(const QString &remotePath)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     VFSCurlRequest request(VFSCurlRequest::Get, this, &buffer, remotePath);
+    request.maximumData = MaximumDataSize;
     const int code = runRequest(request);
     buffer.close();
     if (!checkResult(code, Action::Receive, remotePath, tr("Can't getData for %1").arg(remotePath)))
@@ -1075,16 +1145,16 @@ VirtualFileList VFSCurl::list(const QString &path)
     QByteArray listing;
     QBuffer buffer(&listing);
     VFSCurlRequest request(VFSCurlRequest::List, this, &buffer, path);
+    request.maximumData = RemoteListingLimits::MaximumBytes;
     const int code = runRequest(request);
     if (handle)
         curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, nullptr);
     buffer.close();
     // The state of the listing itself, not of the probes of its links.
     const bool listed = checkResult(code, Action::List, path, tr("Can't list %1").arg(path));
-    const int errorCode = VirtualFileSystem::errorCode();
-    const QString errorText = errorString();
-    const QString errorDetails = VirtualFileSystem::errorDetails();
-    const bool connectionFailed = m_connectionFailed;
+    // What came before a failure is no listing of the folder.
+    if (!listed)
+        return VirtualFileList();
 
     VirtualFileList entries;
     const QDateTime now = QDateTime::currentDateTime();
@@ -1114,11 +1184,8 @@ VirtualFileList VFSCurl::list(const QString &path)
                                    parsed.size, QDateTime::fromSecsSinceEpoch(parsed.time, Qt::UTC),
                                    now, isDir, isFile, parsed.isLink, false, false, false));
     }
-    if (listed)
-        clearError();
-    else
-        setError(errorCode, errorText, errorDetails);
-    m_connectionFailed = connectionFailed;
+    clearError();
+    m_connectionFailed = false;
     return entries;
 }
 

@@ -120,6 +120,9 @@ private:
     QString m_lastReply;
     long m_replyCode = 0;
     QString m_failureText;
+    // Why the last request stopped reading the server's answer (it went
+    // past a bound); empty when it did not.
+    QString m_answerTooLong;
     // The last failure was the connection's: refused, lost or never made.
     bool m_connectionFailed = false;
     // A request reached the server since the transport was connected.

@@ -142,11 +142,23 @@ QString VFSFTP::connectionFailureText(const QString &action) const
 {
     const VFSConnectionInfo info = connectionInfo();
     QMutexLocker locker(&m_resultsMutex);
+    if (m_runAnswerTooLong)
+        return TransportMessages::answerTooLong(info.host, m_runError);
     if (m_runLoginRefused)
         return TransportMessages::loginRefused(info.login, info.host);
     if (m_loggedInBefore && !action.isEmpty())
         return TransportMessages::connectionLost(info.host, action);
     return TransportMessages::cannotConnect(info.host, m_runError);
+}
+
+QString VFSFTP::readFailureText(const QString &usual) const
+{
+    {
+        QMutexLocker locker(&m_resultsMutex);
+        if (!m_runAnswerTooLong)
+            return usual;
+    }
+    return connectionFailureText(QString());
 }
 
 void VFSFTP::setUploadError(const QString &remotePath)
@@ -212,8 +224,13 @@ VirtualFileList VFSFTP::list(const QString &path)
         FtpCommanderItem item(FtpCommanderItem::List, path);
         item.label = QStringLiteral("list");
         if (!runCommand(item)) {
-            setError(1, tr("An error occur while listing: %1.\n%2").arg(path, runErrorText()),
+            setError(1, readFailureText(tr("An error occur while listing: %1.\n%2")
+                                            .arg(path, runErrorText())),
                      QString());
+            // What came before the failure is no listing of the folder.
+            QMutexLocker locker(&m_resultsMutex);
+            lastListing.clear();
+            return lastListing;
         }
     }
     QMutexLocker locker(&m_resultsMutex);
@@ -236,7 +253,8 @@ VirtualFileList VFSFTP::listRemote(const QString &path)
         FtpCommanderItem item(FtpCommanderItem::List, QString());
         item.label = QStringLiteral("list");
         if (!runCommand(item)) {
-            setError(1, tr("An error occur while listing: %1.\n%2").arg(path, runErrorText()),
+            setError(1, readFailureText(tr("An error occur while listing: %1.\n%2")
+                                            .arg(path, runErrorText())),
                      QString());
             return VirtualFileList();
         }
@@ -266,7 +284,8 @@ bool VFSFTP::resourceExists(const QString &path)
     if (!runCommand(item)) {
         const QString text = runErrorText();
         setError(isAborted() ? 0 : 1,
-                 tr("An error occur while checking resource exists: %1.\n%2").arg(path, text),
+                 readFailureText(
+                     tr("An error occur while checking resource exists: %1.\n%2").arg(path, text)),
                  text);
         return false;
     }
@@ -305,8 +324,8 @@ QByteArray VFSFTP::getData(const QString &remotePath)
     item.label = QStringLiteral("getData");
     if (!runCommand(item)) {
         setError(isAborted() ? 0 : 1,
-                 tr("An error occur while getting data file %1.\n").arg(remotePath)
-                     + runErrorText(),
+                 readFailureText(tr("An error occur while getting data file %1.\n").arg(remotePath)
+                                 + runErrorText()),
                  QString());
         return QByteArray();
     }
@@ -402,6 +421,7 @@ void VFSFTP::internal_finished(bool success)
     m_runError = commander->errorString();
     m_runConnectionFailed = commander->hasConnectionError();
     m_runLoginRefused = commander->isLoginRefused();
+    m_runAnswerTooLong = commander->isAnswerTooLong();
     m_refusal = commander->refusal();
     m_refusalCode = commander->refusalCode();
     m_refusedFolder = commander->refusedFolder();

@@ -40,7 +40,8 @@ public:
     bool reconnect() override;
     VFSInformations getInformations() override;
     // Entry names are the folder followed by the entry's own name, a folder's
-    // ending with "/". An empty folder answers the last listing again.
+    // ending with "/". An empty folder answers the last listing again; a
+    // failed listing answers none.
     VirtualFileList list(const QString &path) override;
     // "/" lists the login's home folder under its full path, which becomes
     // the connection's folder.
@@ -74,6 +75,9 @@ private:
     // What a failed run that went wrong at the connection tells the user:
     // the cause and what to do, with action naming what was being done.
     QString connectionFailureText(const QString &action) const;
+    // What a failed listing, look-up or download tells the user: usual,
+    // unless the server's answer went past the client's bounds.
+    QString readFailureText(const QString &usual) const;
     // Sets the error of a failed upload to remotePath: the connection's
     // failure, or the server's refusal with its answer.
     void setUploadError(const QString &remotePath);
@@ -92,6 +96,7 @@ private:
     QString m_runError;
     bool m_runConnectionFailed = false;
     bool m_runLoginRefused = false;
+    bool m_runAnswerTooLong = false;
     // The server's answer that failed the last run, its code, and the
     // folder whose creation it refused.
     QString m_refusal;

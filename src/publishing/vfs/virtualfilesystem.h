@@ -60,6 +60,8 @@ public:
     // clears them.
     virtual bool putData(const QByteArray &data, const QString &remotePath, bool overwrite) = 0;
     virtual bool putFile(const QString &localPath, const QString &remotePath, bool overwrite) = 0;
+    // The file is kept in memory whole: one larger than MaximumDataSize fails.
+    static constexpr qint64 MaximumDataSize = 64 * 1024 * 1024;
     virtual QByteArray getData(const QString &remotePath) = 0;
     // A path ending with "/" is a folder, removed with its content; links are
     // removed themselves, never followed.

@@ -9,7 +9,7 @@
 #include <QSslError>
 
 PrestaShopNetworkManager::PrestaShopNetworkManager(QObject *parent)
-    : QNetworkAccessManager(parent)
+    : BoundedNetworkAccessManager(parent)
 {
     setObjectName(QStringLiteral("networkManager"));
     connect(this, &QNetworkAccessManager::authenticationRequired, this,

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/foundation/boundednetworkaccessmanager.h"
+
 #include <QHash>
-#include <QNetworkAccessManager>
 #include <QSet>
 #include <QUrl>
 #include <QVariantMap>
@@ -18,8 +19,10 @@ class QSslError;
 // is not sent a second time; each finished request comes back decoded, as a
 // JSON map or a picture, by signal. Every request bypasses the caches and
 // gives up after a transfer timeout, so a dead shop never blocks an address
-// for good. Other users of the manager (web pages) pass unchanged.
-class PrestaShopNetworkManager : public QNetworkAccessManager
+// for good. Other users of the manager (web pages) pass unchanged. Every
+// answer, theirs included, is read within the manager's bound (the default
+// one: far beyond any page of products or any picture of a shop).
+class PrestaShopNetworkManager : public BoundedNetworkAccessManager
 {
     Q_OBJECT
 

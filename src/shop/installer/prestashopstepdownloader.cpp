@@ -1,5 +1,6 @@
 #include "shop/installer/prestashopstepdownloader.h"
 
+#include "core/foundation/boundednetworkaccessmanager.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/installer/prestashoptransferbar.h"
 #include "shop/installer/publicationsettingsprestashop.h"
@@ -56,7 +57,7 @@ QNetworkAccessManager *PrestaShopStepDownloader::manager()
     if (QNetworkAccessManager *shared = networkManager())
         return shared;
     if (!mOwnManager)
-        mOwnManager = new QNetworkAccessManager(this);
+        mOwnManager = new BoundedNetworkAccessManager(this);
     return mOwnManager;
 }
 
@@ -81,6 +82,7 @@ void PrestaShopStepDownloader::start(const QVariant &data)
                          QNetworkRequest::NoLessSafeRedirectPolicy);
     // Ends a download that stalls; a slow but living one goes on.
     request.setTransferTimeout(PrestaShopNetworkManager::DefaultTransferTimeoutMs);
+    request.setAttribute(BoundedNetworkAccessManager::MaximumSizeAttribute, MaximumArchiveSize);
     mReply = manager()->get(request);
     connect(mReply, &QNetworkReply::downloadProgress, this,
             &PrestaShopStepDownloader::download_downloadProgress);

@@ -17,11 +17,16 @@ class QPushButton;
 // takes the destination's name only once the server answered 200 with a
 // PrestaShop archive (a zip holding "prestashop/"); on any failure nothing
 // is left, so a broken file is never taken for a downloaded archive later.
+// An archive that announces or brings more than MaximumArchiveSize is
+// refused as it comes.
 class PrestaShopStepDownloader : public PrestaShopStepPage
 {
     Q_OBJECT
 
 public:
+    // Several times the size of any PrestaShop release.
+    static constexpr qint64 MaximumArchiveSize = 512 * 1024 * 1024;
+
     explicit PrestaShopStepDownloader(QWidget *parent = nullptr);
     ~PrestaShopStepDownloader() override;
 

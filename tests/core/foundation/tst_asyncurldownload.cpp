@@ -18,8 +18,6 @@
 
 #include <sys/stat.h>
 
-Q_DECLARE_METATYPE(LocalHttpServer::Response)
-
 namespace {
 
 class DownloadReceiver : public QObject
@@ -57,11 +55,13 @@ struct Outcome
 };
 
 // Runs one download to its end and checks that it was reported exactly once.
-Outcome fetch(const QUrl &url, int *reports)
+Outcome fetch(const QUrl &url, int *reports,
+              qint64 maximumSize = AsyncUrlDownload::DefaultMaximumSize)
 {
     DownloadReceiver receiver;
     AsyncUrlDownload download(&receiver, false);
     receiver.listen(&download);
+    download.setMaximumSize(maximumSize);
     download.download(url);
     if (!QTest::qWaitFor([&] { return !receiver.oks.isEmpty(); }, 15000)) {
         *reports = 0;
@@ -164,6 +164,73 @@ private slots:
         QCOMPARE(out.errorString.isEmpty(), ok);
         QCOMPARE(server.requestCount("/page"), 1);
         QCOMPARE(server.requests().first().method, QByteArray("GET"));
+    }
+
+    void boundedDownloads_data()
+    {
+        // From the server at "/answer" when response is given, else the
+        // local file at path.
+        QTest::addColumn<LocalHttpServer::Response>("response");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("size"); // of what comes; -1 when the download fails
+        QTest::addColumn<QString>("failure");
+
+        constexpr int Bound = 1024 * 1024;
+        LocalHttpServer::Response endless = LocalHttpServer::text(200, "OK", QByteArray());
+        endless.endless = QByteArray(64 * 1024, 'e');
+        LocalHttpServer::Response announcing = LocalHttpServer::text(200, "OK", "small");
+        announcing.headers.append({"Content-Length", QByteArray::number(2 * Bound)});
+        const QString larger = m_dir.filePath(QStringLiteral("larger.bin"));
+        const QString atBound = m_dir.filePath(QStringLiteral("at-bound.bin"));
+        QFile file(larger);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(Bound + 1, 'l'));
+        file.close();
+        file.setFileName(atBound);
+        if (file.open(QIODevice::WriteOnly))
+            file.write(QByteArray(Bound, 'b'));
+        file.close();
+
+        QTest::newRow("answer without end")
+            << endless << QString() << -1
+            << "The answer of 127.0.0.1 goes past 1.0 MB: it was not read further.";
+        QTest::newRow("answer that announces more")
+            << announcing << QString() << -1
+            << "The answer of 127.0.0.1 announces 2.0 MB, more than the 1.0 MB it may have: it "
+               "was not read.";
+        QTest::newRow("answer at the bound")
+            << LocalHttpServer::text(200, "OK", QByteArray(Bound, 'a')) << QString() << Bound
+            << QString();
+        QTest::newRow("file larger than the bound")
+            << LocalHttpServer::Response() << larger << -1
+            << larger + " is larger than 1.0 MB: it was not read.";
+        QTest::newRow("file at the bound")
+            << LocalHttpServer::Response() << atBound << Bound << QString();
+        QTest::newRow("device without end")
+            << LocalHttpServer::Response() << "/dev/zero" << -1
+            << "/dev/zero is larger than 1.0 MB: it was not read.";
+    }
+
+    // What comes from outside is read up to the download's bound: past it,
+    // the download fails with a text that says so and hands on nothing.
+    void boundedDownloads()
+    {
+        QFETCH(LocalHttpServer::Response, response);
+        QFETCH(QString, path);
+        QFETCH(int, size);
+        QFETCH(QString, failure);
+
+        LocalHttpServer server;
+        server.route("/answer", response);
+        const QUrl url = path.isEmpty() ? server.url("/answer") : QUrl::fromLocalFile(path);
+        int reports = 0;
+        const Outcome out = fetch(url, &reports, 1024 * 1024);
+        QCOMPARE(reports, 1);
+        QCOMPARE(out.ok, size >= 0);
+        QCOMPARE(out.errorString, failure);
+        QCOMPARE(out.state, size >= 0 ? int(AsyncUrlDownload::NoError)
+                                      : int(AsyncUrlDownload::Failed));
+        QCOMPARE(out.data.size(), qMax(size, 0));
     }
 
     void redirectOnTheSameServerIsFollowed_data()

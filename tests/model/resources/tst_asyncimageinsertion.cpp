@@ -758,21 +758,28 @@ void tst_AsyncImageInsertion::downloads_data()
     QTest::addColumn<QByteArray>("path");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QByteArray>("endless"); // sent after the body without end
+    QTest::addColumn<qint64>("announced");   // the length the head gives; 0: the body's
     QTest::addColumn<QString>("storedName");
 
     const QByteArray png = encoded(QSize(12, 9), "PNG", Qt::magenta);
-    QTest::newRow("image") << QByteArray("/pics/sky.png") << 200 << png << "sky.png";
-    QTest::newRow("not found") << QByteArray("/pics/sky.png") << 404 << png << "";
-    QTest::newRow("HTML body") << QByteArray("/pics/sky.png") << 200
-                               << QByteArray("<html><body>Not here</body></html>") << "";
+    const QByteArray path("/pics/sky.png");
+    QTest::newRow("image") << path << 200 << png << QByteArray() << qint64(0) << "sky.png";
+    QTest::newRow("not found") << path << 404 << png << QByteArray() << qint64(0) << "";
+    QTest::newRow("HTML body") << path << 200 << QByteArray("<html><body>Not here</body></html>")
+                               << QByteArray() << qint64(0) << "";
     QTest::newRow("over-size body")
-        << QByteArray("/pics/sky.png") << 200
+        << path << 200
         << png + QByteArray(int(AsyncImageInsertion::MaxDownloadSize) - png.size() + 1, '\0')
-        << "";
+        << QByteArray() << qint64(0) << "";
     QTest::newRow("image at the size limit")
-        << QByteArray("/pics/sky.png") << 200
+        << path << 200
         << png + QByteArray(int(AsyncImageInsertion::MaxDownloadSize) - png.size(), '\0')
-        << "sky.png";
+        << QByteArray() << qint64(0) << "sky.png";
+    QTest::newRow("body without end")
+        << path << 200 << png << QByteArray(64 * 1024, '\0') << qint64(0) << "";
+    QTest::newRow("over-size announced")
+        << path << 200 << png << QByteArray() << AsyncImageInsertion::MaxDownloadSize + 1 << "";
 }
 
 void tst_AsyncImageInsertion::downloads()
@@ -780,6 +787,8 @@ void tst_AsyncImageInsertion::downloads()
     QFETCH(QByteArray, path);
     QFETCH(int, status);
     QFETCH(QByteArray, body);
+    QFETCH(QByteArray, endless);
+    QFETCH(qint64, announced);
     QFETCH(QString, storedName);
 
     // The system temporary folder is one of the test's own, so that what
@@ -793,7 +802,12 @@ void tst_AsyncImageInsertion::downloads()
     QVERIFY(TestFiles::writeText(bystander, "someone else's file"));
 
     LocalHttpServer server;
-    server.route(path, LocalHttpServer::text(status, status == 200 ? "OK" : "Not Found", body));
+    LocalHttpServer::Response response =
+        LocalHttpServer::text(status, status == 200 ? "OK" : "Not Found", body);
+    response.endless = endless;
+    if (announced > 0)
+        response.headers.append({"Content-Length", QByteArray::number(announced)});
+    server.route(path, response);
     QMimeData mime;
     mime.setUrls({server.url(path)});
     VirtualFolder root;

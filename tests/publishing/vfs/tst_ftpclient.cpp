@@ -1,6 +1,9 @@
 #include "publishing/vfs/ftpclient.h"
 
+#include "publishing/vfs/remotelistingentry.h"
+
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -38,6 +41,9 @@ private slots:
     void serverClosingFailsRunningCommand();
     void passiveAddressOfAnswerIgnored();
     void activeDataFromStrangerRefused();
+    void endlessAnswerRefused_data();
+    void endlessAnswerRefused();
+    void endlessDownloadRefused();
 
 private:
     // Connects and logs in; false when either failed.
@@ -368,6 +374,102 @@ void TestFtpClient::activeDataFromStrangerRefused()
     client.get(QStringLiteral("page.html"));
     QVERIFY2(!runUntilDone(client), qPrintable(client.errorString()));
     QCOMPARE(client.readAll(), QByteArray("the page"));
+}
+
+void TestFtpClient::endlessAnswerRefused_data()
+{
+    // Where the server talks without end: "greeting", the answer to "CWD",
+    // or the data of "LIST".
+    QTest::addColumn<QByteArray>("where");
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<QString>("reason");
+    const QByteArray text(4096, 'x');
+    const QByteArray entry = "-rw-r--r--   1 ftp ftp   12 Jan 01  2020 page.html\r\n";
+    const QString line = QStringLiteral("a line of its answer went past 8 KB");
+    const QString lines = QStringLiteral("its answer went past 1000 lines or 256 KB");
+    const QString listing = QStringLiteral("the listing went past 50000 lines, 8 MB or a line of 8 KB");
+    QTest::newRow("greeting without a line end") << QByteArray("greeting") << QByteArray("220 ")
+                                                 << text << line;
+    QTest::newRow("greeting of endless lines")
+        << QByteArray("greeting") << QByteArray("220-Welcome\r\n") << QByteArray("and more\r\n")
+        << lines;
+    QTest::newRow("text before the greeting")
+        << QByteArray("greeting") << QByteArray() << QByteArray("not an answer yet\r\n") << lines;
+    QTest::newRow("answer without a line end")
+        << QByteArray("CWD") << QByteArray("250 ") << text << line;
+    QTest::newRow("answer of endless lines")
+        << QByteArray("CWD") << QByteArray("250-Folder changed\r\n")
+        << QByteArray("250-and more\r\n") << lines;
+    QTest::newRow("listing without a line end")
+        << QByteArray("LIST") << QByteArray() << text << listing;
+    QTest::newRow("listing of endless lines") << QByteArray("LIST") << QByteArray() << entry
+                                              << listing;
+}
+
+// A server that sends without end: the client stops reading at its bound,
+// holds no more than that meanwhile, fails the command with a text that says
+// so and closes the connection, without waiting for the server to stop.
+void TestFtpClient::endlessAnswerRefused()
+{
+    QFETCH(QByteArray, where);
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, piece);
+    QFETCH(QString, reason);
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    if (where == "greeting")
+        server.setEndlessGreeting(head, piece);
+    else if (where == "LIST")
+        server.setEndlessData(piece);
+    else
+        server.setEndlessAnswer(where, head, piece);
+
+    FtpClient client;
+    qint64 peak = 0;
+    connect(&server, &ScriptedFtpServer::endlessPieceSent, &client,
+            [&] { peak = qMax(peak, client.heldAnswerBytes()); });
+    int entries = 0;
+    connect(&client, &FtpClient::listInfo, &client, [&entries] { ++entries; });
+    if (where == "greeting") {
+        client.connectToHost(QStringLiteral("127.0.0.1"), server.port());
+        client.login();
+    } else {
+        QVERIFY(logIn(client, server.port()));
+        if (where == "LIST")
+            client.list();
+        else
+            client.cd(QStringLiteral("a"));
+    }
+    QElapsedTimer elapsed;
+    elapsed.start();
+    QVERIFY(runUntilDone(client));
+    QCOMPARE(client.error(), FtpClient::AnswerTooLong);
+    QCOMPARE(client.errorString(), reason);
+    QCOMPARE(client.state(), FtpClient::Unconnected);
+    QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+    // The reply's bounds, as UTF-16 text, and what the sockets read ahead.
+    QVERIFY2(peak < 1024 * 1024, qPrintable(QString::number(peak)));
+    QVERIFY(entries <= RemoteListingLimits::MaximumLines);
+    QCOMPARE(server.connectionCount(), 1);
+}
+
+// A download kept in memory ends at its bound, with what came up to there.
+void TestFtpClient::endlessDownloadRefused()
+{
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    server.setEndlessData(QByteArray(64 * 1024, 'x'));
+    FtpClient client;
+    QVERIFY(logIn(client, server.port()));
+    client.get(QStringLiteral("page.html"));
+    QVERIFY(runUntilDone(client, 30000));
+    QCOMPARE(client.error(), FtpClient::AnswerTooLong);
+    QCOMPARE(client.errorString(), QStringLiteral("the file went past 64 MB"));
+    QCOMPARE(client.state(), FtpClient::Unconnected);
+    const qint64 held = client.readAll().size();
+    QVERIFY2(held <= FtpClient::MaximumDownloadBytes && held > FtpClient::MaximumDownloadBytes / 2,
+             qPrintable(QString::number(held)));
 }
 
 QUILLORA_TEST_MAIN(TestFtpClient)

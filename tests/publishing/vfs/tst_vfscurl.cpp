@@ -1,8 +1,11 @@
 #include "publishing/vfs/vfscurl.h"
 
+#include "publishing/vfs/remotelistingentry.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QRegularExpression>
 #include <QSignalSpy>
@@ -17,6 +20,7 @@
 #include <pwd.h>
 #include <signal.h>
 
+#include "support/residentmemory.h"
 #include "support/scriptedftpserver.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
@@ -59,6 +63,8 @@ private slots:
     void resourceExists();
     void listing_data() { addProtocolRows(); }
     void listing();
+    void listingPastItsBoundFails_data() { addProtocolRows(); }
+    void listingPastItsBoundFails();
     void removeFolderWithLink_data() { addProtocolRows(); }
     void removeFolderWithLink();
     void removeEmptyFolder_data() { addProtocolRows(); }
@@ -79,6 +85,8 @@ private slots:
     void abortStopsRequests();
     void abortEndsRequestToStalledServer_data();
     void abortEndsRequestToStalledServer();
+    void endlessAnswerEndsRequest_data();
+    void endlessAnswerEndsRequest();
 
 private:
     static void addProtocolRows();
@@ -539,6 +547,27 @@ void TestVfsCurl::listing()
              qPrintable(vfs->errorString()));
 }
 
+// A folder of more entries than a listing may hold, on the real servers:
+// the listing fails with a text that says so, and hands on no entry.
+void TestVfsCurl::listingPastItsBoundFails()
+{
+    QFETCH(int, protocol);
+    const QString folder = sitePath("many");
+    QVERIFY(QDir().mkpath(folder));
+    for (int i = 0; i <= RemoteListingLimits::MaximumLines; ++i) {
+        QFile file(folder + QStringLiteral("/page%1.html").arg(i));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    QVERIFY(vfs->list(QStringLiteral("/site/many/")).isEmpty());
+    QCOMPARE(vfs->errorCode(), 1);
+    QVERIFY2(vfs->errorString().contains(
+                 QStringLiteral("(the listing went past 50000 lines, 8 MB or a line of 8 KB)")),
+             qPrintable(vfs->errorString()));
+}
+
 void TestVfsCurl::removeFolderWithLink()
 {
     QFETCH(int, protocol);
@@ -836,6 +865,99 @@ void TestVfsCurl::abortEndsRequestToStalledServer()
     QVERIFY(ended);
     QVERIFY(entries.isEmpty());
     QVERIFY(vfs->isAborted());
+}
+
+void TestVfsCurl::endlessAnswerEndsRequest_data()
+{
+    // Where the server talks without end: "greeting", or the data of
+    // "LIST" or "RETR".
+    QTest::addColumn<QByteArray>("where");
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<QString>("reason");
+    // What the program may hold more meanwhile: a few MB for an answer; a
+    // listing or a file kept in memory may come up to its bound.
+    QTest::addColumn<qint64>("heldAtMost");
+    constexpr qint64 FewMegabytes = 4 * 1024 * 1024;
+    constexpr qint64 ListingBound = 32 * 1024 * 1024;
+    constexpr qint64 FileBound = 96 * 1024 * 1024;
+    const QByteArray text(4096, 'x');
+    QTest::newRow("greeting without a line end")
+        << QByteArray("greeting") << QByteArray("220 ") << text
+        << QStringLiteral("its answer went on without end") << FewMegabytes;
+    QTest::newRow("greeting of endless lines")
+        << QByteArray("greeting") << QByteArray("220-Welcome\r\n") << QByteArray("220-more\r\n")
+        << QStringLiteral("its answer went past 1000 lines or 256 KB") << FewMegabytes;
+    QTest::newRow("listing without a line end")
+        << QByteArray("LIST") << QByteArray() << text
+        << QStringLiteral("the listing went past 50000 lines, 8 MB or a line of 8 KB")
+        << ListingBound;
+    QTest::newRow("listing of endless lines")
+        << QByteArray("LIST") << QByteArray()
+        << QByteArray("-rw-r--r--   1 ftp ftp   12 Jan 01  2020 page.html\r\n")
+        << QStringLiteral("the listing went past 50000 lines, 8 MB or a line of 8 KB")
+        << ListingBound;
+    QTest::newRow("download") << QByteArray("RETR") << QByteArray() << QByteArray(65536, 'x')
+                              << QStringLiteral("the file went past 64 MB") << FileBound;
+}
+
+// A server that sends without end: the request stops at the bound, and the
+// transport says what the server did and what to check.
+void TestVfsCurl::endlessAnswerEndsRequest()
+{
+    QFETCH(QByteArray, where);
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, piece);
+    QFETCH(QString, reason);
+    QFETCH(qint64, heldAtMost);
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    if (where == "greeting")
+        server.setEndlessGreeting(head, piece);
+    else
+        server.setEndlessData(piece);
+    VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
+    info.setProtocol(0);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    VFSCurl vfs;
+    QVERIFY(vfs.connectTo(info));
+
+    // The library blocks its thread; the scripted server answers from this one.
+    QElapsedTimer elapsed;
+    elapsed.start();
+    std::atomic<bool> finished{false};
+    VirtualFileList entries;
+    QByteArray data;
+    std::thread request([&] {
+        if (where == "RETR")
+            data = vfs.getData(QStringLiteral("/a/page.html"));
+        else
+            entries = vfs.list(QStringLiteral("/a/"));
+        finished = true;
+    });
+    // An event loop of its own, for the server to send at full speed.
+    QEventLoop loop;
+    QTimer poll;
+    ResidentMemoryPeak memory;
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        memory.sample();
+        if (finished || elapsed.elapsed() > 20000)
+            loop.quit();
+    });
+    poll.start(20);
+    loop.exec();
+    request.join();
+    memory.sample();
+    QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY2(memory.growth() < heldAtMost, qPrintable(QString::number(memory.growth())));
+    QVERIFY(entries.isEmpty());
+    QVERIFY(data.isEmpty());
+    QVERIFY(vfs.hasConnectionError());
+    QCOMPARE(vfs.errorString(),
+             QStringLiteral("127.0.0.1 sent more than a server's answer may hold (%1): check the "
+                            "host name and the port in the publication settings, and if they "
+                            "are right, tell your provider that the server answers without end.")
+                 .arg(reason));
 }
 
 QUILLORA_TEST_MAIN(TestVfsCurl)

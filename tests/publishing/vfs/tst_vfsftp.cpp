@@ -1,13 +1,17 @@
 #include "publishing/vfs/vfsftp.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
 
+#include "support/residentmemory.h"
+#include "support/scriptedftpserver.h"
 #include "support/testaccount.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -43,6 +47,8 @@ private slots:
     void wrongPassword();
     void lineBreakRefused();
     void abortStopsOperations();
+    void endlessAnswerEndsRun_data();
+    void endlessAnswerEndsRun();
 
 private:
     VFSConnectionInfo connection(const QString &folder) const;
@@ -434,6 +440,84 @@ void TestVfsFtp::abortStopsOperations()
     QCOMPARE(m_ftp.loggedCommands(), QStringList());
     QVERIFY(QFileInfo::exists(sitePath("first.txt")));
     QVERIFY(!QFileInfo::exists(sitePath("second.txt")));
+}
+
+void TestVfsFtp::endlessAnswerEndsRun_data()
+{
+    QTest::addColumn<QByteArray>("where");
+    QTest::addColumn<QByteArray>("head");
+    QTest::addColumn<QByteArray>("piece");
+    QTest::addColumn<QString>("reason");
+    // What the program may hold more meanwhile: a few MB for an answer; a
+    // listing may come up to its bound, and is kept as entries too.
+    QTest::addColumn<qint64>("heldAtMost");
+    constexpr qint64 FewMegabytes = 4 * 1024 * 1024;
+    constexpr qint64 ListingBound = 32 * 1024 * 1024;
+    QTest::newRow("greeting") << QByteArray("greeting") << QByteArray("220 ")
+                              << QByteArray(4096, 'x')
+                              << QStringLiteral("a line of its answer went past 8 KB") << FewMegabytes;
+    QTest::newRow("greeting of endless lines")
+        << QByteArray("greeting") << QByteArray("220-Welcome\r\n")
+        << QByteArray("220-and more to read\r\n")
+        << QStringLiteral("its answer went past 1000 lines or 256 KB") << FewMegabytes;
+    QTest::newRow("answer to a folder change")
+        << QByteArray("CWD") << QByteArray("250-Folder changed\r\n") << QByteArray("250-more\r\n")
+        << QStringLiteral("its answer went past 1000 lines or 256 KB") << FewMegabytes;
+    QTest::newRow("listing") << QByteArray("LIST") << QByteArray()
+                             << QByteArray("-rw-r--r--   1 ftp ftp   12 Jan 01  2020 page.html\r\n")
+                             << QStringLiteral("the listing went past 50000 lines, 8 MB or a line "
+                                               "of 8 KB")
+                             << ListingBound;
+}
+
+// A server that sends without end: the operation fails as soon as the
+// client's bound is passed, with a text that says what happened and what to
+// check; neither a new connection nor another try follows, no time-out is
+// waited for, and the program holds no more than a few MB meanwhile.
+void TestVfsFtp::endlessAnswerEndsRun()
+{
+    QFETCH(QByteArray, where);
+    QFETCH(QByteArray, head);
+    QFETCH(QByteArray, piece);
+    QFETCH(QString, reason);
+    QFETCH(qint64, heldAtMost);
+    ScriptedFtpServer server;
+    QVERIFY(server.listen());
+    if (where == "greeting")
+        server.setEndlessGreeting(head, piece);
+    else if (where == "LIST")
+        server.setEndlessData(piece);
+    else
+        server.setEndlessAnswer(where, head, piece);
+    VFSConnectionInfo info(QStringLiteral("user"), QStringLiteral("secret"));
+    info.setProtocol(-1);
+    info.setHost(QStringLiteral("127.0.0.1"), server.port());
+    VFSFTP vfs;
+    QVERIFY(vfs.connectTo(info));
+
+    ResidentMemoryPeak memory;
+    QTimer sampler;
+    connect(&sampler, &QTimer::timeout, this, [&memory] { memory.sample(); });
+    sampler.start(20);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    if (where == "LIST") {
+        QVERIFY(vfs.list(QStringLiteral("/a/")).isEmpty());
+    } else {
+        QVERIFY(!vfs.putData("x", QStringLiteral("/a/x.txt"), true));
+        QVERIFY(vfs.hasConnectionError());
+    }
+    memory.sample();
+    QVERIFY2(elapsed.elapsed() < 10000, qPrintable(QString::number(elapsed.elapsed())));
+    QVERIFY2(memory.growth() < heldAtMost, qPrintable(QString::number(memory.growth())));
+    QCOMPARE(vfs.errorCode(), 1);
+    QCOMPARE(vfs.errorString(),
+             QStringLiteral("127.0.0.1 sent more than a server's answer may hold (%1): check the "
+                            "host name and the port in the publication settings, and if they "
+                            "are right, tell your provider that the server answers without end.")
+                 .arg(reason));
+    QCOMPARE(server.connectionCount(), 1);
+    QVERIFY(!server.commands().contains(QStringLiteral("STOR x.txt.quillora-part")));
 }
 
 QUILLORA_TEST_MAIN(TestVfsFtp)

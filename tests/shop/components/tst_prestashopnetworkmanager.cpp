@@ -170,6 +170,46 @@ private slots:
         QCOMPARE(map.value("message").toString(), reply->errorString());
     }
 
+    void answersPastTheBoundFail_data()
+    {
+        QTest::addColumn<LocalHttpServer::Response>("response");
+        QTest::addColumn<QString>("message");
+
+        LocalHttpServer::Response endless = LocalHttpServer::text(200, "OK", "{\"success\":true,");
+        endless.endless = QByteArray(64 * 1024, ' ');
+        LocalHttpServer::Response announcing = LocalHttpServer::text(200, "OK", "{}");
+        announcing.headers.append(qMakePair(QByteArray("Content-Length"), QByteArray("2097152")));
+        QTest::newRow("answer without end")
+            << endless << "The answer of 127.0.0.1 goes past 1.0 MB: it was not read further.";
+        QTest::newRow("answer that announces more")
+            << announcing
+            << "The answer of 127.0.0.1 announces 2.0 MB, more than the 1.0 MB it may have: it "
+               "was not read.";
+    }
+
+    // A shop that answers without end, or announces more than an answer may
+    // hold, ends the request at once with a message that says so.
+    void answersPastTheBoundFail()
+    {
+        QFETCH(LocalHttpServer::Response, response);
+        QFETCH(QString, message);
+        LocalHttpServer shop;
+        shop.route("/zu/products.php", response);
+        PrestaShopNetworkManager manager;
+        manager.setMaximumSize(1024 * 1024);
+        QScopedPointer<JsonSpy> spy(jsonSpy(&manager));
+        QElapsedTimer elapsed;
+        elapsed.start();
+        QVERIFY(manager.get(QNetworkRequest(shop.url("/zu/products.php"))));
+        const QVariantMap map = waitForJson(*spy);
+        QVERIFY2(elapsed.elapsed() < 5000, qPrintable(QString::number(elapsed.elapsed())));
+        QCOMPARE(map.value("success"), QVariant(false));
+        QCOMPARE(map.value("message").toString(), message);
+        QCOMPARE(map.value("content").toByteArray(), QByteArray());
+        // The address can be asked again.
+        QVERIFY(manager.get(QNetworkRequest(shop.url("/zu/products.php"))));
+    }
+
     // A pending address refuses a second request of its kind until it
     // finishes; a dead shop is given up after the transfer timeout.
     void slowAddressTimesOutAndCanBeAskedAgain()

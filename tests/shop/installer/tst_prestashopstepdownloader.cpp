@@ -84,6 +84,11 @@ void tst_PrestaShopStepDownloader::initTestCase()
     LocalHttpServer::Response otherZip;
     otherZip.body = zipHolding("wordpress/index.php");
     m_server.route("/other.zip", otherZip);
+    LocalHttpServer::Response huge = archive;
+    huge.headers.append(qMakePair(QByteArray("Content-Length"),
+                                  QByteArray::number(PrestaShopStepDownloader::MaximumArchiveSize
+                                                     + 1024 * 1024)));
+    m_server.route("/huge.zip", huge);
     LocalHttpServer::Response held;
     held.hold = true;
     m_server.route("/held.zip", held);
@@ -155,6 +160,10 @@ void tst_PrestaShopStepDownloader::failuresLeaveNoFile_data()
                                << QString("'prestashop_1.5.2.0.zip' is not a PrestaShop archive.");
     QTest::newRow("zip of something else")
         << QByteArray("/other.zip") << QString("'prestashop_1.5.2.0.zip' is not a PrestaShop archive.");
+    QTest::newRow("larger than an archive may be")
+        << QByteArray("/huge.zip")
+        << QString("The answer of 127.0.0.1 announces 513.0 MB, more than the 512.0 MB it may "
+                   "have: it was not read.");
 }
 
 void tst_PrestaShopStepDownloader::failuresLeaveNoFile()

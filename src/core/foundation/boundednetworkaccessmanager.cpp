@@ -1,0 +1,26 @@
+#include "core/foundation/boundednetworkaccessmanager.h"
+
+#include "core/foundation/boundednetworkreply.h"
+
+BoundedNetworkAccessManager::BoundedNetworkAccessManager(QObject *parent)
+    : QNetworkAccessManager(parent)
+{
+}
+
+BoundedNetworkAccessManager::~BoundedNetworkAccessManager() = default;
+
+QNetworkReply *BoundedNetworkAccessManager::createRequest(Operation operation,
+                                                          const QNetworkRequest &request,
+                                                          QIODevice *outgoingData)
+{
+    QNetworkRequest bounded(request);
+    // Asked for in a form of its own, the answer is handed on as it came.
+    if (!bounded.hasRawHeader("Accept-Encoding"))
+        bounded.setRawHeader("Accept-Encoding", "identity");
+    const QVariant own = request.attribute(MaximumSizeAttribute);
+    const qint64 maximum = own.isValid() ? own.toLongLong() : m_maximum;
+    QNetworkReply *inner = QNetworkAccessManager::createRequest(operation, bounded, outgoingData);
+    // The answer is the manager's, as the toolkit's own replies are.
+    const int headTimeout = qMax(m_headTimeoutMs, request.transferTimeout());
+    return new BoundedNetworkReply(inner, maximum, headTimeout, this);
+}
