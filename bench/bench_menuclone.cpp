@@ -1,3 +1,4 @@
+#include "app/shell/applicationkinds.h"
 #include "components/menu/trelmdatadynmenu.h"
 #include "components/menu/trelmlanguagedatadynmenu.h"
 
@@ -48,6 +49,7 @@ BENCHMARK(cloneMenu)->Arg(10)->Arg(100)->Arg(1000)->Arg(10000);
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    ApplicationKinds::registerAllOrStop();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -1,3 +1,4 @@
+#include "app/shell/applicationkinds.h"
 #include "model/site/projectcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"
@@ -56,4 +57,10 @@ void sitewideOperationOverSharedTemplate(benchmark::State &state)
 
 BENCHMARK(sitewideOperationOverSharedTemplate)->RangeMultiplier(4)->Range(16, 1024)->Complexity();
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    ApplicationKinds::registerAllOrStop();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

@@ -5,6 +5,7 @@
 // Figures only: nothing is held to a limit. Without nginx or ab (Debian
 // packages "nginx", "apache2-utils") it is skipped with a message.
 
+#include "app/shell/applicationkinds.h"
 #include "http_server/minihttpserver.h"
 
 #include <QCoreApplication>
@@ -154,6 +155,7 @@ BENCHMARK(BM_PreviewServerBesideNginx)->Unit(benchmark::kMillisecond)->Iteration
 int main(int argc, char **argv)
 {
     QCoreApplication application(argc, argv);
+    ApplicationKinds::registerAllOrStop();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -14,6 +14,7 @@
 // lftp's alone. Figures only: no time is held to a limit here. Without
 // lftp (Debian package "lftp") it is skipped with a message.
 
+#include "app/shell/applicationkinds.h"
 #include "support/testcomponentdata.h"
 #include "publishing/publishsitefixture.h"
 
@@ -277,6 +278,7 @@ int main(int argc, char *argv[])
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    ApplicationKinds::registerAllOrStop();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,3 +1,4 @@
+#include "app/shell/applicationkinds.h"
 #include "model/settings/applicationsettings.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
@@ -178,6 +179,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    ApplicationKinds::registerAllOrStop();
     if (!QDir::setCurrent(QStringLiteral(QUILLORA_INSTALLATION_FOLDER))
         || !QFileInfo::exists(ApplicationSettings::webFontsFolder() + QStringLiteral("google.json"))) {
         qWarning("bench_sitegeneration: no shipped data in %s", QUILLORA_INSTALLATION_FOLDER);

@@ -8,6 +8,7 @@
 // BM_OpenOlderFormatSite: the first opening of a site of an older page
 // format, which saves every page again (as one batch, one sync).
 
+#include "app/shell/applicationkinds.h"
 #include "model/settings/applicationsettings.h"
 #include "app/shell/projectloaderthread.h"
 #include "components/text/trelmdatarichtext.h"
@@ -183,6 +184,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
+    ApplicationKinds::registerAllOrStop();
     if (!QDir::setCurrent(QStringLiteral(QUILLORA_INSTALLATION_FOLDER))) {
         qWarning("bench_siteopening: no installation folder %s", QUILLORA_INSTALLATION_FOLDER);
         return 1;

@@ -124,7 +124,7 @@ public:
         mapObject(ctx, QStringLiteral("link"), &link);
     }
 };
-QUILLORA_REGISTER_XML_CLASS(BenchComponent);
+QUILLORA_XML_CLASS_NAME(BenchComponent);
 
 class BenchPage : public XmlMapping
 {
@@ -233,4 +233,11 @@ BENCHMARK(BM_DomOnly200Components)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    XmlMapping::registerClass(BenchComponent::registeredName,
+                              &XmlMapping::createInstance<BenchComponent>);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

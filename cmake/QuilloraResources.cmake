@@ -105,16 +105,20 @@ endfunction()
 
 function(quillora_add_installation_data)
     file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/datas/*)
-    # Generated sites load jQuery from the installation's library folder;
-    # it comes from Debian's libjs-jquery.
+    # Generated sites load jQuery from the installation's library folder,
+    # the minified one that published pages load beside the readable one
+    # the program's own views use; both come from Debian's libjs-jquery.
     find_file(QUILLORA_JQUERY_JS jquery.js PATHS /usr/share/javascript/jquery NO_DEFAULT_PATH REQUIRED)
+    find_file(QUILLORA_JQUERY_MIN_JS jquery.min.js PATHS /usr/share/javascript/jquery NO_DEFAULT_PATH REQUIRED)
     set(stamp ${CMAKE_BINARY_DIR}/datas.stamp)
     add_custom_command(OUTPUT ${stamp}
         COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/resources/datas ${QUILLORA_DATAS_DIR}
         COMMAND ${CMAKE_COMMAND} -E copy ${QUILLORA_JQUERY_JS}
                 ${QUILLORA_DATAS_DIR}/resources_project/file_resources/jquery.js
+        COMMAND ${CMAKE_COMMAND} -E copy ${QUILLORA_JQUERY_MIN_JS}
+                ${QUILLORA_DATAS_DIR}/resources_project/file_resources/jquery.min.js
         COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
-        DEPENDS ${data_files} ${QUILLORA_JQUERY_JS}
+        DEPENDS ${data_files} ${QUILLORA_JQUERY_JS} ${QUILLORA_JQUERY_MIN_JS}
         COMMENT "Copying the installation data"
         VERBATIM)
     add_custom_target(quillora_datas ALL DEPENDS ${stamp})

@@ -1,6 +1,5 @@
 #include "generation/commonmessagesscript.h"
 
-#include "model/site/globalresourcemap.h"
 #include "core/language/languagesupport.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/output/generatedfile.h"
@@ -12,7 +11,6 @@
 #include <QStringList>
 #include <QtGlobal>
 
-QUILLORA_REGISTER_GLOBAL_RESOURCE(CommonMessagesScript)
 
 namespace {
 
@@ -170,6 +168,11 @@ const char *const Messages[] = {
     QT_TRANSLATE_NOOP("WebCommonMessages", "Too many wrong passwords, minutes"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "PRINT_FORM_ORDER_TOO_LARGE"),
     QT_TRANSLATE_NOOP("WebCommonMessages", "Error:Field too long"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Previous picture"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Next picture"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "This promotional code is not valid"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Your order has been sent"),
+    QT_TRANSLATE_NOOP("WebCommonMessages", "Its order form opened in a new window: print it, or pay for it there."),
 };
 
 static_assert(sizeof(Messages) / sizeof(Messages[0]) == CommonMessagesScript::MessageCount,
@@ -201,7 +204,8 @@ CommonMessagesScript::~CommonMessagesScript() = default;
 
 int CommonMessagesScript::contentVersion() const
 {
-    return 44;
+    // Raised with every change of the table, so that sites write it again.
+    return 46;
 }
 
 bool CommonMessagesScript::buildFile(const GlobalHTMLGenerationContext *context,

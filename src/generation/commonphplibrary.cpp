@@ -1,6 +1,5 @@
 #include "generation/commonphplibrary.h"
 
-#include "model/site/globalresourcemap.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
 #include "core/foundation/filesystemutil.h"
@@ -11,7 +10,6 @@
 
 #include <QStringList>
 
-QUILLORA_REGISTER_GLOBAL_RESOURCE(CommonPhpLibrary)
 
 namespace {
 

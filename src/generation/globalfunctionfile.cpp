@@ -1,6 +1,5 @@
 #include "generation/globalfunctionfile.h"
 
-#include "model/site/globalresourcemap.h"
 #include "core/foundation/filesystemutil.h"
 #include "model/output/generatedfile.h"
 #include "model/output/globalhtmlgenerationcontext.h"
@@ -11,7 +10,6 @@
 
 #include <QRandomGenerator>
 
-QUILLORA_REGISTER_GLOBAL_RESOURCE(GlobalFunctionFile)
 
 namespace {
 

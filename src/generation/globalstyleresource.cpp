@@ -1,6 +1,5 @@
 #include "generation/globalstyleresource.h"
 
-#include "model/site/globalresourcemap.h"
 #include "core/theme/globaluipalette.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/output/generatedfile.h"
@@ -8,7 +7,6 @@
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 
-QUILLORA_REGISTER_GLOBAL_RESOURCE(GlobalStyleResource)
 
 namespace {
 

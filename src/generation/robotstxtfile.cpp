@@ -1,6 +1,5 @@
 #include "generation/robotstxtfile.h"
 
-#include "model/site/globalresourcemap.h"
 #include "core/foundation/filesystemutil.h"
 #include "model/output/generatedfile.h"
 #include "model/site/sitelanguagesettings.h"
@@ -10,7 +9,6 @@
 
 #include <QStringList>
 
-QUILLORA_REGISTER_GLOBAL_RESOURCE(RobotsTxtFile)
 
 RobotsTxtFile::RobotsTxtFile()
 {

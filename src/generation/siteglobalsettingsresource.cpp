@@ -1,6 +1,5 @@
 #include "generation/siteglobalsettingsresource.h"
 
-#include "model/site/globalresourcemap.h"
 #include "core/theme/colorpalette.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "core/serialization/md5.h"
@@ -16,7 +15,6 @@
 #include <QCryptographicHash>
 #include <QRegularExpression>
 
-QUILLORA_REGISTER_GLOBAL_RESOURCE(SiteGlobalSettingsResource)
 
 namespace {
 

@@ -11,10 +11,18 @@
 
 namespace {
 
-QPointer<QWidget> &helpParentWindow()
+// The parent of the shared help window made next and what it hears.
+struct HelpParent
 {
-    static QPointer<QWidget> window;
-    return window;
+    QPointer<QWidget> window;
+    std::function<void(bool)> aboutToShow;
+    std::function<void()> aboutToHide;
+};
+
+HelpParent &helpParent()
+{
+    static HelpParent parent;
+    return parent;
 }
 
 bool isUnknown(const HelpLocation &location)
@@ -36,26 +44,19 @@ void prepare(HelpWindow *window, const HelpLocation &location)
     window->setGeneratedHelpFolder(location.generatedHelpFolder);
 }
 
-// Connects a signal of the help window to a slot of the parent window when
-// that window has it.
-void connectToParent(HelpWindow *window, const char *signal, QWidget *parent, const char *slot)
-{
-    const QByteArray normalized = QMetaObject::normalizedSignature(slot + 1);
-    if (parent->metaObject()->indexOfSlot(normalized.constData()) >= 0)
-        QObject::connect(window, signal, parent, slot);
-}
-
 } // namespace
 
-void setHelpParentWindow(QWidget *window)
+void setHelpParentWindow(QWidget *window, std::function<void(bool)> aboutToShow,
+                         std::function<void()> aboutToHide)
 {
-    helpParentWindow() = window;
+    helpParent() = {window, std::move(aboutToShow), std::move(aboutToHide)};
 }
 
 void showHelpWindow()
 {
     if (!HelpWindow::hasInstance()) {
-        QWidget *parent = helpParentWindow();
+        const HelpParent &listener = helpParent();
+        QWidget *parent = listener.window;
         const HelpLocation location;
         if (isUnknown(location)) {
             warnHelpUnavailable(parent);
@@ -66,11 +67,10 @@ void showHelpWindow()
         prepare(window, location);
         if (window->width() <= 849)
             window->resize(850, window->height());
-        if (parent) {
-            connectToParent(window, SIGNAL(aboutToShow(bool)), parent,
-                            SLOT(help_aboutToShow(bool)));
-            connectToParent(window, SIGNAL(aboutToHide()), parent, SLOT(help_aboutToHide()));
-        }
+        if (parent && listener.aboutToShow)
+            QObject::connect(window, &HelpWindow::aboutToShow, parent, listener.aboutToShow);
+        if (parent && listener.aboutToHide)
+            QObject::connect(window, &HelpWindow::aboutToHide, parent, listener.aboutToHide);
     }
     setHelpLanguage(LanguageSupport::currentLanguage());
     HelpWindow *window = HelpWindow::instance(QString(), nullptr);

@@ -39,6 +39,17 @@ HelpViewer::HelpViewer(QWidget *parent)
     resetZoom();
 }
 
+HelpViewer::~HelpViewer()
+{
+    // The web view deletes its page after this destructor, and the page ends
+    // a load still under way then: its signals must no longer reach this
+    // viewer, which is gone by that time.
+    disconnect(page(), nullptr, this, nullptr);
+    for (QWebPage::WebAction action : {QWebPage::Copy, QWebPage::Back, QWebPage::Forward})
+        disconnect(pageAction(action), nullptr, this, nullptr);
+    disconnect(this, nullptr, this, nullptr);
+}
+
 void HelpViewer::setHelpEngine(QHelpEngine *engine)
 {
     WebViewProtocolHandler::registerHelpEngine(engine);

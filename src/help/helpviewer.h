@@ -14,6 +14,7 @@ class HelpViewer : public QWebView
 
 public:
     explicit HelpViewer(QWidget *parent = nullptr);
+    ~HelpViewer() override;
 
     // Registers the engine (not owned) that the view's requests are answered
     // from.

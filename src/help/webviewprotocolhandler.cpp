@@ -169,13 +169,17 @@ QNetworkReply *WebViewProtocolHandler::NetworkAccessManager::createRequest(
         data = notFoundText(QUrl(address)).toUtf8();
     if (contentType.isEmpty())
         contentType = QStringLiteral("application/octet-stream");
-    return new NetworkReply(request, data, contentType);
+    // The reply is this manager's, as the toolkit's own replies are: the
+    // toolkit ties the reply's end to this manager, so a reply left behind
+    // by a help view closed during a load would end into a deleted manager.
+    return new NetworkReply(request, data, contentType, this);
 }
 
 WebViewProtocolHandler::NetworkReply::NetworkReply(const QNetworkRequest &request,
                                                    const QByteArray &data,
-                                                   const QString &contentType)
-    : QNetworkReply(nullptr)
+                                                   const QString &contentType,
+                                                   QObject *parent)
+    : QNetworkReply(parent)
     , mData(data)
     , mOriginalLength(data.length())
 {

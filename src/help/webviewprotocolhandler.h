@@ -33,7 +33,7 @@ namespace WebViewProtocolHandler {
 
     public:
         NetworkReply(const QNetworkRequest &request, const QByteArray &data,
-                     const QString &contentType);
+                     const QString &contentType, QObject *parent = nullptr);
         ~NetworkReply() override;
 
         qint64 bytesAvailable() const override;

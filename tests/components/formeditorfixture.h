@@ -8,9 +8,9 @@
 #include "editor/editorsitefixture.h"
 
 #include "editor/inspector/wysiwygtoolbar.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/view/wysiwygtrelmaticview.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 
@@ -24,10 +24,7 @@ class FormEditorFixture
 {
 public:
     // Opens page (written empty first when the site has no such page).
-    // mainWindow takes the project's messages meant for the main window:
-    // it has the slots onPageSaved(QString) and displayWarning(QString,
-    // QString).
-    void openEditor(QObject *mainWindow, const QStringList &languages,
+    void openEditor(const QStringList &languages,
                     const QString &page = QStringLiteral("index.wpml"))
     {
         window.reset();
@@ -46,7 +43,7 @@ public:
         view->setGeometry(0, 0, 1000, 800);
         view->attachToMainWindow(window.get());
         view->setLanguageSource(&toolBarLanguage);
-        site->project.connectView(mainWindow, view);
+        view->connectProject(&site->project);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         QVERIFY(site->project.openPage(page, true));

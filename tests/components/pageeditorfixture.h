@@ -5,11 +5,11 @@
 // page view with its inspector and scene, and helpers that place and select
 // components as the user does. Include in one source file of a test.
 
-#include "editor/inspector/wysiwygview.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/view/wysiwygview.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"

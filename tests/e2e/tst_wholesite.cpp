@@ -7,7 +7,6 @@
 #include "support/testaccount.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
-#include "support/translationfixture.h"
 #include "support/vsftpdserver.h"
 #include "testpaths.h"
 
@@ -321,7 +320,6 @@ private:
     void touchEveryPage();
 
     QTemporaryDir m_dir;
-    QTemporaryDir m_translations;
     QString m_previousFolder;
     TestAccount m_account;
     VsftpdServer m_ftp;
@@ -340,14 +338,10 @@ void TestWholeSite::initTestCase()
     QVERIFY(QDir::setCurrent(QLatin1String(TestPaths::BinaryDir)));
     ApplicationSettings::instance().setCustomDataFolder(m_dir.filePath(QStringLiteral("data")));
     QVERIFY(QDir().mkpath(UserSettings::folderPath(WebSpace)));
-    // The pages' messages: the installed English texts and a few French ones.
-    QVERIFY(m_translations.isValid());
-    const QString french = m_translations.filePath(QStringLiteral("web_fr.qm"));
-    QVERIFY(TranslationFixture::build(QLatin1String(TestPaths::SourceDir)
-                                          + QStringLiteral("/tests/runtime/data/web_fr.ts"),
-                                      french));
-    QVERIFY(LanguageSupport::loadTranslators(QStringLiteral("web_"), {QStringLiteral("fr")},
-                                             {m_translations.path() + QLatin1Char('/')}));
+    // The pages' messages: the installed English and French texts.
+    QVERIFY(LanguageSupport::loadTranslators(
+        QStringLiteral("web_"), {QStringLiteral("fr")},
+        {QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/")}));
     QVERIFY(LanguageSupport::loadTranslators(
         QStringLiteral("app_"), {QStringLiteral("en")},
         {QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/")}));

@@ -10,7 +10,7 @@
 #include "core/values/multilanguagesupportsetting.h"
 #include "model/site/layerlistdata.h"
 #include "model/site/trelmdatageneric.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"

@@ -8,8 +8,8 @@
 #include "core/values/richtextstyle.h"
 #include "core/values/trelmcolor.h"
 #include "core/serialization/wysiwygdatageneric.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "support/inlineregistration.h"
 
 #include <QColor>

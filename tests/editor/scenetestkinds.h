@@ -5,9 +5,9 @@
 // one program may include it: the classes register once.
 
 #include "core/serialization/wysiwygdatageneric.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/inspector/wysiwygcomponentbutton.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponentbutton.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "support/inlineregistration.h"
 
 #include <QColor>
@@ -51,8 +51,8 @@ public:
     {
         if (!withButtons)
             return {};
-        return {new WysiwygComponentButton(this, "action_remove"),
-                new WysiwygComponentButton(this, "action_show_inspector")};
+        return {new WysiwygComponentButton(this, &WysiwygModuleGeneric::action_remove),
+                new WysiwygComponentButton(this, &WysiwygModuleGeneric::action_show_inspector)};
     }
 
     QColor fill = Qt::red;

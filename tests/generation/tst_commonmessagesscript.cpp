@@ -13,6 +13,7 @@
 
 #include <QScriptEngine>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
@@ -97,6 +98,7 @@ private slots:
     void scriptRuns();
     void escapedTexts();
     void identifierKeysHaveEnglishTexts();
+    void shippedFrenchCoversEveryText();
     void unchangedFilesAreListedNotWritten();
     void failedFileIsWrittenAtTheNextRun();
 
@@ -170,9 +172,9 @@ void TestCommonMessagesScript::scriptForm()
     QVERIFY(lines.at(1).startsWith(QStringLiteral("\"labels\":['Andorre','Emirats arabes unis',")));
     QCOMPARE(lines.at(2), QStringLiteral("}"));
     QCOMPARE(lines.at(3), QStringLiteral("var CONST_ZU_TR = ["));
-    // 148 rows, each ending with a comma, the last one directly followed by "]".
-    QCOMPARE(lines.size(), 4 + 148 + 2);
-    for (int row = 4; row < 4 + 148; ++row) {
+    // 153 rows, each ending with a comma, the last one directly followed by "]".
+    QCOMPARE(lines.size(), 4 + 153 + 2);
+    for (int row = 4; row < 4 + 153; ++row) {
         const QString &line = lines.at(row);
         QVERIFY2(line.startsWith(QStringLiteral("[\"")) && line.endsWith(QStringLiteral("\"],")),
                  qPrintable(line));
@@ -198,7 +200,17 @@ void TestCommonMessagesScript::scriptForm()
                                            "article and %2 articles in one order. Please go back to "
                                            "the shop and order fewer.\"],\n[\"Error:Field too "
                                            "long\",\"A field holds more text than this form takes: "
-                                           "please shorten it.\"],\n]\n")));
+                                           "please shorten it.\"],\n"
+                                           "[\"Previous picture\",\"Previous picture\"],\n"
+                                           "[\"Next picture\",\"Next picture\"],\n"
+                                           "[\"This promotional code is not "
+                                           "valid\",\"This promotional code is not valid.\"],\n"
+                                           "[\"Your order has been sent\",\"Your order has been "
+                                           "sent\"],\n[\"Its order form opened in a new window: "
+                                           "print it, or pay for it there.\",\"Its order form "
+                                           "opened in a new window: print it, or pay for it "
+                                           "there.\"],\n]\n")));
+
     // Row 80: the key joins its two lines with a space, the text keeps its line feed.
     QCOMPARE(lines.at(4 + 79), QStringLiteral("[\"This kind of payment is unavailable (Php is not "
                                               "supported by this host)\",\"This kind of payment is "
@@ -245,7 +257,7 @@ void TestCommonMessagesScript::scriptRuns()
     QCOMPARE(labels.at(codes.indexOf("FR_corsica")), QStringLiteral("Corse (France)"));
 
     const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
-    QCOMPARE(table.property("length").toInt32(), 148);
+    QCOMPARE(table.property("length").toInt32(), 153);
     QCOMPARE(rowText(table, QStringLiteral("Close")), close);
     // Without a French text: the English one.
     QCOMPARE(rowText(table, QStringLiteral("PRINT_FORM_MAIN_TITLE")), QStringLiteral("Order form"));
@@ -289,6 +301,39 @@ void TestCommonMessagesScript::identifierKeysHaveEnglishTexts()
         const QString text = table.property(row - 1).property(1).toString();
         QVERIFY2(!text.isEmpty() && text != key, qPrintable(key));
     }
+}
+
+// The French the program ships has a text for every row of the table and
+// for the buttons of the forms: a French page shows no English.
+void TestCommonMessagesScript::shippedFrenchCoversEveryText()
+{
+    QFile file(QLatin1String(TestPaths::SourceDir) + QStringLiteral("/resources/translations/web_fr.ts"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QXmlStreamReader reader(&file);
+    QMap<QString, QString> french;
+    QString context;
+    QString source;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("name"))
+            context = reader.readElementText();
+        else if (reader.name() == QLatin1String("source"))
+            source = reader.readElementText();
+        else if (reader.name() == QLatin1String("translation") && context == QLatin1String("WebCommonMessages"))
+            french.insert(source.replace(QLatin1Char('\n'), QLatin1Char(' ')), reader.readElementText());
+    }
+    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
+
+    QScriptEngine engine;
+    engine.evaluate(CommonMessagesScript::scriptText(QStringLiteral("en")));
+    const QScriptValue table = engine.globalObject().property("CONST_ZU_TR");
+    QStringList keys{QStringLiteral("Reset"), QStringLiteral("Validate")};
+    for (int row = 0; row < CommonMessagesScript::MessageCount; ++row)
+        keys << table.property(row).property(0).toString();
+    for (const QString &key : qAsConst(keys))
+        QVERIFY2(!french.value(key).trimmed().isEmpty(), qPrintable(key));
 }
 
 void TestCommonMessagesScript::unchangedFilesAreListedNotWritten()

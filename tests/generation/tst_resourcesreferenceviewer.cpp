@@ -10,6 +10,7 @@
 #include "model/search/searchsitefixture.h"
 #include "testpaths.h"
 
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include <QAbstractItemDelegate>

@@ -286,7 +286,7 @@ void TestSiteGlobalSettingsResource::defaultShopSettings()
     QVERIFY(!script.contains(QStringLiteral("list_extra_shipping_by_country_code")));
     QVERIFY(script.contains(
         QStringLiteral(",\"theme\":{\"buttons\":{\"bg\":\"#6d6e70\",\"border\":\"#5c5c5e\","
-                       "\"text\":\"#ffffff\",\"bg_over\":\"#b1b3b4\",\"border_over\":\"#5c5c5e\","
+                       "\"text\":\"#ffffff\",\"bg_over\":\"#48494b\",\"border_over\":\"#5c5c5e\","
                        "\"text_over\":\"#ffffff\"}},\"overlayColor\":\"rgba(0,0,0,0.5)\","
                        "\"blogs_settings\":{\"has_email\":true}}\n"
                        "zuJSQuery(document).ready(function() {\n")));

@@ -147,7 +147,8 @@ void TestHelpLauncher::windowFollowsTheInterfaceLanguage()
 void TestHelpLauncher::secondCommandMakesNoSecondWindow()
 {
     HelpParent parent;
-    setHelpParentWindow(&parent);
+    setHelpParentWindow(&parent, &HelpParent::help_aboutToShow,
+                        &HelpParent::help_aboutToHide);
     showHelpWindow();
     QVERIFY(HelpWindow::hasInstance());
     HelpWindow *window = HelpWindow::instance(QString(), nullptr);
@@ -179,7 +180,8 @@ void TestHelpLauncher::commandShowsTheContentsAndEscapeCloses()
     parent.show();
     QApplication::setActiveWindow(&parent);
     QVERIFY(QTest::qWaitForWindowActive(&parent));
-    setHelpParentWindow(&parent);
+    setHelpParentWindow(&parent, &HelpParent::help_aboutToShow,
+                        &HelpParent::help_aboutToHide);
     showHelpWindow();
     HelpWindow *window = HelpWindow::instance(QString(), nullptr);
     // Not an empty pane: the first page of the contents.

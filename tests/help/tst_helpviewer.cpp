@@ -28,6 +28,7 @@ private slots:
     void invalidAddressKeepsThePage();
     void zoom();
     void loadAnnouncesTheSourceTwice();
+    void viewerGoneDuringALoadAnnouncesNothing();
     void copyFollowsTheSelection();
     void contextMenuOpensNoWindow();
 
@@ -116,6 +117,19 @@ void TestHelpViewer::loadAnnouncesTheSourceTwice()
     load(&viewer, QUrl(PageFolder + "b.html"));
     QTRY_COMPARE(changed.count(), 2);
     QCOMPARE(changed.last().at(0).toUrl().toString(), PageFolder + "b.html");
+}
+
+void TestHelpViewer::viewerGoneDuringALoadAnnouncesNothing()
+{
+    auto *viewer = new HelpViewer(nullptr);
+    viewer->setHelpEngine(m_engine);
+    QSignalSpy changed(viewer, &HelpViewer::sourceChanged);
+    viewer->setSource(QUrl(PageFolder + "a.html"));
+    const int announced = changed.count();
+    // The page's answer waits for the event loop: the load is still under
+    // way when the viewer goes, and its end must not reach the viewer.
+    delete viewer;
+    QCOMPARE(changed.count(), announced);
 }
 
 void TestHelpViewer::copyFollowsTheSelection()

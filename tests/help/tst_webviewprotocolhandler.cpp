@@ -7,6 +7,8 @@
 #include <QDesktopServices>
 #include <QHelpEngine>
 #include <QNetworkReply>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWebElement>
@@ -45,6 +47,7 @@ private slots:
     void collectionFilesAreServed();
     void replyEndsOnce();
     void emptyBodyStillEnds();
+    void replyGoesWithItsManager();
     void withoutEngineEverythingIsNotFound();
 
     void linkTargets_data();
@@ -190,6 +193,20 @@ void TestWebViewProtocolHandler::emptyBodyStillEnds()
     QVERIFY(QSignalSpy(&reply, &QNetworkReply::readyRead).wait(1000));
     QCOMPARE(reply.readAll(), QByteArray());
     QTRY_COMPARE(finished.count(), 1);
+}
+
+void TestWebViewProtocolHandler::replyGoesWithItsManager()
+{
+    auto *manager = new WebViewProtocolHandler::NetworkAccessManager(nullptr);
+    QPointer<QNetworkReply> reply =
+        manager->get(QNetworkRequest(QUrl(HandlerPageFolder + "a.html")));
+    QVERIFY(reply);
+    // A left reply would end on the event loop into the deleted manager.
+    const auto noReplyLeft = qScopeGuard([&reply] { delete reply.data(); });
+    // The reply ends on the event loop; the manager goes first, as with a
+    // help window closed during a load, and takes the reply with it.
+    delete manager;
+    QVERIFY(reply.isNull());
 }
 
 void TestWebViewProtocolHandler::withoutEngineEverythingIsNotFound()

@@ -95,7 +95,26 @@ public:
 
 struct PublishSite
 {
-    enum class Target { Folder, Ftp, Sftp };
+    // Into a local folder; by the program's own FTP client; by libcurl's
+    // FTP ("FTP Optimized"), FTPS with explicit or implicit TLS, or SFTP.
+    enum class Target { Folder, Ftp, FtpOptimized, FtpsExplicit, FtpsImplicit, Sftp };
+
+    // The transport code of the connection settings for a server target.
+    static int protocolOf(Target target)
+    {
+        switch (target) {
+        case Target::FtpOptimized:
+            return 0;
+        case Target::FtpsExplicit:
+            return 2;
+        case Target::FtpsImplicit:
+            return 3;
+        case Target::Sftp:
+            return 4;
+        default:
+            return -1;
+        }
+    }
 
     // Without stampSiteWideFiles the site-wide files keep the ids the site
     // made them with, as on a site never saved nor read.
@@ -137,11 +156,14 @@ struct PublishSite
 
     QString output() const { return site.root() + QStringLiteral("$distant/"); }
 
-    // The run's record for a publication to target: into folder for a local
-    // folder, else onto 127.0.0.1:port as login, into the server's "/site/".
-    PublisherInformations informations(Target target, const QString &folder, quint16 port = 0,
-                                       const QString &login = QString(),
-                                       const QString &password = QString()) const
+    // The publication settings of a web space reached as target: into
+    // folder for a local folder, else onto host:port as login, into the
+    // remote folder.
+    static CustomConnexionSettings connectionSettings(Target target, const QString &folder,
+                                                      quint16 port, const QString &login,
+                                                      const QString &password,
+                                                      const QString &remoteFolder,
+                                                      const QString &host)
     {
         CustomConnexionSettings settings;
         settings.setHostCode(QStringLiteral("custom"));
@@ -149,15 +171,32 @@ struct PublishSite
             settings.setTypePublication(1);
             settings.setLocalPath(folder);
         } else {
-            // -1: the own FTP client; 4: SFTP through libcurl.
-            settings.ftpSettings.vfsProtocol = target == Target::Ftp ? -1 : 4;
-            settings.ftpSettings.host = QStringLiteral("127.0.0.1");
+            settings.ftpSettings.vfsProtocol = protocolOf(target);
+            settings.ftpSettings.host = host;
             settings.ftpSettings.port = port;
-            settings.ftpSettings.path = QStringLiteral("/site/");
+            settings.ftpSettings.path = remoteFolder;
             settings.ftpSettings.login = login;
             settings.ftpSettings.password.setText(password);
             settings.ftpSettings.passiveMode = true;
         }
+        return settings;
+    }
+
+    // The run's record for a publication to target (see connectionSettings),
+    // into the server's "/site/" unless another remote folder is given.
+    PublisherInformations informations(Target target, const QString &folder, quint16 port = 0,
+                                       const QString &login = QString(),
+                                       const QString &password = QString(),
+                                       const QString &remoteFolder = QStringLiteral("/site/"),
+                                       const QString &host = QStringLiteral("127.0.0.1")) const
+    {
+        return informations(
+            connectionSettings(target, folder, port, login, password, remoteFolder, host));
+    }
+
+    // The run's record for a publication with these settings.
+    PublisherInformations informations(const CustomConnexionSettings &settings) const
+    {
         PublisherInformations info;
         info.mWebSpace.load(QStringLiteral("space"), settings);
         info.mWebSpace.siteAt(0, info.mWebSpaceEntry);

@@ -9,6 +9,7 @@
 // A fixture is one function below that fills a SiteFolder; name it in
 // Fixtures and the Python modules can build it.
 
+#include "app/shell/applicationkinds.h"
 #include "support/testcomponentdata.h"
 #include "generation/sitefolderfixture.h"
 
@@ -18,14 +19,17 @@
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmdatacolorzone.h"
 #include "components/button/trelmlanguagedatabutton.h"
+#include "components/button/trelmmodulebutton.h"
 #include "components/embedded/trelmdatagooglemap.h"
 #include "components/embedded/trelmdatasearchengine.h"
 #include "components/embedded/trelmlanguagedatasearchengine.h"
-#include "components/marketitems/marketproducttexts.h"
-#include "components/marketplace/marketitem.h"
+#include "components/embedded/trelmmodulesearchengine.h"
+#include "model/market/marketproducttexts.h"
+#include "model/market/marketitem.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "model/values/languagedependantdatapage.h"
+#include "core/values/languagedependantdataproject.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmdatacontactform5.h"
 #include "components/forms/trelmdataform.h"
@@ -38,6 +42,16 @@
 #include "components/media/trelmdatasound.h"
 #include "components/media/trelmdatavideo.h"
 #include "components/menu/trelmdatadynmenu.h"
+#include "components/anchor/trelmdataanchor.h"
+#include "components/embedded/trelmdatahtml.h"
+#include "components/embedded/trelmdatatemplateframe.h"
+#include "components/forms/trelmmoduleformv3.h"
+#include "components/frame/trelmdataframe.h"
+#include "components/media/trelmdatavideov4.h"
+#include "shop/components/trelmdataprestashop.h"
+#include "shop/components/trelmdataprestashopaccount.h"
+#include "shop/components/trelmdataprestashopcart.h"
+#include "shop/components/trelmdataprestashopcurrency.h"
 #include "components/menu/trelmlanguagedatadynmenu.h"
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
@@ -54,7 +68,6 @@
 #include "model/publication/customconnexionsettings.h"
 #include "support/generationrun.h"
 #include "support/stockeditorinput.h"
-#include "support/translationfixture.h"
 #include "testpaths.h"
 
 #include <QApplication>
@@ -64,7 +77,6 @@
 #include <QMap>
 #include <QProcess>
 #include <QSocketNotifier>
-#include <QTemporaryDir>
 #include <QTextStream>
 
 #include <cstdio>
@@ -560,6 +572,34 @@ void buildConstruction(SiteFolder &site)
     setText(text, QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=16 c=#000000 >Coming soon"));
 }
 
+// Pages as a new user names them: the site's title "Le Fournil" typed
+// before the site had languages, "The Bakehouse" for en; the home page
+// "Accueil", "pains" named "Nos pains", "contact" with a French title of
+// its own, "sans" without a name.
+void buildTitles(SiteFolder &site)
+{
+    SiteGlobalSettings *settings = site.project.generalSettings();
+    static_cast<LanguageDependantDataProject *>(settings->languageData(QString(), true))
+        ->setTitle(QStringLiteral("Le Fournil"));
+    static_cast<LanguageDependantDataProject *>(settings->languageData(QStringLiteral("en"), true))
+        ->setTitle(QStringLiteral("The Bakehouse"));
+    const struct
+    {
+        const char *file;
+        const char *name;
+    } pages[] = {{"index.wpml", "Accueil"}, {"pains.wpml", "Nos pains"},
+                 {"contact.wpml", "Contact"}, {"sans.wpml", ""}};
+    for (const auto &entry : pages) {
+        WebPageData *page = site.addPage(QLatin1String(entry.file));
+        page->setVirtualName(QString::fromUtf8(entry.name));
+        addZone(page, QRect(20, 20, 100, 50), Qt::gray);
+        if (QLatin1String(entry.file) == QLatin1String("contact.wpml")) {
+            static_cast<LanguageDependantDataPage *>(page->languageData(QStringLiteral("fr"), true))
+                ->setWebTitle(QStringLiteral("\u00c9crivez-nous"));
+        }
+    }
+}
+
 // --- menus ----------------------------------------------------------------
 
 DynMenuNode menuEntry(int linkType = HyperLink::NoLink, const QString &url = QString())
@@ -690,7 +730,7 @@ void setPageTexts(WebPageData *page, const QMap<QString, QString> &titles)
     }
 }
 
-void addSearchBox(WebPageData *page)
+TrelmDataSearchEngine *addSearchBox(WebPageData *page)
 {
     auto *box = SiteFolder::addComponent<TrelmDataSearchEngine>(page, QRect(20, 20, 260, 20));
     box->button_width = 70;
@@ -699,6 +739,7 @@ void addSearchBox(WebPageData *page)
     ButtonGraphicProperties &look = box->button_graphics;
     look.state_normal.bg.color = TrelmColor(QColor(0x3d, 0x3d, 0x3d));
     look.state_normal.font_color = TrelmColor(QColor(0xa1, 0xa1, 0xa1));
+    return box;
 }
 
 // A market place selling one tea pot at 12.
@@ -914,16 +955,12 @@ void buildMedia(SiteFolder &site)
     addSound(flash, QRect(20, 200, 300, 30), QStringLiteral("sound"));
 }
 
-bool loadTranslations(const QTemporaryDir &folder)
+// The texts the program ships: English, and the French of the pages.
+bool loadTranslations()
 {
-    const QString french = folder.filePath(QStringLiteral("web_fr.qm"));
-    if (!TranslationFixture::build(QLatin1String(TestPaths::SourceDir)
-                                       + QStringLiteral("/tests/runtime/data/web_fr.ts"),
-                                   french))
-        return false;
     const QString installed = QLatin1String(TestPaths::DatasDir) + QStringLiteral("/languages/");
     return LanguageSupport::loadTranslators(QStringLiteral("web_"), {QStringLiteral("fr")},
-                                            {folder.path() + QLatin1Char('/')})
+                                            {installed})
         && LanguageSupport::loadTranslators(QStringLiteral("app_"), {QStringLiteral("en")},
                                             {installed});
 }
@@ -1057,6 +1094,227 @@ void buildShopStock(SiteFolder &site)
     }
 }
 
+// --- every kind -----------------------------------------------------------
+
+// The site menu of buildEveryKind: Home, Products (Chairs, Tables (Oak)),
+// Shop, More (Album, Media, Frames, Map, Store), Form, Contact. Products
+// and Tables are pages of their own, More only opens its entries; the
+// pages of the sub-menus are linked from nowhere else.
+DynMenuItem everyKindMenu()
+{
+    const auto page = [](const char *name) {
+        return menuEntry(HyperLink::PageLink, QLatin1String(name) + QStringLiteral(".wpml"));
+    };
+    DynMenuItem tree;
+    tree.appendChild(page("index"));
+    DynMenuNode &products = tree.appendChild(page("products"));
+    products.appendChild(page("chairs"));
+    products.appendChild(page("tables")).appendChild(page("oak"));
+    tree.appendChild(page("shop"));
+    DynMenuNode &more = tree.appendChild(menuEntry());
+    for (const char *name : {"album", "media", "frames", "map", "store"})
+        more.appendChild(page(name));
+    tree.appendChild(page("form"));
+    tree.appendChild(page("contact"));
+    return tree;
+}
+
+const QMap<QString, QStringList> EveryKindLabels = {
+    {QStringLiteral("fr"),
+     {"Accueil", "Produits", "Chaises", "Tables", "Ch\u00eane", "Boutique", "Plus", "Album",
+      "M\u00e9dias", "Cadres", "Plan", "Magasin", "Formulaire", "Contact"}},
+    {QStringLiteral("en"),
+     {"Home", "Products", "Chairs", "Tables", "Oak", "Shop", "More", "Album", "Media", "Frames",
+      "Map", "Store", "Form", "Contact"}},
+};
+
+// A page of buildEveryKind in both languages, with its titles, the site
+// menu and a heading.
+WebPageData *addEveryKindPage(SiteFolder &site, const QString &name, const QString &french,
+                              const QString &english)
+{
+    WebPageData *page = site.addPage(name + QStringLiteral(".wpml"));
+    setPageTexts(page, {{QStringLiteral("fr"), french}, {QStringLiteral("en"), english}});
+    addMenu(page, QRect(20, 20, 760, 30), false, everyKindMenu(), EveryKindLabels);
+    auto *heading = SiteFolder::addComponent<TrelmDataRichText>(page, QRect(20, 70, 500, 40));
+    for (const QString &language : SiteLanguages)
+        heading->languageData(language, true)->text =
+            QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=24 c=#1a1a1a >")
+            + (language == QLatin1String("fr") ? french : english);
+    return page;
+}
+
+// A site with one component of every kind the editor has, laid out as a
+// user does it over 13 pages in fr and en: the menu above on every page,
+// the forms, the shop, the album, the players, the frames, the map and the
+// shop blocks on pages of their own. Its components are made as the editor
+// makes new ones where it fills them (the forms' sample fields, the
+// button's look).
+void buildEveryKind(SiteFolder &site)
+{
+    MarketOptions *shop = MarketOptions::options(&site.project);
+    shop->setCurrencyCode(QStringLiteral("EUR"));
+    MarketOptions::save();
+    addPicture(site, QStringLiteral("garden.png"), QSize(400, 300), Qt::darkGreen);
+    addPicture(site, QStringLiteral("sea.png"), QSize(400, 300), Qt::darkBlue);
+    addPicture(site, QStringLiteral("pot.png"), QSize(400, 300), Qt::darkCyan);
+    // The site's icon, which browsers ask every site for.
+    addPicture(site, QStringLiteral("icon.png"), QSize(32, 32), Qt::darkGreen);
+    site.project.generalSettings()->img_favicon.setImageName(QStringLiteral("icon.png"));
+
+    WebPageData *home = addEveryKindPage(site, QStringLiteral("index"), QStringLiteral("Accueil"),
+                                         QStringLiteral("Home"));
+    auto *text = SiteFolder::addComponent<TrelmDataRichText>(home, QRect(20, 120, 400, 60));
+    text->languageData(QStringLiteral("fr"), true)->text = QStringLiteral(
+        "<zu_text_04><f=DejaVu%20Sans s=14 c=#333333 >Bienvenue dans notre jardin de th\u00e9.");
+    text->languageData(QStringLiteral("en"), true)->text = QStringLiteral(
+        "<zu_text_04><f=DejaVu%20Sans s=14 c=#333333 >Welcome to our tea garden.");
+    auto *image = SiteFolder::addComponent<TrelmDataImage>(home, QRect(440, 120, 200, 150));
+    image->roll_over.setImage(QStringLiteral("garden.png"));
+    image->languageData(QStringLiteral("fr"))->tooltip = QStringLiteral("Le jardin");
+    image->languageData(QStringLiteral("en"))->tooltip = QStringLiteral("The garden");
+    auto *button = SiteFolder::addComponent<TrelmDataButton>(home, QRect(20, 200, 130, 30));
+    TrelmModuleButton().fillSampleContent(button);
+    button->languageData(QStringLiteral("fr"))->label = QStringLiteral("\u00c9crivez-nous");
+    button->languageData(QStringLiteral("en"))->label = QStringLiteral("Write to us");
+    ButtonGraphicProperties &look = button->graphic_props;
+    look.link.setTypeValue(HyperLink::PageLink);
+    look.link.setUrl(QStringLiteral("contact.wpml"));
+    addZone(home, QRect(20, 290, 760, 4), QColor(0x99, 0x99, 0x99));
+    auto *anchor = SiteFolder::addComponent<TrelmDataAnchor>(home, QRect(20, 300, 100, 30));
+    anchor->setAnchorName(QStringLiteral("news"));
+    auto *code = SiteFolder::addComponent<TrelmDataHtml>(home, QRect(20, 340, 400, 40));
+    code->html_data.setActive(true);
+    code->html_data.setCode(QStringLiteral("<p>Open every day from 9 to 17.</p>"));
+    auto *search = SiteFolder::addComponent<TrelmDataSearchEngine>(home, QRect(520, 70, 260, 20));
+    TrelmModuleSearchEngine().fillSampleContent(search);
+    search->languageData(QStringLiteral("fr"))->label = QStringLiteral("Chercher");
+    search->languageData(QStringLiteral("en"))->label = QStringLiteral("Search");
+
+    WebPageData *products = addEveryKindPage(site, QStringLiteral("products"),
+                                             QStringLiteral("Produits"), QStringLiteral("Products"));
+    auto *frameOfTemplate =
+        SiteFolder::addComponent<TrelmDataTemplateFrame>(products, QRect(20, 120, 400, 100));
+    frameOfTemplate->link.setTypeValue(HyperLink::PageLink);
+    frameOfTemplate->link.setUrl(QStringLiteral("notice.wtml"));
+    WebPageData *notice = site.addPage(QStringLiteral("notice.wtml"));
+    setPageTexts(notice, {{QStringLiteral("fr"), QStringLiteral("Livraison")},
+                          {QStringLiteral("en"), QStringLiteral("Delivery")}});
+    auto *noticeText = SiteFolder::addComponent<TrelmDataRichText>(notice, QRect(0, 0, 400, 40));
+    setText(noticeText, QStringLiteral("<zu_text_04><f=DejaVu%20Sans s=14 c=#333333 >"
+                                       "Delivery in three days."));
+    addEveryKindPage(site, QStringLiteral("chairs"), QStringLiteral("Chaises"),
+                     QStringLiteral("Chairs"));
+    addEveryKindPage(site, QStringLiteral("tables"), QStringLiteral("Tables"),
+                     QStringLiteral("Tables"));
+    addEveryKindPage(site, QStringLiteral("oak"), QStringLiteral("Ch\u00eane"),
+                     QStringLiteral("Oak"));
+
+    WebPageData *shopPage = addEveryKindPage(site, QStringLiteral("shop"),
+                                             QStringLiteral("Boutique"), QStringLiteral("Shop"));
+    auto *market =
+        SiteFolder::addComponent<TrelmDataMarketPlace>(shopPage, QRect(20, 120, 560, 500));
+    market->setPageFileName(shopPage);
+    market->crit_id_modif = QStringLiteral("c1");
+    const QList<QStringList> goods = {{"Th\u00e9i\u00e8re", "Tea pot", "pot.png", "19.9"},
+                                      {"Tasse", "Cup", "sea.png", "5"}};
+    for (const QStringList &good : goods) {
+        MarketItem item;
+        item.price = good.at(3).toDouble();
+        item.weight = 0.5;
+        item.th_img.setReference(good.at(2));
+        item.renewId();
+        market->market_items.append(item);
+        MarketProductTexts texts;
+        texts.title = good.at(0);
+        texts.description = QStringLiteral("\u00c0 propos : ") + good.at(0);
+        market->languageData(QStringLiteral("fr"))->items.append(texts);
+        texts.title = good.at(1);
+        texts.description = QStringLiteral("About the ") + good.at(1);
+        market->languageData(QStringLiteral("en"))->items.append(texts);
+    }
+    TrelmDataButton *cart = addButton(shopPage, QRect(600, 120, 160, 30), QStringLiteral("Cart (%)"));
+    cart->graphic_props.link.setTypeValue(HyperLink::MarketCardLink);
+
+    WebPageData *album = addEveryKindPage(site, QStringLiteral("album"), QStringLiteral("Album"),
+                                          QStringLiteral("Album"));
+    addAlbum(album, QRect(20, 120, 400, 300),
+             {QStringLiteral("garden.png"), QStringLiteral("sea.png"), QStringLiteral("pot.png")},
+             PhotoAlbumDesign::Classic);
+
+    WebPageData *media = addEveryKindPage(site, QStringLiteral("media"), QStringLiteral("M\u00e9dias"),
+                                          QStringLiteral("Media"));
+    addMedia(site, QStringLiteral("tone.mp3"),
+             {QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+              QStringLiteral("sine=frequency=440:duration=1"), QStringLiteral("-c:a"),
+              QStringLiteral("libmp3lame")});
+    addSound(media, QRect(20, 120, 300, 30), QStringLiteral("sound"));
+    auto *online = SiteFolder::addComponent<TrelmDataVideoV4>(media, QRect(20, 170, 320, 240));
+    online->data.online_code = QStringLiteral("https://www.youtube.com/watch?v=aB3_x-9Yz");
+    QDir().mkpath(site.project.projectContext().trelmaticFilesFolder());
+    QFile movie(site.project.projectContext().trelmaticFilesFolder() + QStringLiteral("movie.swf"));
+    if (movie.open(QIODevice::WriteOnly))
+        movie.write("FWS\x09");
+    auto *flash = SiteFolder::addComponent<TrelmDataFlash>(media, QRect(360, 170, 200, 150));
+    flash->unid = QStringLiteral("movie");
+    flash->file = siteFileLink(QStringLiteral("movie.swf"));
+
+    WebPageData *frames = addEveryKindPage(site, QStringLiteral("frames"), QStringLiteral("Cadres"),
+                                           QStringLiteral("Frames"));
+    auto *frame = SiteFolder::addComponent<TrelmDataFrame>(frames, QRect(20, 120, 400, 200));
+    frame->comp_desc = QStringLiteral("Chairs");
+    frame->frame_data.link.setTypeValue(HyperLink::PageLink);
+    frame->frame_data.link.setUrl(QStringLiteral("chairs.wpml"));
+
+    WebPageData *map = addEveryKindPage(site, QStringLiteral("map"), QStringLiteral("Plan"),
+                                        QStringLiteral("Map"));
+    auto *place = SiteFolder::addComponent<TrelmDataGoogleMap>(map, QRect(20, 120, 400, 300));
+    place->adress = QStringLiteral("12 rue du Pain, 75011 Paris");
+    place->latitude = 48.8566;
+    place->longitude = 2.3522;
+
+    WebPageData *store = addEveryKindPage(site, QStringLiteral("store"), QStringLiteral("Magasin"),
+                                          QStringLiteral("Store"));
+    SiteFolder::addComponent<TrelmDataPrestaShop>(store, QRect(20, 120, 400, 200));
+    SiteFolder::addComponent<TrelmDataPrestaShopAccount>(store, QRect(440, 120, 150, 40));
+    SiteFolder::addComponent<TrelmDataPrestaShopCart>(store, QRect(440, 180, 150, 40));
+    SiteFolder::addComponent<TrelmDataPrestaShopCurrency>(store, QRect(440, 240, 150, 40));
+
+    WebPageData *formPage = addEveryKindPage(site, QStringLiteral("form"),
+                                             QStringLiteral("Formulaire"), QStringLiteral("Form"));
+    auto *form = SiteFolder::addComponent<TrelmDataForm>(formPage, QRect(20, 120, 400, 300));
+    TrelmModuleFormV3().fillSampleContent(form);
+    form->geometry.pos = QPoint(20, 120);
+    form->form_email = QStringLiteral("owner@example.org");
+    for (const QString &language : SiteLanguages) {
+        TrelmLanguageDataForm *texts = form->languageData(language, true);
+        texts->setLabels({QStringLiteral("Name"), QStringLiteral("E-mail"), QStringLiteral("Town"),
+                          QStringLiteral("Subject"), QStringLiteral("Tell us more"),
+                          QStringLiteral("Message")});
+        texts->setVals({"", "", "", "Order,Question", "", ""});
+    }
+
+    WebPageData *contactPage = addEveryKindPage(site, QStringLiteral("contact"),
+                                                QStringLiteral("Contact"), QStringLiteral("Contact"));
+    auto *contact = SiteFolder::addComponent<TrelmDataContactForm>(contactPage, QRect(20, 120, 400, 400));
+    TrelmModuleForm().fillSampleContent(contact);
+    contact->geometry.pos = QPoint(20, 120);
+    contact->form_email = QStringLiteral("owner@example.org");
+    for (const QString &language : SiteLanguages) {
+        TrelmLanguageDataContactForm *texts = contact->languageData(language);
+        texts->setLabels({QStringLiteral("Name"), QStringLiteral("E-mail"), QStringLiteral("Phone"),
+                          QStringLiteral("Subject"), QStringLiteral("Write below"),
+                          QStringLiteral("Message")});
+        texts->setVals({"", "", "", "Order,Question", "", ""});
+    }
+}
+
+// A new site as the editor makes it: one empty home page.
+void buildFresh(SiteFolder &site)
+{
+    site.addPage(QStringLiteral("index.wpml"));
+}
+
 struct Fixture
 {
     const char *name;
@@ -1073,6 +1331,7 @@ const Fixture Fixtures[] = {
     {"dialog", buildDialog},
     {"protected", buildProtected},
     {"construction", buildConstruction},
+    {"titles", buildTitles},
     {"menus", buildMenus},
     {"lightbox", buildLightbox},
     {"forms", buildForms},
@@ -1086,6 +1345,8 @@ const Fixture Fixtures[] = {
     {"shop", buildShop},
     {"shop_stock", buildShopStock},
     {"checkout", buildCheckout},
+    {"every_kind", buildEveryKind},
+    {"fresh", buildFresh},
 };
 
 int build(const QString &name, const QString &folder, bool publish)
@@ -1109,8 +1370,7 @@ int build(const QString &name, const QString &folder, bool publish)
         writeError(QStringLiteral("no build folder"));
         return 1;
     }
-    QTemporaryDir translations;
-    if (!translations.isValid() || !loadTranslations(translations)) {
+    if (!loadTranslations()) {
         writeError(QStringLiteral("cannot load the translations"));
         return 1;
     }
@@ -1149,6 +1409,24 @@ int build(const QString &name, const QString &folder, bool publish)
         writeError(QStringLiteral("the generation of %1 failed").arg(name));
         return 1;
     }
+    // A publication sends the site's linked files from the site itself:
+    // they go where the web space has them.
+    if (publish) {
+        const QString files = site.project.projectContext().trelmaticFilesFolder();
+        const QString target = output + ApplicationSettings::generatedFilesFolderName()
+                               + QLatin1Char('/');
+        const QStringList names = QDir(files).entryList(QDir::Files);
+        if (!names.isEmpty() && !QDir().mkpath(target)) {
+            writeError(QStringLiteral("cannot create %1").arg(target));
+            return 1;
+        }
+        for (const QString &file : names) {
+            if (!QFile::copy(files + file, target + file)) {
+                writeError(QStringLiteral("cannot copy %1").arg(file));
+                return 1;
+            }
+        }
+    }
     writeOut(output);
     return 0;
 }
@@ -1180,6 +1458,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    ApplicationKinds::registerAllOrStop();
     const QStringList arguments = application.arguments().mid(1);
     if (arguments.size() >= 3 && arguments.at(0) == QLatin1String("build"))
         return build(arguments.at(1), arguments.at(2),

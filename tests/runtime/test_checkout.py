@@ -179,6 +179,17 @@ class TestTotals(CheckoutCase):
         self.assertFalse(self.marked('#zu-checkout-promo'))
         self.assertEqual(self.amounts()['promotion'], 5)
 
+    def test_unknown_code_says_so_in_the_pages_language(self):
+        for page, text in (('index.html', "Ce code promotionnel n'est pas valable"),
+                           ('index_en.html', 'This promotional code is not valid.')):
+            with self.subTest(page=page):
+                self.start([cart_line(50)], page)
+                self.assertEqual(self.notice(), '')
+                self.type_code('WRONG')
+                self.assertEqual(self.notice(), text)
+                self.type_code('FIX')
+                self.assertEqual(self.notice(), '')
+
     def test_an_amount_larger_than_the_cart_leaves_nothing_to_pay_for_it(self):
         self.start([cart_line(3)])
         self.type_code('fix')
@@ -304,6 +315,21 @@ class TestOrder(CheckoutCase):
         self.assertEqual(len(self.driver.window_handles), windows + 1)
         self.assertEqual(self.js('return quilloraMarket.cart.count()'), 0)
         self.assertFalse(self.js('return !!document.querySelector(".zu-checkout")'))
+        # The shop's window, its cart emptied, says where the order went.
+        self.assertEqual(self.element('#zu-dialog-title-inner').text, 'Your order has been sent')
+        self.assertEqual(self.element('#zu-dialog-content').text,
+                         'Its order form opened in a new window: print it, or pay for it there.')
+
+    def test_order_goes_in_this_window_where_new_ones_are_refused(self):
+        self.start([cart_line(50)])
+        self.fill(BUYER)
+        self.element('#zu-checkout-accept').click()
+        windows = len(self.driver.window_handles)
+        self.js('window.open = function () { return null; };')
+        self.order()
+        self.wait_for_post()
+        self.assertEqual(len(self.driver.window_handles), windows)
+        self.wait_for('return document.body && document.body.textContent.indexOf("recorded") >= 0')
 
     def test_billing_address_of_its_own(self):
         self.start([cart_line(50)])
@@ -356,6 +382,7 @@ class TestOrder(CheckoutCase):
         self.type_code('WRONG')
         self.order()
         self.assertTrue(self.marked('#zu-checkout-promo'))
+        self.assertEqual(self.notice(), "Ce code promotionnel n'est pas valable")
         time.sleep(0.3)
         self.assertFalse(os.path.exists(self.posted))
 

@@ -334,6 +334,13 @@ class TestPublishedProtectedPage(DialogCase):
         finally:
             connection.close()
 
+    def test_prompt_in_the_pages_language(self):
+        for page, words in (('index.html', 'Cette page est prot\u00e9g\u00e9e'),
+                            ('index_en.html', 'This page is protected')):
+            with self.subTest(page=page):
+                self.open(page)
+                self.assertIn(words, self.element('#ov-password-form-layer').text)
+
     def test_wrong_then_right_password(self):
         self.open('index.html')
         self.assertTrue(self.element('#ov-password-form-layer').is_displayed())
@@ -390,7 +397,9 @@ class TestPublishedProtectedPage(DialogCase):
             if attempt < 4:
                 self.assertEqual(shown, self.message('Wrong password'))
                 self.press(Keys.ESCAPE)
-        self.assertEqual(shown, 'Too many wrong passwords: try again in 2 seconds.')
+        # The French page says it in French.
+        self.assertEqual(shown,
+                         'Trop de mots de passe erron\u00e9s : r\u00e9essayez dans 2 secondes.')
         self.assertEqual(self.driver.current_url, self.url('index.html'))
         self.assertNotIn('Members only', self.element('body').text)
 

@@ -16,9 +16,9 @@ class TestEffects(browser.BrowserTestCase):
     def test_button_hover(self):
         outer = self.driver.find_element(
             'xpath', '//div[contains(@class, "zu-button-link")][contains(., "Hover")]')
-        body = outer.find_element('css selector', 'button')
+        body = outer.find_element('css selector', '.zu-button')
         label = outer.find_element('css selector', '.zu-but-txt')
-        picture = outer.find_element('css selector', 'button img')
+        picture = outer.find_element('css selector', '.zu-button img')
         inner = outer.find_element('css selector', '.zuButInner')
 
         def look():
@@ -43,7 +43,7 @@ class TestEffects(browser.BrowserTestCase):
     def test_button_hover_gradient(self):
         outer = self.driver.find_element(
             'xpath', '//div[contains(@class, "zu-button-link")][contains(., "Shade")]')
-        body = outer.find_element('css selector', 'button')
+        body = outer.find_element('css selector', '.zu-button')
         before = self.computed(body, 'background-image')
         self.hover(outer)
         during = self.computed(body, 'background-image')
@@ -56,7 +56,7 @@ class TestEffects(browser.BrowserTestCase):
     def test_button_hover_picture(self):
         outer = self.driver.find_element(
             'xpath', '//div[contains(@class, "zu-button-link")][contains(., "Picture")]')
-        body = outer.find_element('css selector', 'button')
+        body = outer.find_element('css selector', '.zu-button')
         self.assertEqual(self.computed(body, 'background-image'), 'none')
         self.hover(outer)
         self.assertIn('over.png', self.computed(body, 'background-image'))

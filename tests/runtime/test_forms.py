@@ -90,6 +90,35 @@ class FormCase(browser.BrowserTestCase):
         return self.js('return Translator.tr(arguments[0])', key)
 
 
+# Each control of the page's forms with the name a screen reader gives it:
+# its label, its own aria-label, or for a box of a group the box's label
+# and the group's caption.
+FIELD_NAMES = ('function text(e) { return e ? e.textContent.replace(/\\s+/g, " ").trim() : ""; }'
+               'return Array.prototype.map.call('
+               ' document.querySelectorAll("form.zu-form input, form.zu-form select,'
+               '  form.zu-form textarea"), function (c) {'
+               '  var name = c.labels && c.labels.length ? text(c.labels[0])'
+               '   : (c.getAttribute("aria-label") || "");'
+               '  var group = c.closest("[role=group]");'
+               '  if (group) name = text(document.getElementById('
+               '   group.getAttribute("aria-labelledby"))) + " / " + name;'
+               '  return name; });')
+
+
+class TestFieldNames(FormCase):
+
+    def test_every_field_named_by_its_caption(self):
+        for page, names in (
+                ('index.html', ['Sample field 1', 'Sample field 2', 'Sample field 3',
+                                'Sample field 4', 'Sample field 6', 'Sample field 7',
+                                'Sample field 8 / red', 'Sample field 8 / green',
+                                'Sample field 8 / blue']),
+                ('trelm_form.html', ['Name', 'Email', 'Message'])):
+            with self.subTest(page=page):
+                self.open(page)
+                self.assertEqual(self.js(FIELD_NAMES), names)
+
+
 class TestSending(FormCase):
     server = 'php'
 
@@ -206,6 +235,21 @@ class TestSending(FormCase):
         self.control(0).send_keys('\n')
         self.assertEqual(self.dialog_text(), self.tr('Success:Mail sended'))
         self.assertIn('Sample field 1\nZoe\n', mail_body(self.site.mails()[0]))
+
+    def test_posts_to_its_script_without_the_page_script(self):
+        # The form's own action is its script: a browser that sends it by
+        # itself reaches the same script, with the same fields.
+        self.open('index.html')
+        self.fill_right()
+        script = self.js('return document.querySelector("form.zu-form").getAttribute("action")')
+        self.assertRegex(script, r'^zu_form_post_.*\.php$')
+        self.assertEqual(self.js('return document.querySelector("form.zu-form").method'), 'post')
+        self.js('HTMLFormElement.prototype.submit.call(document.querySelector("form.zu-form"))')
+        self.wait_for('return location.pathname === "/" + arguments[0]', browser.LOAD_TIMEOUT,
+                      script)
+        mails = self.site.mails()
+        self.assertEqual(len(mails), 1)
+        self.assertIn('Sample field 1\nAnn\n', mail_body(mails[0]))
 
     def test_english_page(self):
         self.open('index_en.html')

@@ -180,6 +180,15 @@ class TestGallery(browser.BrowserTestCase):
         self.assertEqual(self.js('return zuJSQuery(arguments[0] + " .zu-gallery-comment i")'
                                  '.length', GRID), 0)
 
+    def test_comment_has_the_album_colours(self):
+        # Those of the album's design, which a new album has: black on
+        # light grey, readable on any picture.
+        self.open_grid()
+        comment = self.element(GRID + ' .zu-gallery-comment')
+        self.assertEqual(self.computed(comment, 'color'), 'rgb(0, 0, 0)')
+        self.assertEqual(self.computed(comment, 'background-color'), 'rgba(204, 204, 204, 0.9)')
+        self.assertIn('rgb(51, 51, 51)', self.computed(comment, 'box-shadow'))
+
     def test_slide_show_button(self):
         self.open_grid()
         button = self.element(GRID + ' .zu-gallery-diaporama')

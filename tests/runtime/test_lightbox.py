@@ -112,13 +112,21 @@ class TestLightbox(browser.BrowserTestCase):
         # Index 2 comes after index 1: the last of the group.
         self.assertTrue(self.visible('#zu-fancybox-previous'))
         self.assertFalse(self.visible('#zu-fancybox-next'))
+        # The arrows say what they do, in the page's language.
+        for arrow, name in (('#zu-fancybox-previous', 'Image précédente'),
+                            ('#zu-fancybox-next', 'Image suivante')):
+            self.assertEqual(self.element(arrow).get_attribute('aria-label'), name)
+            self.assertEqual(self.element(arrow).get_attribute('title'), name)
         self.key(Keys.ARROW_RIGHT)
         time.sleep(0.1)
         self.wait_for(SHOWN)
         self.assertTrue(self.href(BEACH).endswith(self.shown_picture()))
         self.element('#zu-fancybox-previous').click()
+        # The box shows the new picture once it has loaded: until then the
+        # previous one stays.
+        self.wait_for('return (document.getElementById("zu-fancybox-img") || {}).src'
+                      ' === arguments[0]', browser.LOAD_TIMEOUT, self.href(CLIFF))
         self.wait_for(SHOWN)
-        self.assertTrue(self.href(CLIFF).endswith(self.shown_picture()))
         self.assertEqual(self.js('return zuJSQuery("#zu-fancybox-title .zu-fancybox-title-text")'
                                  '.text()'), 'cliff')
         self.assertFalse(self.visible('#zu-fancybox-previous'))

@@ -124,7 +124,7 @@ class TestCart(ShopCase):
         self.assertEqual(lines[0]['qty'], 1)
         self.assertEqual(lines[0]['vals'], [-1, -1, -1])
         self.assertEqual(lines[0]['price'], 19.9)
-        self.assertEqual(self.js(FIELDS), ['My cart (1) article(s)', 'Cart\u00a0(1)'])
+        self.assertEqual(self.js(FIELDS), ['Mon panier (1) article(s)', 'Cart\u00a0(1)'])
 
     def test_options_price_and_stock(self):
         self.open_shop()

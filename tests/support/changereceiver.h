@@ -3,7 +3,7 @@
 #include <QObject>
 
 // Counts the calls of its slot: the receiver tests hand to a widget that
-// reports changes to a slot given by name.
+// reports changes to a slot it is given.
 class ChangeReceiver : public QObject
 {
     Q_OBJECT

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QProcess>
 
-bool SshServer::start(const TestAccount &account)
+bool SshServer::start(const TestAccount &account, Confinement confinement)
 {
     m_daemon.stop();
     if (!m_dir.isValid()) {
@@ -59,10 +59,11 @@ bool SshServer::start(const TestAccount &account)
                                     "AllowUsers "
                                   + account.name().toLatin1()
                                   + "\n"
-                                    "ChrootDirectory "
-                                  + QFile::encodeName(account.rootPath())
-                                  + "\n"
-                                    "ForceCommand internal-sftp\n"
+                                  + (confinement == Confinement::Confined
+                                         ? "ChrootDirectory " + QFile::encodeName(account.rootPath())
+                                               + "\n"
+                                         : QByteArray())
+                                  + "ForceCommand internal-sftp\n"
                                     "Subsystem sftp internal-sftp\n"
                                     "AuthorizedKeysFile none\n"
                                     "UseDNS no\n"

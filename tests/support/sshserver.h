@@ -14,7 +14,14 @@ class TestAccount;
 class SshServer
 {
 public:
-    bool start(const TestAccount &account);
+    enum class Confinement {
+        Confined,
+        // The account sees the whole file system and starts in its root
+        // folder, its home.
+        NotConfined,
+    };
+
+    bool start(const TestAccount &account, Confinement confinement = Confinement::Confined);
     void stop() { m_daemon.stop(); }
 
     quint16 port() const { return m_port; }

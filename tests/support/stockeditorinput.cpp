@@ -1,8 +1,8 @@
 #include "support/stockeditorinput.h"
 
 #include "components/marketitems/advancedmarketstockitemeditor.h"
-#include "components/marketitems/marketstockentry.h"
-#include "components/marketplace/marketitem.h"
+#include "model/market/marketstockentry.h"
+#include "model/market/marketitem.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,5 +1,6 @@
 #include "testcertificates.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QProcess>
 
@@ -58,4 +59,21 @@ bool TestCertificates::create()
                        QStringLiteral("1"), QStringLiteral("-days"), QStringLiteral("2"),
                        QStringLiteral("-extfile"), QStringLiteral("server.ext"),
                        QStringLiteral("-out"), QStringLiteral("server.pem")});
+}
+
+QString TestCertificates::serverFingerprint() const
+{
+    // The digest of the certificate's DER bytes, which the PEM file holds in
+    // Base64 between its marker lines.
+    QFile file(certificateFile());
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QByteArray base64;
+    for (const QByteArray &line : file.readAll().split('\n')) {
+        if (!line.startsWith("-----"))
+            base64 += line.trimmed();
+    }
+    const QByteArray digest =
+        QCryptographicHash::hash(QByteArray::fromBase64(base64), QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex(':').toUpper());
 }

@@ -15,6 +15,9 @@ public:
     QString caFile() const { return m_dir.filePath(QStringLiteral("ca.pem")); }
     QString certificateFile() const { return m_dir.filePath(QStringLiteral("server.pem")); }
     QString keyFile() const { return m_dir.filePath(QStringLiteral("server.key")); }
+    // The SHA-256 fingerprint of the server certificate as openssl x509
+    // -fingerprint shows it: colon-separated upper-case hex pairs.
+    QString serverFingerprint() const;
     QString errorString() const { return m_error; }
 
 private:

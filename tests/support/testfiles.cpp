@@ -4,7 +4,17 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/stat.h>
+
 namespace TestFiles {
+
+QString modeOf(const QString &path)
+{
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return QString();
+    return QString::number(status.st_mode & 07777, 8);
+}
 
 bool writeText(const QString &path, const QByteArray &text)
 {

@@ -15,6 +15,9 @@ namespace TestFiles {
 bool writeText(const QString &path, const QByteArray &text);
 // The file's bytes, or "<unreadable>" when it cannot be opened.
 QByteArray readText(const QString &path);
+// The permission bits of a file or folder in octal ("600"), as the system
+// keeps them; empty when there is no such entry.
+QString modeOf(const QString &path);
 // Red grows from left to right and green from top to bottom, so the colour
 // of a pixel tells where in the source it came from; blue is constant.
 QImage gradientImage(const QSize &size, int blue = 128);

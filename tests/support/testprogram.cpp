@@ -1,5 +1,7 @@
 #include "testprogram.h"
 
+#include "app/shell/applicationkinds.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -126,6 +128,8 @@ int run(int argc, char *argv[])
         return 2;
     }
     current() = name;
+    // The kinds the program knows, registered as the program registers them.
+    ApplicationKinds::registerAllOrStop();
     // The program's platform settings (the data folder chosen, window places)
     // have fixed names: every class keeps them in a folder of its own, or the
     // classes running at the same time would share one file, and one class
@@ -137,6 +141,12 @@ int run(int argc, char *argv[])
                                                          + QLatin1String("/quillora-settings-XXXXXX"));
         if (settingsFolder->isValid()) {
             qputenv("XDG_CONFIG_HOME", QFile::encodeName(settingsFolder->path()));
+            // No class reaches the session bus of whoever runs the tests, and
+            // so no secret store of theirs: the address leads nowhere, and a
+            // class that wants a store starts its own
+            // (PrivateSecretService).
+            qputenv("DBUS_SESSION_BUS_ADDRESS",
+                    "unix:path=" + QFile::encodeName(settingsFolder->path()) + "/no-session-bus");
             qputenv(OwnSettingsVariable, "1");
         }
     }

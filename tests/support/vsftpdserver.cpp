@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcessEnvironment>
 
 bool VsftpdServer::start(const TestAccount &account, Security security,
                          const TestCertificates *certificates, Options options)
@@ -27,29 +26,6 @@ bool VsftpdServer::start(const TestAccount &account, Security security,
     QFile::setPermissions(m_dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                             | QFileDevice::ExeOwner | QFileDevice::ExeGroup
                                             | QFileDevice::ExeOther);
-
-    // vsftpd 3.0.3 with TLS 1.3 fails uploads at random ("426 Failure reading
-    // network stream"): the client closes the data connection with the
-    // server's session tickets unread, and the reset that follows can cut
-    // the data short. The test server keeps to TLS 1.2, through an OpenSSL
-    // configuration of its own.
-    const QString opensslConfig = m_dir.filePath(QStringLiteral("openssl.cnf"));
-    QFile opensslFile(opensslConfig);
-    if (!opensslFile.open(QIODevice::WriteOnly)
-        || opensslFile.write("openssl_conf = quillora_init\n"
-                             "[quillora_init]\n"
-                             "ssl_conf = quillora_ssl\n"
-                             "[quillora_ssl]\n"
-                             "system_default = quillora_tls\n"
-                             "[quillora_tls]\n"
-                             "MaxProtocol = TLSv1.2\n")
-               < 0) {
-        m_error = QStringLiteral("Cannot write %1").arg(opensslConfig);
-        return false;
-    }
-    opensslFile.close();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("OPENSSL_CONF"), opensslConfig);
 
     // A port can be taken between the probe and the start; another one is tried.
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -95,20 +71,17 @@ bool VsftpdServer::start(const TestAccount &account, Security security,
                             + QFile::encodeName(m_dir.filePath(QStringLiteral("vsftpd.log")))
                             + "\n";
         if (security != Security::Plain) {
+            // TLS as the server comes: logins and data encrypted, every data
+            // connection resuming the control connection's session, TLS 1.2
+            // only with the cipher suite DES-CBC3-SHA (which clients no
+            // longer offer: TLS 1.3 it is).
             config += "ssl_enable=YES\n"
                       "rsa_cert_file="
                       + QFile::encodeName(certificates->certificateFile())
                       + "\n"
                         "rsa_private_key_file="
                       + QFile::encodeName(certificates->keyFile())
-                      + "\n"
-                        "force_local_logins_ssl=YES\n"
-                        "force_local_data_ssl=YES\n"
-                        "allow_anon_ssl=NO\n"
-                        // Clients do not all resume the control connection's
-                        // session on data connections.
-                        "require_ssl_reuse=NO\n"
-                        "ssl_ciphers=HIGH\n";
+                      + "\n";
             if (security == Security::ImplicitTls)
                 config += "implicit_ssl=YES\n";
         }
@@ -119,7 +92,7 @@ bool VsftpdServer::start(const TestAccount &account, Security security,
             return false;
         }
         file.close();
-        if (m_daemon.start(QStringLiteral("vsftpd"), {configFile}, m_port, environment))
+        if (m_daemon.start(QStringLiteral("vsftpd"), {configFile}, m_port))
             return true;
         m_error = m_daemon.errorString();
     }

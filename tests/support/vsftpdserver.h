@@ -11,7 +11,9 @@ class TestCertificates;
 
 // vsftpd on 127.0.0.1 with a throw-away configuration, serving the root
 // folder of a test account (the account is confined to it, so "/site" is
-// the root's "site" folder). Stopped with the object.
+// the root's "site" folder). TLS keeps the server's own settings, as a
+// server installed with TLS switched on has them: every data connection
+// must resume the control connection's TLS session. Stopped with the object.
 class VsftpdServer
 {
 public:

@@ -181,6 +181,22 @@
             <source>Can't move new copy: %1</source>
             <translation>Can't move the new copy: %1</translation>
         </message>
+        <message>
+            <source>Passwords the backup does not hold come from this computer's secret store, or are asked for again.</source>
+            <translation>Passwords the backup does not hold come from this computer's secret store, or are asked for again.</translation>
+        </message>
+        <message>
+            <source>Passwords the backup does not hold are asked for again.</source>
+            <translation>Passwords the backup does not hold are asked for again.</translation>
+        </message>
+        <message>
+            <source>The backup holds no password: they stay in this computer's secret store. Restored on another computer, the site asks for them again.</source>
+            <translation>The backup holds no password: they stay in this computer's secret store. Restored on another computer, the site asks for them again.</translation>
+        </message>
+        <message>
+            <source>The backup holds the passwords of the site, enciphered but readable by anyone who has the archive: keep it where only you can read it.</source>
+            <translation>The backup holds the passwords of the site, enciphered but readable by anyone who has the archive: keep it where only you can read it.</translation>
+        </message>
     </context>
     <context>
         <name>SiteBackup</name>

@@ -247,4 +247,31 @@
             <translation>Tick this box to enter the publication settings yourself (for example when your provider is not listed on the left).</translation>
         </message>
     </context>
+    <context>
+        <name>MissingPasswordsDialog</name>
+        <message>
+            <source>Passwords to enter again</source>
+            <translation>Passwords to enter again</translation>
+        </message>
+        <message>
+            <source>The desktop's secret store did not give these passwords: it is locked, it refused them, or this computer has none (the site may come from another computer). Enter them again to publish.</source>
+            <translation>The desktop's secret store did not give these passwords: it is locked, it refused them, or this computer has none (the site may come from another computer). Enter them again to publish.</translation>
+        </message>
+        <message>
+            <source>Password of the connection to the server</source>
+            <translation>Password of the connection to the server</translation>
+        </message>
+        <message>
+            <source>Password of the database</source>
+            <translation>Password of the database</translation>
+        </message>
+        <message>
+            <source>Password of the protected pages</source>
+            <translation>Password of the protected pages</translation>
+        </message>
+        <message>
+            <source>PagSeguro security token</source>
+            <translation>PagSeguro security token</translation>
+        </message>
+    </context>
 </TS>

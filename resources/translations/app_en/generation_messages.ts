@@ -164,6 +164,18 @@
         <translation>A field holds more text than this form takes: please shorten it.</translation>
     </message>
     <message>
+        <source>This promotional code is not valid</source>
+        <translation>This promotional code is not valid.</translation>
+    </message>
+    <message>
+        <source>Your order has been sent</source>
+        <translation>Your order has been sent</translation>
+    </message>
+    <message>
+        <source>Its order form opened in a new window: print it, or pay for it there.</source>
+        <translation>Its order form opened in a new window: print it, or pay for it there.</translation>
+    </message>
+    <message>
         <source>label_market_accept_terms</source>
         <translation>I accept the terms of sale</translation>
     </message>
@@ -270,6 +282,14 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Previous picture</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Next picture</translation>
     </message>
     <message>
         <source>Wrong password</source>

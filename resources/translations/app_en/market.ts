@@ -406,12 +406,24 @@
             <source>Seller Address (used for check payments)</source>
             <translation>Seller Address (used for check payments)</translation>
         </message>
+        <message>
+            <source>Fill in the seller address: visitors who pay by cheque send their cheque there.</source>
+            <translation>Fill in the seller address: visitors who pay by cheque send their cheque there.</translation>
+        </message>
     </context>
     <context>
         <name>TypePayment_Wire_Dialog</name>
         <message>
             <source>Your bank account information (used for wire transfert payment)</source>
             <translation>Your bank account information (used for wire transfer payments)</translation>
+        </message>
+        <message>
+            <source>Fill in the bank account information: visitors who pay by wire transfer need it.</source>
+            <translation>Fill in the bank account information: visitors who pay by wire transfer need it.</translation>
+        </message>
+        <message>
+            <source>The bank account information must hold the BIC and the IBAN of the account.</source>
+            <translation>The bank account information must hold the BIC and the IBAN of the account.</translation>
         </message>
     </context>
     <context>
@@ -619,6 +631,18 @@ Remove it first.</translation>
         <message>
             <source>Edit extra shipping</source>
             <translation>Edit extra shipping</translation>
+        </message>
+        <message>
+            <source>Extra shipping for %1</source>
+            <translation>Extra shipping for %1</translation>
+        </message>
+        <message>
+            <source>The extra shipping of %1:</source>
+            <translation>The extra shipping of %1:</translation>
+        </message>
+        <message>
+            <source>The extra shipping of each of %1:</source>
+            <translation>The extra shipping of each of %1:</translation>
         </message>
     </context>
     <context>

@@ -114,22 +114,6 @@
     <context>
         <name>VFSFTP</name>
         <message>
-            <source>Login refused for user %1 on host %2: check the login and the password in the publication settings.</source>
-            <translation>Login refused for user %1 on host %2: check the login and the password in the publication settings.</translation>
-        </message>
-        <message>
-            <source>The connection to %1 was lost while %2 (%3): publish again once the server answers.</source>
-            <translation>The connection to %1 was lost while %2 (%3): publish again once the server answers.</translation>
-        </message>
-        <message>
-            <source>Cannot connect to %1 (%2): check the host name and the port in the publication settings.</source>
-            <translation>Cannot connect to %1 (%2): check the host name and the port in the publication settings.</translation>
-        </message>
-        <message>
-            <source>sending %1</source>
-            <translation>sending %1</translation>
-        </message>
-        <message>
             <source>An error occur while checking resource exists: %1.
 %2</source>
             <translation>An error occur while checking resource exists: %1.
@@ -154,12 +138,6 @@
 %2</translation>
         </message>
         <message>
-            <source>An error occur while putting file %1.
-%2</source>
-            <translation>An error occur while putting file %1.
-%2</translation>
-        </message>
-        <message>
             <source>An error occur while removing resource %1.
 %2</source>
             <translation>An error occur while removing resource %1.
@@ -172,6 +150,10 @@
         <message>
             <source>The path holds a line break or a null character and cannot be sent to the server</source>
             <translation>The path holds a line break or a null character and cannot be sent to the server</translation>
+        </message>
+        <message>
+            <source>Sending %1 failed: %2</source>
+            <translation>Sending %1 failed: %2</translation>
         </message>
     </context>
 </TS>

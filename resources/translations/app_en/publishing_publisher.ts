@@ -4,10 +4,6 @@
     <context>
         <name>Publisher</name>
         <message>
-            <source>Error copying file %1: %2</source>
-            <translation>Error copying file %1: %2</translation>
-        </message>
-        <message>
             <source>Error when publishing</source>
             <translation>Error when publishing</translation>
         </message>

@@ -170,6 +170,18 @@
             <source>Connexion to your host failed</source>
             <translation>The connection to your host failed.</translation>
         </message>
+        <message>
+            <source>The site goes into the folder your login opens in.</source>
+            <translation>The site goes into the folder your login opens in.</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; starts with &quot;/&quot;: it is read from the server&apos;s root.</source>
+            <translation>&quot;%1&quot; starts with &quot;/&quot;: it is read from the server&apos;s root.</translation>
+        </message>
+        <message>
+            <source>&quot;%1&quot; lies below the folder your login opens in.</source>
+            <translation>&quot;%1&quot; lies below the folder your login opens in.</translation>
+        </message>
     </context>
     <context>
         <name>QDialog</name>

@@ -92,18 +92,6 @@
             <translation>The host key of %1 changed: the server now shows the key %2. If the server was reinstalled, remove the line of %1 from %3 and publish again; otherwise do not publish: another machine may be answering in its place.</translation>
         </message>
         <message>
-            <source>Login refused for user %1 on host %2: check the login and the password in the publication settings.</source>
-            <translation>Login refused for user %1 on host %2: check the login and the password in the publication settings.</translation>
-        </message>
-        <message>
-            <source>The connection to %1 was lost while sending %2 (%3): publish again once the server answers.</source>
-            <translation>The connection to %1 was lost while sending %2 (%3): publish again once the server answers.</translation>
-        </message>
-        <message>
-            <source>Cannot connect to %1 (%2): check the host name and the port in the publication settings.</source>
-            <translation>Cannot connect to %1 (%2): check the host name and the port in the publication settings.</translation>
-        </message>
-        <message>
             <source>Can't createDirectory %1</source>
             <translation>Can't createDirectory %1</translation>
         </message>
@@ -170,6 +158,93 @@
         <message>
             <source>createDirectory: directory is empty</source>
             <translation>createDirectory: directory is empty</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 is not trusted (%2): publish only once this computer trusts it.</source>
+            <translation>The certificate of %1 is not trusted (%2): publish only once this computer trusts it.</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 is not trusted (%2). Its SHA-256 fingerprint is %3. If it is your server&apos;s certificate, add it, or the authority that signed it, to the certificates this computer trusts and publish again; otherwise do not publish: another machine may be answering in its place.</source>
+            <translation>The certificate of %1 is not trusted (%2). Its SHA-256 fingerprint is %3. If it is your server&apos;s certificate, add it, or the authority that signed it, to the certificates this computer trusts and publish again; otherwise do not publish: another machine may be answering in its place.</translation>
+        </message>
+        <message>
+            <source>The certificate of %1 is made out to %2, not to %1. Type the host name the certificate names in the publication settings, or ask your provider which one to use; otherwise do not publish: another machine may be answering in its place. Its SHA-256 fingerprint is %3.</source>
+            <translation>The certificate of %1 is made out to %2, not to %1. Type the host name the certificate names in the publication settings, or ask your provider which one to use; otherwise do not publish: another machine may be answering in its place. Its SHA-256 fingerprint is %3.</translation>
+        </message>
+        <message>
+            <source>another name</source>
+            <translation>another name</translation>
+        </message>
+        <message>
+            <source>No secure connection could be made with %1 (%2): check the protocol and the port in the publication settings.</source>
+            <translation>No secure connection could be made with %1 (%2): check the protocol and the port in the publication settings.</translation>
+        </message>
+        <message>
+            <source>looking for %1</source>
+            <translation>looking for %1</translation>
+        </message>
+        <message>
+            <source>creating the folder %1</source>
+            <translation>creating the folder %1</translation>
+        </message>
+        <message>
+            <source>removing %1</source>
+            <translation>removing %1</translation>
+        </message>
+        <message>
+            <source>listing %1</source>
+            <translation>listing %1</translation>
+        </message>
+        <message>
+            <source>receiving %1</source>
+            <translation>receiving %1</translation>
+        </message>
+        <message>
+            <source>%1 refused to remove %2 (&quot;%3&quot;).</source>
+            <translation>%1 refused to remove %2 (&quot;%3&quot;).</translation>
+        </message>
+        <message>
+            <source>%1 refused to list the folder %2 (&quot;%3&quot;).</source>
+            <translation>%1 refused to list the folder %2 (&quot;%3&quot;).</translation>
+        </message>
+        <message>
+            <source>%1 refused to send %2 (&quot;%3&quot;).</source>
+            <translation>%1 refused to send %2 (&quot;%3&quot;).</translation>
+        </message>
+    </context>
+    <context>
+        <name>TransportMessages</name>
+        <message>
+            <source>Login refused for user %1 on host %2: check the login and the password in the publication settings.</source>
+            <translation>Login refused for user %1 on host %2: check the login and the password in the publication settings.</translation>
+        </message>
+        <message>
+            <source>Cannot connect to %1 (%2): check the host name and the port in the publication settings.</source>
+            <translation>Cannot connect to %1 (%2): check the host name and the port in the publication settings.</translation>
+        </message>
+        <message>
+            <source>The connection to %1 was lost while %2: publish again once the server answers.</source>
+            <translation>The connection to %1 was lost while %2: publish again once the server answers.</translation>
+        </message>
+        <message>
+            <source>sending %1</source>
+            <translation>sending %1</translation>
+        </message>
+        <message>
+            <source>%1 refused to store %2 (&quot;%3&quot;): check that the remote folder in the publication settings is right and that your login may write in it.</source>
+            <translation>%1 refused to store %2 (&quot;%3&quot;): check that the remote folder in the publication settings is right and that your login may write in it.</translation>
+        </message>
+        <message>
+            <source>%1 refused to create the folder %2 (&quot;%3&quot;): check the remote folder in the publication settings and that your login may write in it.</source>
+            <translation>%1 refused to create the folder %2 (&quot;%3&quot;): check the remote folder in the publication settings and that your login may write in it.</translation>
+        </message>
+        <message>
+            <source>The web space on %1 is full: it refused to store %2 (&quot;%3&quot;). Remove files you no longer need from it, or ask your provider for more room, then publish again.</source>
+            <translation>The web space on %1 is full: it refused to store %2 (&quot;%3&quot;). Remove files you no longer need from it, or ask your provider for more room, then publish again.</translation>
+        </message>
+        <message>
+            <source>%1 refused the data connection for %2 (&quot;%3&quot;): publish again, and if the refusal comes back, switch the passive mode in the publication settings or ask your provider.</source>
+            <translation>%1 refused the data connection for %2 (&quot;%3&quot;): publish again, and if the refusal comes back, switch the passive mode in the publication settings or ask your provider.</translation>
         </message>
     </context>
 </TS>

@@ -134,9 +134,9 @@ WebSitePropertiesDlg::WebSitePropertiesDlg(QWidget *parent, const QString &tab,
     ui.groubox_multilanguage_definition->setChecked(mLanguageSettings.isMultilanguage());
 
     ui.gb_enable_screenshot->bind(&mGeneralSettings.screenshot_enabled, this,
-                                  SLOT(screenshotChange()));
+                                  &WebSitePropertiesDlg::screenshotChange);
     ui.cb_manage_screenshot_auto->bind(&mGeneralSettings.screenshot_auto, this,
-                                       SLOT(screenshotChange()));
+                                       &WebSitePropertiesDlg::screenshotChange);
     connect(ui.bt_choose_screenshot, &QPushButton::clicked, this,
             &WebSitePropertiesDlg::chooseScreenshot);
 
@@ -176,7 +176,7 @@ WebSitePropertiesDlg::WebSitePropertiesDlg(QWidget *parent, const QString &tab,
     for (QGroupBox *box : findChildren<QGroupBox *>())
         setWidgetFontPixelSize(box, 11, true);
 
-    ui.but_img_favicon->bind(&mGeneralSettings.img_favicon, nullptr, nullptr);
+    ui.but_img_favicon->bind(&mGeneralSettings.img_favicon);
 
     connect(ui.bt_edit_htaccess, &QPushButton::clicked, this,
             &WebSitePropertiesDlg::edit_HTACCESS_file);
@@ -277,10 +277,13 @@ void WebSitePropertiesDlg::fillCombo(QComboBox *combo, const QStringList &codes,
         model->appendRow({name, value});
     }
     proxy->setSourceModel(model);
+    // The combo deletes a model of its own as it takes the new one: only a
+    // model of this dialog's is left to delete, and it is told apart before.
     QAbstractItemModel *previous = combo->model();
+    const bool previousIsOurs = previous && previous->parent() == this;
     combo->setModel(proxy);
     combo->setModelColumn(0);
-    if (previous && previous->parent() == this)
+    if (previousIsOurs)
         delete previous;
 }
 

@@ -142,8 +142,8 @@ void Ui_WebSitePropertiesDlgClass::setupUi(QDialog *dialog)
         toolBar->addAction(each);
 
     retranslateUi(dialog);
-    QObject::connect(buttonBox, SIGNAL(accepted()), dialog, SLOT(accept()));
-    QObject::connect(buttonBox, SIGNAL(rejected()), dialog, SLOT(reject()));
+    QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     stackedWidget->setCurrentIndex(1);
     QMetaObject::connectSlotsByName(dialog);
 }

@@ -227,8 +227,10 @@ bool BackupManager::zipFolder()
     // its temporary file, made next).
     listFiles(source, source, pattern, QFileInfo(target).absoluteFilePath(), files);
 
-    // An older archive of that name stays whole until the new one is.
+    // An older archive of that name stays whole until the new one is. The
+    // archive carries the site's settings: its owner's only, from the start.
     StoredFileWriter archive(target);
+    archive.restrictToOwner();
     if (!archive.open()) {
         emit error(archive.errorString());
         return false;
@@ -393,7 +395,8 @@ bool BackupManager::unZipArchive()
             return false;
         }
     }
-    if (!QDir().mkpath(target)) {
+    // What is unpacked is a site with its settings: its owner's only.
+    if (!FileSystemUtil::createOwnerOnlyFolder(target)) {
         emit error(tr("Can't create target path"));
         return false;
     }
@@ -482,6 +485,7 @@ bool BackupManager::unZipFile(const QString &target)
 
     // A file in the way is replaced only by the whole entry.
     StoredFileWriter oFile(filePath);
+    oFile.restrictToOwner();
     if (!oFile.open()) {
         emit error(QStringLiteral("unZipFile:Can't create file for writing"));
         return false;

@@ -1,7 +1,7 @@
 #include "app/settings/uiabout.h"
 
 #include "model/settings/appversion.h"
-#include "app/shell/appversionmanager.h"
+#include "model/settings/installedversion.h"
 #include "widgets/styled/widgetlayouthelpers.h"
 #include "ui_uiabout.h"
 
@@ -28,7 +28,7 @@ UIAbout::UIAbout(QWidget *parent)
     fixWidgetSize(this);
 
     AppVersion version{QString()};
-    AppVersionManager::installedVersion(&version);
+    InstalledVersion::read(&version);
     ui->lVersion->setText(ui->lVersion->text().arg(version.toString()));
     ui->lBuild->setText(QStringLiteral(" (build: %1)").arg(QLatin1String(BuildIdentifier)));
 }

@@ -7,6 +7,7 @@
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/foldercopier.h"
 #include "core/foundation/foldercopydialog.h"
+#include "core/foundation/secretstore.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 #include "ui_uibackupmanager.h"
@@ -27,6 +28,8 @@ UITrelmaticBackupManager::UITrelmaticBackupManager(const QString &source, const 
 {
     ui->dvDetails->setText(tr("Details."));
     ui->dvDetails->setDetailWidget(ui->teLog);
+    ui->lSmallInformations->setText(passwordsNotice(mode, SecretStore::instance().isAvailable()));
+    ui->lSmallInformations->setWordWrap(true);
 
     QPushButton *start = nullptr;
     if (mode == BackupManager::UnZip) {
@@ -44,6 +47,19 @@ UITrelmaticBackupManager::UITrelmaticBackupManager(const QString &source, const 
 
 UITrelmaticBackupManager::~UITrelmaticBackupManager() = default;
 
+QString UITrelmaticBackupManager::passwordsNotice(int mode, bool secretStore)
+{
+    if (mode == BackupManager::UnZip) {
+        return secretStore ? tr("Passwords the backup does not hold come from this computer's "
+                                "secret store, or are asked for again.")
+                           : tr("Passwords the backup does not hold are asked for again.");
+    }
+    return secretStore ? tr("The backup holds no password: they stay in this computer's secret "
+                            "store. Restored on another computer, the site asks for them again.")
+                       : tr("The backup holds the passwords of the site, enciphered but readable "
+                            "by anyone who has the archive: keep it where only you can read it.");
+}
+
 void UITrelmaticBackupManager::internal_requestUserConfirmation(const QString &)
 {
     // The main window has asked its own questions before opening the dialog.
@@ -57,6 +73,13 @@ void UITrelmaticBackupManager::internal_taskFinished(bool ok)
         finishRestore();
     else
         showOutcome();
+}
+
+void UITrelmaticBackupManager::setNewSiteFolder(const QString &folder)
+{
+    mNewSiteFolder = folder;
+    if (!mNewSiteFolder.isEmpty() && !mNewSiteFolder.endsWith(QLatin1Char('/')))
+        mNewSiteFolder += QLatin1Char('/');
 }
 
 void UITrelmaticBackupManager::showOutcome()
@@ -108,7 +131,8 @@ void UITrelmaticBackupManager::finishRestore()
     QString newCopy = mManager->target() + mManager->archiveRootFolder();
     if (!newCopy.endsWith(QLatin1Char('/')))
         newCopy += QLatin1Char('/');
-    const QString oldCopy = mProject->projectContext().rootFolder();
+    const bool intoNewSite = !mNewSiteFolder.isEmpty();
+    const QString oldCopy = intoNewSite ? mNewSiteFolder : mProject->projectContext().rootFolder();
 
     {
         // Only checks that the unpacked copy opens as a site.
@@ -124,18 +148,25 @@ void UITrelmaticBackupManager::finishRestore()
 
     mProject->close(0);
 
-    // The old copy goes aside, not away, until the new one is in place.
-    log(tr("Removing old copy..."), true);
-    const QString asideCopy = SiteBackup::asideFolder(oldCopy, QStringLiteral("~old_copy"));
-    if (!QDir().rename(FileSystemUtil::withoutTrailingSlash(oldCopy), asideCopy)) {
-        warn(tr("Can't delete old copy: %1").arg(oldCopy), tr("The restoration will abort."));
-        log(tr("Failed"), false);
-        mSuccess = false;
-        reopenSite(oldCopy);
-        showOutcome();
-        return;
+    // The old copy goes aside, not away, until the new one is in place. A
+    // new site's folder holds nothing, or what a site of an earlier, larger
+    // count of sites left there: that stays aside.
+    QString asideCopy;
+    if (!intoNewSite || QFileInfo::exists(FileSystemUtil::withoutTrailingSlash(oldCopy))) {
+        log(tr("Removing old copy..."), true);
+        asideCopy = SiteBackup::asideFolder(oldCopy, QStringLiteral("~old_copy"));
+        if (!QDir().rename(FileSystemUtil::withoutTrailingSlash(oldCopy), asideCopy)) {
+            warn(tr("Can't delete old copy: %1").arg(oldCopy), tr("The restoration will abort."));
+            log(tr("Failed"), false);
+            mSuccess = false;
+            if (!intoNewSite)
+                reopenSite(oldCopy);
+            showOutcome();
+            return;
+        }
+        log(QStringLiteral("OK"), false);
     }
-    log(QStringLiteral("OK"), false);
+    QDir().mkpath(QFileInfo(FileSystemUtil::withoutTrailingSlash(oldCopy)).absolutePath());
     log(tr("Copying new copy..."), true);
     log(QStringLiteral("Renaming: '%1' to '%2'").arg(newCopy, oldCopy), true);
 
@@ -144,14 +175,17 @@ void UITrelmaticBackupManager::finishRestore()
         log(QStringLiteral("Failed"), false);
         log(QStringLiteral("Can't rename: '%1' to '%2'").arg(newCopy, oldCopy), true);
         mSuccess = false;
-        restoreOldCopy(asideCopy, oldCopy);
+        if (!asideCopy.isEmpty())
+            restoreOldCopy(asideCopy, oldCopy, !intoNewSite);
         showOutcome();
         return;
     }
     log(QStringLiteral("OK"), false);
 
     QStringList errors;
-    if (!FileSystemUtil::removeDirectory(asideCopy, true, &errors))
+    if (intoNewSite && !asideCopy.isEmpty())
+        log(QStringLiteral("Kept: '%1'").arg(asideCopy), true);
+    else if (!asideCopy.isEmpty() && !FileSystemUtil::removeDirectory(asideCopy, true, &errors))
         log(QStringLiteral("Errors:\n") + errors.join(QLatin1Char('\n')), true);
 
     if (mMainWindow) {
@@ -182,7 +216,8 @@ bool UITrelmaticBackupManager::moveNewCopyIn(const QString &newCopy, const QStri
     return true;
 }
 
-void UITrelmaticBackupManager::restoreOldCopy(const QString &asideCopy, const QString &oldCopy)
+void UITrelmaticBackupManager::restoreOldCopy(const QString &asideCopy, const QString &oldCopy,
+                                              bool reopen)
 {
     const QString target = FileSystemUtil::withoutTrailingSlash(oldCopy);
     // Whatever a failed move left in the site's place gives way to the old copy.
@@ -192,7 +227,8 @@ void UITrelmaticBackupManager::restoreOldCopy(const QString &asideCopy, const QS
         log(QStringLiteral("Can't rename: '%1' to '%2'").arg(asideCopy, oldCopy), true);
         return;
     }
-    reopenSite(oldCopy);
+    if (reopen)
+        reopenSite(oldCopy);
 }
 
 bool UITrelmaticBackupManager::reopenSite(const QString &folder)

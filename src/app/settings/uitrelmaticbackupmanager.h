@@ -20,6 +20,15 @@ public:
                              QWidget *parent, WebProject *project, MainWindow *mainWindow);
     ~UITrelmaticBackupManager() override;
 
+    // What the dialog says of the passwords an archive holds, for a backup
+    // or a restore (mode), with or without a secret store on this computer.
+    static QString passwordsNotice(int mode, bool secretStore);
+    // The restored site goes into folder, a new site of the web space,
+    // instead of the open site's place; the open site is left alone.
+    void setNewSiteFolder(const QString &folder);
+    // The run ended with the restored site in place and open.
+    bool succeeded() const { return mSuccess; }
+
     void showOutcome();
     // Replaces the site's folder with the unpacked copy. The old folder is
     // moved aside first and deleted only once the new one is in place; on
@@ -35,10 +44,12 @@ private:
     // not possible (another file system).
     bool moveNewCopyIn(const QString &newCopy, const QString &oldCopy);
     bool reopenSite(const QString &folder);
-    // Puts the old copy back after a failed replacement and opens it.
-    void restoreOldCopy(const QString &asideCopy, const QString &oldCopy);
+    // Puts the old copy back after a failed replacement and, with reopen,
+    // opens it.
+    void restoreOldCopy(const QString &asideCopy, const QString &oldCopy, bool reopen);
     void warn(const QString &title, const QString &text);
 
     WebProject *mProject = nullptr;
     MainWindow *mMainWindow = nullptr;
+    QString mNewSiteFolder;
 };

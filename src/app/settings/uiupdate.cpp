@@ -95,7 +95,8 @@ void UIUpdate::loadChanges(bool useLocalCopy)
         }
     }
 
-    auto *download = new AsyncUrlDownload(this, SLOT(downloadChangesFinished(bool,QByteArray)), true);
+    auto *download = new AsyncUrlDownload(this, true);
+    connect(download, &AsyncUrlDownload::downloadFinished, this, &UIUpdate::downloadChangesFinished);
     download->download(url);
 }
 

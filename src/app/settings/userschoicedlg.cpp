@@ -2,7 +2,7 @@
 
 #include "model/settings/applicationsettings.h"
 #include "model/settings/appversion.h"
-#include "app/shell/appversionmanager.h"
+#include "model/settings/installedversion.h"
 #include "app/shell/mainwindow.h"
 #include "app/settings/newuserdlg.h"
 #include "app/settings/projectsmodel.h"
@@ -81,7 +81,7 @@ UsersChoiceDlg::UsersChoiceDlg(QWidget *parent, bool *keepRunning, Qt::WindowFla
     , m_keepRunning(keepRunning)
 {
     AppVersion version;
-    AppVersionManager::installedVersion(&version);
+    InstalledVersion::read(&version);
     ui->setupUi(this);
 
     m_model = new ProjectsModel(ui->tvProjects);

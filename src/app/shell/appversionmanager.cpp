@@ -2,58 +2,14 @@
 
 #include "model/settings/applicationsettings.h"
 #include "model/settings/appversionlist.h"
+#include "model/settings/installedversion.h"
 #include "app/settings/uiupdate.h"
 #include "core/foundation/asyncurldownload.h"
 #include "core/foundation/applicationlinks.h"
 
 #include <QDateTime>
-#include <QFile>
-#include <QMutex>
-#include <QMutexLocker>
 #include <QPixmap>
 #include <QWidget>
-
-namespace {
-
-const char VersionListRoot[] = "trelmatic_version";
-
-// Asked from every thread that writes pages: guarded by installedNumberMutex().
-QString &cachedInstalledNumber()
-{
-    static QString number;
-    return number;
-}
-
-QMutex &installedNumberMutex()
-{
-    static QMutex mutex;
-    return mutex;
-}
-
-// Reads a version list from data, up to its first zero byte; false when the
-// text is not a version list.
-bool readVersionList(QByteArray data, AppVersionList *list)
-{
-    const int end = data.indexOf('\0');
-    if (end >= 0)
-        data.truncate(end);
-    return list->fromXmlString(QString::fromUtf8(data), QLatin1String(VersionListRoot));
-}
-
-// Later entries never count: a list names its current version first.
-bool firstUsableVersion(const AppVersionList &list, AppVersion *out)
-{
-    const QVector<AppVersion> versions = list.versions();
-    for (const AppVersion &version : versions) {
-        if (version.isValid()) {
-            *out = version;
-            return true;
-        }
-    }
-    return false;
-}
-
-} // namespace
 
 AppVersionManager::AppVersionManager(QObject *parent)
     : QObject(parent)
@@ -72,7 +28,9 @@ void AppVersionManager::checkForUpdate(bool interactive)
         createUpdateDialog();
         mUpdateDialog->setMessage(tr("Searching available updates."));
     }
-    auto *download = new AsyncUrlDownload(this, SLOT(downloadFinished(bool,QByteArray)), true);
+    auto *download = new AsyncUrlDownload(this, true);
+    connect(download, &AsyncUrlDownload::downloadFinished, this,
+            &AppVersionManager::downloadFinished);
     download->download(QUrl(applicationLink(QStringLiteral("version"))));
     if (interactive && mUpdateDialog)
         mUpdateDialog->exec();
@@ -100,13 +58,13 @@ void AppVersionManager::showFailure()
 void AppVersionManager::downloadFinished(bool ok, const QByteArray &data)
 {
     AppVersionList list;
-    if (!ok || !readVersionList(data, &list)) {
+    if (!ok || !list.read(data)) {
         showFailure();
         return;
     }
     AppVersion newest;
     AppVersion installed;
-    if (!firstUsableVersion(list, &newest) || !installedVersion(&installed)) {
+    if (!list.firstUsableVersion(&newest) || !InstalledVersion::read(&installed)) {
         // Nothing to compare: an open dialog must not look as if it were
         // still searching.
         showFailure();
@@ -163,28 +121,4 @@ QUrl AppVersionManager::offeredDownloadUrl() const
     if (offered.isValid() && offered.scheme() == QLatin1String("https") && productHost)
         return offered;
     return downloads;
-}
-
-bool AppVersionManager::installedVersion(AppVersion *out)
-{
-    if (!out)
-        return false;
-    QFile file(ApplicationSettings::productsFolder()
-               + QStringLiteral("version_changes/trelmatic4-version.xml"));
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    AppVersionList list;
-    return readVersionList(file.readAll(), &list) && firstUsableVersion(list, out);
-}
-
-QString AppVersionManager::installedVersionNumber()
-{
-    const QMutexLocker lock(&installedNumberMutex());
-    QString &number = cachedInstalledNumber();
-    if (number.isEmpty()) {
-        AppVersion version;
-        if (installedVersion(&version))
-            number = version.number();
-    }
-    return number;
 }

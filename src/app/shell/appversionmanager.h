@@ -33,13 +33,6 @@ public:
     // when that is https on the product's web site, else the downloads page.
     QUrl offeredDownloadUrl() const;
 
-    // Copies the first usable entry of the installation's version file into
-    // out; false, with out unchanged, when there is none.
-    static bool installedVersion(AppVersion *out);
-    // The running version's number, kept once read; empty while the version
-    // file cannot be read (a later call tries again).
-    static QString installedVersionNumber();
-
 signals:
     void sig_have_to_close_app();
 

@@ -1,4 +1,5 @@
 #include "app/shell/application.h"
+#include "app/shell/applicationkinds.h"
 #include "app/shell/mainwindow.h"
 #include "core/foundation/debugwidget.h"
 #include "core/values/richtextstyle.h"
@@ -18,6 +19,8 @@ int main(int argc, char *argv[])
     QApplication::setApplicationName(QStringLiteral("Quillora4"));
     QApplication::setOrganizationDomain(QStringLiteral("quillora.com"));
 
+    // Every kind the program reads and writes, before anything is read.
+    ApplicationKinds::registerAllOrStop();
     loadApplicationSettings();
 
     auto application = std::make_unique<Application>(Application::singleInstanceId(), argc, argv);

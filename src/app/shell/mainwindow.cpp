@@ -1,82 +1,85 @@
 #include "app/shell/mainwindow.h"
 
-#include "model/settings/applicationsettings.h"
+#include "app/dialogs/extendedpropertiesdialog.h"
+#include "app/dialogs/websitepropertiesdlg.h"
 #include "app/settings/apppreferencesdialog.h"
-#include "app/shell/appversionmanager.h"
-#include "widgets/colors/colorctrlframe.h"
-#include "core/theme/colorharmony.h"
-#include "core/theme/colorpalette.h"
-#include "app/shell/componentlayoutpair.h"
-#include "editor/scene/componentregistry.h"
-#include "help/helplauncher.h"
-#include "core/language/languagesupport.h"
-#include "model/settings/magneticgridsettings.h"
-#include "app/shell/projectloaderdialog.h"
-#include "editor/resources/resourcesmanagerdialog.h"
+#include "app/settings/missingpasswordsdialog.h"
 #include "app/settings/sitebackup.h"
 #include "app/settings/uiabout.h"
 #include "app/settings/uitrelmaticbackupmanager.h"
-#include "app/themes/uiwebuisettings.h"
 #include "app/settings/userschoicedlg.h"
-#include "model/settings/usersettings.h"
 #include "app/settings/websitechooserdlg.h"
-#include "app/dialogs/websitepropertiesdlg.h"
-#include "model/fonts/webfontversionmanager.h"
+#include "app/settings/webspacenewsite.h"
+#include "app/shell/appversionmanager.h"
+#include "app/shell/componentlayoutpair.h"
+#include "app/shell/projectloaderdialog.h"
+#include "app/themes/uiwebuisettings.h"
 #include "app/themes/webthemeeditor.h"
+#include "core/foundation/applicationlinks.h"
 #include "core/foundation/asyncimagefactory.h"
 #include "core/foundation/debugwidget.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/ovbrowserlauncher.h"
+#include "core/foundation/prestashopjson.h"
 #include "core/foundation/systemutil.h"
+#include "core/language/languagesupport.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
+#include "core/theme/colorharmony.h"
+#include "core/theme/colorpalette.h"
+#include "editor/framework/componentregistry.h"
+#include "editor/framework/customwebpage.h"
+#include "editor/framework/trelmmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/panels/globalpagecontroller.h"
-#include "editor/panels/layoutruleproxy.h"
 #include "editor/panels/layercompfactory.h"
 #include "editor/panels/layermanagerwidget.h"
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/panels/layoutruleproxy.h"
 #include "editor/panels/webpageselectorcontrol.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/resources/resourcesmanagerdialog.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
-#include "editor/inspector/wysiwygtrelmscene.h"
-#include "editor/inspector/wysiwygview.h"
-#include "model/resources/librariesresource.h"
-#include "model/search/searchindexresource.h"
+#include "editor/scene/wysiwygtrelmscene.h"
+#include "editor/view/wysiwygtrelmaticview.h"
+#include "editor/view/wysiwygview.h"
 #include "generation/siteglobalsettingsresource.h"
-#include "model/resources/sitemapresource.h"
 #include "generation/webadmin.h"
 #include "help/helpenginereaper.h"
+#include "help/helplauncher.h"
 #include "help/messagetranslatordialog.h"
 #include "http_server/minihttpserver.h"
 #include "market/payments/marketstockdialog.h"
-#include "market/payments/productexportdialog.h"
 #include "market/payments/marketstockscript.h"
+#include "market/payments/productexportdialog.h"
+#include "model/fonts/webfontversionmanager.h"
+#include "model/publication/customconnexionsettings.h"
+#include "model/publication/publisherinformations.h"
+#include "model/publication/shopinstallsettings.h"
 #include "model/resources/currentwebspace.h"
 #include "model/resources/imageresource.h"
+#include "model/resources/librariesresource.h"
+#include "model/resources/sitemapresource.h"
+#include "model/resources/webspaceentry.h"
+#include "model/resources/webspacesession.h"
+#include "model/search/searchindexresource.h"
+#include "model/settings/applicationsettings.h"
+#include "model/settings/magneticgridsettings.h"
+#include "model/settings/usersettings.h"
 #include "model/site/projectcontext.h"
 #include "model/site/siteglobalsettings.h"
 #include "model/site/sitelanguagesettings.h"
 #include "model/site/webproject.h"
-#include "model/resources/webspacesession.h"
-#include "model/publication/customconnexionsettings.h"
-#include "model/publication/publisherinformations.h"
+#include "publishing/hosting/webspacemanagementdialog.h"
 #include "publishing/publisher/publisherthread.h"
 #include "publishing/publisher/uipublisher.h"
-#include "publishing/hosting/webspacemanagementdialog.h"
 #include "shop/components/backofficeloginpage.h"
-#include "editor/scene/customwebpage.h"
-#include "core/foundation/prestashopjson.h"
 #include "shop/components/prestashopnetworkmanager.h"
-#include "shop/installer/prestashopresources.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashop.h"
+#include "shop/installer/prestashopresources.h"
 #include "shop/look/pscustomizationdialog.h"
-#include "model/publication/shopinstallsettings.h"
-#include "core/foundation/applicationlinks.h"
-#include "app/dialogs/extendedpropertiesdialog.h"
+#include "widgets/colors/colorctrlframe.h"
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include "ui_mainwindow.h"
@@ -96,7 +99,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGraphicsItem>
 #include <QGridLayout>
 #include <QLayout>
 #include <QLibraryInfo>
@@ -108,6 +110,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPixmapCache>
+#include <QPushButton>
 #include <QScopedValueRollback>
 #include <QScreen>
 #include <QShortcut>
@@ -123,21 +126,6 @@ namespace {
 
 // How long the program's end waits, at most, for work still running.
 constexpr int BackgroundWorkTimeoutMs = 3000;
-
-// Connects only when the receiver has the slot, so that views of every kind
-// can be wired (only the page editor has the page-level slots).
-void connectWhereDeclared(QObject *sender, const char *signal, QObject *receiver, const char *slot)
-{
-    if (!sender || !receiver)
-        return;
-    const QByteArray signalSignature = QMetaObject::normalizedSignature(signal + 1);
-    const QByteArray slotSignature = QMetaObject::normalizedSignature(slot + 1);
-    if (sender->metaObject()->indexOfSignal(signalSignature) < 0)
-        return;
-    if (receiver->metaObject()->indexOfMethod(slotSignature) < 0)
-        return;
-    QObject::connect(sender, signal, receiver, slot);
-}
 
 } // namespace
 
@@ -178,7 +166,7 @@ MainWindow::MainWindow(QWidget *parent)
         }
     }
 
-    ColorCtrlFrame::setThemeEditorHook(this, "editWebTheme");
+    ColorCtrlFrame::setThemeEditorHook(this, &MainWindow::editWebTheme);
     setUnifiedTitleAndToolBarOnMac(true);
 
     mBrowserLauncher = new OvBrowserLauncher(this);
@@ -274,7 +262,7 @@ MainWindow::MainWindow(QWidget *parent)
     connect(ui->action_About, &QAction::triggered, this, &MainWindow::about);
 
     updateWindowStateActions();
-    setHelpParentWindow(this);
+    setHelpParentWindow(this, &MainWindow::help_aboutToShow, &MainWindow::help_aboutToHide);
     connect(qApp, &QCoreApplication::aboutToQuit, this, &MainWindow::finishBackgroundWork);
 
     // The page editor makes its scene and inspector inside this window and
@@ -391,23 +379,28 @@ void MainWindow::setView(WysiwygView *view)
     if (!view)
         return;
 
-    connectWhereDeclared(mPagesDock, SIGNAL(langChanged(QString)), view,
-                         SLOT(onSelectorLangChanged(QString)));
-    connectWhereDeclared(mPagesDock, SIGNAL(langDialogSettingsRequired()), view,
-                         SLOT(editPageProperties_langTab()));
-    connectWhereDeclared(ui->actionPage_properties, SIGNAL(triggered()), view,
-                         SLOT(editPageProperties()));
-    connectWhereDeclared(view, SIGNAL(pagePropertiesChanged()), this,
-                         SLOT(onPageSettingsChanged()));
-    connectWhereDeclared(view, SIGNAL(sig_snapShotWebPageChanged(QString)), mPagesDock,
-                         SLOT(refreshWebPage(QString)));
     connect(view, &WysiwygView::modified, this, &QWidget::setWindowModified);
     connect(view, &WysiwygView::modified, ui->actionSave_page, &QAction::setEnabled);
     ui->actionSave_page->setEnabled(view->isModified());
 
-    // The project's page events reach only a view that edits pages.
-    if (view->metaObject()->indexOfSlot("onWebProject_reading_page(WebPageData*)") >= 0)
-        mProject->connectView(this, view);
+    // The page-level events and actions reach only a view that edits pages.
+    if (auto *pageView = qobject_cast<WysiwygTrelmaticView *>(view)) {
+        if (mPagesDock) {
+            connect(mPagesDock, &WebPageSelectorControl::langChanged, pageView,
+                    &WysiwygTrelmaticView::onSelectorLangChanged);
+            connect(mPagesDock, &WebPageSelectorControl::langDialogSettingsRequired, pageView,
+                    &WysiwygTrelmaticView::editPageProperties_langTab);
+            connect(pageView, &WysiwygTrelmaticView::sig_snapShotWebPageChanged, mPagesDock,
+                    &WebPageSelectorControl::refreshWebPage);
+        }
+        connect(ui->actionPage_properties, &QAction::triggered, pageView,
+                qOverload<>(&WysiwygTrelmaticView::editPageProperties));
+        connect(pageView, &WysiwygTrelmaticView::pagePropertiesChanged, this,
+                &MainWindow::onPageSettingsChanged);
+        connect(mProject, &WebProject::sig_page_saved, this, &MainWindow::onPageSaved);
+        connect(mProject, &WebProject::sig_sendWarning, this, &MainWindow::displayWarning);
+        pageView->connectProject(mProject);
+    }
 
     if (WysiwygScene *scene = view->scene()) {
         mLayerFactory->undoStack = &scene->undoStack;
@@ -541,6 +534,8 @@ bool MainWindow::loadProject(const QString &path, bool refreshProject, bool useI
         project->openPage(page, true);
 
     setEditingEnabled(true);
+    // The close took the site's name from the window and the pages dock.
+    updateWindowTitle();
     return true;
 }
 
@@ -625,8 +620,13 @@ QString MainWindow::missingWebFontsText(const QStringList &fonts)
 
 bool MainWindow::confirmSiteReplacement()
 {
+    return confirmSiteReplacement(tr("msgbox_confirm_import_project"));
+}
+
+bool MainWindow::confirmSiteReplacement(const QString &title)
+{
     const int answer = StylizedMessageBox::information(
-        this, QCoreApplication::applicationName(), tr("msgbox_confirm_import_project"),
+        this, QCoreApplication::applicationName(), title,
         tr("If you click on %1yes%1, the current web site will be permanently deleted.").arg(QLatin1Char('"')),
         QString(), QDialogButtonBox::Yes | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel);
     return answer == QDialogButtonBox::Yes;
@@ -1053,16 +1053,7 @@ void MainWindow::initializeApplicationWithIdentity()
         return;
 
     const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
-    if (mWebSiteCombo) {
-        mWebSiteCombo->clear();
-        const WebSpaceDescriptor &descriptor = webSpace.publication();
-        for (int i = 0; i < descriptor.siteCount(); ++i) {
-            WebSpaceEntry entry;
-            if (descriptor.siteAt(i, entry))
-                mWebSiteCombo->addItem(QIcon(), entry.displayName());
-        }
-        mWebSiteCombo->setVisible(descriptor.siteCount() > 1);
-    }
+    fillSiteCombo();
 
     UserSettings *settings = currentWebSpaceSettings(true);
     if (!settings)
@@ -1315,8 +1306,12 @@ void MainWindow::on_aRestoreWebSite_triggered()
     settings->setLastSiteBackupFolder(siteKey, withTrailingSlash(QFileInfo(archive).absolutePath()));
     settings->save();
 
-    if (!confirmSiteReplacement())
+    const WebSpaceNewSite newSite(CurrentWebSpace::instance(), settings->publicationSettings());
+    const RestoreTarget target = askRestoreTarget(newSite);
+    if (target == RestoreTarget::None)
         return;
+    const CustomConnexionSettings previousSettings = settings->publicationSettings();
+    const int previousSite = CurrentWebSpace::instance().siteNumber();
 
     ApplicationSettings &applicationSettings = ApplicationSettings::instance();
     const QString workFolder =
@@ -1331,14 +1326,119 @@ void MainWindow::on_aRestoreWebSite_triggered()
         }
     }
 
+    if (target == RestoreTarget::NewSite && !addSite(newSite))
+        return;
+    const QString siteFolder = target == RestoreTarget::NewSite ? newSite.folder() : root;
+    bool restored = false;
     {
         UITrelmaticBackupManager restore(archive, workFolder, 1, this, project, this);
         restore.setTargetLocked(true);
+        if (target == RestoreTarget::NewSite)
+            restore.setNewSiteFolder(siteFolder);
         restore.exec();
+        restored = restore.succeeded();
+    }
+    if (target == RestoreTarget::NewSite && !restored) {
+        // The web space is given back as it was, with its open site.
+        if (UserSettings *current = currentWebSpaceSettings(false)) {
+            current->setPublicationSettings(previousSettings);
+            current->setRecentWebsiteIndex(previousSite);
+            current->save();
+        }
+        reloadWebSpaceSites(previousSite);
+        loadProject(root, false, false);
+        return;
     }
 
-    updateConnexionSettingsFromBackup(root + SiteBackup::connexionSettingsFileName(),
+    updateConnexionSettingsFromBackup(siteFolder + SiteBackup::connexionSettingsFileName(),
                                       currentWebSpaceSettings(false), &applicationSettings);
+}
+
+MainWindow::RestoreTarget MainWindow::askRestoreTarget(const WebSpaceNewSite &newSite)
+{
+    const CurrentWebSpace &webSpace = CurrentWebSpace::instance();
+    StylizedMessageBox box(this, QPixmap(QStringLiteral(":/images/infos.png")),
+                           tr("Restore the web site from this backup?"), QString(), QString());
+    box.setWindowTitle(QCoreApplication::applicationName());
+    QString text = tr("The backup can replace the open site, %1: its pages are then permanently "
+                      "deleted.")
+                       .arg(webSpace.entry().displayName());
+    QDialogButtonBox::StandardButtons buttons = QDialogButtonBox::Yes | QDialogButtonBox::Cancel;
+    if (newSite.isPossible()) {
+        text += QLatin1Char(' ')
+                + tr("Or it can become a new site of the web space %1, %2, beside the open one.")
+                      .arg(webSpace.name(), newSite.displayName());
+        buttons |= QDialogButtonBox::Open;
+    }
+    box.setText(text);
+    box.setStandardButtons(buttons);
+    box.buttonBox()->button(QDialogButtonBox::Yes)->setText(tr("Replace the open site"));
+    if (QPushButton *open = box.buttonBox()->button(QDialogButtonBox::Open))
+        open->setText(tr("Restore as a new site"));
+    box.setDefaultButton(QDialogButtonBox::Cancel);
+    box.exec();
+    switch (box.mClickedStandardButton) {
+    case QDialogButtonBox::Yes:
+        return RestoreTarget::OpenSite;
+    case QDialogButtonBox::Open:
+        return RestoreTarget::NewSite;
+    default:
+        return RestoreTarget::None;
+    }
+}
+
+bool MainWindow::addSite(const WebSpaceNewSite &newSite)
+{
+    if (newSite.movesOpenSite()) {
+        const int answer = StylizedMessageBox::information(
+            this, QCoreApplication::applicationName(),
+            tr("The web space then publishes each site in a folder of its own"),
+            tr("The open site is then published at %1 instead of %2.")
+                .arg(newSite.openSiteNewAddress(), newSite.openSiteAddress()),
+            QString(), QDialogButtonBox::Ok | QDialogButtonBox::Cancel, QDialogButtonBox::Cancel);
+        if (answer != QDialogButtonBox::Ok)
+            return false;
+    }
+    // The open site is left as the user has it: saved or not, as asked.
+    if (!closeCurrentProject())
+        return false;
+    UserSettings *settings = currentWebSpaceSettings(false);
+    if (!settings)
+        return false;
+    settings->setPublicationSettings(newSite.settings());
+    settings->setRecentWebsiteIndex(newSite.index());
+    settings->save();
+    reloadWebSpaceSites(newSite.index());
+    return true;
+}
+
+void MainWindow::reloadWebSpaceSites(int siteIndex)
+{
+    CurrentWebSpace &webSpace = CurrentWebSpace::instance();
+    const QString name = webSpace.name();
+    WebSpaceSession &session = WebSpaceSession::instance();
+    if (session.loadWebSpaceIntoSession(name))
+        webSpace.assign(name, session.descriptor());
+    webSpace.selectSite(siteIndex);
+    fillSiteCombo();
+    mPendingWebSiteIndex = webSpace.siteNumber();
+    if (mWebSiteCombo)
+        mWebSiteCombo->setCurrentIndex(webSpace.siteNumber());
+    updateWindowTitle();
+}
+
+void MainWindow::fillSiteCombo()
+{
+    if (!mWebSiteCombo)
+        return;
+    mWebSiteCombo->clear();
+    const WebSpaceDescriptor &descriptor = CurrentWebSpace::instance().publication();
+    for (int i = 0; i < descriptor.siteCount(); ++i) {
+        WebSpaceEntry entry;
+        if (descriptor.siteAt(i, entry))
+            mWebSiteCombo->addItem(QIcon(), entry.displayName());
+    }
+    mWebSiteCombo->setVisible(descriptor.siteCount() > 1);
 }
 
 void MainWindow::on_aImportWebSite_triggered()
@@ -1376,7 +1476,7 @@ void MainWindow::on_aImportWebSite_triggered()
         }
     }
 
-    if (!confirmSiteReplacement())
+    if (!confirmSiteReplacement(tr("Replace the open web site with the imported one?")))
         return;
 
     // The site folder changes only once a complete copy opens as a site.
@@ -1616,7 +1716,7 @@ void MainWindow::editDialogColours(QWidget *parent)
 
 void MainWindow::on_aShowDebugWidget_triggered()
 {
-    QMetaObject::invokeMethod(DebugWidget::instance(), "show", Qt::AutoConnection);
+    DebugWidget::showWindow();
 }
 
 void MainWindow::editAppPreferences()
@@ -1818,6 +1918,11 @@ void MainWindow::temporized_launchSynchronization()
         return;
     if (!mPreviewRequested && !webSpaceHostCheck())
         return;
+    // No password the secret store did not give is published empty.
+    if (!mPreviewRequested
+        && !MissingPasswordsDialog::askBeforePublishing(this, CurrentWebSpace::instance().name(),
+                                                        project.data()))
+        return;
 
     // The run works on the record's project; nothing may reach the editor
     // through the project's signals or find the site current meanwhile.
@@ -1853,7 +1958,8 @@ void MainWindow::temporized_launchSynchronization()
     // which lets go of the site: nothing may take it back.
     if (mClosedForExit)
         return;
-    reloadPrestaShopComponents();
+    if (PrestaShopSynchronizer *shop = mProject ? mProject->shopSynchronizer() : nullptr)
+        shop->reloadComponents();
     if (project) {
         project->blockSignals(false);
         WebProject::setCurrent(project);
@@ -2268,22 +2374,6 @@ void MainWindow::ps_action_finished()
     if (!message.isEmpty())
         StylizedMessageBox::warning(this, QString(), message, QString(), QString(),
                                     QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
-}
-void MainWindow::reloadPrestaShopComponents()
-{
-    if (!mView)
-        return;
-    const QList<QGraphicsItem *> items = mView->items();
-    for (QGraphicsItem *item : items) {
-        if (item->type() != WysiwygComponent::Type)
-            continue;
-        auto *module = qobject_cast<TrelmModuleGeneric *>(
-            static_cast<WysiwygComponent *>(item)->module());
-        if (!module || !module->data())
-            continue;
-        if (module->data()->className().toLower().contains(QLatin1String("prestashop")))
-            QMetaObject::invokeMethod(module, "reloadWebKitRenderer");
-    }
 }
 
 // Events.

@@ -2,7 +2,7 @@
 
 #include "app/shell/actionregistry.h"
 #include "app/shell/keypresserstringdetection.h"
-#include "editor/inspector/applicationwindow.h"
+#include "editor/framework/applicationwindow.h"
 
 #include <QMainWindow>
 #include <QMap>
@@ -32,6 +32,7 @@ class QNetworkReply;
 class WebPageSelectorControl;
 class WebProject;
 class UserSettings;
+class WebSpaceNewSite;
 class WysiwygTrelmaticView;
 class WysiwygView;
 
@@ -87,7 +88,6 @@ public:
     bool webSpaceHostCheck();
     QAction *editCurrentUserAction() const;
     QAction *preferencesAction() const;
-    void reloadPrestaShopComponents() override;
     void editDialogColours(QWidget *parent) override;
 
     // The window's form: its actions, menus, tool bar and central widgets.
@@ -205,8 +205,9 @@ private:
     // when the user accepted it.
     bool chooseSiteModel(QString *modelPath);
     // The question before the open site's content is deleted; true only
-    // for Yes.
+    // for Yes. Without a title, it asks for the site model chosen.
     bool confirmSiteReplacement();
+    bool confirmSiteReplacement(const QString &title);
     // The warning about the site's web fonts missing on this computer: one
     // font per line after a blank line.
     static QString missingWebFontsText(const QStringList &fonts);
@@ -226,6 +227,19 @@ private:
     void finishBackgroundWork();
     void updateConnexionSettingsFromBackup(const QString &filePath, UserSettings *webSpaceSettings,
                                            ApplicationSettings *applicationSettings);
+    // Where a restored backup goes: in place of the open site, into a new
+    // site of the web space (offered while it can take one more), or
+    // nowhere (cancelled).
+    enum class RestoreTarget { None, OpenSite, NewSite };
+    RestoreTarget askRestoreTarget(const WebSpaceNewSite &newSite);
+    // Gives the web space the new site and selects it, once the open site
+    // is closed; asks first when the open site's public address moves.
+    // False, nothing changed, when the user declined.
+    bool addSite(const WebSpaceNewSite &newSite);
+    // Reads the web space's sites again from its settings and selects
+    // siteIndex, without opening it.
+    void reloadWebSpaceSites(int siteIndex);
+    void fillSiteCombo();
     void warnInvalidProject(const QString &text);
 
     // Edit and view commands, interface language.

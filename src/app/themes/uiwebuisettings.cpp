@@ -4,8 +4,8 @@
 #include "components/button/trelmdatabutton.h"
 #include "core/values/richtextstyle.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "editor/scene/wysiwyginspector.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/inspector/wysiwyginspector.h"
+#include "editor/view/wysiwygview.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
@@ -86,7 +86,7 @@ UIWebUISettings::UIWebUISettings(MainWindow *mainWindow, QWidget *parent)
         // theme link of a bound colour.
         button->setHasAlphaChoice(button->objectName()
                                   == QLatin1String("bt_dialog_background_color"));
-        button->bindTrelmColor(field.second, this, SLOT(updateGlobalUISettingsPreview()));
+        button->bindTrelmColor(field.second, this, &UIWebUISettings::updateGlobalUISettingsPreview);
         button->setText(QString());
     }
 
@@ -264,9 +264,7 @@ void UIWebUISettings::on_dbbButtons_clicked(QAbstractButton *button)
             project->touchGlobalResource(QStringLiteral("zu-ps-style-customization.js"));
         if (WysiwygView *pageView = mMainWindow ? mMainWindow->view() : nullptr) {
             // The page editor's own view shows the site's colours again.
-            if (pageView->metaObject()->indexOfMethod("reloadCurrentPageOrTemplate()") >= 0)
-                QMetaObject::invokeMethod(pageView, "reloadCurrentPageOrTemplate",
-                                          Qt::DirectConnection);
+            pageView->reloadCurrentPageOrTemplate();
             pageView->refreshAllComponents();
             if (WysiwygInspector *inspector = pageView->inspector())
                 inspector->refreshSheets();

@@ -117,7 +117,8 @@ WebThemeEditor::WebThemeEditor(QWidget *parent)
     for (int i = 0; i < int(mPickers.size()); ++i) {
         mPickers[i]->setHasAlphaChoice(false);
         mPickers[i]->bind(&mColors[i], this,
-                          i == 2 ? SLOT(onMainColorChanged()) : SLOT(onColorChanged()));
+                          i == 2 ? &WebThemeEditor::onMainColorChanged
+                                 : &WebThemeEditor::onColorChanged);
     }
     updateColorButtons();
 

@@ -3,7 +3,7 @@
 #include "components/anchor/trelmmoduleanchor.h"
 #include "model/values/hyperlink.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataAnchor);
+QUILLORA_XML_CLASS_NAME(TrelmDataAnchor);
 
 TrelmDataAnchor::TrelmDataAnchor()
 {
@@ -46,7 +46,9 @@ QString TrelmDataAnchor::generateHtml(HTMLElementTemplateContext *context)
     html += QStringLiteral("\">");
     if (!anchor_name.isEmpty()) {
         // Names of older pages never went through the name check: escaped.
-        html += QStringLiteral("<a name=\"");
+        // The target is the element of that id, which links to the name
+        // ("#anchor-" and the name) reach as they reached a named anchor.
+        html += QStringLiteral("<a id=\"");
         html += (HyperLink::anchorPrefix() + anchor_name).toHtmlEscaped();
         html += QStringLiteral("\">&nbsp;</a>");
     }

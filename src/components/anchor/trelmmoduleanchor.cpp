@@ -1,7 +1,7 @@
 #include "components/anchor/trelmmoduleanchor.h"
 
 #include "components/anchor/trelmdataanchor.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QPainter>
 
@@ -49,10 +49,6 @@ void TrelmModuleAnchor::sizeChanged()
 {
 }
 
-QStringList TrelmModuleAnchor::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorAnchor_general"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleAnchor::inspectorTitle() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 #include <QString>
 #include <QStringList>
@@ -23,6 +23,5 @@ public:
                            WysiwygDataGeneric *referenceData) override;
     void paintComponent(QPainter *painter) override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
 };

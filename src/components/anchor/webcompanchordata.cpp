@@ -2,7 +2,7 @@
 
 #include "components/anchor/trelmdataanchor.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompAnchorData);
+QUILLORA_XML_CLASS_NAME(WebCompAnchorData);
 
 WebCompAnchorData::WebCompAnchorData() = default;
 

@@ -8,7 +8,7 @@
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/panels/fontcombobox.h"
 #include "editor/panels/grouptextstylebuttonwidget.h"
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 #include "widgets/editors/grouptextalignmentbuttonwidget.h"
 #include "widgets/styled/widgethelpers.h"
 

@@ -1,6 +1,6 @@
 #include "components/button/languagedependantdataadvbutton.h"
 
-QUILLORA_REGISTER_XML_CLASS(LanguageDependantDataAdvButton);
+QUILLORA_XML_CLASS_NAME(LanguageDependantDataAdvButton);
 
 namespace {
 

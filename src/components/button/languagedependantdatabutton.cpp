@@ -1,6 +1,6 @@
 #include "components/button/languagedependantdatabutton.h"
 
-QUILLORA_REGISTER_XML_CLASS(LanguageDependantDataButton);
+QUILLORA_XML_CLASS_NAME(LanguageDependantDataButton);
 
 LanguageDependantDataButton::LanguageDependantDataButton() = default;
 

@@ -15,7 +15,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataButton);
+QUILLORA_XML_CLASS_NAME(TrelmDataButton);
 
 namespace {
 
@@ -258,7 +258,7 @@ QString TrelmDataButton::buttonHtml(HTMLElementTemplateContext *context,
         html += QLatin1String("param[") + hover + QLatin1Char(']');
     html += QLatin1String("\" style=\"") + outerStyle;
     if (link.isDefined())
-        html += QLatin1String("cursor:pointer;cursor:hand;");
+        html += QLatin1String("cursor:pointer;");
     html += QLatin1String("text-decoration:none;\">");
 
     // 4. Inner border.
@@ -322,8 +322,19 @@ QString TrelmDataButton::buttonHtml(HTMLElementTemplateContext *context,
     if (link.isDefined())
         bodyStyle += QLatin1String("cursor:pointer;");
 
-    // 8. The button element.
-    html += QLatin1String("<button class=\"zu-button param[grad(") + body.toCss(size, true)
+    // 8. The one element a visitor reaches: a link styled as the button
+    // where the button leads to an address, otherwise a button whose action
+    // the outer element's script or the page script gives. The address is
+    // entity-escaped, so that quotes in it keep the markup whole; the outer
+    // element follows it, with the link's target and script.
+    const QString url = formLink || blogLink || marketLink || editorRendering
+                            ? QString()
+                            : link.genericWebUrl(context);
+    const bool linked = !url.isEmpty();
+    html += linked ? QLatin1String("<a href=\"") + HtmlCssHelpers::toHtmlEntities(url, false)
+                         + QLatin1String("\" onclick=\"return false;\" ")
+                   : QLatin1String("<button type=\"button\" ");
+    html += QLatin1String("class=\"zu-button param[grad(") + body.toCss(size, true)
             + QLatin1String(") ");
     if (look.isStyle2())
         html += QLatin1String("aqua(1) ");
@@ -333,27 +344,37 @@ QString TrelmDataButton::buttonHtml(HTMLElementTemplateContext *context,
     if (!editorRendering)
         html += textStyle.toCss(false);
     html += QLatin1String("\" >\n");
+    // The link lays its content out as the button element does, in one
+    // block centred from top to bottom.
+    if (linked)
+        html += QLatin1String("<span class=\"zu-but-body\">");
 
-    // 9. Pictogram.
-    bool pictureTable = false;
+    // 9. Pictogram, beside the label in a row of two cells (what a table
+    // without spacing, aligned like the text, shows).
+    bool pictureRow = false;
     bool pictoWritten = false;
+    const QString cell = QStringLiteral("<span style=\"display:table-cell;vertical-align:middle;\">");
     if (displayPicto && picto.hasImage()) {
         const QSize natural = pictureSize(context, picto);
         if (natural.width() >= 0 && natural.height() >= 0) {
             const QSize fitted = fittedPicture(natural, shortSide, pictoPercent);
             if (!label.isEmpty()) {
-                pictureTable = true;
-                html += QLatin1String("<table cellpadding=\"0\" cellspacing=\"0\" "
-                                      "style=\"border:none;\" align=\"")
-                        + textStyle.alignmentName() + QLatin1String("\" ><tr><td>");
+                pictureRow = true;
+                const QString alignment = textStyle.alignmentName();
+                html += QLatin1String("<span style=\"display:table;border:none;border-spacing:0px;");
+                if (alignment == QLatin1String("left") || alignment == QLatin1String("right"))
+                    html += QLatin1String("float:") + alignment + QLatin1Char(';');
+                else if (alignment == QLatin1String("center"))
+                    html += QLatin1String("margin:0px auto;");
+                html += QLatin1String("\" >") + cell;
             }
             html += QLatin1String("<img src=\"") + picto.publishedUrl(context)
                     + QLatin1String("\" alt=\"\" style=\"margin:0px;padding:0px;border:none; "
                                     "vertical-align:middle;width:")
                     + number(fitted.width()) + QLatin1String("px;height:")
                     + number(fitted.height()) + QLatin1String("px;\"/>");
-            if (pictureTable)
-                html += QLatin1String("</td>");
+            if (pictureRow)
+                html += QLatin1String("</span>");
             pictoWritten = true;
             hoverPictoWritten = true;
         }
@@ -366,20 +387,9 @@ QString TrelmDataButton::buttonHtml(HTMLElementTemplateContext *context,
 
     // 11. Label.
     if (!label.isEmpty()) {
-        const bool wrapped = !blogLink && !marketLink;
-        if (pictureTable)
-            html += QLatin1String("<td>");
-        if (wrapped) {
-            // Entity-escaped so that quotes in an address keep the markup whole.
-            const QString url = formLink ? QString() : link.genericWebUrl(context);
-            html += QLatin1String("<div><a href=\"")
-                    + (url.isEmpty() ? QStringLiteral("javascript:void(0)")
-                                     : HtmlCssHelpers::toHtmlEntities(url, false))
-                    + (formLink ? QLatin1String("\" ") : QLatin1String("\" onclick=\"return false;\" "));
-        } else {
-            html += QLatin1String("<div ");
-        }
-        html += QLatin1String("class=\"zu-but-txt ");
+        if (pictureRow)
+            html += cell;
+        html += QLatin1String("<span class=\"zu-but-txt ");
         if (marketLink)
             html += QLatin1String("zu-market-cart-quantity-field ");
         html += QLatin1String("\" style=\"position:relative;");
@@ -391,15 +401,16 @@ QString TrelmDataButton::buttonHtml(HTMLElementTemplateContext *context,
         }
         html += QLatin1String("margin:0px;padding:0px;display:inline;vertical-align:middle;");
         html += textStyle.toCss(editorRendering);
-        if (wrapped && !textStyle.isUnderline())
-            html += QLatin1String("text-decoration:none;");
-        html += QLatin1String("\" >") + HtmlCssHelpers::toHtmlEntities(label, true);
-        html += wrapped ? QLatin1String("</a></div>") : QLatin1String("</div>");
-        if (pictureTable)
-            html += QLatin1String("</td></tr></table>");
+        html += QLatin1String("\" >") + HtmlCssHelpers::toHtmlEntities(label, true)
+                + QLatin1String("</span>");
+        if (pictureRow)
+            html += QLatin1String("</span></span>");
     }
 
     // 12.
-    html += QLatin1String("</button>\n</div>");
+    if (linked)
+        html += QLatin1String("</span></a>\n</div>");
+    else
+        html += QLatin1String("</button>\n</div>");
     return html;
 }

@@ -6,7 +6,7 @@
 #include "model/output/htmlgenerationcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataColorZone);
+QUILLORA_XML_CLASS_NAME(TrelmDataColorZone);
 
 TrelmDataColorZone::TrelmDataColorZone() = default;
 

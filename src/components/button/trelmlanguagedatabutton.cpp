@@ -6,7 +6,7 @@
 #include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataButton);
+QUILLORA_XML_CLASS_NAME(TrelmLanguageDataButton);
 
 TrelmLanguageDataButton::TrelmLanguageDataButton() = default;
 

@@ -2,7 +2,7 @@
 
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmlanguagedatabutton.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QPainter>
 
@@ -14,32 +14,36 @@ void TrelmModuleButton::initComponent(bool isNew)
 {
     TrelmModuleGeneric::initComponent(isNew);
     auto *button = dynamic_cast<TrelmDataButton *>(componentData());
-    if (isNew && button) {
-        TrelmLanguageDataButton *record = button->languageData(getCurrentLangCode());
-        button->setSize(QSize(130, 30));
-        ButtonGraphicProperties &look = button->graphic_props;
-        if (record) {
-            record->label = (look.link.isBlogLink() ? tr("Sample % comments") : tr("Sample text"))
-                                .trimmed();
-        }
-        look.button_style = 2;
-        look.enabled_over = true;
-        look.enabled_active = true;
-        for (int index = 0; index < 3; ++index) {
-            ButtonStateProperties *state = look.state(index);
-            state->personalized_bg = true;
-            state->personalized_text = true;
-            state->chain_colors = true;
-            state->font_color.setColor(QColor(QStringLiteral("#ffffff")));
-            state->bg.color.setColor(QColor(index == 0 ? QStringLiteral("#5c5c5c")
-                                                       : QStringLiteral("#3d3d3d")));
-            ButtonGraphicProperties::deriveStateColors(*state, true);
-        }
-    }
+    if (isNew && button)
+        fillSampleContent(button);
     if (item())
         item()->setMinimumSize(QSize(5, 5));
     initializingWebKitRenderer();
     reloadWebKitRenderer();
+}
+
+void TrelmModuleButton::fillSampleContent(TrelmDataButton *button)
+{
+    TrelmLanguageDataButton *record = button->languageData(getCurrentLangCode());
+    button->setSize(QSize(130, 30));
+    ButtonGraphicProperties &look = button->graphic_props;
+    if (record) {
+        record->label = (look.link.isBlogLink() ? tr("Sample % comments") : tr("Sample text"))
+                            .trimmed();
+    }
+    look.button_style = 2;
+    look.enabled_over = true;
+    look.enabled_active = true;
+    for (int index = 0; index < 3; ++index) {
+        ButtonStateProperties *state = look.state(index);
+        state->personalized_bg = true;
+        state->personalized_text = true;
+        state->chain_colors = true;
+        state->font_color.setColor(QColor(QStringLiteral("#ffffff")));
+        state->bg.color.setColor(QColor(index == 0 ? QStringLiteral("#5c5c5c")
+                                                   : QStringLiteral("#3d3d3d")));
+        ButtonGraphicProperties::deriveStateColors(*state, true);
+    }
 }
 
 void TrelmModuleButton::geometryChanged(const QString &reason)
@@ -75,11 +79,6 @@ bool TrelmModuleButton::isRotatable() const
     return true;
 }
 
-QStringList TrelmModuleButton::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorButton_general"), QStringLiteral("InspectorButton_text"),
-            QStringLiteral("InspectorHyperlink"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleButton::inspectorTitle() const
 {

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
+
+class TrelmDataButton;
 
 // The editor object of the button component: drawn from its rendering,
 // with the link notice when the button leads somewhere. A button just
@@ -21,6 +23,9 @@ public:
                            WysiwygDataGeneric *referenceData) override;
     void paintComponent(QPainter *painter) override;
     bool isRotatable() const override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
+
+    // What a new button holds: its size, sample label in the edited
+    // language and aqua look.
+    void fillSampleContent(TrelmDataButton *button);
 };

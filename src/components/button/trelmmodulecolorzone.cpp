@@ -2,7 +2,7 @@
 
 #include "components/button/trelmdatacolorzone.h"
 #include "core/values/gradientdata.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QPainter>
 
@@ -60,11 +60,6 @@ void TrelmModuleColorZone::sizeChanged()
     item()->setMinimumSize(QSize(side, side));
 }
 
-QStringList TrelmModuleColorZone::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorBackground"), QStringLiteral("InspectorHyperlink"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleColorZone::inspectorTitle() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 // The editor object of the colour zone: drawn from its rendering, never
 // smaller than its two borders.
@@ -18,6 +18,5 @@ public:
     void paintComponent(QPainter *painter) override;
     bool isRotatable() const override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
 };

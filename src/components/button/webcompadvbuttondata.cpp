@@ -3,7 +3,7 @@
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmlanguagedatabutton.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompAdvButtonData);
+QUILLORA_XML_CLASS_NAME(WebCompAdvButtonData);
 
 WebCompAdvButtonData::WebCompAdvButtonData() = default;
 

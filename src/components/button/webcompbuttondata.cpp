@@ -6,7 +6,7 @@
 #include "core/serialization/xmlmappingcontext.h"
 #include "core/values/dropshadowvalue.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompButtonData);
+QUILLORA_XML_CLASS_NAME(WebCompButtonData);
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "components/button/trelmdatacolorzone.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompColorizedZoneData);
+QUILLORA_XML_CLASS_NAME(WebCompColorizedZoneData);
 
 WebCompColorizedZoneData::WebCompColorizedZoneData() = default;
 

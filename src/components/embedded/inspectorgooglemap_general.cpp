@@ -5,7 +5,7 @@
 #include "components/embedded/trelmmodulegooglemap.h"
 #include "core/foundation/asyncurldownload.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "ui_inspect_googlemap_general.h"
 
@@ -155,7 +155,9 @@ void InspectorGoogleMap_general::onSearchAdress()
     mSearchedModule = boundMap() ? mMapModule : nullptr;
     mSearchedAddress = ui->edit_adress->toPlainText();
     showStatus(tr("Searching the address..."));
-    mDownload = new AsyncUrlDownload(this, SLOT(urlDownloaded(bool, QByteArray)), true);
+    mDownload = new AsyncUrlDownload(this, true);
+    connect(mDownload, &AsyncUrlDownload::downloadFinished, this,
+            &InspectorGoogleMap_general::urlDownloaded);
     mDownload->download(geocodingUrl(ui->edit_adress->toPlainText()));
 }
 

@@ -4,7 +4,7 @@
 #include "components/embedded/trelmdatahtml.h"
 #include "components/embedded/trelmmodulehtml.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 #include "ui_inspect_html_general.h"

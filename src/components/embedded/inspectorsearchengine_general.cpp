@@ -3,7 +3,7 @@
 #include "components/embedded/trelmdatasearchengine.h"
 #include "components/embedded/trelmmodulesearchengine.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "generation/uisearchsettings.h"
 #include "ui_inspect_searchengine_general.h"
 

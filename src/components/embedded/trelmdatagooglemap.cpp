@@ -6,7 +6,7 @@
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataGoogleMap);
+QUILLORA_XML_CLASS_NAME(TrelmDataGoogleMap);
 
 namespace {
 

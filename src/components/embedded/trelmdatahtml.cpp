@@ -15,7 +15,7 @@
 #include <QTextDocument>
 #include <QUrl>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataHtml);
+QUILLORA_XML_CLASS_NAME(TrelmDataHtml);
 
 namespace {
 

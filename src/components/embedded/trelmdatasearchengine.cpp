@@ -3,6 +3,7 @@
 #include "components/button/trelmdatabutton.h"
 #include "components/embedded/trelmlanguagedatasearchengine.h"
 #include "components/embedded/trelmmodulesearchengine.h"
+#include "core/foundation/htmlcsshelpers.h"
 #include "core/values/richtextstyle.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/output/htmlelementtemplatecontext.h"
@@ -10,7 +11,7 @@
 
 #include <QSize>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataSearchEngine);
+QUILLORA_XML_CLASS_NAME(TrelmDataSearchEngine);
 
 namespace {
 
@@ -19,6 +20,9 @@ constexpr int FieldRoom = 45;
 constexpr int ButtonGap = 5;
 constexpr int MaximumButtonHeight = 30;
 constexpr int MaximumFieldHeight = 15;
+// The height a browser's text field adds to its text: 1 px of padding and
+// 2 px of frame above and below.
+constexpr int PublishedFieldFrame = 6;
 
 } // namespace
 
@@ -107,10 +111,25 @@ QString TrelmDataSearchEngine::generateHtml(HTMLElementTemplateContext *context)
     // pages keep a plain text field the page script styles.
     html += context->isInternalPreview() ? QLatin1String("type=\"search\"")
                                          : QLatin1String("type=\"text\"");
+    // The field is named by what its button says, which stands beside it.
+    const QString name = (label.trimmed().isEmpty() ? tooltip : label).simplified();
+    if (!name.isEmpty())
+        html += QLatin1String(" aria-label=\"") + HtmlCssHelpers::toHtmlEntities(name, false)
+                + QLatin1Char('"');
     html += QLatin1String(" style=\"position:absolute;top:") + QString::number(fieldTop)
-            + QLatin1String("px;width:") + QString::number(fieldWidth)
-            + QLatin1String("px;height:") + QString::number(fieldHeight)
-            + QLatin1String("px;\" />");
+            + QLatin1String("px;");
+    if (context->isInternalPreview()) {
+        html += QLatin1String("width:") + QString::number(fieldWidth) + QLatin1String("px;height:")
+                + QString::number(fieldHeight) + QLatin1String("px;");
+    } else {
+        // Sized with its frame, so that the gap before the button stays
+        // free whatever frame the browser gives a text field; as tall as
+        // the field and the usual frame.
+        html += QLatin1String("box-sizing:border-box;width:")
+                + QString::number(boxWidth - buttonWidth - ButtonGap) + QLatin1String("px;height:")
+                + QString::number(fieldHeight + PublishedFieldFrame) + QLatin1String("px;");
+    }
+    html += QLatin1String("\" />");
     html += button;
     html += QLatin1String("</div>");
     return html;

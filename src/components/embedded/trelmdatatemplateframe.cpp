@@ -11,7 +11,7 @@
 
 #include <QMutexLocker>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataTemplateFrame);
+QUILLORA_XML_CLASS_NAME(TrelmDataTemplateFrame);
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataSearchEngine);
+QUILLORA_XML_CLASS_NAME(TrelmLanguageDataSearchEngine);
 
 TrelmLanguageDataSearchEngine::TrelmLanguageDataSearchEngine() = default;
 

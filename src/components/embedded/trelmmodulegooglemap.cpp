@@ -1,7 +1,7 @@
 #include "components/embedded/trelmmodulegooglemap.h"
 
 #include "components/embedded/trelmdatagooglemap.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QPainter>
 
@@ -28,11 +28,6 @@ QString TrelmModuleGoogleMap::placeholderText() const
            + QStringLiteral(", ") + QString::number(map->longitude, 'g', 6);
 }
 
-QStringList TrelmModuleGoogleMap::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorGoogleMap_general"), QStringLiteral("InspectorBackground"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleGoogleMap::inspectorTitle() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 // The editor object of the map component. The map service draws maps only
 // for a site that holds a key of its own, and only online: the editor draws
@@ -14,7 +14,6 @@ public:
     ~TrelmModuleGoogleMap() override;
 
     void paintComponent(QPainter *painter) override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
 
     // What the placeholder says: the address, then the position.

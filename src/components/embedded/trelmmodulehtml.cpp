@@ -2,7 +2,7 @@
 
 #include "model/settings/applicationsettings.h"
 #include "components/embedded/trelmdatahtml.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 
@@ -87,10 +87,6 @@ void TrelmModuleHtml::sizeChanged()
     TrelmModuleGeneric::sizeChanged();
 }
 
-QStringList TrelmModuleHtml::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorHtml_general"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleHtml::inspectorTitle() const
 {

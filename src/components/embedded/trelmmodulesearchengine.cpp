@@ -3,7 +3,7 @@
 #include "components/embedded/trelmdatasearchengine.h"
 #include "components/embedded/trelmlanguagedatasearchengine.h"
 #include "core/values/richtextstyle.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QColor>
 
@@ -33,22 +33,29 @@ void TrelmModuleSearchEngine::initComponent(bool isNew)
 {
     TrelmModuleGeneric::initComponent(isNew);
     auto *search = dynamic_cast<TrelmDataSearchEngine *>(componentData());
-    if (isNew && search) {
-        ButtonGraphicProperties &look = search->button_graphics;
-        look.textStyle().setBold(false);
-        look.textStyle().setFontSize(11);
-        look.button_style = 2;
-        look.corner = 50;
-        look.enabled_over = true;
-        setSampleState(look.state_normal, "#a1a1a1", "#3d3d3d", look.isStyle2());
-        setSampleState(look.state_over, "#848484", "#ffffff", look.isStyle2());
-        search->button_width = 70;
-        TrelmLanguageDataSearchEngine *record = search->languageData(getCurrentLangCode());
-        search->setSize(QSize(260, 20));
-        if (record)
-            record->label = tr("Search");
-    }
+    if (isNew && search)
+        fillSampleContent(search);
     initializingWebKitRenderer();
+}
+
+void TrelmModuleSearchEngine::fillSampleContent(TrelmDataSearchEngine *search)
+{
+    ButtonGraphicProperties &look = search->button_graphics;
+    look.textStyle().setBold(false);
+    look.textStyle().setFontSize(11);
+    look.button_style = 2;
+    look.corner = 50;
+    look.enabled_over = true;
+    // Labels dark or light enough to read on their backgrounds.
+    setSampleState(look.state_normal, "#a1a1a1", "#2b2b2b", look.isStyle2());
+    setSampleState(look.state_over, "#6b6b6b", "#ffffff", look.isStyle2());
+    search->button_width = 70;
+    TrelmLanguageDataSearchEngine *record = search->languageData(getCurrentLangCode());
+    // Tall enough for its button to be a target of the least size a
+    // pointer or a finger is sure to hit (24 px).
+    search->setSize(QSize(260, 24));
+    if (record)
+        record->label = tr("Search");
 }
 
 void TrelmModuleSearchEngine::geometryChanged(const QString &reason)
@@ -81,12 +88,6 @@ void TrelmModuleSearchEngine::sizeChanged()
     reloadWebKitRenderer();
 }
 
-QStringList TrelmModuleSearchEngine::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorButton_general"), QStringLiteral("InspectorButton_text"),
-            QStringLiteral("InspectorSearchEngine_general"),
-            QStringLiteral("InspectorDialogCustomization"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleSearchEngine::inspectorTitle() const
 {

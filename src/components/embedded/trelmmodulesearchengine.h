@@ -1,6 +1,8 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
+
+class TrelmDataSearchEngine;
 
 // The editor object of the site search box: drawn from its rendering,
 // which is rebuilt on every resize because the button keeps to the right
@@ -21,6 +23,9 @@ public:
                            WysiwygDataGeneric *referenceData) override;
     void paintComponent(QPainter *painter) override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
+
+    // What a new box holds: its size, look and label in the edited
+    // language.
+    void fillSampleContent(TrelmDataSearchEngine *search);
 };

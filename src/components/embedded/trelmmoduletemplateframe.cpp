@@ -1,7 +1,7 @@
 #include "components/embedded/trelmmoduletemplateframe.h"
 
 #include "components/embedded/trelmdatatemplateframe.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "model/site/webproject.h"
 
 #include <QPainter>
@@ -56,10 +56,6 @@ void TrelmModuleTemplateFrame::sizeChanged()
     updateGeometryWekitRenderer();
 }
 
-QStringList TrelmModuleTemplateFrame::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorTemplateFrame_general"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleTemplateFrame::inspectorTitle() const
 {

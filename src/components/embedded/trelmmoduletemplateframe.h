@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 // The editor object of the template frame: the live rendering of the
 // template's components, or a placeholder while no template loads.
@@ -20,6 +20,5 @@ public:
                            WysiwygDataGeneric *referenceData) override;
     void paintComponent(QPainter *painter) override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
 };

@@ -2,7 +2,7 @@
 
 #include "components/embedded/trelmdatahtml.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompHTMLData);
+QUILLORA_XML_CLASS_NAME(WebCompHTMLData);
 
 WebCompHTMLData::WebCompHTMLData() = default;
 

@@ -2,7 +2,7 @@
 
 #include "components/forms/trelmlanguagedataform.h"
 
-QUILLORA_REGISTER_XML_CLASS(LanguageDependantDataFormV3);
+QUILLORA_XML_CLASS_NAME(LanguageDependantDataFormV3);
 
 LanguageDependantDataFormV3::LanguageDependantDataFormV3() = default;
 

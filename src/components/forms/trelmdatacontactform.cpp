@@ -12,7 +12,7 @@
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataContactForm);
+QUILLORA_XML_CLASS_NAME(TrelmDataContactForm);
 
 // The writers put typed texts into their markup by concatenation, never
 // through placeholders that a later fill could meet again inside a text.
@@ -227,7 +227,9 @@ QString TrelmDataContactForm::generateHtml(HTMLElementTemplateContext *context)
                                                  background.border_color.color())
            + QLatin1String("\" style=\"") + formStyle(context) + QLatin1String("\"><form id=\"")
            + id + QLatin1String("_form\" class=\"zu-form ") + parameter
-           + QLatin1String("\" action=\"\"><div style=\"overflow: hidden; height: ")
+           + QLatin1String("\" action=\"")
+           + HtmlCssHelpers::toHtmlEntities(php_file_form_post.definitionFile(), false)
+           + QLatin1String("\" method=\"post\"><div style=\"overflow: hidden; height: ")
            + QString::number(geometry.size.height() - border - 1)
            + QLatin1String("px; width: ") + QString::number(geometry.size.width() - border - 1)
            + QLatin1String("px;\">") + rows + buttonsHtml(context)
@@ -391,7 +393,20 @@ QString TrelmDataContactForm::labelBlockHtml(HTMLElementTemplateContext *context
     QString text = fieldContext.label();
     text.replace(QLatin1String("&#10;"), field.type() == TypeLabel ? QStringLiteral("<br />")
                                                                    : QStringLiteral(" "));
-    return fieldBlockHtml(context, field, fieldContext, text, controlBlock);
+    const int type = field.type();
+    if (type == TypeLabel || controlBlock)
+        return fieldBlockHtml(context, field, fieldContext, text, controlBlock);
+    // The caption names its field: the label of the control, the name of
+    // a group of check boxes.
+    const QString style = fieldBlockStyle(context, field, fieldContext, false);
+    const QString id = fieldNameText(fieldContext);
+    if (type == TypeCheckBox) {
+        return QLatin1String("<div") + attribute("id", id + QLatin1String("_label"))
+               + attribute("style", style) + QLatin1Char('>') + text + QLatin1String("</div>");
+    }
+    return QLatin1String("<label") + attribute("for", id)
+           + attribute("style", QLatin1String("display: block; ") + style) + QLatin1Char('>')
+           + text + QLatin1String("</label>");
 }
 
 QString TrelmDataContactForm::labelFieldHtml(HTMLElementTemplateContext *context,
@@ -435,6 +450,7 @@ QString TrelmDataContactForm::textFieldHtml(HTMLElementTemplateContext *context,
                                             const ContactFormFieldContext &fieldContext) const
 {
     return QLatin1String("<div><input")
+           + attribute("id", fieldNameText(fieldContext))
            + attribute("name", fieldNameText(fieldContext))
            + attribute("type", QStringLiteral("text"))
            + attribute("value", fieldContext.defaultText())
@@ -466,6 +482,7 @@ QString TrelmDataContactForm::listFieldHtml(HTMLElementTemplateContext *context,
     }
     const QString select =
         QLatin1String("<select")
+        + attribute("id", fieldNameText(fieldContext))
         + attribute("name", fieldNameText(fieldContext))
         + attribute("class", fieldContext.validationParameter)
         + attribute("style", controlStyle(context, field)) + QLatin1Char('>') + options
@@ -479,6 +496,7 @@ QString TrelmDataContactForm::textAreaFieldHtml(HTMLElementTemplateContext *cont
 {
     const QString textArea =
         QLatin1String("<textarea")
+        + attribute("id", fieldNameText(fieldContext))
         + attribute("name", fieldNameText(fieldContext))
         + attribute("rows", QStringLiteral("1")) + attribute("cols", QStringLiteral("1"))
         + attribute("onfocus", QStringLiteral("this.focused=true;"))
@@ -493,21 +511,28 @@ QString TrelmDataContactForm::checkBoxFieldHtml(HTMLElementTemplateContext *cont
                                                 const ContactFormFieldRecord &field,
                                                 const ContactFormFieldContext &fieldContext) const
 {
-    const QString name = fieldName(fieldContext.fieldIndex, fieldContext.elementId);
+    const QString name = fieldNameText(fieldContext);
     const QString style = controlStyle(context, field);
     const QString textStyle = fieldBlockStyle(context, field, fieldContext, false);
     QStringList boxes;
-    for (const QString &part : valueParts(fieldContext.valueText())) {
-        const QString value = part.trimmed();
-        boxes << QLatin1String("<input")
-                     + attribute("name", HtmlCssHelpers::toHtmlEntities(name, false))
+    const QStringList values = valueParts(fieldContext.valueText());
+    for (int k = 0; k < values.size(); ++k) {
+        const QString value = values.at(k).trimmed();
+        // Each box is named by its value beside it.
+        const QString id = name + QLatin1Char('_') + QString::number(k);
+        boxes << QLatin1String("<input") + attribute("id", id) + attribute("name", name)
                      + attribute("type", QStringLiteral("checkbox")) + attribute("value", value)
                      + attribute("style", style)
-                     + QLatin1String(" /><span style=\"vertical-align: top; ") + textStyle
-                     + QLatin1String("\"> ") + value + QLatin1String("</span>");
+                     + QLatin1String(" /><label") + attribute("for", id)
+                     + QLatin1String(" style=\"vertical-align: top; ") + textStyle
+                     + QLatin1String("\"> ") + value + QLatin1String("</label>");
     }
-    return fieldBlockHtml(context, field, fieldContext, boxes.join(QLatin1String("<br />")),
-                          true);
+    // The group is named by the field's caption.
+    return QLatin1String("<div role=\"group\"")
+           + attribute("aria-labelledby", name + QLatin1String("_label"))
+           + attribute("style", fieldBlockStyle(context, field, fieldContext, true))
+           + attribute("class", QLatin1String("divCheckBox ") + fieldContext.validationParameter)
+           + QLatin1Char('>') + boxes.join(QLatin1String("<br />")) + QLatin1String("</div>");
 }
 
 QString TrelmDataContactForm::fieldNumberBadgeHtml(HTMLElementTemplateContext *context,

@@ -5,7 +5,7 @@
 #include "components/forms/trelmmoduleform5.h"
 #include "model/output/htmlgenerationcontext.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataContactForm5);
+QUILLORA_XML_CLASS_NAME(TrelmDataContactForm5);
 
 TrelmDataContactForm5::TrelmDataContactForm5()
 {

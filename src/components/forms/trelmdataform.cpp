@@ -13,7 +13,7 @@
 
 #include <QtMath>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataForm);
+QUILLORA_XML_CLASS_NAME(TrelmDataForm);
 
 namespace {
 
@@ -162,9 +162,14 @@ QString TrelmDataForm::generateHtml(HTMLElementTemplateContext *context)
     const int fieldWidth = cw - 1 - 2 * margin;
     const int count = fieldCount();
 
-    const QString fieldStyle = QLatin1String("background-color:")
-                               + HtmlCssHelpers::rgbaText(field_bg_color.color())
-                               + QLatin1Char(';') + field_text_style.toCss(editorRendering);
+    // A field colour left unset writes no colour: an empty value would
+    // not parse.
+    const QColor fieldColour = field_bg_color.color();
+    const QString fieldStyle = (fieldColour.isValid() ? QLatin1String("background-color:")
+                                                            + HtmlCssHelpers::rgbaText(fieldColour)
+                                                            + QLatin1Char(';')
+                                                      : QString())
+                               + field_text_style.toCss(editorRendering);
     const QString labelIndent = QStringLiteral("padding-left:4px;");
     const QString badgeStyle =
         QLatin1String("position:absolute;") + px("left", cw - 40) + px("width", 30)
@@ -182,7 +187,9 @@ QString TrelmDataForm::generateHtml(HTMLElementTemplateContext *context)
     html += QLatin1String("<form class=\"zu-form param[url(")
             + HtmlCssHelpers::toHtmlEntities(php_file_form_post.definitionFile(), false)
             + QLatin1String(") email_valid(") + (hasEmail() ? QLatin1Char('1') : QLatin1Char('0'))
-            + QLatin1String(")]\" action=\"\" style=\"font-size:13px;\">");
+            + QLatin1String(")]\" action=\"")
+            + HtmlCssHelpers::toHtmlEntities(php_file_form_post.definitionFile(), false)
+            + QLatin1String("\" method=\"post\" style=\"font-size:13px;\">");
     html += QLatin1String("<div class='zu-bg-' style=\"position:absolute;") + px("left", 0)
             + px("top", 0) + px("width", cw) + px("height", ch) + QLatin1String("\" ></div>");
     html += QLatin1String("<div style=\"position:absolute;overflow:hidden;") + px("left", 0)
@@ -196,6 +203,9 @@ QString TrelmDataForm::generateHtml(HTMLElementTemplateContext *context)
         const QString value = entities(defaults.value(i).trimmed());
         const QString listValues = entities(values.value(i));
         const QString name = QStringLiteral("field%1").arg(i);
+        // What ties the field to its caption, unique on the page.
+        const QString id = HtmlCssHelpers::toHtmlEntities(elementId(), false)
+                           + QLatin1Char('-') + name;
         QString parameters = QStringLiteral("param[");
         if (field.is_mandatory)
             parameters += QLatin1String("mandatory(1) ");
@@ -213,7 +223,8 @@ QString TrelmDataForm::generateHtml(HTMLElementTemplateContext *context)
         const QString maxLength = field.max_char > 0
                                       ? QStringLiteral(" maxlength=\"%1\"").arg(field.max_char)
                                       : QString();
-        const QString labelBlock = QLatin1String("<div style=\"position:absolute;overflow:hidden;")
+        const QString labelBlock = QLatin1String("<label for=\"") + id
+                                   + QLatin1String("\" style=\"position:absolute;overflow:hidden;")
                                    + labelIndent;
 
         html += QLatin1String("<div style=\"position:absolute;") + px("left", margin)
@@ -243,8 +254,9 @@ QString TrelmDataForm::generateHtml(HTMLElementTemplateContext *context)
         case FormFieldRecord::EmailInput:
             html += labelBlock + px("left", 0) + px("width", labelWidth) + px("height", h - 1)
                     + px("line-height", h - 1) + field_text_style.alignmentCss() + fieldStyle
-                    + QLatin1String("\" >") + label + QLatin1String("</div>");
-            html += QLatin1String("<input name=\"") + name + QLatin1Char('"') + maxLength
+                    + QLatin1String("\" >") + label + QLatin1String("</label>");
+            html += QLatin1String("<input id=\"") + id + QLatin1String("\" name=\"") + name
+                    + QLatin1Char('"') + maxLength
                     + QLatin1String(" class=\"") + parameters
                     + QLatin1String("\" style=\"position:absolute;") + px("left", inputLeft);
             if (field.type == FormFieldRecord::TextInput)
@@ -255,8 +267,8 @@ QString TrelmDataForm::generateHtml(HTMLElementTemplateContext *context)
         case FormFieldRecord::List: {
             html += labelBlock + px("width", labelWidth) + QLatin1String("height:100%;")
                     + px("line-height", h + 1) + field_text_style.alignmentCss() + fieldStyle
-                    + QLatin1String("\" >") + label + QLatin1String("</div>");
-            html += QLatin1String("<select class=\"") + parameters
+                    + QLatin1String("\" >") + label + QLatin1String("</label>");
+            html += QLatin1String("<select id=\"") + id + QLatin1String("\" class=\"") + parameters
                     + QLatin1String("\" style=\"position:absolute;") + px("left", inputLeft)
                     + px("top", 2) + px("margin", 0) + px("width", inputWidth - 17)
                     + QLatin1String("\" name=\"") + name + QLatin1String("\" >");
@@ -277,8 +289,13 @@ QString TrelmDataForm::generateHtml(HTMLElementTemplateContext *context)
             html += QLatin1String("<div style=\"position:absolute;overflow:hidden;width:100%;"
                                   "height:100%;text-align:center;")
                     + fieldStyle + QLatin1String("\" >");
-            html += QLatin1String("<textarea rows=\"1\" cols=\"1\" name=\"") + name
-                    + QLatin1String("\" class=\"") + parameters
+            // The caption does not show beside a text area: it names the
+            // area itself.
+            html += QLatin1String("<textarea id=\"") + id + QLatin1String("\" rows=\"1\" cols=\"1\" name=\"")
+                    + name + QLatin1Char('"');
+            if (!label.isEmpty())
+                html += QLatin1String(" aria-label=\"") + label + QLatin1Char('"');
+            html += QLatin1String(" class=\"") + parameters
                     + QLatin1String("\" style='position:absolute;") + px("width", fieldWidth - 12)
                     + px("height", h - 12) + QLatin1String("resize: none;") + px("left", 3)
                     + px("top", 3) + QLatin1String("'>") + value

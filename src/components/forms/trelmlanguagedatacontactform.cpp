@@ -5,7 +5,7 @@
 #include "core/foundation/textutils.h"
 #include "model/site/resourcereferenceoperation.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataContactForm);
+QUILLORA_XML_CLASS_NAME(TrelmLanguageDataContactForm);
 
 TrelmLanguageDataContactForm::TrelmLanguageDataContactForm() = default;
 

@@ -1,6 +1,6 @@
 #include "components/forms/trelmlanguagedatacontactform5.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataContactForm5);
+QUILLORA_XML_CLASS_NAME(TrelmLanguageDataContactForm5);
 
 TrelmLanguageDataContactForm5::TrelmLanguageDataContactForm5() = default;
 

@@ -6,7 +6,7 @@
 #include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataForm);
+QUILLORA_XML_CLASS_NAME(TrelmLanguageDataForm);
 
 TrelmLanguageDataForm::TrelmLanguageDataForm() = default;
 

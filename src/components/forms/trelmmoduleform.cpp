@@ -3,7 +3,7 @@
 #include "components/forms/trelmdatacontactform.h"
 #include "components/forms/trelmlanguagedatacontactform.h"
 #include "core/values/dropshadowvalue.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "model/resources/librariesresource.h"
 #include "model/site/webproject.h"
 
@@ -145,12 +145,6 @@ void TrelmModuleForm::sizeChanged()
     TrelmModuleGeneric::sizeChanged();
 }
 
-QStringList TrelmModuleForm::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorForm_general"), QStringLiteral("InspectorForm_text_design"),
-            QStringLiteral("InspectorButton_general"), QStringLiteral("InspectorBackground"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleForm::inspectorTitle() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 class TrelmDataContactForm;
 
@@ -25,7 +25,6 @@ public:
     // Painting only reads the form: it adds no per-language record.
     void paintComponent(QPainter *painter) override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
     int borderSize(WysiwygDataGeneric *data) const override;
     // The link to the site's "quillora.css" in its preview form; empty

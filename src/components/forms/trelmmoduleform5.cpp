@@ -1,7 +1,7 @@
 #include "components/forms/trelmmoduleform5.h"
 
 #include "model/site/trelmdatageneric.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 namespace {
 
@@ -41,11 +41,6 @@ void TrelmModuleForm5::sizeChanged()
     TrelmModuleGeneric::sizeChanged();
 }
 
-QStringList TrelmModuleForm5::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorForm5_general"), QStringLiteral("InspectorBackground"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleForm5::inspectorTitle() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 // The editor object of the version-5 contact form: a box with a starting
 // and a minimum size; it has no fields, texts or mail settings to edit.
@@ -18,7 +18,6 @@ public:
     // Painting only reads the form: it adds no per-language record.
     void paintComponent(QPainter *painter) override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
     int borderSize(WysiwygDataGeneric *data) const override;
     QString rendererHeadCode() const override;

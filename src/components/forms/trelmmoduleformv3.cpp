@@ -2,7 +2,7 @@
 
 #include "components/forms/trelmdataform.h"
 #include "components/forms/trelmlanguagedataform.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QDebug>
 
@@ -56,7 +56,8 @@ void TrelmModuleFormV3::fillSampleContent(TrelmDataForm *data)
     buttons.button_style = 0;
     setSampleButtonState(buttons.state_normal, QColor(QStringLiteral("#c9c9c9")),
                          QColor(QStringLiteral("#3d3d3d")));
-    setSampleButtonState(buttons.state_over, QColor(QStringLiteral("#848484")),
+    // Dark enough under the pointer for the white label to read.
+    setSampleButtonState(buttons.state_over, QColor(QStringLiteral("#6b6b6b")),
                          QColor(QStringLiteral("#ffffff")));
     ButtonGraphicProperties::deriveStateColors(buttons.state_normal, buttons.isStyle2());
     ButtonGraphicProperties::deriveStateColors(buttons.state_over, buttons.isStyle2());
@@ -160,12 +161,6 @@ void TrelmModuleFormV3::sizeChanged()
     reloadWebKitRenderer();
 }
 
-QStringList TrelmModuleFormV3::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorForm_generalV3"), QStringLiteral("InspectorForm_text_designV3"),
-            QStringLiteral("InspectorButton_general"), QStringLiteral("InspectorBackground"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleFormV3::inspectorTitle() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 #include <QSize>
 
@@ -27,14 +27,16 @@ public:
     // The edited language gets its record before the form is drawn.
     void paintComponent(QPainter *painter) override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
     int borderSize(WysiwygDataGeneric *data) const override;
 
     // The smallest size that shows the fields and the buttons.
     QSize minimumFormSize() const;
 
+    // What a new form holds: its size, look, sample fields and their texts
+    // in the edited language, and its mail script.
+    void fillSampleContent(TrelmDataForm *data);
+
 private:
     TrelmDataForm *form() const;
-    void fillSampleContent(TrelmDataForm *data);
 };

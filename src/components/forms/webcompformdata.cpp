@@ -5,7 +5,7 @@
 #include "model/legacy/languagedependantdataform.h"
 #include "model/site/resourcereferenceoperation.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompFormData);
+QUILLORA_XML_CLASS_NAME(WebCompFormData);
 
 WebCompFormData::WebCompFormData() = default;
 

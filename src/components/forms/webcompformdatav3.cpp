@@ -4,7 +4,7 @@
 #include "components/forms/trelmlanguagedataform.h"
 #include "model/site/resourcereferenceoperation.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompFormDataV3);
+QUILLORA_XML_CLASS_NAME(WebCompFormDataV3);
 
 WebCompFormDataV3::WebCompFormDataV3()
     : field_bg_color(100, 100, 100, 150)

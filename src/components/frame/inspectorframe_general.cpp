@@ -3,7 +3,7 @@
 #include "components/frame/trelmdataframe.h"
 #include "components/frame/trelmmoduleframe.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "ui_inspect_frame_general.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "components/frame/trelmmoduleframe.h"
 #include "model/output/htmlelementtemplatecontext.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataFrame);
+QUILLORA_XML_CLASS_NAME(TrelmDataFrame);
 
 TrelmDataFrame::TrelmDataFrame()
 {
@@ -88,11 +88,16 @@ QString TrelmDataFrame::generateHtml(HTMLElementTemplateContext *context)
     html += QStringLiteral(" name=\"");
     html += frameName().toHtmlEscaped();
     html += QStringLiteral("\" ");
+    // What the frame shows, for those who do not see it: the user's title
+    // of the frame, else its address.
+    const QString title = comp_desc.simplified().isEmpty() ? url : comp_desc.simplified();
+    if (!title.isEmpty())
+        html += QStringLiteral("title=\"") + title.toHtmlEscaped() + QStringLiteral("\" ");
     html += QStringLiteral("frameborder=\"0\" width=\"");
     html += QString::number(box.width());
-    html += QStringLiteral("px\" height=\"");
+    html += QStringLiteral("\" height=\"");
     html += QString::number(box.height());
-    html += QStringLiteral("px\" ");
+    html += QStringLiteral("\" ");
     if (linked) {
         html += QStringLiteral("src=\"");
         html += url.toHtmlEscaped();

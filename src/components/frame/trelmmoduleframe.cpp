@@ -3,7 +3,7 @@
 #include "model/settings/applicationsettings.h"
 #include "components/frame/trelmdataframe.h"
 #include "core/serialization/xmlmapping.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "model/site/webproject.h"
 
 #include <QPainter>
@@ -107,10 +107,6 @@ void TrelmModuleFrame::sizeChanged()
     TrelmModuleGeneric::sizeChanged();
 }
 
-QStringList TrelmModuleFrame::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorFrame_general"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleFrame::inspectorTitle() const
 {

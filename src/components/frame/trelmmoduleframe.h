@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,7 +28,6 @@ public:
     void paintComponent(QPainter *painter) override;
     void reloadContent() override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
 
     // The live rendering is shown: the application allows HTML previews and

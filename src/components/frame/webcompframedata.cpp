@@ -2,7 +2,7 @@
 
 #include "components/frame/trelmdataframe.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompFrameData);
+QUILLORA_XML_CLASS_NAME(WebCompFrameData);
 
 WebCompFrameData::WebCompFrameData() = default;
 

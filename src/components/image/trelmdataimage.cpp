@@ -17,7 +17,7 @@
 #include <QUrl>
 #include <QVariant>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataImage);
+QUILLORA_XML_CLASS_NAME(TrelmDataImage);
 
 namespace {
 

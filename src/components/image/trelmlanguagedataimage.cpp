@@ -1,6 +1,6 @@
 #include "components/image/trelmlanguagedataimage.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataImage);
+QUILLORA_XML_CLASS_NAME(TrelmLanguageDataImage);
 
 TrelmLanguageDataImage::TrelmLanguageDataImage() = default;
 

@@ -6,7 +6,7 @@
 #include "components/image/trelmdataimage.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/serialization/xmlmapping.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
@@ -69,11 +69,6 @@ bool TrelmModuleImage::isRotatable() const
     return !component || !component->isEmbeddedObject();
 }
 
-QStringList TrelmModuleImage::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorImage_general"), QStringLiteral("InspectorImage_fancybox"),
-            QStringLiteral("InspectorHyperlink"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleImage::inspectorTitle() const
 {

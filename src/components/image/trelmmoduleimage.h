@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 #include <QImage>
 #include <QSize>
@@ -39,7 +39,6 @@ public:
     void paintComponent(QPainter *painter) override;
     bool isRotatable() const override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
     // The border width that applies to data: none while it is reflected.
     int borderSize(WysiwygDataGeneric *data) const override;

@@ -9,7 +9,7 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompImageData);
+QUILLORA_XML_CLASS_NAME(WebCompImageData);
 
 namespace {
 
@@ -24,7 +24,7 @@ QSize sitePictureSize(WebProject *project, const QString &imageName)
     request.setTargetSize(QSize(1, 1));
     request.setMakePixmap(false);
     AsyncImage loader;
-    loader.load(request, nullptr, nullptr, false);
+    loader.load(request, false);
     return loader.request().originalSize();
 }
 

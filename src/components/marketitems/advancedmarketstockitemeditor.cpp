@@ -1,7 +1,7 @@
 #include "components/marketitems/advancedmarketstockitemeditor.h"
 
-#include "components/marketplace/marketitem.h"
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketitem.h"
+#include "model/market/marketstockentry.h"
 #include "components/marketitems/marketstockoptiondelegate.h"
 
 #include <QAbstractSpinBox>

@@ -7,7 +7,7 @@
 #include "core/serialization/xmlmapping.h"
 #include "model/market/marketoptions.h"
 #include "components/marketitems/advancedmarketstockitemeditor.h"
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketstockentry.h"
 #include "components/marketitems/simplemarketstockitemeditor.h"
 #include "model/site/webproject.h"
 #include "editor/links/trelmlinkdialog.h"
@@ -71,7 +71,7 @@ MarketItemEditDlg::MarketItemEditDlg(QWidget *parent, const QString &language)
     ui->leWeight->setDecimals(3);
     ui->leCustomPrice->setSuffix(currency);
 
-    ui->bt_image_0->bindPublicationRecord(&mImage, nullptr, nullptr);
+    ui->bt_image_0->bindPublicationRecord(&mImage);
     connect(ui->bt_image_0, &PickerImageWidget::new_image_has_been_loaded, this,
             &MarketItemEditDlg::onImageChanged);
 

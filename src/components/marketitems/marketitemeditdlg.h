@@ -1,7 +1,7 @@
 #pragma once
 
-#include "components/marketitems/marketproducttexts.h"
-#include "components/marketplace/marketitem.h"
+#include "model/market/marketproducttexts.h"
+#include "model/market/marketitem.h"
 #include "model/resources/imagepublicationrecord.h"
 
 #include <QDialog>

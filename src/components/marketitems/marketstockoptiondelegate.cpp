@@ -1,7 +1,7 @@
 #include "components/marketitems/marketstockoptiondelegate.h"
 
 #include "components/marketitems/advancedmarketstockitemeditor.h"
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketstockentry.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -1,6 +1,6 @@
 #include "components/marketitems/simplemarketstockitemeditor.h"
 
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketstockentry.h"
 
 #include <QAbstractSpinBox>
 #include <QComboBox>

@@ -7,7 +7,7 @@
 #include "core/values/richtextstyle.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/panels/fontcombobox.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "widgets/editors/pickercombolistintwidget.h"
 #include "widgets/styled/widgethelpers.h"
 

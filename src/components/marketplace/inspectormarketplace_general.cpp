@@ -1,6 +1,6 @@
 #include "components/marketplace/inspectormarketplace_general.h"
 
-#include "editor/inspector/applicationwindow.h"
+#include "editor/framework/applicationwindow.h"
 #include "widgets/styled/widgetlayouthelpers.h"
 #include "components/marketitems/marketitemeditdlg.h"
 #include "components/marketitems/marketlistview.h"
@@ -9,7 +9,7 @@
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "components/marketplace/trelmmodulemarketplace.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "model/resources/generationresource.h"
 #include "market/options/uimarketoptions.h"
 #include "model/site/webproject.h"
@@ -77,7 +77,7 @@ InspectorMarketPlace_general::InspectorMarketPlace_general(QWidget *parent)
     setWidgetFontPixelSize(ui->treeview_items, 11, false);
     setWidgetFontPixelSize(ui->pbSettings, 11, false);
     setWidgetFontPixelSize(ui->pbStock, 11, false);
-    installDeleteShortcuts(ui->treeview_items, this, SLOT(removeMarketItem()), nullptr,
+    installDeleteShortcuts(ui->treeview_items, this, &InspectorMarketPlace_general::removeMarketItem,
                            Qt::WidgetShortcut);
 }
 
@@ -311,6 +311,11 @@ void InspectorMarketPlace_general::on_pbSettings_clicked()
         QMessageBox::warning(nullptr, QString(), QStringLiteral("dev error on_pbSettings_clicked"),
                              QMessageBox::Ok);
     project->save();
+    // The prices show the shop's currency and format at once: in the list
+    // and on the page.
+    fillItemList();
+    if (WysiwygView *page = view())
+        page->refreshAllComponents();
 }
 
 void InspectorMarketPlace_general::on_pbStock_clicked()

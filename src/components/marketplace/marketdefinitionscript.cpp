@@ -1,6 +1,6 @@
 #include "components/marketplace/marketdefinitionscript.h"
 
-#include "components/marketitems/marketproducttexts.h"
+#include "model/market/marketproducttexts.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "core/foundation/htmlcsshelpers.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/marketplace/marketitem.h"
+#include "model/market/marketitem.h"
 #include "core/serialization/xmlmappingvector.h"
 
 class HTMLGenerationContext;

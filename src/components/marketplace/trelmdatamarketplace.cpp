@@ -2,11 +2,12 @@
 
 #include "model/settings/applicationsettings.h"
 #include "model/fonts/fontglyphindex.h"
-#include "components/marketitems/marketproducttexts.h"
+#include "model/market/marketproducttexts.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "components/marketplace/trelmmodulemarketplace.h"
 #include "core/values/richtextstyle.h"
 #include "core/foundation/htmlcsshelpers.h"
+#include "core/language/languagesupport.h"
 #include "components/marketplace/generationlayoutmetrics.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
@@ -21,7 +22,7 @@
 
 #include <cmath>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataMarketPlace);
+QUILLORA_XML_CLASS_NAME(TrelmDataMarketPlace);
 
 namespace {
 
@@ -444,8 +445,8 @@ QString TrelmDataMarketPlace::productBlockHtml(HTMLElementTemplateContext *conte
                 const QString buttonUrl = project->staticFiles()->libraryFileUrl(
                     QStringLiteral("zu_market/zu_cart_button.png"),
                     context->isInternalPreview());
-                const QString tooltip = HtmlCssHelpers::textToHtml(
-                    QCoreApplication::translate("WebCommonMessages", "Add to cart"));
+                const QString tooltip = HtmlCssHelpers::textToHtml(LanguageSupport::translateIn(
+                    "WebCommonMessages", "Add to cart", context->translationLanguage()));
                 html += QStringLiteral("<img src=\"") + buttonUrl
                         + QStringLiteral("\" style=\"border:0px;width:") + pixels(height)
                         + QStringLiteral("height:") + QString::number(height)

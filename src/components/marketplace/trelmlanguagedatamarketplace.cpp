@@ -8,7 +8,7 @@
 
 #include <QtGlobal>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataMarketPlace);
+QUILLORA_XML_CLASS_NAME(TrelmLanguageDataMarketPlace);
 
 TrelmLanguageDataMarketPlace::TrelmLanguageDataMarketPlace() = default;
 

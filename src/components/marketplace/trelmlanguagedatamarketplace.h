@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/marketitems/marketproducttexts.h"
+#include "model/market/marketproducttexts.h"
 #include "core/serialization/xmlmappingvector.h"
 #include "model/site/trelmlanguagedatageneric.h"
 

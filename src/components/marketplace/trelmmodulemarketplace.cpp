@@ -2,10 +2,10 @@
 
 #include "core/foundation/asyncimageloader.h"
 #include "model/settings/applicationsettings.h"
-#include "components/marketitems/marketproducttexts.h"
+#include "model/market/marketproducttexts.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "model/site/webproject.h"
 
 #include <QFileInfo>
@@ -133,11 +133,6 @@ void TrelmModuleMarketPlace::sizeChanged()
         data->refreshDefinitionFile();
 }
 
-QStringList TrelmModuleMarketPlace::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorMarketPlace_general"), QStringLiteral("InspectorMarketPlace_design"),
-            QStringLiteral("InspectorDialogCustomization"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleMarketPlace::inspectorTitle() const
 {

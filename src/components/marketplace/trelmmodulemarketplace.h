@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 #include <QImage>
 #include <QMap>
@@ -34,7 +34,6 @@ public:
     void paintComponent(QPainter *painter) override;
     // The definition file is written again at the next generation.
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
     int borderSize(WysiwygDataGeneric *data) const override;
 

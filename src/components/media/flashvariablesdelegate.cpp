@@ -279,12 +279,9 @@ bool FlashVariablesDelegate::eventFilter(QObject *watched, QEvent *event)
         QWidget *editor = static_cast<QWidget *>(watched);
         while (editor && editor->parentWidget() != mView->viewport())
             editor = editor->parentWidget();
-        if (editor
-            && !QMetaObject::invokeMethod(mView, "commitData", Qt::AutoConnection,
-                                          Q_ARG(QWidget *, editor))) {
-            qWarning() << "virtual bool FlashVariablesDelegate::eventFilter(QObject*, QEvent*)"
-                       << "Can't set data in model";
-        }
+        // The view, whose delegate this is, writes the editor's value.
+        if (editor)
+            emit commitData(editor);
     }
     return QStyledItemDelegate::eventFilter(watched, event);
 }

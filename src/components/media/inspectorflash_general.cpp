@@ -2,8 +2,8 @@
 
 #include "components/media/trelmdataflash.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/scene/wysiwyginspector.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/inspector/wysiwyginspector.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/links/trelmlinkwidget.h"
 
 #include <QLineEdit>

@@ -4,7 +4,7 @@
 #include "components/media/trelmdataflash.h"
 #include "components/media/uiflashvariableseditor.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 
 #include <QCheckBox>
 

@@ -2,7 +2,7 @@
 
 #include "components/media/trelmdatasound.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "widgets/editors/pickerboolgroupwidget.h"
 #include "widgets/editors/pickercolorwidget.h"
 

@@ -2,8 +2,8 @@
 
 #include "components/media/trelmdatasound.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/scene/wysiwyginspector.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/inspector/wysiwyginspector.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "widgets/editors/pickerboolcheckwidget.h"
 #include "editor/links/trelmlinkwidget.h"
 

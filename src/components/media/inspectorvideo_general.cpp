@@ -2,7 +2,7 @@
 
 #include "components/media/trelmdatavideov4.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "widgets/styled/plaintexthighlighter.h"
 #include "widgets/styled/syntaxhighlighterfactory.h"
 

@@ -9,7 +9,7 @@
 
 #include <QMap>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataFlash);
+QUILLORA_XML_CLASS_NAME(TrelmDataFlash);
 
 TrelmDataFlash::TrelmDataFlash()
 {

@@ -8,7 +8,7 @@
 
 #include <QMap>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataSound);
+QUILLORA_XML_CLASS_NAME(TrelmDataSound);
 
 namespace {
 

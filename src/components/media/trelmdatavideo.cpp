@@ -12,7 +12,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataVideo);
+QUILLORA_XML_CLASS_NAME(TrelmDataVideo);
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <QUrl>
 #include <QUrlQuery>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataVideoV4);
+QUILLORA_XML_CLASS_NAME(TrelmDataVideoV4);
 
 namespace {
 
@@ -18,7 +18,9 @@ const QString KeyPlaceholder = QStringLiteral("VIDEOKEY");
 // The service's embed player, the key still to be put in.
 QString embedTemplate()
 {
-    return QStringLiteral("<iframe width=\"100%\" height=\"100%\" src=\"")
+    // Sized by its style: the size attributes take pixels only. Named by
+    // the service it plays from.
+    return QStringLiteral("<iframe style=\"width:100%;height:100%;\" title=\"YouTube\" src=\"")
         + MediaServiceAddresses::embedScheme() + QStringLiteral("://")
         + MediaServiceAddresses::youtubeHost() + QStringLiteral("/embed/") + KeyPlaceholder
         + QStringLiteral("\" frameborder=\"0\" allowfullscreen></iframe>");

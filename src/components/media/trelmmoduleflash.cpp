@@ -1,7 +1,7 @@
 #include "components/media/trelmmoduleflash.h"
 
 #include "components/media/trelmdataflash.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QPainter>
 
@@ -50,11 +50,6 @@ void TrelmModuleFlash::sizeChanged()
     TrelmModuleGeneric::sizeChanged();
 }
 
-QStringList TrelmModuleFlash::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorFlash_general"), QStringLiteral("InspectorFlash_variables"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleFlash::inspectorTitle() const
 {

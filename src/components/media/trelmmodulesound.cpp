@@ -1,7 +1,7 @@
 #include "components/media/trelmmodulesound.h"
 
 #include "components/media/trelmdatasound.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QPainter>
 
@@ -49,11 +49,6 @@ void TrelmModuleSound::sizeChanged()
     TrelmModuleGeneric::sizeChanged();
 }
 
-QStringList TrelmModuleSound::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorSound_general"), QStringLiteral("InspectorSound_design"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleSound::inspectorTitle() const
 {

@@ -1,7 +1,7 @@
 #include "components/media/trelmmodulevideo.h"
 
 #include "components/media/trelmdatavideov4.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QPainter>
 
@@ -43,10 +43,6 @@ void TrelmModuleVideo::sizeChanged()
 {
 }
 
-QStringList TrelmModuleVideo::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorVideo_general"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleVideo::inspectorTitle() const
 {

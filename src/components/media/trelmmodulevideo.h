@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 // The editor object of the embed-code video. The video never plays in the
 // editor: the component is drawn as its icon.
@@ -21,6 +21,5 @@ public:
                            WysiwygDataGeneric *referenceData) override;
     void paintComponent(QPainter *painter) override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
 };

@@ -3,7 +3,7 @@
 #include "components/media/flashvariablesmodel.h"
 #include "components/media/inspectorvideo_generalv3.h"
 #include "components/media/trelmdatavideo.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QPainter>
 
@@ -48,10 +48,6 @@ void TrelmModuleVideoV3::sizeChanged()
 {
 }
 
-QStringList TrelmModuleVideoV3::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorVideo_generalV3"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleVideoV3::inspectorTitle() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 // The editor object of the player video component. The video never plays
 // in the editor: the component is drawn as its icon, whatever its kind.
@@ -22,6 +22,5 @@ public:
                            WysiwygDataGeneric *referenceData) override;
     void paintComponent(QPainter *painter) override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
 };

@@ -69,7 +69,13 @@ UIFlashVariablesEditor::UIFlashVariablesEditor(QWidget *parent, bool asDialog)
             &UIFlashVariablesEditor::resetAllVariables);
 }
 
-UIFlashVariablesEditor::~UIFlashVariablesEditor() = default;
+UIFlashVariablesEditor::~UIFlashVariablesEditor()
+{
+    // The dialog hides itself in the base class's destructor, which ends a
+    // cell edit still open and commits it to the model: that change must not
+    // reach this editor, which is gone by then.
+    disconnect(mModel, nullptr, this, nullptr);
+}
 
 void UIFlashVariablesEditor::setupForm()
 {

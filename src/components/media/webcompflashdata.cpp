@@ -3,7 +3,7 @@
 #include "components/media/trelmdataflash.h"
 #include "model/site/resourcereferenceoperation.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompFlashData);
+QUILLORA_XML_CLASS_NAME(WebCompFlashData);
 
 WebCompFlashData::WebCompFlashData() = default;
 

@@ -3,7 +3,7 @@
 #include "components/media/trelmdatasound.h"
 #include "model/site/resourcereferenceoperation.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompFlashSoundData);
+QUILLORA_XML_CLASS_NAME(WebCompFlashSoundData);
 
 WebCompFlashSoundData::WebCompFlashSoundData() = default;
 

@@ -3,7 +3,7 @@
 #include "components/media/trelmdatavideo.h"
 #include "model/site/resourcereferenceoperation.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompFlashVideoData);
+QUILLORA_XML_CLASS_NAME(WebCompFlashVideoData);
 
 WebCompFlashVideoData::WebCompFlashVideoData() = default;
 

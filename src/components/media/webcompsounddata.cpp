@@ -2,7 +2,7 @@
 
 #include "components/embedded/webcomphtmldata.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompSoundData);
+QUILLORA_XML_CLASS_NAME(WebCompSoundData);
 
 WebCompSoundData::WebCompSoundData() = default;
 

@@ -2,7 +2,7 @@
 
 #include "components/embedded/webcomphtmldata.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompVideoData);
+QUILLORA_XML_CLASS_NAME(WebCompVideoData);
 
 WebCompVideoData::WebCompVideoData() = default;
 

@@ -2,7 +2,7 @@
 
 #include "components/embedded/webcomphtmldata.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompVideoDataV3);
+QUILLORA_XML_CLASS_NAME(WebCompVideoDataV3);
 
 WebCompVideoDataV3::WebCompVideoDataV3() = default;
 

@@ -5,6 +5,8 @@
 
 #include <QSize>
 
+#include <algorithm>
+
 DynMenuItem::DynMenuItem() = default;
 
 DynMenuItem::~DynMenuItem() = default;
@@ -75,6 +77,32 @@ void DynMenuItem::fitTopMenu(const DynMenuDesign &design, const QSize &size,
         ++count;
         used = bottom;
     }
+}
+
+QSize DynMenuItem::sizeShowingAll(const DynMenuDesign &design, const QSize &size)
+{
+    const int n = childs.size();
+    QSize result = size;
+    if (design.isHorizontal()) {
+        // As fitTopMenu() measures: each entry needs its label, its padding
+        // and, but for the last, the arrow's room after those before it.
+        int used = 0;
+        for (int i = 0; i < n; ++i) {
+            DynMenuNode &node = childs[i];
+            node.layoutLabel(design, true, QSize(1 << 20, size.height()));
+            const int arrow = i < n - 1 ? ArrowRoom : 0;
+            const int needed = used + EntryPadding + arrow
+                               + std::max(node.labelData().rootWidth(), MinimumEntryWidth) + 1;
+            result.setWidth(std::max(result.width(), needed));
+            used += node.labelData().rootWidth() + EntryPadding + SeparatorWidth;
+        }
+        return result;
+    }
+    const int overflowRoom = 20;
+    const int rowHeight = design.height_rootmenu + 5 + 1;
+    if (n > 0)
+        result.setHeight(std::max({result.height(), n * rowHeight, (n - 1) * rowHeight + overflowRoom}));
+    return result;
 }
 
 void DynMenuItem::applyOperation(ResourceReferenceOperation *operation)

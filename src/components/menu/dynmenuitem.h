@@ -46,6 +46,9 @@ public:
     // shown (-1 when none fits). Nothing without a record.
     void fitTopMenu(const DynMenuDesign &design, const QSize &size,
                     TrelmLanguageDataDynMenu *record);
+    // The least size, from size on, of a box that shows every top-level
+    // label whole: wider for a horizontal bar, taller for a vertical one.
+    QSize sizeShowingAll(const DynMenuDesign &design, const QSize &size);
 
     // Every entry's link, pre-order.
     void applyOperation(ResourceReferenceOperation *operation);

@@ -1,6 +1,6 @@
 #include "components/menu/dynmenulanguagedependantdata.h"
 
-QUILLORA_REGISTER_XML_CLASS(DynMenuLanguageDependantData);
+QUILLORA_XML_CLASS_NAME(DynMenuLanguageDependantData);
 
 DynMenuLanguageDependantData::DynMenuLanguageDependantData() = default;
 

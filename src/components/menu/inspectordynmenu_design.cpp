@@ -84,7 +84,7 @@ InspectorDynMenu_design::InspectorDynMenu_design(QWidget *parent)
         for (int corner = 1; corner <= 5; ++corner)
             controls.cornerSize->addItem(QStringLiteral("%1 px").arg(corner), corner);
     }
-    m_levels[0].gradient->bind(nullptr, nullptr, nullptr, nullptr);
+    m_levels[0].gradient->bind(nullptr, nullptr);
 }
 
 InspectorDynMenu_design::~InspectorDynMenu_design() = default;

@@ -6,7 +6,7 @@
 #include "components/menu/trelmdatadynmenu.h"
 #include "components/menu/trelmmoduledynmenu.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "model/site/webproject.h"
 #include "widgets/editors/pickercombolistintwidget.h"
 #include "editor/links/trelmlinkdialog.h"
@@ -91,7 +91,7 @@ InspectorDynMenu_general::InspectorDynMenu_general(QWidget *parent)
             &InspectorDynMenu_general::onTextChanged);
     connect(buttonChooseLink, &QAbstractButton::clicked, this,
             &InspectorDynMenu_general::onModifyLink);
-    installDeleteShortcuts(treeWidget_menu, this, SLOT(onRemoveItem()), nullptr,
+    installDeleteShortcuts(treeWidget_menu, this, &InspectorDynMenu_general::onRemoveItem,
                            Qt::WidgetShortcut);
 }
 

@@ -8,7 +8,7 @@
 
 #include <QRect>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataDynMenu);
+QUILLORA_XML_CLASS_NAME(TrelmDataDynMenu);
 
 namespace {
 
@@ -51,6 +51,41 @@ public:
 private:
     QStringList m_entries;
 };
+
+// The attributes that make a top-level entry with sub-entries a control
+// the keyboard opens: one without an address of its own becomes a button.
+QString expandingAttributes(bool hasLink, bool hasChildren)
+{
+    if (!hasChildren)
+        return QString();
+    return hasLink ? QStringLiteral(" aria-expanded=\"false\"")
+                   : QStringLiteral(" role=\"button\" tabindex=\"0\" aria-expanded=\"false\"");
+}
+
+// Entries as list items of links, their sub-entries in nested lists, for
+// what reads the markup without the menu script (the script draws the
+// sub-menus from the entries' arrays).
+QString linkItems(const HTMLElementTemplateContext *context, const QVector<DynMenuNode> &entries)
+{
+    QString items;
+    for (const DynMenuNode &entry : entries) {
+        const HyperLink &link = entry.nodeData().link();
+        const QString url = link.isDefined() && !link.isMarketCardLink() && !link.isBlogLink()
+                                ? link.genericWebUrl(context)
+                                : QString();
+        const QString label = HtmlCssHelpers::toHtmlEntities(entry.labelData().label(), false);
+        items += QLatin1String("<li>");
+        items += url.isEmpty() ? QLatin1String("<span>") + label + QLatin1String("</span>")
+                               : QLatin1String("<a href=\"")
+                                     + HtmlCssHelpers::toHtmlEntities(url, false)
+                                     + QLatin1String("\">") + label + QLatin1String("</a>");
+        if (entry.hasChildren())
+            items += QLatin1String("<ul>") + linkItems(context, entry.children())
+                     + QLatin1String("</ul>");
+        items += QLatin1String("</li>");
+    }
+    return items;
+}
 
 // A look under the pointer: text and background colours and underline.
 struct HoverLook
@@ -199,7 +234,7 @@ QString TrelmDataDynMenu::generateHtml(HTMLElementTemplateContext *context)
 
     const QSize size = geometry.size;
     const QColor border = design.main_menu_border_color.color();
-    QString html = QLatin1String("<div class=\"zu-dynmenu zu-comp json['config']") + config.text()
+    QString html = QLatin1String("<div role=\"navigation\" class=\"zu-dynmenu zu-comp json['config']") + config.text()
                    + QLatin1Char(' ')
                    + design.gradient_bg_main_menu.scriptParameter(size, 1, border)
                    + QLatin1String("\" style=\"") + positionCss(context, geometry.z)
@@ -253,18 +288,24 @@ QString TrelmDataDynMenu::generateHtml(HTMLElementTemplateContext *context)
             if (hasLink)
                 html += link.onClickAttribute(context);
             html += QLatin1Char('>');
-            if (hasLink) {
+            const bool anchored = hasLink || entry.hasChildren();
+            if (anchored) {
                 // The address entity-escaped, so that quotes in it keep the
                 // markup whole.
-                html += QLatin1String("<a href=\"")
-                        + HtmlCssHelpers::toHtmlEntities(link.genericWebUrl(context), false)
-                        + QLatin1String("\" style=\"") + rootCss + QLatin1String("cursor:pointer;");
+                html += QLatin1String("<a");
+                if (hasLink)
+                    html += QLatin1String(" href=\"")
+                            + HtmlCssHelpers::toHtmlEntities(link.genericWebUrl(context), false)
+                            + QLatin1Char('"');
+                html += expandingAttributes(hasLink, entry.hasChildren());
+                html += QLatin1String(" style=\"") + rootCss + QLatin1String("cursor:pointer;");
                 if (!rootText.isUnderline())
                     html += QLatin1String("text-decoration:none;");
-                html += QLatin1String("\" onclick=\"return false\" >");
+                html += hasLink ? QLatin1String("\" onclick=\"return false\" >")
+                                : QLatin1String("\" >");
             }
             html += label;
-            if (hasLink)
+            if (anchored)
                 html += QLatin1String("</a>");
             html += QLatin1String("</div>");
             y += i == 0 ? height - 1 : height;
@@ -277,7 +318,7 @@ QString TrelmDataDynMenu::generateHtml(HTMLElementTemplateContext *context)
                     + rootItemAttributes(context, &overflowing, false) + QLatin1String("></div>");
         }
     } else if (design.isHorizontal()) {
-        html += QLatin1String("<table style=\"position:absolute;left:0px;top:0px;padding:0px;"
+        html += QLatin1String("<table role=\"presentation\" style=\"position:absolute;left:0px;top:0px;padding:0px;"
                               "margin:0px;width:100%;height:100%;border:0px;border-spacing:0px;;\">"
                               "<tr >");
         for (int k = 0; k < n && k <= v; ++k) {
@@ -311,6 +352,7 @@ QString TrelmDataDynMenu::generateHtml(HTMLElementTemplateContext *context)
             if (!alignedLeft)
                 html += QLatin1String("text-align:") + align + QLatin1Char(';');
             html += QLatin1String("\"  ><a ") + link.plainHrefAttribute(context)
+                    + expandingAttributes(hasLink, entry.hasChildren())
                     + QLatin1String(" style=\"") + rootCss + QLatin1String("cursor:pointer;");
             if (!rootText.isUnderline())
                 html += QLatin1String("text-decoration:none;");
@@ -320,6 +362,15 @@ QString TrelmDataDynMenu::generateHtml(HTMLElementTemplateContext *context)
                 + (overflows ? rootItemAttributes(context, &overflowing, false) : QString())
                 + QLatin1String("style=\"\">&nbsp;</td></tr></table>");
     }
+    // What the bar does not show: the sub-entries and the entries it has
+    // no room for.
+    QString links;
+    for (int k = 0; k < n && k <= v; ++k)
+        links += linkItems(context, entries.at(k).children());
+    links += linkItems(context, overflowing);
+    if (!links.isEmpty() && !editorRendering)
+        html += QLatin1String("<ul class=\"zuDynmenu-links\" style=\"display:none;\">") + links
+                + QLatin1String("</ul>");
     html += QLatin1String("</div>");
     return html;
 }

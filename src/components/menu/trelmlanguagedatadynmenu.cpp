@@ -1,6 +1,6 @@
 #include "components/menu/trelmlanguagedatadynmenu.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataDynMenu);
+QUILLORA_XML_CLASS_NAME(TrelmLanguageDataDynMenu);
 
 TrelmLanguageDataDynMenu::TrelmLanguageDataDynMenu() = default;
 

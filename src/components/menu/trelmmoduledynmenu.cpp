@@ -2,10 +2,14 @@
 
 #include "components/menu/trelmdatadynmenu.h"
 #include "components/menu/trelmlanguagedatadynmenu.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "core/serialization/xmlmapping.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/scene/wysiwygscene.h"
 
 #include <QFont>
 #include <QFontMetrics>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,9 +71,47 @@ bool TrelmModuleDynMenu::onPropertyChanged(QObject *sender, WysiwygDataGeneric *
                                            WysiwygDataGeneric *referenceData)
 {
     Q_UNUSED(sender)
-    Q_UNUSED(data)
-    Q_UNUSED(referenceData)
-    return false;
+    auto *stored = dynamic_cast<TrelmDataDynMenu *>(data);
+    auto *edited = dynamic_cast<TrelmDataDynMenu *>(referenceData);
+    if (!stored || !edited)
+        return false;
+    // Entries added, renamed or moved show at once: a box too small for
+    // them grows, as far as the page goes, in the same change.
+    const QStringList languages = editedLanguages();
+    if (entriesText(*stored, languages) == entriesText(*edited, languages))
+        return false;
+    DynMenuDesign design = edited->menu_graphics;
+    design.height_rootmenu = lineHeight(design.root_style.textStyle());
+    QSize size = edited->geometry.size;
+    for (const QString &code : languages) {
+        DynMenuItem tree = edited->menu_data;
+        tree.loadLabels(edited->languageData(code));
+        size = tree.sizeShowingAll(design, size);
+    }
+    const WysiwygComponent *component = item();
+    if (const auto *scene = component ? dynamic_cast<WysiwygScene *>(component->itemScene()) : nullptr) {
+        const QRectF page = scene->editableSceneRect();
+        const QPoint at = edited->geometry.pos;
+        size = size.boundedTo(QSize(std::max(edited->geometry.size.width(), int(page.right()) - at.x()),
+                                    std::max(edited->geometry.size.height(),
+                                             int(page.bottom()) - at.y())));
+    }
+    if (size == edited->geometry.size)
+        return false;
+    edited->geometry.size = size;
+    return true;
+}
+
+QString TrelmModuleDynMenu::entriesText(TrelmDataDynMenu &menu, const QStringList &languages)
+{
+    QString text = menu.menu_data.toXmlString(XmlMapping::dumpTag, true);
+    for (const QString &code : languages) {
+        if (TrelmLanguageDataDynMenu *record = menu.languageData(code, false)) {
+            for (const DynMenuLabel &label : record->labels())
+                text += QLatin1Char('\n') + label.label();
+        }
+    }
+    return text;
 }
 
 void TrelmModuleDynMenu::paintComponent(QPainter *painter)
@@ -87,11 +129,6 @@ void TrelmModuleDynMenu::sizeChanged()
     updateMenuLayout();
 }
 
-QStringList TrelmModuleDynMenu::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorDynMenu_general"), QStringLiteral("InspectorDynMenu_design"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModuleDynMenu::inspectorTitle() const
 {

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 class TrelmDataDynMenu;
+class QStringList;
 
 // The editor object of the navigation menu: a menu just placed gets sample
 // entries; at every change of size or geometry the design's line heights
@@ -19,14 +20,15 @@ public:
     void initComponent(bool isNew) override;
     // Minimum size, layout pass, then the rendering is loaded again.
     void geometryChanged(const QString &reason) override;
-    // The menu reacts to no inspector change itself.
+    // When the entries or their labels changed, a box too small to show
+    // every top-level entry grows to show them (within the page): true
+    // when referenceData got the new size.
     bool onPropertyChanged(QObject *sender, WysiwygDataGeneric *data,
                            WysiwygDataGeneric *referenceData) override;
     void paintComponent(QPainter *painter) override;
     // A menu is never turned.
     bool isRotatable() const override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
 
     // Measures the two line heights from the design's text styles, then
@@ -36,4 +38,6 @@ public:
 
 private:
     TrelmDataDynMenu *menuData() const;
+    // The entry tree and the labels of the languages, as one text.
+    static QString entriesText(TrelmDataDynMenu &menu, const QStringList &languages);
 };

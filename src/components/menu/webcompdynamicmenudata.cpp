@@ -4,7 +4,7 @@
 #include "components/menu/trelmlanguagedatadynmenu.h"
 #include "core/serialization/xmlmappingcontext.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompDynamicMenuData);
+QUILLORA_XML_CLASS_NAME(WebCompDynamicMenuData);
 
 namespace {
 const QString MenuElement = QStringLiteral("menu_data");

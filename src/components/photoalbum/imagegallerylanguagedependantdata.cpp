@@ -1,6 +1,6 @@
 #include "components/photoalbum/imagegallerylanguagedependantdata.h"
 
-QUILLORA_REGISTER_XML_CLASS(ImageGalleryLanguageDependantData);
+QUILLORA_XML_CLASS_NAME(ImageGalleryLanguageDependantData);
 
 ImageGalleryLanguageDependantData::ImageGalleryLanguageDependantData() = default;
 

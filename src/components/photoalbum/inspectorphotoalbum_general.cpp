@@ -9,7 +9,7 @@
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 #include "components/photoalbum/trelmmodulephotoalbum.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedgroupbutton.h"
 #include "widgets/styled/widgethelpers.h"
@@ -78,7 +78,7 @@ InspectorPhotoAlbum_general::InspectorPhotoAlbum_general(QWidget *parent)
     connect(ui->slider_thumbnail, &QSlider::valueChanged, this,
             &InspectorPhotoAlbum_general::valueSliderThumbnailChanged);
 
-    installDeleteShortcuts(ui->treeview_images, this, SLOT(removeImage()), nullptr,
+    installDeleteShortcuts(ui->treeview_images, this, &InspectorPhotoAlbum_general::removeImage,
                            Qt::WidgetShortcut);
     connect(propertiesManager(), &WysiwygPropertiesManager::propertiesChanged, this,
             &InspectorPhotoAlbum_general::onPropsChanged);

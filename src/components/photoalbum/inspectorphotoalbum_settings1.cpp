@@ -3,7 +3,7 @@
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "components/photoalbum/trelmmodulephotoalbum.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/inspector/wysiwyginspector.h"
 
 #include "ui_inspect_photoalbum_settings1.h"
 

@@ -1,6 +1,6 @@
 #include "components/photoalbum/languagedependantdataphotoalbum.h"
 
-QUILLORA_REGISTER_XML_CLASS(LanguageDependantDataPhotoAlbum);
+QUILLORA_XML_CLASS_NAME(LanguageDependantDataPhotoAlbum);
 
 LanguageDependantDataPhotoAlbum::LanguageDependantDataPhotoAlbum() = default;
 

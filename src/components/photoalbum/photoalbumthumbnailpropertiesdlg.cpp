@@ -67,7 +67,8 @@ PhotoAlbumThumbnailPropertiesDlg::PhotoAlbumThumbnailPropertiesDlg(QWidget *pare
     ui->cb_crop_size->addItem(tr("Choose a new format"), -1);
     for (const int percent : CropPresets)
         ui->cb_crop_size->addItem(QStringLiteral("%1%").arg(percent), percent);
-    ui->cb_crop_size->bind(&mCropPercent, this, SLOT(onPercentCropSizeChanged()));
+    ui->cb_crop_size->bind(&mCropPercent, this,
+                          &PhotoAlbumThumbnailPropertiesDlg::onPercentCropSizeChanged);
 
     mCropZone = new CropZoneItem(&mScene);
     mCropZone->setZValue(10);
@@ -225,7 +226,7 @@ void PhotoAlbumThumbnailPropertiesDlg::loadCurrentImage()
     mPictureSize = QSize(-1, -1);
     mPreview = loadPixmap(folder + mEditedImage.imageName(), PreviewTarget, &mPictureSize);
 
-    ui->cb_customize_img_tooltip->bind(&mEditedImage.has_custom_tooltip, nullptr, nullptr);
+    ui->cb_customize_img_tooltip->bind(&mEditedImage.has_custom_tooltip);
 
     const QRectF crop = mEditedImage.thumbnailCrop();
     if (crop.width() <= 0.0 || crop.height() <= 0.0) {

@@ -11,11 +11,13 @@
 #include "generation/photoalbumgridmetrics.h"
 #include "model/site/resourcereferenceoperation.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QSet>
 
 #include <algorithm>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataPhotoAlbum);
+QUILLORA_XML_CLASS_NAME(TrelmDataPhotoAlbum);
 
 namespace {
 
@@ -32,6 +34,26 @@ QString member(const char *key, const QString &value)
 QString member(const char *key, int value)
 {
     return member(key, QString::number(value));
+}
+
+// text as a JSON string.
+QString jsonString(const QString &text)
+{
+    const QString array =
+        QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact));
+    return array.mid(1, array.size() - 2);
+}
+
+// The colours of the comment zone as the album's design sets them: its
+// text, background and border (drawn inside the zone, which keeps its
+// size).
+QString commentCss(const PhotoAlbumDesign &design)
+{
+    return QLatin1String("color:") + HtmlCssHelpers::rgbaText(design.comment_font_color.color())
+           + QLatin1String(";background-color:")
+           + HtmlCssHelpers::rgbaText(design.comment_bg_color.color())
+           + QLatin1String(";box-shadow:inset 0px 0px 0px 1px ")
+           + HtmlCssHelpers::rgbaText(design.comment_border_color.color()) + QLatin1Char(';');
 }
 
 // A value inside the container's class attribute.
@@ -183,6 +205,7 @@ QString TrelmDataPhotoAlbum::galleryJson() const
         member("display_nav_arrows", flag(design.display_nav_arrows)),
         member("always_display_nav_elements", flag(design.always_display_nav_elements)),
         member("comment_display_ImageNumber", flag(design.comment_display_ImageNumber)),
+        member("comment_style", jsonString(commentCss(design))),
         member("fit_image_to_slideshow", flag(design.fit_image_to_slideshow)),
     };
 

@@ -6,7 +6,7 @@
 #include "core/foundation/graphicsutils.h"
 #include "core/foundation/imageloadrequest.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "model/resources/librariesresource.h"
 #include "generation/photoalbumgridmetrics.h"
 #include "model/site/projectcontext.h"
@@ -109,12 +109,6 @@ void TrelmModulePhotoAlbum::sizeChanged()
     updateGeometryWekitRenderer();
 }
 
-QStringList TrelmModulePhotoAlbum::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorPhotoAlbum_general"), QStringLiteral("InspectorPhotoAlbum_settings1"),
-            QStringLiteral("InspectorPhotoAlbum_diaporama"), QStringLiteral("InspectorPhotoAlbum_comments"),
-            QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModulePhotoAlbum::inspectorTitle() const
 {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/photoalbum/photoalbumpreviewimage.h"
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 #include <QMap>
 #include <QString>
@@ -33,7 +33,6 @@ public:
     void geometryChanged(const QString &reason) override;
     void paintComponent(QPainter *painter) override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
     int borderSize(WysiwygDataGeneric *data) const override;
     // The gallery scripts a Flickr album needs; empty otherwise.

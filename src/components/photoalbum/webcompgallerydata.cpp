@@ -6,7 +6,7 @@
 
 #include <QVector>
 
-QUILLORA_REGISTER_XML_CLASS(WebCompGalleryData);
+QUILLORA_XML_CLASS_NAME(WebCompGalleryData);
 
 WebCompGalleryData::WebCompGalleryData() = default;
 

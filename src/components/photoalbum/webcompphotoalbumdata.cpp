@@ -5,7 +5,7 @@
 #include "components/photoalbum/trelmdataphotoalbum.h"
 #include "components/photoalbum/trelmlanguagedataphotoalbum.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompPhotoAlbumData);
+QUILLORA_XML_CLASS_NAME(WebCompPhotoAlbumData);
 
 WebCompPhotoAlbumData::WebCompPhotoAlbumData() = default;
 

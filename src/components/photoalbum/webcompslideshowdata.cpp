@@ -2,7 +2,7 @@
 
 #include "components/photoalbum/webcompphotoalbumdata.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompSlideshowData);
+QUILLORA_XML_CLASS_NAME(WebCompSlideshowData);
 
 WebCompSlideshowData::WebCompSlideshowData() = default;
 

@@ -2,7 +2,7 @@
 
 #include "model/site/resourcereferenceoperation.h"
 
-QUILLORA_REGISTER_XML_CLASS(LanguageDependantDataRichText);
+QUILLORA_XML_CLASS_NAME(LanguageDependantDataRichText);
 
 LanguageDependantDataRichText::LanguageDependantDataRichText() = default;
 

@@ -3,7 +3,7 @@
 #include "components/text/richtextconversion.h"
 #include "core/serialization/xmlmappingcontext.h"
 
-QUILLORA_REGISTER_XML_CLASS(LanguageDependantDataText);
+QUILLORA_XML_CLASS_NAME(LanguageDependantDataText);
 
 LanguageDependantDataText::LanguageDependantDataText() = default;
 

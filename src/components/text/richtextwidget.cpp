@@ -5,6 +5,7 @@
 #include "model/fonts/webfontcatalogue.h"
 #include "widgets/styled/widgetlayouthelpers.h"
 #include "components/text/richtextconversion.h"
+#include "components/text/textbuttonshortcuts.h"
 #include "core/values/richtextstyle.h"
 #include "model/values/hyperlink.h"
 #include "editor/panels/fontcombobox.h"
@@ -12,6 +13,7 @@
 #include "widgets/styled/stylizedbuttonv2.h"
 #include "editor/links/trelmlinkdialog.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -29,6 +31,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -76,6 +79,65 @@ bool isDefinedLink(const QString &href)
     return link.isDefined();
 }
 
+// The family's variants that are not italic, with their weights (400 for
+// one without digits), in the order the catalogue gives them.
+QList<QPair<QString, int>> uprightVariants(const QString &family)
+{
+    QList<QPair<QString, int>> upright;
+    const QStringList variants = WebFontCatalogue::variantsOf(family);
+    for (const QString &name : variants) {
+        if (name.contains(QLatin1String("italic"), Qt::CaseInsensitive))
+            continue;
+        const int weight = digitsToInt(name);
+        upright.append({name, weight == 0 ? 400 : weight});
+    }
+    return upright;
+}
+
+// The weight characters of format have on the page: their web-font
+// variant's, else bold or regular.
+int pageWeight(const QTextCharFormat &format)
+{
+    const QString variant = format.property(QTextFormat::TextToolTip).toString();
+    if (variant.isEmpty())
+        return format.fontWeight() > QFont::Normal ? 700 : 400;
+    const int weight = digitsToInt(variant);
+    return weight == 0 ? 400 : weight;
+}
+
+// The variant of family and the font weight that give characters of that
+// family the weight on the page: the family's upright variant nearest to
+// it (on a tie the heavier one for a bold weight, the lighter one
+// otherwise). A family without variants, or a bold weight the family has
+// no bold variant for, gets no variant and the bold or regular weight.
+QTextCharFormat weightFormat(const QString &family, int weight)
+{
+    const bool bold = weight >= 600;
+    QString chosen;
+    int chosenWeight = 0;
+    for (const auto &variant : uprightVariants(family)) {
+        const QString &name = variant.first;
+        const int candidate = variant.second;
+        const int distance = std::abs(candidate - weight);
+        const int best = std::abs(chosenWeight - weight);
+        if (chosen.isEmpty() || distance < best
+            || (distance == best && bold == (candidate > chosenWeight))) {
+            chosen = name;
+            chosenWeight = candidate;
+        }
+    }
+    if (bold && chosenWeight < 600)
+        chosen.clear();
+    QTextCharFormat format;
+    format.setProperty(QTextFormat::TextToolTip, chosen);
+    if (chosen.isEmpty())
+        format.setFontWeight(bold ? QFont::Bold : QFont::Normal);
+    else
+        // 400 gives 50, QFont::Normal: a weight of 0 would read as Thin.
+        format.setFontWeight(std::max(chosenWeight / 8, 1));
+    return format;
+}
+
 } // namespace
 
 RichTextWidget::RichTextWidget(QWidget *parent, QTextEdit *textEdit)
@@ -106,6 +168,11 @@ RichTextWidget::RichTextWidget(QWidget *parent, QTextEdit *textEdit)
             &RichTextWidget::textAlignmentChanged);
     connect(group_text_style, &GroupTextStyleButtonWidget::styleFlagChanged, this,
             &RichTextWidget::textStyleFlagChanged);
+    // Their shortcuts work while typing, in the window of the text.
+    new TextButtonShortcuts(editor,
+                            group_text_style->findChildren<QAbstractButton *>()
+                                + group_text_align->findChildren<QAbstractButton *>(),
+                            this);
 
     setWidgetFontPixelSize(comboFont, 11, false);
     connect(comboFont, &FontComboBox::currentFontChanged, this,
@@ -373,13 +440,9 @@ void RichTextWidget::fillFontVariantCombo(const QString &family, QComboBox *box)
         const QSignalBlocker blocker(box);
         box->clear();
         // The catalogue gives a family's variants the last listed first.
-        const QStringList variants = WebFontCatalogue::variantsOf(family);
-        for (const QString &name : variants) {
-            if (name.contains(QLatin1String("italic"), Qt::CaseInsensitive))
-                continue;
-            int weight = digitsToInt(name);
-            if (weight == 0)
-                weight = 400;
+        for (const auto &variant : uprightVariants(family)) {
+            const QString &name = variant.first;
+            const int weight = variant.second;
             const QString label = weight == 400 ? QStringLiteral("Normal ")
                                                 : QString::number(weight) + QLatin1Char(' ');
             box->addItem(label, name);
@@ -390,10 +453,39 @@ void RichTextWidget::fillFontVariantCombo(const QString &family, QComboBox *box)
     label_webfont_style->setVisible(choice);
 }
 
-void RichTextWidget::refreshFontVariants(const QString &family, QComboBox *box)
+void RichTextWidget::applyPerRun(
+    const std::function<QTextCharFormat(const QTextCharFormat &)> &change)
 {
-    fillFontVariantCombo(family, box);
-    fontVariantChanged(box->currentIndex());
+    QTextCursor cursor = editor->textCursor();
+    if (!cursor.hasSelection()) {
+        editor->mergeCurrentCharFormat(change(editor->currentCharFormat()));
+        return;
+    }
+    // Run by run, so that each keeps what the change leaves to it. One
+    // edit, undone at once.
+    const int start = cursor.selectionStart();
+    const int end = cursor.selectionEnd();
+    QTextDocument *document = editor->document();
+    QList<QPair<QPair<int, int>, QTextCharFormat>> runs;
+    for (QTextBlock block = document->findBlock(start); block.isValid() && block.position() < end;
+         block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int from = std::max(fragment.position(), start);
+            const int to = std::min(fragment.position() + fragment.length(), end);
+            if (from < to)
+                runs.append({{from, to}, change(fragment.charFormat())});
+        }
+    }
+    cursor.beginEditBlock();
+    for (const auto &run : qAsConst(runs)) {
+        QTextCursor range(document);
+        range.setPosition(run.first.first);
+        range.setPosition(run.first.second, QTextCursor::KeepAnchor);
+        range.mergeCharFormat(run.second);
+    }
+    cursor.endEditBlock();
+    currentCharFormatChanged(editor->textCursor().charFormat());
 }
 
 // Applying formats
@@ -429,8 +521,13 @@ void RichTextWidget::textFamily(const QString &family)
     const QString installed = RichTextStyle::installedFamily(family);
     const QString chosen = installed.isEmpty() ? family : installed;
     lastFontFamily = chosen;
-    refreshFontVariants(chosen, cb_font_variant);
-    editor->setFontFamily(chosen);
+    fillFontVariantCombo(chosen, cb_font_variant);
+    // Regular stays regular and bold stays bold, run by run.
+    applyPerRun([&chosen](const QTextCharFormat &current) {
+        QTextCharFormat format = weightFormat(chosen, pageWeight(current));
+        format.setFontFamily(chosen);
+        return format;
+    });
     lostFocus();
 }
 
@@ -451,7 +548,10 @@ void RichTextWidget::textStyleFlagChanged(GroupTextStyleButtonWidget::StyleFlag 
         return;
     switch (flag) {
     case GroupTextStyleButtonWidget::Bold:
-        editor->setFontWeight(on ? QFont::Bold : QFont::Normal);
+        // A web font's variant follows, or its weight would stay on the page.
+        applyPerRun([on](const QTextCharFormat &current) {
+            return weightFormat(current.fontFamily(), on ? 700 : 400);
+        });
         break;
     case GroupTextStyleButtonWidget::Italic:
         editor->setFontItalic(on);

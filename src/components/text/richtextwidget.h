@@ -8,6 +8,8 @@
 #include <QTextCharFormat>
 #include <QWidget>
 
+#include <functional>
+
 class ColorControlPicker;
 class FontComboBox;
 class GroupTextAlignmentButtonWidget;
@@ -73,7 +75,9 @@ private:
     void showCharFormat(const QTextCharFormat &format);
     void showFontVariant(const QTextCharFormat &format, QComboBox *box);
     void fillFontVariantCombo(const QString &family, QComboBox *box);
-    void refreshFontVariants(const QString &family, QComboBox *box);
+    // Merges change(format of the run) into each run of characters of the
+    // selection as one edit, or into the typing format without a selection.
+    void applyPerRun(const std::function<QTextCharFormat(const QTextCharFormat &)> &change);
     // The run of characters carrying the link at the cursor.
     bool linkRangeAtCursor(int *start, int *end);
     void editHyperlink(bool create);

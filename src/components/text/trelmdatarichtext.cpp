@@ -16,7 +16,7 @@
 
 #include <cmath>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataRichText);
+QUILLORA_XML_CLASS_NAME(TrelmDataRichText);
 
 namespace {
 

@@ -11,7 +11,7 @@
 
 #include <QtDebug>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataText);
+QUILLORA_XML_CLASS_NAME(TrelmDataText);
 
 TrelmDataText::TrelmDataText()
 {

@@ -17,7 +17,7 @@
 #include <QPainter>
 #include <QTextDocument>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataRichText);
+QUILLORA_XML_CLASS_NAME(TrelmLanguageDataRichText);
 
 TrelmLanguageDataRichText::TrelmLanguageDataRichText()
 {

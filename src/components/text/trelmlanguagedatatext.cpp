@@ -7,7 +7,7 @@
 #include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmLanguageDataText);
+QUILLORA_XML_CLASS_NAME(TrelmLanguageDataText);
 
 TrelmLanguageDataText::TrelmLanguageDataText() = default;
 

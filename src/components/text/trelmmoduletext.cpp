@@ -8,12 +8,12 @@
 #include "components/text/windowstextedit.h"
 #include "core/foundation/graphicsutils.h"
 #include "core/serialization/xmlmapping.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/inspector/wysiwygcomponentbutton.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponentbutton.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 
 #include <QEvent>
 #include <QGraphicsScene>
@@ -200,12 +200,14 @@ void TrelmModuleText::startEditing()
     mTextEdit->setAutoFillBackground(true);
 
     WysiwygView *view = pageView();
+    mPageModifiedBefore = view && view->isModified();
     delete mRichTextWidget;
     if (view) {
         mRichTextWidget = new RichTextWidget(view, mTextEdit);
         mRichTextWidget->textSettings = text->data;
     }
     mDoc->setModified(false);
+    mMarkupAtStart = markupFromDocument(*mDoc);
 
     WysiwygInspector *inspector = view ? view->inspector() : nullptr;
     WysiwygInspectorSheet *sheet = inspector ? inspector->sheetByClassName(RichTextSheet) : nullptr;
@@ -243,8 +245,13 @@ void TrelmModuleText::endEditing()
         inspector->fadeOut(false);
     delete mRichTextWidget;
     mTextEdit->hide();
-    if (mDoc && mDoc->isModified())
-        commitDocument(dynamic_cast<TrelmDataRichText *>(referenceData()));
+    const bool committed =
+        mDoc && mDoc->isModified() && commitDocument(dynamic_cast<TrelmDataRichText *>(referenceData()));
+    // Typing that left the text as it was (a letter typed and taken back)
+    // is no change of the page: the page is as modified as it was before.
+    if (!committed && !mPageModifiedBefore && view)
+        view->setModified(false);
+    mMarkupAtStart.clear();
 
     WysiwygComponent *component = item();
     if (QGraphicsScene *scene = component ? component->itemScene() : nullptr)
@@ -254,18 +261,23 @@ void TrelmModuleText::endEditing()
     mIgnoreTextChanged = false;
 }
 
-void TrelmModuleText::commitDocument(TrelmDataRichText *target)
+bool TrelmModuleText::commitDocument(TrelmDataRichText *target)
 {
     WysiwygComponent *component = item();
     auto *scene = component ? dynamic_cast<WysiwygScene *>(component->itemScene()) : nullptr;
     if (!mDoc || !target || !scene)
-        return;
+        return false;
     // The copy may lag behind changes made since it was taken (a move, an
     // undo); they must not be reverted by the text's change.
     if (WysiwygDataGeneric *current = data(); current && current != target)
         target->assignData(current);
+    const QString markup = markupFromDocument(*mDoc);
+    if (markup == mMarkupAtStart) {
+        mDoc->setModified(false);
+        return false;
+    }
     TrelmLanguageDataRichText *record = target->languageData(getCurrentLangCode(), true);
-    record->text = markupFromDocument(*mDoc);
+    record->text = markup;
     {
         const bool ignoring = mIgnoreTextChanged;
         mIgnoreTextChanged = true;
@@ -275,18 +287,19 @@ void TrelmModuleText::commitDocument(TrelmDataRichText *target)
     scene->pushPropertyChangeCommand({component}, {target->toXmlString(XmlMapping::dumpTag, true)});
     if (mDoc)
         mDoc->setModified(false);
+    return true;
 }
 
 QList<WysiwygComponentButton *> TrelmModuleText::createActionButtons()
 {
-    auto *remove = new WysiwygComponentButton(this, "action_remove");
+    auto *remove = new WysiwygComponentButton(this, &WysiwygModuleGeneric::action_remove);
     remove->setState(0);
     remove->setIcon(buttonIcon(QStringLiteral(":/inspectors/icone_delete.png"),
                                QStringLiteral(":/inspectors/icone_delete_hover.png")));
-    auto *edit = new WysiwygComponentButton(this, "action_edit_text_component");
+    auto *edit = new WysiwygComponentButton(this, &TrelmModuleText::action_edit_text_component);
     edit->setIcon(buttonIcon(QStringLiteral(":/inspectors/icone_edit_text.png"),
                              QStringLiteral(":/inspectors/icone_edit_text_hover.png")));
-    auto *inspect = new WysiwygComponentButton(this, "action_show_inspector");
+    auto *inspect = new WysiwygComponentButton(this, &WysiwygModuleGeneric::action_show_inspector);
     inspect->setIcon(buttonIcon(QStringLiteral(":/inspectors/icone_edit_properties.png"),
                                 QStringLiteral(":/inspectors/icone_edit_properties_hover.png")));
     return {remove, edit, inspect};
@@ -305,16 +318,7 @@ void TrelmModuleText::sizeChanged()
     }
 }
 
-QStringList TrelmModuleText::inspectorSheetNames() const
-{
-    return {QStringLiteral("InspectorText_general"), QStringLiteral("InspectorBackground"),
-            QStringLiteral("InspectorGeometry")};
-}
 
-QStringList TrelmModuleText::secondaryInspectorSheetNames() const
-{
-    return {RichTextSheet};
-}
 
 QString TrelmModuleText::inspectorTitle() const
 {

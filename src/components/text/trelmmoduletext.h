@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 #include <QPointer>
 #include <QRect>
@@ -52,9 +52,6 @@ public:
     // Remove, edit text and properties.
     QList<WysiwygComponentButton *> createActionButtons() override;
     void sizeChanged() override;
-    QStringList inspectorSheetNames() const override;
-    // The rich-text page, offered only while the text is edited in place.
-    QStringList secondaryInspectorSheetNames() const override;
     QString inspectorTitle() const override;
 
     // The in-place editor, hidden while the component is not edited in
@@ -80,8 +77,9 @@ public:
     void reloadDocument();
     // Stores the edited text into target (the reference copy of the
     // component's data) and applies it to the component as one undoable
-    // change.
-    void commitDocument(TrelmDataRichText *target);
+    // change; false, nothing recorded, when the text is as it was when
+    // editing started.
+    bool commitDocument(TrelmDataRichText *target);
 
     // The document's default style sheet becomes the component's rule for
     // links: the normal link colour, and no underline when the component
@@ -107,4 +105,8 @@ private:
     QPointer<RichTextWidget> mRichTextWidget;
     QRect mEditRect;
     bool mIgnoreTextChanged = false;
+    // Whether the page was modified when editing started, and the text as
+    // the editor held it then.
+    bool mPageModifiedBefore = false;
+    QString mMarkupAtStart;
 };

@@ -1,6 +1,6 @@
 #include "components/text/webcompblogdata.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompBlogData);
+QUILLORA_XML_CLASS_NAME(WebCompBlogData);
 
 WebCompBlogData::WebCompBlogData() = default;
 

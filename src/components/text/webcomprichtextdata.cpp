@@ -11,7 +11,7 @@
 
 #include <QDebug>
 
-QUILLORA_REGISTER_XML_CLASS(WebCompRichTextData);
+QUILLORA_XML_CLASS_NAME(WebCompRichTextData);
 
 namespace {
 

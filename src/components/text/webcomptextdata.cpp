@@ -8,7 +8,7 @@
 #include <QDebug>
 #include <QTextDocument>
 
-QUILLORA_REGISTER_XML_CLASS(WebCompTextData);
+QUILLORA_XML_CLASS_NAME(WebCompTextData);
 
 namespace {
 

@@ -23,13 +23,14 @@ AsynchronousImage::~AsynchronousImage()
     withdraw();
 }
 
-void AsynchronousImage::load(const ImageLoadRequest &request, QObject *receiver, const char *slot,
-                             bool asynchronous)
+void AsynchronousImage::load(const ImageLoadRequest &request, bool asynchronous)
 {
-    disconnect(this, SIGNAL(loaded(int)), nullptr, nullptr);
-    if (receiver && slot)
-        connect(this, SIGNAL(loaded(int)), receiver, slot);
+    disconnect(this, &AsynchronousImage::loaded, nullptr, nullptr);
+    startLoad(request, asynchronous);
+}
 
+void AsynchronousImage::startLoad(const ImageLoadRequest &request, bool asynchronous)
+{
     {
         QMutexLocker locker(&m_requestLock);
         m_request = request;

@@ -19,10 +19,19 @@ public:
     explicit AsynchronousImage(QObject *parent = nullptr);
     ~AsynchronousImage() override;
 
-    // slot is a slot signature as SLOT() writes it, connected to loaded(int).
-    // A missing file is reported before load() returns.
-    void load(const ImageLoadRequest &request, QObject *receiver, const char *slot,
-              bool asynchronous);
+    // Loads request and reports it through loaded() to receiver's slot alone
+    // (an earlier load's receiver no longer hears). A missing file is
+    // reported before load() returns.
+    template<typename Receiver, typename Slot>
+    void load(const ImageLoadRequest &request, Receiver *receiver, Slot slot, bool asynchronous)
+    {
+        disconnect(this, &AsynchronousImage::loaded, nullptr, nullptr);
+        if (receiver)
+            connect(this, &AsynchronousImage::loaded, receiver, slot);
+        startLoad(request, asynchronous);
+    }
+    // The same with no receiver.
+    void load(const ImageLoadRequest &request, bool asynchronous);
     // Decodes at once; the request then holds the original size and the CRC.
     // Keeps no image or pixmap and emits nothing.
     QImage loadNow(const ImageLoadRequest &request);
@@ -47,6 +56,8 @@ signals:
 
 private:
     friend class AsyncImageFactory;
+
+    void startLoad(const ImageLoadRequest &request, bool asynchronous);
 
     // The worker's side, called under the factory's lock: the request to
     // decode and the serial that names it.

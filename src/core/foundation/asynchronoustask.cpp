@@ -10,11 +10,9 @@ namespace {
 constexpr int PollIntervalMs = 100;
 }
 
-AsynchronousTask::AsynchronousTask(QObject *parent, const char *finishedSlot)
+AsynchronousTask::AsynchronousTask(QObject *parent)
     : QThread(parent)
 {
-    if (finishedSlot)
-        connectFinished(parent, finishedSlot);
     connect(&m_timeOutTimer, &QTimer::timeout, this, &AsynchronousTask::onInternalTimeOut);
 }
 
@@ -25,12 +23,6 @@ AsynchronousTask::~AsynchronousTask()
     // destructor, since only the base is left here.
     m_stopRequested.storeRelease(1);
     wait();
-}
-
-void AsynchronousTask::connectFinished(QObject *receiver, const char *finishedSlot)
-{
-    if (receiver)
-        connect(this, SIGNAL(taskFinished()), receiver, finishedSlot);
 }
 
 void AsynchronousTask::startTask()

@@ -16,7 +16,7 @@ class AsynchronousTask : public QThread
     Q_OBJECT
 
 public:
-    explicit AsynchronousTask(QObject *parent = nullptr, const char *finishedSlot = nullptr);
+    explicit AsynchronousTask(QObject *parent = nullptr);
     ~AsynchronousTask() override;
 
     void startTask();
@@ -52,8 +52,6 @@ protected:
     void finish();
 
 private:
-    void connectFinished(QObject *receiver, const char *finishedSlot);
-
     // Guards the owner pointer only; the flags are atomic so that a stop
     // request or an expiry is never dropped.
     mutable QMutex m_ownerMutex;

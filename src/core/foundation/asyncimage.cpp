@@ -39,14 +39,18 @@ AsyncImage::~AsyncImage()
     }
 }
 
-void AsyncImage::load(const ImageLoadRequest &request, QObject *receiver, const char *slot,
-                      bool asynchronous)
+void AsyncImage::load(const ImageLoadRequest &request, bool asynchronous)
+{
+    load(request, Listener(), asynchronous);
+}
+
+void AsyncImage::load(const ImageLoadRequest &request, const Listener &listener, bool asynchronous)
 {
     ++m_requestSerial;
 
     if (!asynchronous) {
         m_aborted = false;
-        setRequest(request, receiver, slot);
+        setRequest(request, listener);
         {
             QMutexLocker locker(&runningWorkersLock());
             ++runningWorkers;
@@ -60,8 +64,7 @@ void AsyncImage::load(const ImageLoadRequest &request, QObject *receiver, const 
     if (isRunning()) {
         m_pendingRequest = request;
         m_hasPending = true;
-        m_receiver = receiver;
-        m_receiverSlot = slot;
+        m_listener = listener;
         return;
     }
 
@@ -69,7 +72,7 @@ void AsyncImage::load(const ImageLoadRequest &request, QObject *receiver, const 
     QMutexLocker locker(&runningWorkersLock());
     if (runningWorkers <= 0) {
         m_aborted = false;
-        setRequest(request, receiver, slot);
+        setRequest(request, listener);
         ++runningWorkers;
         m_counted = true;
         locker.unlock();
@@ -77,8 +80,7 @@ void AsyncImage::load(const ImageLoadRequest &request, QObject *receiver, const 
     } else {
         locker.unlock();
         m_pendingRequest = request;
-        m_receiver = receiver;
-        m_receiverSlot = slot;
+        m_listener = listener;
         scheduleRetry();
     }
 }
@@ -132,7 +134,7 @@ void AsyncImage::traitementFinished()
 void AsyncImage::reload()
 {
     m_hasPending = false;
-    load(m_pendingRequest, m_receiver, m_receiverSlot, true);
+    load(m_pendingRequest, m_listener, true);
 }
 
 void AsyncImage::retry()
@@ -143,7 +145,7 @@ void AsyncImage::retry()
     const bool free = runningWorkers <= 0;
     locker.unlock();
     if (free)
-        load(m_pendingRequest, m_receiver, m_receiverSlot, true);
+        load(m_pendingRequest, m_listener, true);
     else
         scheduleRetry();
 }
@@ -156,14 +158,13 @@ void AsyncImage::run()
         m_image = image;
 }
 
-void AsyncImage::setRequest(const ImageLoadRequest &request, QObject *receiver, const char *slot)
+void AsyncImage::setRequest(const ImageLoadRequest &request, const Listener &listener)
 {
     m_request = request;
-    m_receiver = receiver;
-    m_receiverSlot = slot;
-    disconnect(this, SIGNAL(loaded()), nullptr, nullptr);
-    if (receiver && slot)
-        connect(this, SIGNAL(loaded()), receiver, slot);
+    m_listener = listener;
+    disconnect(this, &AsyncImage::loaded, nullptr, nullptr);
+    if (listener)
+        listener(this);
 }
 
 void AsyncImage::scheduleRetry()

@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QMutex>
 #include <QPixmap>
+#include <QPointer>
 #include <QThread>
+
+#include <functional>
 
 // Loads one image request at a time in a thread of its own and reports with
 // loaded(). A request made while a load runs waits, replacing any request
@@ -19,11 +22,21 @@ public:
     explicit AsyncImage(QObject *parent = nullptr);
     ~AsyncImage() override;
 
-    // slot is a slot signature as SLOT() writes it; it is connected to loaded()
-    // when the request starts. A synchronous load reports before it returns and
-    // must not be made while this loader's own worker runs.
-    void load(const ImageLoadRequest &request, QObject *receiver, const char *slot,
-              bool asynchronous);
+    // Loads request and reports it through loaded() to receiver's slot alone,
+    // connected when the request starts (the receiver of a request replaced
+    // before it started never hears). A synchronous load reports before it
+    // returns and must not be made while this loader's own worker runs.
+    template<typename Receiver, typename Slot>
+    void load(const ImageLoadRequest &request, Receiver *receiver, Slot slot, bool asynchronous)
+    {
+        const QPointer<Receiver> guarded(receiver);
+        load(request, Listener([guarded, slot](AsyncImage *loader) {
+                 if (guarded)
+                     connect(loader, &AsyncImage::loaded, guarded.data(), slot);
+             }), asynchronous);
+    }
+    // The same with no receiver.
+    void load(const ImageLoadRequest &request, bool asynchronous);
 
     // Both wait for a running decode to end.
     const QPixmap &pixmap();
@@ -44,14 +57,17 @@ protected:
     void run() override;
 
 private:
-    void setRequest(const ImageLoadRequest &request, QObject *receiver, const char *slot);
+    // Connects loaded() to the receiver of a request; empty for none.
+    using Listener = std::function<void(AsyncImage *)>;
+
+    void load(const ImageLoadRequest &request, const Listener &listener, bool asynchronous);
+    void setRequest(const ImageLoadRequest &request, const Listener &listener);
     void scheduleRetry();
 
     ImageLoadRequest m_request;
     QMutex m_lock;
     ImageLoadRequest m_pendingRequest;
-    const char *m_receiverSlot = nullptr;
-    QObject *m_receiver = nullptr;
+    Listener m_listener;
     bool m_hasPending = false;
     QPixmap m_pixmap;
     QImage m_image;

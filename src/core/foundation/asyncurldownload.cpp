@@ -13,12 +13,10 @@ namespace {
 constexpr int MaximumRedirects = 5;
 }
 
-AsyncUrlDownload::AsyncUrlDownload(QObject *parent, const char *finishedSlot, bool autoDelete)
+AsyncUrlDownload::AsyncUrlDownload(QObject *parent, bool autoDelete)
     : AsyncOperation(parent)
     , m_autoDelete(autoDelete)
 {
-    if (finishedSlot && parent)
-        connect(this, SIGNAL(downloadFinished(bool,QByteArray)), parent, finishedSlot);
 }
 
 AsyncUrlDownload::~AsyncUrlDownload()

@@ -18,7 +18,7 @@ class QNetworkProxy;
 // downloadFinished(). URLs whose scheme starts with "http" go through the
 // network in the calling thread (the worker only keeps an idle event loop for
 // the life of the request); anything else is read as a local file by the
-// worker.
+// worker. The owner connects downloadFinished() before the first download.
 class AsyncUrlDownload : public AsyncOperation
 {
     Q_OBJECT
@@ -26,7 +26,7 @@ class AsyncUrlDownload : public AsyncOperation
 public:
     enum State { NoError = 0, Aborted = 1, Failed = 3 };
 
-    AsyncUrlDownload(QObject *parent, const char *finishedSlot, bool autoDelete);
+    AsyncUrlDownload(QObject *parent, bool autoDelete);
     ~AsyncUrlDownload() override;
 
     void download(const QUrl &url);

@@ -188,42 +188,44 @@ void DebugWidget::record(const QString &message, const QString &origin, AppendMo
 
     QMutexLocker locker(&state->mutex);
     if (state->window) {
-        QMetaObject::invokeMethod(state->window, "appendLog", Qt::QueuedConnection,
-                                  Q_ARG(QString, message), Q_ARG(QString, origin),
-                                  Q_ARG(DebugWidget::AppendMode, mode));
+        DebugWidget *window = state->window;
+        QMetaObject::invokeMethod(
+            window, [window, message, origin, mode] { window->appendLog(message, origin, mode); },
+            Qt::QueuedConnection);
     } else {
         state->keep(message, origin, mode);
     }
 }
 
-void DebugWidget::invokeOnWindow(const char *slot)
+void DebugWidget::invokeOnWindow(const std::function<void(DebugWidget *)> &action)
 {
     DebugLogState *state = debugLogState();
     if (!state)
         return;
     if (isGuiThread()) {
         if (DebugWidget *window = instance(nullptr))
-            QMetaObject::invokeMethod(window, slot, Qt::DirectConnection);
+            action(window);
         return;
     }
     QMutexLocker locker(&state->mutex);
-    if (state->window)
-        QMetaObject::invokeMethod(state->window, slot, Qt::QueuedConnection);
+    if (DebugWidget *window = state->window)
+        QMetaObject::invokeMethod(window, [window, action] { action(window); },
+                                  Qt::QueuedConnection);
 }
 
 void DebugWidget::showWindow()
 {
-    invokeOnWindow("show");
+    invokeOnWindow([](DebugWidget *window) { window->show(); });
 }
 
 void DebugWidget::clearLog()
 {
-    invokeOnWindow("clear");
+    invokeOnWindow([](DebugWidget *window) { window->clear(); });
 }
 
 void DebugWidget::closeWindow()
 {
-    invokeOnWindow("close");
+    invokeOnWindow([](DebugWidget *window) { window->close(); });
 }
 
 void DebugWidget::installMessageHandler(bool install)

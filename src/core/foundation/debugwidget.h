@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QAbstractButton;
 class QAction;
 class QDateTime;
@@ -68,7 +70,9 @@ private:
                        bool makeWindow);
     void appendEntry(const QString &message, const QString &origin, int mode,
                      const QDateTime &time);
-    static void invokeOnWindow(const char *slot);
+    // Runs action on the window: at once in the GUI thread (making the
+    // window), else queued to it while it exists.
+    static void invokeOnWindow(const std::function<void(DebugWidget *)> &action);
 
     QVBoxLayout *m_layout = nullptr;
     QPlainTextEdit *m_log = nullptr;

@@ -14,6 +14,9 @@
 
 #include <algorithm>
 
+#include <cerrno>
+
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -154,6 +157,29 @@ bool FileSystemUtil::createPathForFile(const QString &path)
         if (!prefix.isEmpty() && !QFileInfo(prefix).isDir())
             dir.mkdir(prefix); // a failure shows later, when the caller writes
     }
+    return true;
+}
+
+bool FileSystemUtil::createOwnerOnlyFolder(const QString &folder)
+{
+    const QString path = withoutTrailingSlash(QDir::cleanPath(folder));
+    if (path.isEmpty())
+        return false;
+    const QByteArray name = QFile::encodeName(path);
+    if (!QFileInfo(path).isDir()) {
+        createPathForFile(QFileInfo(path).path() + QLatin1Char('/'));
+        // Made owner-only from the start, whatever the umask allows.
+        if (::mkdir(name.constData(), S_IRWXU) != 0 && errno != EEXIST)
+            return false;
+    }
+    if (!QFileInfo(path).isDir())
+        return false;
+    struct stat status;
+    if (::stat(name.constData(), &status) == 0 && (status.st_mode & 07777) == S_IRWXU)
+        return true;
+    if (::chmod(name.constData(), S_IRWXU) != 0)
+        qWarning().noquote() << QStringLiteral("could not make the folder %1 readable by its owner only: %2")
+                                    .arg(QDir::toNativeSeparators(path), qt_error_string(errno));
     return true;
 }
 

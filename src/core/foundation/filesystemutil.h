@@ -27,6 +27,11 @@ public:
 
     // Creates every missing folder of path (the path itself when it ends with "/").
     static bool createPathForFile(const QString &path);
+    // Creates folder (and the folders missing above it) and makes it
+    // readable by its owner only (mode 0700), also when it was wider. The
+    // folders above keep their mode. False when it is not a folder after all;
+    // a mode that cannot be set (a file system without modes) is warned of.
+    static bool createOwnerOnlyFolder(const QString &folder);
 
     static bool equalFiles(const QString &firstPath, const QString &secondPath);
     static bool fileChecksum(const QString &path, quint16 &checksum);

@@ -61,6 +61,15 @@ bool OvBrowserLauncher::startBrowser(const QString &target, const QString &progr
             });
     connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), this,
             [this, process, target] { processEnded(process, target); });
+    // Started while no window was active, the process object has no parent:
+    // it goes once the browser has ended, whether or not this launcher is
+    // still there (openUrl's is not).
+    connect(process, qOverload<int, QProcess::ExitStatus>(&QProcess::finished), process,
+            &QObject::deleteLater);
+    connect(process, &QProcess::errorOccurred, process, [process](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            process->deleteLater();
+    });
     process->start(m_program, {argument}, QIODevice::ReadWrite);
     return true;
 }

@@ -1,10 +1,15 @@
 #include "core/foundation/storedfilewriter.h"
 
+#include <QDebug>
 #include <QDir>
 
 #include <cerrno>
 
 #ifdef Q_OS_UNIX
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -18,6 +23,86 @@ bool isFullDisk(int systemError)
 #endif
     return systemError == ENOSPC;
 }
+
+#ifdef Q_OS_UNIX
+constexpr mode_t OwnerOnlyMode = S_IRUSR | S_IWUSR;
+
+// The path of the file open at descriptor, as the system knows it; empty
+// where it does not say.
+QByteArray openFilePath(int descriptor)
+{
+    char path[PATH_MAX];
+    const QByteArray link = "/proc/self/fd/" + QByteArray::number(descriptor);
+    const ssize_t length = ::readlink(link.constData(), path, sizeof path - 1);
+    return length > 0 ? QByteArray(path, int(length)) : QByteArray();
+}
+
+// Copies the first size bytes of the file at from into the file at to.
+bool copyBytes(int from, int to, off_t size)
+{
+    char buffer[16 * 1024];
+    for (off_t done = 0; done < size;) {
+        const ssize_t read = ::pread(from, buffer, size_t(qMin<off_t>(sizeof buffer, size - done)), done);
+        if (read <= 0) {
+            if (read < 0 && errno == EINTR)
+                continue;
+            return false;
+        }
+        for (ssize_t written = 0; written < read;) {
+            const ssize_t step = ::pwrite(to, buffer + written, size_t(read - written), done + written);
+            if (step < 0 && errno == EINTR)
+                continue;
+            if (step <= 0)
+                return false;
+            written += step;
+        }
+        done += read;
+    }
+    return true;
+}
+
+// Gives the save file's temporary file, open at descriptor, mode 0600. It
+// was created under the umask (or, over an existing file, was given that
+// file's mode). Where the system makes it without a name (O_TMPFILE) and
+// names it only at commit, nobody else can have opened it, and changing its
+// mode is enough. A named one, though, may have been opened by anyone
+// meanwhile, who could then read what comes next: so a new file of mode
+// 0600 takes its name, its bytes, its position and the descriptor, and the
+// first file is left to whoever holds it, empty of anything written after.
+bool makeOwnerOnly(int descriptor)
+{
+    struct stat status;
+    if (::fstat(descriptor, &status) != 0)
+        return false;
+    if (status.st_nlink == 0)
+        return ::fchmod(descriptor, OwnerOnlyMode) == 0;
+    const QByteArray path = openFilePath(descriptor);
+    if (path.isEmpty())
+        return false;
+    const off_t position = ::lseek(descriptor, 0, SEEK_CUR);
+    QByteArray replacementPath = path + "-XXXXXX";
+    // mkostemp creates the file with mode 0600 at most.
+    const int replacement = ::mkostemp(replacementPath.data(), O_CLOEXEC);
+    if (replacement < 0)
+        return false;
+    const int original = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    bool replaced = original >= 0 && ::fchmod(replacement, OwnerOnlyMode) == 0
+                    && copyBytes(descriptor, replacement, status.st_size) && position >= 0
+                    && ::lseek(replacement, position, SEEK_SET) == position
+                    && ::dup2(replacement, descriptor) >= 0;
+    if (replaced && ::rename(replacementPath.constData(), path.constData()) != 0) {
+        // The name still leads to the first file: it stays the one written.
+        ::dup2(original, descriptor);
+        replaced = false;
+    }
+    if (!replaced)
+        ::unlink(replacementPath.constData());
+    ::close(replacement);
+    if (original >= 0)
+        ::close(original);
+    return replaced;
+}
+#endif
 
 } // namespace
 
@@ -45,6 +130,8 @@ bool StoredFileWriter::open(OpenMode mode)
         fail(m_file.error(), m_file.errorString());
         return false;
     }
+    if (m_ownerOnly)
+        restrictOpenFileToOwner();
     // The save file buffers; this device hands every write on at once so
     // that its outcome is known at the write.
     return QIODevice::open(mode | Unbuffered);
@@ -114,6 +201,32 @@ void StoredFileWriter::cancelWriting()
     fail(QFileDevice::AbortError, tr("the writing was cancelled"));
     if (m_file.isOpen())
         m_file.cancelWriting();
+}
+
+bool StoredFileWriter::restrictToOwner()
+{
+    const bool already = m_ownerOnly;
+    m_ownerOnly = true;
+    if (!m_file.isOpen() || already)
+        return true;
+    return restrictOpenFileToOwner();
+}
+
+bool StoredFileWriter::restrictOpenFileToOwner()
+{
+#ifdef Q_OS_UNIX
+    // What the save file still buffers belongs in the file that is kept.
+    if (!flushFile())
+        return false;
+    const int descriptor = m_file.handle();
+    if (makeOwnerOnly(descriptor) || ::fchmod(descriptor, OwnerOnlyMode) == 0)
+        return true;
+    qWarning().noquote() << QStringLiteral("could not make %1 readable by its owner only: %2")
+                                .arg(QDir::toNativeSeparators(fileName()), qt_error_string(errno));
+    return false;
+#else
+    return m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+#endif
 }
 
 bool StoredFileWriter::writeAll(const QString &path, const QByteArray &bytes, QString *error)

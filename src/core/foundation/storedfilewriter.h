@@ -18,6 +18,10 @@
 //
 // Writers that take a device (an image or XML stream writer, a zip archive,
 // a download) write into this object itself.
+//
+// A file that holds a secret is made readable by its owner only
+// (restrictToOwner()): the new file gets mode 0600 whatever the umask and
+// the old file's mode were.
 class StoredFileWriter : public QIODevice
 {
     Q_OBJECT
@@ -44,6 +48,16 @@ public:
     // Drops what was written: a later commit() fails and changes nothing.
     void cancelWriting();
 
+    // Gives the new file mode 0600, readable and writable by its owner only.
+    // Asked before open(), that holds from the file's creation on; asked
+    // later, what was written so far moves into a file of that mode before
+    // anything more is written, and whoever opened the file meanwhile is
+    // left with an empty file that no name leads to. False (with a warning)
+    // when the mode could not be set, as on a file system without modes; the
+    // writing goes on.
+    bool restrictToOwner();
+    bool isOwnerOnly() const { return m_ownerOnly; }
+
     // NoError until something failed; then the first failure's kind.
     QFileDevice::FileError error() const { return m_error; }
 
@@ -62,7 +76,10 @@ private:
     // Hands the save file's buffer to the system.
     bool flushFile();
     bool syncToDisk();
+    // Puts the open temporary file under a mode of 0600 (see restrictToOwner()).
+    bool restrictOpenFileToOwner();
 
     QSaveFile m_file;
     QFileDevice::FileError m_error = QFileDevice::NoError;
+    bool m_ownerOnly = false;
 };

@@ -27,7 +27,8 @@ namespace {
 
 using Registry = std::map<QString, XmlMapping::Factory>;
 
-// Created by the first registration, during static initialisation.
+// Filled from the program's list of kinds when it starts (and by test
+// programs' own kinds), read-only afterwards.
 Registry &registry()
 {
     static Registry classes;
@@ -297,10 +298,38 @@ bool XmlMapping::isEqual(const XmlMapping &other) const
 // ---------------------------------------------------------------------------
 // Class registry
 
-QString XmlMapping::registerClass(const QString &name, Factory factory)
+bool XmlMapping::registerClass(const QString &name, Factory factory, QString *error)
+{
+    QString refusal;
+    if (name.isEmpty() || !factory)
+        refusal = QStringLiteral("A stored class needs a name and a factory (\"%1\").").arg(name);
+    else if (isRegisteredClass(name))
+        refusal = QStringLiteral("The stored class \"%1\" is registered twice.").arg(name);
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
+    registry()[name] = factory;
+    return true;
+}
+
+void XmlMapping::replaceClassForTesting(const QString &name, Factory factory)
 {
     registry()[name] = factory;
-    return name;
+}
+
+bool XmlMapping::isRegisteredClass(const QString &name)
+{
+    return registry().count(name) > 0;
+}
+
+std::unique_ptr<XmlMapping> XmlMapping::createByClassName(const QString &name, QString *error)
+{
+    std::unique_ptr<XmlMapping> created = createByClassName(name);
+    if (!created && error)
+        *error = QStringLiteral("No stored class is registered under the name \"%1\".").arg(name);
+    return created;
 }
 
 std::unique_ptr<XmlMapping> XmlMapping::createByClassName(const QString &name)

@@ -23,8 +23,9 @@ class XmlMappingList;
 // Base of every object stored as XML. A stored class lists its members once,
 // in xmlSerialize(), as calls to the map*() operations below; the same list
 // writes the members on a writing context and reads them back on a reading
-// one. Classes created from a stored "type" attribute register a factory
-// under their class name (see QUILLORA_XML_CLASS below).
+// one. Classes created from a stored "type" attribute are registered with a
+// factory under their class name (see QUILLORA_XML_CLASS below), from the
+// program's list of kinds when it starts.
 class XmlMapping
 {
 public:
@@ -70,9 +71,31 @@ public:
     QString toXmlString(const QString &tag, bool withDeclaration) const;
     bool isEqual(const XmlMapping &other) const;
 
-    // Class registry: filled by static initialisers, read-only afterwards.
-    static QString registerClass(const QString &name, Factory factory);
+    // A stored class and how to make one.
+    struct Kind
+    {
+        QString name;
+        Factory create = nullptr;
+    };
+    template <class T>
+    static Kind kind()
+    {
+        return {T::registeredName, &createInstance<T>};
+    }
+
+    // Class registry: filled when the program starts, read-only afterwards.
+    // Refuses a class without name or factory and a name registered before,
+    // saying why in error.
+    static bool registerClass(const QString &name, Factory factory, QString *error = nullptr);
+    static bool isRegisteredClass(const QString &name);
+    // For tests only: puts factory in the place of the class registered
+    // under name, or registers it, for the rest of the process.
+    static void replaceClassForTesting(const QString &name, Factory factory);
+    // Null for a name nobody registered: a stored file may name a kind this
+    // program does not know.
     static std::unique_ptr<XmlMapping> createByClassName(const QString &name);
+    // The same, and where the name is unknown, error says so.
+    static std::unique_ptr<XmlMapping> createByClassName(const QString &name, QString *error);
     // Every name that has a factory, in ascending order.
     static QStringList registeredClassNames();
     // A new object of this object's registered class holding a copy of it;
@@ -165,7 +188,8 @@ private:
 };
 
 // Put first in the body of a class created by its name: declares the
-// registered name and returns it from className().
+// registered name and returns it from className(). The class is registered
+// by the list of its family (or of the site's own records).
 #define QUILLORA_XML_CLASS                                                     \
 public:                                                                        \
     static const QString registeredName;                                       \
@@ -173,8 +197,6 @@ public:                                                                        \
                                                                                \
 private:
 
-// Put in the class's source file: registers Class under its own name at
-// start-up.
-#define QUILLORA_REGISTER_XML_CLASS(Class)                                     \
-    const QString Class::registeredName =                                      \
-        XmlMapping::registerClass(QStringLiteral(#Class), &XmlMapping::createInstance<Class>)
+// Put in the class's source file: names Class after itself.
+#define QUILLORA_XML_CLASS_NAME(Class)                                         \
+    const QString Class::registeredName = QStringLiteral(#Class)

@@ -29,6 +29,17 @@ void XmlMappingContext::reset()
     m_mode = NotOpened;
     m_depth = 0;
     m_target = nullptr;
+    m_holdsSecret = false;
+}
+
+void XmlMappingContext::holdSecret()
+{
+    if (m_mode != WritingFile || m_holdsSecret)
+        return;
+    m_holdsSecret = true;
+    // The text held back in the buffer is written after the change.
+    if (m_file)
+        m_file->restrictToOwner();
 }
 
 bool XmlMappingContext::openFile(const QString &path, QString *error)

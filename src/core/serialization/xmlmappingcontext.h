@@ -52,6 +52,13 @@ public:
 
     static QString xmlDeclaration();
 
+    // Tells a file context that what follows is a secret: the file becomes
+    // readable by its owner only before it is written
+    // (StoredFileWriter::restrictToOwner()). Nothing for a text context.
+    void holdSecret();
+    // Whether a file context was told so.
+    bool holdsSecret() const { return m_holdsSecret; }
+
     void write(const QString &text);
     void writeLine(const QString &text);
     void writeIndent();
@@ -81,6 +88,7 @@ private:
 
     Mode m_mode = NotOpened;
     int m_depth = 0;
+    bool m_holdsSecret = false;
     XmlElement m_element;
     std::unique_ptr<StoredFileWriter> m_file;
     QString m_fileBuffer;      // text not yet handed to the file

@@ -19,7 +19,8 @@ void GlobalUIPalette::resetToDefaults()
     color_button_background_1 = TrelmColor(QColor(QStringLiteral("#6d6e70")));
     color_button_border = TrelmColor(QColor(QStringLiteral("#5c5c5e")));
     color_button_text_over = TrelmColor(QColor(QStringLiteral("#ffffff")));
-    color_button_background_1_over = TrelmColor(QColor(QStringLiteral("#b1b3b4")));
+    // Darker under the pointer and the keyboard, for the white text to read.
+    color_button_background_1_over = TrelmColor(QColor(QStringLiteral("#48494b")));
     color_button_border_over = TrelmColor(QColor(QStringLiteral("#5c5c5e")));
     color_overlay_popup = TrelmColor(QColor(QStringLiteral("#000000")));
     color_overlay_popup.setAlphaF(0.5);

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-QUILLORA_REGISTER_XML_CLASS(LanguageDependantDataProject);
+QUILLORA_XML_CLASS_NAME(LanguageDependantDataProject);
 
 LanguageDependantDataProject::LanguageDependantDataProject() = default;
 

@@ -1,7 +1,7 @@
 #include "editor/dialogs/multilanguagestransfertdlg.h"
 
 #include "core/language/languagesupport.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
+#include "editor/view/wysiwygtrelmaticview.h"
 #include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webpagedata.h"

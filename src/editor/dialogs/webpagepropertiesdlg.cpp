@@ -205,7 +205,7 @@ void WebPagePropertiesDlg::setupPageName()
         ui.edit_page_name_0->setValidator(new QRegularExpressionValidator(
             QRegularExpression(QStringLiteral("[A-Za-z0-9_-]+")), ui.edit_page_name_0));
         ui.edit_page_name_0->setMaxLength(PageNameEditLength);
-        ui.edit_page_name_0->bind(&mPageProperties.custom_page_name, nullptr, nullptr);
+        ui.edit_page_name_0->bind(&mPageProperties.custom_page_name);
     } else {
         ui.edit_page_name_0->setText(QStringLiteral("index"));
     }

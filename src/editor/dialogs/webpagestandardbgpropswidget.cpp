@@ -68,10 +68,11 @@ WebPageStandardBgPropsWidget::WebPageStandardBgPropsWidget(QWidget *parent,
     ui.label_warning_bg_image->hide();
 
     ui.but_color_bg->setHasAlphaChoice(false);
-    ui.but_color_bg->bindTrelmColor(&mProperties->color(), nullptr, nullptr);
-    ui.but_img_bg->bind(&mProperties->backgroundImage(), this, SLOT(onCheckWarningMessage()));
-    ui.cbRepeatH->bind(&mProperties->bg_repeat_h, nullptr, nullptr);
-    ui.cbRepeatV->bind(&mProperties->bg_repeat_v, nullptr, nullptr);
+    ui.but_color_bg->bindTrelmColor(&mProperties->color());
+    ui.but_img_bg->bind(&mProperties->backgroundImage(), this,
+                        &WebPageStandardBgPropsWidget::onCheckWarningMessage);
+    ui.cbRepeatH->bind(&mProperties->bg_repeat_h);
+    ui.cbRepeatV->bind(&mProperties->bg_repeat_v);
 
     ui.cbBackgroundType->setCurrentIndex(
         ui.cbBackgroundType->findData(mProperties->type_bg_img, Qt::UserRole, Qt::MatchExactly));
@@ -106,7 +107,9 @@ WebPageStandardBgPropsWidget::WebPageStandardBgPropsWidget(QWidget *parent,
     connect(ui.but_RemoveFooterPage, &QPushButton::clicked, this,
             &WebPageStandardBgPropsWidget::removeFooterPage);
 
-    mFooterPreview = new ImagePreview(this, "", this, SLOT(chooseFooterPage()));
+    mFooterPreview = new ImagePreview(this, "");
+    connect(mFooterPreview, &ImagePreview::clicked, this,
+            &WebPageStandardBgPropsWidget::chooseFooterPage);
     mFooterPreview->setPreferredSize(QSize(111, 91));
     mFooterPreview->update();
     delete ui.preview_footerPage;

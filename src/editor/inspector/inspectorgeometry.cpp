@@ -2,9 +2,9 @@
 
 #include "core/foundation/imageloadrequest.h"
 #include "core/serialization/wysiwygdatageneric.h"
-#include "editor/scene/componentregistry.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/framework/componentregistry.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"

@@ -3,7 +3,7 @@
 #include "core/language/languagesupport.h"
 #include "core/serialization/wysiwygcomponentgeometricdata.h"
 #include "core/serialization/wysiwygdatageneric.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/scene/wysiwygscene.h"
 #include "widgets/styled/stylizedbutton.h"

@@ -32,12 +32,9 @@ public:
     bool acceptsMultipleSelection() const override;
     void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) override;
 
-    // Position and size can be typed only for a single component.
-    Q_INVOKABLE void setGeometryEditable(bool editable);
+    void setGeometryEditable(bool editable) override;
     void setRotationVisible(bool visible);
-    // Shows a component's geometry, as it is moved on the page, without
-    // writing anything.
-    Q_INVOKABLE void showGeometry(const WysiwygComponentGeometricData &geometry);
+    void showGeometry(const WysiwygComponentGeometricData &geometry) override;
 
     // The form's widgets, named as in the designer form.
     struct Form

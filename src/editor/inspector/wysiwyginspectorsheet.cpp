@@ -2,11 +2,11 @@
 
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "editor/resources/pickerimagewidget.h"
+#include "widgets/colors/colorcontrolpicker.h"
 
 #include <QKeySequence>
-#include <QMetaObject>
 #include <QSignalBlocker>
 #include <QSpinBox>
 
@@ -76,18 +76,22 @@ void WysiwygInspectorSheet::setModules(WysiwygModuleGeneric *module)
 {
     mPropertiesManager->setModules(module);
     // Image choosers and colour buttons open their dialogs over the page
-    // view rather than over the floating inspector. The colour buttons live
-    // on a floor above and are reached by class name.
+    // view rather than over the floating inspector.
     QWidget *dialogParent = view();
     const QList<PickerImageWidget *> pickers = findChildren<PickerImageWidget *>();
     for (PickerImageWidget *picker : pickers)
         picker->setDialogParent(dialogParent);
-    const QList<QWidget *> descendants = findChildren<QWidget *>();
-    for (QWidget *child : descendants) {
-        if (child->inherits("ColorControlPicker"))
-            QMetaObject::invokeMethod(child, "setDialogParent", Qt::DirectConnection,
-                                      Q_ARG(QWidget *, dialogParent));
-    }
+    const QList<ColorControlPicker *> colourButtons = findChildren<ColorControlPicker *>();
+    for (ColorControlPicker *button : colourButtons)
+        button->setDialogParent(dialogParent);
+}
+
+void WysiwygInspectorSheet::setGeometryEditable(bool)
+{
+}
+
+void WysiwygInspectorSheet::showGeometry(const WysiwygComponentGeometricData &)
+{
 }
 
 void WysiwygInspectorSheet::notifyPropertyChanged()

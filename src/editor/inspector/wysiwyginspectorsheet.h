@@ -5,6 +5,7 @@
 
 class QKeySequence;
 class QSpinBox;
+class WysiwygComponentGeometricData;
 class WysiwygDataGeneric;
 class WysiwygInspector;
 class WysiwygModuleGeneric;
@@ -34,6 +35,12 @@ public:
     // Binds the page's widgets to the fields of one edited component; called
     // once per edited component with that component's reference data.
     virtual void initMapProperties(WysiwygDataGeneric *data, WysiwygModuleGeneric *module) = 0;
+    // What the inspector tells its geometry page; other pages ignore it.
+    // Position and size can be typed only for a single component.
+    virtual void setGeometryEditable(bool editable);
+    // Shows a component's geometry, as it is moved on the page, without
+    // writing anything.
+    virtual void showGeometry(const WysiwygComponentGeometricData &geometry);
 
     WysiwygPropertiesManager *propertiesManager() const;
     // The object whose signal runs the page's current slot, or null: the

@@ -5,12 +5,12 @@
 #include "core/values/trelmcolor.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "editor/panels/fontcombobox.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -23,7 +23,6 @@
 #include <QFont>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QMetaObject>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -33,12 +32,6 @@ namespace {
 
 // Qt writes this marker into the HTML of rich text.
 const QString RichTextMarker = QStringLiteral("<meta name=\"qrichtext");
-
-void invoke(QObject *widget, const char *method, QGenericArgument a0 = QGenericArgument(),
-            QGenericArgument a1 = QGenericArgument(), QGenericArgument a2 = QGenericArgument())
-{
-    QMetaObject::invokeMethod(widget, method, Qt::DirectConnection, a0, a1, a2);
-}
 
 // Widgets whose changes come in runs while the user types into them or
 // drags them: a run is one edit of one field.
@@ -187,26 +180,6 @@ bool WysiwygPropertiesManager::hasBinding(const QObject *widget) const
     return false;
 }
 
-template<typename Field, typename Equal>
-bool WysiwygPropertiesManager::addBinding(QObject *widget, FieldKind kind, Field *field,
-                                          Equal equal, bool *first)
-{
-    *first = !hasBinding(widget);
-    bool differ = false;
-    if (!*first) {
-        for (const Binding &binding : qAsConst(mBindings)) {
-            if (binding.widget != widget || binding.kind != kind)
-                continue;
-            if (!equal(static_cast<const Field *>(binding.field), field)) {
-                differ = true;
-                break;
-            }
-        }
-    }
-    mBindings.append({widget, kind, field});
-    return differ;
-}
-
 template<typename Field>
 QList<Field *> WysiwygPropertiesManager::boundFields(FieldKind kind) const
 {
@@ -255,32 +228,6 @@ bool WysiwygPropertiesManager::equalXml(const XmlMapping *a, const XmlMapping *b
 
 // Binders
 
-void WysiwygPropertiesManager::bindCustomValue(QWidget *widget, int *field)
-{
-    if (!widget || !field)
-        return;
-    bool first = false;
-    const bool differ = addBinding(widget, FieldKind::Int, field, &equalInt, &first);
-    if (first)
-        connect(widget, SIGNAL(valueChanged(int)), this, SLOT(onCustomValueChanged(int)));
-    const QSignalBlocker blocker(widget);
-    invoke(widget, "setValue", Q_ARG(int, differ ? -1 : *field));
-}
-
-void WysiwygPropertiesManager::bindXmlValue(QWidget *widget, XmlMapping *field)
-{
-    if (!widget || !field)
-        return;
-    bool first = false;
-    const bool differ = addBinding(widget, FieldKind::Xml, field, &equalXml, &first);
-    if (first)
-        connect(widget, SIGNAL(valueXmlChanged(QString)), this,
-                SLOT(onXmlMappingValueChanged(QString)));
-    const QSignalBlocker blocker(widget);
-    const QString xml = differ ? QString() : field->toXmlString(XmlMapping::dumpTag, true);
-    invoke(widget, "setXmlValue", Q_ARG(QString, xml));
-}
-
 void WysiwygPropertiesManager::bindTextStyle(GroupTextStyleButtonWidget *widget,
                                              RichTextStyle *field)
 {
@@ -304,47 +251,6 @@ void WysiwygPropertiesManager::bindTextStyle(GroupTextStyleButtonWidget *widget,
             style |= GroupTextStyleButtonWidget::Underline;
     }
     widget->setStyle(style);
-}
-
-void WysiwygPropertiesManager::bindColor(QWidget *widget, TrelmColor *field)
-{
-    if (!widget || !field)
-        return;
-    bool first = false;
-    const bool differ = addBinding(widget, FieldKind::TrelmColor, field, &equalTrelmColor, &first);
-    if (first) {
-        connect(widget, SIGNAL(colorChanged(QColor)), this, SLOT(onCustomValueChanged2(QColor)));
-        connect(widget, SIGNAL(colorChanged(int,QPalette::ColorRole,int)), this,
-                SLOT(onCustomValueChanged2(int,QPalette::ColorRole,int)));
-    }
-    const QSignalBlocker blocker(widget);
-    if (differ) {
-        invoke(widget, "enableDynamicColorManagement", Q_ARG(bool, false));
-        invoke(widget, "setColor", Q_ARG(QColor, QColor()));
-        return;
-    }
-    invoke(widget, "enableDynamicColorManagement", Q_ARG(bool, true));
-    if (field->isThemeColor()) {
-        const auto role = QPalette::ColorRole(field->paletteRole());
-        invoke(widget, "setDynamicColor", Q_ARG(int, field->themeIndex()),
-               Q_ARG(QPalette::ColorRole, role), Q_ARG(int, int(field->alphaF() * 100)));
-        widget->update();
-    } else {
-        invoke(widget, "setColor", Q_ARG(QColor, field->color()));
-    }
-}
-
-void WysiwygPropertiesManager::bindColorValue(QWidget *widget, QColor *field)
-{
-    if (!widget || !field)
-        return;
-    bool first = false;
-    const bool differ = addBinding(widget, FieldKind::Color, field, &equalColor, &first);
-    if (first)
-        connect(widget, SIGNAL(colorChanged(QColor)), this, SLOT(onCustomValueChanged(QColor)));
-    const QSignalBlocker blocker(widget);
-    invoke(widget, "enableDynamicColorManagement", Q_ARG(bool, false));
-    invoke(widget, "setColor", Q_ARG(QColor, differ ? QColor() : *field));
 }
 
 void WysiwygPropertiesManager::bindPlainTextEdit(QPlainTextEdit *widget, QString *field)

@@ -1,17 +1,20 @@
 #pragma once
 
+#include "core/serialization/xmlmapping.h"
+#include "core/values/trelmcolor.h"
 #include "editor/panels/grouptextstylebuttonwidget.h"
 
+#include <QColor>
 #include <QList>
 #include <QMap>
 #include <QObject>
 #include <QPalette>
 #include <QPointer>
+#include <QSignalBlocker>
 
 class FontComboBox;
 class QAbstractButton;
 class QCheckBox;
-class QColor;
 class QComboBox;
 class QFont;
 class QGroupBox;
@@ -20,11 +23,9 @@ class QPlainTextEdit;
 class QSpinBox;
 class QTextEdit;
 class RichTextStyle;
-class TrelmColor;
 class WysiwygDataGeneric;
 class WysiwygModuleGeneric;
 class WysiwygScene;
-class XmlMapping;
 
 // Connects the widgets of one inspector page to fields of the edited
 // components' reference data, and turns every edit into one undoable
@@ -63,11 +64,90 @@ public:
     bool isBinding() const;
 
     // Binders: one per kind of widget and field.
-    void bindCustomValue(QWidget *widget, int *field);
-    void bindXmlValue(QWidget *widget, XmlMapping *field);
+
+    // An editor of a whole number: the signal valueChanged(int) and
+    // setValue(int), which shows -1 for disagreeing values.
+    template<typename Widget>
+    void bindCustomValue(Widget *widget, int *field)
+    {
+        if (!widget || !field)
+            return;
+        bool first = false;
+        const bool differ = addBinding(widget, FieldKind::Int, field, &equalInt, &first);
+        if (first)
+            connect(widget, qOverload<int>(&Widget::valueChanged), this,
+                    qOverload<int>(&WysiwygPropertiesManager::onCustomValueChanged));
+        const QSignalBlocker blocker(widget);
+        widget->setValue(differ ? -1 : *field);
+    }
+    // An editor of a whole record as its "dump" XML text: the signal
+    // valueXmlChanged(QString) and setXmlValue(QString), which takes an
+    // empty text for disagreeing values.
+    template<typename Widget>
+    void bindXmlValue(Widget *widget, XmlMapping *field)
+    {
+        if (!widget || !field)
+            return;
+        bool first = false;
+        const bool differ = addBinding(widget, FieldKind::Xml, field, &equalXml, &first);
+        if (first)
+            connect(widget, &Widget::valueXmlChanged, this,
+                    &WysiwygPropertiesManager::onXmlMappingValueChanged);
+        const QSignalBlocker blocker(widget);
+        widget->setXmlValue(differ ? QString() : field->toXmlString(XmlMapping::dumpTag, true));
+    }
     void bindTextStyle(GroupTextStyleButtonWidget *widget, RichTextStyle *field);
-    void bindColor(QWidget *widget, TrelmColor *field);
-    void bindColorValue(QWidget *widget, QColor *field);
+    // A colour button that offers theme colours: the two colorChanged()
+    // signals, a plain and a theme colour, setColor(QColor),
+    // setDynamicColor(int, QPalette::ColorRole, int) and
+    // enableDynamicColorManagement(bool).
+    template<typename Widget>
+    void bindColor(Widget *widget, TrelmColor *field)
+    {
+        if (!widget || !field)
+            return;
+        bool first = false;
+        const bool differ =
+            addBinding(widget, FieldKind::TrelmColor, field, &equalTrelmColor, &first);
+        if (first) {
+            connect(widget, qOverload<const QColor &>(&Widget::colorChanged), this,
+                    qOverload<const QColor &>(&WysiwygPropertiesManager::onCustomValueChanged2));
+            connect(widget, qOverload<int, QPalette::ColorRole, int>(&Widget::colorChanged), this,
+                    qOverload<int, QPalette::ColorRole, int>(
+                        &WysiwygPropertiesManager::onCustomValueChanged2));
+        }
+        const QSignalBlocker blocker(widget);
+        if (differ) {
+            widget->enableDynamicColorManagement(false);
+            widget->setColor(QColor());
+            return;
+        }
+        widget->enableDynamicColorManagement(true);
+        if (field->isThemeColor()) {
+            widget->setDynamicColor(field->themeIndex(),
+                                    QPalette::ColorRole(field->paletteRole()),
+                                    int(field->alphaF() * 100));
+            widget->update();
+        } else {
+            widget->setColor(field->color());
+        }
+    }
+    // A plain colour button: the signal colorChanged(QColor), setColor(QColor)
+    // and enableDynamicColorManagement(bool).
+    template<typename Widget>
+    void bindColorValue(Widget *widget, QColor *field)
+    {
+        if (!widget || !field)
+            return;
+        bool first = false;
+        const bool differ = addBinding(widget, FieldKind::Color, field, &equalColor, &first);
+        if (first)
+            connect(widget, qOverload<const QColor &>(&Widget::colorChanged), this,
+                    qOverload<const QColor &>(&WysiwygPropertiesManager::onCustomValueChanged));
+        const QSignalBlocker blocker(widget);
+        widget->enableDynamicColorManagement(false);
+        widget->setColor(differ ? QColor() : *field);
+    }
     void bindPlainTextEdit(QPlainTextEdit *widget, QString *field);
     void bindTextEdit(QTextEdit *widget, QString *field);
     void bindStringSpinBox(QSpinBox *widget, QString *field);
@@ -140,7 +220,23 @@ private:
     // earlier entry of the same widget, false for the widget's first entry
     // (connect its signal then) or equal values.
     template<typename Field, typename Equal>
-    bool addBinding(QObject *widget, FieldKind kind, Field *field, Equal equal, bool *first);
+    bool addBinding(QObject *widget, FieldKind kind, Field *field, Equal equal, bool *first)
+    {
+        *first = !hasBinding(widget);
+        bool differ = false;
+        if (!*first) {
+            for (const Binding &binding : qAsConst(mBindings)) {
+                if (binding.widget != widget || binding.kind != kind)
+                    continue;
+                if (!equal(static_cast<const Field *>(binding.field), field)) {
+                    differ = true;
+                    break;
+                }
+            }
+        }
+        mBindings.append({widget, kind, field});
+        return differ;
+    }
     // Fields of kind bound to the sender of the running change slot.
     template<typename Field>
     QList<Field *> boundFields(FieldKind kind) const;

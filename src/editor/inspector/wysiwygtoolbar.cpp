@@ -247,6 +247,16 @@ QList<QWidget *> WysiwygToolBar::widgets() const
     return m_pages.values();
 }
 
+void WysiwygToolBar::arrange(const QList<QWidget *> &pages)
+{
+    QList<WysiwygToolBarButton *> buttons;
+    for (QWidget *page : pages) {
+        if (WysiwygToolBarButton *button = buttonForWidget(page))
+            buttons.append(button);
+    }
+    m_buttonBar->arrange(buttons);
+}
+
 QList<QWidget *> WysiwygToolBar::offeredWidgets() const
 {
     QList<QWidget *> result;

@@ -44,6 +44,8 @@ public:
     WysiwygInspectorSheet *currentSheet() const;
     // Every page, in no particular order.
     QList<QWidget *> widgets() const;
+    // Puts the buttons of pages first, in this order; the others follow.
+    void arrange(const QList<QWidget *> &pages);
     // The pages offered for the current selection, in button order.
     QList<QWidget *> offeredWidgets() const;
     // The preferred page while it is offered, else the first offered page.

@@ -54,12 +54,31 @@ WysiwygToolBarButton *WysiwygToolBarButtonContainer::addAction(QAction *action)
 QList<WysiwygToolBarButton *> WysiwygToolBarButtonContainer::buttons() const
 {
     QList<WysiwygToolBarButton *> result;
-    const QList<QAbstractButton *> all = m_group->buttons();
-    for (QAbstractButton *button : all) {
-        if (auto *toolBarButton = qobject_cast<WysiwygToolBarButton *>(button))
-            result.append(toolBarButton);
+    for (int index = 0; index < m_layout->count(); ++index) {
+        if (auto *button = qobject_cast<WysiwygToolBarButton *>(m_layout->itemAt(index)->widget()))
+            result.append(button);
     }
     return result;
+}
+
+void WysiwygToolBarButtonContainer::arrange(const QList<WysiwygToolBarButton *> &first)
+{
+    const QList<WysiwygToolBarButton *> row = buttons();
+    QList<WysiwygToolBarButton *> order;
+    for (WysiwygToolBarButton *button : first) {
+        if (row.contains(button) && !order.contains(button))
+            order.append(button);
+    }
+    for (WysiwygToolBarButton *button : row) {
+        if (!order.contains(button))
+            order.append(button);
+    }
+    if (order == row)
+        return;
+    for (int index = 0; index < order.size(); ++index) {
+        m_layout->removeWidget(order.at(index));
+        m_layout->insertWidget(index, order.at(index));
+    }
 }
 
 WysiwygToolBarButton *WysiwygToolBarButtonContainer::checkedButton() const

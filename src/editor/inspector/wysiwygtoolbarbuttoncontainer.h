@@ -24,8 +24,11 @@ public:
     // Takes the button out of the row and leaves it parentless.
     void removeButton(WysiwygToolBarButton *button);
     WysiwygToolBarButton *addAction(QAction *action);
-    // In the order of adding.
+    // In the order of the row.
     QList<WysiwygToolBarButton *> buttons() const;
+    // Puts first, in this order, those of first that are in the row; the
+    // others follow in their order.
+    void arrange(const QList<WysiwygToolBarButton *> &first);
     // The checked button while it is visible, else null.
     WysiwygToolBarButton *checkedButton() const;
 

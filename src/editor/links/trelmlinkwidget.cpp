@@ -1,7 +1,7 @@
 #include "editor/links/trelmlinkwidget.h"
 
 #include "widgets/editors/comboboxlanguages.h"
-#include "editor/inspector/applicationwindow.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/resources/resourcesfilestreeview.h"
 #include "editor/resources/resourcesmanagerdialog.h"
 #include "editor/resources/resourcespagestreeview.h"
@@ -9,8 +9,8 @@
 #include "widgets/styled/widgetlayouthelpers.h"
 #include "core/serialization/xmlmapping.h"
 #include "core/serialization/xmlmappinglist.h"
-#include "editor/scene/componentregistry.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/framework/componentregistry.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "generation/webadmin.h"
 #include "model/resources/currentwebspace.h"
 #include "model/site/sitelanguagesettings.h"
@@ -585,7 +585,7 @@ void TrelmLinkWidget::onAddResourceFiles()
 
     // The site's files may have changed: the host binds its pages again.
     if (mHostInspector)
-        QMetaObject::invokeMethod(mHostInspector, "refreshSheets");
+        mHostInspector->refreshSheets();
     ui.files_view->reloadFromProject();
 
     if (!path.isEmpty()) {

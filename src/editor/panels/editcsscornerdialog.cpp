@@ -3,7 +3,7 @@
 #include "ui_editcsscornerdialog.h"
 
 #include "model/site/trelmdatageneric.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "editor/inspector/wysiwygtoolbar.h"

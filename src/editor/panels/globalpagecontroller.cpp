@@ -1,5 +1,7 @@
 #include "editor/panels/globalpagecontroller.h"
 
+#include "editor/panels/readablepagename.h"
+
 #include "editor/resources/resourcespagestreeview.h"
 #include "editor/resources/virtualtreeviewitem.h"
 #include "core/foundation/graphicsutils.h"
@@ -38,7 +40,11 @@ GlobalPageController::~GlobalPageController() = default;
 
 void GlobalPageController::setPagesTree(ResourcesPagesTreeView *tree)
 {
+    if (mPagesTree)
+        disconnect(mPagesTree, &QTreeWidget::itemChanged, this, &GlobalPageController::onItemRenamed);
     mPagesTree = tree;
+    if (tree)
+        connect(tree, &QTreeWidget::itemChanged, this, &GlobalPageController::onItemRenamed);
 }
 
 void GlobalPageController::setTemplatesTree(ResourcesPagesTreeView *tree)
@@ -197,12 +203,36 @@ void GlobalPageController::onNewPage(const QString &name)
     // The editor takes the new page (and the focus) first, so that the
     // renaming started below is not closed at once.
     loadPage(name);
+    mUnnamedPage = isTemplate ? QString() : name;
     if (tree && root) {
         tree->selectPath(name, false);
         if (VirtualTreeViewItem *item = tree->findFileItem(name))
             tree->editItem(item, 0);
     }
     reloadPreview(true);
+}
+
+void GlobalPageController::onItemRenamed(QTreeWidgetItem *treeItem, int column)
+{
+    auto *item = dynamic_cast<VirtualTreeViewItem *>(treeItem);
+    if (column != 0 || !item || mUnnamedPage.isEmpty() || item->isFolder()
+        || item->virtualPath() != mUnnamedPage)
+        return;
+    const QString name = item->name();
+    if (name.isEmpty() || name == tr("New page"))
+        return;
+    const QString pageName = mUnnamedPage;
+    mUnnamedPage.clear();
+    WebProject *project = mWatchedProject;
+    WebPageData *page = project && project->isOpen() ? project->loadPage(pageName, true) : nullptr;
+    if (!page || !page->customPageName().isEmpty())
+        return;
+    const QString published = ReadablePageName::forName(*project, name, pageName);
+    if (published.isEmpty())
+        return;
+    page->backgroundProperties()->custom_page_name = published;
+    QString saved = pageName;
+    project->savePage(saved);
 }
 
 void GlobalPageController::onDeletePage(const QString &name, const QString &)

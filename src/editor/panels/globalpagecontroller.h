@@ -5,6 +5,7 @@
 #include <QString>
 
 class PreviewPagesWidget;
+class QTreeWidgetItem;
 class ResourcesPagesTreeView;
 class VirtualTreeViewItem;
 class WebProject;
@@ -13,7 +14,8 @@ class WebProject;
 // refills the trees when a site is loaded, selects a page's item once the
 // page opened, files new pages into their tree for renaming, takes deleted
 // pages out, refreshes saved pages' icons, and opens pages on the dock's
-// behalf.
+// behalf. A new page is published under a name made of the first name the
+// user gives it.
 class GlobalPageController : public QObject
 {
     Q_OBJECT
@@ -50,8 +52,15 @@ public slots:
     // false without a project or when it could not be opened.
     bool loadPage(const QString &name);
 
+private slots:
+    // A new page named for the first time is published under a name made
+    // of it; later names leave its published file as it is.
+    void onItemRenamed(QTreeWidgetItem *item, int column);
+
 private:
     QPointer<ResourcesPagesTreeView> mPagesTree;
+    // The new page waiting for its first name.
+    QString mUnnamedPage;
     QPointer<ResourcesPagesTreeView> mTemplatesTree;
     QPointer<PreviewPagesWidget> mPageThumbnails;
     QPointer<WebProject> mWatchedProject;

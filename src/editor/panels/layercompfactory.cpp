@@ -3,7 +3,7 @@
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/listlayerwidget.h"
 #include "editor/panels/listlayerwidgetitem.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 
 #include <algorithm>

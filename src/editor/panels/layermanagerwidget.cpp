@@ -1,7 +1,7 @@
 #include "editor/panels/layermanagerwidget.h"
 
 #include "editor/panels/dockwidgettitlebar.h"
-#include "editor/inspector/wysiwygtrelmscene.h"
+#include "editor/scene/wysiwygtrelmscene.h"
 #include "editor/panels/layerbuttonswidget.h"
 #include "editor/panels/layercompfactory.h"
 #include "model/site/layeritemdata.h"
@@ -9,7 +9,7 @@
 #include "editor/panels/layerwidgetscrollarea.h"
 #include "editor/panels/listlayerwidget.h"
 #include "editor/panels/listlayerwidgetitem.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/site/webproject.h"
 #include "widgets/styled/stylizedbuttonv2.h"
@@ -30,20 +30,20 @@ struct ActionDescription
 {
     const char *image;
     bool checkable;
-    const char *slot;
+    void (LayerManagerWidget::*slot)();
     const char *textKey;
 };
 
 // Indexed by LayerManagerWidget::LayerActionKind.
 const ActionDescription actionDescriptions[] = {
-    {":/layers/button-rename.png", false, SLOT(renameLayer()), QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_rename")},
-    {":/layers/button-add-layer.png", false, SLOT(createNewLayer()), QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_add_new_layer")},
-    {":/layers/button-add-group.png", false, SLOT(putInCurrentLayer()), QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_put_in_layer")},
-    {":/layers/button-lock.png", true, SLOT(lockSelectedElement()), QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_lock")},
-    {":/layers/button-isolate.png", true, SLOT(isolateSelectedLayer()), QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_isolate")},
-    {":/layers/button-link-horizontal.png", true, SLOT(associateSelectedElement()), QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_associate")},
-    {":/layers/button-del-group.png", false, SLOT(unGroupSelectedElements()), QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_ungroup_elements")},
-    {":/layers/button-delete.png", false, SLOT(removeSelectedElements()), QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_remove")},
+    {":/layers/button-rename.png", false, &LayerManagerWidget::renameLayer, QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_rename")},
+    {":/layers/button-add-layer.png", false, &LayerManagerWidget::createNewLayer, QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_add_new_layer")},
+    {":/layers/button-add-group.png", false, &LayerManagerWidget::putInCurrentLayer, QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_put_in_layer")},
+    {":/layers/button-lock.png", true, &LayerManagerWidget::lockSelectedElement, QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_lock")},
+    {":/layers/button-isolate.png", true, &LayerManagerWidget::isolateSelectedLayer, QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_isolate")},
+    {":/layers/button-link-horizontal.png", true, &LayerManagerWidget::associateSelectedElement, QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_associate")},
+    {":/layers/button-del-group.png", false, &LayerManagerWidget::unGroupSelectedElements, QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_ungroup_elements")},
+    {":/layers/button-delete.png", false, &LayerManagerWidget::removeSelectedElements, QT_TRANSLATE_NOOP("LayerManagerWidget", "layer_remove")},
 };
 
 void refuse(const QString &message)
@@ -172,7 +172,7 @@ QAction *LayerManagerWidget::action(int kind)
     created->setIcon(QIcon(QLatin1String(description.image)));
     created->setCheckable(description.checkable);
     created->setText(tr(description.textKey));
-    connect(created, SIGNAL(triggered()), this, description.slot);
+    connect(created, &QAction::triggered, this, description.slot);
     connect(created, &QAction::triggered, this, &LayerManagerWidget::updateActions);
     return created;
 }

@@ -1,14 +1,14 @@
 #include "editor/panels/listlayerwidget.h"
 
-#include "editor/inspector/wysiwygtrelmaticview.h"
-#include "editor/inspector/wysiwygtrelmscene.h"
+#include "editor/view/wysiwygtrelmaticview.h"
+#include "editor/scene/wysiwygtrelmscene.h"
 #include "editor/panels/layercompfactory.h"
 #include "model/site/layeritemdata.h"
 #include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/layerproprertydialog.h"
 #include "editor/panels/listlayerwidgetitem.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 
 #include <QCursor>

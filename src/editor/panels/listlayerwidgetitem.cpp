@@ -4,7 +4,7 @@
 #include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/listlayerwidget.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 
 #include <QApplication>

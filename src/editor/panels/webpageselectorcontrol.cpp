@@ -3,7 +3,7 @@
 #include "editor/resources/resourcespagestreeview.h"
 #include "editor/panels/stylizedheaderview.h"
 #include "editor/resources/virtualtreeviewitem.h"
-#include "editor/inspector/applicationwindow.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/panels/multilanguagetoolbar.h"
 #include "editor/panels/dockwidgettitlebar.h"
 #include "editor/panels/globalpagecontroller.h"
@@ -153,7 +153,7 @@ ResourcesPagesTreeView *WebPageSelectorControl::createTree(bool templateMode, in
     paneLayout->setSpacing(0);
 
     auto *tree = new ResourcesPagesTreeView(this, templateMode);
-    tree->createPageActions();
+    tree->createPageActions(this);
     tree->setPageController(this);
     tree->setReadOnly(false);
     connect(tree, &VirtualTreeView::sig_current_changed, this,

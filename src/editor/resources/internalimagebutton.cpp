@@ -44,7 +44,7 @@ void InternalImageButton::loadImage(const QString &name)
     auto *load = new AsyncImage(this);
     load->setAutoDelete(true);
     mCurrentLoad = load;
-    load->load(request, this, SLOT(updateImage()), true);
+    load->load(request, this, &InternalImageButton::updateImage, true);
 }
 
 void InternalImageButton::updateImage()

@@ -63,7 +63,7 @@ PickerImageWidget::PickerImageWidget(QWidget *parent)
 
 PickerImageWidget::~PickerImageWidget() = default;
 
-void PickerImageWidget::bind(ImageResource *field, QObject *receiver, const char *slot)
+void PickerImageWidget::bind(ImageResource *field)
 {
     if (!field)
         return;
@@ -71,14 +71,9 @@ void PickerImageWidget::bind(ImageResource *field, QObject *receiver, const char
     mImageResource = field;
     mPublicationRecord = nullptr;
     setImageResource(*field, true);
-    if (receiver && slot) {
-        disconnect(this, SIGNAL(valueChanged()), nullptr, nullptr);
-        connect(this, SIGNAL(valueChanged()), receiver, slot);
-    }
 }
 
-void PickerImageWidget::bindPublicationRecord(ImagePublicationRecord *field, QObject *receiver,
-                                              const char *slot)
+void PickerImageWidget::bindPublicationRecord(ImagePublicationRecord *field)
 {
     if (!field)
         return;
@@ -86,10 +81,6 @@ void PickerImageWidget::bindPublicationRecord(ImagePublicationRecord *field, QOb
     mPublicationRecord = field;
     mImageResource = nullptr;
     setPublicationRecord(*field, true);
-    if (receiver && slot) {
-        disconnect(this, SIGNAL(valueChanged()), nullptr, nullptr);
-        connect(this, SIGNAL(valueChanged()), receiver, slot);
-    }
 }
 
 void PickerImageWidget::setImageResource(const ImageResource &record, bool silent)

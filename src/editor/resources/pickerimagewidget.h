@@ -26,11 +26,25 @@ public:
     explicit PickerImageWidget(QWidget *parent = nullptr);
     ~PickerImageWidget() override;
 
-    // Binds field (not owned), shows it silently and, when both are given,
-    // makes receiver's slot the only receiver of valueChanged().
-    void bind(ImageResource *field, QObject *receiver, const char *slot);
-    void bindPublicationRecord(ImagePublicationRecord *field, QObject *receiver,
-                               const char *slot);
+    // Binds field (not owned) and shows it silently; nothing without a field.
+    void bind(ImageResource *field);
+    void bindPublicationRecord(ImagePublicationRecord *field);
+    // The same, and a field makes receiver's slot the only receiver of
+    // valueChanged().
+    template<typename Receiver, typename Slot>
+    void bind(ImageResource *field, Receiver *receiver, Slot slot)
+    {
+        bind(field);
+        if (field)
+            reportOnlyTo(receiver, slot);
+    }
+    template<typename Receiver, typename Slot>
+    void bindPublicationRecord(ImagePublicationRecord *field, Receiver *receiver, Slot slot)
+    {
+        bindPublicationRecord(field);
+        if (field)
+            reportOnlyTo(receiver, slot);
+    }
 
     // Shows record and copies it into the bound record of its type.
     void setImageResource(const ImageResource &record, bool silent);
@@ -68,6 +82,15 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    template<typename Receiver, typename Slot>
+    void reportOnlyTo(Receiver *receiver, Slot slot)
+    {
+        if (!receiver)
+            return;
+        disconnect(this, &PickerImageWidget::valueChanged, nullptr, nullptr);
+        connect(this, &PickerImageWidget::valueChanged, receiver, slot);
+    }
+
     friend class InternalImageButton;
 
     void setRemoveButtonShown(bool hasImage);

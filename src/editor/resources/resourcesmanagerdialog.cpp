@@ -1,10 +1,11 @@
 #include "editor/resources/resourcesmanagerdialog.h"
 
 #include "core/language/languagesupport.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/resources/previewimageswidget.h"
 #include "editor/resources/resourcesfilestreeview.h"
 #include "editor/resources/resourcesimagestreeview.h"
-#include "editor/inspector/applicationwindow.h"
+#include "editor/resources/virtualtreeviewitem.h"
 #include "widgets/styled/stylizedbutton.h"
 #include "widgets/styled/stylizedgroupbutton.h"
 #include "widgets/styled/stylizedmessagebox.h"
@@ -14,6 +15,8 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
@@ -117,8 +120,13 @@ void ResourcesManagerDialog::setProjectSaved(bool saved)
 
 void ResourcesManagerDialog::setCurrentPath(const QString &path)
 {
-    if (path.isEmpty())
-        return;
+    if (path.isEmpty() || (mMode == ChooseImagesMode
+                           && !ui->treeWidget_images->findFileItem(path))) {
+        if (mMode == ChooseImagesMode)
+            showFirstPictures();
+        if (path.isEmpty())
+            return;
+    }
     const QStringList paths{path};
     if (mMode == ChooseImagesMode) {
         ui->treeWidget_images->selectPaths(paths);
@@ -127,6 +135,32 @@ void ResourcesManagerDialog::setCurrentPath(const QString &path)
         ui->treeWidget_files->selectPaths(paths);
     }
     QTimer::singleShot(0, this, &ResourcesManagerDialog::onCurrentSeletedKey);
+}
+
+void ResourcesManagerDialog::showFirstPictures()
+{
+    ResourcesImagesTreeView *tree = ui->treeWidget_images;
+    // Depth first, the first level holding a picture.
+    const std::function<QTreeWidgetItem *(QTreeWidgetItem *)> holder =
+        [&holder](QTreeWidgetItem *parent) -> QTreeWidgetItem * {
+        for (int i = 0; i < parent->childCount(); ++i) {
+            if (!static_cast<VirtualTreeViewItem *>(parent->child(i))->isFolder())
+                return parent;
+        }
+        for (int i = 0; i < parent->childCount(); ++i) {
+            if (QTreeWidgetItem *found = holder(parent->child(i)))
+                return found;
+        }
+        return nullptr;
+    };
+    QTreeWidgetItem *folder = holder(tree->invisibleRootItem());
+    if (folder && folder != tree->invisibleRootItem()) {
+        for (QTreeWidgetItem *open = folder; open; open = open->parent())
+            open->setExpanded(true);
+        // Current, not selected: OK chooses nothing the user did not pick.
+        tree->setCurrentItem(folder, 0, QItemSelectionModel::NoUpdate);
+    }
+    tree->onItemSelectionChanged(true);
 }
 
 void ResourcesManagerDialog::setImportFolder(const QString &folder)

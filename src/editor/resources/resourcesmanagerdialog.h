@@ -50,7 +50,10 @@ public:
     void setSelectionMode(QAbstractItemView::SelectionMode selectionMode);
     void setProjectSaved(bool saved);
     bool projectSaved() const { return mProjectSaved; }
-    // Selects the entry of path in the tree of the mode.
+    // Selects the entry of path in the tree of the mode. Choosing pictures
+    // without one, the grid shows the first pictures of the site (those at
+    // the top, else those of the first folder that holds some, opened),
+    // none of them selected.
     void setCurrentPath(const QString &path);
     void setImportFolder(const QString &folder);
     void setFileFilters(const QStringList &filters);
@@ -66,6 +69,8 @@ private slots:
     void doAccept();
 
 private:
+    void showFirstPictures();
+
     std::unique_ptr<Ui_ResourcesManagerDialogClass> ui;
     QStringList mSelectedPaths;
     int mMode = ManageMode;

@@ -1,7 +1,7 @@
 #include "editor/resources/resourcespagestreeview.h"
 
 #include "editor/resources/resourcespagestreeviewitem.h"
-#include "editor/inspector/applicationwindow.h"
+#include "editor/framework/applicationwindow.h"
 #include "generation/resourcesreferenceviewerdialog.h"
 #include "model/resources/pagereference.h"
 #include "model/site/resourcereferenceoperation.h"
@@ -93,20 +93,13 @@ void ResourcesPagesTreeView::setTemplateMode(bool templateMode)
 
 void ResourcesPagesTreeView::createPageActions()
 {
-    QObject *receiver = parent();
-    if (!receiver)
-        return;
     if (mTemplateMode) {
         mNewAction = new QAction(QStringLiteral("Add new template"), this);
-        connect(mNewAction, SIGNAL(triggered()), receiver, SLOT(newTemplate()));
     } else {
         mHomePageAction = new QAction(QStringLiteral("change home page"), this);
-        connect(mHomePageAction, SIGNAL(triggered()), receiver, SLOT(setHomePage()));
         mNewAction = new QAction(QStringLiteral("Add new page"), this);
-        connect(mNewAction, SIGNAL(triggered()), receiver, SLOT(newPage()));
     }
     mDuplicateAction = new QAction(QStringLiteral("Duplicate"), this);
-    connect(mDuplicateAction, SIGNAL(triggered()), receiver, SLOT(duplicatePage()));
     updateActions();
 }
 

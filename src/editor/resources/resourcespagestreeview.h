@@ -2,9 +2,8 @@
 
 #include "editor/resources/virtualtreeview.h"
 
+#include <QAction>
 #include <QPointer>
-
-class QAction;
 
 // The tree of the open site's pages, or of its page templates, over the
 // site's pages or templates root virtual folder. It offers the page actions
@@ -33,10 +32,23 @@ public:
     // Sets the header label; the items follow at the next refreshAllItems().
     void setTemplateMode(bool templateMode);
 
-    // Creates the page actions, connected to the slots newPage() or
-    // newTemplate(), setHomePage() and duplicatePage() of the tree's
-    // parent; nothing without a parent.
-    void createPageActions();
+    // Creates the page actions, connected to owner's newPage() or
+    // newTemplate(), setHomePage() and duplicatePage(); nothing without an
+    // owner.
+    template<typename Owner>
+    void createPageActions(Owner *owner)
+    {
+        if (!owner)
+            return;
+        createPageActions();
+        if (mTemplateMode) {
+            connect(mNewAction, &QAction::triggered, owner, &Owner::newTemplate);
+        } else {
+            connect(mHomePageAction, &QAction::triggered, owner, &Owner::setHomePage);
+            connect(mNewAction, &QAction::triggered, owner, &Owner::newPage);
+        }
+        connect(mDuplicateAction, &QAction::triggered, owner, &Owner::duplicatePage);
+    }
     // The object that carries out the page actions; the page entries of the
     // context menu are offered only while it is set.
     void setPageController(QObject *controller);
@@ -74,6 +86,8 @@ protected:
     void loadPageIcons();
 
 private:
+    // The page actions of the tree's mode, not yet connected.
+    void createPageActions();
     bool isHomePage(const VirtualTreeViewItem *item) const;
 
     bool mTemplateMode = false;

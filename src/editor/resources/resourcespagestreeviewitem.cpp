@@ -1,7 +1,7 @@
 #include "editor/resources/resourcespagestreeviewitem.h"
 
 #include "editor/resources/resourcespagestreeview.h"
-#include "editor/inspector/applicationwindow.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/resources/resourcespagestreeviewdelegate.h"
 #include "model/site/projectcontext.h"
 #include "model/site/sitelanguagesettings.h"

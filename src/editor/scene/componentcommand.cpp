@@ -1,7 +1,7 @@
 #include "editor/scene/componentcommand.h"
 
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 
 ComponentCommand::ComponentCommand(WysiwygScene *scene, QUndoCommand *parent)

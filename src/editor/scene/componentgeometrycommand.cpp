@@ -1,8 +1,8 @@
 #include "editor/scene/componentgeometrycommand.h"
 
 #include "core/serialization/wysiwygdatageneric.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 
 #include <algorithm>

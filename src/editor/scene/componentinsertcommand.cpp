@@ -1,6 +1,8 @@
 #include "editor/scene/componentinsertcommand.h"
 
-#include "editor/scene/wysiwygcomponent.h"
+#include "core/serialization/wysiwygdatageneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 
 ComponentInsertCommand::ComponentInsertCommand(WysiwygScene *scene, const QString &text,
@@ -33,7 +35,26 @@ void ComponentInsertCommand::redo()
 WysiwygComponent *ComponentInsertCommand::createComponent()
 {
     m_componentId = scene()->createComponent(m_typeName, m_dumpText, m_editable, QString(), m_isNew);
-    return scene()->componentById(m_componentId);
+    WysiwygComponent *item = scene()->componentById(m_componentId);
+    if (item && m_position)
+        setPosition(*m_position);
+    return item;
+}
+
+void ComponentInsertCommand::setPosition(const QPoint &position)
+{
+    m_position = position;
+    WysiwygComponent *item = scene()->componentById(m_componentId);
+    if (!item || item->geometry().pos == position)
+        return;
+    WysiwygComponentGeometricData geometry = item->geometry();
+    geometry.pos = position;
+    item->applyGeometry(geometry);
+    // The copy the inspector pages edit moves with it, or their next edit
+    // would read as a move back.
+    WysiwygModuleGeneric *module = item->module();
+    if (WysiwygDataGeneric *reference = module ? module->referenceData() : nullptr)
+        reference->geometry = item->geometry();
 }
 
 void ComponentInsertCommand::removeComponent()

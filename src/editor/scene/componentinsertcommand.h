@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QPoint>
+
+#include <optional>
+
 #include "editor/scene/componentcommand.h"
 
 #include <QString>
@@ -27,6 +31,10 @@ public:
     void removeComponent();
     // The id given by the last creation; empty before it or when it failed.
     QString componentId() const;
+    // Moves the created component to position, and creates it there from
+    // now on: a new component placed again once its family gave it its
+    // own size.
+    void setPosition(const QPoint &position);
 
 private:
     QString m_commandText;
@@ -35,4 +43,5 @@ private:
     bool m_isNew;
     QString m_componentId;
     bool m_editable;
+    std::optional<QPoint> m_position;
 };

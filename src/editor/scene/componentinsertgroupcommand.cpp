@@ -1,7 +1,7 @@
 #include "editor/scene/componentinsertgroupcommand.h"
 
 #include "editor/scene/componentinsertcommand.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 namespace {
 

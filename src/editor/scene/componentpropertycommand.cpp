@@ -2,10 +2,10 @@
 
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
-#include "editor/inspector/wysiwygview.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/view/wysiwygview.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 
 #include <QTimer>

@@ -2,7 +2,7 @@
 
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 
 ComponentRemoveCommand::ComponentRemoveCommand(WysiwygScene *scene, const QStringList &ids,

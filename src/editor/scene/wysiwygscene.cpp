@@ -1,14 +1,14 @@
 #include "editor/scene/wysiwygscene.h"
 
 #include "core/language/languagesupport.h"
-#include "editor/scene/componentregistry.h"
+#include "editor/framework/componentregistry.h"
 #include "model/site/componentclipboardlist.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "core/serialization/xmlmapping.h"
 #include "editor/scene/componentgeometrycommand.h"
 #include "editor/scene/componentinsertcommand.h"
 #include "editor/scene/componentinsertgroupcommand.h"
-#include "editor/scene/componenthandle.h"
+#include "editor/framework/componenthandle.h"
 #include "editor/scene/componentpropertycommand.h"
 #include "editor/scene/componentremovecommand.h"
 #include "editor/scene/insertionspot.h"
@@ -16,12 +16,12 @@
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/listlayerwidget.h"
 #include "editor/panels/listlayerwidgetitem.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/inspector/wysiwygcomponentbutton.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponentbutton.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
+#include "editor/view/wysiwygview.h"
 #include "widgets/styled/oveventfilter.h"
 
 #include <QAction>
@@ -209,6 +209,22 @@ WysiwygComponent *WysiwygScene::addNewComponent(const QString &typeName, const Q
     data->geometry.z = z;
     const QString text = undoText.isEmpty() ? DefaultNewElementText : undoText;
     WysiwygComponent *item = insertComponent(data.get(), text, position, true);
+    // A family may give its new component a size of its own (a form's
+    // sample fields): the spot is found again for that size, so that the
+    // component covers none placed before.
+    const QSize placedSize = data->geometry.size;
+    if (item && item->geometry().size != placedSize) {
+        const QPoint settled =
+            InsertionSpot::find(visible.toAlignedRect(), item->geometry().size, taken, last);
+        auto *command = undoStack.index() > 0
+            ? dynamic_cast<ComponentInsertCommand *>(
+                const_cast<QUndoCommand *>(undoStack.command(undoStack.index() - 1)))
+            : nullptr;
+        if (command && command->componentId() == item->componentId()) {
+            command->setPosition(settled);
+            insertionPoint = settled;
+        }
+    }
     if (item) {
         item->setSelected(true);
         if (page)

@@ -1,6 +1,5 @@
 #include "market/options/marketprintform.h"
 
-#include "model/site/globalresourcemap.h"
 #include "model/settings/applicationsettings.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "model/market/marketoptions.h"
@@ -8,7 +7,6 @@
 #include <QFile>
 
 // Every site holds it; it is built only for a site whose pages use the shop.
-QUILLORA_REGISTER_GLOBAL_RESOURCE(MarketPrintForm)
 
 namespace {
 

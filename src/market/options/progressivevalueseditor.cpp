@@ -28,7 +28,7 @@ ProgressiveValuesEditor::ProgressiveValuesEditor(QWidget *parent)
     ui.sgbValues->addButton(ui.sbEdit);
     ui.sgbValues->addButton(ui.sbRemove);
     on_lwValues_itemSelectionChanged();
-    installDeleteShortcuts(ui.lwValues, this, SLOT(on_sbRemove_clicked()), nullptr,
+    installDeleteShortcuts(ui.lwValues, this, &ProgressiveValuesEditor::on_sbRemove_clicked,
                            Qt::WidgetShortcut);
     connect(ui.lwValues, &QListWidget::itemDoubleClicked, this,
             &ProgressiveValuesEditor::on_sbEdit_clicked);

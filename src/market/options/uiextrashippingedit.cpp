@@ -1,6 +1,7 @@
 #include "market/options/uiextrashippingedit.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 
 UIExtraShippingEdit::UIExtraShippingEdit(int mode, const QPair<QString, QString> &units,
                                          const ProgressiveValuePairList &values,
@@ -27,4 +28,14 @@ UIExtraShippingEdit::~UIExtraShippingEdit() = default;
 ProgressiveValuePairList UIExtraShippingEdit::values() const
 {
     return ui.pveValues->values();
+}
+
+void UIExtraShippingEdit::setCountries(const QStringList &names)
+{
+    const QString countries = names.join(QStringLiteral(", "));
+    setWindowTitle(tr("Extra shipping for %1").arg(countries));
+    ui.lCountries->setText(names.size() == 1
+                               ? tr("The extra shipping of %1:").arg(countries)
+                               : tr("The extra shipping of each of %1:").arg(countries));
+    ui.lCountries->setVisible(!names.isEmpty());
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 // Edits the extra shipping steps of the countries chosen in the shop
 // settings, worded for prices (mode 1) or weights (any other mode).
@@ -21,6 +22,9 @@ public:
 
     // By ascending threshold; empty takes the countries' extra shipping away.
     ProgressiveValuePairList values() const;
+    // The names of the countries the steps are for, shown in the dialog
+    // and its title.
+    void setCountries(const QStringList &names);
 
     Ui_UIExtraShippingEdit ui;
 };

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QVBoxLayout>
 
 void Ui_UIExtraShippingEdit::setupUi(QDialog *dialog)
@@ -14,6 +15,11 @@ void Ui_UIExtraShippingEdit::setupUi(QDialog *dialog)
     dialog->resize(400, 300);
     verticalLayout = new QVBoxLayout(dialog);
     verticalLayout->setObjectName(QStringLiteral("verticalLayout"));
+    lCountries = new QLabel(dialog);
+    lCountries->setObjectName(QStringLiteral("lCountries"));
+    lCountries->setWordWrap(true);
+    lCountries->hide();
+    verticalLayout->addWidget(lCountries);
     pveValues = new ProgressiveValuesEditor(dialog);
     pveValues->setObjectName(QStringLiteral("pveValues"));
     verticalLayout->addWidget(pveValues);

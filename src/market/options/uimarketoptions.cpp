@@ -167,9 +167,9 @@ UIMarketOptions::UIMarketOptions(QWidget *parent)
 
     fillCurrencies();
 
-    installDeleteShortcuts(ui.lwPCPriority, this, SLOT(onPCPriorityRemove()), nullptr,
+    installDeleteShortcuts(ui.lwPCPriority, this, &UIMarketOptions::onPCPriorityRemove,
                            Qt::WidgetShortcut);
-    installDeleteShortcuts(ui.lwPCPreferred, this, SLOT(onPCPreferredRemove()), nullptr,
+    installDeleteShortcuts(ui.lwPCPreferred, this, &UIMarketOptions::onPCPreferredRemove,
                            Qt::WidgetShortcut);
 
     ui.pbLoadDefault->setEnabled(QFileInfo::exists(defaultSettingsFilePath()));
@@ -540,6 +540,10 @@ void UIMarketOptions::on_pbEditShipping_clicked()
                != QDialogButtonBox::Yes)
         return;
     UIExtraShippingEdit edit(basis, units, reference, this);
+    QStringList names;
+    for (const QString &code : qAsConst(codes))
+        names << countryName(code);
+    edit.setCountries(names);
     if (edit.exec() != QDialog::Accepted)
         return;
     const ProgressiveValuePairList edited = edit.values();

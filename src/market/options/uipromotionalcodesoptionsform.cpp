@@ -65,7 +65,7 @@ void Ui_UIPromotionalCodesOptions::setupUi(QDialog *dialog)
     gridLayout->addWidget(dbbButtons, 7, 0, 1, 2);
 
     retranslateUi(dialog);
-    QObject::connect(dbbButtons, SIGNAL(accepted()), dialog, SLOT(accept()));
+    QObject::connect(dbbButtons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(dbbButtons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     QMetaObject::connectSlotsByName(dialog);
 }

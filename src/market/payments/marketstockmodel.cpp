@@ -1,6 +1,6 @@
 #include "market/payments/marketstockmodel.h"
 
-#include "components/marketplace/marketitem.h"
+#include "model/market/marketitem.h"
 #include "market/payments/marketstockfiltermodel.h"
 #include "components/marketitems/marketstockoptiondelegate.h"
 

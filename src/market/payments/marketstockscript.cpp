@@ -1,10 +1,9 @@
 #include "market/payments/marketstockscript.h"
 
-#include "model/site/globalresourcemap.h"
-#include "components/marketplace/marketitem.h"
+#include "model/market/marketitem.h"
 #include "core/foundation/htmlcsshelpers.h"
 #include "model/output/globalhtmlgenerationcontext.h"
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketstockentry.h"
 #include "model/site/resourcereferenceoperation.h"
 #include "model/site/webproject.h"
 
@@ -15,7 +14,6 @@
 #include <array>
 
 // Every site holds it; it is built only for a site whose pages use the shop.
-QUILLORA_REGISTER_GLOBAL_RESOURCE(MarketStockScript)
 
 namespace {
 

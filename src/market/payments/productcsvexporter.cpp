@@ -1,7 +1,7 @@
 #include "market/payments/productcsvexporter.h"
 
-#include "components/marketplace/marketitem.h"
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketitem.h"
+#include "model/market/marketstockentry.h"
 #include "core/foundation/storedfilewriter.h"
 
 #include <QDebug>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketstockentry.h"
 
 #include <QDialog>
 

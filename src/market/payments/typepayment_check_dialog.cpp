@@ -17,6 +17,8 @@ TypePayment_Check_Dialog::TypePayment_Check_Dialog(const QString &title, QWidget
     // checks see the stored value.
     ui->pteSellerAddress->setPlaceholderText(GUI_ValidationUtils::addressSample);
     ui->pteSellerAddress->setPlainText(mParameters.value(SellerAddressKey).toString());
+    connect(ui->pteSellerAddress, &QPlainTextEdit::textChanged, this,
+            &TypePayment_Check_Dialog::refreshMissingDetails);
 }
 
 TypePayment_Check_Dialog::~TypePayment_Check_Dialog() = default;
@@ -27,6 +29,18 @@ bool TypePayment_Check_Dialog::validateValues(bool showMessages)
         ui->pteSellerAddress,
         validationFlags(GUI_ValidationUtils::Mandatory | GUI_ValidationUtils::Address,
                         showMessages));
+}
+
+QString TypePayment_Check_Dialog::missingDetails() const
+{
+    if (!ui->pteSellerAddress->toPlainText().trimmed().isEmpty())
+        return QString();
+    return tr("Fill in the seller address: visitors who pay by cheque send their cheque there.");
+}
+
+QWidget *TypePayment_Check_Dialog::missingField() const
+{
+    return ui->pteSellerAddress;
 }
 
 void TypePayment_Check_Dialog::storeValues()

@@ -18,6 +18,8 @@ public:
 
     bool validateValues(bool showMessages) override;
     void storeValues() override;
+    QString missingDetails() const override;
+    QWidget *missingField() const override;
 
     std::unique_ptr<Ui_TypePayment_Check_Dialog> ui;
 };

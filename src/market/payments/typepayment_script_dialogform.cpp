@@ -106,8 +106,8 @@ void Ui_TypePayment_Script_Dialog::setupUi(QDialog *dialog)
     gridLayout->addWidget(dbbButtons, 4, 0, 1, 2);
 
     retranslateUi(dialog);
-    QObject::connect(dbbButtons, SIGNAL(accepted()), dialog, SLOT(accept()));
-    QObject::connect(dbbButtons, SIGNAL(rejected()), dialog, SLOT(reject()));
+    QObject::connect(dbbButtons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(dbbButtons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     QMetaObject::connectSlotsByName(dialog);
 }
 

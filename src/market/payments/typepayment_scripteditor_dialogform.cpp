@@ -59,8 +59,8 @@ void Ui_TypePayment_ScriptEditor_Dialog::setupUi(QDialog *dialog)
     verticalLayout->addWidget(dbbButtons);
 
     retranslateUi(dialog);
-    QObject::connect(dbbButtons, SIGNAL(accepted()), dialog, SLOT(accept()));
-    QObject::connect(dbbButtons, SIGNAL(rejected()), dialog, SLOT(reject()));
+    QObject::connect(dbbButtons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(dbbButtons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
 }
 
 void Ui_TypePayment_ScriptEditor_Dialog::retranslateUi(QDialog *dialog)

@@ -17,6 +17,8 @@ TypePayment_Wire_Dialog::TypePayment_Wire_Dialog(const QString &title, QWidget *
     // checks see the stored value.
     ui->pteBankAccountInformations->setPlaceholderText(GUI_ValidationUtils::bankDetailsSample);
     ui->pteBankAccountInformations->setPlainText(mParameters.value(BankAccountInformationsKey).toString());
+    connect(ui->pteBankAccountInformations, &QPlainTextEdit::textChanged, this,
+            &TypePayment_Wire_Dialog::refreshMissingDetails);
 }
 
 TypePayment_Wire_Dialog::~TypePayment_Wire_Dialog() = default;
@@ -27,6 +29,24 @@ bool TypePayment_Wire_Dialog::validateValues(bool showMessages)
         ui->pteBankAccountInformations,
         validationFlags(GUI_ValidationUtils::Mandatory | GUI_ValidationUtils::BankDetails,
                         showMessages));
+}
+
+QString TypePayment_Wire_Dialog::missingDetails() const
+{
+    const QString text = ui->pteBankAccountInformations->toPlainText();
+    if (text.trimmed().isEmpty())
+        return tr("Fill in the bank account information: visitors who pay by wire transfer "
+                  "need it.");
+    if (!GUI_ValidationUtils::validateField(ui->pteBankAccountInformations,
+                                            GUI_ValidationUtils::BankDetails
+                                                | GUI_ValidationUtils::NoMessage))
+        return tr("The bank account information must hold the BIC and the IBAN of the account.");
+    return QString();
+}
+
+QWidget *TypePayment_Wire_Dialog::missingField() const
+{
+    return ui->pteBankAccountInformations;
 }
 
 void TypePayment_Wire_Dialog::storeValues()

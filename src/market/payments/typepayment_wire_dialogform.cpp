@@ -46,8 +46,8 @@ void Ui_TypePayment_Wire_Dialog::setupUi(QDialog *dialog)
     verticalLayout->addWidget(buttonBox);
 
     retranslateUi(dialog);
-    QObject::connect(buttonBox, SIGNAL(accepted()), dialog, SLOT(accept()));
-    QObject::connect(buttonBox, SIGNAL(rejected()), dialog, SLOT(reject()));
+    QObject::connect(buttonBox, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QObject::connect(buttonBox, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
 }
 
 void Ui_TypePayment_Wire_Dialog::retranslateUi(QDialog *dialog)

@@ -13,6 +13,7 @@
 #include "widgets/styled/widgethelpers.h"
 
 #include <QListWidget>
+#include <QSignalBlocker>
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ TypePaymentListWidget::TypePaymentListWidget(QWidget *parent)
     ui->sgbPaymentList->addButton(ui->sbPaymentListDown);
     ui->sgbPaymentList->setOrientation(Qt::Vertical);
     connect(ui->lwAcceptedPayment, &QListWidget::itemChanged, this,
-            &TypePaymentListWidget::paymentChanged);
+            &TypePaymentListWidget::onItemChanged);
 }
 
 TypePaymentListWidget::~TypePaymentListWidget() = default;
@@ -86,8 +87,14 @@ QListWidgetItem *TypePaymentListWidget::itemOf(const QString &key) const
 
 void TypePaymentListWidget::setAccepted(const QString &key, bool accepted)
 {
-    if (QListWidgetItem *item = itemOf(key))
-        item->setCheckState(accepted ? Qt::Checked : Qt::Unchecked);
+    QListWidgetItem *item = itemOf(key);
+    if (!item)
+        return;
+    // Set by the program, not ticked by the user: nothing is asked.
+    const bool asking = mAskDetails;
+    mAskDetails = false;
+    item->setCheckState(accepted ? Qt::Checked : Qt::Unchecked);
+    mAskDetails = asking;
 }
 
 bool TypePaymentListWidget::isAccepted(const QString &key) const
@@ -147,6 +154,7 @@ void TypePaymentListWidget::resetItems()
     QListWidget *list = ui->lwAcceptedPayment;
     list->clear();
     mItems.clear();
+    mTicked.clear();
     auto addRow = [this, list](const QString &key, const QString &label) {
         auto *item = new QListWidgetItem(label, list);
         mItems.insert(key, item);
@@ -165,13 +173,13 @@ void TypePaymentListWidget::updateButtonsState()
     on_lwAcceptedPayment_itemSelectionChanged();
 }
 
-void TypePaymentListWidget::on_lwAcceptedPayment_itemActivated(QListWidgetItem *item)
+std::unique_ptr<TypePayment_generic_Dialog> TypePaymentListWidget::dialogOf(QListWidgetItem *item)
 {
+    std::unique_ptr<TypePayment_generic_Dialog> dialog;
     if (!item)
-        return;
+        return dialog;
     const QString key = mItems.key(item);
     const QString title = item->text();
-    std::unique_ptr<QDialog> dialog;
     if (key == QLatin1String("pagseguro")) {
         dialog.reset(new TypePayment_Pagseguro_Dialog(title, this, mPaymentParameters));
     } else if (key == QLatin1String("paypal")) {
@@ -183,13 +191,40 @@ void TypePaymentListWidget::on_lwAcceptedPayment_itemActivated(QListWidgetItem *
     } else if (key.startsWith(customScriptPrefix) && mOptions) {
         bool ok = false;
         const int index = key.mid(customScriptPrefix.size()).toInt(&ok);
-        if (!ok || index < 0 || index >= customScriptCount)
-            return;
-        dialog.reset(new TypePayment_Script_Dialog(title, this, mPaymentParameters,
-                                                   &mOptions->custom_scripts[index]));
+        if (ok && index >= 0 && index < customScriptCount)
+            dialog.reset(new TypePayment_Script_Dialog(title, this, mPaymentParameters,
+                                                       &mOptions->custom_scripts[index]));
     }
-    if (dialog)
+    return dialog;
+}
+
+void TypePaymentListWidget::on_lwAcceptedPayment_itemActivated(QListWidgetItem *item)
+{
+    if (std::unique_ptr<TypePayment_generic_Dialog> dialog = dialogOf(item))
         dialog->exec();
+}
+
+void TypePaymentListWidget::onItemChanged(QListWidgetItem *item)
+{
+    const bool ticked = item && item->checkState() == Qt::Checked;
+    const bool newlyTicked = ticked && !mTicked.contains(item);
+    if (ticked)
+        mTicked.insert(item);
+    else
+        mTicked.remove(item);
+    // A payment type ticked by the user whose details are missing asks for
+    // them at once, in its own dialog; cancelled, it is not ticked.
+    if (newlyTicked && mAskDetails && isVisible() && mPaymentParameters) {
+        std::unique_ptr<TypePayment_generic_Dialog> dialog = dialogOf(item);
+        if (dialog && !dialog->missingDetails().isEmpty()) {
+            if (!dialog->validateOrEdit()) {
+                const QSignalBlocker blocker(ui->lwAcceptedPayment);
+                item->setCheckState(Qt::Unchecked);
+                mTicked.remove(item);
+            }
+        }
+    }
+    emit paymentChanged();
 }
 
 void TypePaymentListWidget::on_lwAcceptedPayment_itemSelectionChanged()

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QVariant>
 #include <QWidget>
 
@@ -9,13 +10,15 @@
 
 class MarketOptions;
 class QListWidgetItem;
+class TypePayment_generic_Dialog;
 class Ui_TypePaymentListWidget;
 
 // The payment types a shop may accept, one row with a check box each: a
 // ticked row is accepted, and the order of the ticked rows is the order the
 // shop offers them in. Keys: "check", "wire", "paypal", "pagseguro" and
 // "custom_script_0" to "custom_script_2". Activating a row opens the dialog
-// of its payment type. The owner reads the accepted keys and stores them.
+// of its payment type, and so does ticking one whose details are missing.
+// The owner reads the accepted keys and stores them.
 class TypePaymentListWidget : public QWidget
 {
     Q_OBJECT
@@ -61,10 +64,19 @@ public slots:
     void on_sbPaymentListUp_clicked();
     void on_sbPaymentListDown_clicked();
 
+private slots:
+    void onItemChanged(QListWidgetItem *item);
+
 private:
     QListWidgetItem *itemOf(const QString &key) const;
+    // The dialog of the row's payment type; null for a row without one.
+    std::unique_ptr<TypePayment_generic_Dialog> dialogOf(QListWidgetItem *item);
 
     MarketOptions *mOptions = nullptr;
     QMap<int, QVariant> *mPaymentParameters = nullptr;
     QHash<QString, QListWidgetItem *> mItems;
+    // The rows ticked, to tell a row the user ticks from one changed
+    // otherwise.
+    QSet<QListWidgetItem *> mTicked;
+    bool mAskDetails = true;
 };

@@ -11,18 +11,27 @@ FontGlyphIndex::FontGlyphIndex() = default;
 
 FontGlyphIndex::~FontGlyphIndex() = default;
 
+namespace {
+
+// A style's key: its flags, a tab, its variant. Sorted, the plain style
+// comes first, then bold, bold italic and italic, each before its variants.
+QString styleKey(bool bold, bool italic, const QString &variant)
+{
+    QString key;
+    if (bold)
+        key += QLatin1Char('b');
+    if (italic)
+        key += QLatin1Char('i');
+    return key + QLatin1Char('\t') + variant;
+}
+
+} // namespace
+
 FontGlyphIndex::CharacterSet &FontGlyphIndex::characterSet(bool bold, bool italic,
                                                           const QString &family,
                                                           const QString &variant)
 {
-    QString key = variant;
-    if (key.isEmpty()) {
-        if (bold)
-            key += QLatin1Char('b');
-        if (italic)
-            key += QLatin1Char('i');
-    }
-    return m_families[family][key];
+    return m_families[family][styleKey(bold, italic, variant)];
 }
 
 void FontGlyphIndex::addText(const QString &text, bool bold, bool italic, const QString &family,
@@ -49,11 +58,10 @@ QList<FontGlyphEntry> FontGlyphIndex::entries() const
             const QVector<uint> codePoints(style->cbegin(), style->cend());
             const QString glyphs = QString::fromUcs4(codePoints.constData(), codePoints.size());
             const QString &key = style.key();
-            const FontGlyphEntry entry =
-                key.size() < 3 ? FontGlyphEntry(family.key(), glyphs,
-                                                key.contains(QLatin1Char('b')),
-                                                key.contains(QLatin1Char('i')), QString())
-                               : FontGlyphEntry(family.key(), glyphs, false, false, key);
+            const int tab = key.indexOf(QLatin1Char('\t'));
+            const QString flags = key.left(tab);
+            const FontGlyphEntry entry(family.key(), glyphs, flags.contains(QLatin1Char('b')),
+                                       flags.contains(QLatin1Char('i')), key.mid(tab + 1));
             if (!entry.isEmpty())
                 result.append(entry);
         }

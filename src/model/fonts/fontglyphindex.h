@@ -14,10 +14,11 @@ class WebFontCatalogue;
 // visited, from which the page's web fonts are asked for just the glyphs in
 // use.
 //
-// Characters are kept per family (in lower case) and style: a variant name
-// when there is one, else the bold and italic flags. They are kept as code
-// points, so that a character outside the basic plane keeps its surrogate
-// pair.
+// Characters are kept per family (in lower case) and style: the bold and
+// italic flags with the variant name, if any; the page writes an italic
+// variant's weight, or a regular one in bold, from both. They are kept as
+// code points, so that a character outside the basic plane keeps its
+// surrogate pair.
 class FontGlyphIndex
 {
 public:
@@ -27,7 +28,7 @@ public:
     ~FontGlyphIndex();
 
     // Adds every character of text except line feeds to the set of the
-    // family in that style; with a variant the flags do not count.
+    // family in that style.
     void addText(const QString &text, bool bold, bool italic, const QString &family,
                  const QString &variant);
     void addStyledText(const QString &text, const RichTextStyle &style);

@@ -17,10 +17,13 @@
 #include <QMultiHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QRegularExpression>
 #include <QSet>
 #include <QVector>
 
+#include <cstdlib>
 #include <set>
+#include <utility>
 
 namespace {
 
@@ -37,6 +40,8 @@ struct CatalogueCache
     // Each family by its lower-case form, as the style-sheet address writes
     // it: every page head of a run looks its fonts up here.
     QHash<QString, QString> addressNames;
+    // The variants of each family by its lower-case form, in file order.
+    QHash<QString, QStringList> addressVariants;
 };
 Q_GLOBAL_STATIC(CatalogueCache, catalogueCache)
 
@@ -95,20 +100,105 @@ void loadFamilies(CatalogueCache *cache)
     if (!cache->families.isEmpty())
         return;
     const QJsonArray items = catalogueItems();
-    for (const QJsonValue &item : items)
-        cache->families.append(familyOf(item.toObject()));
     cache->addressNames.clear();
-    for (const QString &family : qAsConst(cache->families))
+    cache->addressVariants.clear();
+    for (const QJsonValue &item : items) {
+        const QJsonObject object = item.toObject();
+        const QString family = familyOf(object);
+        cache->families.append(family);
         cache->addressNames.insert(family.toLower(), percentEncoded(family, true));
+        QStringList &variants = cache->addressVariants[family.toLower()];
+        const QJsonArray listed = object.value(QStringLiteral("variants")).toArray();
+        for (const QJsonValue &variant : listed)
+            variants.append(variant.toString());
+    }
 }
 
-// A shared copy of the lookup, safe to read from any thread.
-QHash<QString, QString> addressNames()
+// Shared copies of the lookups, safe to read from any thread.
+void addressLookups(QHash<QString, QString> *names, QHash<QString, QStringList> *variants)
 {
     CatalogueCache *cache = catalogueCache();
     const QMutexLocker lock(&cache->mutex);
     loadFamilies(cache);
-    return cache->addressNames;
+    *names = cache->addressNames;
+    *variants = cache->addressVariants;
+}
+
+// The weight and style characters of entry have on the page: the weight of
+// its variant, else bold or regular; italic by its variant or its flag.
+struct PageStyle
+{
+    int weight = 400;
+    bool italic = false;
+
+    bool operator<(const PageStyle &other) const
+    {
+        return std::make_pair(weight, italic) < std::make_pair(other.weight, other.italic);
+    }
+};
+
+int variantWeight(const QString &variant)
+{
+    QString digits;
+    for (const QChar c : variant) {
+        if (c.isDigit())
+            digits += c;
+    }
+    return digits.toInt();
+}
+
+PageStyle pageStyle(const FontGlyphEntry &entry)
+{
+    PageStyle style;
+    style.weight = variantWeight(entry.variant());
+    if (style.weight == 0)
+        style.weight = entry.isBold() ? 700 : 400;
+    style.italic = entry.isItalic() || entry.variant().contains(QLatin1String("italic"));
+    return style;
+}
+
+// The service's name of a variant: "regular", "italic", "700", "700italic".
+QString variantName(const PageStyle &style)
+{
+    if (style.weight == 400)
+        return style.italic ? QStringLiteral("italic") : QStringLiteral("regular");
+    return QString::number(style.weight) + (style.italic ? QStringLiteral("italic") : QString());
+}
+
+// The variant the family's listed variants offer for style: among those of
+// its style (all of them when none is), the one of the nearest weight, the
+// heavier one on a tie for a bold weight. Without listed variants, the
+// style's own name.
+QString availableVariant(const PageStyle &style, const QStringList &listed)
+{
+    static const QRegularExpression form(QStringLiteral("^[0-9]*(regular|italic)?$"));
+    QStringList candidates;
+    QStringList sameStyle;
+    for (const QString &name : listed) {
+        if (!form.match(name).hasMatch() || name.isEmpty())
+            continue;
+        candidates.append(name);
+        if (name.contains(QLatin1String("italic")) == style.italic)
+            sameStyle.append(name);
+    }
+    if (!sameStyle.isEmpty())
+        candidates = sameStyle;
+    QString chosen = variantName(style);
+    int chosenDistance = -1;
+    int chosenWeight = 0;
+    for (const QString &name : qAsConst(candidates)) {
+        int weight = variantWeight(name);
+        if (weight == 0)
+            weight = 400;
+        const int distance = std::abs(weight - style.weight);
+        if (chosenDistance < 0 || distance < chosenDistance
+            || (distance == chosenDistance && (style.weight >= 600) == (weight > chosenWeight))) {
+            chosen = name;
+            chosenDistance = distance;
+            chosenWeight = weight;
+        }
+    }
+    return chosen;
 }
 
 } // namespace
@@ -232,20 +322,25 @@ bool WebFontCatalogue::missingWebFonts(WebProject *project, QStringList *missing
 QString WebFontCatalogue::pageHeadCode() const
 {
     // A page without web fonts needs no catalogue.
-    const QHash<QString, QString> lookup = m_items.isEmpty() ? QHash<QString, QString>()
-                                                              : addressNames();
+    QHash<QString, QString> lookup;
+    QHash<QString, QStringList> listedVariants;
+    if (!m_items.isEmpty())
+        addressLookups(&lookup, &listedVariants);
 
-    // The entries of one family text merge: the one listed last gives the
-    // style, the characters are those of all.
+    // The entries of one family text merge: one link asks for every weight
+    // and style the page writes in the family, and for the characters of
+    // all.
     struct Merged
     {
-        FontGlyphEntry last;
+        std::set<PageStyle> styles;
         std::set<uint> characters;
     };
     QMap<QString, Merged> groups;
     for (const FontGlyphEntry &entry : m_items) {
+        if (entry.isEmpty())
+            continue;
         Merged &group = groups[entry.family()];
-        group.last = entry;
+        group.styles.insert(pageStyle(entry));
         const QVector<uint> codePoints = entry.glyphs().toUcs4();
         group.characters.insert(codePoints.cbegin(), codePoints.cend());
     }
@@ -254,21 +349,28 @@ QString WebFontCatalogue::pageHeadCode() const
     QString text;
     QStringList used;
     for (auto group = groups.cbegin(); group != groups.cend(); ++group) {
-        const QVector<uint> codePoints(group->characters.cbegin(), group->characters.cend());
-        const FontGlyphEntry merged(group.key(),
-                                    QString::fromUcs4(codePoints.constData(), codePoints.size()),
-                                    group->last.isBold(), group->last.isItalic(),
-                                    group->last.variant());
-        const QString base = RichTextStyle::parseFontFamily(merged.family().trimmed().toLower(),
+        const QString base = RichTextStyle::parseFontFamily(group.key().trimmed().toLower(),
                                                             nullptr, nullptr, false);
         const auto found = lookup.constFind(base);
         if (found == lookup.cend())
             continue;
         if (!used.contains(found.value()))
             used.append(found.value());
+        const QStringList listed = listedVariants.value(base);
+        QStringList variants;
+        for (const PageStyle &style : group->styles) {
+            const QString name = availableVariant(style, listed);
+            if (!variants.contains(name))
+                variants.append(name);
+        }
+        // The plain style alone is what the service gives without a variant.
+        if (variants == QStringList{QStringLiteral("regular")})
+            variants.clear();
+        const QVector<uint> codePoints(group->characters.cbegin(), group->characters.cend());
+        const QString glyphs = QString::fromUcs4(codePoints.constData(), codePoints.size());
         const QString href = address + QStringLiteral("?family=") + found.value()
-                             + QLatin1Char(':') + merged.variant() + QStringLiteral("&text=")
-                             + percentEncoded(merged.glyphs(), false);
+                             + QLatin1Char(':') + variants.join(QLatin1Char(','))
+                             + QStringLiteral("&text=") + percentEncoded(glyphs, false);
         text += QStringLiteral("<link href='") + attributeEscaped(href)
                 + QStringLiteral("' rel=\"stylesheet\" type=\"text/css\" />\n");
     }

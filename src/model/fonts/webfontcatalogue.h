@@ -37,8 +37,9 @@ public:
     // The family texts of the entries, each once.
     QStringList families() const;
     // The page-head code loading the page's web fonts: one style-sheet link
-    // per family the catalogue file lists, asking for the page's characters
-    // only, then a script listing the families loaded.
+    // per family the catalogue file lists, asking for every weight and style
+    // the page writes in it (the nearest the family offers) and for the
+    // page's characters only, then a script listing the families loaded.
     QString pageHeadCode() const;
 
     // The seven families every computer is expected to have.

@@ -45,8 +45,9 @@ WebFontVersionManager *WebFontVersionManager::instance()
 void WebFontVersionManager::checkForUpdate()
 {
     WebFontVersionManager *manager = instance();
-    auto *download = new AsyncUrlDownload(manager, SLOT(downloadDescriptionFinished(bool,QByteArray)),
-                                          true);
+    auto *download = new AsyncUrlDownload(manager, true);
+    connect(download, &AsyncUrlDownload::downloadFinished, manager,
+            &WebFontVersionManager::downloadDescriptionFinished);
     download->download(QUrl(applicationLink(QStringLiteral("resources"))
                             + QStringLiteral("webfonts/webfonts.xml")));
 }
@@ -107,7 +108,9 @@ void WebFontVersionManager::downloadDescriptionFinished(bool ok, const QByteArra
     qDebug() << "Web fonts: a newer catalogue is published";
     // Fields the published description lacks keep the stored values.
     m_current.fromXmlString(text, QLatin1String(DescriptionRoot));
-    auto *download = new AsyncUrlDownload(this, SLOT(downloadWebFontFinished(bool,QByteArray)), true);
+    auto *download = new AsyncUrlDownload(this, true);
+    connect(download, &AsyncUrlDownload::downloadFinished, this,
+            &WebFontVersionManager::downloadWebFontFinished);
     download->download(QUrl(published.url()));
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/serialization/xmlmappingcontext.h"
 
-QUILLORA_REGISTER_XML_CLASS(LanguageDependantDataForm);
+QUILLORA_XML_CLASS_NAME(LanguageDependantDataForm);
 
 LanguageDependantDataForm::LanguageDependantDataForm() = default;
 

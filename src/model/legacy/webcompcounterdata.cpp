@@ -1,6 +1,6 @@
 #include "model/legacy/webcompcounterdata.h"
 
-QUILLORA_REGISTER_XML_CLASS(WebCompCounterData);
+QUILLORA_XML_CLASS_NAME(WebCompCounterData);
 
 WebCompCounterData::WebCompCounterData()
 {

@@ -242,6 +242,14 @@ void ProjectGeneration::writeProtectedPagesGate()
     // The digest of the gate published last stays while it is one of the
     // password: an unchanged gate is not published again, and its logins
     // go on. A gate of an older form, or another password, gets a new one.
+    const QString name = ProtectedPagesGate::gateFileName();
+    if (site->generalSettings()->isAccessPasswordMissing()) {
+        // The secret store did not give the password: no gate is made of
+        // another one, such as the empty one.
+        addGeneratedFile(name);
+        reportFailedElement(name);
+        return;
+    }
     const QString password = site->generalSettings()->accessPassword();
     const QString path = outputFilePath(ProtectedPagesGate::gateFileName());
     QFile published(path);
@@ -251,7 +259,6 @@ void ProjectGeneration::writeProtectedPagesGate()
     published.close();
     if (!PasswordDigest::matches(password, digest))
         digest = PasswordDigest::make(password);
-    const QString name = ProtectedPagesGate::gateFileName();
     if (digest.isEmpty()) {
         // Without a digest no password could open the pages.
         addGeneratedFile(name);

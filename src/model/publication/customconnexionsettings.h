@@ -60,6 +60,8 @@ public:
 
     // The marker that stands for the site number in the extended site path.
     static QString siteNumberPlaceholder();
+    // The most sites one web space holds.
+    static constexpr int MaximumSiteCount = 10;
 
     bool hasHostCode() const;
     // A provider preset: a host code that is neither empty nor "custom".

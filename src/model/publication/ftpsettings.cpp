@@ -2,6 +2,15 @@
 
 #include "core/serialization/xmlmappingcontext.h"
 
+namespace {
+
+// The form of "path" this version writes: a relative folder lies below the
+// folder the login starts in, an absolute one is read from the server's root,
+// over every transport.
+constexpr int CurrentPathForm = 1;
+
+} // namespace
+
 FtpSettings::FtpSettings() = default;
 
 FtpSettings::~FtpSettings() = default;
@@ -19,4 +28,22 @@ void FtpSettings::xmlSerialize(XmlMappingContext *ctx)
         password.enableEncryption();
     mapObject(ctx, QStringLiteral("password"), &password);
     mapString(ctx, QStringLiteral("path"), &path);
+    int form = CurrentPathForm;
+    if (!mapInt(ctx, QStringLiteral("path_form"), &form) && ctx->isReading())
+        path = pathInCurrentForm(vfsProtocol, path);
+}
+
+QString FtpSettings::pathInCurrentForm(int protocol, const QString &oldPath)
+{
+    // The settings page wrote every folder with a "/" in front. The
+    // program's own FTP client and SFTP read it from the server's root, as
+    // now; the libcurl FTP transports ("FTP Optimized", FTPS) read it from
+    // the login's folder, which is now the relative form. A lone "/" meant
+    // the login's folder, as an empty path does.
+    if (oldPath == QLatin1String("/"))
+        return QString();
+    const bool fromLogin = protocol == 0 || protocol == 2 || protocol == 3;
+    if (fromLogin && oldPath.startsWith(QLatin1Char('/')))
+        return oldPath.mid(1);
+    return oldPath;
 }

@@ -13,7 +13,12 @@ public:
     FtpSettings();
     ~FtpSettings() override;
 
+    // A record stored before folders had one meaning over every transport
+    // is read in the current form (see path).
     void xmlSerialize(XmlMappingContext *ctx) override;
+    // The path of a record of that older form, for the protocol it names,
+    // in the current form.
+    static QString pathInCurrentForm(int protocol, const QString &oldPath);
 
     // Transport variant: -1 FTP through Qt; 0, 2, 3, 4 the libcurl variants.
     int vfsProtocol = -1;
@@ -22,5 +27,8 @@ public:
     bool passiveMode = true;
     QString login;
     EncryptedString password;
+    // The remote folder: a relative one lies below the folder the login
+    // starts in, an absolute one is read from the server's root; empty for
+    // the login's folder.
     QString path;
 };

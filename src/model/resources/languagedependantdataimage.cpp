@@ -1,6 +1,6 @@
 #include "model/resources/languagedependantdataimage.h"
 
-QUILLORA_REGISTER_XML_CLASS(LanguageDependantDataImage);
+QUILLORA_XML_CLASS_NAME(LanguageDependantDataImage);
 
 namespace {
 

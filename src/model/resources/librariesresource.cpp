@@ -139,14 +139,15 @@ QString LibrariesResource::libraryFileUrl(const QString &name, bool local) const
     return name + QStringLiteral("?v=") + file->modificationId();
 }
 
-QString LibrariesResource::includeTag(const QString &name, bool local) const
+QString LibrariesResource::includeTag(const QString &name, bool local, bool deferred) const
 {
     const QString url = libraryFileUrl(name, local);
     if (url.isEmpty())
         return QString();
     if (name.endsWith(QLatin1String(".js"), Qt::CaseInsensitive))
         return QStringLiteral("<script type=\"text/javascript\"  src=\"") + url
-               + QStringLiteral("\"></script>\n");
+               + (deferred ? QStringLiteral("\" defer=\"defer\"></script>\n")
+                           : QStringLiteral("\"></script>\n"));
     if (name.endsWith(QLatin1String(".css"), Qt::CaseInsensitive))
         return QStringLiteral("<link href=\"") + url
                + QStringLiteral("\" rel=\"stylesheet\" type=\"text/css\" media=\"all\"/>\n");

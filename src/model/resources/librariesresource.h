@@ -43,9 +43,10 @@ public:
     // Empty when the name is not listed.
     QString libraryFileUrl(const QString &name, bool local = false) const;
     // The line that loads the listed file name, by its ending (".js",
-    // ".css", ".png", letter case aside), ending with a line feed. Empty for
-    // any other ending and for a name that is not listed.
-    QString includeTag(const QString &name, bool local = false) const;
+    // ".css", ".png", letter case aside), ending with a line feed; a
+    // deferred script runs once the document is read. Empty for any other
+    // ending and for a name that is not listed.
+    QString includeTag(const QString &name, bool local = false, bool deferred = false) const;
 
     // Copies into the run's output folder the listed files that the library
     // groups recorded by the run need and whose content the output does not

@@ -2,7 +2,7 @@
 
 #include "model/settings/applicationsettings.h"
 #include "model/settings/appversion.h"
-#include "app/shell/appversionmanager.h"
+#include "model/settings/installedversion.h"
 #include "model/settings/usersettings.h"
 
 namespace {
@@ -12,7 +12,7 @@ namespace {
 QString installedVersionText()
 {
     AppVersion version;
-    AppVersionManager::installedVersion(&version);
+    InstalledVersion::read(&version);
     return QStringLiteral("%1.%2.%3").arg(version.major()).arg(version.minor()).arg(version.revision());
 }
 

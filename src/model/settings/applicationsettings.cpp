@@ -95,6 +95,7 @@ QString ApplicationSettings::generatedFilesPattern()
                                       QStringLiteral("quillora*.css"),
                                       QStringLiteral("quillora_*.js"),
                                       QStringLiteral("jquery.js"),
+                                      QStringLiteral("jquery.min.js"),
                                       QStringLiteral("_.ht*"),
                                       QStringLiteral(".htZu*.php"),
                                   })

@@ -12,6 +12,14 @@ class AppVersionList : public XmlMapping
 public:
     QVector<AppVersion> versions() const { return m_versions; }
 
+    // Reads a version list from data, up to its first zero byte; false when
+    // the text is not a version list.
+    bool read(QByteArray data);
+    // Copies the first usable entry into out; false, with out unchanged, when
+    // there is none. Later entries never count: a list names its current
+    // version first.
+    bool firstUsableVersion(AppVersion *out) const;
+
     void xmlSerialize(XmlMappingContext *ctx) override;
 
 private:

@@ -75,8 +75,10 @@ bool UserSettings::load(const QString &name)
 
 bool UserSettings::save()
 {
+    // The web space's folder holds its passwords (or the names of their
+    // entries in the secret store) and its sites: its owner's only.
     const QString path = settingsFilePath(m_name);
-    if (!FileSystemUtil::createPathForFile(path))
+    if (!FileSystemUtil::createOwnerOnlyFolder(folderPath(m_name)))
         return false;
     return saveToFile(path, elementName());
 }

@@ -33,7 +33,10 @@ public:
     // Reads the "user.xml" of the web space name; the record keeps its own
     // name.
     bool load(const QString &name);
-    // Writes "user.xml", creating the web space's folder when missing.
+    // Writes "user.xml", creating the web space's folder when missing; the
+    // folder is made readable by its owner only (mode 0700), and so is the
+    // file (0600). The passwords go to the desktop's secret store where one
+    // runs (see EncryptedString).
     bool save();
 
     int recentWebsiteIndex() const { return m_recentWebsiteIndex; }

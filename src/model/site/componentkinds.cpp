@@ -8,22 +8,57 @@ ComponentKinds::Tables &ComponentKinds::tables()
     return kinds;
 }
 
-bool ComponentKinds::registerUpgrade(const QString &className, Upgrader upgrader)
+namespace {
+
+template <class Answer>
+bool enter(std::map<QString, Answer> &table, const QString &name, Answer answer,
+           const char *what, QString *error)
 {
-    tables().upgraders[className] = upgrader;
+    QString refusal;
+    if (name.isEmpty() || !answer)
+        refusal = QStringLiteral("The %1 of \"%2\" is missing.").arg(QLatin1String(what), name);
+    else if (table.count(name))
+        refusal = QStringLiteral("The %1 of \"%2\" is registered twice.")
+                      .arg(QLatin1String(what), name);
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
+    table[name] = answer;
     return true;
 }
 
-bool ComponentKinds::registerHeadCode(const QString &libraryGroup, HeadCode code)
+} // namespace
+
+bool ComponentKinds::registerUpgrade(const QString &className, Upgrader upgrader, QString *error)
 {
-    tables().headCodes[libraryGroup] = code;
-    return true;
+    return enter(tables().upgraders, className, upgrader, "upgrade", error);
 }
 
-bool ComponentKinds::registerShownPage(const QString &className, ShownPage page)
+bool ComponentKinds::registerHeadCode(const QString &libraryGroup, HeadCode code, QString *error)
 {
-    tables().shownPages[className] = page;
-    return true;
+    return enter(tables().headCodes, libraryGroup, code, "head code", error);
+}
+
+bool ComponentKinds::registerShownPage(const QString &className, ShownPage page, QString *error)
+{
+    return enter(tables().shownPages, className, page, "shown page", error);
+}
+
+bool ComponentKinds::hasUpgrade(const QString &className)
+{
+    return tables().upgraders.count(className) > 0;
+}
+
+bool ComponentKinds::hasHeadCode(const QString &libraryGroup)
+{
+    return tables().headCodes.count(libraryGroup) > 0;
+}
+
+bool ComponentKinds::hasShownPage(const QString &className)
+{
+    return tables().shownPages.count(className) > 0;
 }
 
 ComponentKinds::Upgrader ComponentKinds::upgrader(const QString &className)

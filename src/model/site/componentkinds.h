@@ -12,11 +12,9 @@ class XmlMapping;
 // What the site model asks of page component kinds it does not know: how a
 // component of an older kind read from a page becomes current components,
 // the code a kind's script-library group adds to a page's head, and the page
-// a component shows inside its own. Each kind registers from its family's
-// folder while the program starts; the tables are made on first use, so they
-// exist before the first registration whatever order the program's static
-// objects start in. Registrations use literal names, never another source's
-// statics.
+// a component shows inside its own. Each component family declares what it
+// answers (see ComponentFamily), and the program's list of families
+// registers it when the program starts; afterwards the tables are only read.
 class ComponentKinds
 {
 public:
@@ -35,10 +33,17 @@ public:
     using HeadCode = QString (*)();
     using ShownPage = WebPageData *(*)(const XmlMapping *component, WebProject *project);
 
-    // Each returns true, for a static of the registering source to hold.
-    static bool registerUpgrade(const QString &className, Upgrader upgrader);
-    static bool registerHeadCode(const QString &libraryGroup, HeadCode code);
-    static bool registerShownPage(const QString &className, ShownPage page);
+    // Each refuses a null answer and a name that has one already, saying
+    // why in error.
+    static bool registerUpgrade(const QString &className, Upgrader upgrader,
+                                QString *error = nullptr);
+    static bool registerHeadCode(const QString &libraryGroup, HeadCode code,
+                                 QString *error = nullptr);
+    static bool registerShownPage(const QString &className, ShownPage page,
+                                  QString *error = nullptr);
+    static bool hasUpgrade(const QString &className);
+    static bool hasHeadCode(const QString &libraryGroup);
+    static bool hasShownPage(const QString &className);
 
     // Null for a class that needs no upgrade.
     static Upgrader upgrader(const QString &className);

@@ -2,25 +2,46 @@
 
 #include "model/resources/generationresource.h"
 
-std::vector<GlobalResourceMap::Factory> &GlobalResourceMap::registeredKinds()
+#include <algorithm>
+
+std::vector<GlobalResourceMap::Kind> &GlobalResourceMap::registeredKinds()
 {
-    static std::vector<Factory> kinds;
+    static std::vector<Kind> kinds;
     return kinds;
 }
 
-bool GlobalResourceMap::registerKind(Factory create)
+bool GlobalResourceMap::registerKind(const QString &name, Factory create, QString *error)
 {
-    registeredKinds().push_back(create);
+    std::vector<Kind> &kinds = registeredKinds();
+    QString refusal;
+    if (name.isEmpty() || !create)
+        refusal = QStringLiteral("A kind of site-wide file needs a name and a factory (\"%1\").")
+                      .arg(name);
+    else if (std::any_of(kinds.begin(), kinds.end(),
+                         [&name](const Kind &kind) { return kind.name == name; }))
+        refusal = QStringLiteral("The kind of site-wide file \"%1\" is registered twice.").arg(name);
+    if (!refusal.isEmpty()) {
+        if (error)
+            *error = refusal;
+        return false;
+    }
+    kinds.push_back({name, create});
     return true;
+}
+
+QStringList GlobalResourceMap::registeredKindNames()
+{
+    QStringList names;
+    for (const Kind &kind : registeredKinds())
+        names.append(kind.name);
+    return names;
 }
 
 std::vector<std::unique_ptr<GenerationResource>> GlobalResourceMap::createRegisteredKinds()
 {
     std::vector<std::unique_ptr<GenerationResource>> resources;
-    for (const Factory create : registeredKinds()) {
-        if (create)
-            resources.push_back(create());
-    }
+    for (const Kind &kind : registeredKinds())
+        resources.push_back(kind.create());
     return resources;
 }
 

@@ -13,17 +13,19 @@ class GenerationResource;
 // file each one generates and kept in ascending key order (plain,
 // case-sensitive comparison). The map owns its resources.
 //
-// The kinds every site holds register from their own sources while the
-// program starts (QUILLORA_REGISTER_GLOBAL_RESOURCE), so that the site model
-// names none of the floors that write them. The list of kinds is made on
-// first use, whatever order the program's static objects start in.
+// The kinds every site holds are registered from the program's list of kinds
+// when it starts, so that the site model names none of the floors that write
+// them; afterwards the list is only read.
 class GlobalResourceMap
 {
 public:
     using Factory = std::unique_ptr<GenerationResource> (*)();
 
-    // Returns true, for a static of the registering source to hold.
-    static bool registerKind(Factory create);
+    // Refuses a kind without name or factory and a name registered before,
+    // saying why in error. The name is the kind's class name.
+    static bool registerKind(const QString &name, Factory create, QString *error = nullptr);
+    // The names of the registered kinds, in the order they were registered.
+    static QStringList registeredKindNames();
     // A new resource of every registered kind.
     static std::vector<std::unique_ptr<GenerationResource>> createRegisteredKinds();
 
@@ -52,15 +54,12 @@ public:
     GenerationResource *find(const QString &text) const;
 
 private:
-    static std::vector<Factory> &registeredKinds();
+    struct Kind
+    {
+        QString name;
+        Factory create = nullptr;
+    };
+    static std::vector<Kind> &registeredKinds();
 
     std::map<QString, std::unique_ptr<GenerationResource>> m_resources;
 };
-
-// Put in the source of a kind of site-wide file that every site holds:
-// registers Class, made with its default constructor, at start-up.
-#define QUILLORA_REGISTER_GLOBAL_RESOURCE(Class)                               \
-    namespace {                                                                \
-    const bool Class##Registered =                                             \
-        GlobalResourceMap::registerKind(&GlobalResourceMap::create<Class>);    \
-    }

@@ -1,6 +1,6 @@
 #include "model/site/layeritemdata.h"
 
-QUILLORA_REGISTER_XML_CLASS(LayerItemData);
+QUILLORA_XML_CLASS_NAME(LayerItemData);
 
 LayerItemData::LayerItemData() = default;
 

@@ -4,7 +4,7 @@
 #include "model/values/hyperlink.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "model/search/searchindexer.h"
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketstockentry.h"
 #include "model/resources/imageresource.h"
 #include "model/resources/modificationstamp.h"
 #include "model/resources/pagereference.h"

@@ -32,7 +32,11 @@ public:
     QString defaultMessageLanguage() const;
     void setDefaultMessageLanguage(const QString &language);
     QString accessPassword() const;
+    // An empty password leaves a missing one missing (see EncryptedString).
     void setAccessPassword(const QString &password);
+    // The password of the protected pages is kept in the secret store, which
+    // did not give it: it is to be entered again, and is not an empty one.
+    bool isAccessPasswordMissing() const { return m_accessPassword.isMissing(); }
     bool blockMouseRightClick() const { return m_blockMouseRightClick; }
     void setBlockMouseRightClick(bool block) { m_blockMouseRightClick = block; }
     QString globalHeadCode() const { return m_globalHeadCode; }

@@ -1,11 +1,12 @@
 #include "model/site/webpagedata.h"
 
 #include "model/settings/applicationsettings.h"
-#include "app/shell/appversionmanager.h"
+#include "model/settings/installedversion.h"
 #include "model/fonts/fontglyphindex.h"
 #include "model/fonts/webfontcatalogue.h"
 #include "core/foundation/filesystemutil.h"
 #include "core/foundation/htmlcsshelpers.h"
+#include "core/language/languagesupport.h"
 #include "core/foundation/storedfilebatch.h"
 #include "core/foundation/storedfilewriter.h"
 #include "model/values/languagedependantdatapage.h"
@@ -43,6 +44,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QSysInfo>
 #include <QtDebug>
 
 WebPageData::WebPageData(WebProject *project, const QString &fileName)
@@ -270,8 +272,11 @@ void WebPageData::setMultilanguageSupport(const MultilanguageSupportSetting &set
 
 bool WebPageData::isPasswordProtected() const
 {
-    return protected_page && m_project
-           && !m_project->generalSettings()->accessPassword().isEmpty();
+    // A password the secret store did not give is still a password: the
+    // page is not made public for want of it.
+    const SiteGlobalSettings *settings = m_project ? m_project->generalSettings() : nullptr;
+    return protected_page && settings
+           && (!settings->accessPassword().isEmpty() || settings->isAccessPasswordMissing());
 }
 
 bool WebPageData::isMultilanguage() const
@@ -701,6 +706,33 @@ const QString CssPlaceholder = QStringLiteral("$CSS_DECLARATION$");
 const QString HeadPlaceholder = QStringLiteral("$HEAD_DECLARATION$");
 const QString AnchorPrefix = QStringLiteral("anchor-");
 
+// The system the program runs on, as the generator line names it.
+QString systemName()
+{
+    const QString kernel = QSysInfo::kernelType();
+    if (kernel == QLatin1String("winnt"))
+        return QStringLiteral("WIN");
+    if (kernel == QLatin1String("darwin"))
+        return QStringLiteral("MAC");
+    return kernel.toUpper();
+}
+
+// The library scripts no script of the page itself calls while the page is
+// read: they run once it is read, in their order, before the page's ready
+// and load work, without holding up its showing.
+bool isDeferredLibrary(const QString &fileName)
+{
+    static const QStringList deferred{
+        QStringLiteral("quillora_dialog.js"),           QStringLiteral("quillora_form.js"),
+        QStringLiteral("quillora_menu.js"),             QStringLiteral("zu_blog/quillora_blog.js"),
+        QStringLiteral("zu_gallery/quillora_gallery.js"),
+        QStringLiteral("zu_market/quillora_market.js"), QStringLiteral("jquery.mousewheel.js"),
+        QStringLiteral("zu_fancybox/jquery.easing-1.3.pack.js"),
+        QStringLiteral("zu_fancybox/jquery.fancybox-1.3.4.js"),
+        QStringLiteral("quillora_tools.js")};
+    return deferred.contains(fileName);
+}
+
 // The lock the page threads of a run take turns with on a component's
 // writer; none for a writer that takes the locks of the components it
 // writes itself, so that no writer waits on a lock while it holds one.
@@ -749,11 +781,47 @@ QString headText(const QString &text, bool nativeEncoding)
     return HtmlCssHelpers::toHtmlEntities(line, false);
 }
 
+// The title of page in language: the page's own, else the site's title
+// with the page's name. The site's title is the one of that language, else
+// the one kept under no language (typed before the site had languages),
+// else its main language's.
+QString pageTitle(const WebPageData &page, const WebProject *site,
+                  const SiteGlobalSettings *siteSettings, const QString &language)
+{
+    if (const auto *variant =
+            dynamic_cast<const LanguageDependantDataPage *>(page.findLanguageData(language))) {
+        if (!variant->webTitle().trimmed().isEmpty())
+            return variant->webTitle();
+    }
+    QString siteTitle;
+    if (siteSettings) {
+        QStringList languages{language, QString()};
+        if (site)
+            languages << site->languageSettings().mainLanguage();
+        for (const QString &code : qAsConst(languages)) {
+            siteTitle = siteSettings->title(code).trimmed();
+            if (!siteTitle.isEmpty())
+                break;
+        }
+    }
+    QString pageName = page.virtualName().trimmed();
+    if (pageName.isEmpty())
+        pageName = page.virtualFileEntry().virtualName().trimmed();
+    if (pageName.isEmpty() || pageName == siteTitle)
+        return siteTitle;
+    if (siteTitle.isEmpty())
+        return pageName;
+    return pageName + QStringLiteral(" - ") + siteTitle;
+}
+
+// In the page's language, as the page's messages are.
 QString protectedPagePrompt(const HTMLGenerationContext *context)
 {
-    Q_UNUSED(context)
     static const char *const key = "ext-message:This page is protected\nPlease type your password";
-    QString prompt = QCoreApplication::translate("WebPagedata", key);
+    const WebProject *site = context->project();
+    const QString language =
+        context->language().isEmpty() && site ? site->messageLanguage() : context->language();
+    QString prompt = LanguageSupport::translateIn("WebPagedata", key, language);
     // The message is a key: untranslated, its English text follows the tag.
     const QString tag = QStringLiteral("ext-message:");
     if (prompt.startsWith(tag))
@@ -866,13 +934,11 @@ void WebPageData::writeHead(HTMLGenerationContext *context)
     WebProject *site = context->project() ? context->project() : m_project.data();
     SiteGlobalSettings *siteSettings = site ? site->generalSettings() : nullptr;
 
-    QString title = siteSettings ? siteSettings->title(language) : QString();
+    const QString title = pageTitle(*this, site, siteSettings, language);
     QString description = siteSettings ? siteSettings->description(language) : QString();
     QString keywords = siteSettings ? siteSettings->webKeywords(language) : QString();
     if (const auto *variant =
             dynamic_cast<const LanguageDependantDataPage *>(findLanguageData(language))) {
-        if (!variant->webTitle().isEmpty())
-            title = variant->webTitle();
         if (!variant->webDescription().isEmpty())
             description = variant->webDescription();
         if (!variant->webKeywords().isEmpty())
@@ -1126,7 +1192,14 @@ QString WebPageData::libraryIncludeTag(const HTMLGenerationContext *context,
 {
     const WebProject *site = context->project() ? context->project() : m_project.data();
     const LibrariesResource *libraries = site ? site->staticFiles() : nullptr;
-    return libraries ? libraries->includeTag(fileName, 0) : QString();
+    if (!libraries)
+        return QString();
+    return libraries->includeTag(fileName, false, isDeferredLibrary(fileName));
+}
+
+int WebPageData::designedWidth(HTMLGenerationContext *context, PageProperties *settings)
+{
+    return qMax(settings->workspace().size().width(), pageBounds(context).width());
 }
 
 void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
@@ -1160,13 +1233,18 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
             "<meta http-equiv=\"X-UA-Compatible\" content=\"IE=EmulateIE7;IE=EmulateIE9\" />\n"));
     context->append(QStringLiteral(
         "<meta http-equiv=\"Content-Type\" content=\"text/html;charset=utf-8\"/>\n"));
+    // A phone lays the page out at the width it is designed for and shows
+    // it whole, rather than at a width of its own guess.
+    context->append(QStringLiteral("<meta name=\"viewport\" content=\"width=")
+                    + QString::number(designedWidth(context, effectivePageProperties(context)))
+                    + QStringLiteral("\"/>\n"));
     if (ignored_by_sitemap)
         context->append(QStringLiteral("<meta name=\"robots\" content=\"noindex, follow\"/>\n"));
     if (context->isPasswordProtected() || underConstruction)
         context->append(QStringLiteral("<meta name=\"robots\" content=\"noindex\"/>\n"));
     context->append(QStringLiteral("<meta name=\"generator\" content=\"Quillora ")
-                    + AppVersionManager::installedVersionNumber() + QStringLiteral(" (WIN)")
-                    + QStringLiteral("\"/>\n"));
+                    + InstalledVersion::number() + QStringLiteral(" (")
+                    + systemName() + QStringLiteral(")\"/>\n"));
     writeHead(context);
     context->append(QStringLiteral("\n"));
     context->markPlaceholder(CssPlaceholder);
@@ -1177,7 +1255,11 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
                                 + QStringLiteral("\" />"));
     context->append(
         QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"zu_global_style.css\"/>\n"));
-    context->append(libraryIncludeTag(context, QStringLiteral("jquery.js")));
+    // The minified jQuery, where the installation has it.
+    QString jquery = libraryIncludeTag(context, QStringLiteral("jquery.min.js"));
+    if (jquery.isEmpty())
+        jquery = libraryIncludeTag(context, QStringLiteral("jquery.js"));
+    context->append(jquery);
     context->append(ScriptOpening);
     context->append(QStringLiteral("var zuJSQuery = jQuery.noConflict();\n"));
     context->append(QStringLiteral("</script>\n"));
@@ -1194,15 +1276,14 @@ void WebPageData::writeDocumentHead(HTMLGenerationContext *context)
     context->append(QStringLiteral("<!--[if lte IE 8]>")
                     + libraryIncludeTag(context, QStringLiteral("quillora_patch_ie8.js"))
                     + QStringLiteral("<![endif]-->\n"));
-    context->append(ScriptOpening);
+    // The site's settings, named by their version so that a browser
+    // fetches them again once they change.
     const GenerationResource *settingsContainer = site ? site->globalSettingsContainer() : nullptr;
     const QString settingsId = settingsContainer ? settingsContainer->modificationId() : QString();
-    context->append(QStringLiteral("document.write(\"\\u003cscript type='text/javascript'  "
-                                   "src='zu_site_global_settings.js?v=")
-                    + settingsId + QStringLiteral("\"+urlSuffixe(")
-                    + (preview ? QStringLiteral("0") : QStringLiteral("1"))
-                    + QStringLiteral(")+\"'>\\u003c/script>\");\n"));
-    context->append(QStringLiteral("</script>\n"));
+    context->append(QStringLiteral("<script type=\"text/javascript\" "
+                                   "src=\"zu_site_global_settings.js?v=")
+                    + HtmlCssHelpers::toHtmlEntities(settingsId, false)
+                    + QStringLiteral("\"></script>\n"));
     context->markPlaceholder(HeadPlaceholder);
 
     if (siteSettings && siteSettings->blockMouseRightClick()) {
@@ -1304,7 +1385,7 @@ QSize WebPageData::writeDocumentBody(HTMLGenerationContext *context, PagePropert
     WebProject *site = context->project() ? context->project() : m_project.data();
     const ProjectPageSize &workArea = settings->workspace();
     const bool centred = workArea.isCentered();
-    const int pageWidth = qMax(workArea.size().width(), pageBounds(context).width());
+    const int pageWidth = designedWidth(context, settings);
 
     context->append(QStringLiteral("<div id='zu-dialog-container' class='zu-fullscreen-contenair' "
                                    "style='position:absolute;z-index:52000;'></div>"));
@@ -1323,7 +1404,7 @@ QSize WebPageData::writeDocumentBody(HTMLGenerationContext *context, PagePropert
         context->append(QStringLiteral("margin:0 auto; "));
     context->append(QStringLiteral("'>"));
     appendLine(context, QStringLiteral("<div style=\"position:absolute;top:1px;left:0px;width:1px;"
-                                       "height:1px;\"><a name=\"")
+                                       "height:1px;\"><a id=\"")
                             + AnchorPrefix + QStringLiteral("top\">&nbsp;</a></div>"));
 
     context->setPositionOffset(0, 0);
@@ -1352,7 +1433,7 @@ QSize WebPageData::writeDocumentBody(HTMLGenerationContext *context, PagePropert
 
     appendLine(context, QStringLiteral("<div style=\"position:absolute;top:")
                             + QString::number(pageBottom - 20)
-                            + QStringLiteral("px;left:0px;width:1px;height:1px;\" ><a name=\"")
+                            + QStringLiteral("px;left:0px;width:1px;height:1px;\" ><a id=\"")
                             + AnchorPrefix + QStringLiteral("bottom\">&nbsp;</a></div>"));
     context->append(QStringLiteral("<div id='dynmenu-container' "
                                    "style='position:absolute;z-index:51000;'>")

@@ -323,7 +323,12 @@ private:
     void writeClosingPart(HTMLGenerationContext *context, PageProperties *settings);
     // The page language's messages script and the call that loads it.
     QString messagesScript(const HTMLGenerationContext *context) const;
+    // The line that loads a library file, deferred for the scripts the
+    // page's own scripts do not call while it is read.
     QString libraryIncludeTag(const HTMLGenerationContext *context, const QString &fileName) const;
+    // The width the page is designed for: its work area, or what its
+    // components and footer cover when that is wider.
+    int designedWidth(HTMLGenerationContext *context, PageProperties *settings);
 };
 
 Q_DECLARE_METATYPE(WebPageData *)

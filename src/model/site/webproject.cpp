@@ -1,7 +1,7 @@
 #include "model/site/webproject.h"
 
 #include "model/settings/applicationsettings.h"
-#include "app/shell/appversionmanager.h"
+#include "model/settings/installedversion.h"
 #include "core/foundation/storedfilewriter.h"
 #include "model/resources/asyncimageinsertion.h"
 #include "model/resources/resourcefileinfolist.h"
@@ -131,28 +131,6 @@ void WebProject::shutdown()
         setCurrent(nullptr);
 }
 
-void WebProject::connectView(QObject *mainWindow, QObject *view)
-{
-    connect(this, SIGNAL(sig_page_saved(QString)), mainWindow, SLOT(onPageSaved(QString)));
-    connect(this, SIGNAL(sig_project_closed()), view, SLOT(onWebProject_closed()));
-    connect(this, SIGNAL(sig_reading_page(WebPageData*)), view,
-            SLOT(onWebProject_reading_page(WebPageData*)));
-    connect(this, SIGNAL(sig_error_reading_page(QString)), view,
-            SLOT(onWebProject_error_reading_page(QString)));
-    connect(this, SIGNAL(sig_error_occured(QString)), view,
-            SLOT(onWebProject_error_occured(QString)));
-    connect(this, SIGNAL(sig_saving_page(WebPageData*,bool)), view,
-            SLOT(onWebProject_saving_page(WebPageData*,bool)));
-    connect(this, SIGNAL(sig_create_new_page(WebPageData*,bool,bool&)), view,
-            SLOT(onWebProject_create_new_page(WebPageData*,bool,bool&)));
-    connect(this, SIGNAL(sig_ConfirmationClosingCurrentPage(bool&,bool&)), view,
-            SLOT(onConfirmationClosingCurrentPage(bool&,bool&)));
-    connect(this, SIGNAL(sig_ConfirmationDeletePage(QString,bool&)), view,
-            SLOT(onConfirmationDeleteCurrentPage(QString,bool&)));
-    connect(this, SIGNAL(sig_sendWarning(QString,QString)), mainWindow,
-            SLOT(displayWarning(QString,QString)));
-}
-
 void WebProject::notifyProjectLoaded()
 {
     emit sig_project_loaded();
@@ -202,20 +180,19 @@ void WebProject::xmlSerialize(XmlMappingContext *ctx)
     mapInt(ctx, QStringLiteral("version_web_engine"), &m_generatorVersion);
     mapString(ctx, QStringLiteral("prestashop_current_install"), &m_shopInstallName);
 
-    // The tokens are credentials of the shop installation: always written
-    // enciphered. Each item is "key=value"; the value may itself hold "=".
-    EncryptedString tokens;
+    // The tokens are credentials of the shop installation, stored as one
+    // secret. Each item is "key=value"; the value may itself hold "=".
     if (ctx->isWriting()) {
         QStringList items;
         for (auto it = m_shopSecurityTokens.cbegin(); it != m_shopSecurityTokens.cend(); ++it)
             items.append(QStringLiteral("%1=%2").arg(it.key(), it.value()));
-        tokens.setText(items.join(QLatin1Char(';')));
-        tokens.enableEncryption();
-        mapObject(ctx, QStringLiteral("prestashop_security_tokens"), &tokens);
+        m_storedShopTokens.setText(items.join(QLatin1Char(';')));
+        m_storedShopTokens.enableEncryption();
+        mapObject(ctx, QStringLiteral("prestashop_security_tokens"), &m_storedShopTokens);
     } else if (hasChildElement(ctx, QStringLiteral("prestashop_security_tokens"))) {
-        mapObject(ctx, QStringLiteral("prestashop_security_tokens"), &tokens);
+        mapObject(ctx, QStringLiteral("prestashop_security_tokens"), &m_storedShopTokens);
         m_shopSecurityTokens.clear();
-        const QStringList items = tokens.text().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+        const QStringList items = m_storedShopTokens.text().split(QLatin1Char(';'), Qt::SkipEmptyParts);
         for (const QString &item : items) {
             const int separator = item.indexOf(QLatin1Char('='));
             if (separator < 0)
@@ -749,8 +726,12 @@ bool WebProject::save()
     QString error;
     // Saving never writes through a link.
     bool saved = m_projectContext.isSiteFile(path);
-    if (saved)
+    if (saved) {
+        // The site's passwords (or the names of their entries in the secret
+        // store) are its owner's only, and so is its folder.
+        FileSystemUtil::createOwnerOnlyFolder(m_projectContext.rootFolder());
         saved = saveToFile(path, QString(), &error);
+    }
     else
         error = QStringLiteral("%1 is not a regular file inside the site").arg(path);
     if (saved) {
@@ -822,7 +803,7 @@ bool WebProject::updateVersions(const PageProgress &progress)
         if (container->updateVersion())
             changed = true;
     }
-    const QString runningVersion = AppVersionManager::installedVersionNumber();
+    const QString runningVersion = InstalledVersion::number();
     if (m_applicationVersion != runningVersion) {
         m_applicationVersion = runningVersion;
         touchGlobalResource(QStringLiteral("zu_common_messages.js"));
@@ -921,6 +902,7 @@ void WebProject::resetStoredMembers()
     m_generatorVersion = 0;
     m_shopInstallName.clear();
     m_shopSecurityTokens.clear();
+    m_storedShopTokens = EncryptedString();
     *m_cartLook = PSExposablePropertyGroupList::cartDefaults();
     *m_accountLook = PSExposablePropertyGroupList::accountDefaults();
     *m_currencyLook = PSExposablePropertyGroupList::currencyDefaults();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/serialization/encryptedstring.h"
 #include "core/serialization/xmlmapping.h"
 #include "model/site/projectcontext.h"
 #include "model/resources/modificationstamp.h"
@@ -56,8 +57,6 @@ public:
     // Releases the working objects and every connection when the
     // application closes; the project is current no more.
     void shutdown();
-    // Connects the signals to the main window and the page editor view.
-    void connectView(QObject *mainWindow, QObject *view);
     void notifyProjectLoaded();
 
     QString elementName() const override;
@@ -298,6 +297,9 @@ private:
     QString m_projectFileName;
     QString m_shopInstallName;
     QMap<QString, QString> m_shopSecurityTokens;
+    // The tokens' stored form, which keeps their entry in the secret store
+    // from one save to the next.
+    EncryptedString m_storedShopTokens;
     ProjectContext m_projectContext;
     WebPageHistory m_history;
     QString m_currentPageName;

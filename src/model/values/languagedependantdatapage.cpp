@@ -7,7 +7,7 @@
 
 #include <QRegularExpression>
 
-QUILLORA_REGISTER_XML_CLASS(LanguageDependantDataPage);
+QUILLORA_XML_CLASS_NAME(LanguageDependantDataPage);
 
 LanguageDependantDataPage::LanguageDependantDataPage() = default;
 

@@ -304,12 +304,10 @@ bool Publisher::planTransfers()
     m_elementsToSend = difference.toSend;
 
     const int kind = m_transport ? m_transport->kind() : -1;
-    QString root;
-    if (kind == 0)
-        root = info->mWebSpace.localPath();
-    else if (kind == 2)
-        root = info->mWebSpace.publicationRootPath();
-    root += info->mWebSpaceEntry.sitePath();
+    // Every server transport takes the remote folder as part of the paths.
+    const QString root = (kind == 0 ? info->mWebSpace.localPath()
+                                    : info->mWebSpace.publicationRootPath())
+        + info->mWebSpaceEntry.sitePath();
     info->mDestinationCompletePath = root;
 
     qint64 bytes = 0;
@@ -335,9 +333,10 @@ bool Publisher::planTransfers()
         if (element.name() == QLatin1String("_.config.php")) {
             const QString base = kind == 0 ? root : info->mWebSpace.publicationRootPath();
             const QString shop = info->mProject ? info->mProject->shopInstallName() : QString();
-            target = QDir::cleanPath(QStringList{base, shop, QStringLiteral("zu"),
-                                                 fileNameOf(target)}
-                                         .join(QLatin1Char('/')));
+            // An empty remote folder is the login's: the path stays relative.
+            QStringList parts{base, shop, QStringLiteral("zu"), fileNameOf(target)};
+            parts.removeAll(QString());
+            target = QDir::cleanPath(parts.join(QLatin1Char('/')));
         }
         const QFileInfo localFile(local);
         const qint64 size = localFile.exists() ? localFile.size() : 0;
@@ -431,20 +430,16 @@ bool Publisher::publishFile(PublishedElementInfo &element)
         m_publishedStatus.recordPublished(element.elementName, element.modificationId, true);
         return true;
     }
-    // A refused login, a changed host key or a lost connection is what the
-    // user has to act on: the transport's own text names it. Any other
-    // failure names the file, with the server's reason.
-    QString error;
-    QString reason = m_transport->errorDetails();
-    if (reason.isEmpty())
-        reason = m_transport->errorString();
-    if (m_transport->hasConnectionError() || m_transport->errorCode() == 3)
-        error = m_transport->errorString();
-    else if (reason.isEmpty())
+    // The transport's text says what went wrong and what to do: the
+    // connection's failure, or the server's refusal of the file with its
+    // answer. The log keeps the technical account beside it.
+    QString error = m_transport->errorString();
+    if (error.isEmpty())
         error = tr("Error copying file %1").arg(element.elementName);
-    else
-        error = tr("Error copying file %1: %2").arg(element.elementName, reason);
     emit consoleInformations(error);
+    const QString details = m_transport->errorDetails();
+    if (!details.isEmpty() && details != error)
+        emit consoleInformations(details);
     markFailed(error);
     return false;
 }

@@ -8,6 +8,7 @@
 
 #include "ui_publicationsettingsemail.h"
 
+#include <QAbstractItemDelegate>
 #include <QEvent>
 #include <QHeaderView>
 #include <QMessageBox>
@@ -110,9 +111,11 @@ bool PublicationSettingsEmail::validateSettings(CustomConnexionSettings *setting
     // A name or value still being typed in the table counts too.
     const QModelIndex current = ui->tvEmailVariables->currentIndex();
     if (current.isValid()) {
-        if (QWidget *editor = ui->tvEmailVariables->indexWidget(current))
-            QMetaObject::invokeMethod(ui->tvEmailVariables, "commitData",
-                                      Q_ARG(QWidget *, editor));
+        QWidget *editor = ui->tvEmailVariables->indexWidget(current);
+        // The view writes the value of an editor its delegate reports.
+        if (QAbstractItemDelegate *delegate = ui->tvEmailVariables->itemDelegate(current);
+            editor && delegate)
+            emit delegate->commitData(editor);
     }
     settings->setDefaultEmail(ui->leDefaultEmail->text().trimmed());
     settings->setEmailVariableList(variablesModel->variables());

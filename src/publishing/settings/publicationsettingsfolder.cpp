@@ -12,8 +12,6 @@
 
 namespace {
 
-const int MaximumSiteCount = 10;
-
 // Folder names of the sub-folder: never "." nor "..", so that no site is
 // published outside the web space's folder, and never a "|", which the
 // transfer commands use as separator.
@@ -28,7 +26,7 @@ PublicationSettingsFolder::PublicationSettingsFolder(QWidget *parent)
 {
     ui->setupUi(this);
     ui->cbMultisiteCount->clear();
-    for (int count = 1; count <= MaximumSiteCount; ++count)
+    for (int count = 1; count <= CustomConnexionSettings::MaximumSiteCount; ++count)
         ui->cbMultisiteCount->addItem(QString::number(count));
     connect(ui->leMultisitePath, &QLineEdit::textChanged, this,
             &PublicationSettingsPage::updatePublicUrlRequested);

@@ -61,6 +61,8 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
             &PublicationSettingsPage::updatePublicUrlRequested);
     connect(ui->leGeneralManualLogin, &QLineEdit::textChanged, this,
             &PublicationSettingsPage::updatePublicUrlRequested);
+    connect(ui->leGeneralManualRemoteFolder, &QLineEdit::textChanged, this,
+            &PublicationSettingsGeneral::showRemoteFolderMeaning);
     connect(connectionTest, &AsyncConnectionTest::error, ui->lGeneralManualConnectionTest,
             &QLabel::setText);
     connect(connectionTest, &AsyncConnectionTest::clearLabel, ui->lGeneralManualConnectionTest,
@@ -78,6 +80,7 @@ PublicationSettingsGeneral::PublicationSettingsGeneral(QWidget *parent)
     defaultInformations = ui->lGeneralInformations->text();
     defaultSmallInformations = ui->lGeneralSmallInformations->text();
     defaultConnectionTestText = ui->lGeneralManualConnectionTest->text();
+    showRemoteFolderMeaning();
 }
 
 PublicationSettingsGeneral::~PublicationSettingsGeneral()
@@ -95,6 +98,7 @@ bool PublicationSettingsGeneral::canClose()
 void PublicationSettingsGeneral::retranslateUi()
 {
     ui->retranslateUi(this);
+    showRemoteFolderMeaning();
 }
 
 void PublicationSettingsGeneral::changeEvent(QEvent *event)
@@ -130,11 +134,24 @@ int PublicationSettingsGeneral::portNumber() const
 QString PublicationSettingsGeneral::remoteFolder() const
 {
     QString folder = ui->leGeneralManualRemoteFolder->text().trimmed();
-    if (!folder.startsWith(QLatin1Char('/')))
-        folder.prepend(QLatin1Char('/'));
+    if (folder.isEmpty() || folder == QLatin1String("/"))
+        return QString();
     if (!folder.endsWith(QLatin1Char('/')))
         folder.append(QLatin1Char('/'));
-    return folder == QLatin1String("/") ? QString() : folder;
+    return folder;
+}
+
+void PublicationSettingsGeneral::showRemoteFolderMeaning()
+{
+    const QString folder = remoteFolder();
+    QString meaning;
+    if (folder.isEmpty())
+        meaning = tr("The site goes into the folder your login opens in.");
+    else if (folder.startsWith(QLatin1Char('/')))
+        meaning = tr("\"%1\" starts with \"/\": it is read from the server's root.").arg(folder);
+    else
+        meaning = tr("\"%1\" lies below the folder your login opens in.").arg(folder);
+    ui->lGeneralManualRemoteFolderMeaning->setText(meaning);
 }
 
 QString PublicationSettingsGeneral::hostName(bool silent)
@@ -286,6 +303,7 @@ bool PublicationSettingsGeneral::loadSettings(CustomConnexionSettings *settings)
                                           ui->lGeneralManualImposedUrlInformations,
                                           ui->lGeneralManualRemoteFolder,
                                           ui->leGeneralManualRemoteFolder,
+                                          ui->lGeneralManualRemoteFolderMeaning,
                                           ui->pbGeneralManualSearchRemoteFolder};
     for (QWidget *widget : customHostRows)
         widget->setVisible(custom);

@@ -37,7 +37,9 @@ public:
     // The server's name as typed, without a scheme or a path; empty under a
     // provider preset, or when it is required and missing.
     QString hostName(bool silent);
-    // The remote folder as stored: "/" on both sides, empty for the root.
+    // The remote folder as stored: as typed, with a "/" at the end; empty
+    // for the folder the login opens in. A relative folder lies below that
+    // folder, one starting with "/" is read from the server's root.
     QString remoteFolder() const;
     int protocolCode() const;
     // The typed port, or the protocol's default when none or no valid one is
@@ -60,6 +62,8 @@ private slots:
     void testConnection(bool checked);
     void setTextButton(const QString &text);
     void onConnexionTestFinished(bool connected, bool written, const QString &details);
+    // Tells under the remote folder which folder of the server it names.
+    void showRemoteFolderMeaning();
 
 private:
     void warn(const QString &message);

@@ -186,6 +186,8 @@ void FtpClient::startNext()
     // will fail for want of a connection.
     m_error = needsConnection(command) && !ready ? NotConnected : NoError;
     m_errorString.clear();
+    m_refusal.clear();
+    m_refusalCode = 0;
     emit commandStarted(id);
     if (m_running && m_queue.constFirst().id == id)
         execute();
@@ -298,7 +300,9 @@ void FtpClient::finish(Error error, const QString &text)
 
 void FtpClient::failWithReply(const QString &what, int code, const QString &text)
 {
-    finish(UnknownError, QStringLiteral("%1: %2 %3").arg(what).arg(code).arg(text));
+    m_refusalCode = code;
+    m_refusal = QStringLiteral("%1 %2").arg(code).arg(text);
+    finish(UnknownError, QStringLiteral("%1: %2").arg(what, m_refusal));
 }
 
 void FtpClient::abort()

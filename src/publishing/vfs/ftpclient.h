@@ -91,6 +91,10 @@ public:
     State state() const { return m_state; }
     Error error() const { return m_error; }
     QString errorString() const { return m_errorString; }
+    // The server's answer that failed the last command ("553 Could not
+    // create file."), and its code; empty and 0 when no answer failed it.
+    QString refusal() const { return m_refusal; }
+    int refusalCode() const { return m_refusalCode; }
     // The running command; during commandFinished() the one that has just finished.
     int currentId() const;
     Command currentCommand() const;
@@ -185,6 +189,8 @@ private:
     State m_state = Unconnected;
     Error m_error = NoError;
     QString m_errorString;
+    QString m_refusal;
+    int m_refusalCode = 0;
     QString m_host;
 
     Step m_step = Step::Idle;

@@ -56,15 +56,11 @@ FtpCommander::~FtpCommander()
     clearQueue();
 }
 
-void FtpCommander::setConnection(const QString &hostName, int portNumber, bool passiveMode,
-                                 const QString &root)
+void FtpCommander::setConnection(const QString &hostName, int portNumber, bool passiveMode)
 {
     host = hostName.startsWith(QLatin1String("ftp://")) ? hostName.mid(6) : hostName;
     port = quint16(portNumber);
     passive = passiveMode;
-    rootPath = root.startsWith(QLatin1Char('/')) ? root.mid(1) : root;
-    if (!rootPath.isEmpty() && !rootPath.endsWith(QLatin1Char('/')))
-        rootPath += QLatin1Char('/');
 }
 
 void FtpCommander::setLogin(const QString &name, const QString &secret)
@@ -133,6 +129,9 @@ void FtpCommander::resetRun()
     current = nullptr;
     connectionFailed = false;
     loginRefused = false;
+    refusalText.clear();
+    refusalReplyCode = 0;
+    refusedFolderPath.clear();
     retryTimer.stop();
 }
 
@@ -156,7 +155,7 @@ void FtpCommander::executeAtomicFtpCommand()
         return;
     }
     if (current->kind != FtpCommanderItem::None) {
-        const QString step = nextDirectoryStep(current->directory());
+        const QString step = nextDirectoryStep(targetFolder(*current));
         if (!step.isEmpty()) {
             ftp->cd(step);
             return;
@@ -164,6 +163,16 @@ void FtpCommander::executeAtomicFtpCommand()
     }
     if (!current->execute(ftp))
         finishCommand();
+}
+
+QString FtpCommander::targetFolder(const FtpCommanderItem &record) const
+{
+    // The home folder is known by the time a record runs: the connection
+    // asks for it first.
+    const QString folder = record.directory();
+    if (record.remotePath.startsWith(QLatin1Char('/')))
+        return relativeForm(components(folder));
+    return relativeForm(components(homePath) + components(folder));
 }
 
 QString FtpCommander::nextDirectoryStep(const QString &target) const
@@ -212,32 +221,23 @@ void FtpCommander::rawCommandReply(int, const QString &text)
         }
     }
     QString home;
-    if (quoted && !path.isEmpty() && path != QLatin1String("/") && path != QLatin1String("\\")) {
-        home = path.startsWith(QLatin1Char('/')) ? path.mid(1) : path;
-        if (!home.endsWith(QLatin1Char('/')))
-            home += QLatin1Char('/');
+    if (quoted && !path.isEmpty() && path != QLatin1String("/") && path != QLatin1String("\\")
+        && path.startsWith(QLatin1Char('/'))) {
+        home = relativeForm(components(path));
     }
     homeKnown = true;
 
     if (!home.isEmpty()) {
+        // The client stands in the home folder.
         homePath = QLatin1Char('/') + home;
-        if (rootPath.isEmpty()) {
-            // Record paths start from the home folder.
-            currentDirectory.clear();
-            connecting = false;
-            executeAtomicFtpCommand();
-            return;
-        }
-        if (rootPath == home) {
-            // The client stands in the root folder already.
-            currentDirectory = rootPath;
-            connecting = false;
-            executeAtomicFtpCommand();
-            return;
-        }
+        currentDirectory = home;
+        connecting = false;
+        executeAtomicFtpCommand();
+        return;
     }
-    // Record paths start from the server's root; the change ends the
-    // connection sequence.
+    // The home folder is the root, or a folder the answer does not name:
+    // paths are taken from the root, where the change ends the connection
+    // sequence.
     ftp->cd(QStringLiteral("/"));
 }
 
@@ -248,6 +248,15 @@ void FtpCommander::commandFinished(int, bool error)
     if (running)
         timer.start();
     const FtpClient::Command command = ftp->currentCommand();
+    if (error) {
+        refusalText = ftp->refusal();
+        refusalReplyCode = ftp->refusalCode();
+        refusedFolderPath.clear();
+        if (command == FtpClient::Mkdir && current) {
+            refusedFolderPath = QLatin1Char('/') + currentDirectory
+                                + nextDirectoryStep(targetFolder(*current));
+        }
+    }
 
     if (abortRequested) {
         if (current)
@@ -287,7 +296,7 @@ void FtpCommander::commandFinished(int, bool error)
 
     switch (command) {
     case FtpClient::Mkdir: {
-        const QString step = nextDirectoryStep(current->directory());
+        const QString step = nextDirectoryStep(targetFolder(*current));
         if (!error) {
             ftp->cd(step);
         } else {
@@ -301,7 +310,7 @@ void FtpCommander::commandFinished(int, bool error)
             executeAtomicFtpCommand();
             return;
         }
-        const QString step = nextDirectoryStep(current->directory());
+        const QString step = nextDirectoryStep(targetFolder(*current));
         if (!error) {
             if (step == QLatin1String("..")) {
                 QStringList parts = components(currentDirectory);

@@ -14,12 +14,13 @@ class UrlInfo;
 
 // Runs the FTP work of the FTP transport over one client connection. The
 // transport queues records (upload, delete, remove a folder, list, look for a
-// name, download), each with its full remote path; a run works through them
-// one after the other, moving the client one folder at a time and creating
-// the folders an upload needs on the way, and ends at the first record that
-// fails. The connection is made when the first command finds none (connect,
-// login, then PWD, from whose answer the folder that record paths are
-// relative to is chosen) and is kept from one run to the next.
+// name, download), each with its remote path: an absolute one from the
+// server's root, a relative one from the login's home folder. A run works
+// through them one after the other, moving the client one folder at a time
+// and creating the folders an upload needs on the way, and ends at the first
+// record that fails. The connection is made when the first command finds
+// none (connect, login, then PWD, which names the home folder) and is kept
+// from one run to the next.
 //
 // A failed upload is tried again up to three times; 25 seconds without any
 // sign of life from the server end the run. Everything runs in the thread
@@ -32,9 +33,8 @@ public:
     explicit FtpCommander(QObject *parent = nullptr);
     ~FtpCommander() override;
 
-    // The root folder is where record paths start; empty, or "/", for the
-    // login's home folder. Nothing is sent.
-    void setConnection(const QString &host, int port, bool passive, const QString &rootPath);
+    // Nothing is sent.
+    void setConnection(const QString &host, int port, bool passive);
     void setLogin(const QString &user, const QString &password);
     // Queues a copy of the record; a run under way takes it when it gets there.
     void addCommand(const FtpCommanderItem &record);
@@ -51,6 +51,13 @@ public:
     // A login succeeded on this sequencer once: a connection failing later
     // was lost rather than never made.
     bool hasBeenLoggedIn() const { return loggedIn; }
+    // The server's answer that failed the last command of the current or
+    // last run ("553 Could not create file."), and its code; empty and 0
+    // when none did.
+    QString refusal() const { return refusalText; }
+    int refusalCode() const { return refusalReplyCode; }
+    // The folder ("/a/b") whose creation the server refused, when it did.
+    QString refusedFolder() const { return refusedFolderPath; }
     // The login's home folder, as "/a/b/"; empty until known, and when it is the server's root.
     QString homeDirectory() const { return homePath; }
     bool isHomeDirectoryKnown() const { return homeKnown; }
@@ -84,6 +91,8 @@ private slots:
 private:
     void resetRun();
     bool startNextCommand();
+    // The folder a record acts in, in the form of currentDirectory.
+    QString targetFolder(const FtpCommanderItem &record) const;
     QString nextDirectoryStep(const QString &target) const;
     void connectToServer();
     void finishCommand();
@@ -95,14 +104,17 @@ private:
 
     std::deque<std::unique_ptr<FtpCommanderItem>> queue; // the head is the current record
     FtpCommanderItem *current = nullptr;
+    // Where the client stands, from the root: "a/b/", empty for the root.
     QString currentDirectory;
-    QString rootPath;
     QPointer<FtpClient> ftp;
     bool connecting = false;
     bool abortRequested = false;
     QString errorText;
     bool connectionFailed = false;
     bool loginRefused = false;
+    QString refusalText;
+    int refusalReplyCode = 0;
+    QString refusedFolderPath;
     bool loggedIn = false;
     bool success = true;
     bool runFinished = false;

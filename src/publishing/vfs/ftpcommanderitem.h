@@ -11,8 +11,9 @@
 class FtpClient;
 class QIODevice;
 
-// One operation for the FTP command sequencer, with its full remote path and,
-// once it has run, its results. A plain record: callers fill it and hand it
+// One operation for the FTP command sequencer, with its remote path (from the
+// server's root when absolute, else from the login's home folder) and, once
+// it has run, its results. A plain record: callers fill it and hand it
 // to the sequencer, which runs a copy of its own.
 class FtpCommanderItem
 {

@@ -31,7 +31,10 @@ public:
     QString password;
     QString host;
     quint16 port = 0;
-    QString path; // the remote folder of the publication
+    // The remote folder of the publication: a relative one lies below the
+    // folder the login starts in, an absolute one is read from the server's
+    // root. Transports take it as part of the paths they are given.
+    QString path;
     bool passiveMode = true;
     // The SSH host keys recorded for this web space; SFTP is refused without it.
     QString knownHostsFile;

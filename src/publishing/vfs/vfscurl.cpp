@@ -2,6 +2,7 @@
 
 #include "core/foundation/storedfilewriter.h"
 #include "publishing/vfs/remotelistingentry.h"
+#include "publishing/vfs/transportmessages.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
@@ -14,11 +15,13 @@
 #include <QNetworkProxy>
 #include <QNetworkProxyFactory>
 #include <QNetworkProxyQuery>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
 #include <QUrl>
 #include <QtDebug>
 
 #include <curl/curl.h>
+
 
 // What one library request works on; the library callbacks receive it as
 // their user data.
@@ -46,6 +49,9 @@ struct VFSCurlRequest
     bool hostKeyChanged = false;
     // The SHA256 fingerprint of the key a refused server showed.
     QString refusedKeyFingerprint;
+    // The last line the server answered (FTP), cut to a bounded length.
+    QByteArray lastReply;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
 };
 
 namespace {
@@ -108,12 +114,30 @@ size_t readCallback(char *buffer, size_t size, size_t count, void *userData)
     return size_t(read);
 }
 
-size_t headerCallback(char *, size_t size, size_t count, void *userData)
+// Long enough for any reply a server means a person to read.
+constexpr int MaximumReplyLength = 512;
+
+// The library hands every reply line of an FTP server to this callback; the
+// last one is kept for the failure that may follow.
+size_t headerCallback(char *data, size_t size, size_t count, void *userData)
 {
     auto *request = static_cast<VFSCurlRequest *>(userData);
-    if (request && request->owner->isAborted())
+    const size_t bytes = size * count;
+    if (!request)
+        return bytes;
+    if (request->kind == VFSCurlRequest::Exists && request->owner->isAborted())
         return size_t(-1);
-    return size * count;
+    // A reply line starts with its three-digit code; the library passes
+    // lines of its own making too.
+    QByteArray line(data, int(qMin(bytes, size_t(MaximumReplyLength) + 1)));
+    line = line.trimmed();
+    static const QRegularExpression replyLine(QStringLiteral("^\\d{3}[ -]"));
+    if (!replyLine.match(QString::fromLatin1(line.left(4))).hasMatch())
+        return bytes;
+    if (line.size() > MaximumReplyLength)
+        line = line.left(MaximumReplyLength) + "\xe2\x80\xa6"; // an ellipsis: the reply went on
+    request->lastReply = line;
+    return bytes;
 }
 
 int progressCallback(void *userData, curl_off_t, curl_off_t, curl_off_t uploadTotal,
@@ -199,6 +223,50 @@ QString sftpQuoted(const QString &path)
     return QLatin1Char('"') + escaped + QLatin1Char('"');
 }
 
+// The folder a path lies in, ending with "/": "a/b/c" gives "a/b/", "c" the
+// login's folder (empty) and "/c" the root.
+QString folderOf(const QString &path)
+{
+    const QString target = withoutTrailingSlash(path);
+    const int slash = target.lastIndexOf(QLatin1Char('/'));
+    return slash < 0 ? QString() : target.left(slash + 1);
+}
+
+// Failures of this side: reading the file to send, writing what came, an abort.
+bool failedHere(int code)
+{
+    switch (code) {
+    case CURLE_READ_ERROR:
+    case CURLE_WRITE_ERROR:
+    case CURLE_ABORTED_BY_CALLBACK:
+    case CURLE_OUT_OF_MEMORY:
+    case CURLE_FILE_COULDNT_READ_FILE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Failures after which the connection may have gone.
+bool mayHaveLostConnection(int code)
+{
+    switch (code) {
+    case CURLE_SEND_ERROR:
+    case CURLE_RECV_ERROR:
+    case CURLE_GOT_NOTHING:
+    case CURLE_PARTIAL_FILE:
+    case CURLE_OPERATION_TIMEDOUT:
+    case CURLE_COULDNT_CONNECT:
+    case CURLE_SSH:
+    case CURLE_SSL_CONNECT_ERROR:
+    case CURLE_FTP_ACCEPT_FAILED:
+    case CURLE_FTP_ACCEPT_TIMEOUT:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 VFSCurl::VFSCurl(QObject *parent)
@@ -239,6 +307,7 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
     setConnected(false);
     m_reachedServer = false;
     m_connectionFailed = false;
+    m_loginFolder.clear();
 
     switch (info.protocol) {
     case 0:
@@ -293,9 +362,21 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
 
     if (info.protocol == 0) {
         curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_NONE));
-    } else {
-        curl_easy_setopt(handle, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_DEFAULT));
+    } else if (info.protocol != 4) {
         curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
+        curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, CurlTlsSetup::closeSocket);
+        curl_easy_setopt(handle, CURLOPT_CLOSESOCKETDATA, &m_tls);
+        m_tls.setSessionReuseForTesting(m_tlsSessionReuse);
+        if (CurlTlsSetup::isAvailable()) {
+            curl_easy_setopt(handle, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_DEFAULT));
+            curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, CurlTlsSetup::prepareContext);
+            curl_easy_setopt(handle, CURLOPT_SSL_CTX_DATA, &m_tls);
+        } else {
+            // Without the hooks a TLS 1.3 session resumes once only; a TLS
+            // 1.2 session resumes on every data connection.
+            curl_easy_setopt(handle, CURLOPT_SSLVERSION,
+                             long(CURL_SSLVERSION_DEFAULT | CURL_SSLVERSION_MAX_TLSv1_2));
+        }
     }
     if (!m_caFileForTesting.isEmpty())
         curl_easy_setopt(handle, CURLOPT_CAINFO, QFile::encodeName(m_caFileForTesting).constData());
@@ -336,6 +417,7 @@ VFSInformations VFSCurl::getInformations()
 void VFSCurl::abort()
 {
     VirtualFileSystem::abort();
+    m_tls.setClosingGracefully(false);
 }
 
 void VFSCurl::setCaFileForTesting(const QString &path)
@@ -343,14 +425,9 @@ void VFSCurl::setCaFileForTesting(const QString &path)
     m_caFileForTesting = path;
 }
 
-QString VFSCurl::resolvedPath(const QString &path) const
+void VFSCurl::setTlsSessionReuseForTesting(bool enabled)
 {
-    const QString base = connectionInfo().path;
-    if (path.startsWith(QLatin1Char('/')) || base.isEmpty())
-        return path;
-    QString resolved = base + QLatin1Char('/') + path;
-    resolved.replace(QLatin1String("//"), QLatin1String("/"));
-    return resolved;
+    m_tlsSessionReuse = enabled;
 }
 
 QUrl VFSCurl::buildUrl(const QString &path) const
@@ -379,17 +456,16 @@ QUrl VFSCurl::buildUrl(const QString &path) const
     url.setUserName(info.login, QUrl::DecodedMode);
     url.setPassword(info.password, QUrl::DecodedMode);
 
-    QString urlPath;
-    if (path.isEmpty())
-        urlPath = info.path;
-    else if (info.path.isEmpty() || path.startsWith(QLatin1Char('/')))
-        urlPath = path;
+    // The library reads an FTP path after the first "/" from the login's
+    // folder, and one starting with a second "/" from the root; an SFTP path
+    // from the root, and one starting with "/~/" from the login's folder.
+    QString urlPath = path;
+    while (urlPath.contains(QLatin1String("//")))
+        urlPath.replace(QLatin1String("//"), QLatin1String("/"));
+    const bool absolute = urlPath.startsWith(QLatin1Char('/'));
+    if (info.protocol == 4)
+        urlPath.prepend(absolute ? QString() : QStringLiteral("/~/"));
     else
-        urlPath = info.path + QLatin1Char('/') + path;
-    urlPath.replace(QLatin1String("//"), QLatin1String("/"));
-    // The library reads an SFTP path from the root; an FTP path starting with a
-    // single "/" from the login folder.
-    if (info.protocol == 4 || (!urlPath.isEmpty() && !urlPath.startsWith(QLatin1Char('/'))))
         urlPath.prepend(QLatin1Char('/'));
     url.setPath(urlPath, QUrl::DecodedMode);
     return url;
@@ -398,26 +474,25 @@ QUrl VFSCurl::buildUrl(const QString &path) const
 int VFSCurl::runRequest(VFSCurlRequest &request)
 {
     m_hostKeyChanged = false;
+    m_lastReply.clear();
+    m_replyCode = 0;
+    m_failureText.clear();
+    m_tls.clearPeer();
     CURL *handle = easy(m_handle.load());
     if (!handle)
         return CURLE_BAD_FUNCTION_ARGUMENT;
 
-    QUrl url = buildUrl(request.remotePath);
-    if (request.kind == VFSCurlRequest::Remove || request.kind == VFSCurlRequest::MakeDirectory) {
-        // The command acts on a name inside the folder the library goes to.
-        // Over SFTP the folder must exist after the command too, or the
-        // library's final look at the path fails a command that succeeded.
-        QString folder = QFileInfo(withoutTrailingSlash(url.path())).path();
-        if (!folder.endsWith(QLatin1Char('/')))
-            folder += QLatin1Char('/');
-        url.setPath(folder, QUrl::DecodedMode);
-    }
+    // A command acts on a name inside the folder the library goes to. Over
+    // SFTP the folder must exist after the command too, or the library's
+    // final look at the path fails a command that succeeded.
+    const bool isCommand = request.kind == VFSCurlRequest::Remove
+                           || request.kind == VFSCurlRequest::MakeDirectory;
+    const QUrl url = buildUrl(isCommand ? folderOf(request.remotePath) : request.remotePath);
     const bool isPut = request.kind == VFSCurlRequest::Put;
     const bool receives = request.kind == VFSCurlRequest::Get
                           || request.kind == VFSCurlRequest::List;
     const bool isExists = request.kind == VFSCurlRequest::Exists;
-    const bool commandOnly = isExists || request.kind == VFSCurlRequest::Remove
-                             || request.kind == VFSCurlRequest::MakeDirectory;
+    const bool commandOnly = isExists || isCommand;
 
     curl_easy_setopt(handle, CURLOPT_URL, url.toEncoded().constData());
     curl_easy_setopt(handle, CURLOPT_UPLOAD, long(isPut));
@@ -426,7 +501,8 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     curl_easy_setopt(handle, CURLOPT_READDATA, isPut ? &request : nullptr);
     curl_easy_setopt(handle, CURLOPT_INFILESIZE_LARGE,
                      curl_off_t(isPut && request.device ? request.device->size() : -1));
-    curl_easy_setopt(handle, CURLOPT_HEADERDATA, isExists ? &request : nullptr);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, &request);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, request.errorBuffer);
     curl_easy_setopt(handle, CURLOPT_NOBODY, long(commandOnly));
     curl_easy_setopt(handle, CURLOPT_FILETIME, long(isExists));
     curl_easy_setopt(handle, CURLOPT_HEADER, long(isPut || receives));
@@ -435,10 +511,24 @@ int VFSCurl::runRequest(VFSCurlRequest &request)
     if (isExists && isSftp() && url.path().endsWith(QLatin1Char('/')))
         curl_easy_setopt(handle, CURLOPT_NOBODY, 0L);
 
+    m_tls.setClosingGracefully(isPut && !isAborted());
     const CURLcode code = curl_easy_perform(handle);
+    m_tls.setClosingGracefully(false);
     curl_easy_setopt(handle, CURLOPT_SSH_KEYDATA, nullptr);
+    curl_easy_setopt(handle, CURLOPT_HEADERDATA, nullptr);
+    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, nullptr);
     m_hostKeyChanged = request.hostKeyChanged;
     m_refusedKeyFingerprint = request.refusedKeyFingerprint;
+    m_lastReply = QString::fromUtf8(request.lastReply);
+    m_failureText = QString::fromUtf8(request.errorBuffer,
+                                      int(qstrnlen(request.errorBuffer, CURL_ERROR_SIZE)));
+    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &m_replyCode);
+    if (code == CURLE_OK) {
+        char *entryPath = nullptr;
+        if (curl_easy_getinfo(handle, CURLINFO_FTP_ENTRY_PATH, &entryPath) == CURLE_OK
+            && entryPath && entryPath[0] == '/')
+            m_loginFolder = QString::fromUtf8(entryPath);
+    }
     return code;
 }
 
@@ -461,7 +551,47 @@ int VFSCurl::runCommands(int kind, const QString &remotePath, const QStringList 
     return code;
 }
 
-bool VFSCurl::checkResult(int code, const QString &context)
+QString VFSCurl::serverAnswer(int code) const
+{
+    // An FTP server's own reply line; over SFTP the status it sent, as the
+    // library words it, without the library's numbers.
+    if (!isSftp() && !m_lastReply.isEmpty())
+        return m_lastReply;
+    static const QRegularExpression numbers(QStringLiteral("\\s*\\(-?\\d+/-?\\d+\\)$"));
+    QString text = m_failureText;
+    text.remove(numbers);
+    return text.isEmpty() ? QString::fromUtf8(curl_easy_strerror(CURLcode(code))) : text;
+}
+
+QString VFSCurl::failureDetails(int code) const
+{
+    // What the log keeps: the library's own account and the server's last word.
+    QString details = QStringLiteral("libcurl #%1: %2").arg(code).arg(
+        m_failureText.isEmpty() ? QString::fromUtf8(curl_easy_strerror(CURLcode(code)))
+                                : m_failureText);
+    if (!m_lastReply.isEmpty())
+        details += QStringLiteral("; last reply: ") + m_lastReply;
+    return details;
+}
+
+bool VFSCurl::sessionSurvived()
+{
+    // A session the server ended is opened again by the next request.
+    const QString reply = m_lastReply;
+    const long replyCode = m_replyCode;
+    const QString failure = m_failureText;
+    VFSCurlRequest probe(VFSCurlRequest::Exists, this, nullptr, QStringLiteral("/"));
+    const int code = runRequest(probe);
+    long connections = 0;
+    if (CURL *handle = easy(m_handle.load()))
+        curl_easy_getinfo(handle, CURLINFO_NUM_CONNECTS, &connections);
+    m_lastReply = reply;
+    m_replyCode = replyCode;
+    m_failureText = failure;
+    return code == CURLE_OK && connections == 0;
+}
+
+bool VFSCurl::checkResult(int code, Action action, const QString &object, const QString &context)
 {
     m_connectionFailed = false;
     if (code == CURLE_OK) {
@@ -469,50 +599,165 @@ bool VFSCurl::checkResult(int code, const QString &context)
         m_reachedServer = true;
         return true;
     }
-    const QString description = QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
-    const VFSConnectionInfo info = connectionInfo();
-    if (m_hostKeyChanged) {
-        m_connectionFailed = true;
-        setError(1,
-                 tr("The host key of %1 changed: the server now shows the key %2. If the server "
-                    "was reinstalled, remove the line of %1 from %3 and publish again; "
-                    "otherwise do not publish: another machine may be answering in its place.")
-                     .arg(info.host, m_refusedKeyFingerprint, info.knownHostsFile),
-                 description);
+    if (setConnectionError(code, action, object) || setRefusal(code, action, object))
         return false;
+    const QString description = QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
+    setError(1, tr("Error #%1: %2 (%3)").arg(code).arg(context, description),
+             m_failureText.isEmpty() ? description : m_failureText);
+    return false;
+}
+
+bool VFSCurl::setConnectionError(int code, Action action, const QString &object)
+{
+    const VFSConnectionInfo info = connectionInfo();
+    const QString description = QString::fromUtf8(curl_easy_strerror(CURLcode(code)));
+    const QString details = failureDetails(code);
+    const auto fail = [this, &details](int errorCode, const QString &message) {
+        m_connectionFailed = true;
+        setError(errorCode, message, details);
+        return true;
+    };
+
+    if (m_hostKeyChanged) {
+        return fail(1, tr("The host key of %1 changed: the server now shows the key %2. If the "
+                          "server was reinstalled, remove the line of %1 from %3 and publish "
+                          "again; otherwise do not publish: another machine may be answering in "
+                          "its place.")
+                           .arg(info.host, m_refusedKeyFingerprint, info.knownHostsFile));
     }
     if (code == CURLE_LOGIN_DENIED) {
-        m_connectionFailed = true;
-        setError(3,
-                 tr("Login refused for user %1 on host %2: check the login and the password in "
-                    "the publication settings.")
-                     .arg(info.login, info.host),
-                 description);
-        return false;
+        return fail(3, TransportMessages::loginRefused(info.login, info.host));
     }
-    const bool lost = code == CURLE_SEND_ERROR || code == CURLE_RECV_ERROR
-                      || code == CURLE_GOT_NOTHING || code == CURLE_PARTIAL_FILE
-                      || code == CURLE_OPERATION_TIMEDOUT || code == CURLE_COULDNT_CONNECT;
-    if (lost && m_reachedServer && !m_sending.isEmpty()) {
-        m_connectionFailed = true;
-        setError(1,
-                 tr("The connection to %1 was lost while sending %2 (%3): publish again once "
-                    "the server answers.")
-                     .arg(info.host, m_sending, description),
-                 description);
-        return false;
+    if (code == CURLE_PEER_FAILED_VERIFICATION && !isSftp()) {
+        const QString fingerprint = m_tls.peerFingerprint();
+        if (!m_tls.chainProblem().isEmpty() || fingerprint.isEmpty()) {
+            const QString problem = m_tls.chainProblem().isEmpty() ? m_failureText
+                                                                   : m_tls.chainProblem();
+            if (fingerprint.isEmpty()) {
+                return fail(1, tr("The certificate of %1 is not trusted (%2): publish only once "
+                                  "this computer trusts it.")
+                                   .arg(info.host, problem));
+            }
+            return fail(1, tr("The certificate of %1 is not trusted (%2). Its SHA-256 "
+                              "fingerprint is %3. If it is your server's certificate, add it, or "
+                              "the authority that signed it, to the certificates this computer "
+                              "trusts and publish again; otherwise do not publish: another "
+                              "machine may be answering in its place.")
+                               .arg(info.host, problem, fingerprint));
+        }
+        const QStringList names = m_tls.peerNames();
+        return fail(1, tr("The certificate of %1 is made out to %2, not to %1. Type the host "
+                          "name the certificate names in the publication settings, or ask your "
+                          "provider which one to use; otherwise do not publish: another machine "
+                          "may be answering in its place. Its SHA-256 fingerprint is %3.")
+                           .arg(info.host,
+                                names.isEmpty() ? tr("another name")
+                                                : names.join(QStringLiteral(", ")),
+                                fingerprint));
     }
-    if (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST) {
-        m_connectionFailed = true;
-        setError(1,
-                 tr("Cannot connect to %1 (%2): check the host name and the port in the "
-                    "publication settings.")
-                     .arg(info.host, description),
-                 description);
-        return false;
+    if (!m_reachedServer
+        && (code == CURLE_COULDNT_CONNECT || code == CURLE_COULDNT_RESOLVE_HOST
+            || code == CURLE_COULDNT_RESOLVE_PROXY || code == CURLE_OPERATION_TIMEDOUT)) {
+        return fail(1, TransportMessages::cannotConnect(info.host, description));
     }
-    setError(1, tr("Error #%1: %2 (%3)").arg(code).arg(context, description), description);
-    return false;
+    if (!m_reachedServer && (code == CURLE_SSL_CONNECT_ERROR || code == CURLE_USE_SSL_FAILED)) {
+        return fail(1, tr("No secure connection could be made with %1 (%2): check the protocol "
+                          "and the port in the publication settings.")
+                           .arg(info.host, m_failureText.isEmpty() ? description
+                                                                   : m_failureText));
+    }
+    if (!mayHaveLostConnection(code))
+        return false;
+    // An FTP server that answered with a refusal is still there; over SFTP
+    // the session tells.
+    if (!isSftp() && m_replyCode >= 400)
+        return false;
+    if (isSftp() && sessionSurvived())
+        return false;
+
+    // What was under way: the file an upload sends, whatever step of it
+    // went wrong.
+    const Action doing = m_sending.isEmpty() ? action : Action::Send;
+    const QString subject = m_sending.isEmpty() ? object : m_sending;
+    QString underWay;
+    switch (doing) {
+    case Action::LookUp:
+        underWay = tr("looking for %1").arg(subject);
+        break;
+    case Action::Send:
+        underWay = TransportMessages::sending(subject);
+        break;
+    case Action::MakeFolder:
+        underWay = tr("creating the folder %1").arg(subject);
+        break;
+    case Action::Remove:
+        underWay = tr("removing %1").arg(subject);
+        break;
+    case Action::List:
+        underWay = tr("listing %1").arg(subject);
+        break;
+    case Action::Receive:
+        underWay = tr("receiving %1").arg(subject);
+        break;
+    }
+    return fail(1, TransportMessages::connectionLost(info.host, underWay));
+}
+
+bool VFSCurl::setRefusal(int code, Action action, const QString &object)
+{
+    // A server that could not find what was looked for refuses nothing.
+    if (action == Action::LookUp || failedHere(code))
+        return false;
+    // Over SFTP a failure that left the session open is the server's answer.
+    const bool refused = isSftp()
+                             ? (code == CURLE_REMOTE_ACCESS_DENIED
+                                || code == CURLE_REMOTE_FILE_NOT_FOUND
+                                || code == CURLE_REMOTE_DISK_FULL || code == CURLE_QUOTE_ERROR
+                                || code == CURLE_REMOTE_FILE_EXISTS || mayHaveLostConnection(code))
+                             : m_replyCode >= 400;
+    if (!refused)
+        return false;
+
+    const QString host = connectionInfo().host;
+    const QString answer = serverAnswer(code);
+    // Replies 452 and 552: no room left on the server, or none left for the account.
+    const bool full = isSftp() ? code == CURLE_REMOTE_DISK_FULL
+                               : m_replyCode == 452 || m_replyCode == 552;
+    const QString target = action == Action::Send && !m_sending.isEmpty() ? m_sending : object;
+    // Replies 425, 426 and 522: the connection that carries the bytes was
+    // refused or broken, the file itself was not.
+    const bool dataConnection = !isSftp()
+                                && (m_replyCode == 425 || m_replyCode == 426 || m_replyCode == 522)
+                                && (action == Action::Send || action == Action::Receive
+                                    || action == Action::List);
+    QString message;
+    if (dataConnection) {
+        message = TransportMessages::refusedDataConnection(host, target, answer);
+    } else if (full && (action == Action::Send || action == Action::MakeFolder)) {
+        message = TransportMessages::spaceFull(host, target, answer);
+    } else {
+        switch (action) {
+        case Action::Send:
+            message = TransportMessages::refusedToStore(host, target, answer);
+            break;
+        case Action::MakeFolder:
+            message = TransportMessages::refusedFolder(host, object, answer);
+            break;
+        case Action::Remove:
+            message = tr("%1 refused to remove %2 (\"%3\").").arg(host, object, answer);
+            break;
+        case Action::List:
+            message = tr("%1 refused to list the folder %2 (\"%3\").").arg(host, object, answer);
+            break;
+        case Action::Receive:
+            message = tr("%1 refused to send %2 (\"%3\").").arg(host, object, answer);
+            break;
+        case Action::LookUp:
+            break;
+        }
+    }
+    setError(1, message, failureDetails(code));
+    return true;
 }
 
 bool VFSCurl::acceptsCommandPath(const QString &path)
@@ -534,7 +779,7 @@ bool VFSCurl::resourceExists(const QString &path)
         return false;
     VFSCurlRequest request(VFSCurlRequest::Exists, this, nullptr, path);
     const int code = runRequest(request);
-    return checkResult(code, tr("Can't resourceExists to %1").arg(path));
+    return checkResult(code, Action::LookUp, path, tr("Can't resourceExists to %1").arg(path));
 }
 
 bool VFSCurl::getFile(const QString &remotePath, const QString &localPath)
@@ -544,7 +789,7 @@ bool VFSCurl::getFile(const QString &remotePath, const QString &localPath)
     StoredFileWriter file(localPath);
     VFSCurlRequest request(VFSCurlRequest::Get, this, &file, remotePath);
     const int code = runRequest(request);
-    if (!checkResult(code, tr("Can't getFile for %1").arg(remotePath)))
+    if (!checkResult(code, Action::Receive, remotePath, tr("Can't getFile for %1").arg(remotePath)))
         return false;
     // A file that nothing was written to was never opened: an empty remote
     // file leaves the local one as it was.
@@ -564,7 +809,7 @@ QByteArray VFSCurl::getData(const QString &remotePath)
     VFSCurlRequest request(VFSCurlRequest::Get, this, &buffer, remotePath);
     const int code = runRequest(request);
     buffer.close();
-    if (!checkResult(code, tr("Can't getData for %1").arg(remotePath)))
+    if (!checkResult(code, Action::Receive, remotePath, tr("Can't getData for %1").arg(remotePath)))
         return QByteArray();
     return bytes;
 }
@@ -605,8 +850,7 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     // target once complete: an interrupted upload never leaves half a file.
     QStringList renaming;
     if (isSftp()) {
-        renaming << QStringLiteral("rename %1 %2")
-                        .arg(sftpQuoted(resolvedPath(partFile)), sftpQuoted(resolvedPath(target)));
+        renaming << QStringLiteral("rename %1 %2").arg(sftpQuoted(partFile), sftpQuoted(target));
     } else {
         renaming << QStringLiteral("RNFR ") + QFileInfo(partFile).fileName()
                  << QStringLiteral("RNTO ") + QFileInfo(target).fileName();
@@ -626,19 +870,17 @@ bool VFSCurl::upload(QIODevice *device, const QString &remotePath, const QString
     if (code == CURLE_QUOTE_ERROR && isSftp() && !isAborted()) {
         // SFTP servers may refuse to rename onto an existing file: it goes first.
         code = runCommands(VFSCurlRequest::Remove, target,
-                           {QStringLiteral("rm ") + sftpQuoted(resolvedPath(target)),
-                            renaming.constFirst()});
+                           {QStringLiteral("rm ") + sftpQuoted(target), renaming.constFirst()});
     }
-    if (checkResult(code, context))
+    if (checkResult(code, Action::Send, target, context))
         return true;
 
     // An aborted transport sends nothing more, and a server that could not be
     // reached or refused the login got nothing; a stale part file is
     // overwritten by the next upload anyway.
     if (!isAborted() && !failedBeforeTransfer(code)) {
-        const QString command = isSftp()
-                                    ? QStringLiteral("rm ") + sftpQuoted(resolvedPath(partFile))
-                                    : QStringLiteral("DELE ") + QFileInfo(partFile).fileName();
+        const QString command = isSftp() ? QStringLiteral("rm ") + sftpQuoted(partFile)
+                                         : QStringLiteral("DELE ") + QFileInfo(partFile).fileName();
         runCommands(VFSCurlRequest::Remove, partFile, {command});
     }
     return false;
@@ -653,28 +895,34 @@ bool VFSCurl::mkdir(const QString &path)
                                 ? QStringLiteral("mkdir ") + sftpQuoted(folder)
                                 : QStringLiteral("MKD ") + QFileInfo(folder).fileName();
     const int code = runCommands(VFSCurlRequest::MakeDirectory, folder, {command});
-    return checkResult(code, tr("Can't createDirectory %1").arg(path));
+    return checkResult(code, Action::MakeFolder, folder,
+                       tr("Can't createDirectory %1").arg(path));
 }
 
 bool VFSCurl::createDirectory(const QString &path)
 {
-    QString folder = withoutTrailingSlash(path);
+    const QString folder = withoutTrailingSlash(path);
     if (folder.isEmpty()) {
         if (path == QLatin1String("/"))
             return true;
-        checkResult(CURLE_REMOTE_ACCESS_DENIED, tr("createDirectory: directory is empty"));
+        checkResult(CURLE_REMOTE_ACCESS_DENIED, Action::LookUp, path,
+                    tr("createDirectory: directory is empty"));
         return false;
     }
     if (folder == QLatin1String("."))
         return true;
-    folder = resolvedPath(folder);
 
-    // The deepest folder that exists already, then each missing one below it.
+    // The deepest folder that exists already, then each missing one below
+    // it; the login's folder and the root are there.
     const int depth = folder.count(QLatin1Char('/'));
     int existing = depth;
     for (; existing >= 0; --existing) {
         if (resourceExists(folder.section(QLatin1Char('/'), 0, existing) + QLatin1Char('/')))
             break;
+        // Each further look would meet the same failure: a refused login
+        // more, a certificate shown again.
+        if (m_connectionFailed || isAborted())
+            return false;
     }
     for (int level = existing + 1; level <= depth; ++level) {
         if (!mkdir(folder.section(QLatin1Char('/'), 0, level) + QLatin1Char('/')))
@@ -709,7 +957,7 @@ bool VFSCurl::removeResource(const QString &path)
         }
     }
 
-    const QString target = withoutTrailingSlash(resolvedPath(path));
+    const QString target = withoutTrailingSlash(path);
     if (!acceptsCommandPath(target))
         return false;
     QString command;
@@ -719,14 +967,14 @@ bool VFSCurl::removeResource(const QString &path)
         command = (isFolder ? QStringLiteral("RMD ") : QStringLiteral("DELE "))
                   + QFileInfo(target).fileName();
     const int code = runCommands(VFSCurlRequest::Remove, target, {command});
-    return checkResult(code, tr("Can't removeResource %1").arg(path));
+    return checkResult(code, Action::Remove, target, tr("Can't removeResource %1").arg(path));
 }
 
 bool VFSCurl::removeEmptyFolder(const QString &path)
 {
     if (!isConnected())
         return false;
-    const QString target = withoutTrailingSlash(resolvedPath(path));
+    const QString target = withoutTrailingSlash(path);
     if (target.isEmpty()) {
         setError(1, tr("Resource is empty"), QString());
         return false;
@@ -736,7 +984,7 @@ bool VFSCurl::removeEmptyFolder(const QString &path)
     const QString command = isSftp() ? QStringLiteral("rmdir ") + sftpQuoted(target)
                                      : QStringLiteral("RMD ") + QFileInfo(target).fileName();
     const int code = runCommands(VFSCurlRequest::Remove, target, {command});
-    return checkResult(code, tr("Can't removeEmptyFolder %1").arg(path));
+    return checkResult(code, Action::Remove, target, tr("Can't removeEmptyFolder %1").arg(path));
 }
 
 VirtualFileList VFSCurl::list(const QString &path)
@@ -751,6 +999,12 @@ VirtualFileList VFSCurl::list(const QString &path)
     if (handle)
         curl_easy_setopt(handle, CURLOPT_CUSTOMREQUEST, nullptr);
     buffer.close();
+    // The state of the listing itself, not of the probes of its links.
+    const bool listed = checkResult(code, Action::List, path, tr("Can't list %1").arg(path));
+    const int errorCode = VirtualFileSystem::errorCode();
+    const QString errorText = errorString();
+    const QString errorDetails = VirtualFileSystem::errorDetails();
+    const bool connectionFailed = m_connectionFailed;
 
     VirtualFileList entries;
     const QDateTime now = QDateTime::currentDateTime();
@@ -780,12 +1034,29 @@ VirtualFileList VFSCurl::list(const QString &path)
                                    parsed.size, QDateTime::fromSecsSinceEpoch(parsed.time, Qt::UTC),
                                    now, isDir, isFile, parsed.isLink, false, false, false));
     }
-    // The state of the listing itself, not of the probes of its links.
-    checkResult(code, tr("Can't list %1").arg(path));
+    if (listed)
+        clearError();
+    else
+        setError(errorCode, errorText, errorDetails);
+    m_connectionFailed = connectionFailed;
     return entries;
 }
 
 VirtualFileList VFSCurl::listRemote(const QString &path)
 {
-    return list(path);
+    if (path != QLatin1String("/"))
+        return list(path);
+    // The login's folder under its full path, learnt from the first
+    // request; without it, the root.
+    if (m_loginFolder.isEmpty() && isConnected())
+        resourceExists(QString());
+    if (m_loginFolder.isEmpty())
+        return list(path);
+    QString folder = m_loginFolder;
+    if (!folder.endsWith(QLatin1Char('/')))
+        folder += QLatin1Char('/');
+    VFSConnectionInfo info = connectionInfo();
+    info.setPath(folder);
+    setConnectionInfo(info);
+    return list(folder);
 }

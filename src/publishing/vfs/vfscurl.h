@@ -1,5 +1,6 @@
 #pragma once
 
+#include "publishing/vfs/curltlssetup.h"
 #include "publishing/vfs/virtualfilesystem.h"
 
 #include <QString>
@@ -12,13 +13,18 @@ struct VFSCurlRequest;
 
 // The transport that reaches a web space by FTP, FTPS (explicit or implicit
 // TLS) or SFTP through libcurl. Every operation is one complete library
-// request, run in the caller's thread. Relative remote paths are resolved
-// against the folder of the connection record.
+// request, run in the caller's thread. A relative remote path lies below the
+// folder the login starts in, an absolute one is read from the server's
+// root; the folder of the connection record is the caller's to put in front.
 //
-// TLS servers must present a certificate valid for their host name. SFTP
+// TLS servers must present a certificate valid for their host name; every
+// data connection resumes the TLS session of the control connection. SFTP
 // servers are checked against the host keys recorded in the record's known
 // hosts file: a server met for the first time is recorded, a server whose key
 // changed is refused before the password is sent.
+//
+// A failure says what happened in the user's words, with the server's own
+// answer where there is one; the error details keep libcurl's account.
 class VFSCurl : public VirtualFileSystem
 {
     Q_OBJECT
@@ -34,6 +40,8 @@ public:
     bool reconnect() override;
     VFSInformations getInformations() override;
     VirtualFileList list(const QString &path) override;
+    // "/" lists the login's folder under its full path, which becomes the
+    // folder of the connection record.
     VirtualFileList listRemote(const QString &path) override;
     bool resourceExists(const QString &path) override;
     bool putData(const QByteArray &data, const QString &remotePath, bool overwrite) override;
@@ -52,29 +60,58 @@ public:
     // For tests: trust the certificate authorities of this PEM file when
     // checking TLS servers. Applies from the next connectTo().
     void setCaFileForTesting(const QString &path);
+    // For tests: data connections do not keep resuming the control
+    // connection's TLS session. Applies from the next connectTo().
+    void setTlsSessionReuseForTesting(bool enabled);
 
 private:
+    // What a request was for, as a failure names it.
+    enum class Action { LookUp, Send, MakeFolder, Remove, List, Receive };
+
     bool mkdir(const QString &path);
     bool upload(QIODevice *device, const QString &remotePath, const QString &context);
     QUrl buildUrl(const QString &path) const;
-    QString resolvedPath(const QString &path) const;
     int runRequest(VFSCurlRequest &request);
     int runCommands(int kind, const QString &remotePath, const QStringList &commands);
-    bool checkResult(int code, const QString &context);
+    // Sets the error of a failed request made for action on the object,
+    // context naming the call for the details.
+    bool checkResult(int code, Action action, const QString &object, const QString &context);
+    // Sets the error of a connection that went wrong; false when the
+    // failure is not the connection's.
+    bool setConnectionError(int code, Action action, const QString &object);
+    // Sets the error of a request the server refused; false when the
+    // server did not refuse it.
+    bool setRefusal(int code, Action action, const QString &object);
+    // What the server answered to the last request that failed with code,
+    // for the user.
+    QString serverAnswer(int code) const;
+    // The technical account of the last request's failure, for the log.
+    QString failureDetails(int code) const;
+    // Whether the SFTP session of the last request is still open.
+    bool sessionSurvived();
     bool acceptsCommandPath(const QString &path);
     bool isSftp() const;
     void releaseHandle();
 
     // The libcurl easy handle (a CURL *), null while there is none.
     std::atomic<void *> m_handle{nullptr};
+    CurlTlsSetup m_tls;
     QString m_caFileForTesting;
+    bool m_tlsSessionReuse = true;
     // Set when the last request was refused for a changed SSH host key.
     bool m_hostKeyChanged = false;
     QString m_refusedKeyFingerprint;
+    // The last request: the server's last reply line and code (FTP), and
+    // libcurl's own text about its failure.
+    QString m_lastReply;
+    long m_replyCode = 0;
+    QString m_failureText;
     // The last failure was the connection's: refused, lost or never made.
     bool m_connectionFailed = false;
     // A request reached the server since the transport was connected.
     bool m_reachedServer = false;
     // The file an upload under way sends.
     QString m_sending;
+    // The full path of the folder the login starts in, once known.
+    QString m_loginFolder;
 };

@@ -3,6 +3,7 @@
 #include "publishing/vfs/ftpclient.h"
 #include "publishing/vfs/ftpcommander.h"
 #include "publishing/vfs/ftpcommanderitem.h"
+#include "publishing/vfs/transportmessages.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -55,7 +56,7 @@ bool VFSFTP::connectTo(const VFSConnectionInfo &info)
     const int port = info.port == 0 ? VFSConnectionInfo::defaultPort(-1) : info.port;
     FtpCommander *sequencer = commander;
     inCommanderThread([sequencer, info, port] {
-        sequencer->setConnection(info.host, port, info.passiveMode, info.path);
+        sequencer->setConnection(info.host, port, info.passiveMode);
         sequencer->setLogin(info.login, info.password);
     });
     setConnected(true);
@@ -141,35 +142,50 @@ QString VFSFTP::connectionFailureText(const QString &action) const
 {
     const VFSConnectionInfo info = connectionInfo();
     QMutexLocker locker(&m_resultsMutex);
-    if (m_runLoginRefused) {
-        return tr("Login refused for user %1 on host %2: check the login and the password in "
-                  "the publication settings.")
-            .arg(info.login, info.host);
-    }
-    if (m_loggedInBefore && !action.isEmpty()) {
-        return tr("The connection to %1 was lost while %2 (%3): publish again once the server "
-                  "answers.")
-            .arg(info.host, action, m_runError);
-    }
-    return tr("Cannot connect to %1 (%2): check the host name and the port in the publication "
-              "settings.")
-        .arg(info.host, m_runError);
+    if (m_runLoginRefused)
+        return TransportMessages::loginRefused(info.login, info.host);
+    if (m_loggedInBefore && !action.isEmpty())
+        return TransportMessages::connectionLost(info.host, action);
+    return TransportMessages::cannotConnect(info.host, m_runError);
 }
 
-void VFSFTP::setUploadError(const QString &remotePath, const QString &name)
+void VFSFTP::setUploadError(const QString &remotePath)
 {
+    const QString text = runErrorText();
     if (hasConnectionError() && !isAborted()) {
         bool refused = false;
         {
             QMutexLocker locker(&m_resultsMutex);
             refused = m_runLoginRefused;
         }
-        setError(refused ? 3 : 1, connectionFailureText(tr("sending %1").arg(remotePath)),
-                 runErrorText());
+        setError(refused ? 3 : 1, connectionFailureText(TransportMessages::sending(remotePath)),
+                 text);
         return;
     }
-    const QString text = runErrorText();
-    setError(1, tr("An error occur while putting file %1.\n%2").arg(name, text), text);
+    QString refusal;
+    QString folder;
+    int code = 0;
+    {
+        QMutexLocker locker(&m_resultsMutex);
+        refusal = m_refusal;
+        folder = m_refusedFolder;
+        code = m_refusalCode;
+    }
+    const QString host = connectionInfo().host;
+    if (isAborted() || refusal.isEmpty()) {
+        setError(1, tr("Sending %1 failed: %2").arg(remotePath, text), text);
+    } else if (code == 425 || code == 426) {
+        // The connection that carries the bytes was refused or broken, the
+        // file itself was not.
+        setError(1, TransportMessages::refusedDataConnection(host, remotePath, refusal), text);
+    } else if (code == 452 || code == 552) {
+        // No room left on the server, or none left for the account.
+        setError(1, TransportMessages::spaceFull(host, remotePath, refusal), text);
+    } else if (!folder.isEmpty()) {
+        setError(1, TransportMessages::refusedFolder(host, folder, refusal), text);
+    } else {
+        setError(1, TransportMessages::refusedToStore(host, remotePath, refusal), text);
+    }
 }
 
 bool VFSFTP::lastRunFailed() const
@@ -209,39 +225,33 @@ VirtualFileList VFSFTP::listRemote(const QString &path)
     if (path != QLatin1String("/"))
         return list(path);
 
+    // The home folder is learnt when the connection is made: the first
+    // listing makes it, from the home folder.
     bool homeKnown = false;
+    {
+        QMutexLocker locker(&m_resultsMutex);
+        homeKnown = m_homeKnown;
+    }
+    if (!homeKnown) {
+        FtpCommanderItem item(FtpCommanderItem::List, QString());
+        item.label = QStringLiteral("list");
+        if (!runCommand(item)) {
+            setError(1, tr("An error occur while listing: %1.\n%2").arg(path, runErrorText()),
+                     QString());
+            return VirtualFileList();
+        }
+    }
     QString home;
     {
         QMutexLocker locker(&m_resultsMutex);
         homeKnown = m_homeKnown;
         home = m_homePath;
     }
-    // Paths are relative to the home folder while the connection names no
-    // folder, so the home folder's full path is listed from a connection
-    // made there only.
-    QString folder = connectionInfo().path;
-    if (folder.startsWith(QLatin1Char('/')))
-        folder.remove(0, 1);
-    if (homeKnown && !folder.isEmpty())
-        return list(home.isEmpty() ? QStringLiteral("/") : home);
-
-    const VirtualFileList first = list(QStringLiteral("/"));
-    {
-        QMutexLocker locker(&m_resultsMutex);
-        homeKnown = m_homeKnown;
-        home = m_homePath;
-    }
     if (!homeKnown || home.isEmpty())
-        return first;
-
-    FtpCommander *sequencer = commander;
-    inCommanderThread([sequencer] {
-        if (FtpClient *client = sequencer->client())
-            client->close();
-    });
+        return list(path);
     VFSConnectionInfo info = connectionInfo();
     info.setPath(home);
-    connectTo(info);
+    setConnectionInfo(info);
     return list(home);
 }
 
@@ -272,7 +282,7 @@ bool VFSFTP::putData(const QByteArray &data, const QString &remotePath, bool)
     if (hasConnectionError())
         succeeded = false;
     if (!succeeded)
-        setUploadError(remotePath, item.fileName());
+        setUploadError(remotePath);
     return succeeded;
 }
 
@@ -285,7 +295,7 @@ bool VFSFTP::putFile(const QString &localPath, const QString &remotePath, bool)
     if (hasConnectionError())
         succeeded = false;
     if (!succeeded)
-        setUploadError(remotePath, item.fileName());
+        setUploadError(remotePath);
     return succeeded;
 }
 
@@ -392,6 +402,9 @@ void VFSFTP::internal_finished(bool success)
     m_runError = commander->errorString();
     m_runConnectionFailed = commander->hasConnectionError();
     m_runLoginRefused = commander->isLoginRefused();
+    m_refusal = commander->refusal();
+    m_refusalCode = commander->refusalCode();
+    m_refusedFolder = commander->refusedFolder();
     m_homeKnown = commander->isHomeDirectoryKnown();
     m_homePath = commander->homeDirectory();
     commandSucceeded.store(success, std::memory_order_release);

@@ -13,7 +13,9 @@ class FtpCommander;
 class FtpCommanderItem;
 
 // The transport that reaches a web space over plain FTP through the FTP
-// command sequencer. Every operation is synchronous for its caller: it hands
+// command sequencer. A relative remote path lies below the login's home
+// folder, an absolute one is read from the server's root; the folder of the
+// connection record is the caller's to put in front. Every operation is synchronous for its caller: it hands
 // one record to the sequencer, starts a run and waits, processing the calling
 // thread's events, until the run ends. Nothing is sent before the first
 // operation: the sequencer then connects and logs in, and keeps the
@@ -40,7 +42,8 @@ public:
     // Entry names are the folder followed by the entry's own name, a folder's
     // ending with "/". An empty folder answers the last listing again.
     VirtualFileList list(const QString &path) override;
-    // "/" lists the login's home folder, which becomes the connection's folder.
+    // "/" lists the login's home folder under its full path, which becomes
+    // the connection's folder.
     VirtualFileList listRemote(const QString &path) override;
     bool resourceExists(const QString &path) override;
     // Uploads always replace an existing file, and create missing folders.
@@ -71,8 +74,9 @@ private:
     // What a failed run that went wrong at the connection tells the user:
     // the cause and what to do, with action naming what was being done.
     QString connectionFailureText(const QString &action) const;
-    // Sets the error of a failed upload to remotePath, whose file is name.
-    void setUploadError(const QString &remotePath, const QString &name);
+    // Sets the error of a failed upload to remotePath: the connection's
+    // failure, or the server's refusal with its answer.
+    void setUploadError(const QString &remotePath);
     bool lastRunFailed() const;
     QString runErrorText() const;
     void removeFolder(const QString &folder);
@@ -88,6 +92,11 @@ private:
     QString m_runError;
     bool m_runConnectionFailed = false;
     bool m_runLoginRefused = false;
+    // The server's answer that failed the last run, its code, and the
+    // folder whose creation it refused.
+    QString m_refusal;
+    int m_refusalCode = 0;
+    QString m_refusedFolder;
     bool m_loggedInBefore = false;
     // Wakes an operation waiting in another thread than the sequencer's.
     QWaitCondition m_runEnded;

@@ -1,7 +1,7 @@
 #include "shop/components/componentautoupdater.h"
 
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 
 ComponentAutoUpdater::ComponentAutoUpdater(WysiwygModuleGeneric *module)
     : QTimer(module)

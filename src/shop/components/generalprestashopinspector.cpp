@@ -1,6 +1,6 @@
 #include "shop/components/generalprestashopinspector.h"
 
-#include "editor/inspector/applicationwindow.h"
+#include "editor/framework/applicationwindow.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashop.h"

@@ -1,6 +1,6 @@
 #include "shop/components/prestashopcustomizationinspector.h"
 
-#include "editor/inspector/applicationwindow.h"
+#include "editor/framework/applicationwindow.h"
 #include "ui_prestashopcustomizationinspector.h"
 
 PrestaShopCustomizationInspector::PrestaShopCustomizationInspector(QWidget *parent)

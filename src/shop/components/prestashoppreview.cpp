@@ -1,11 +1,11 @@
 #include "shop/components/prestashoppreview.h"
 
 #include "model/site/trelmdatageneric.h"
-#include "editor/scene/trelmmodulegeneric.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/trelmmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "model/resources/librariesresource.h"
 #include "model/site/webproject.h"
-#include "editor/scene/customwebpage.h"
+#include "editor/framework/customwebpage.h"
 #include "shop/components/prestashoppainter.h"
 #include "shop/look/psstylesynchronizedcontainer.h"
 

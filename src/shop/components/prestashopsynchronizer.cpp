@@ -1,7 +1,6 @@
 #include "shop/components/prestashopsynchronizer.h"
 
 #include "core/foundation/storedfilewriter.h"
-#include "editor/inspector/applicationwindow.h"
 #include "core/serialization/md5.h"
 #include "model/site/webproject.h"
 #include "core/foundation/prestashopjson.h"
@@ -549,8 +548,12 @@ void PrestaShopSynchronizer::updateCachedContent()
     QStringList list = ids.values();
     std::sort(list.begin(), list.end());
     requestContent(list, QString());
-    if (ApplicationWindow *window = ApplicationWindow::instance())
-        window->reloadPrestaShopComponents();
+    reloadComponents();
+}
+
+void PrestaShopSynchronizer::reloadComponents()
+{
+    emit componentsReloadRequested();
 }
 
 QString PrestaShopSynchronizer::dataCacheFolder() const

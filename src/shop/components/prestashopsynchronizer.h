@@ -159,11 +159,15 @@ signals:
     void imageReceived(const QString &lang, int productId, const QPixmap &picture);
     void layoutsReceived();
     void installStateReceived(const QVariantMap &state);
+    // The shop components of the site render again from the shop.
+    void componentsReloadRequested();
 
 public slots:
     // Asks the shop again for everything held, then has the shop
     // components reload.
     void updateCachedContent();
+    // Has the shop components reload (componentsReloadRequested()).
+    void reloadComponents();
     void replyFinished(QNetworkReply *reply);
     void jsonFinished(QNetworkReply *reply, const QVariantMap &map);
     void imageFinished(QNetworkReply *reply, const QPixmap &picture, const QByteArray &bytes);

@@ -1,6 +1,5 @@
 #include "shop/components/pszuconfigsynchronizedcontainer.h"
 
-#include "model/site/globalresourcemap.h"
 #include "model/settings/applicationsettings.h"
 #include "model/settings/usersettings.h"
 #include "model/resources/currentwebspace.h"
@@ -8,7 +7,6 @@
 
 // Every site holds it; generation writes it only for a site with a shop
 // installation.
-QUILLORA_REGISTER_GLOBAL_RESOURCE(PSZUConfigSynchronizedContainer)
 
 PSZUConfigSynchronizedContainer::PSZUConfigSynchronizedContainer()
 {

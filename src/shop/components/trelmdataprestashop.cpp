@@ -8,7 +8,7 @@
 
 #include <QRegularExpression>
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataPrestaShop);
+QUILLORA_XML_CLASS_NAME(TrelmDataPrestaShop);
 
 TrelmDataPrestaShop::TrelmDataPrestaShop()
 {

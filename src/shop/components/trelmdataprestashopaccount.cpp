@@ -3,7 +3,7 @@
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmmoduleprestashopaccount.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataPrestaShopAccount);
+QUILLORA_XML_CLASS_NAME(TrelmDataPrestaShopAccount);
 
 WysiwygModuleGeneric *TrelmDataPrestaShopAccount::createModule()
 {

@@ -3,7 +3,7 @@
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmmoduleprestashopcart.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataPrestaShopCart);
+QUILLORA_XML_CLASS_NAME(TrelmDataPrestaShopCart);
 
 WysiwygModuleGeneric *TrelmDataPrestaShopCart::createModule()
 {

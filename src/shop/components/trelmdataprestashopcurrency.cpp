@@ -3,7 +3,7 @@
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmmoduleprestashopcurrency.h"
 
-QUILLORA_REGISTER_XML_CLASS(TrelmDataPrestaShopCurrency);
+QUILLORA_XML_CLASS_NAME(TrelmDataPrestaShopCurrency);
 
 WysiwygModuleGeneric *TrelmDataPrestaShopCurrency::createModule()
 {

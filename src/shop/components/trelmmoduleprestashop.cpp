@@ -1,9 +1,9 @@
 #include "shop/components/trelmmoduleprestashop.h"
 
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "model/site/webproject.h"
 #include "shop/components/componentautoupdater.h"
-#include "editor/scene/customwebpage.h"
+#include "editor/framework/customwebpage.h"
 #include "shop/components/prestashoppreview.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashop.h"
@@ -48,6 +48,10 @@ void TrelmModulePrestaShop::initComponent(bool isNew)
     initializingWebKitRenderer();
     mRendererMargin = 0;
     reloadWebKitRenderer();
+    // The shop says when its components must render again.
+    if (WebProject *project = WebProject::current())
+        connect(project->shopSynchronizer(), &PrestaShopSynchronizer::componentsReloadRequested,
+                this, &TrelmModulePrestaShop::reloadWebKitRenderer, Qt::UniqueConnection);
     connect(mWebKitRenderer.data(), &QWebPage::loadStarted, this,
             &TrelmModulePrestaShop::onLoadStarted);
     connect(mWebKitRenderer.data(), &QWebPage::loadFinished, this,
@@ -217,11 +221,6 @@ void TrelmModulePrestaShop::geometryChanged(const QString &reason)
     reloadWebKitRenderer();
 }
 
-QStringList TrelmModulePrestaShop::inspectorSheetNames() const
-{
-    return {QStringLiteral("GeneralPrestaShopInspector"),
-            QStringLiteral("PrestaShopCustomizationInspector"), QStringLiteral("InspectorGeometry")};
-}
 
 QString TrelmModulePrestaShop::inspectorTitle() const
 {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 class ComponentAutoUpdater;
 class TrelmDataPrestaShop;
@@ -21,7 +21,6 @@ public:
     void initComponent(bool isNew) override;
     void geometryChanged(const QString &reason) override;
     void paintComponent(QPainter *painter) override;
-    QStringList inspectorSheetNames() const override;
     QString inspectorTitle() const override;
 
     void addSliderArrows();

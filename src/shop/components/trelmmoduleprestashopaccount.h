@@ -11,10 +11,6 @@ public:
     QString inspectorTitle() const override;
 
 protected:
-    QString generalSheetName() const override
-    {
-        return QStringLiteral("GeneralPrestaShopAccountInspector");
-    }
     QSize initialSize() const override { return QSize(250, 17); }
     int placeholderKind() const override { return 1; }
     bool hasFixedSize() const override { return false; }

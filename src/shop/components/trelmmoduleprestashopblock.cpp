@@ -1,9 +1,9 @@
 #include "shop/components/trelmmoduleprestashopblock.h"
 
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "model/site/webproject.h"
 #include "shop/components/componentautoupdater.h"
-#include "editor/scene/customwebpage.h"
+#include "editor/framework/customwebpage.h"
 #include "shop/components/prestashoppreview.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashopblock.h"
@@ -41,6 +41,10 @@ void TrelmModulePrestaShopBlock::initComponent(bool isNew)
     initializingWebKitRenderer();
     mRendererMargin = 0;
     reloadWebKitRenderer();
+    // The shop says when its components must render again.
+    if (WebProject *project = WebProject::current())
+        connect(project->shopSynchronizer(), &PrestaShopSynchronizer::componentsReloadRequested,
+                this, &TrelmModulePrestaShopBlock::reloadWebKitRenderer, Qt::UniqueConnection);
     connect(mWebKitRenderer.data(), &QWebPage::loadStarted, this,
             &TrelmModulePrestaShopBlock::onLoadStarted);
     connect(mWebKitRenderer.data(), &QWebPage::loadFinished, this,
@@ -107,8 +111,3 @@ void TrelmModulePrestaShopBlock::geometryChanged(const QString &reason)
     reloadWebKitRenderer();
 }
 
-QStringList TrelmModulePrestaShopBlock::inspectorSheetNames() const
-{
-    return {generalSheetName(), QStringLiteral("PrestaShopCustomizationInspector"),
-            QStringLiteral("InspectorGeometry")};
-}

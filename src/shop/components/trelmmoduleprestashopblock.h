@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 class ComponentAutoUpdater;
 class TrelmDataPrestaShopBlock;
@@ -21,7 +21,6 @@ public:
     void initComponent(bool isNew) override;
     void geometryChanged(const QString &reason) override;
     void paintComponent(QPainter *painter) override;
-    QStringList inspectorSheetNames() const override;
 
 public slots:
     void reloadWebKitRenderer() override;
@@ -30,8 +29,6 @@ public slots:
     void replyFinished();
 
 protected:
-    // The block's own inspector page.
-    virtual QString generalSheetName() const = 0;
     // The size a newly placed block gets.
     virtual QSize initialSize() const = 0;
     // The kind of PrestaShopPainter placeholder.

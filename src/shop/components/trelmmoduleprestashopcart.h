@@ -11,10 +11,6 @@ public:
     QString inspectorTitle() const override;
 
 protected:
-    QString generalSheetName() const override
-    {
-        return QStringLiteral("GeneralPrestaShopCartInspector");
-    }
     QSize initialSize() const override { return QSize(200, 40); }
     int placeholderKind() const override { return 2; }
 };

@@ -11,10 +11,6 @@ public:
     QString inspectorTitle() const override;
 
 protected:
-    QString generalSheetName() const override
-    {
-        return QStringLiteral("GeneralPrestaShopCurrencyInspector");
-    }
     QSize initialSize() const override { return QSize(92, 16); }
     int placeholderKind() const override { return 3; }
 };

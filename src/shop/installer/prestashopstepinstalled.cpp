@@ -1,6 +1,6 @@
 #include "shop/installer/prestashopstepinstalled.h"
 
-#include "editor/inspector/applicationwindow.h"
+#include "editor/framework/applicationwindow.h"
 #include "shop/installer/publicationsettingsprestashop.h"
 
 #include <QComboBox>

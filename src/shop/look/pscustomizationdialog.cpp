@@ -1,7 +1,7 @@
 #include "shop/look/pscustomizationdialog.h"
 
-#include "editor/inspector/applicationwindow.h"
 #include "model/site/webproject.h"
+#include "shop/components/prestashopsynchronizer.h"
 #include "shop/look/pscustomizationpage.h"
 #include "shop/look/pscustomizationpageproduct.h"
 #include "shop/look/psstylesynchronizedcontainer.h"
@@ -83,8 +83,9 @@ void PSCustomizationDialog::accept()
                 QString(), QString(), QDialogButtonBox::Ok, QDialogButtonBox::NoButton);
         }
     }
-    if (ApplicationWindow *window = ApplicationWindow::instance())
-        window->reloadPrestaShopComponents();
+    // The shop components show the new styles.
+    if (WebProject *project = WebProject::current())
+        project->shopSynchronizer()->reloadComponents();
     QDialog::accept();
 }
 

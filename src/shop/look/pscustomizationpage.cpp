@@ -37,7 +37,14 @@ PSCustomizationPage::PSCustomizationPage(QWidget *parent)
 {
 }
 
-PSCustomizationPage::~PSCustomizationPage() = default;
+PSCustomizationPage::~PSCustomizationPage()
+{
+    // The preview is this page's descendant and goes in the base class's
+    // destructor, where its page ends a load still under way: that must not
+    // reach this page, which is gone by then.
+    if (mView)
+        disconnect(mView, nullptr, this, nullptr);
+}
 
 void PSCustomizationPage::setUpPage(QWebView *view, QPushButton *restoreButton,
                                     const Preview &preview)

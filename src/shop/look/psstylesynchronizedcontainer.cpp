@@ -1,6 +1,5 @@
 #include "shop/look/psstylesynchronizedcontainer.h"
 
-#include "model/site/globalresourcemap.h"
 #include "core/theme/globaluipalette.h"
 #include "model/output/globalhtmlgenerationcontext.h"
 #include "generation/siteglobalsettingsresource.h"
@@ -13,7 +12,6 @@
 
 // Every site holds it; generation writes it only for a site with a shop
 // installation.
-QUILLORA_REGISTER_GLOBAL_RESOURCE(PSStyleSynchronizedContainer)
 
 namespace {
 

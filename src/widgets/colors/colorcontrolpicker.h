@@ -35,7 +35,7 @@ public:
 
     // The window the colour chooser opens over; the button's own window
     // when none was set.
-    Q_INVOKABLE void setDialogParent(QWidget *parent) { mDialogParent = parent; }
+    void setDialogParent(QWidget *parent) { mDialogParent = parent; }
     QWidget *dialogParent() const;
 
     static int alphaToPercent(int alpha);

@@ -34,9 +34,9 @@ namespace {
 struct ThemeEditorHook
 {
     QPointer<QObject> receiver;
-    QByteArray method;
+    std::function<bool()> runEditor;
 
-    bool isRegistered() const { return receiver && !method.isEmpty(); }
+    bool isRegistered() const { return receiver && runEditor; }
 };
 
 ThemeEditorHook &themeEditorHook()
@@ -137,11 +137,12 @@ ColorCtrlFrame::ColorCtrlFrame(ColorControlPicker *owner, const QColor &colour,
 
     for (ColorGradientFrame *grid :
          {gcfColors, gcfCustomColors, gcfThemeColorsTop, gcfThemeColorsBottom}) {
-        connect(grid, SIGNAL(colorHighlighted(QColor)), this, SLOT(colorHighlighted(QColor)));
+        connect(grid, &ColorGradientFrame::colorHighlighted, this,
+                [this](const QColor &colour) { colorHighlighted(colour); });
         connect(grid, qOverload<const QColor &>(&ColorGradientFrame::colorClicked), this,
                 &ColorCtrlFrame::colorClicked);
     }
-    connect(edit_rgb, SIGNAL(editingFinished()), this, SLOT(validateEditRgb()));
+    connect(edit_rgb, &QLineEdit::editingFinished, this, [this] { validateEditRgb(); });
     connect(edit_rgb, &QLineEdit::returnPressed, this, &QWidget::close);
     connect(bt_close, &QPushButton::clicked, this, &QWidget::close);
 
@@ -303,10 +304,15 @@ bool ColorCtrlFrame::isThemeRow(const QObject *object) const
     return object && (object == gcfThemeColorsTop || object == gcfThemeColorsBottom);
 }
 
-void ColorCtrlFrame::setThemeEditorHook(QObject *receiver, const QByteArray &method)
+void ColorCtrlFrame::setThemeEditor(QObject *receiver, std::function<bool()> runEditor)
 {
     themeEditorHook().receiver = receiver;
-    themeEditorHook().method = method;
+    themeEditorHook().runEditor = std::move(runEditor);
+}
+
+void ColorCtrlFrame::clearThemeEditorHook()
+{
+    setThemeEditor(nullptr, nullptr);
 }
 
 void ColorCtrlFrame::setColor(const QColor &colour, bool updateLineEdit)
@@ -427,11 +433,7 @@ void ColorCtrlFrame::on_bt_theme_clicked()
     const ThemeEditorHook &hook = themeEditorHook();
     if (!hook.isRegistered())
         return;
-    bool accepted = false;
-    if (!QMetaObject::invokeMethod(hook.receiver, hook.method.constData(), Qt::DirectConnection,
-                                   Q_RETURN_ARG(bool, accepted)))
-        return;
-    if (accepted)
+    if (hook.runEditor())
         fillThemeRows();
 }
 

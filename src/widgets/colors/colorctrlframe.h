@@ -5,6 +5,8 @@
 #include <QFrame>
 #include <QPointer>
 
+#include <functional>
+
 class ColorControlPicker;
 class ColorDisplayer;
 class ColorGradientFrame;
@@ -36,10 +38,16 @@ public:
     void setColor(const QColor &colour, bool updateLineEdit);
     QColor color() const { return mColor; }
 
-    // Registers receiver (until it is destroyed) and the name of its slot
+    // Registers receiver (until it is destroyed) and its member function
     // that runs the theme editor and returns whether it was accepted. Frames
     // opened afterwards offer the theme editor.
-    static void setThemeEditorHook(QObject *receiver, const QByteArray &method);
+    template<typename Receiver>
+    static void setThemeEditorHook(Receiver *receiver, bool (Receiver::*runEditor)())
+    {
+        setThemeEditor(receiver, [receiver, runEditor] { return (receiver->*runEditor)(); });
+    }
+    // Frames opened afterwards offer no theme editor.
+    static void clearThemeEditorHook();
 
 signals:
     void colorChanged(const QColor &color);
@@ -68,6 +76,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // runEditor is called only while receiver lives.
+    static void setThemeEditor(QObject *receiver, std::function<bool()> runEditor);
     void setupForm();
     void fillThemeRows();
     bool isThemeRow(const QObject *object) const;

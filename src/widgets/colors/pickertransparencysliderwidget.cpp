@@ -9,7 +9,7 @@ PickerTransparencySliderWidget::PickerTransparencySliderWidget(QWidget *parent)
 
 PickerTransparencySliderWidget::~PickerTransparencySliderWidget() = default;
 
-void PickerTransparencySliderWidget::bind(int *field, QObject *receiver, const char *slot)
+void PickerTransparencySliderWidget::bind(int *field)
 {
     mField = field;
     // Showing the value is no change of it.
@@ -19,8 +19,6 @@ void PickerTransparencySliderWidget::bind(int *field, QObject *receiver, const c
     }
     connect(this, &TransparencySlider::valueChanged, this, &PickerTransparencySliderWidget::onChanged,
             Qt::UniqueConnection);
-    if (receiver && slot)
-        connect(this, SIGNAL(changed()), receiver, slot, Qt::UniqueConnection);
 }
 
 void PickerTransparencySliderWidget::onChanged(int value)

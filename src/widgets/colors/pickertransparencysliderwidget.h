@@ -13,10 +13,19 @@ public:
     explicit PickerTransparencySliderWidget(QWidget *parent = nullptr);
     ~PickerTransparencySliderWidget() override;
 
-    // Shows the field's value (-1 as undetermined) without announcing it and,
-    // when both are given, connects changed() to receiver's slot (a SLOT()
-    // signature). Binding again moves to the new field.
-    void bind(int *field, QObject *receiver = nullptr, const char *slot = nullptr);
+    // Shows the field's value (-1 as undetermined) without announcing it.
+    // Binding again moves to the new field.
+    void bind(int *field);
+    // The same, and connects changed() to receiver's slot; no connection is
+    // made twice.
+    template<typename Receiver, typename Slot>
+    void bind(int *field, Receiver *receiver, Slot slot)
+    {
+        bind(field);
+        if (receiver)
+            connect(this, &PickerTransparencySliderWidget::changed, receiver, slot,
+                    Qt::UniqueConnection);
+    }
 
 signals:
     // The bound field was just written.

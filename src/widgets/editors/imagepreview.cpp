@@ -14,14 +14,11 @@ const int MinimumSide = 5;
 
 } // namespace
 
-ImagePreview::ImagePreview(QWidget *parent, const char *objectName, QObject *receiver,
-                           const char *member)
+ImagePreview::ImagePreview(QWidget *parent, const char *objectName)
     : QToolButton(parent)
     , mImage(std::make_unique<AsynchronousImage>())
 {
     setObjectName(QString::fromLatin1(objectName));
-    if (receiver && member)
-        connect(this, SIGNAL(clicked()), receiver, member);
 }
 
 ImagePreview::~ImagePreview()
@@ -39,7 +36,7 @@ void ImagePreview::setImage(const QString &path, const ImageTransformation *tran
         request.setSource(path);
         request.setTargetSize(QSize(200, 200));
         request.setRotation(transformation ? transformation->rotation() : 0);
-        mImage->load(request, this, SLOT(onImageLoaded(int)), true);
+        mImage->load(request, this, &ImagePreview::onImageLoaded, true);
     }
     update();
 }

@@ -10,14 +10,13 @@ class ImageTransformation;
 
 // A tool button showing a thumbnail of one image file: loaded in the
 // background, reduced for display and drawn centred with a margin and a thin
-// black frame. A click reaches the receiver given at construction.
+// black frame. A click is reported by clicked().
 class ImagePreview : public QToolButton
 {
     Q_OBJECT
 
 public:
-    // Connects clicked() to member of receiver when both are given.
-    ImagePreview(QWidget *parent, const char *objectName, QObject *receiver, const char *member);
+    ImagePreview(QWidget *parent, const char *objectName);
     ~ImagePreview() override;
 
     // Shows the image of path turned by transformation's rotation (none when

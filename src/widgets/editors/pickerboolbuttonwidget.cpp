@@ -10,7 +10,7 @@ PickerBoolButtonWidget::PickerBoolButtonWidget(QWidget *parent)
 
 PickerBoolButtonWidget::~PickerBoolButtonWidget() = default;
 
-void PickerBoolButtonWidget::bind(bool *field, QObject *receiver, const char *slot)
+void PickerBoolButtonWidget::bind(bool *field)
 {
     mField = field;
     if (field) {
@@ -21,8 +21,6 @@ void PickerBoolButtonWidget::bind(bool *field, QObject *receiver, const char *sl
     }
     connect(this, &QToolButton::toggled, this, &PickerBoolButtonWidget::onCheckChanged,
             Qt::UniqueConnection);
-    if (receiver && slot)
-        connect(this, SIGNAL(changed()), receiver, slot, Qt::UniqueConnection);
 }
 
 void PickerBoolButtonWidget::onCheckChanged(bool checked)

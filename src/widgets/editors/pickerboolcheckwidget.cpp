@@ -9,7 +9,7 @@ PickerBoolCheckWidget::PickerBoolCheckWidget(QWidget *parent)
 
 PickerBoolCheckWidget::~PickerBoolCheckWidget() = default;
 
-void PickerBoolCheckWidget::bind(bool *field, QObject *receiver, const char *slot)
+void PickerBoolCheckWidget::bind(bool *field)
 {
     mField = field;
     if (field) {
@@ -19,8 +19,6 @@ void PickerBoolCheckWidget::bind(bool *field, QObject *receiver, const char *slo
     }
     connect(this, &QCheckBox::toggled, this, &PickerBoolCheckWidget::onCheckChanged,
             Qt::UniqueConnection);
-    if (receiver && slot)
-        connect(this, SIGNAL(changed()), receiver, slot, Qt::UniqueConnection);
 }
 
 void PickerBoolCheckWidget::onCheckChanged(bool checked)

@@ -9,7 +9,7 @@ PickerBoolGroupWidget::PickerBoolGroupWidget(QWidget *parent)
 
 PickerBoolGroupWidget::~PickerBoolGroupWidget() = default;
 
-void PickerBoolGroupWidget::bind(bool *field, QObject *receiver, const char *slot)
+void PickerBoolGroupWidget::bind(bool *field)
 {
     mField = field;
     if (field) {
@@ -19,8 +19,6 @@ void PickerBoolGroupWidget::bind(bool *field, QObject *receiver, const char *slo
     }
     connect(this, &QGroupBox::toggled, this, &PickerBoolGroupWidget::onCheckChanged,
             Qt::UniqueConnection);
-    if (receiver && slot)
-        connect(this, SIGNAL(changed()), receiver, slot, Qt::UniqueConnection);
 }
 
 void PickerBoolGroupWidget::onCheckChanged(bool checked)

@@ -17,7 +17,7 @@ PickerColorWidget::PickerColorWidget(QWidget *parent)
 
 PickerColorWidget::~PickerColorWidget() = default;
 
-void PickerColorWidget::bind(QColor *field, QObject *receiver, const char *slot)
+void PickerColorWidget::bind(QColor *field)
 {
     setText(QString());
     mColorField = field;
@@ -27,10 +27,9 @@ void PickerColorWidget::bind(QColor *field, QObject *receiver, const char *slot)
         setColor(*field, true);
     }
     update();
-    connectReceiver(receiver, slot);
 }
 
-void PickerColorWidget::bindTrelmColor(TrelmColor *field, QObject *receiver, const char *slot)
+void PickerColorWidget::bindTrelmColor(TrelmColor *field)
 {
     enableDynamicColorManagement(true);
     setText(QString());
@@ -42,7 +41,6 @@ void PickerColorWidget::bindTrelmColor(TrelmColor *field, QObject *receiver, con
         setColor(TrelmColor(*field), true);
     }
     update();
-    connectReceiver(receiver, slot);
 }
 
 TrelmColor PickerColorWidget::value() const
@@ -98,10 +96,4 @@ void PickerColorWidget::onPickerColorChanged(int index, QPalette::ColorRole role
     TrelmColor themeColour;
     themeColour.setThemeColor(index, role, alphaPercent);
     setColor(themeColour, false);
-}
-
-void PickerColorWidget::connectReceiver(QObject *receiver, const char *slot)
-{
-    if (receiver && slot)
-        connect(this, SIGNAL(changed()), receiver, slot, Qt::UniqueConnection);
 }

@@ -18,12 +18,25 @@ public:
     explicit PickerColorWidget(QWidget *parent = nullptr);
     ~PickerColorWidget() override;
 
-    // Bind shows the field's value without reporting it and, when both are
-    // given, connects changed() to receiver's slot (a SLOT() signature).
-    // Binding again moves to the new field; no connection is made twice.
-    void bind(QColor *field, QObject *receiver, const char *slot);
+    // Bind shows the field's value without reporting it. Binding again moves
+    // to the new field.
+    void bind(QColor *field);
     // Also allows theme colours on the button.
-    void bindTrelmColor(TrelmColor *field, QObject *receiver, const char *slot);
+    void bindTrelmColor(TrelmColor *field);
+    // The same, and connect changed() to receiver's slot; no connection is
+    // made twice.
+    template<typename Receiver, typename Slot>
+    void bind(QColor *field, Receiver *receiver, Slot slot)
+    {
+        bind(field);
+        connectReceiver(receiver, slot);
+    }
+    template<typename Receiver, typename Slot>
+    void bindTrelmColor(TrelmColor *field, Receiver *receiver, Slot slot)
+    {
+        bindTrelmColor(field);
+        connectReceiver(receiver, slot);
+    }
 
     // The bound value, or the colour shown when nothing is bound.
     TrelmColor value() const;
@@ -45,7 +58,12 @@ private slots:
     void onPickerColorChanged(int index, QPalette::ColorRole role, int alphaPercent);
 
 private:
-    void connectReceiver(QObject *receiver, const char *slot);
+    template<typename Receiver, typename Slot>
+    void connectReceiver(Receiver *receiver, Slot slot)
+    {
+        if (receiver)
+            connect(this, &PickerColorWidget::changed, receiver, slot, Qt::UniqueConnection);
+    }
 
     QColor *mColorField = nullptr;
     TrelmColor *mTrelmColorField = nullptr;

@@ -9,7 +9,7 @@ PickerComboListIntWidget::PickerComboListIntWidget(QWidget *parent)
 
 PickerComboListIntWidget::~PickerComboListIntWidget() = default;
 
-void PickerComboListIntWidget::bind(int *field, QObject *receiver, const char *slot)
+void PickerComboListIntWidget::bind(int *field)
 {
     mField = field;
     if (field) {
@@ -21,8 +21,6 @@ void PickerComboListIntWidget::bind(int *field, QObject *receiver, const char *s
     }
     connect(this, qOverload<int>(&QComboBox::activated), this, &PickerComboListIntWidget::onChanged,
             Qt::UniqueConnection);
-    if (receiver && slot)
-        connect(this, SIGNAL(changed()), receiver, slot, Qt::UniqueConnection);
 }
 
 void PickerComboListIntWidget::onChanged(int index)

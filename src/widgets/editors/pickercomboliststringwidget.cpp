@@ -9,7 +9,7 @@ PickerComboListStringWidget::PickerComboListStringWidget(QWidget *parent)
 
 PickerComboListStringWidget::~PickerComboListStringWidget() = default;
 
-void PickerComboListStringWidget::bind(QString *field, QObject *receiver, const char *slot)
+void PickerComboListStringWidget::bind(QString *field)
 {
     mField = field;
     if (field) {
@@ -23,8 +23,6 @@ void PickerComboListStringWidget::bind(QString *field, QObject *receiver, const 
     connect(this, qOverload<int>(&QComboBox::activated), this,
             &PickerComboListStringWidget::onChanged,
             Qt::UniqueConnection);
-    if (receiver && slot)
-        connect(this, SIGNAL(changed()), receiver, slot, Qt::UniqueConnection);
 }
 
 void PickerComboListStringWidget::onChanged(int index)

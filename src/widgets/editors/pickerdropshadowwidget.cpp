@@ -30,15 +30,11 @@ PickerDropShadowWidget::PickerDropShadowWidget(QWidget *parent)
 
 PickerDropShadowWidget::~PickerDropShadowWidget() = default;
 
-void PickerDropShadowWidget::bind(DropShadowValue *value, QObject *receiver, const char *slot)
+void PickerDropShadowWidget::bind(DropShadowValue *value)
 {
     if (value)
         mValue = value;
     updateWidgets();
-    if (receiver && slot) {
-        disconnect(this, SIGNAL(changed()), nullptr, nullptr);
-        connect(this, SIGNAL(changed()), receiver, slot);
-    }
 }
 
 void PickerDropShadowWidget::updateWidgets()

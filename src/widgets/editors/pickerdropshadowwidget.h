@@ -24,9 +24,18 @@ public:
     explicit PickerDropShadowWidget(QWidget *parent = nullptr);
     ~PickerDropShadowWidget() override;
 
-    // Edits value (when given) instead of the picker's own, shows it, and
-    // connects changed() to receiver's slot alone (when both are given).
-    void bind(DropShadowValue *value, QObject *receiver, const char *slot);
+    // Edits value (when given) instead of the picker's own and shows it.
+    void bind(DropShadowValue *value);
+    // The same, and makes receiver's slot the only receiver of changed().
+    template<typename Receiver, typename Slot>
+    void bind(DropShadowValue *value, Receiver *receiver, Slot slot)
+    {
+        bind(value);
+        if (receiver) {
+            disconnect(this, &PickerDropShadowWidget::changed, nullptr, nullptr);
+            connect(this, &PickerDropShadowWidget::changed, receiver, slot);
+        }
+    }
     // Shows the edited value. The controls report what they change, so a
     // value outside their ranges is written back as they show it.
     void updateWidgets();

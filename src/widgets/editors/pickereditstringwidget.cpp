@@ -9,7 +9,7 @@ PickerEditStringWidget::PickerEditStringWidget(QWidget *parent)
 
 PickerEditStringWidget::~PickerEditStringWidget() = default;
 
-void PickerEditStringWidget::bind(QString *field, QObject *receiver, const char *slot)
+void PickerEditStringWidget::bind(QString *field)
 {
     mField = field;
     if (field) {
@@ -19,8 +19,6 @@ void PickerEditStringWidget::bind(QString *field, QObject *receiver, const char 
     }
     connect(this, &QLineEdit::textChanged, this, &PickerEditStringWidget::onTextChanged,
             Qt::UniqueConnection);
-    if (receiver && slot)
-        connect(this, SIGNAL(changed()), receiver, slot, Qt::UniqueConnection);
 }
 
 void PickerEditStringWidget::onTextChanged(const QString &text)

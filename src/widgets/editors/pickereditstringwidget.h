@@ -16,10 +16,18 @@ public:
     explicit PickerEditStringWidget(QWidget *parent = nullptr);
     ~PickerEditStringWidget() override;
 
-    // Binds field (null allowed: nothing is written) and, when both are
-    // given, connects changed() to receiver's slot (a SLOT() signature).
-    // Binding again moves to the new field; no connection is made twice.
-    void bind(QString *field, QObject *receiver, const char *slot);
+    // Binds field (null allowed: nothing is written). Binding again moves to
+    // the new field.
+    void bind(QString *field);
+    // The same, and connects changed() to receiver's slot; no connection is
+    // made twice.
+    template<typename Receiver, typename Slot>
+    void bind(QString *field, Receiver *receiver, Slot slot)
+    {
+        bind(field);
+        if (receiver)
+            connect(this, &PickerEditStringWidget::changed, receiver, slot, Qt::UniqueConnection);
+    }
 
 signals:
     // The new value is already in the field.

@@ -47,8 +47,7 @@ PickerGradientWidget::PickerGradientWidget(QWidget *parent)
 
 PickerGradientWidget::~PickerGradientWidget() = default;
 
-void PickerGradientWidget::bind(PickerColorWidget *colour1, GradientData *value,
-                                QObject *receiver, const char *slot)
+void PickerGradientWidget::bind(PickerColorWidget *colour1, GradientData *value)
 {
     if (colour1)
         mColour1Picker = colour1;
@@ -65,19 +64,14 @@ void PickerGradientWidget::bind(PickerColorWidget *colour1, GradientData *value,
         mEditor->setGradient(mGradient);
     }
     if (mColour1Picker) {
-        mColour1Picker->bindTrelmColor(&mGradient->col1, this, SLOT(color1Changed()));
+        mColour1Picker->bindTrelmColor(&mGradient->col1, this, &PickerGradientWidget::color1Changed);
         mColour1Picker->setHasAlphaChoice(true);
     }
     if (mColour2Picker) {
-        mColour2Picker->bindTrelmColor(&mGradient->col2, this, SLOT(color1Changed()));
+        mColour2Picker->bindTrelmColor(&mGradient->col2, this, &PickerGradientWidget::color1Changed);
         mColour2Picker->setHasAlphaChoice(true);
     }
     showChecked(mGradient->has_gradient);
-
-    if (receiver && slot) {
-        disconnect(this, SIGNAL(changed()), nullptr, nullptr);
-        connect(this, SIGNAL(changed()), receiver, slot);
-    }
     setHasAlphaChoice(mAlphaChoice);
 }
 

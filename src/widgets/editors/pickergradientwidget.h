@@ -23,12 +23,20 @@ public:
     explicit PickerGradientWidget(QWidget *parent = nullptr);
     ~PickerGradientWidget() override;
 
-    // Every argument may be null. colour1 takes the place of the start
-    // colour button; value (not owned) replaces the picker's own value;
-    // receiver's slot becomes the only receiver of changed(). Sizes the
-    // editor to the picker's current size and shows the value.
-    void bind(PickerColorWidget *colour1, GradientData *value, QObject *receiver,
-              const char *slot);
+    // Either argument may be null. colour1 takes the place of the start
+    // colour button; value (not owned) replaces the picker's own value.
+    // Sizes the editor to the picker's current size and shows the value.
+    void bind(PickerColorWidget *colour1, GradientData *value);
+    // The same, and makes receiver's slot the only receiver of changed().
+    template<typename Receiver, typename Slot>
+    void bind(PickerColorWidget *colour1, GradientData *value, Receiver *receiver, Slot slot)
+    {
+        bind(colour1, value);
+        if (receiver) {
+            disconnect(this, &PickerGradientWidget::changed, nullptr, nullptr);
+            connect(this, &PickerGradientWidget::changed, receiver, slot);
+        }
+    }
 
     bool isChecked() const;
     void setText(const QString &text);

@@ -9,7 +9,7 @@ PickerSpinBoxIntWidget::PickerSpinBoxIntWidget(QWidget *parent)
 
 PickerSpinBoxIntWidget::~PickerSpinBoxIntWidget() = default;
 
-void PickerSpinBoxIntWidget::bind(int *field, QObject *receiver, const char *slot)
+void PickerSpinBoxIntWidget::bind(int *field)
 {
     mField = field;
     if (field) {
@@ -20,8 +20,6 @@ void PickerSpinBoxIntWidget::bind(int *field, QObject *receiver, const char *slo
     connect(this, qOverload<int>(&QSpinBox::valueChanged), this,
             &PickerSpinBoxIntWidget::onValueChanged,
             Qt::UniqueConnection);
-    if (receiver && slot)
-        connect(this, SIGNAL(changed()), receiver, slot, Qt::UniqueConnection);
 }
 
 void PickerSpinBoxIntWidget::onValueChanged(int value)

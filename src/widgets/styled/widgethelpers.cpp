@@ -165,19 +165,15 @@ QRegExpValidator *nonEmptyTextValidator()
     return sharedValidator(validator, R"(^[^\s].*$)");
 }
 
-void installDeleteShortcuts(QWidget *widget, QObject *receiver, const char *member,
-                            const char *ambiguousMember, Qt::ShortcutContext context)
+QList<QShortcut *> installDeleteShortcuts(QWidget *widget, Qt::ShortcutContext context)
 {
+    QList<QShortcut *> shortcuts;
     if (!widget)
-        return;
+        return shortcuts;
     const QKeySequence keys[] = {QKeySequence(QKeySequence::Delete), QKeySequence(Qt::Key_Backspace)};
-    for (const QKeySequence &key : keys) {
-        auto *shortcut = new QShortcut(key, widget, nullptr, nullptr, context);
-        if (receiver && member)
-            QObject::connect(shortcut, SIGNAL(activated()), receiver, member);
-        if (receiver && ambiguousMember)
-            QObject::connect(shortcut, SIGNAL(activatedAmbiguously()), receiver, ambiguousMember);
-    }
+    for (const QKeySequence &key : keys)
+        shortcuts.append(new QShortcut(key, widget, nullptr, nullptr, context));
+    return shortcuts;
 }
 
 void selectedItemRows(QAbstractItemView *view, bool *canMoveUp, bool *canMoveDown)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QList>
+#include <QShortcut>
 #include <QString>
 #include <Qt>
 
@@ -36,11 +38,16 @@ QRegExpValidator *emailValidator();
 // Text that starts with a character other than white space.
 QRegExpValidator *nonEmptyTextValidator();
 
-// Gives widget the Delete and Backspace keys: both call member of receiver
-// (and ambiguousMember for an ambiguous press), as SLOT() signatures; either
-// may be null.
-void installDeleteShortcuts(QWidget *widget, QObject *receiver, const char *member,
-                            const char *ambiguousMember, Qt::ShortcutContext context);
+// Gives widget the Delete and Backspace keys (none without a widget).
+QList<QShortcut *> installDeleteShortcuts(QWidget *widget, Qt::ShortcutContext context);
+// The same, both keys calling receiver's slot.
+template<typename Receiver, typename Slot>
+void installDeleteShortcuts(QWidget *widget, Receiver *receiver, Slot slot,
+                            Qt::ShortcutContext context)
+{
+    for (QShortcut *shortcut : installDeleteShortcuts(widget, context))
+        QObject::connect(shortcut, &QShortcut::activated, receiver, slot);
+}
 
 // Whether the selection of view can move one row up and down, counting the
 // rows of every selected entry against the top level.

@@ -3,9 +3,12 @@
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using TestFiles::readText;
 using TestFiles::writeText;
@@ -133,6 +136,31 @@ private:
 
 private slots:
     void initTestCase() { QVERIFY(mDir.isValid()); }
+
+    // An archive and what is unpacked from it carry the site's settings,
+    // with their passwords where no secret store keeps them: their owner's
+    // only, whatever the umask.
+    void archiveAndRestoredSiteAreTheOwnersOnly()
+    {
+        const mode_t previousMask = ::umask(022);
+        const auto restoreMask = qScopeGuard([previousMask] { ::umask(previousMask); });
+        const QString site = path("owner/MySite/");
+        QVERIFY(writeText(site + "web_project.xml", "<web_project/>"));
+        QVERIFY(writeText(site + "web_pages/index.wpml", "<web_page/>"));
+        QCOMPARE(TestFiles::modeOf(site + "web_project.xml"), QStringLiteral("644"));
+
+        BackupManager zip(site, path("owner/site.zip"), BackupManager::Zip, nullptr);
+        QVERIFY(runToEnd(zip));
+        QCOMPARE(TestFiles::modeOf(path("owner/site.zip")), QStringLiteral("600"));
+
+        BackupManager unzip(path("owner/site.zip"), path("owner/out"), BackupManager::UnZip, nullptr);
+        QVERIFY(runToEnd(unzip));
+        QCOMPARE(TestFiles::modeOf(path("owner/out")), QStringLiteral("700"));
+        const QStringList restored = filesUnder(path("owner/out"));
+        QCOMPARE(restored, QStringList({"MySite/web_pages/index.wpml", "MySite/web_project.xml"}));
+        for (const QString &file : restored)
+            QCOMPARE(TestFiles::modeOf(path("owner/out/") + file), QStringLiteral("600"));
+    }
 
     void packingHoldsOneTopFolder_data()
     {

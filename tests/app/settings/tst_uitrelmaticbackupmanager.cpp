@@ -139,6 +139,34 @@ private slots:
         QCOMPARE(finished.at(0).at(0).toInt(), int(QDialog::Accepted));
     }
 
+    // Without a secret store the archive holds the site's passwords
+    // enciphered: the dialog says so, and the archive is its owner's only.
+    void backupWithoutSecretStoreSaysItHoldsThePasswords()
+    {
+        const QString site = path("passwords/web_sites/site_1/");
+        QVERIFY(writeBackedUpSite(site, "v1"));
+        // Another user may reach the archive's folder: only its mode keeps
+        // the archive.
+        const QFileDevice::Permissions before = QFile::permissions(mDir.path());
+        const auto restore = qScopeGuard([this, before] { QFile::setPermissions(mDir.path(), before); });
+        for (const QString &folder : {mDir.path(), path("passwords")})
+            QVERIFY(QFile::setPermissions(folder, QFile::permissions(folder) | QFileDevice::ReadOther
+                                                      | QFileDevice::ExeOther));
+        UITrelmaticBackupManager dialog(site, path("passwords/site.zip"), BackupManager::Zip, nullptr,
+                                        nullptr, nullptr);
+        dialog.show();
+        const QString notice = managerChild<QLabel>(&dialog, "lSmallInformations")->text();
+        QVERIFY2(notice.contains(QStringLiteral("holds the passwords of the site, enciphered")),
+                 qPrintable(notice));
+        QVERIFY(waitForOutcome(dialog));
+        QCOMPARE(stateText(dialog), QStringLiteral("Backup succesfully done."));
+        QCOMPARE(TestFiles::modeOf(path("passwords/site.zip")), QStringLiteral("600"));
+        UnprivilegedProcess reader;
+        QVERIFY(reader.run(QStringLiteral("cat"), {path("passwords/site.zip")}));
+        QVERIFY(reader.exitCode() != 0);
+        QVERIFY(!reader.standardOutput().startsWith("PK"));
+    }
+
     void failedBackupShowsItsOutcome()
     {
         UITrelmaticBackupManager dialog(path("nothing/here"), path("nothing.zip"), BackupManager::Zip,

@@ -16,8 +16,10 @@
 #include "widgets/styled/stylizedmessagebox.h"
 
 #include "ui_mainwindow.h"
+#include "editor/panels/webpageselectorcontrol.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDeadlineTimer>
 #include <QFileDialog>
 #include <QLabel>
@@ -130,7 +132,9 @@ bool isBox(QWidget *dialog, const QString &title)
 }
 
 const char BackupQuestion[] = "Do you want to continue the backup?";
-const char ConfirmReplacement[] = "msgbox_confirm_import_project";
+const char ConfirmImport[] = "Replace the open web site with the imported one?";
+const char RestoreQuestion[] = "Restore the web site from this backup?";
+const char AddressQuestion[] = "The web space then publishes each site in a folder of its own";
 const char SettingsQuestion[] =
     "The backup connexion settings are different than the current one, do you want to update it?";
 
@@ -156,6 +160,11 @@ private slots:
     void restoreReplacesTheSiteAndOffersItsSettings_data();
     void restoreReplacesTheSiteAndOffersItsSettings();
 
+    void restoreIntoANewSite_data();
+    void restoreIntoANewSite();
+    void restoreIntoANewSiteDeclined();
+    void restoreIntoANewSiteFailing();
+
     void importRefusesTheOpenSiteOrNoSite_data();
     void importRefusesTheOpenSiteOrNoSite();
     void importTakesTheFirstSiteOfAWebSpace();
@@ -170,6 +179,15 @@ private:
     QString siteRoot() const { return data() + "Demo/web_sites/site_1/"; }
     UserSettings *demo() { return ApplicationSettings::instance().userSettings("Demo", false); }
     void openDemo(const QString &hostCode);
+    // The archive of a backup whose "version.txt" says "new"; empty when it
+    // could not be written.
+    QString packedBackup()
+    {
+        const QString copy = m_data->path() + "/other/site_1/";
+        makeBackupSite(copy, "new");
+        const QString archive = documents() + "site_1.zip";
+        return pack(copy, archive) ? archive : QString();
+    }
 
     QTemporaryDir m_config;
     std::unique_ptr<QTemporaryDir> m_home;
@@ -368,7 +386,7 @@ void tst_MainWindowBackup::restoreCancelledLeavesTheSite()
     m_watcher->setHandler([&](QWidget *dialog, const QString &) {
         if (closesByItself(dialog))
             return true;
-        if (isBox(dialog, ConfirmReplacement))
+        if (isBox(dialog, RestoreQuestion))
             return ModalDialogWatcher::clickButton(dialog, "Cancel");
         return answerFileDialog(dialog, archive, &proposed);
     });
@@ -376,7 +394,7 @@ void tst_MainWindowBackup::restoreCancelledLeavesTheSite()
 
     // Proposed: the web space's backup folder and the site folder's name.
     QCOMPARE(proposed, data() + "Demo/projects_backup/site_1.zip");
-    QVERIFY(m_watcher->seen().join('\n').contains(ConfirmReplacement));
+    QVERIFY(m_watcher->seen().join('\n').contains(RestoreQuestion));
     QCOMPARE(readText(siteRoot() + "version.txt"), QByteArray("old"));
     QVERIFY(WebProject::current()->isOpen());
     // The archive's folder is remembered all the same.
@@ -408,11 +426,16 @@ void tst_MainWindowBackup::restoreReplacesTheSiteAndOffersItsSettings()
     QVERIFY(pack(copy, archive));
 
     QString outcome;
+    QString question;
     m_watcher->setHandler([&](QWidget *dialog, const QString &) {
         if (closesByItself(dialog))
             return true;
-        if (isBox(dialog, ConfirmReplacement))
-            return ModalDialogWatcher::clickButton(dialog, "Yes");
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            if (box->title() == QLatin1String(RestoreQuestion)) {
+                question = box->text();
+                return ModalDialogWatcher::clickButton(dialog, "Replace the open site");
+            }
+        }
         if (isBox(dialog, SettingsQuestion))
             return ModalDialogWatcher::clickButton(dialog, accept ? "Yes" : "No");
         return answerFileDialog(dialog, archive) || closeWhenDone(dialog, &outcome);
@@ -422,10 +445,153 @@ void tst_MainWindowBackup::restoreReplacesTheSiteAndOffersItsSettings()
     QCOMPARE(outcome, QStringLiteral("Restore succesfully done."));
     QCOMPARE(readText(siteRoot() + "version.txt"), QByteArray("new"));
     QVERIFY(WebProject::current()->isOpen());
+    // The question says what each answer does.
+    QCOMPARE(question, QStringLiteral("The backup can replace the open site, Site 1: its pages are "
+                                      "then permanently deleted. Or it can become a new site of the "
+                                      "web space Demo, Site 2, beside the open one."));
+    // The window and the pages dock name the site again.
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("[*]Quillora4 site n\u00b01 ( Demo )"));
+    QCOMPARE(m_window->pagesDock()->windowTitle(), QStringLiteral("Site N\u00b01 ( Demo )"));
     QCOMPARE(m_watcher->seen().join('\n').contains(SettingsQuestion),
              backupEmail != QLatin1String("owner@example.org"));
     QCOMPARE(demo()->publicationSettings().defaultEmail(), expectedEmail);
     QVERIFY(!QFileInfo::exists(siteRoot() + "connexion_settings.xml"));
+}
+
+void tst_MainWindowBackup::restoreIntoANewSite_data()
+{
+    QTest::addColumn<int>("sites");
+    QTest::addColumn<bool>("addressQuestion");
+    QTest::addColumn<QString>("newSite");
+    // One site, published at the web space's address: the sites move into
+    // folders of their own, which the user is told.
+    QTest::newRow("web space of one site") << 1 << true << "site_2";
+    // Already in numbered folders: nothing moves.
+    QTest::newRow("web space of two sites") << 2 << false << "site_3";
+}
+
+// The backup goes into a site added to the open web space; the open site
+// stays as it was, and the window opens the new one.
+void tst_MainWindowBackup::restoreIntoANewSite()
+{
+    QFETCH(int, sites);
+    QFETCH(bool, addressQuestion);
+    QFETCH(QString, newSite);
+    openDemo("custom");
+    CustomConnexionSettings publication = demo()->publicationSettings();
+    publication.setInternetAdress("http://bakery.example");
+    publication.setEnabledMultisite(sites > 1);
+    publication.setNbSites(sites);
+    publication.setExtendedSitePath(sites > 1 ? "shop(x)" : "quillora_app");
+    demo()->setPublicationSettings(publication);
+    QVERIFY(demo()->save());
+    QVERIFY(WebSpaceSession::instance().loadWebSpaceIntoSession("Demo"));
+    QVERIFY(CurrentWebSpace::instance().assign("Demo", WebSpaceSession::instance().descriptor()));
+    QVERIFY(CurrentWebSpace::instance().selectSite(0));
+    const QString archive = packedBackup();
+    QVERIFY(!archive.isEmpty());
+
+    QString outcome;
+    QString address;
+    m_watcher->setHandler([&](QWidget *dialog, const QString &) {
+        if (closesByItself(dialog))
+            return true;
+        if (isBox(dialog, RestoreQuestion))
+            return ModalDialogWatcher::clickButton(dialog, "Restore as a new site");
+        if (auto *box = qobject_cast<StylizedMessageBox *>(dialog)) {
+            if (box->title() == QLatin1String(AddressQuestion)) {
+                address = box->text();
+                return ModalDialogWatcher::clickButton(dialog, "OK");
+            }
+        }
+        return answerFileDialog(dialog, archive) || closeWhenDone(dialog, &outcome);
+    });
+    m_window->ui->aRestoreWebSite->trigger();
+
+    QCOMPARE(outcome, QStringLiteral("Restore succesfully done."));
+    QCOMPARE(address.isEmpty(), !addressQuestion);
+    if (addressQuestion) {
+        QCOMPARE(address, QStringLiteral("The open site is then published at "
+                                         "http://bakery.example/quillora_app1/ instead of "
+                                         "http://bakery.example/."));
+    }
+    const QString sitesFolder = data() + "Demo/web_sites/";
+    QCOMPARE(readText(siteRoot() + "version.txt"), QByteArray("old"));
+    QCOMPARE(readText(sitesFolder + newSite + "/version.txt"), QByteArray("new"));
+    QCOMPARE(demo()->publicationSettings().nbSites(), sites + 1);
+    QVERIFY(demo()->publicationSettings().enabledMultisite());
+    QCOMPARE(demo()->recentWebsiteIndex(), sites);
+    // The new site is the open one, named as such.
+    QCOMPARE(CurrentWebSpace::instance().siteNumber(), sites);
+    QVERIFY(WebProject::current()->isOpen());
+    QCOMPARE(QDir::cleanPath(WebProject::current()->projectContext().rootFolder()),
+             QDir::cleanPath(sitesFolder + newSite));
+    QCOMPARE(m_window->windowTitle(),
+             QStringLiteral("[*]Quillora4 site n\u00b0%1 ( Demo )").arg(sites + 1));
+    auto *combo = m_window->findChild<QComboBox *>();
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), sites + 1);
+    QCOMPARE(combo->currentIndex(), sites);
+}
+
+void tst_MainWindowBackup::restoreIntoANewSiteDeclined()
+{
+    openDemo("custom");
+    const QString archive = packedBackup();
+    QVERIFY(!archive.isEmpty());
+
+    m_watcher->setHandler([&](QWidget *dialog, const QString &) {
+        if (closesByItself(dialog))
+            return true;
+        if (isBox(dialog, RestoreQuestion))
+            return ModalDialogWatcher::clickButton(dialog, "Restore as a new site");
+        if (isBox(dialog, AddressQuestion))
+            return ModalDialogWatcher::clickButton(dialog, "Cancel");
+        return answerFileDialog(dialog, archive);
+    });
+    m_window->ui->aRestoreWebSite->trigger();
+
+    QVERIFY(m_watcher->seen().join('\n').contains(AddressQuestion));
+    QCOMPARE(demo()->publicationSettings().nbSites(), 1);
+    QVERIFY(!demo()->publicationSettings().enabledMultisite());
+    QVERIFY(!QFileInfo::exists(data() + "Demo/web_sites/site_2"));
+    QVERIFY(WebProject::current()->isOpen());
+    QCOMPARE(CurrentWebSpace::instance().siteNumber(), 0);
+}
+
+// An archive that holds no site leaves the web space as it was, with its
+// site open again.
+void tst_MainWindowBackup::restoreIntoANewSiteFailing()
+{
+    openDemo("custom");
+    const QString notASite = m_data->path() + "/other/notes/";
+    writeText(notASite + "notes.txt", "no site here");
+    const QString archive = documents() + "notes.zip";
+    QVERIFY(pack(notASite, archive));
+
+    QString outcome;
+    m_watcher->setHandler([&](QWidget *dialog, const QString &) {
+        if (closesByItself(dialog))
+            return true;
+        if (isBox(dialog, RestoreQuestion))
+            return ModalDialogWatcher::clickButton(dialog, "Restore as a new site");
+        if (isBox(dialog, AddressQuestion))
+            return ModalDialogWatcher::clickButton(dialog, "OK");
+        if (isBox(dialog, "novalid_selected_project"))
+            return ModalDialogWatcher::clickButton(dialog, "OK");
+        return answerFileDialog(dialog, archive) || closeWhenDone(dialog, &outcome);
+    });
+    m_window->ui->aRestoreWebSite->trigger();
+
+    QCOMPARE(outcome, QStringLiteral("Restore failed."));
+    QCOMPARE(demo()->publicationSettings().nbSites(), 1);
+    QVERIFY(!demo()->publicationSettings().enabledMultisite());
+    QCOMPARE(CurrentWebSpace::instance().siteNumber(), 0);
+    QVERIFY(WebProject::current()->isOpen());
+    QCOMPARE(QDir::cleanPath(WebProject::current()->projectContext().rootFolder()),
+             QDir::cleanPath(siteRoot()));
+    QCOMPARE(readText(siteRoot() + "version.txt"), QByteArray("old"));
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("[*]Quillora4 site n\u00b01 ( Demo )"));
 }
 
 void tst_MainWindowBackup::importRefusesTheOpenSiteOrNoSite_data()
@@ -459,7 +625,7 @@ void tst_MainWindowBackup::importRefusesTheOpenSiteOrNoSite()
     m_window->ui->aImportWebSite->trigger();
 
     QCOMPARE(text, warning);
-    QVERIFY(!m_watcher->seen().join('\n').contains(ConfirmReplacement));
+    QVERIFY(!m_watcher->seen().join('\n').contains(ConfirmImport));
     QCOMPARE(readText(siteRoot() + "version.txt"), QByteArray("old"));
     QVERIFY(WebProject::current()->isOpen());
 }
@@ -474,7 +640,7 @@ void tst_MainWindowBackup::importTakesTheFirstSiteOfAWebSpace()
     m_watcher->setHandler([&](QWidget *dialog, const QString &) {
         if (closesByItself(dialog))
             return true;
-        if (isBox(dialog, ConfirmReplacement))
+        if (isBox(dialog, ConfirmImport))
             return ModalDialogWatcher::clickButton(dialog, "Yes");
         return answerFileDialog(dialog, webSpace);
     });
@@ -505,7 +671,7 @@ void tst_MainWindowBackup::importSettingsDifferingInTheSiteCountAskNothing()
     m_watcher->setHandler([&](QWidget *dialog, const QString &) {
         if (closesByItself(dialog))
             return true;
-        if (isBox(dialog, ConfirmReplacement))
+        if (isBox(dialog, ConfirmImport))
             return ModalDialogWatcher::clickButton(dialog, "Yes");
         return answerFileDialog(dialog, source);
     });

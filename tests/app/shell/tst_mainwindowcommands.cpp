@@ -16,8 +16,8 @@
 #include "core/foundation/debugwidget.h"
 #include "editor/panels/webpageselectorcontrol.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
-#include "editor/inspector/wysiwygtrelmscene.h"
+#include "editor/view/wysiwygtrelmaticview.h"
+#include "editor/scene/wysiwygtrelmscene.h"
 #include "help/helpwindow.h"
 #include "help/messagetranslatordialog.h"
 #include "model/site/webpagehistory.h"
@@ -187,6 +187,7 @@ private slots:
     void debugWidgetCommand();
     void warningWithoutWindowTitle_data();
     void warningWithoutWindowTitle();
+    void siteWarningReachesTheWindow();
 
     void cancelledPreferencesChangeNothing();
     void acceptedPreferencesApplyTheGrid_data();
@@ -457,6 +458,17 @@ void tst_MainWindowCommands::warningWithoutWindowTitle()
     MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
     window.displayWarning(windowTitle, QStringLiteral("x"));
     QCOMPARE(answerer.boxes(), QStringList{expected});
+}
+
+// The window connects itself to its site: what the site warns of is shown.
+void tst_MainWindowCommands::siteWarningReachesTheWindow()
+{
+    MainWindow window;
+    WebProject *project = WebProject::current();
+    QVERIFY(project);
+    MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
+    emit project->sig_sendWarning(QStringLiteral("Site file"), QStringLiteral("x"));
+    QCOMPARE(answerer.boxes(), QStringList{QStringLiteral("Site file|x|")});
 }
 
 // Runs the preferences command, answering the dialog with answer (which

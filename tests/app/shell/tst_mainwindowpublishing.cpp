@@ -3,15 +3,15 @@
 #include "model/settings/usersettings.h"
 #include "app/themes/webthemeeditor.h"
 #include "app/dialogs/websitepropertiesdlg.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
+#include "editor/view/wysiwygtrelmaticview.h"
 #include "model/site/trelmdatageneric.h"
-#include "editor/scene/trelmmodulegeneric.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/framework/trelmmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/search/searchindexresource.h"
 #include "model/resources/sitemapresource.h"
-#include "components/marketplace/marketitem.h"
+#include "model/market/marketitem.h"
 #include "market/payments/marketstockdialog.h"
 #include "components/marketitems/simplemarketstockitemeditor.h"
 #include "widgets/styled/stylizedbutton.h"
@@ -39,8 +39,10 @@
 #include "shop/look/pscustomizationpage.h"
 #include "editor/rendermodule.h"
 #include "support/generationrun.h"
+#include "support/modaldialogwatcher.h"
 #include "support/standinprogram.h"
 #include "support/testfiles.h"
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 #include "widgets/styled/stylizedmessagebox.h"
 #include "testpaths.h"
@@ -75,7 +77,8 @@
 #include <functional>
 #include <vector>
 
-// A box that is no shop component, and one that is: its class name says so.
+// A box that is no shop component, and one whose editor object renders again
+// when the shop says so, as the shop's components do.
 class TestDataBox : public TrelmDataGeneric
 {
     QUILLORA_XML_CLASS
@@ -85,9 +88,24 @@ public:
     WysiwygModuleGeneric *createModule() override { return new RenderModule; }
 };
 
+class ShopRenderModule : public RenderModule
+{
+public:
+    void initComponent(bool isNew) override
+    {
+        RenderModule::initComponent(isNew);
+        connect(WebProject::current()->shopSynchronizer(),
+                &PrestaShopSynchronizer::componentsReloadRequested, this,
+                &TrelmModuleGeneric::reloadWebKitRenderer);
+    }
+};
+
 class TestDataPrestaShopBox : public TestDataBox
 {
     QUILLORA_XML_CLASS
+
+public:
+    WysiwygModuleGeneric *createModule() override { return new ShopRenderModule; }
 };
 
 QUILLORA_REGISTER_XML_CLASS(TestDataBox);
@@ -313,6 +331,8 @@ private slots:
     void hostCheck_data();
     void hostCheck();
     void publicationWithoutHostRunsNothing();
+    void passwordTheStoreDidNotGiveIsAskedFirst_data();
+    void passwordTheStoreDidNotGiveIsAskedFirst();
     void previewThenPublicationRunsOnePublication();
     void publicationThenPreviewRunsOnePreviewAndShowsIt();
     void visitedSiteOpensInTheBrowser_data();
@@ -509,6 +529,53 @@ void tst_MainWindowPublishing::publicationWithoutHostRunsNothing()
     QVERIFY(driver.runs.isEmpty());
     QCOMPARE(WebProject::current(), project);
     QVERIFY(!project->signalsBlocked());
+}
+
+void tst_MainWindowPublishing::passwordTheStoreDidNotGiveIsAskedFirst_data()
+{
+    QTest::addColumn<bool>("typed");
+    QTest::newRow("typed") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// The site comes from a computer whose secret store kept its protected
+// pages' password (the tests run no store): the publication asks for it
+// first, and does not start without it.
+void tst_MainWindowPublishing::passwordTheStoreDidNotGiveIsAskedFirst()
+{
+    QFETCH(bool, typed);
+    QString project = QString::fromUtf8(TestFiles::readText(siteRoot() + "web_project.xml"));
+    project.replace("</web_project>", "  <general_settings><access_password secret=\"access_password/9d\"/>"
+                                      "</general_settings>\n</web_project>");
+    QVERIFY(TestFiles::writeText(siteRoot() + "web_project.xml", project.toUtf8()));
+    const QString localFolder = m_installation.path() + "/published-asked/";
+    QVERIFY(QDir().mkpath(localFolder));
+    useWebSpace(Host::LocalFolder, localFolder);
+    MainWindow window;
+    QVERIFY(openSite(window));
+    WebProject *site = WebProject::current();
+    QVERIFY(site->generalSettings()->isAccessPasswordMissing());
+    DialogDriver driver;
+    driver.project = site;
+    driver.handler = [typed](QDialog *dialog) {
+        if (!typed || !dialog->inherits("MissingPasswordsDialog"))
+            return false;
+        QTest::keyClicks(dialog->findChild<QLineEdit *>(), QStringLiteral("typed again"));
+        return ModalDialogWatcher::clickButton(dialog, QStringLiteral("OK"));
+    };
+
+    window.ui->actionPublish_Website->trigger();
+    QTRY_COMPARE(driver.dialogs, QStringList{"MissingPasswordsDialog"});
+    if (typed) {
+        QTRY_COMPARE_WITH_TIMEOUT(driver.runsEnded, 1, 60000);
+        QCOMPARE(site->generalSettings()->accessPassword(), QStringLiteral("typed again"));
+    } else {
+        QTest::qWait(300);
+        QVERIFY(driver.runs.isEmpty());
+        QVERIFY(site->generalSettings()->isAccessPasswordMissing());
+    }
+    QCOMPARE(WebProject::current(), site);
+    QVERIFY(!site->signalsBlocked());
 }
 
 void tst_MainWindowPublishing::previewThenPublicationRunsOnePublication()

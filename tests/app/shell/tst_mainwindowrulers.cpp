@@ -1,6 +1,6 @@
 #include "model/settings/applicationsettings.h"
 #include "app/shell/mainwindow.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
+#include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/panels/layoutrulecontentwidget.h"
 #include "editor/panels/layoutrulecursorwidget.h"
 #include "editor/panels/layoutruleproxy.h"

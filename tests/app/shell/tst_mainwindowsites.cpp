@@ -2,6 +2,7 @@
 #include "core/theme/colorpalette.h"
 #include "app/shell/mainwindow.h"
 #include "editor/resources/resourcespagestreeview.h"
+#include "editor/resources/virtualtreeviewitem.h"
 #include "components/text/richtextconversion.h"
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
@@ -10,9 +11,9 @@
 #include "editor/panels/layermanagerwidget.h"
 #include "model/settings/usersettings.h"
 #include "editor/panels/webpageselectorcontrol.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
+#include "editor/view/wysiwygtrelmaticview.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/resources/sitemapresource.h"
 #include "model/resources/currentwebspace.h"
@@ -140,6 +141,11 @@ QStringList sitePageFiles(const QString &root)
     return QDir(root + "web_pages").entryList({"*.wpml", "*.wtml"}, QDir::Files, QDir::Name);
 }
 
+QString root(const WebProject *project)
+{
+    return project->projectContext().rootFolder();
+}
+
 QList<QAction *> componentEntries(const QList<QAction *> &actions)
 {
     QList<QAction *> entries;
@@ -197,6 +203,10 @@ private slots:
 
     void saveWritesOnlyAModifiedPage();
     void addedPageKeepsTheWork();
+    void newPagePublishedUnderItsName_data();
+    void newPagePublishedUnderItsName();
+    void formattingShortcutsWhileTyping_data();
+    void formattingShortcutsWhileTyping();
     void siteTakingLanguagesKeepsItsTexts();
     void pageTakingLanguagesKeepsItsTexts();
     void protectionHelpNamesTheMenuEntry();
@@ -580,6 +590,158 @@ void tst_MainWindowSites::saveWritesOnlyAModifiedPage()
     window.save();
     QVERIFY(QFile::exists(projectFile));
     QVERIFY(window.isProjectSaved());
+}
+
+void tst_MainWindowSites::formattingShortcutsWhileTyping_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("format");
+
+    QTest::newRow("Ctrl+B: bold") << int(Qt::Key_B) << "bold";
+    QTest::newRow("Ctrl+I: italic") << int(Qt::Key_I) << "italic";
+    QTest::newRow("Ctrl+U: underline") << int(Qt::Key_U) << "underline";
+    QTest::newRow("Ctrl+E: centred") << int(Qt::Key_E) << "centred";
+    QTest::newRow("Ctrl+J: justified") << int(Qt::Key_J) << "justified";
+    // The window's Ctrl+R turns the selected component: while typing, the
+    // key belongs to the text's button.
+    QTest::newRow("Ctrl+R: right") << int(Qt::Key_R) << "right";
+    QTest::newRow("Ctrl+L: left") << int(Qt::Key_L) << "left";
+}
+
+// The keys the formatting page's buttons show in their tool tips work
+// where the user types: in the main window, while the buttons lie in the
+// floating inspector.
+void tst_MainWindowSites::formattingShortcutsWhileTyping()
+{
+    QFETCH(int, key);
+    QFETCH(QString, format);
+
+    MainWindow window;
+    QVERIFY(!openSite(window).isEmpty());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    WysiwygComponent *text = insertText(window);
+    QVERIFY(text);
+    QVERIFY(typeInto(text, "Fresh bread"));
+    auto *editor = qobject_cast<TrelmModuleText *>(text->module())->textEdit();
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(editor));
+    QVERIFY(window.isActiveWindow());
+    if (format == QLatin1String("left"))
+        editor->setAlignment(Qt::AlignRight);
+    editor->selectAll();
+    const int rotation = text->geometry().rot;
+
+    const auto formatted = [&]() {
+        QTextCursor cursor(editor->document());
+        cursor.setPosition(1);
+        const QTextCharFormat character = cursor.charFormat();
+        const Qt::Alignment alignment = cursor.blockFormat().alignment() & Qt::AlignHorizontal_Mask;
+        if (format == QLatin1String("bold"))
+            return character.font().bold();
+        if (format == QLatin1String("italic"))
+            return character.font().italic();
+        if (format == QLatin1String("underline"))
+            return character.font().underline();
+        if (format == QLatin1String("centred"))
+            return alignment == Qt::AlignHCenter;
+        if (format == QLatin1String("justified"))
+            return alignment == Qt::AlignJustify;
+        if (format == QLatin1String("right"))
+            return alignment == Qt::AlignRight;
+        return alignment == Qt::AlignLeft || alignment == Qt::AlignLeading;
+    };
+    QVERIFY(!formatted());
+    // Nothing of the window answers the key either (its Ctrl+I opens the
+    // images explorer).
+    ModalDialogWatcher *dialogs = watch(&window, nullptr);
+    QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
+    QVERIFY(formatted());
+    QCOMPARE(text->geometry().rot, rotation);
+    QCOMPARE(dialogs->seen(), QStringList());
+    QCOMPARE(editor->toPlainText(), QStringLiteral("Fresh bread"));
+
+    // One step of the text's undo, as the button's click is.
+    QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
+    QVERIFY(!formatted());
+    QCOMPARE(editor->toPlainText(), QStringLiteral("Fresh bread"));
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key(key), Qt::ControlModifier);
+    QVERIFY(formatted());
+
+    // Leaving the text makes the whole editing one step of the page.
+    WysiwygScene *scene = window.view()->scene();
+    const int steps = scene->undoStack.count();
+    text->setInPlaceEditing(false);
+    QCOMPARE(scene->undoStack.count(), steps + 1);
+}
+
+void tst_MainWindowSites::newPagePublishedUnderItsName_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("published");
+    // Each name is that of a new page, in turn.
+    QTest::newRow("accents and blanks") << QStringList{"Nos pâtisseries"}
+                                        << QStringList{"nos-patisseries.html"};
+    QTest::newRow("a name taken gets a number")
+        << QStringList{"Nos pains", "Nos  pains!"}
+        << QStringList{"nos-pains.html", "nos-pains-2.html"};
+    QTest::newRow("short name") << QStringList{"Bio"} << QStringList{"bio-page.html"};
+    QTest::newRow("the home page's name is not taken")
+        << QStringList{"Index"} << QStringList{"index-2.html"};
+    QTest::newRow("nothing to make a name of: the numbered name")
+        << QStringList{"!!!"} << QStringList{"trelm_*"};
+}
+
+// "trelm_2.html" was every new page's published name unless the user typed
+// one in the page's properties: a new page takes one made of the name the
+// user gives it, and keeps it when renamed later (links and search engines
+// know it).
+void tst_MainWindowSites::newPagePublishedUnderItsName()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, published);
+    MainWindow window;
+    QVERIFY(!openSite(window).isEmpty());
+    window.show();
+    QApplication::setActiveWindow(&window);
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    WebProject *project = WebProject::current();
+    ResourcesPagesTreeView *pages = window.pagesDock()->pagesTreeView();
+
+    QString last;
+    for (int i = 0; i < names.size(); ++i) {
+        window.pagesDock()->newPageAction()->trigger();
+        const QString added = project->currentPageName();
+        QVERIFY(!added.isEmpty());
+        VirtualTreeViewItem *item = pages->findFileItem(added);
+        QVERIFY(item);
+        // What the name editor does once the user typed the name.
+        item->setText(0, names.at(i));
+        WebPageData *page = project->loadPage(added, true);
+        QCOMPARE(page->virtualName(), names.at(i));
+        const QString file = project->pageHtmlFileName(page, QString(), false);
+        if (published.at(i).endsWith(QLatin1Char('*')))
+            QVERIFY2(file.startsWith(published.at(i).chopped(1)), qPrintable(file));
+        else
+            QCOMPARE(file, published.at(i));
+        // Stored with the page.
+        QVERIFY(TestFiles::readText(root(project) + "web_pages/" + added)
+                    .contains(page->customPageName().toUtf8()));
+        last = added;
+    }
+    // Renamed later, the page keeps its published name.
+    WebPageData *page = project->loadPage(last, true);
+    const QString kept = project->pageHtmlFileName(page, QString(), false);
+    pages->findFileItem(last)->setText(0, QStringLiteral("Autre chose"));
+    QCOMPARE(page->virtualName(), QStringLiteral("Autre chose"));
+    QCOMPARE(project->pageHtmlFileName(page, QString(), false), kept);
+    // A page of the site before, named now, keeps its numbered name too.
+    WebPageData *home = project->loadPage("index.wpml", true);
+    const QString homeFile = project->pageHtmlFileName(home, QString(), false);
+    pages->findFileItem("index.wpml")->setText(0, QStringLiteral("Accueil"));
+    QCOMPARE(project->pageHtmlFileName(home, QString(), false), homeFile);
+    QVERIFY(home->customPageName().isEmpty());
 }
 
 void tst_MainWindowSites::addedPageKeepsTheWork()

@@ -705,7 +705,8 @@ void tst_MainWindowWebSpaces::typedPublishingInformationIsStored()
     // Blanks inside and in front are the password's. (The stored cipher pads
     // with blanks, so blanks at the end could not come back.)
     QCOMPARE(ftp.password.text(), QStringLiteral(" s3 cret"));
-    QCOMPARE(ftp.path, QStringLiteral("/www/"));
+    // Typed without "/": below the folder the login opens in.
+    QCOMPARE(ftp.path, QStringLiteral("www/"));
     QCOMPARE(written.publicationSettings().internetAdress(), QStringLiteral("http://www.example.org"));
 }
 

@@ -1,6 +1,7 @@
 #include "core/serialization/xmlmapping.h"
 #include "core/serialization/xmlmappingcontext.h"
 
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include <QtTest>

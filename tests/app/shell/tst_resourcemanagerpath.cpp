@@ -9,7 +9,7 @@
 #include "editor/resources/virtualtreeviewitem.h"
 #include "model/settings/applicationsettings.h"
 #include "app/shell/mainwindow.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "model/resources/currentwebspace.h"
 #include "model/resources/imageresource.h"
 #include "model/resources/virtualfolder.h"

@@ -7,7 +7,7 @@
 #include "components/text/trelmdatarichtext.h"
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
+#include "editor/view/wysiwygtrelmaticview.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "http_server/minihttpserver.h"
 #include "model/resources/generationresource.h"

@@ -5,7 +5,7 @@
 #include "widgets/colors/colorgradientframe.h"
 #include "core/theme/colorpalette.h"
 #include "core/foundation/htmlcsshelpers.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "generation/siteglobalsettingsresource.h"
 #include "model/site/webproject.h"
 #include "widgets/editors/pickercolorwidget.h"
@@ -83,7 +83,7 @@ class EditorView : public WysiwygView
 public:
     using WysiwygView::WysiwygView;
 
-    Q_INVOKABLE void reloadCurrentPageOrTemplate() { ++reloads; }
+    void reloadCurrentPageOrTemplate() override { ++reloads; }
     int reloads = 0;
 
 protected:
@@ -172,10 +172,10 @@ void tst_UIWebUISettings::previewOfTheColours()
     QVERIFY(html.contains("background:#6d6e70;"));
     // The sample buttons come from the button writer, with the palette's
     // button colours and no inner border.
-    QCOMPARE(html.count(QLatin1String("<button class=\"zu-button ")), 2);
+    QCOMPARE(html.count(QLatin1String("<button type=\"button\" class=\"zu-button ")), 2);
     QCOMPARE(html.count(QLatin1String("title=\"tooltip\"")), 2);
-    QVERIFY(html.contains(QLatin1String(">Button1</a>")));
-    QVERIFY(html.contains(QLatin1String(">Button2</a>")));
+    QVERIFY(html.contains(QLatin1String(">Button1</span>")));
+    QVERIFY(html.contains(QLatin1String(">Button2</span>")));
     QVERIFY(!html.contains(QLatin1String("zuButInner")));
     const GlobalUIPalette &palette = dialog.palette();
     QVERIFY(html.contains(QLatin1String("border(")

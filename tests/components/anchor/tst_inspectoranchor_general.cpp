@@ -2,7 +2,7 @@
 
 #include "components/anchor/inspectoranchor_general.h"
 #include "components/anchor/trelmdataanchor.h"
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 
 #include "support/testprogram.h"
 

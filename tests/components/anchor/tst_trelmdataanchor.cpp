@@ -32,10 +32,10 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("inside");
-        QTest::newRow("named") << "intro" << "<a name=\"anchor-intro\">&nbsp;</a>";
+        QTest::newRow("named") << "intro" << "<a id=\"anchor-intro\">&nbsp;</a>";
         QTest::newRow("unnamed") << "" << "";
         // Names of older pages were never checked.
-        QTest::newRow("older name") << "a\"b<c" << "<a name=\"anchor-a&quot;b&lt;c\">&nbsp;</a>";
+        QTest::newRow("older name") << "a\"b<c" << "<a id=\"anchor-a&quot;b&lt;c\">&nbsp;</a>";
     }
 
     void element()
@@ -65,7 +65,7 @@ private slots:
         anchor.generateElement(&context, 3);
         QCOMPARE(context.output(),
                  QStringLiteral("<div class=\"zu-comp\" style=\"position:absolute;z-index:3;left:7px;"
-                                "top:9px;width:100px;height:30px;\"><a name=\"anchor-intro\">&nbsp;</a>"
+                                "top:9px;width:100px;height:30px;\"><a id=\"anchor-intro\">&nbsp;</a>"
                                 "</div>"));
         HTMLGenerationContext silent(&run.global, QStringLiteral("index.wpml"));
         silent.setOutputEnabled(false);

@@ -5,6 +5,7 @@
 #include "model/output/htmlelementtemplatecontext.h"
 #include "support/headlessbrowser.h"
 #include "support/testprogram.h"
+#include "testpaths.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -92,8 +93,13 @@ QString buttonOf(const ButtonCase &buttonCase)
 void TestButtonHtml::initTestCase()
 {
     QVERIFY(m_dir.isValid());
-    QString page = QStringLiteral(
-        "<!DOCTYPE html><html><head><meta charset=\"utf-8\"></head><body>\n");
+    // With the style sheet published pages load.
+    const QString styles = QUrl::fromLocalFile(
+        QLatin1String(TestPaths::DatasDir)
+        + QStringLiteral("/resources_project/file_resources/quillora.css")).toString();
+    QString page = QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+                                  "<link rel=\"stylesheet\" href=\"%1\"/></head><body>\n")
+                       .arg(styles);
     const auto cases = browserCases();
     for (auto it = cases.cbegin(); it != cases.cend(); ++it) {
         const QString html = buttonOf(it.value());
@@ -105,7 +111,7 @@ void TestButtonHtml::initTestCase()
         "<pre id=\"report\"></pre><script>\n"
         "var out = {};\n"
         "document.querySelectorAll('div.case').forEach(function (div) {\n"
-        "  var outer = div.firstElementChild; var button = div.querySelector('button');\n"
+        "  var outer = div.firstElementChild; var button = div.querySelector('.zu-button');\n"
         "  var text = div.querySelector('.zu-but-txt'); var a = div.querySelector('a');\n"
         "  out[div.id] = { children: div.children.length,\n"
         "    outerTag: outer.tagName, outerClass: outer.getAttribute('class'),\n"
@@ -113,6 +119,13 @@ void TestButtonHtml::initTestCase()
         "    gloss: div.querySelectorAll('.zuButGlossInner').length,\n"
         "    inner: div.querySelectorAll('.zuButInner').length,\n"
         "    buttonClass: button ? button.getAttribute('class') : null,\n"
+        "    bodyTag: button ? button.tagName : null,\n"
+        "    stops: div.querySelectorAll('a[href], button, input, select, textarea, [tabindex]').length,\n"
+        "    nested: div.querySelectorAll('a a, a button, button a, button button').length,\n"
+        "    buttonType: button ? button.getAttribute('type') : null,\n"
+        "    labelAt: text && button ? [Math.round(text.getBoundingClientRect().left"
+        "      - button.getBoundingClientRect().left), Math.round(text.getBoundingClientRect().top"
+        "      - button.getBoundingClientRect().top)].join(' ') : null,\n"
         "    buttonInOuter: !!(button && button.parentElement === outer),\n"
         "    label: text ? text.textContent : null, textClass: text ? text.getAttribute('class') : null,\n"
         "    links: div.querySelectorAll('a').length, href: a ? a.getAttribute('href') : null,\n"
@@ -192,7 +205,9 @@ void TestButtonHtml::undefinedLink()
     QVERIFY(html.startsWith(QLatin1String("<div  class=\"zu-button-link zu-comp param[")));
     QVERIFY(!html.contains(QLatin1String("cursor:pointer")));
     QVERIFY(html.contains(QLatin1String("cursor:default;")));
-    QVERIFY(html.contains(QLatin1String("<a href=\"javascript:void(0)\" onclick=\"return false;\" ")));
+    // Nowhere to lead: a button, and no link.
+    QVERIFY(html.contains(QLatin1String("<button type=\"button\" class=\"zu-button ")));
+    QVERIFY(!html.contains(QLatin1String("<a ")));
 }
 
 void TestButtonHtml::formButtonLeadsNowhere()
@@ -201,7 +216,8 @@ void TestButtonHtml::formButtonLeadsNowhere()
                                        look.link.setTypeValue(HyperLink::FormButtonLink);
                                    }});
     QVERIFY2(!html.contains(QLatin1String("onclick")), qPrintable(html));
-    QVERIFY(html.contains(QLatin1String("<a href=\"javascript:void(0)\" class=")));
+    QVERIFY(html.contains(QLatin1String("<button type=\"button\" class=\"zu-button ")));
+    QVERIFY(!html.contains(QLatin1String("href")));
 }
 
 void TestButtonHtml::browserReadsButtons_data()
@@ -217,10 +233,21 @@ void TestButtonHtml::browserReadsButtons()
     const QJsonObject report = m_report.value(name).toObject();
     QVERIFY2(!report.isEmpty(), qPrintable(name));
     const QString html = m_html.value(name);
-    // One outer element holding the button, whatever the case.
+    // One outer element holding the body, whatever the case, and one
+    // element the keyboard stops on, inside no other.
     QCOMPARE(report.value("children").toInt(), 1);
     QCOMPARE(report.value("outerTag").toString(), QStringLiteral("DIV"));
     QVERIFY(report.value("buttonInOuter").toBool());
+    QCOMPARE(report.value("stops").toInt(), 1);
+    QCOMPARE(report.value("nested").toInt(), 0);
+    // A link where the button leads to an address, else a button that
+    // sends no form.
+    if (name == "quotedUrl") {
+        QCOMPARE(report.value("bodyTag").toString(), QStringLiteral("A"));
+    } else {
+        QCOMPARE(report.value("bodyTag").toString(), QStringLiteral("BUTTON"));
+        QCOMPARE(report.value("buttonType").toString(), QStringLiteral("button"));
+    }
     const QString outerClass = report.value("outerClass").toString();
     const QString buttonClass = report.value("buttonClass").toString();
     QVERIFY(outerClass.startsWith(QLatin1String("zu-button-link ")));
@@ -246,7 +273,7 @@ void TestButtonHtml::browserReadsButtons()
         if (name == "otherText")
             QVERIFY(outerClass.contains(QLatin1String("txt(#ff0000) ")));
     } else if (name == "spaces") {
-        QVERIFY(html.contains(QLatin1String(">Buy&nbsp;&nbsp;now</a>")));
+        QVERIFY(html.contains(QLatin1String(">Buy&nbsp;&nbsp;now</span>")));
         QVERIFY(html.contains(QLatin1String("title=\"two&nbsp;words&#10;second&nbsp;line\"")));
         QCOMPARE(report.value("label").toString(), QString::fromUtf8("Buy\u00a0\u00a0now"));
         QCOMPARE(report.value("title").toString(),
@@ -260,6 +287,10 @@ void TestButtonHtml::browserReadsButtons()
         QVERIFY(!html.left(html.indexOf(QLatin1String("<button"))).contains(QLatin1String("param[")));
         QCOMPARE(outerClass, QStringLiteral("zu-button-link zu-comp "));
     } else if (name == "quotedUrl") {
+        // The link lays its label out where the button element does.
+        const QString inButton = m_report.value("style0").toObject().value("labelAt").toString();
+        QVERIFY(!inButton.isEmpty());
+        QCOMPARE(report.value("labelAt").toString(), inButton);
         QCOMPARE(report.value("links").toInt(), 1);
         // The address arrives whole, its quotes encoded by the link itself.
         QCOMPARE(report.value("href").toString(), QStringLiteral("http://127.0.0.1/a%22b%27c%3Cd"));

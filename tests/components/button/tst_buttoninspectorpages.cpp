@@ -7,20 +7,19 @@
 #include "components/button/trelmlanguagedatabutton.h"
 #include "components/forms/trelmdatacontactform.h"
 #include "core/values/richtextstyle.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
-#include "editor/inspector/wysiwygtrelmscene.h"
+#include "editor/view/wysiwygtrelmaticview.h"
+#include "editor/scene/wysiwygtrelmscene.h"
 #include "editor/panels/grouptextstylebuttonwidget.h"
-#include "editor/scene/inspectorhyperlink.h"
-#include "editor/scene/trelmmodulegeneric.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/inspector/inspectorhyperlink.h"
+#include "editor/framework/trelmmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "editor/inspector/wysiwygtoolbar.h"
 #include "model/resources/librariesresource.h"
 #include "testpaths.h"
 #include "editor/links/trelmlinkwidget.h"
 
-#include "support/mainwindowstandin.h"
 #include "support/testprogram.h"
 
 #include <QAbstractButton>
@@ -164,7 +163,6 @@ private:
     std::unique_ptr<EditorSite> site;
     std::unique_ptr<QWidget> window;
     WysiwygTrelmaticView *view = nullptr;
-    MainWindowStandIn mainWindowStandIn;
     QString toolBarLanguage = QStringLiteral("en");
     QString m_workingFolder;
 };
@@ -194,13 +192,12 @@ void tst_ButtonInspectorPages::init()
     view->setGeometry(0, 0, 1000, 800);
     view->attachToMainWindow(window.get());
     view->setLanguageSource(&toolBarLanguage);
-    site->project.connectView(&mainWindowStandIn, view);
+    view->connectProject(&site->project);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     // A multilingual page: the buttons keep a label per language.
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
-    QVERIFY(generalPage());
-    QVERIFY(textPage());
+    // The inspector makes the button's pages when a button is first placed.
 }
 
 void tst_ButtonInspectorPages::cleanup()
@@ -349,6 +346,8 @@ void tst_ButtonInspectorPages::generalEntries()
     QFETCH(QString, combo);
     QFETCH(QStringList, texts);
     QFETCH(QList<int>, values);
+    // The page exists once a button was placed.
+    QVERIFY(place());
     auto *box = general<QComboBox>(qPrintable(combo));
     QVERIFY(box);
     QCOMPARE(itemTexts(box), texts);
@@ -548,6 +547,9 @@ void tst_ButtonInspectorPages::styleChangeRederivesChainedStates()
 
 void tst_ButtonInspectorPages::unboundPageDoesNothing()
 {
+    // The page exists once a button was placed.
+    QVERIFY(place());
+    const int steps = undoStack().count();
     InspectorButton_general *page = generalPage();
     page->clearProperties();
     page->initMapProperties(nullptr, nullptr);
@@ -556,7 +558,7 @@ void tst_ButtonInspectorPages::unboundPageDoesNothing()
     page->onButtonStyleChanged(0);
     general<ColorControlPicker>("state_normal_bt_bg_color")->onColorChanged(QColor(Qt::red));
     general<QCheckBox>("bt_normal_chain_bt_colors")->toggle();
-    QCOMPARE(undoStack().count(), 0);
+    QCOMPARE(undoStack().count(), steps);
 }
 
 // The text page

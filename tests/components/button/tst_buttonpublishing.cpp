@@ -4,7 +4,7 @@
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmdatacolorzone.h"
 #include "components/button/trelmlanguagedatabutton.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"

@@ -1,6 +1,6 @@
 #include "components/button/trelmdatacolorzone.h"
 #include "components/button/trelmmodulecolorzone.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"

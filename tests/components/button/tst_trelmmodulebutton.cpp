@@ -1,7 +1,7 @@
 #include "components/button/trelmdatabutton.h"
 #include "components/button/trelmlanguagedatabutton.h"
 #include "components/button/trelmmodulebutton.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 
 #include "support/testprogram.h"

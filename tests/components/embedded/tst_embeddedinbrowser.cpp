@@ -133,7 +133,7 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
         QVERIFY2(html.contains("<img id=\"att\" src=\"zu_files/my%20dot.png\">"), html.constData());
         QVERIFY(html.contains("name=\"frm-Side_news\""));
         QVERIFY(html.contains("src=\"zu_files/note.txt\""));
-        QVERIFY(html.contains("<a name=\"anchor-intro\">&nbsp;</a>"));
+        QVERIFY(html.contains("<a id=\"anchor-intro\">&nbsp;</a>"));
     }
 
     // The preview, shown by a browser from the preview server.
@@ -162,7 +162,7 @@ void TestEmbeddedInBrowser::placedSavedReopenedAndShown()
             "  location.hash = 'anchor-intro';"
             "  setTimeout(function () {"
             "    var report = document.getElementById('report');"
-            "    var target = document.getElementsByName('anchor-intro')[0];"
+            "    var target = document.getElementById('anchor-intro');"
             "    var inFrame = frame.contentDocument.getElementById('other');"
             "    report.textContent += '\\nin frame ' + (inFrame ? inFrame.textContent : 'nothing')"
             "      + '\\nanchor ' + Math.round(target.getBoundingClientRect().top)"

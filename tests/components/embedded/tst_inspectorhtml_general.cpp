@@ -4,7 +4,7 @@
 #include "components/embedded/inspectorhtml_general.h"
 #include "components/embedded/trelmdatahtml.h"
 #include "components/embedded/trelmmodulehtml.h"
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 #include "editor/resources/virtualtreeview.h"
 #include "editor/resources/virtualtreeviewitem.h"
 #include "support/modaldialogwatcher.h"

@@ -4,14 +4,13 @@
 #include "components/embedded/inspectortemplateframe_general.h"
 #include "components/embedded/trelmdatatemplateframe.h"
 #include "editor/inspector/wysiwygtoolbar.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/view/wysiwygtrelmaticview.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "testpaths.h"
 
-#include "support/mainwindowstandin.h"
 #include "support/testprogram.h"
 
 #include <QStackedWidget>
@@ -50,7 +49,6 @@ private:
     std::unique_ptr<EditorSite> site;
     std::unique_ptr<QWidget> window;
     WysiwygTrelmaticView *view = nullptr;
-    MainWindowStandIn mainWindowStandIn;
     QString toolBarLanguage = QStringLiteral("en");
     QString m_workingFolder;
 };
@@ -77,7 +75,7 @@ void tst_InspectorTemplateFrame_general::init()
     view->setGeometry(0, 0, 1000, 800);
     view->attachToMainWindow(window.get());
     view->setLanguageSource(&toolBarLanguage);
-    site->project.connectView(&mainWindowStandIn, view);
+    view->connectProject(&site->project);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));

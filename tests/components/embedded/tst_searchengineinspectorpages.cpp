@@ -7,16 +7,15 @@
 #include "components/embedded/trelmlanguagedatasearchengine.h"
 #include "core/values/richtextstyle.h"
 #include "editor/inspector/wysiwygtoolbar.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
-#include "editor/scene/trelmmodulegeneric.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/view/wysiwygtrelmaticview.h"
+#include "editor/framework/trelmmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "generation/uisearchsettings.h"
 #include "testpaths.h"
 
-#include "support/mainwindowstandin.h"
 #include "support/testprogram.h"
 
 #include <QApplication>
@@ -89,7 +88,6 @@ private:
     std::unique_ptr<EditorSite> site;
     std::unique_ptr<QWidget> window;
     WysiwygTrelmaticView *view = nullptr;
-    MainWindowStandIn mainWindowStandIn;
     QString toolBarLanguage = QStringLiteral("en");
     QString m_workingFolder;
 };
@@ -117,7 +115,7 @@ void tst_SearchEngineInspectorPages::init()
     view->setGeometry(0, 0, 1000, 800);
     view->attachToMainWindow(window.get());
     view->setLanguageSource(&toolBarLanguage);
-    site->project.connectView(&mainWindowStandIn, view);
+    view->connectProject(&site->project);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
@@ -150,7 +148,7 @@ void tst_SearchEngineInspectorPages::placedBox()
     WysiwygComponent *item = place();
     TrelmDataSearchEngine *search = stored(item);
     QVERIFY(search);
-    QCOMPARE(search->geometry.size, QSize(260, 20));
+    QCOMPARE(search->geometry.size, QSize(260, 24));
     QCOMPARE(search->button_width, 70);
     // Labelled in the edited language only.
     QCOMPARE(search->lang_datas.count(), 1);
@@ -167,8 +165,8 @@ void tst_SearchEngineInspectorPages::placedBox()
     QCOMPARE(int(look.textStyle().fontSize()), 11);
     QVERIFY(!look.textStyle().isBold());
     QCOMPARE(look.state_normal.bg.color.color(), QColor("#a1a1a1"));
-    QCOMPARE(look.state_normal.font_color.color(), QColor("#3d3d3d"));
-    QCOMPARE(look.state_over.bg.color.color(), QColor("#848484"));
+    QCOMPARE(look.state_normal.font_color.color(), QColor("#2b2b2b"));
+    QCOMPARE(look.state_over.bg.color.color(), QColor("#6b6b6b"));
     QCOMPARE(look.state_over.font_color.color(), QColor("#ffffff"));
     for (const ButtonStateProperties *state : {&look.state_normal, &look.state_over}) {
         QVERIFY(state->personalized_bg && state->personalized_text && state->chain_colors);

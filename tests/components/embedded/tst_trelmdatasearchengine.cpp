@@ -29,6 +29,8 @@ private slots:
     void layout_data();
     void layout();
     void fieldKindByRendering();
+    void fieldNamedByItsButton_data();
+    void fieldNamedByItsButton();
     void labelPerLanguage();
     void indexes();
     void generationRun();
@@ -71,26 +73,32 @@ void tst_TrelmDataSearchEngine::layout_data()
     QTest::addColumn<QString>("buttonStyle");
     QTest::addColumn<QSize>("button");
 
+    // The field is sized with its frame, leaving the gap before the button.
     QTest::newRow("260x20") << QSize(260, 20) << 70
-                            << "position:absolute;top:2px;width:182px;height:15px;"
+                            << "position:absolute;top:2px;box-sizing:border-box;width:185px;"
+                               "height:21px;"
                             << "position:absolute;left:190px;top:0px;height:20px;"
                             << QSize(70, 20);
     // Too narrow for the button: it leaves 45 pixels to the field.
     QTest::newRow("70x20") << QSize(70, 20) << 70
-                           << "position:absolute;top:2px;width:37px;height:15px;"
+                           << "position:absolute;top:2px;box-sizing:border-box;width:40px;"
+                              "height:21px;"
                            << "position:absolute;left:45px;top:0px;height:20px;"
                            << QSize(25, 20);
     QTest::newRow("260x40") << QSize(260, 40) << 70
-                            << "position:absolute;top:12px;width:182px;height:15px;"
+                            << "position:absolute;top:12px;box-sizing:border-box;width:185px;"
+                               "height:21px;"
                             << "position:absolute;left:190px;top:5px;height:30px;"
                             << QSize(70, 30);
     QTest::newRow("260x10") << QSize(260, 10) << 70
-                            << "position:absolute;top:2px;width:182px;height:6px;"
+                            << "position:absolute;top:2px;box-sizing:border-box;width:185px;"
+                               "height:12px;"
                             << "position:absolute;left:190px;top:0px;height:10px;"
                             << QSize(70, 10);
     // A stored width the list does not offer is used as it stands.
     QTest::newRow("width 75") << QSize(120, 20) << 75
-                              << "position:absolute;top:2px;width:37px;height:15px;"
+                              << "position:absolute;top:2px;box-sizing:border-box;width:40px;"
+                                 "height:21px;"
                               << "position:absolute;left:45px;top:0px;height:20px;"
                               << QSize(75, 20);
 }
@@ -129,6 +137,32 @@ void tst_TrelmDataSearchEngine::fieldKindByRendering()
     QVERIFY(editor.contains(QStringLiteral("<input type=\"search\" ")));
     QVERIFY(page.contains(QStringLiteral("<input type=\"text\" ")));
     QVERIFY(!page.contains(QStringLiteral("name=")));
+}
+
+void tst_TrelmDataSearchEngine::fieldNamedByItsButton_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("tooltip");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("label") << "Chercher" << "Astuce" << " aria-label=\"Chercher\"";
+    QTest::newRow("tooltip without label") << " " << "Find it" << " aria-label=\"Find it\"";
+    QTest::newRow("markup characters") << "a\"b<c" << "" << " aria-label=\"a&#34;b&#60;c\"";
+    QTest::newRow("nothing to say") << "" << "" << "";
+}
+
+void tst_TrelmDataSearchEngine::fieldNamedByItsButton()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, tooltip);
+    QFETCH(QString, name);
+    TrelmDataSearchEngine search;
+    search.geometry.size = QSize(260, 20);
+    search.languageData(QStringLiteral("fr"))->label = label;
+    search.languageData(QStringLiteral("fr"))->tooltip = tooltip;
+    const QString html = search.generateHtml(context(false, QStringLiteral("fr")).get());
+    const QString field = html.mid(html.indexOf(QLatin1String("<input ")));
+    QVERIFY2(field.startsWith(QLatin1String("<input type=\"text\"") + name + QLatin1String(" style=")),
+             qPrintable(field.left(200)));
 }
 
 void tst_TrelmDataSearchEngine::labelPerLanguage()

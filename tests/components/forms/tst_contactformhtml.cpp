@@ -163,7 +163,9 @@ void TestContactFormHtml::formMarkup()
              qPrintable(html));
     QVERIFY(html.contains(QLatin1String("<form id=\"zu_id_u_1_form\" class=\"zu-form param[url(")
                           + form->php_file_form_post.definitionFile() + QLatin1String(") ")
-                          + parameter + QLatin1String("]\" action=\"\">")));
+                          + parameter + QLatin1String("]\" action=\"")
+                          + form->php_file_form_post.definitionFile()
+                          + QLatin1String("\" method=\"post\">")));
     QVERIFY(html.endsWith(QLatin1String("</div></div></form></div>")));
     QCOMPARE(html.count(QLatin1String("<div class=\"zu-comp\"")), rows);
     for (int i = 0; i < 7; ++i)
@@ -202,7 +204,8 @@ void TestContactFormHtml::buttons()
     QVERIFY(html.contains(QLatin1String(
         "<div style=\"margin: 15px; text-align:right; \" class=\"\"><div style=\"width: 210px;\" "
         "class=\"zu-aligned-button-form\">")));
-    QVERIFY(html.contains(QLatin1String("href=\"javascript:void(0)\"")));
+    QVERIFY(html.contains(QLatin1String("<button type=\"button\" class=\"zu-button ")));
+    QVERIFY(!html.contains(QLatin1String("href=")));
     QVERIFY(!html.contains(QLatin1String(" title=")));
     // The stored look keeps its own link.
     QVERIFY(form->form_button_props.link.linkType() != HyperLink::FormButtonLink);
@@ -241,7 +244,8 @@ void TestContactFormHtml::rows_data()
     QTest::newRow("mandatory e-mail of 100")
         << 4 << true << 100 << "Mail" << ""
         << QStringList{"class=\"param[mandatory(1) email(1) max(100)]\"", "maxlength=\"100\"",
-                       "<div><input name=\"field_0_", "type=\"text\" value=\"\""}
+                       "<label for=\"field_0_", "<div><input id=\"field_0_",
+                       "type=\"text\" value=\"\""}
         << QStringList{"<select"};
     QTest::newRow("text without maximum")
         << 1 << false << 0 << "Name" << ""
@@ -252,23 +256,25 @@ void TestContactFormHtml::rows_data()
         << QStringList{"param[", "<input"};
     QTest::newRow("caption with line breaks")
         << 1 << false << 512 << "one\ntwo\nthree" << ""
-        << QStringList{">one two three</div>"} << QStringList{"<br />"};
+        << QStringList{">one two three</label>"} << QStringList{"<br />"};
     QTest::newRow("text area")
         << 3 << false << 1000 << "Message" << ""
-        << QStringList{"<textarea name=\"field_0_", "rows=\"1\" cols=\"1\" onfocus=\"this.focused=true;\" "
+        << QStringList{"<label for=\"field_0_", "<textarea id=\"field_0_", "rows=\"1\" cols=\"1\" onfocus=\"this.focused=true;\" "
                        "onblur=\"this.focused=false;\" class=\"param[max(1000)]\"",
                        "resize: none;", "height: 80px; margin: 0px;"}
         << QStringList{"<input"};
     QTest::newRow("check boxes")
         << 5 << true << 0 << "Pick" << "a, b"
-        << QStringList{"class=\"divCheckBox param[mandatory(1)]\"",
+        << QStringList{"<div role=\"group\" aria-labelledby=\"field_0_",
+                       "class=\"divCheckBox param[mandatory(1)]\"",
                        "type=\"checkbox\" value=\"a\" style=\"padding: 0px; width: 16px; height: 16px; "
-                       "margin: 0px;\" /><span style=\"vertical-align: top; margin: 3px; ",
-                       "\"> a</span><br /><input", "value=\"b\""}
+                       "margin: 0px;\" /><label for=\"field_0_",
+                       "style=\"vertical-align: top; margin: 3px; ",
+                       "\"> a</label><br /><input", "value=\"b\""}
         << QStringList{"width: 100%;"};
     QTest::newRow("check boxes without values")
         << 5 << false << 0 << "Pick" << ""
-        << QStringList{"<div style=\"margin: 3px; text-align:left; \" class=\"divCheckBox param[]\"></div>"}
+        << QStringList{"style=\"margin: 3px; text-align:left; \" class=\"divCheckBox param[]\"></div>"}
         << QStringList{"<input"};
     QTest::newRow("unknown kind") << 7 << false << 512 << "Seven" << "x"
                                   << QStringList{"height: 18px;"}
@@ -291,7 +297,14 @@ void TestContactFormHtml::rows()
     const QString row = rowOf({}, form.get());
     QVERIFY2(row.startsWith(QLatin1String("<div class=\"zu-comp\" style=\"margin: 12px; height: ")),
              qPrintable(row));
-    QVERIFY(!row.contains(QLatin1String(" id=")));
+    // An id only ties a caption to what it names.
+    static const QRegularExpression id(QStringLiteral(" id=\"([^\"]+)\""));
+    for (auto found = id.globalMatch(row); found.hasNext();) {
+        const QString value = found.next().captured(1);
+        QVERIFY2(row.contains(QLatin1String(" for=\"") + value + QLatin1Char('"'))
+                     || row.contains(QLatin1String(" aria-labelledby=\"") + value + QLatin1Char('"')),
+                 qPrintable(value + QLatin1String("\n") + row));
+    }
     for (const QString &text : present)
         QVERIFY2(row.contains(text), qPrintable(text + QLatin1String("\n") + row));
     for (const QString &text : absent)
@@ -400,7 +413,7 @@ void TestContactFormHtml::editorBadges()
 void TestContactFormHtml::textsAreEscapedOnce()
 {
     const QString row = rowOf({1, "<b>&\"\xc3\xa9 50%1", "  a \"b\" %2 ", ""});
-    QVERIFY2(row.contains(QLatin1String(">&#60;b&#62;&#38;&#34;&#233; 50%1</div>")), qPrintable(row));
+    QVERIFY2(row.contains(QLatin1String(">&#60;b&#62;&#38;&#34;&#233; 50%1</label>")), qPrintable(row));
     QVERIFY2(row.contains(QLatin1String("value=\"a &#34;b&#34; %2\"")), qPrintable(row));
     QVERIFY(!row.contains(QLatin1String("<b>")));
 }
@@ -413,7 +426,7 @@ void TestContactFormHtml::writingAddsNoLanguageRecord()
     context.setInternalPreview(false);
     context.setLanguage(QStringLiteral("de"), QStringLiteral("de"));
     const QString html = form->generateHtml(&context);
-    QVERIFY(html.contains(QLatin1String("<input name=\"field_0_")));
+    QVERIFY(html.contains(QLatin1String("<input id=\"field_0_")));
     QVERIFY(!html.contains(QLatin1String("Name")));
     QCOMPARE(form->toXmlString(QStringLiteral("dump"), true), before);
 }

@@ -31,11 +31,6 @@ class tst_ContactFormInspectorPages : public QObject, private FormEditorFixture
 {
     Q_OBJECT
 
-public slots:
-    // The project's messages meant for the main window.
-    void onPageSaved(QString) {}
-    void displayWarning(QString, QString) {}
-
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -62,7 +57,7 @@ private slots:
     void editedFormIsSavedPublishedAndMailed();
 
 private:
-    void openEditor(const QStringList &languages) { FormEditorFixture::openEditor(this, languages); }
+    void openEditor(const QStringList &languages) { FormEditorFixture::openEditor(languages); }
     WysiwygComponent *place(const QString &typeName = QStringLiteral("TrelmDataContactForm"))
     {
         return FormEditorFixture::place(typeName);

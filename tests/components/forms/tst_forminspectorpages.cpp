@@ -41,11 +41,6 @@ class tst_FormInspectorPages : public QObject, private FormEditorFixture
 {
     Q_OBJECT
 
-public slots:
-    // The project's messages meant for the main window.
-    void onPageSaved(QString) {}
-    void displayWarning(QString, QString) {}
-
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -138,7 +133,7 @@ void tst_FormInspectorPages::cleanupTestCase()
 void tst_FormInspectorPages::init()
 {
     toolBarLanguage = QStringLiteral("fr");
-    openEditor(this, {QStringLiteral("fr"), QStringLiteral("en")}, QStringLiteral("index.wpml"));
+    openEditor({QStringLiteral("fr"), QStringLiteral("en")}, QStringLiteral("index.wpml"));
 }
 
 void tst_FormInspectorPages::cleanup()
@@ -198,7 +193,7 @@ void tst_FormInspectorPages::newFormHoldsTheSample()
     const ButtonGraphicProperties &buttons = form->form_button_props;
     QCOMPARE(buttons.state_normal.bg.color.color(), QColor(QStringLiteral("#c9c9c9")));
     QCOMPARE(buttons.state_normal.font_color.color(), QColor(QStringLiteral("#3d3d3d")));
-    QCOMPARE(buttons.state_over.bg.color.color(), QColor(QStringLiteral("#848484")));
+    QCOMPARE(buttons.state_over.bg.color.color(), QColor(QStringLiteral("#6b6b6b")));
     QCOMPARE(buttons.state_over.font_color.color(), QColor(QStringLiteral("#ffffff")));
     QCOMPARE(form->background.maxCornerSize(), 5);
     QVERIFY(form->background.gradient.has_gradient);
@@ -629,7 +624,7 @@ void tst_FormInspectorPages::resizingRenewsNothing()
 void tst_FormInspectorPages::placedEditedSavedAndPublished()
 {
     toolBarLanguage = QStringLiteral("en");
-    openEditor(this, {QStringLiteral("en")}, QStringLiteral("contact.wpml"));
+    openEditor({QStringLiteral("en")}, QStringLiteral("contact.wpml"));
     WysiwygComponent *item = place();
     QVERIFY(item);
     const QString unid = stored(item)->unid;

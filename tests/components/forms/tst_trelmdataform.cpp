@@ -80,6 +80,9 @@ private slots:
 
     void markup_data();
     void markup();
+    void fieldsNamedByTheirCaptions_data();
+    void fieldsNamedByTheirCaptions();
+    void unsetFieldColourWritesNoColour();
     void buttonsFollowTheFields();
     void generationCreatesNoRecord();
 
@@ -369,6 +372,52 @@ void TestTrelmDataForm::markup()
         QVERIFY2(!html.contains(text), qPrintable(text + "\n" + html));
     QVERIFY(html.contains(QStringLiteral("zu-form param[url(%1) email_valid(0)]")
                               .arg(form->postScriptName())));
+    // Without the page script, the form goes to its script all the same.
+    QVERIFY(html.contains(QStringLiteral("action=\"%1\" method=\"post\"")
+                              .arg(form->postScriptName())));
+}
+
+void TestTrelmDataForm::fieldsNamedByTheirCaptions_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("control");
+    // The caption shows beside the field and names it; a text area shows
+    // none, and is named by it.
+    QTest::addColumn<bool>("besideIt");
+    QTest::newRow("text") << int(FormFieldRecord::TextInput) << "<input" << true;
+    QTest::newRow("e-mail") << int(FormFieldRecord::EmailInput) << "<input" << true;
+    QTest::newRow("list") << int(FormFieldRecord::List) << "<select" << true;
+    QTest::newRow("text area") << int(FormFieldRecord::TextArea) << "<textarea" << false;
+}
+
+void TestTrelmDataForm::fieldsNamedByTheirCaptions()
+{
+    QFETCH(int, type);
+    QFETCH(QString, control);
+    QFETCH(bool, besideIt);
+    // Two forms on one page: each field's id is its own.
+    auto form = makeFormData({{FormFieldRecord::Label, 25}, {type, 60}}, {"Intro", "Your \"words\""});
+    auto other = makeFormData({{FormFieldRecord::Label, 25}, {type, 60}}, {"Intro", "Other"});
+    const QString html = published(form.get());
+    const QString id = form->elementId() + QStringLiteral("-field1");
+    QVERIFY(!published(other.get()).contains(id));
+    QVERIFY2(html.contains(control + QStringLiteral(" id=\"%1\"").arg(id)), qPrintable(html));
+    QCOMPARE(html.contains(QStringLiteral("<label for=\"%1\"").arg(id)), besideIt);
+    QCOMPARE(html.contains(QLatin1String(">Your &#34;words&#34;</label>")), besideIt);
+    QCOMPARE(html.contains(QLatin1String(" aria-label=\"Your &#34;words&#34;\"")), !besideIt);
+    // The caption of a plain label field names nothing.
+    QVERIFY(!html.contains(QLatin1String("-field0\"")));
+}
+
+void TestTrelmDataForm::unsetFieldColourWritesNoColour()
+{
+    auto form = makeFormData({{FormFieldRecord::TextInput, 25}}, {"Name"});
+    form->field_bg_color = TrelmColor();
+    QVERIFY(!form->field_bg_color.color().isValid());
+    const QString html = published(form.get());
+    QVERIFY2(!html.contains(QLatin1String("background-color:;")), qPrintable(html));
+    form->field_bg_color.setColor(QColor(0x12, 0x34, 0x56));
+    QVERIFY(published(form.get()).contains(QLatin1String("background-color:#123456;")));
 }
 
 void TestTrelmDataForm::buttonsFollowTheFields()
@@ -380,7 +429,8 @@ void TestTrelmDataForm::buttonsFollowTheFields()
     QVERIFY(html.contains("left:154px;top:83px;"));
     QVERIFY(html.contains("zu-form-button-reset zu-js-action"));
     QVERIFY(html.contains("zu-form-button-submit zu-js-action"));
-    QVERIFY(html.contains("href=\"javascript:void(0)\""));
+    QVERIFY(html.contains("<button type=\"button\" class=\"zu-button "));
+    QVERIFY(!html.contains("href="));
     QVERIFY(!html.contains("onclick"));
     QVERIFY(!html.contains("z-index:10000"));
 

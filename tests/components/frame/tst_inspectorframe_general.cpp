@@ -4,7 +4,7 @@
 #include "components/frame/inspectorframe_general.h"
 #include "components/frame/trelmdataframe.h"
 #include "components/frame/trelmmoduleframe.h"
-#include "editor/scene/trelmmodulegeneric.h"
+#include "editor/framework/trelmmodulegeneric.h"
 #include "editor/links/trelmlinkwidget.h"
 
 #include "support/testprogram.h"
@@ -110,7 +110,8 @@ private slots:
         TrelmDataFrame frame;
         frame.frame_data.link.setWebUrl(QStringLiteral("http://127.0.0.1:1/a.html"));
         WysiwygComponent *item = placed(frame);
-        QSignalSpy loaded(item->module(), SIGNAL(webkitContentLoaded()));
+        QSignalSpy loaded(qobject_cast<TrelmModuleGeneric *>(item->module()),
+                          &TrelmModuleGeneric::webkitContentLoaded);
         QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 5000);
         QTest::qWait(400);
         loaded.clear();

@@ -96,21 +96,24 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("expected");
+        // The title names what the frame shows for those who do not see it.
         QTest::newRow("web link") << int(HyperLink::WebLink) << "http://example.org/a?b=1&c=2"
                                   << "News"
-                                  << "  name=\"frm-News\" frameborder=\"0\" width=\"300px\" "
-                                     "height=\"200px\" src=\"http://example.org/a?b=1&amp;c=2\" "
+                                  << "  name=\"frm-News\" title=\"News\" frameborder=\"0\" "
+                                     "width=\"300\" height=\"200\" "
+                                     "src=\"http://example.org/a?b=1&amp;c=2\" "
                                      "scrolling=\"auto\"></iframe>";
         QTest::newRow("no link") << int(HyperLink::NoLink) << "" << "News"
-                                 << "  name=\"frm-News\" frameborder=\"0\" width=\"300px\" "
-                                    "height=\"200px\" scrolling=\"auto\"></iframe>";
+                                 << "  name=\"frm-News\" title=\"News\" frameborder=\"0\" "
+                                    "width=\"300\" height=\"200\" scrolling=\"auto\"></iframe>";
         QTest::newRow("quote in title") << int(HyperLink::NoLink) << "" << "a\"b"
-                                        << "  name=\"frm-a&quot;b\" frameborder=\"0\" "
-                                           "width=\"300px\" height=\"200px\" "
+                                        << "  name=\"frm-a&quot;b\" title=\"a&quot;b\" "
+                                           "frameborder=\"0\" width=\"300\" height=\"200\" "
                                            "scrolling=\"auto\"></iframe>";
         QTest::newRow("file link") << int(HyperLink::FileLink) << "plan (1).pdf" << "Plan"
-                                   << "  name=\"frm-Plan\" frameborder=\"0\" width=\"300px\" "
-                                      "height=\"200px\" src=\"zu_files/plan%20%281%29.pdf\" "
+                                   << "  name=\"frm-Plan\" title=\"Plan\" frameborder=\"0\" "
+                                      "width=\"300\" height=\"200\" "
+                                      "src=\"zu_files/plan%20%281%29.pdf\" "
                                       "scrolling=\"auto\"></iframe>";
     }
 
@@ -137,6 +140,20 @@ private slots:
         QCOMPARE(html.mid(head.size() - 1), expected);
         QVERIFY(!html.contains(QLatin1Char('\n')));
         QVERIFY(!html.contains(QLatin1String(" id=")));
+    }
+
+    // Without a title of its own a frame is named by what it shows.
+    void untitledFrameNamedByItsAddress()
+    {
+        TrelmDataFrame frame;
+        frame.comp_desc = QStringLiteral("  ");
+        HTMLElementTemplateContext context;
+        context.setInternalPreview(false);
+        QVERIFY(!frame.generateHtml(&context).contains(QLatin1String(" title=")));
+        frame.frame_data.link.setTypeValue(HyperLink::WebLink);
+        frame.frame_data.link.setUrl(QStringLiteral("http://example.org/a?b=1&c=2"));
+        QVERIFY(frame.generateHtml(&context).contains(
+            QLatin1String(" title=\"http://example.org/a?b=1&amp;c=2\" ")));
     }
 
     void placedInPage()

@@ -5,7 +5,7 @@
 
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmmoduleimage.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"

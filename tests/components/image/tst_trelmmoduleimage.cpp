@@ -657,7 +657,7 @@ void TestTrelmModuleImage::pictureFitting()
     picker.setObjectName(sender == QLatin1String("other picker") ? QStringLiteral("bt_image_1")
                                                                  : QStringLiteral("bt_image_0"));
     ImageResource chosen;
-    picker.bind(&chosen, nullptr, nullptr);
+    picker.bind(&chosen);
     QCOMPARE(picker.imageSize(), QSize(-1, -1));
     if (sender == QLatin1String("picker") || sender == QLatin1String("other picker")) {
         // The user's choice is announced once the chooser has read it.

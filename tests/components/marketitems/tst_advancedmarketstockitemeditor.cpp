@@ -1,6 +1,6 @@
-#include "components/marketplace/marketitem.h"
+#include "model/market/marketitem.h"
 #include "components/marketitems/advancedmarketstockitemeditor.h"
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketstockentry.h"
 #include "components/marketitems/marketstockoptiondelegate.h"
 
 #include "support/stockeditorinput.h"

@@ -38,7 +38,8 @@ private slots:
         QCOMPARE(design.cardLinkHeight(), 25);
         QCOMPARE(design.desc_font_family, QStringLiteral("Arial"));
         QCOMPARE(design.prod_price_col_bg.color(), QColor(QStringLiteral("#db007d")));
-        QCOMPARE(design.prod_title_col_bg.color(), QColor(QStringLiteral("#9b9b9d")));
+        // Dark enough for the white title (4.5:1 at least).
+        QCOMPARE(design.prod_title_col_bg.color(), QColor(QStringLiteral("#6d6e70")));
         MarketProductLayout withoutLink;
         withoutLink.display_link_card = false;
         QCOMPARE(withoutLink.cardLinkHeight(), 5);

@@ -1,5 +1,5 @@
-#include "components/marketplace/marketitem.h"
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketitem.h"
+#include "model/market/marketstockentry.h"
 #include "components/marketitems/simplemarketstockitemeditor.h"
 
 #include "support/testprogram.h"

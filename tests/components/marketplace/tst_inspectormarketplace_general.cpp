@@ -4,6 +4,7 @@
 #include "components/marketitems/marketlistview.h"
 #include "components/marketitems/marketlistviewitem.h"
 #include "components/marketplace/trelmmodulemarketplace.h"
+#include "editor/framework/trelmmodulegeneric.h"
 #include "model/market/marketoptions.h"
 #include "market/options/uimarketoptions.h"
 #include "support/messageboxanswerer.h"
@@ -23,6 +24,9 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QTranslator>
+#include <QSignalSpy>
+#include <QWebFrame>
+#include <QWebPage>
 #include <QtTest>
 
 #include <memory>
@@ -631,8 +635,23 @@ void tst_InspectorMarketPlace_general::shopSettings()
         }
         return ModalDialogWatcher::clickButton(dialog, QStringLiteral("OK"));
     });
+    const QString priceBefore = list()->topLevelItem(0)->text(1);
+    QVERIFY2(!priceBefore.contains(QChar(0x00a3)), qPrintable(priceBefore));
+    auto *module = qobject_cast<TrelmModuleGeneric *>(m_item->module());
+    QVERIFY(module);
+    QSignalSpy rendered(module, &TrelmModuleGeneric::webkitContentLoaded);
     page()->findChild<QPushButton *>("pbSettings")->click();
     QCOMPARE(seen.size(), 1);
+    // The new currency shows at once, in the list and on the page.
+    QCOMPARE(list()->topLevelItem(0)->text(1),
+             accept ? QString(QChar(0x00a3)) + QStringLiteral("1.00") : priceBefore);
+    if (accept) {
+        QTRY_VERIFY_WITH_TIMEOUT(!rendered.isEmpty(), 10000);
+        QWebPage *renderer = module->findChild<QWebPage *>();
+        QVERIFY(renderer);
+        QVERIFY2(renderer->mainFrame()->toPlainText().contains(QString(QChar(0x00a3)) + "1.00"),
+                 qPrintable(renderer->mainFrame()->toPlainText()));
+    }
     QCOMPARE(settings->modificationId() != settingsId, accept);
     QCOMPARE(form->modificationId() != formId, accept);
     QCOMPARE(MarketOptions::options(nullptr)->currencyCode() == QLatin1String("GBP"), accept);

@@ -6,7 +6,7 @@
 #include "components/marketplace/marketdefinitionscript.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketstockentry.h"
 #include "components/marketplace/generationlayoutmetrics.h"
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/resources/librariesresource.h"

@@ -6,16 +6,15 @@
 #include "components/marketplace/inspectormarketplace_general.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/view/wysiwygtrelmaticview.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"
 #include "market/payments/marketstockscript.h"
 #include "support/generationrun.h"
-#include "support/mainwindowstandin.h"
 #include "support/modaldialogwatcher.h"
 #include "support/pagescriptprobe.h"
 #include "support/testprogram.h"
@@ -80,14 +79,13 @@ void tst_MarketPlaceEditingPath::placedEditedSavedPublishedAndShown()
     site.project.registerGlobalResource(new MarketStockScript);
     site.project.staticFiles()->rebuild();
     QString language = QStringLiteral("en");
-    MainWindowStandIn mainWindow;
     QWidget window;
     window.resize(1000, 800);
     auto *view = new WysiwygTrelmaticView(&window);
     view->setGeometry(0, 0, 1000, 800);
     view->attachToMainWindow(&window);
     view->setLanguageSource(&language);
-    site.project.connectView(&mainWindow, view);
+    view->connectProject(&site.project);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(site.project.openPage(QStringLiteral("index.wpml"), true));

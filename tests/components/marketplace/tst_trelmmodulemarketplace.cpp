@@ -2,7 +2,7 @@
 
 #include "core/foundation/asyncimageloader.h"
 #include "components/marketplace/trelmmodulemarketplace.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 
 #include <QComboBox>
 #include <QImage>

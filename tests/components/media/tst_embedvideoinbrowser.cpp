@@ -3,9 +3,9 @@
 
 #include "components/media/inspectorvideo_general.h"
 #include "components/media/trelmdatavideov4.h"
-#include "editor/inspector/wysiwygview.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/view/wysiwygview.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"

@@ -2,7 +2,7 @@
 #include "generation/sitefolderfixture.h"
 
 #include "components/media/trelmdataflash.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"

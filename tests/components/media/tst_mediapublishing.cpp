@@ -3,7 +3,7 @@
 
 #include "components/media/trelmdatasound.h"
 #include "components/media/trelmdatavideo.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"

@@ -16,7 +16,7 @@ namespace {
 
 QString player(const QString &key)
 {
-    return QStringLiteral("<iframe width=\"100%\" height=\"100%\" "
+    return QStringLiteral("<iframe style=\"width:100%;height:100%;\" title=\"YouTube\" "
                           "src=\"https://www.youtube.com/embed/%1\" frameborder=\"0\" "
                           "allowfullscreen></iframe>")
         .arg(key);

@@ -8,17 +8,16 @@
 #include "components/menu/inspectordynmenu_general.h"
 #include "components/menu/trelmdatadynmenu.h"
 #include "components/menu/trelmlanguagedatadynmenu.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/view/wysiwygtrelmaticview.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"
 #include "http_server/minihttpserver.h"
 #include "support/generationrun.h"
 #include "support/headlessbrowser.h"
-#include "support/mainwindowstandin.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
@@ -34,6 +33,44 @@
 
 #include <memory>
 
+namespace {
+
+// The page editor over the home page of a site in English, its window shown.
+struct MenuEditor
+{
+    bool open()
+    {
+        if (!site.opened)
+            return false;
+        site.project.staticFiles()->rebuild();
+        window.resize(1000, 800);
+        view = new WysiwygTrelmaticView(&window);
+        view->setGeometry(0, 0, 1000, 800);
+        view->attachToMainWindow(&window);
+        view->setLanguageSource(&language);
+        view->connectProject(&site.project);
+        window.show();
+        return QTest::qWaitForWindowExposed(&window)
+            && site.project.openPage(QStringLiteral("index.wpml"), true);
+    }
+
+    EditorSite site;
+    QString language = QStringLiteral("en");
+    QWidget window;
+    WysiwygTrelmaticView *view = nullptr;
+};
+
+StylizedButton *addButton(QWidget *general)
+{
+    for (StylizedButton *button : general->findChildren<StylizedButton *>()) {
+        if (button->toolTip() == QLatin1String("Add a menu"))
+            return button;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 // A menu placed in the page editor and edited only through its inspector
 // pages, saved with its page, read again with the site, published, and
 // shown by a real browser.
@@ -45,6 +82,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void editedSavedPublishedAndShown();
+    void entriesAddedShowWithoutAResize();
 
 private:
     QString m_workingFolder;
@@ -63,23 +101,65 @@ void tst_DynMenuEditingPath::cleanupTestCase()
     QDir::setCurrent(m_workingFolder);
 }
 
+// A menu placed as the insertion menu places it (its sample entries in a
+// bar of 200 pixels), whose entries the user names after four pages: each
+// shows at once, no resize by hand needed, and the undo takes the room
+// back with the edits.
+void tst_DynMenuEditingPath::entriesAddedShowWithoutAResize()
+{
+    MenuEditor editor;
+    QVERIFY(editor.open());
+    WysiwygTrelmaticView *view = editor.view;
+    WysiwygDataGeneric *placed = view->insertComponent(QStringLiteral("TrelmDataDynMenu"), QString());
+    QVERIFY(placed);
+    WysiwygComponent *item = view->scene()->selectedComponents().value(0);
+    QVERIFY(item && item->componentData() == placed);
+    const QSize placedSize = item->geometry().size;
+    QCOMPARE(placedSize, QSize(200, 30));
+    auto *general = qobject_cast<InspectorDynMenu_general *>(
+        view->inspector()->sheetByClassName(QStringLiteral("InspectorDynMenu_general")));
+    QVERIFY(general);
+    auto *tree = general->findChild<DynMenuTreeView *>(QStringLiteral("treeWidget_menu"));
+    auto *label = general->findChild<QLineEdit *>(QStringLiteral("editLabelMenu"));
+    QVERIFY(tree && label);
+    StylizedButton *add = addButton(general);
+    QVERIFY(add);
+
+    const auto menu = [&] { return dynamic_cast<TrelmDataDynMenu *>(item->componentData()); };
+    const auto shownEntries = [&] {
+        return menu()->languageData(QStringLiteral("en"))->indexVisibleTopmenu() + 1;
+    };
+    const QStringList names{"Our home page", "Our breads", "Order online", "Contact us"};
+    WysiwygScene *scene = view->scene();
+    for (int i = 0; i < names.size(); ++i) {
+        if (i == 3) {
+            tree->setCurrentItem(nullptr);
+            add->click();
+        }
+        tree->setCurrentItem(tree->rootItem()->child(i));
+        label->setText(names.at(i));
+        QCoreApplication::processEvents();
+        QCOMPARE(menu()->menu_data.children().size(), i < 3 ? 3 : 4);
+        // Every top-level entry shows, in a box that grew for them.
+        QCOMPARE(shownEntries(), menu()->menu_data.children().size());
+    }
+    QVERIFY(item->geometry().size.width() > placedSize.width());
+    QCOMPARE(item->geometry().size.height(), placedSize.height());
+    QCOMPARE(item->module()->referenceData()->geometry.size, item->geometry().size);
+
+    // Undone, each edit takes its room back.
+    while (scene->undoStack.index() > 1)
+        scene->undo();
+    QCOMPARE(item->geometry().size, placedSize);
+}
+
 void tst_DynMenuEditingPath::editedSavedPublishedAndShown()
 {
-    EditorSite site;
-    QVERIFY(site.opened);
-    site.project.staticFiles()->rebuild();
-    QString language = QStringLiteral("en");
-    MainWindowStandIn mainWindow;
-    QWidget window;
-    window.resize(1000, 800);
-    auto *view = new WysiwygTrelmaticView(&window);
-    view->setGeometry(0, 0, 1000, 800);
-    view->attachToMainWindow(&window);
-    view->setLanguageSource(&language);
-    site.project.connectView(&mainWindow, view);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QVERIFY(site.project.openPage(QStringLiteral("index.wpml"), true));
+    MenuEditor editor;
+    QVERIFY(editor.open());
+    EditorSite &site = editor.site;
+    QWidget &window = editor.window;
+    WysiwygTrelmaticView *view = editor.view;
 
     // Placed as the insertion menu places it, then given room for a
     // vertical bar.
@@ -109,11 +189,7 @@ void tst_DynMenuEditingPath::editedSavedPublishedAndShown()
 
     // An entry added at the top level, labelled and linked to the other page.
     tree->setCurrentItem(nullptr);
-    StylizedButton *add = nullptr;
-    for (StylizedButton *button : general->findChildren<StylizedButton *>()) {
-        if (button->toolTip() == QLatin1String("Add a menu"))
-            add = button;
-    }
+    StylizedButton *add = addButton(general);
     QVERIFY(add);
     add->click();
     QTreeWidgetItem *added = tree->rootItem()->child(tree->rootItem()->childCount() - 1);

@@ -95,7 +95,8 @@ private slots:
 void TestDynMenuHtml::emptyMenu()
 {
     const QString horizontal = html({});
-    QVERIFY(horizontal.startsWith(QLatin1String("<div class=\"zu-dynmenu zu-comp json['config']{")));
+    QVERIFY(horizontal.startsWith(
+        QLatin1String("<div role=\"navigation\" class=\"zu-dynmenu zu-comp json['config']{")));
     QVERIFY(boxClass(horizontal).contains(QLatin1String("''root_extend'':false}")));
     QVERIFY(boxClass(horizontal).contains(QLatin1String(" zu-bg-gradient param[grad(")));
     QVERIFY(horizontal.endsWith(QLatin1String("<tr ><td style=\"\">&nbsp;</td></tr></table></div>")));
@@ -125,7 +126,14 @@ void TestDynMenuHtml::noneFits()
         const QRegularExpressionMatch match = overflow.match(markup);
         QVERIFY2(match.hasMatch(), qPrintable(markup));
         QCOMPARE(match.captured(1).count(QLatin1String("[['Entry ")), 3);
-        QVERIFY(!markup.contains(QLatin1String(">Entry 0<")));
+        // The bar shows none; the list of what it does not show links
+        // them all.
+        const int links = markup.indexOf(QLatin1String("<ul class=\"zuDynmenu-links\""));
+        QVERIFY(links > 0);
+        QVERIFY(!markup.left(links).contains(QLatin1String(">Entry 0<")));
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(markup.mid(links).contains(
+                QStringLiteral("<li><a href=\"http://example.test/%1\">Entry %1</a></li>").arg(i)));
     }
 }
 
@@ -141,6 +149,8 @@ void TestDynMenuHtml::allFit()
     // Separators between entries, none after the last.
     QCOMPARE(horizontal.count(QLatin1String("border-right:1px solid #000000;")), 2);
     QVERIFY(horizontal.contains(QLatin1String("Entry&nbsp;2</a></td><td style=")));
+    // The bar shows every page: no list of the rest.
+    QVERIFY(!horizontal.contains(QLatin1String("zuDynmenu-links")));
 
     c.vertical = true;
     const QString vertical = html(c);
@@ -198,6 +208,17 @@ void TestDynMenuHtml::subEntriesWithoutLink()
                      "[['Sub 1','','',0]]]  \" ")),
                  qPrintable(element));
         QVERIFY(!element.contains(QLatin1String("onclick")));
+        // The entry opens its sub-menu from the keyboard too, and says
+        // whether it is open; the linked one is its link, and opens none.
+        const QString control = first.mid(first.indexOf(QLatin1String("<a ")));
+        QVERIFY2(control.startsWith(QLatin1String("<a ")) && control.left(control.indexOf('>'))
+                     .contains(QLatin1String(" role=\"button\" tabindex=\"0\" aria-expanded=\"false\"")),
+                 qPrintable(control.left(200)));
+        QCOMPARE(markup.count(QLatin1String("aria-expanded")), 1);
+        // Its sub-entries, in the list of what the bar does not show.
+        QVERIFY(markup.contains(QLatin1String("<ul class=\"zuDynmenu-links\" style=\"display:none;\">"
+                                              "<li><span>Sub 0</span></li><li><span>Sub 1</span></li>"
+                                              "</ul></div>")));
         // The linked entry reacts and calls the page script.
         QVERIFY(markup.contains(QLatin1String("class=\"zuDynmenu-item zuDynmenu-root \" ")));
         QVERIFY(markup.contains(QLatin1String("onclick=\"return zuOnClick('http://example.test/1'")));

@@ -10,14 +10,13 @@
 #include "components/menu/trelmlanguagedatadynmenu.h"
 #include "components/menu/trelmmoduledynmenu.h"
 #include "editor/inspector/wysiwygtoolbar.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
+#include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/panels/fontcombobox.h"
 #include "editor/panels/grouptextstylebuttonwidget.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
-#include "support/mainwindowstandin.h"
 #include "support/messageboxanswerer.h"
 #include "support/modaldialogwatcher.h"
 #include "support/testprogram.h"
@@ -211,7 +210,6 @@ private:
     std::unique_ptr<QWidget> window;
     WysiwygTrelmaticView *view = nullptr;
     WysiwygComponent *m_item = nullptr;
-    MainWindowStandIn mainWindowStandIn;
     QString toolBarLanguage = QStringLiteral("en");
     QString m_workingFolder;
 };
@@ -240,14 +238,15 @@ void tst_DynMenuInspectorPages::init()
     view->setGeometry(0, 0, 1000, 800);
     view->attachToMainWindow(window.get());
     view->setLanguageSource(&toolBarLanguage);
-    site->project.connectView(&mainWindowStandIn, view);
+    view->connectProject(&site->project);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
-    QVERIFY(generalPage());
-    QVERIFY(designPage());
+    // Placing the menu selects it, which makes its pages.
     m_item = placeMenu();
     QVERIFY(m_item);
+    QVERIFY(generalPage());
+    QVERIFY(designPage());
     QVERIFY(menu());
     // The sample menu has three entries, the first with three sub-entries;
     // they are named here, and the pages bound again.

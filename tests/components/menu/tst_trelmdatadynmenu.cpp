@@ -284,7 +284,7 @@ void TestTrelmDataDynMenu::generationCreatesNoRecord()
     context.setInternalPreview(false);
     context.setLanguage(QStringLiteral("de"), QStringLiteral("de"));
     const QString html = menu.generateHtml(&context);
-    QVERIFY(html.startsWith(QLatin1String("<div class=\"zu-dynmenu ")));
+    QVERIFY(html.startsWith(QLatin1String("<div role=\"navigation\" class=\"zu-dynmenu ")));
     QVERIFY(!menu.languageData(QStringLiteral("de"), false));
     context.setLanguage(QStringLiteral("fr"), QStringLiteral("fr"));
     QVERIFY(menu.generateHtml(&context).contains(QLatin1String("Chaises")));

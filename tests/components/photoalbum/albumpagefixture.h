@@ -5,9 +5,9 @@
 
 #include "albumsitefixture.h"
 
-#include "editor/inspector/wysiwygview.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/view/wysiwygview.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 
 #include <QAbstractButton>

@@ -123,6 +123,8 @@ void TestPhotoAlbumHtml::settingsOfNewAlbum()
                                   "\"display_nav_arrows\":1,\n"
                                   "\"always_display_nav_elements\":0,\n"
                                   "\"comment_display_ImageNumber\":0,\n"
+                                  "\"comment_style\":\"color:#000000;background-color:"
+                                  "rgba(204,204,204,0.9);box-shadow:inset 0px 0px 0px 1px #333333;\",\n"
                                   "\"fit_image_to_slideshow\":0}\n"
                                   ",\"normal_config\":{\n"
                                   "\"has_shadow\":false,\n"
@@ -137,7 +139,7 @@ void TestPhotoAlbumHtml::settingsOfNewAlbum()
                                   "\"image_size\":110}\n"));
     const QJsonObject object = parsed(QLatin1Char('{') + json + QLatin1Char('}'));
     QCOMPARE(object.keys(), QStringList({"fullscreen_list_config", "global_config", "normal_config"}));
-    QCOMPARE(object.value("global_config").toObject().size(), 15);
+    QCOMPARE(object.value("global_config").toObject().size(), 16);
     QCOMPARE(object.value("normal_config").toObject().size(), 8);
 }
 

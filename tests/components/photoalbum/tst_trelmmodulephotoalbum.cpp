@@ -4,7 +4,7 @@
 #include "components/photoalbum/photoalbumimagesview.h"
 #include "components/photoalbum/photoalbumimagesviewitem.h"
 #include "components/photoalbum/trelmmodulephotoalbum.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "model/resources/virtualfolder.h"

@@ -151,7 +151,7 @@ void TestRichTextMarkupOperations::glyphsPerFontAndStyle()
             &index);
     QVERIFY(collector.parse());
     QVERIFY(collector.output().isEmpty());
-    // Per family and style: the variant when there is one, else the flags.
+    // Per family and style: the flags and the variant.
     QStringList entries;
     for (const FontGlyphEntry &entry : index.entries()) {
         entries << QStringLiteral("%1|%2|%3|%4|%5")
@@ -162,7 +162,7 @@ void TestRichTextMarkupOperations::glyphsPerFontAndStyle()
     }
     QCOMPARE(entries, (QStringList{QStringLiteral("arial|z|0|0|"),
                                    QStringLiteral("open sans| ab|0|0|"),
-                                   QString::fromUtf8("open sans|té|0|0|700italic")}));
+                                   QString::fromUtf8("open sans|té|1|1|700italic")}));
 
     FontGlyphIndex untouched;
     RichTextGlyphCollector unmarked(QStringLiteral("<f=Arial >x"), &untouched);

@@ -96,10 +96,13 @@ private slots:
     void chosenSizeIsWrittenInPoints();
     void newPanelStartsWithTheLastSize();
     void familyListsItsWebFontVariants();
+    void webFontKeepsTheWeight_data();
+    void webFontKeepsTheWeight();
     void normalVariantIsNotThin();
-    void familyWithoutVariantsResetsTheWeight();
+    void familyWithoutVariantsKeepsBold();
     void familyNotInstalledIsKept();
     void boldWritesTheWeights();
+    void boldFollowsTheWebFontVariant();
     void colourLeavesLinksAlone();
 
     void createNeedsASelection();
@@ -319,15 +322,88 @@ void tst_RichTextWidget::familyListsItsWebFontVariants()
     QVERIFY(variants->isVisibleTo(m_panel));
     QVERIFY(child<QLabel>("label_webfont_style")->isVisibleTo(m_panel));
 
-    // Choosing the family applies its first variant.
+    // Choosing the family keeps the weight: a regular text takes the
+    // regular variant, not the first one listed.
     const QTextCharFormat written = widgetCharFormat(m_editor, 2);
     QVERIFY(TextFontFixture::isFamily(written.fontFamily(), m_sans));
-    QCOMPARE(written.fontWeight(), 87);
-    QCOMPARE(written.property(QTextFormat::TextToolTip).toString(), QStringLiteral("700"));
+    QCOMPARE(written.fontWeight(), int(QFont::Normal));
+    QCOMPARE(written.property(QTextFormat::TextToolTip).toString(), QStringLiteral("regular"));
+    QCOMPARE(variants->currentText(), QStringLiteral("Normal "));
 
     // Back at the text, the variant of the characters is shown.
+    variants->setCurrentIndex(0);
+    m_panel->fontVariantChanged(0);
     placeCursor(2);
     QCOMPARE(variants->currentText(), QStringLiteral("700 "));
+}
+
+void tst_RichTextWidget::webFontKeepsTheWeight_data()
+{
+    QTest::addColumn<QString>("boldRuns");
+    QTest::addColumn<QStringList>("variants");
+    QTest::addColumn<QList<int>>("weights");
+
+    // One character per letter of "abcd"; "x" marks the bold ones.
+    const int normal = QFont::Normal;
+    QTest::newRow("regular stays regular")
+        << "...." << QStringList{"regular", "regular", "regular", "regular"}
+        << QList<int>{normal, normal, normal, normal};
+    QTest::newRow("bold stays bold")
+        << "xxxx" << QStringList{"700", "700", "700", "700"} << QList<int>{87, 87, 87, 87};
+    QTest::newRow("mixed stays mixed")
+        << ".xx." << QStringList{"regular", "700", "700", "regular"}
+        << QList<int>{normal, 87, 87, normal};
+}
+
+void tst_RichTextWidget::webFontKeepsTheWeight()
+{
+    QFETCH(QString, boldRuns);
+    QFETCH(QStringList, variants);
+    QFETCH(QList<int>, weights);
+
+    m_editor->setPlainText(QStringLiteral("abcd"));
+    for (int i = 0; i < boldRuns.size(); ++i) {
+        if (boldRuns.at(i) != QLatin1Char('x'))
+            continue;
+        QTextCursor cursor(m_editor->document());
+        cursor.setPosition(i);
+        cursor.setPosition(i + 1, QTextCursor::KeepAnchor);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        cursor.mergeCharFormat(bold);
+    }
+    const int undoSteps = m_editor->document()->availableUndoSteps();
+    placeCursor(4, 0);
+    chooseFamily(m_sans);
+
+    for (int i = 0; i < boldRuns.size(); ++i) {
+        const QTextCharFormat written = widgetCharFormat(m_editor, i);
+        QVERIFY(TextFontFixture::isFamily(written.fontFamily(), m_sans));
+        QCOMPARE(written.property(QTextFormat::TextToolTip).toString(), variants.at(i));
+        QCOMPARE(written.fontWeight(), weights.at(i));
+        QCOMPARE(written.font().bold(), boldRuns.at(i) == QLatin1Char('x'));
+    }
+    // The panel shows the variant where the cursor is.
+    placeCursor(2);
+    QCOMPARE(child<QComboBox>("cb_font_variant")->currentData().toString(), variants.at(1));
+
+    // Each family chosen is one step of the text's own undo, over every
+    // run: one undo gives back the family picked before (chooseFamily
+    // passes by it), the next the text as it was, each character with its
+    // weight.
+    m_editor->document()->undo();
+    for (int i = 0; i < boldRuns.size(); ++i) {
+        const QTextCharFormat undone = widgetCharFormat(m_editor, i);
+        QVERIFY2(TextFontFixture::isFamily(undone.fontFamily(), m_serif), qPrintable(undone.fontFamily()));
+        QCOMPARE(undone.font().bold(), boldRuns.at(i) == QLatin1Char('x'));
+    }
+    m_editor->document()->undo();
+    QCOMPARE(m_editor->document()->availableUndoSteps(), undoSteps);
+    for (int i = 0; i < boldRuns.size(); ++i) {
+        const QTextCharFormat undone = widgetCharFormat(m_editor, i);
+        QCOMPARE(undone.font().bold(), boldRuns.at(i) == QLatin1Char('x'));
+        QVERIFY(!undone.hasProperty(QTextFormat::TextToolTip));
+    }
 }
 
 void tst_RichTextWidget::normalVariantIsNotThin()
@@ -336,8 +412,11 @@ void tst_RichTextWidget::normalVariantIsNotThin()
     placeCursor(4, 0);
     chooseFamily(m_sans);
     auto *variants = child<QComboBox>("cb_font_variant");
-    QCOMPARE(variants->currentIndex(), 0);
+    QCOMPARE(variants->currentText(), QStringLiteral("Normal "));
 
+    QTest::keyClick(variants, Qt::Key_Up);
+    QCOMPARE(variants->currentText(), QStringLiteral("700 "));
+    QCOMPARE(widgetCharFormat(m_editor, 1).fontWeight(), 87);
     QTest::keyClick(variants, Qt::Key_Down);
     QCOMPARE(variants->currentText(), QStringLiteral("Normal "));
     const QTextCharFormat written = widgetCharFormat(m_editor, 1);
@@ -346,7 +425,7 @@ void tst_RichTextWidget::normalVariantIsNotThin()
     QCOMPARE(written.property(QTextFormat::TextToolTip).toString(), QStringLiteral("regular"));
 }
 
-void tst_RichTextWidget::familyWithoutVariantsResetsTheWeight()
+void tst_RichTextWidget::familyWithoutVariantsKeepsBold()
 {
     m_editor->setPlainText(QStringLiteral("abcd"));
     placeCursor(4, 0);
@@ -365,7 +444,7 @@ void tst_RichTextWidget::familyWithoutVariantsResetsTheWeight()
     }
     fonts->setCurrentIndex(fonts->findText(m_serif));
     const QTextCharFormat written = widgetCharFormat(m_editor, 1);
-    QCOMPARE(written.fontWeight(), int(QFont::Normal));
+    QCOMPARE(written.fontWeight(), int(QFont::Bold));
     QCOMPARE(written.property(QTextFormat::TextToolTip).toString(), QString());
     QVERIFY(!child<QComboBox>("cb_font_variant")->isVisibleTo(m_panel));
     QVERIFY(!child<QLabel>("label_webfont_style")->isVisibleTo(m_panel));
@@ -403,6 +482,27 @@ void tst_RichTextWidget::boldWritesTheWeights()
     QCOMPARE(widgetCharFormat(m_editor, 0).fontWeight(), int(QFont::Normal));
     bold->click();
     QCOMPARE(widgetCharFormat(m_editor, 1).fontWeight(), 50);
+}
+
+void tst_RichTextWidget::boldFollowsTheWebFontVariant()
+{
+    m_editor->setPlainText(QStringLiteral("abcd"));
+    placeCursor(4, 0);
+    chooseFamily(m_sans);
+    QAbstractButton *bold =
+        child<GroupTextStyleButtonWidget>("group_text_style")->findChildren<QAbstractButton *>().value(0);
+    QVERIFY(bold);
+
+    // The variant goes with the weight, or the page would keep writing the
+    // regular one.
+    bold->click();
+    QCOMPARE(widgetCharFormat(m_editor, 1).property(QTextFormat::TextToolTip).toString(),
+             QStringLiteral("700"));
+    QVERIFY(widgetCharFormat(m_editor, 1).font().bold());
+    bold->click();
+    QCOMPARE(widgetCharFormat(m_editor, 1).property(QTextFormat::TextToolTip).toString(),
+             QStringLiteral("regular"));
+    QCOMPARE(widgetCharFormat(m_editor, 1).fontWeight(), int(QFont::Normal));
 }
 
 void tst_RichTextWidget::colourLeavesLinksAlone()

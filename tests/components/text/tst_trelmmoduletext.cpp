@@ -6,15 +6,15 @@
 #include "components/text/trelmlanguagedatarichtext.h"
 #include "components/text/trelmmoduletext.h"
 #include "components/text/windowstextedit.h"
-#include "editor/scene/inspectorbackground.h"
+#include "editor/inspector/inspectorbackground.h"
 #include "editor/inspector/inspectorgeometry.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/inspector/wysiwygcomponentbutton.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/framework/wysiwygcomponentbutton.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/inspector/wysiwygtoolbar.h"
 #include "editor/inspector/wysiwygtoolbarbutton.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 
 #include "support/testprogram.h"
 
@@ -223,6 +223,34 @@ private slots:
         QCOMPARE(m_scene->undoStack.count(), 0);
         QCOMPARE(textOf(item)->toXmlString(QStringLiteral("dump"), true), before);
         QVERIFY(!m_view->isModified());
+    }
+
+    // A letter typed and taken back leaves the text as stored: leaving it
+    // records nothing, and the page switch asks nothing.
+    void typingTakenBackChangesNothing()
+    {
+        WysiwygComponent *item = addText(QStringLiteral("Welcome"));
+        TrelmModuleText *module = moduleOf(item);
+        showView();
+        item->setInPlaceEditing(true);
+        QTextEdit *editor = module->textEdit();
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClick(editor, Qt::Key_X);
+        QVERIFY(m_view->isModified());
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        item->setInPlaceEditing(false);
+
+        QCOMPARE(m_scene->undoStack.count(), 0);
+        QVERIFY(!m_view->isModified());
+        QCOMPARE(moduleStoredText(item), QStringLiteral("Welcome"));
+
+        // Modified before the editing, the page stays so.
+        m_view->setModified(true);
+        item->setInPlaceEditing(true);
+        QTest::keyClick(editor, Qt::Key_X);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        item->setInPlaceEditing(false);
+        QVERIFY(m_view->isModified());
     }
 
     void typedTextIsOneUndoStep_data()

@@ -12,6 +12,36 @@
 
 namespace {
 
+class Parent : public QObject
+{
+    Q_OBJECT
+public:
+    int finishedCount = 0;
+    QThread *finishedThread = nullptr;
+    QList<QPair<QString, QString>> messages;
+    QList<int> eventTypes;
+
+public slots:
+    void onFinished()
+    {
+        ++finishedCount;
+        finishedThread = QThread::currentThread();
+    }
+
+protected:
+    bool event(QEvent *e) override
+    {
+        if (e->type() == TaskMessageEvent::EventType) {
+            auto *m = static_cast<TaskMessageEvent *>(e);
+            messages.append({m->message, m->detail});
+            return true;
+        }
+        if (e->type() > QEvent::User)
+            eventTypes.append(e->type());
+        return QObject::event(e);
+    }
+};
+
 // A job whose run() is driven by the test: it either returns at once, or
 // waits for a stop request / time-out / release from the test.
 class ProbeTask : public AsynchronousTask
@@ -20,9 +50,12 @@ class ProbeTask : public AsynchronousTask
 public:
     enum class Mode { ReturnAtOnce, UntilStopped, UntilReleased, UntilTimedOut };
 
-    ProbeTask(QObject *parent, const char *slot, Mode mode)
-        : AsynchronousTask(parent, slot), mode(mode)
+    // finished (when given) hears taskFinished().
+    ProbeTask(Parent *parent, void (Parent::*finished)(), Mode mode)
+        : AsynchronousTask(parent), mode(mode)
     {
+        if (parent && finished)
+            connect(this, &AsynchronousTask::taskFinished, parent, finished);
     }
     ~ProbeTask() override = default;
 
@@ -64,36 +97,6 @@ protected:
     void onTimeOut() override { ++timeOutHooks; }
 };
 
-class Parent : public QObject
-{
-    Q_OBJECT
-public:
-    int finishedCount = 0;
-    QThread *finishedThread = nullptr;
-    QList<QPair<QString, QString>> messages;
-    QList<int> eventTypes;
-
-public slots:
-    void onFinished()
-    {
-        ++finishedCount;
-        finishedThread = QThread::currentThread();
-    }
-
-protected:
-    bool event(QEvent *e) override
-    {
-        if (e->type() == TaskMessageEvent::EventType) {
-            auto *m = static_cast<TaskMessageEvent *>(e);
-            messages.append({m->message, m->detail});
-            return true;
-        }
-        if (e->type() > QEvent::User)
-            eventTypes.append(e->type());
-        return QObject::event(e);
-    }
-};
-
 } // namespace
 
 class tst_AsynchronousTask : public QObject
@@ -105,7 +108,7 @@ private slots:
     {
         Parent parent;
         QPointer<ProbeTask> task =
-            new ProbeTask(&parent, SLOT(onFinished()), ProbeTask::Mode::ReturnAtOnce);
+            new ProbeTask(&parent, &Parent::onFinished, ProbeTask::Mode::ReturnAtOnce);
         task->startTask();
         QTRY_COMPARE(parent.finishedCount, 1);
         QCOMPARE(parent.finishedThread, QThread::currentThread());
@@ -116,7 +119,7 @@ private slots:
     void runThreadIsNotTheCreatingThread()
     {
         Parent parent;
-        auto *task = new ProbeTask(&parent, SLOT(onFinished()), ProbeTask::Mode::ReturnAtOnce);
+        auto *task = new ProbeTask(&parent, &Parent::onFinished, ProbeTask::Mode::ReturnAtOnce);
         task->setAutoDelete(false);
         task->startTask();
         QTRY_COMPARE(parent.finishedCount, 1);
@@ -135,7 +138,7 @@ private slots:
     {
         QFETCH(bool, fromOtherThread);
         Parent parent;
-        auto *task = new ProbeTask(&parent, SLOT(onFinished()), ProbeTask::Mode::UntilStopped);
+        auto *task = new ProbeTask(&parent, &Parent::onFinished, ProbeTask::Mode::UntilStopped);
         task->setAutoDelete(false);
         task->startTask();
         QTest::qWait(50);
@@ -178,7 +181,7 @@ private slots:
     void timeOutFlagsWithoutEndingTheJob()
     {
         Parent parent;
-        auto *task = new ProbeTask(&parent, SLOT(onFinished()), ProbeTask::Mode::UntilReleased);
+        auto *task = new ProbeTask(&parent, &Parent::onFinished, ProbeTask::Mode::UntilReleased);
         task->setAutoDelete(false);
         task->setTimeOut(30);
         task->startTask();
@@ -198,7 +201,7 @@ private slots:
     void jobCanPollTheTimeOut()
     {
         Parent parent;
-        auto *task = new ProbeTask(&parent, SLOT(onFinished()), ProbeTask::Mode::UntilTimedOut);
+        auto *task = new ProbeTask(&parent, &Parent::onFinished, ProbeTask::Mode::UntilTimedOut);
         task->setAutoDelete(false);
         task->setTimeOut(40);
         task->startTask();
@@ -218,7 +221,7 @@ private slots:
     {
         QFETCH(int, ms);
         Parent parent;
-        auto *task = new ProbeTask(&parent, SLOT(onFinished()), ProbeTask::Mode::UntilReleased);
+        auto *task = new ProbeTask(&parent, &Parent::onFinished, ProbeTask::Mode::UntilReleased);
         task->setAutoDelete(false);
         task->setTimeOut(ms);
         task->startTask();
@@ -234,7 +237,7 @@ private slots:
     void noTimeOutAfterFinish()
     {
         Parent parent;
-        auto *task = new ProbeTask(&parent, SLOT(onFinished()), ProbeTask::Mode::ReturnAtOnce);
+        auto *task = new ProbeTask(&parent, &Parent::onFinished, ProbeTask::Mode::ReturnAtOnce);
         task->setAutoDelete(false);
         task->setTimeOut(300);
         task->startTask();
@@ -248,7 +251,7 @@ private slots:
     void stopOnIdleTaskIsClearedByNextStart()
     {
         Parent parent;
-        auto *task = new ProbeTask(&parent, SLOT(onFinished()), ProbeTask::Mode::UntilReleased);
+        auto *task = new ProbeTask(&parent, &Parent::onFinished, ProbeTask::Mode::UntilReleased);
         task->setAutoDelete(false);
         task->stopTask();
         QVERIFY(task->isStopRequested());
@@ -263,7 +266,7 @@ private slots:
     void taskCanBeRestarted()
     {
         Parent parent;
-        auto *task = new ProbeTask(&parent, SLOT(onFinished()), ProbeTask::Mode::UntilTimedOut);
+        auto *task = new ProbeTask(&parent, &Parent::onFinished, ProbeTask::Mode::UntilTimedOut);
         task->setAutoDelete(false);
         task->setTimeOut(30);
         task->startTask();
@@ -287,7 +290,7 @@ private slots:
     void secondStartWhileRunningStartsNothing()
     {
         Parent parent;
-        auto *task = new ProbeTask(&parent, SLOT(onFinished()), ProbeTask::Mode::UntilReleased);
+        auto *task = new ProbeTask(&parent, &Parent::onFinished, ProbeTask::Mode::UntilReleased);
         task->setAutoDelete(false);
         task->startTask();
         QTest::qWait(20);
@@ -313,7 +316,7 @@ private slots:
     {
         Parent parent;
         QPointer<ProbeTask> task =
-            new ProbeTask(&parent, SLOT(onFinished()), ProbeTask::Mode::ReturnAtOnce);
+            new ProbeTask(&parent, &Parent::onFinished, ProbeTask::Mode::ReturnAtOnce);
         task->runInCurrentThread();
         QCOMPARE(parent.finishedCount, 1);
         QCOMPARE(task->runThread.load(), QThread::currentThread());

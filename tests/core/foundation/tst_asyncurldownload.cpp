@@ -30,6 +30,13 @@ public:
     QList<QByteArray> datas;
     QList<QThread *> threads;
 
+    // Hears download's reports.
+    void listen(AsyncUrlDownload *download)
+    {
+        connect(download, &AsyncUrlDownload::downloadFinished, this,
+                &DownloadReceiver::onDownloadFinished);
+    }
+
 public slots:
     void onDownloadFinished(bool ok, const QByteArray &data)
     {
@@ -53,7 +60,8 @@ struct Outcome
 Outcome fetch(const QUrl &url, int *reports)
 {
     DownloadReceiver receiver;
-    AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
+    AsyncUrlDownload download(&receiver, false);
+    receiver.listen(&download);
     download.download(url);
     if (!QTest::qWaitFor([&] { return !receiver.oks.isEmpty(); }, 15000)) {
         *reports = 0;
@@ -78,7 +86,8 @@ const char ChildFlag[] = "--download-as-child";
 int runChild(const QString &path)
 {
     DownloadReceiver receiver;
-    AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
+    AsyncUrlDownload download(&receiver, false);
+    receiver.listen(&download);
     download.download(QUrl::fromLocalFile(path));
     if (!QTest::qWaitFor([&] { return !receiver.oks.isEmpty(); }, 10000))
         return 2;
@@ -327,7 +336,7 @@ private slots:
         server.route("/x", LocalHttpServer::text(200, "OK", "x"));
         QUrl url = server.url("/x");
         url.setUserInfo(QStringLiteral("anna:secret"));
-        AsyncUrlDownload download(nullptr, nullptr, false);
+        AsyncUrlDownload download(nullptr, false);
         QSignalSpy finished(&download, &AsyncUrlDownload::downloadFinished);
         download.download(url);
         QVERIFY(!download.url().contains(QLatin1String("secret")));
@@ -346,7 +355,8 @@ private slots:
             file.write(content);
         }
         DownloadReceiver receiver;
-        AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
+        AsyncUrlDownload download(&receiver, false);
+        receiver.listen(&download);
         QThread *emittingThread = nullptr;
         connect(&download, &AsyncUrlDownload::downloadFinished, this,
                 [&](bool, const QByteArray &) { emittingThread = QThread::currentThread(); },
@@ -386,7 +396,8 @@ private slots:
 
         // a report from the worker reaches the receiver queued
         DownloadReceiver receiver;
-        AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
+        AsyncUrlDownload download(&receiver, false);
+        receiver.listen(&download);
         download.download(QUrl(url));
         QCOMPARE(receiver.oks.size(), reportedDuringCall ? 1 : 0);
         QTRY_COMPARE(receiver.oks.size(), 1);
@@ -431,7 +442,7 @@ private slots:
         server.route("/slow", held);
         server.route("/fast", LocalHttpServer::text(200, "OK", "fast"));
 
-        AsyncUrlDownload download(nullptr, nullptr, false);
+        AsyncUrlDownload download(nullptr, false);
         QSignalSpy finished(&download, &AsyncUrlDownload::downloadFinished);
         download.download(server.url("/slow"));
         QTRY_COMPARE(server.requestCount("/slow"), 1);
@@ -454,8 +465,8 @@ private slots:
         server.route("/next", LocalHttpServer::text(200, "OK", "next"));
 
         DownloadReceiver receiver;
-        QPointer<AsyncUrlDownload> download =
-            new AsyncUrlDownload(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), true);
+        QPointer<AsyncUrlDownload> download = new AsyncUrlDownload(&receiver, true);
+        receiver.listen(download);
         download->download(QUrl::fromLocalFile(fifo));
         AsyncUrlDownload *running = download.data();
         std::unique_ptr<QThread> writer(QThread::create([running, fifo] {
@@ -490,7 +501,8 @@ private slots:
         server.route("/remote", LocalHttpServer::text(200, "OK", "remote"));
 
         DownloadReceiver receiver;
-        AsyncUrlDownload download(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), false);
+        AsyncUrlDownload download(&receiver, false);
+        receiver.listen(&download);
         download.download(QUrl::fromLocalFile(path));
         QTRY_COMPARE(receiver.oks.size(), 1);
         download.download(server.url("/remote"));
@@ -508,7 +520,7 @@ private slots:
         server.route("/one", LocalHttpServer::text(200, "OK", "one"));
         server.route("/two", LocalHttpServer::text(200, "OK", "two"));
 
-        AsyncUrlDownload download(nullptr, nullptr, false);
+        AsyncUrlDownload download(nullptr, false);
         QList<QByteArray> results;
         connect(&download, &AsyncUrlDownload::downloadFinished, this,
                 [&](bool ok, const QByteArray &data) {
@@ -531,7 +543,7 @@ private slots:
         held.hold = true;
         server.route("/slow", held);
 
-        AsyncUrlDownload download(nullptr, nullptr, false);
+        AsyncUrlDownload download(nullptr, false);
         QSignalSpy finished(&download, &AsyncUrlDownload::downloadFinished);
         download.download(server.url("/slow"));
         QTRY_COMPARE(server.requestCount("/slow"), 1);
@@ -550,8 +562,8 @@ private slots:
         server.route("/slow", held);
 
         DownloadReceiver receiver;
-        auto *download =
-            new AsyncUrlDownload(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), true);
+        auto *download = new AsyncUrlDownload(&receiver, true);
+        receiver.listen(download);
         download->download(server.url("/slow"));
         QTRY_COMPARE(server.requestCount("/slow"), 1);
         delete download; // must neither hang nor abort the process
@@ -564,8 +576,8 @@ private slots:
         LocalHttpServer server;
         server.route("/page", LocalHttpServer::text(200, "OK", "content"));
         DownloadReceiver receiver;
-        QPointer<AsyncUrlDownload> download =
-            new AsyncUrlDownload(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), true);
+        QPointer<AsyncUrlDownload> download = new AsyncUrlDownload(&receiver, true);
+        receiver.listen(download);
         download->download(server.url("/page"));
         QTRY_VERIFY(download.isNull());
         QCOMPARE(receiver.oks, QList<bool>{true});
@@ -574,8 +586,8 @@ private slots:
     void autoDeleteAfterLocalReport()
     {
         DownloadReceiver receiver;
-        QPointer<AsyncUrlDownload> download =
-            new AsyncUrlDownload(&receiver, SLOT(onDownloadFinished(bool,QByteArray)), true);
+        QPointer<AsyncUrlDownload> download = new AsyncUrlDownload(&receiver, true);
+        receiver.listen(download);
         download->download(QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("nothing-here"))));
         QCOMPARE(receiver.oks, QList<bool>{false});
         QTRY_VERIFY(download.isNull());
@@ -586,7 +598,7 @@ private slots:
         LocalHttpServer server;
         const QByteArray body(4096, 'x');
         server.route("/big", LocalHttpServer::text(200, "OK", body));
-        AsyncUrlDownload download(nullptr, nullptr, false);
+        AsyncUrlDownload download(nullptr, false);
         QSignalSpy progress(&download, &AsyncUrlDownload::dataReadProgress);
         QSignalSpy finished(&download, &AsyncUrlDownload::downloadFinished);
         download.download(server.url("/big"));
@@ -666,7 +678,7 @@ private slots:
         if (stored)
             map.setCredentials(server.url("/d/other"), UrlCredentials(QStringLiteral("anna"), QStringLiteral("pw")));
 
-        AsyncUrlDownload download(nullptr, nullptr, false);
+        AsyncUrlDownload download(nullptr, false);
         QSignalSpy finished(&download, &AsyncUrlDownload::downloadFinished);
         download.download(server.url("/d/file"), map);
         QVERIFY(finished.wait(10000));

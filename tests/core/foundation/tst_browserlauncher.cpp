@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <sys/types.h>
@@ -128,6 +129,14 @@ private slots:
             if (pid > 1 && isAlive(pid))
                 ::kill(pid_t(pid), SIGKILL);
         }
+        // Their process objects see them end, and go, on the event loop. One
+        // the system started for the desktop's URL handler may stay a zombie
+        // of another parent's: it is not waited for longer.
+        const bool allEnded = QTest::qWaitFor([this] {
+            return std::none_of(m_started.cbegin(), m_started.cend(), isAlive);
+        }, 5000);
+        Q_UNUSED(allEnded)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_started.clear();
         qputenv("PATH", m_originalPath);
     }

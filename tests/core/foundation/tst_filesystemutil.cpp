@@ -1,12 +1,16 @@
 #include "core/foundation/filesystemutil.h"
 
 #include "core/language/languagesupport.h"
+#include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <cstring>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -141,6 +145,48 @@ private slots:
         writeFile(dir.path() + QStringLiteral("/blocker"), "x");
         QVERIFY(FileSystemUtil::createPathForFile(dir.path() + QStringLiteral("/blocker/sub/f")));
         QVERIFY(!QFileInfo::exists(dir.path() + QStringLiteral("/blocker/sub")));
+    }
+
+    void createOwnerOnlyFolder_data()
+    {
+        QTest::addColumn<QString>("folder");
+        // -1: the folder is not there before.
+        QTest::addColumn<int>("modeBefore");
+
+        QTest::newRow("new folder") << QStringLiteral("space") << -1;
+        QTest::newRow("new folder in new folders") << QStringLiteral("data/space/") << -1;
+        QTest::newRow("existing 0755 folder") << QStringLiteral("space") << 0755;
+        QTest::newRow("existing 0777 folder") << QStringLiteral("space/") << 0777;
+        QTest::newRow("already its owner's") << QStringLiteral("space") << 0700;
+    }
+
+    void createOwnerOnlyFolder()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, modeBefore);
+        QTemporaryDir dir;
+        const QString path = dir.path() + QLatin1Char('/') + folder;
+        const mode_t previousMask = ::umask(022);
+        const auto restoreMask = qScopeGuard([previousMask] { ::umask(previousMask); });
+        if (modeBefore >= 0) {
+            QVERIFY(QDir().mkpath(path));
+            QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(modeBefore)), 0);
+        }
+
+        QVERIFY(FileSystemUtil::createOwnerOnlyFolder(path));
+        QCOMPARE(TestFiles::modeOf(path), QStringLiteral("700"));
+        // The folders above keep what they had.
+        const QString parent = QFileInfo(FileSystemUtil::withoutTrailingSlash(path)).path();
+        if (parent != dir.path())
+            QCOMPARE(TestFiles::modeOf(parent), QStringLiteral("755"));
+    }
+
+    void createOwnerOnlyFolder_fileInTheWay()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.path() + QStringLiteral("/space"), "x");
+        QVERIFY(!FileSystemUtil::createOwnerOnlyFolder(dir.path() + QStringLiteral("/space")));
+        QVERIFY(QFileInfo(dir.path() + QStringLiteral("/space")).isFile());
     }
 
     void equalFiles_data()

@@ -366,7 +366,7 @@ private slots:
         Recorder recorder;
         ImageLoadRequest request =
             exists ? pngRequest(QSize(60, 60)) : ImageLoadRequest(path(QStringLiteral("x.png")));
-        loader.load(request, &recorder, SLOT(onLoaded()), false);
+        loader.load(request, &recorder, &Recorder::onLoaded, false);
         QCOMPARE(recorder.calls, 1);
         QCOMPARE(loader.pixmap().isNull(), !exists);
         if (exists) {
@@ -379,7 +379,7 @@ private slots:
     {
         AsyncImage loader;
         Recorder recorder;
-        loader.load(pngRequest(QSize(90, 90)), &recorder, SLOT(onLoaded()), true);
+        loader.load(pngRequest(QSize(90, 90)), &recorder, &Recorder::onLoaded, true);
         QCOMPARE(recorder.calls, 0);
         QTRY_COMPARE_WITH_TIMEOUT(recorder.calls, 1, LoadWaitMs);
         QCOMPARE(recorder.threads.first(), QThread::currentThread());
@@ -394,9 +394,9 @@ private slots:
     {
         AsyncImage loader;
         Recorder first, second, third;
-        loader.load(slowRequest(), &first, SLOT(onLoaded()), true);
-        loader.load(pngRequest(QSize(50, 50)), &second, SLOT(onLoaded()), true);
-        loader.load(pngRequest(QSize(30, 30)), &third, SLOT(onLoaded()), true);
+        loader.load(slowRequest(), &first, &Recorder::onLoaded, true);
+        loader.load(pngRequest(QSize(50, 50)), &second, &Recorder::onLoaded, true);
+        loader.load(pngRequest(QSize(30, 30)), &third, &Recorder::onLoaded, true);
         QTRY_COMPARE_WITH_TIMEOUT(third.calls, 1, LoadWaitMs);
         QCOMPARE(loader.pixmap().size(), QSize(30, 20));
         QTest::qWait(250);
@@ -411,8 +411,8 @@ private slots:
         Recorder ra, rb;
         QList<Recorder *> order;
         ra.log = rb.log = &order;
-        a.load(slowRequest(), &ra, SLOT(onLoaded()), true);
-        b.load(pngRequest(QSize(20, 20)), &rb, SLOT(onLoaded()), true);
+        a.load(slowRequest(), &ra, &Recorder::onLoaded, true);
+        b.load(pngRequest(QSize(20, 20)), &rb, &Recorder::onLoaded, true);
         QVERIFY(!b.isRunning());
         QTRY_COMPARE_WITH_TIMEOUT(rb.calls, 1, LoadWaitMs);
         QCOMPARE(ra.calls, 1);
@@ -428,9 +428,9 @@ private slots:
         // scheduled for the older one is still pending when it is replaced.
         AsyncImage a, b;
         Recorder ra, older, newer;
-        a.load(slowRequest(), &ra, SLOT(onLoaded()), true);
-        b.load(pngRequest(QSize(50, 50)), &older, SLOT(onLoaded()), true);
-        b.load(pngRequest(QSize(30, 30)), &newer, SLOT(onLoaded()), true);
+        a.load(slowRequest(), &ra, &Recorder::onLoaded, true);
+        b.load(pngRequest(QSize(50, 50)), &older, &Recorder::onLoaded, true);
+        b.load(pngRequest(QSize(30, 30)), &newer, &Recorder::onLoaded, true);
         QVERIFY(!b.isRunning());
         QTRY_COMPARE_WITH_TIMEOUT(newer.calls, 1, LoadWaitMs);
         QCOMPARE(ra.calls, 1);
@@ -455,7 +455,7 @@ private slots:
         loader->setAutoDelete(true);
         loader->load(exists ? pngRequest(QSize(20, 20))
                             : ImageLoadRequest(path(QStringLiteral("gone.png"))),
-                     &recorder, SLOT(onLoaded()), true);
+                     &recorder, &Recorder::onLoaded, true);
         QTRY_COMPARE_WITH_TIMEOUT(recorder.calls, 1, LoadWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(loader.isNull(), LoadWaitMs);
     }
@@ -464,14 +464,14 @@ private slots:
     {
         auto *busy = new AsyncImage;
         Recorder ignored;
-        busy->load(slowRequest(), &ignored, SLOT(onLoaded()), true);
+        busy->load(slowRequest(), &ignored, &Recorder::onLoaded, true);
         QVERIFY(busy->isRunning());
         delete busy; // waits for the decode
         QCOMPARE(ignored.calls, 0);
 
         AsyncImage next;
         Recorder recorder;
-        next.load(pngRequest(QSize(20, 20)), &recorder, SLOT(onLoaded()), true);
+        next.load(pngRequest(QSize(20, 20)), &recorder, &Recorder::onLoaded, true);
         // A slot still held by the destroyed loader would keep this one
         // waiting for ever. (It may also have finished already, its report
         // still queued, so its running state proves nothing.)
@@ -492,7 +492,7 @@ private slots:
                     ++imageSignals;
                 });
         image.load(ImageLoadRequest(path(QStringLiteral("none.png"))), &recorder,
-                   SLOT(onStatus(int)), true);
+                   &Recorder::onStatus, true);
         QCOMPARE(imageSignals, 2);
         QCOMPARE(recorder.statuses, QList<int>{1});
         QVERIFY(image.pixmap().isNull());
@@ -504,9 +504,9 @@ private slots:
         Recorder r1, r2, r3;
         QList<Recorder *> order;
         r1.log = r2.log = r3.log = &order;
-        first.load(pngRequest(QSize(90, 90)), &r1, SLOT(onStatus(int)), true);
-        second.load(pngRequest(QSize(60, 60)), &r2, SLOT(onStatus(int)), true);
-        third.load(pngRequest(QSize(30, 30)), &r3, SLOT(onStatus(int)), true);
+        first.load(pngRequest(QSize(90, 90)), &r1, &Recorder::onStatus, true);
+        second.load(pngRequest(QSize(60, 60)), &r2, &Recorder::onStatus, true);
+        third.load(pngRequest(QSize(30, 30)), &r3, &Recorder::onStatus, true);
         QVERIFY(order.isEmpty());
         QTRY_COMPARE_WITH_TIMEOUT(order.size(), 3, LoadWaitMs);
         QCOMPARE(order, (QList<Recorder *>{&r1, &r2, &r3}));
@@ -523,9 +523,9 @@ private slots:
     {
         AsynchronousImage busy, image;
         Recorder ignored, recorder;
-        busy.load(slowRequest(), &ignored, SLOT(onStatus(int)), true);
-        image.load(pngRequest(QSize(90, 90)), &recorder, SLOT(onStatus(int)), true);
-        image.load(pngRequest(QSize(30, 30)), &recorder, SLOT(onStatus(int)), true);
+        busy.load(slowRequest(), &ignored, &Recorder::onStatus, true);
+        image.load(pngRequest(QSize(90, 90)), &recorder, &Recorder::onStatus, true);
+        image.load(pngRequest(QSize(30, 30)), &recorder, &Recorder::onStatus, true);
         QTRY_COMPARE_WITH_TIMEOUT(recorder.calls, 1, LoadWaitMs);
         QCOMPARE(recorder.sizes, QList<QSize>{QSize(30, 20)});
         QTest::qWait(200);
@@ -538,11 +538,11 @@ private slots:
     {
         AsynchronousImage image, behind;
         Recorder recorder, behindRecorder;
-        image.load(slowRequest(), &recorder, SLOT(onStatus(int)), true);
-        behind.load(pngRequest(QSize(60, 60)), &behindRecorder, SLOT(onStatus(int)), true);
+        image.load(slowRequest(), &recorder, &Recorder::onStatus, true);
+        behind.load(pngRequest(QSize(60, 60)), &behindRecorder, &Recorder::onStatus, true);
         QTest::qWait(20);
         image.clear();
-        image.load(pngRequest(QSize(30, 30)), &recorder, SLOT(onStatus(int)), true);
+        image.load(pngRequest(QSize(30, 30)), &recorder, &Recorder::onStatus, true);
 
         QTRY_COMPARE_WITH_TIMEOUT(recorder.calls, 1, LoadWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(behindRecorder.calls, 1, LoadWaitMs);
@@ -557,8 +557,8 @@ private slots:
     {
         AsynchronousImage image, next;
         Recorder recorder, nextRecorder;
-        image.load(slowRequest(), &recorder, SLOT(onStatus(int)), true);
-        next.load(pngRequest(QSize(30, 30)), &nextRecorder, SLOT(onStatus(int)), true);
+        image.load(slowRequest(), &recorder, &Recorder::onStatus, true);
+        next.load(pngRequest(QSize(30, 30)), &nextRecorder, &Recorder::onStatus, true);
         image.clear();
         QTRY_COMPARE_WITH_TIMEOUT(nextRecorder.calls, 1, LoadWaitMs);
         QTest::qWait(200);
@@ -570,15 +570,15 @@ private slots:
     {
         AsynchronousImage busy, after;
         Recorder ignored, recorder;
-        busy.load(slowRequest(), &ignored, SLOT(onStatus(int)), true);
+        busy.load(slowRequest(), &ignored, &Recorder::onStatus, true);
         {
             AsynchronousImage doomed;
-            doomed.load(pngRequest(QSize(50, 50)), &recorder, SLOT(onStatus(int)), true);
+            doomed.load(pngRequest(QSize(50, 50)), &recorder, &Recorder::onStatus, true);
         }
         // Destroyed as soon as it is delivered: the delivery must not reach it.
         auto *shortLived = new AsynchronousImage;
-        shortLived->load(pngRequest(QSize(40, 40)), &recorder, SLOT(onStatus(int)), true);
-        after.load(pngRequest(QSize(20, 20)), &recorder, SLOT(onStatus(int)), true);
+        shortLived->load(pngRequest(QSize(40, 40)), &recorder, &Recorder::onStatus, true);
+        after.load(pngRequest(QSize(20, 20)), &recorder, &Recorder::onStatus, true);
         QTRY_VERIFY_WITH_TIMEOUT(recorder.calls >= 1, LoadWaitMs);
         delete shortLived;
         QTRY_VERIFY_WITH_TIMEOUT(after.pixmap().size() == QSize(20, 13), LoadWaitMs);
@@ -588,14 +588,14 @@ private slots:
     {
         AsynchronousImage image;
         Recorder recorder;
-        image.load(pngRequest(QSize(30, 30)), &recorder, SLOT(onStatus(int)), true);
+        image.load(pngRequest(QSize(30, 30)), &recorder, &Recorder::onStatus, true);
         QTRY_COMPARE_WITH_TIMEOUT(recorder.calls, 1, LoadWaitMs);
         QPointer<AsyncImageFactory> old = AsyncImageFactory::instance();
         AsyncImageFactory::release();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(old.isNull());
 
-        image.load(pngRequest(QSize(60, 60)), &recorder, SLOT(onStatus(int)), true);
+        image.load(pngRequest(QSize(60, 60)), &recorder, &Recorder::onStatus, true);
         QTRY_COMPARE_WITH_TIMEOUT(recorder.calls, 2, LoadWaitMs);
         QCOMPARE(image.pixmap().size(), QSize(60, 40));
         QVERIFY(AsyncImageFactory::instance()->isRunning());
@@ -606,7 +606,7 @@ private slots:
         AsynchronousImage::setThreadsEnabled(false);
         AsynchronousImage image;
         Recorder recorder;
-        image.load(pngRequest(QSize(30, 30)), &recorder, SLOT(onStatus(int)), true);
+        image.load(pngRequest(QSize(30, 30)), &recorder, &Recorder::onStatus, true);
         AsynchronousImage::setThreadsEnabled(true);
         QCOMPARE(recorder.statuses, QList<int>{0});
         QCOMPARE(image.pixmap().size(), QSize(30, 20));

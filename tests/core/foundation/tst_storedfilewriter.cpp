@@ -3,14 +3,24 @@
 #include "support/smallfilesystem.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
+#include "support/unprivilegedprocess.h"
 
 #include <QImage>
+#include <QProcess>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QXmlStreamWriter>
 #include <QtTest>
 
 #include <cerrno>
 #include <functional>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -61,14 +71,78 @@ private slots:
     void fullDiskKeepsTheOldFile();
     void readOnlyDiskKeepsTheOldFile();
     void missingFolderIsNamed();
+    void ownerOnlyMode_data();
+    void ownerOnlyMode();
+    void earlierReaderGetsNothingAfterRestriction_data();
+    void earlierReaderGetsNothingAfterRestriction();
+    void otherUserCannotReadOwnerOnlyFile();
 
 private:
+    // A folder on a file system that gives temporary files a name from their
+    // creation on (FUSE, here bindfs over a temporary folder, as network file
+    // systems do): where the system has no unnamed temporary files, the one a
+    // stored file is written into could be opened by others before its mode is
+    // set. Elsewhere (ext4, tmpfs) it has no name until it is committed.
+    class NamedTemporariesFolder
+    {
+    public:
+        ~NamedTemporariesFolder()
+        {
+            if (m_mounted)
+                QProcess::execute(QStringLiteral("fusermount"), {QStringLiteral("-u"), m_mountPoint.path()});
+        }
+
+        bool mount()
+        {
+            m_mounted = m_source.isValid() && m_mountPoint.isValid()
+                        && QProcess::execute(QStringLiteral("bindfs"),
+                                             {m_source.path(), m_mountPoint.path()})
+                               == 0;
+            return m_mounted;
+        }
+
+        // Whether the system would make an unnamed file there.
+        bool hasUnnamedFiles() const
+        {
+            const int descriptor = ::open(QFile::encodeName(path()).constData(), O_TMPFILE | O_RDWR, 0600);
+            if (descriptor >= 0)
+                ::close(descriptor);
+            return descriptor >= 0;
+        }
+
+        QString path() const { return m_mountPoint.path(); }
+
+    private:
+        QTemporaryDir m_source;
+        QTemporaryDir m_mountPoint;
+        bool m_mounted = false;
+    };
+
+    // The folder a row names: on a file system of unnamed temporary files,
+    // or of named ones.
+    QString rowFolder(const QString &fileSystem, QTemporaryDir &own) const;
+
     SmallFileSystem m_disk{512 * 1024};
+    NamedTemporariesFolder m_named;
 };
 
 void tst_StoredFileWriter::initTestCase()
 {
     QVERIFY2(m_disk.mount(), qPrintable(m_disk.errorString()));
+    QVERIFY(m_named.mount());
+    QVERIFY(!m_named.hasUnnamedFiles());
+}
+
+QString tst_StoredFileWriter::rowFolder(const QString &fileSystem, QTemporaryDir &own) const
+{
+    if (fileSystem == QLatin1String("named temporaries")) {
+        own.remove();
+        const QString folder = m_named.path() + QLatin1Char('/') + QString::fromLatin1(QTest::currentDataTag());
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        return folder;
+    }
+    return own.path();
 }
 
 void tst_StoredFileWriter::replacesTheFileWhole_data()
@@ -192,6 +266,11 @@ void tst_StoredFileWriter::fullDiskKeepsTheOldFile_data()
             file->write(QByteArray(1000, char('a' + i % 26)));
     });
     QTest::newRow("image writer, some room") << qint64(4096) << Writing([](QIODevice *file) {
+#ifdef __SANITIZE_ADDRESS__
+        // The toolkit's PNG writer loses its row buffer when the library
+        // under it fails a write: that is no leak of the program's.
+        const __lsan::ScopedDisabler toolkitLeak;
+#endif
         noiseImage(QSize(200, 200)).save(file, "PNG");
     });
     QTest::newRow("XML stream writer, no room") << qint64(0) << Writing([](QIODevice *file) {
@@ -252,6 +331,141 @@ void tst_StoredFileWriter::missingFolderIsNamed()
     QVERIFY(!file.commit());
     QVERIFY2(file.errorString().contains(path), qPrintable(file.errorString()));
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void tst_StoredFileWriter::ownerOnlyMode_data()
+{
+    QTest::addColumn<QString>("fileSystem");
+    QTest::addColumn<int>("umask");
+    // -1: no old file.
+    QTest::addColumn<int>("oldMode");
+    QTest::addColumn<bool>("ownerOnly");
+    QTest::addColumn<bool>("askedAfterWriting");
+    QTest::addColumn<int>("expectedMode");
+
+    for (const QString &fileSystem : {QStringLiteral("unnamed temporaries"), QStringLiteral("named temporaries")}) {
+        const QByteArray on = " (" + fileSystem.toLatin1() + ")";
+        // Files without secrets keep the mode they always had.
+        QTest::newRow("new file, umask 022" + on) << fileSystem << 022 << -1 << false << false << 0644;
+        QTest::newRow("old 0644 file" + on) << fileSystem << 022 << 0644 << false << false << 0644;
+        QTest::newRow("owner only: new file, umask 022" + on) << fileSystem << 022 << -1 << true << false << 0600;
+        QTest::newRow("owner only: new file, umask 0" + on) << fileSystem << 0 << -1 << true << false << 0600;
+        QTest::newRow("owner only: old 0644 file" + on) << fileSystem << 022 << 0644 << true << false << 0600;
+        QTest::newRow("owner only: old 0666 file, asked after writing" + on)
+            << fileSystem << 0 << 0666 << true << true << 0600;
+    }
+}
+
+void tst_StoredFileWriter::ownerOnlyMode()
+{
+    QFETCH(QString, fileSystem);
+    QFETCH(int, umask);
+    QFETCH(int, oldMode);
+    QFETCH(bool, ownerOnly);
+    QFETCH(bool, askedAfterWriting);
+    QFETCH(int, expectedMode);
+
+    QTemporaryDir own;
+    const QString folder = rowFolder(fileSystem, own);
+    const QString path = folder + QStringLiteral("/settings.xml");
+    const mode_t previousMask = ::umask(mode_t(umask));
+    const auto restoreMask = qScopeGuard([previousMask] { ::umask(previousMask); });
+    if (oldMode >= 0) {
+        QVERIFY(TestFiles::writeText(path, OldContent));
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode_t(oldMode)), 0);
+    }
+
+    StoredFileWriter file(path);
+    if (ownerOnly && !askedAfterWriting)
+        QVERIFY(file.restrictToOwner());
+    QVERIFY(file.open());
+    // Enough to go past the buffers, and a seek back, as an archive writes.
+    QCOMPARE(file.write(QByteArray(40000, 'a')), qint64(40000));
+    if (ownerOnly && askedAfterWriting)
+        QVERIFY(file.restrictToOwner());
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write("b"), qint64(1));
+    QVERIFY(file.seek(40000));
+    QCOMPARE(file.write("<password/>"), qint64(11));
+    QVERIFY2(file.commit(), qPrintable(file.errorString()));
+
+    QCOMPARE(TestFiles::modeOf(path), QString::number(expectedMode, 8));
+    QCOMPARE(TestFiles::readText(path), "b" + QByteArray(39999, 'a') + "<password/>");
+    QCOMPARE(entriesOf(folder), QStringList{QStringLiteral("settings.xml")});
+}
+
+void tst_StoredFileWriter::earlierReaderGetsNothingAfterRestriction_data()
+{
+    QTest::addColumn<QString>("fileSystem");
+    QTest::newRow("unnamed temporaries") << QStringLiteral("unnamed temporaries");
+    QTest::newRow("named temporaries") << QStringLiteral("named temporaries");
+}
+
+// Someone who opened the file while it was still readable by others must
+// not read the secret written after the file became its owner's only.
+void tst_StoredFileWriter::earlierReaderGetsNothingAfterRestriction()
+{
+    QFETCH(QString, fileSystem);
+    QTemporaryDir own;
+    const QString folder = rowFolder(fileSystem, own);
+    const QString path = folder + QStringLiteral("/user.xml");
+    QVERIFY(TestFiles::writeText(path, OldContent));
+    QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0644), 0);
+
+    StoredFileWriter file(path);
+    QVERIFY(file.open());
+    QCOMPARE(file.write("<user_settings>"), qint64(15));
+    // Whatever names the file being written, another reader opens it now.
+    QList<std::shared_ptr<QFile>> readers;
+    for (const QString &entry : entriesOf(folder)) {
+        if (entry == QLatin1String("user.xml"))
+            continue;
+        auto reader = std::make_shared<QFile>(folder + QLatin1Char('/') + entry);
+        QVERIFY(reader->open(QIODevice::ReadOnly));
+        readers.append(reader);
+    }
+    if (fileSystem == QLatin1String("named temporaries"))
+        QCOMPARE(readers.size(), 1);
+    else
+        QCOMPARE(readers.size(), 0);
+
+    QVERIFY(file.restrictToOwner());
+    QCOMPARE(file.write("<password val=\"hunter2\"/>"), qint64(25));
+    QVERIFY2(file.commit(), qPrintable(file.errorString()));
+
+    QCOMPARE(TestFiles::readText(path), QByteArray("<user_settings><password val=\"hunter2\"/>"));
+    QCOMPARE(TestFiles::modeOf(path), QStringLiteral("600"));
+    for (const std::shared_ptr<QFile> &reader : qAsConst(readers))
+        QVERIFY(!reader->readAll().contains("hunter2"));
+}
+
+void tst_StoredFileWriter::otherUserCannotReadOwnerOnlyFile()
+{
+    // A folder anyone may enter: only the files' own modes keep them.
+    QTemporaryDir dir;
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
+                                                  | QFileDevice::ExeOwner | QFileDevice::ReadOther
+                                                  | QFileDevice::ExeOther));
+    const mode_t previousMask = ::umask(022);
+    const auto restoreMask = qScopeGuard([previousMask] { ::umask(previousMask); });
+    const QString open = dir.filePath(QStringLiteral("page.xml"));
+    const QString secret = dir.filePath(QStringLiteral("user.xml"));
+    QVERIFY(StoredFileWriter::writeAll(open, "page"));
+    StoredFileWriter file(secret);
+    file.restrictToOwner();
+    QVERIFY(file.open());
+    file.write("hunter2");
+    QVERIFY(file.commit());
+
+    // The same reader reads the other file: the mode is what refuses it.
+    UnprivilegedProcess reader;
+    QVERIFY(reader.run(QStringLiteral("cat"), {open}));
+    QCOMPARE(reader.exitCode(), 0);
+    QCOMPARE(reader.standardOutput(), QByteArray("page"));
+    QVERIFY(reader.run(QStringLiteral("cat"), {secret}));
+    QVERIFY(reader.exitCode() != 0);
+    QVERIFY2(reader.standardError().contains("Permission denied"), reader.standardError().constData());
+    QVERIFY(!reader.standardOutput().contains("hunter2"));
 }
 
 static int runTestClass(int argc, char *argv[])

@@ -24,7 +24,9 @@ const char NoApplicationMode[] = "--without-application";
 QStringList translatorNames()
 {
     QStringList names;
-    const QList<QTranslator *> translators = qApp->findChildren<QTranslator *>();
+    // The application object is not always a QApplication here.
+    const QList<QTranslator *> translators =
+        QCoreApplication::instance()->findChildren<QTranslator *>();
     for (const QTranslator *translator : translators)
         names << translator->objectName();
     names.sort();

@@ -1,14 +1,18 @@
 #include "core/serialization/encryptedstring.h"
 #include "core/serialization/xmlmappingcontext.h"
 
+#include "support/testfiles.h"
 #include "support/testprogram.h"
 
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cstdio>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -24,6 +28,15 @@ public:
 
     QString user = QStringLiteral("bob");
     EncryptedString password;
+};
+
+// A record without a secret.
+class Page : public XmlMapping
+{
+public:
+    void xmlSerialize(XmlMappingContext *ctx) override { mapString(ctx, QStringLiteral("title"), &title); }
+
+    QString title = QStringLiteral("home");
 };
 
 QString settingsXml(const QString &passwordLine)
@@ -52,6 +65,10 @@ private slots:
     void plainValueStaysPlainUntilEnabled();
     void keyBelongsToTheValue();
     void keySettingComesFromSettings();
+    void fileHoldingAPasswordIsOwnerOnly();
+    void storeEntryWithoutAStoreStaysMissing();
+    void missingValueTakesATypedText();
+    void textFormKeepsTheStoreEntryOfAnUnchangedText();
 };
 
 void tst_EncryptedString::initTestCase()
@@ -232,6 +249,101 @@ void tst_EncryptedString::keySettingComesFromSettings()
     QCOMPARE(child.exitCode(), 0);
     QCOMPARE(QByteArray::fromHex(child.readAllStandardOutput().trimmed()),
              QByteArray("site key \x01\xff"));
+}
+
+void tst_EncryptedString::fileHoldingAPasswordIsOwnerOnly()
+{
+    QTemporaryDir dir;
+    const mode_t previousMask = ::umask(022);
+    const auto restoreMask = qScopeGuard([previousMask] { ::umask(previousMask); });
+    Settings settings;
+    settings.password.setText(QStringLiteral("secret"));
+    const QString path = dir.filePath(QStringLiteral("settings.xml"));
+    QVERIFY(settings.saveToFile(path, QStringLiteral("settings")));
+    QCOMPARE(TestFiles::modeOf(path), QStringLiteral("600"));
+    // No store runs here: the password is kept as files always held it.
+    QVERIFY(TestFiles::readText(path).contains(
+        "<password encrypted=\"true\"  val=\"aeaeefee1ad713b8d6de3c17c1eb2c3c\"/>"));
+
+    // Even a record's empty password makes the file its owner's.
+    Settings empty;
+    QVERIFY(empty.saveToFile(path, QStringLiteral("settings")));
+    QCOMPARE(TestFiles::modeOf(path), QStringLiteral("600"));
+
+    const QString pagePath = dir.filePath(QStringLiteral("page.xml"));
+    QVERIFY(Page().saveToFile(pagePath, QStringLiteral("page")));
+    QCOMPARE(TestFiles::modeOf(pagePath), QStringLiteral("644"));
+}
+
+// A file written where a secret store ran, read where none runs (another
+// computer, a store that does not start): the password is not known, which
+// is not an empty password, and the file goes on naming its entry.
+void tst_EncryptedString::storeEntryWithoutAStoreStaysMissing()
+{
+    QTemporaryDir dir;
+    Settings settings;
+    settings.password.setText(QStringLiteral("previous"));
+    QVERIFY(settings.fromXmlString(settingsXml(QStringLiteral("<password secret=\"password/1234\"/>")),
+                                   QStringLiteral("settings")));
+    QVERIFY(settings.password.isMissing());
+    QCOMPARE(settings.password.text(), QString());
+    QCOMPARE(settings.password.secretKey(), QStringLiteral("password/1234"));
+    // An editor handing back the empty text it showed changes nothing.
+    settings.password.setText(QString());
+    QVERIFY(settings.password.isMissing());
+
+    const QString path = dir.filePath(QStringLiteral("settings.xml"));
+    QVERIFY(settings.saveToFile(path, QStringLiteral("settings")));
+    const QByteArray saved = TestFiles::readText(path);
+    QVERIFY2(saved.contains("<password secret=\"password/1234\"/>"), saved.constData());
+    QVERIFY(!saved.contains("val=\"\"/>\n</settings>"));
+
+    // Copies (undo steps, the dialogs' copies) keep it missing, without
+    // asking any store.
+    const QString text = settings.toXmlString(QStringLiteral("settings"), false);
+    QCOMPARE(text, settingsXml(QStringLiteral("  <password secret=\"password/1234\" missing=\"true\"/>\n")));
+    Settings copy;
+    QVERIFY(copy.fromXmlString(text, QStringLiteral("settings")));
+    QVERIFY(copy.password.isMissing());
+    QCOMPARE(copy.password.secretKey(), QStringLiteral("password/1234"));
+
+    Settings reread;
+    QVERIFY(reread.loadFromFile(path, QStringLiteral("settings")));
+    QVERIFY(reread.password.isMissing());
+}
+
+void tst_EncryptedString::missingValueTakesATypedText()
+{
+    QTemporaryDir dir;
+    Settings settings;
+    QVERIFY(settings.fromXmlString(settingsXml(QStringLiteral("<password secret=\"password/1234\"/>")),
+                                   QStringLiteral("settings")));
+    settings.password.setText(QStringLiteral("secret"));
+    QVERIFY(!settings.password.isMissing());
+
+    const QString path = dir.filePath(QStringLiteral("settings.xml"));
+    QVERIFY(settings.saveToFile(path, QStringLiteral("settings")));
+    const QByteArray saved = TestFiles::readText(path);
+    QVERIFY2(saved.contains("<password encrypted=\"true\"  val=\"aeaeefee1ad713b8d6de3c17c1eb2c3c\"/>"),
+             saved.constData());
+    QVERIFY(!saved.contains("secret="));
+}
+
+void tst_EncryptedString::textFormKeepsTheStoreEntryOfAnUnchangedText()
+{
+    // The text form of a value the store holds: the text, and its entry.
+    const QString stored = QStringLiteral(
+        "  <password encrypted=\"true\"  val=\"aeaeefee1ad713b8d6de3c17c1eb2c3c\" "
+        "secret=\"password/1234\"/>\n");
+    Settings settings;
+    QVERIFY(settings.fromXmlString(settingsXml(stored), QStringLiteral("settings")));
+    QCOMPARE(settings.password.text(), QStringLiteral("secret"));
+    QCOMPARE(settings.password.secretKey(), QStringLiteral("password/1234"));
+    QCOMPARE(settings.toXmlString(QStringLiteral("settings"), false), settingsXml(stored));
+
+    // A changed text is no longer the entry's.
+    settings.password.setText(QStringLiteral("changed"));
+    QVERIFY(!settings.toXmlString(QStringLiteral("settings"), false).contains("secret="));
 }
 
 static int run_tst_encryptedstring(int argc, char *argv[])

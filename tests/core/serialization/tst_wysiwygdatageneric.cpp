@@ -106,12 +106,15 @@ private slots:
         QCOMPARE(target.geometry.pos, QPoint(5, 5));
         QVERIFY(target == source);
 
-        // The records are copies, not shared.
-        auto *copied = static_cast<TestTextRecord *>(
-            target.languageData(QStringLiteral("en"), false, QString()));
+        // The records are copies, not shared. (Asking for the French record
+        // as an image record made the English one an image record too.)
+        auto *copied = dynamic_cast<TestImageRecord *>(
+            target.languageData(QStringLiteral("fr"), false, QString()));
+        QVERIFY(copied);
         copied->text = QStringLiteral("changed");
-        auto *original = static_cast<TestTextRecord *>(
-            source.languageData(QStringLiteral("en"), false, QString()));
+        auto *original = dynamic_cast<TestImageRecord *>(
+            source.languageData(QStringLiteral("fr"), false, QString()));
+        QVERIFY(original);
         QCOMPARE(original->text, QString());
     }
 

@@ -2,6 +2,7 @@
 #include "core/serialization/xmlmappingcontext.h"
 #include "core/serialization/xmlmappinglist.h"
 
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include <QXmlStreamReader>

@@ -1,6 +1,7 @@
 #include "core/serialization/xmlmapping.h"
 #include "core/serialization/xmlmappingcontext.h"
 #include "core/serialization/xmlmappinglist.h"
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 #include "support/unprivilegedprocess.h"
 
@@ -561,13 +562,33 @@ private slots:
             QCOMPARE(object->className(), name);
     }
 
-    void registerClassReturnsNameAndLastWins()
+    void registerClassRefusesASecondFactory()
     {
         const QString name = QStringLiteral("TwiceRegistered");
-        QCOMPARE(XmlMapping::registerClass(name, &XmlMapping::createInstance<FirstFactoryProduct>), name);
-        QCOMPARE(XmlMapping::registerClass(name, &XmlMapping::createInstance<SecondFactoryProduct>), name);
+        QString error;
+        QVERIFY(XmlMapping::registerClass(name, &XmlMapping::createInstance<FirstFactoryProduct>,
+                                          &error));
+        QVERIFY(error.isEmpty());
+        QVERIFY(!XmlMapping::registerClass(name, &XmlMapping::createInstance<SecondFactoryProduct>,
+                                           &error));
+        QCOMPARE(error, QStringLiteral("The stored class \"TwiceRegistered\" is registered twice."));
+        // The first one stays.
         const std::unique_ptr<XmlMapping> object = XmlMapping::createByClassName(name);
-        QVERIFY(dynamic_cast<SecondFactoryProduct *>(object.get()));
+        QVERIFY(dynamic_cast<FirstFactoryProduct *>(object.get()));
+        QVERIFY(!XmlMapping::registerClass(QString(), &XmlMapping::createInstance<Note>, &error));
+        QVERIFY(!XmlMapping::registerClass(QStringLiteral("NoFactory"), nullptr, &error));
+        QVERIFY(!XmlMapping::isRegisteredClass(QStringLiteral("NoFactory")));
+    }
+
+    void unknownClassNameIsNamed()
+    {
+        QString error;
+        QVERIFY(!XmlMapping::createByClassName(QStringLiteral("NobodysClass"), &error));
+        QCOMPARE(error,
+                 QStringLiteral("No stored class is registered under the name \"NobodysClass\"."));
+        error.clear();
+        QVERIFY(XmlMapping::createByClassName(QStringLiteral("Note"), &error));
+        QVERIFY(error.isEmpty());
     }
 
     void registeredNameIsClassName()
@@ -603,8 +624,8 @@ private slots:
 
     void oldFormTypeReadAsCurrent()
     {
-        XmlMapping::registerClass(QStringLiteral("TrelmLanguageDataForm"),
-                                  &XmlMapping::createInstance<FormTexts>);
+        XmlMapping::replaceClassForTesting(QStringLiteral("TrelmLanguageDataForm"),
+                                           &XmlMapping::createInstance<FormTexts>);
         const QString xml = QStringLiteral("<notebook>\n"
                                            "  <notes>\n"
                                            "    <OBJECT type=\"TrelmLanguageDataFormV3\">\n"

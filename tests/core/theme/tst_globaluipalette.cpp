@@ -38,7 +38,7 @@ private slots:
             {&palette.color_button_background_1, "#6d6e70"},
             {&palette.color_button_border, "#5c5c5e"},
             {&palette.color_button_text_over, "#ffffff"},
-            {&palette.color_button_background_1_over, "#b1b3b4"},
+            {&palette.color_button_background_1_over, "#48494b"},
             {&palette.color_button_border_over, "#5c5c5e"}};
         for (const auto &entry : expected) {
             QVERIFY(!entry.first->isThemeColor());

@@ -1,5 +1,5 @@
 #include "editor/dialogs/multilanguagestransfertdlg.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
+#include "editor/view/wysiwygtrelmaticview.h"
 #include "model/site/trelmdatageneric.h"
 #include "model/search/searchindexer.h"
 #include "model/site/resourcereferenceoperation.h"

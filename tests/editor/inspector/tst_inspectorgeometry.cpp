@@ -2,7 +2,7 @@
 #include "components/image/trelmdataimage.h"
 #include "editor/inspector/inspectorgeometry.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "model/site/projectcontext.h"
 #include "model/site/webproject.h"
 #include "editor/scenetestkinds.h"
@@ -286,8 +286,7 @@ private slots:
         elsewhere.pos = QPoint(300, 200);
         elsewhere.size = QSize(70, 20);
         elsewhere.rot = 30;
-        QVERIFY(QMetaObject::invokeMethod(m_page.get(), "showGeometry", Qt::DirectConnection,
-                                          Q_ARG(WysiwygComponentGeometricData, elsewhere)));
+        m_page->showGeometry(elsewhere);
         QCOMPARE(form().geo_posx->value(), 300);
         QCOMPARE(form().geo_height->value(), 20);
         QCOMPARE(form().geo_rotation->value(), 30);

@@ -285,11 +285,6 @@ class tst_InspectorPagesUndo : public QObject, private FormEditorFixture
 {
     Q_OBJECT
 
-public slots:
-    // The project's messages meant for the main window.
-    void onPageSaved(QString) {}
-    void displayWarning(QString, QString) {}
-
 private slots:
     void initTestCase();
     void cleanupTestCase();
@@ -338,7 +333,7 @@ void tst_InspectorPagesUndo::cleanup()
 
 void tst_InspectorPagesUndo::open()
 {
-    openEditor(this, {QStringLiteral("en"), QStringLiteral("fr")});
+    openEditor({QStringLiteral("en"), QStringLiteral("fr")});
     // Pictures an album can take.
     const QString images = site->project.projectContext().imagesFolder();
     QDir().mkpath(images);

@@ -22,7 +22,7 @@
 #include <functional>
 #include <memory>
 
-// A custom editor bound by method names: an int value and an XML value.
+// A custom editor: an int value and an XML value.
 class FakeValueWidget : public QWidget
 {
     Q_OBJECT
@@ -30,8 +30,8 @@ class FakeValueWidget : public QWidget
 public:
     using QWidget::QWidget;
 
-    Q_INVOKABLE void setValue(int value) { shownValues.append(value); }
-    Q_INVOKABLE void setXmlValue(const QString &xml) { shownXml.append(xml); }
+    void setValue(int value) { shownValues.append(value); }
+    void setXmlValue(const QString &xml) { shownXml.append(xml); }
 
     QList<int> shownValues;
     QStringList shownXml;
@@ -41,7 +41,7 @@ signals:
     void valueXmlChanged(const QString &xml);
 };
 
-// A colour button reached by method names; logs what it is told.
+// A colour button of its own kind; logs what it is told.
 class FakeColourWidget : public QWidget
 {
     Q_OBJECT
@@ -501,7 +501,7 @@ private slots:
         QCOMPARE(page->comboBox->currentIndex(), 2);
 
         // A choice writes the item's data, not its index.
-        QMetaObject::invokeMethod(page->comboBox, "activated", Q_ARG(int, 0));
+        emit page->comboBox->activated(0);
         QCOMPARE(inspectedData(items.first())->number, 1);
     }
 
@@ -603,9 +603,11 @@ private slots:
 
         manager->onLineEditChanged(QStringLiteral("direct"));
         // A spin box is no check box: its signal must not set the flag.
-        connect(page->spinBox, SIGNAL(valueChanged(int)), manager, SLOT(onCheckStateChanged(int)));
+        const QMetaObject::Connection wrongSender =
+            connect(page->spinBox, qOverload<int>(&QSpinBox::valueChanged), manager,
+                    &WysiwygPropertiesManager::onCheckStateChanged);
         page->spinBox->setValue(2);
-        disconnect(page->spinBox, SIGNAL(valueChanged(int)), manager, SLOT(onCheckStateChanged(int)));
+        disconnect(wrongSender);
 
         QCOMPARE(inspectedReference(first)->text, QStringLiteral("kept"));
         QVERIFY(!inspectedReference(first)->flag);

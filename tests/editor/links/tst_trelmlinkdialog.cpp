@@ -3,7 +3,7 @@
 #include "editor/resources/resourcesfilestreeview.h"
 #include "editor/resources/virtualtreeviewitem.h"
 #include "editor/links/trelmlinkwidget.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "model/resources/virtualfolder.h"
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"

@@ -4,7 +4,7 @@
 // as the main window builds them, plus helpers that describe and fill the
 // layer tree. Include it after scenetestkinds.h in one source file.
 
-#include "editor/inspector/wysiwygtrelmscene.h"
+#include "editor/scene/wysiwygtrelmscene.h"
 #include "editor/panels/layercompfactory.h"
 #include "layeritemdatametatype.h"
 #include "model/site/layeritemdata.h"

@@ -3,10 +3,11 @@
 #include "model/site/trelmdatageneric.h"
 #include "editor/inspector/wysiwyginspectorsheet.h"
 #include "editor/inspector/wysiwygpropertiesmanager.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 
 #include "widgets/styled/stylizedbuttonv2.h"
 
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include <QAbstractItemView>

@@ -1,6 +1,6 @@
 #include "editor/editorsitefixture.h"
 
-#include "editor/inspector/wysiwygtrelmaticview.h"
+#include "editor/view/wysiwygtrelmaticview.h"
 #include "editor/panels/layoutrulecontentwidget.h"
 #include "editor/panels/layoutrulecursorwidget.h"
 #include "editor/panels/layoutruleproxy.h"
@@ -9,7 +9,6 @@
 
 #include "testpaths.h"
 
-#include "support/mainwindowstandin.h"
 #include "support/testprogram.h"
 
 #include <QGridLayout>
@@ -66,7 +65,6 @@ private:
     LayoutRuleWidget *horizontal = nullptr;
     LayoutRuleWidget *vertical = nullptr;
     QLabel *corner = nullptr;
-    MainWindowStandIn standIn;
     QString language = QStringLiteral("en");
 
     LayoutRuleProxy *proxy() const { return view->ruleProxy(); }
@@ -102,7 +100,7 @@ private:
             connect(proxy(), &LayoutRuleProxy::modified, view,
                     QOverload<>::of(&WysiwygView::setModified));
         }
-        site->project.connectView(&standIn, view);
+        view->connectProject(&site->project);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     }

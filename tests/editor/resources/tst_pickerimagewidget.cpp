@@ -179,7 +179,7 @@ void tst_PickerImageWidget::choiceReplacesTheImageRecord()
     picker.resize(64, 64);
     QSignalSpy silentLoad(&picker, &PickerImageWidget::image_loaded);
     Announcements announcements(&picker);
-    picker.bind(&field, nullptr, nullptr);
+    picker.bind(&field);
     QTRY_COMPARE(silentLoad.count(), 1);
     QVERIFY(picker.hasImage());
     QCOMPARE(announcements.order, QStringList{QStringLiteral("loaded")});
@@ -223,7 +223,7 @@ void tst_PickerImageWidget::choiceReplacesThePublicationRecord()
     picker.resize(64, 64);
     ChangeReceiver receiver;
     QSignalSpy silentLoad(&picker, &PickerImageWidget::image_loaded);
-    picker.bindPublicationRecord(&field, &receiver, SLOT(onChanged()));
+    picker.bindPublicationRecord(&field, &receiver, &ChangeReceiver::onChanged);
     QTRY_COMPARE(silentLoad.count(), 1);
     Announcements announcements(&picker);
     answerChooser(QStringLiteral("logo.png"), QStringLiteral("photo.jpg"));
@@ -257,7 +257,7 @@ void tst_PickerImageWidget::removalIsAnnouncedAtOnce()
     PickerImageWidget picker;
     picker.resize(64, 64);
     QSignalSpy loaded(&picker, &PickerImageWidget::image_loaded);
-    picker.bind(&field, nullptr, nullptr);
+    picker.bind(&field);
     QTRY_VERIFY(picker.hasImage());
     auto *remove = removeButtonOf(picker);
     QVERIFY(remove && !remove->isHidden());
@@ -345,7 +345,7 @@ void tst_PickerImageWidget::unreadableXmlIsIgnored()
     const QString before = recordDump(field);
     PickerImageWidget picker;
     picker.resize(64, 64);
-    picker.bind(&field, nullptr, nullptr);
+    picker.bind(&field);
     QTRY_VERIFY(picker.hasImage());
     QSignalSpy loaded(&picker, &PickerImageWidget::image_loaded);
     picker.setXmlValue(xml);
@@ -365,7 +365,7 @@ void tst_PickerImageWidget::reentrantXmlValueIsApplied()
     ImageResource field(QStringLiteral("logo.png"));
     PickerImageWidget picker;
     picker.resize(64, 64);
-    picker.bind(&field, nullptr, nullptr);
+    picker.bind(&field);
     const QString answer = recordDump(ImageResource(QStringLiteral("small.png")));
     connect(&picker, &PickerImageWidget::valueXmlChanged, &picker,
             [&picker, &answer] { picker.setXmlValue(answer); });
@@ -382,7 +382,7 @@ void tst_PickerImageWidget::hiddenRemoveButtonStaysHidden()
     ImageResource field(QStringLiteral("logo.png"));
     PickerImageWidget picker;
     picker.hideRemoveButton();
-    picker.bind(&field, nullptr, nullptr);
+    picker.bind(&field);
     picker.setImageName(QStringLiteral("photo.jpg"), false);
     auto *remove = removeButtonOf(picker);
     QVERIFY(remove->isHidden());
@@ -474,7 +474,7 @@ void tst_PickerImageWidget::withoutSiteTheNameIsStillWritten()
     ImageResource field(QStringLiteral("logo.png"));
     PickerImageWidget picker;
     picker.resize(64, 64);
-    picker.bind(&field, nullptr, nullptr);
+    picker.bind(&field);
     QTRY_VERIFY(picker.hasImage());
 
     WebProject::setCurrent(nullptr);

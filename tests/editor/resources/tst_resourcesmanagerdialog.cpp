@@ -107,6 +107,8 @@ private slots:
     void chooseImage_data();
     void chooseImage();
     void chooseImagesListsFoldersContent();
+    void choosersShowThePicturesAtOnce_data();
+    void choosersShowThePicturesAtOnce();
     void chooseFileWithFilters();
     void doubleClicks_data();
     void doubleClicks();
@@ -290,6 +292,49 @@ void tst_ResourcesManagerDialog::chooseImagesListsFoldersContent()
 
     whenShown([](ResourcesManagerDialog *dialog) { dialog->reject(); });
     QVERIFY(ResourcesManagerDialog::chooseImages(nullptr, QString(), "c.png").isEmpty());
+}
+
+void tst_ResourcesManagerDialog::choosersShowThePicturesAtOnce_data()
+{
+    QTest::addColumn<bool>("picturesAtTheTop");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("pictures at the top: those")
+        << true << QStringList{"a.png", "b.png", "c.png", "unused.png", "used.png"};
+    // The album's picture chooser opened on a closed folder, showing nothing.
+    QTest::newRow("pictures in a folder only: the folder opened")
+        << false << QStringList{"g1.png", "g2.png"};
+}
+
+void tst_ResourcesManagerDialog::choosersShowThePicturesAtOnce()
+{
+    QFETCH(bool, picturesAtTheTop);
+    QFETCH(QStringList, shown);
+    if (!picturesAtTheTop) {
+        VirtualFolder *images = mSite->project.imagesVirtualFolder();
+        for (const char *name : {"a.png", "b.png", "c.png", "used.png", "unused.png"})
+            QVERIFY(images->removeByPath(QLatin1String(name)));
+    }
+    QStringList keys;
+    QStringList selected;
+    bool expanded = false;
+    whenShown([&](ResourcesManagerDialog *dialog) {
+        for (int i = 0; i < grid(dialog)->count(); ++i)
+            keys << static_cast<PreviewImageItem *>(grid(dialog)->item(i))->key();
+        selected = imagesTree(dialog)->selectedPaths();
+        for (int i = 0; i < imagesTree(dialog)->topLevelItemCount(); ++i) {
+            QTreeWidgetItem *folder = imagesTree(dialog)->topLevelItem(i);
+            if (folder->text(0) == QLatin1String("gallery"))
+                expanded = folder->isExpanded();
+        }
+        okButton(dialog)->click();
+    });
+    // Nothing picked: OK chooses nothing.
+    QVERIFY(ResourcesManagerDialog::chooseImages(nullptr, QString(), QString()).isEmpty());
+    keys.sort();
+    QCOMPARE(keys, shown);
+    QCOMPARE(selected, QStringList());
+    if (!picturesAtTheTop)
+        QVERIFY(expanded);
 }
 
 void tst_ResourcesManagerDialog::chooseFileWithFilters()

@@ -135,7 +135,7 @@ void tst_ResourcesPagesTreeView::cleanup()
 ResourcesPagesTreeView *tst_ResourcesPagesTreeView::pagesTree(bool templateMode)
 {
     auto *tree = new ResourcesPagesTreeView(mOwner.get(), templateMode);
-    tree->createPageActions();
+    tree->createPageActions(mOwner.get());
     tree->setPageController(mOwner.get());
     tree->setReadOnly(false);
     tree->retranslate();
@@ -250,7 +250,7 @@ void tst_ResourcesPagesTreeView::actionsFollowTheCurrentItem()
 void tst_ResourcesPagesTreeView::menuWithoutOwnerOrInTemplateMode()
 {
     ResourcesPagesTreeView orphan(nullptr, false);
-    orphan.createPageActions();
+    orphan.createPageActions<PageActionsOwner>(nullptr);
     QVERIFY(!orphan.newAction());
     QVERIFY(!orphan.duplicateAction());
     orphan.setReadOnly(false);

@@ -12,6 +12,7 @@
 
 #include "resourcetreesite.h"
 #include "support/modaldialogwatcher.h"
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include <QCryptographicHash>

@@ -1,6 +1,6 @@
 #include "components/button/trelmdatabutton.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
 #include "support/testprogram.h"
@@ -54,6 +54,28 @@ private:
     QTimer m_timer;
 };
 
+// A kind whose family gives a new component a size of its own, as a form
+// gets the size of its sample fields.
+class GrowingModule : public TestsModule
+{
+public:
+    void initComponent(bool isNew) override
+    {
+        if (isNew)
+            data()->geometry.size = QSize(300, 200);
+    }
+};
+
+class TestsDataGrowing : public TestsData
+{
+    QUILLORA_XML_CLASS
+
+public:
+    TestsDataGrowing() { geometry.size = QSize(100, 100); }
+    WysiwygModuleGeneric *createModule() override { return new GrowingModule; }
+};
+QUILLORA_REGISTER_XML_CLASS_INLINE(TestsDataGrowing);
+
 QPoint posOf(const WysiwygComponent *item)
 {
     return item ? item->geometry().pos : QPoint(-1, -1);
@@ -77,7 +99,7 @@ private:
     std::unique_ptr<InsertionPageView> m_view;
 
 private slots:
-    void initTestCase() { XmlMapping::registerClass(Cart, &XmlMapping::createInstance<CartStandIn>); }
+    void initTestCase() { XmlMapping::replaceClassForTesting(Cart, &XmlMapping::createInstance<CartStandIn>); }
 
     void init()
     {
@@ -124,6 +146,57 @@ private slots:
         m_scene->moveSelectionTo(1500, 1500);
         QCOMPARE(posOf(placed.first()), QPoint(1500, 1500));
         QCOMPARE(posOf(m_scene->addNewComponent(InsertionButtonKind, QString())), QPoint(30, 30));
+    }
+
+    // The map landed on the form: a spot was found for the size a new
+    // component has before its family gives it its own.
+    void newElementOfItsOwnSizeCoversNoOther()
+    {
+        m_view->resize(800, 600);
+        m_view->horizontalScrollBar()->setValue(0);
+        m_view->verticalScrollBar()->setValue(0);
+        // A gap between the two that a component of the first size fits in,
+        // and one of its own size does not.
+        QList<WysiwygComponent *> placed;
+        for (const QPoint &at : {QPoint(30, 30), QPoint(320, 30)}) {
+            TestsDataButton button;
+            button.geometry.size = QSize(100, 100);
+            placed << m_scene->insertComponent(&button, QStringLiteral("Insert"), at, false);
+        }
+        WysiwygComponent *grown = m_scene->addNewComponent(QStringLiteral("TestsDataGrowing"), QString());
+        QVERIFY(grown);
+        QCOMPARE(grown->geometry().size, QSize(300, 200));
+        const auto coversNone = [&](const WysiwygComponent *item) {
+            for (const WysiwygComponent *other : qAsConst(placed)) {
+                if (other->sceneBoundingRect().intersects(item->sceneBoundingRect()))
+                    return false;
+            }
+            return true;
+        };
+        QVERIFY2(coversNone(grown), qPrintable(QStringLiteral("%1,%2").arg(posOf(grown).x()).arg(posOf(grown).y())));
+        QVERIFY(visibleSceneRect().contains(grown->sceneBoundingRect()));
+        const QPoint settled = posOf(grown);
+        QCOMPARE(m_scene->insertionPoint.toPoint(), settled);
+        // The copy the inspector pages edit is where the component is.
+        const WysiwygDataGeneric *reference = grown->module()->referenceData();
+        QVERIFY(reference);
+        QCOMPARE(reference->geometry.pos, settled);
+
+        // One step, undone and redone in the same place.
+        QCOMPARE(m_scene->undoStack.count(), 3);
+        const QString id = grown->componentId();
+        m_scene->undoStack.undo();
+        QVERIFY(!m_scene->componentById(id));
+        m_scene->undoStack.redo();
+        QCOMPARE(m_scene->componentsOfLayer(-1).size(), 3);
+        WysiwygComponent *again = nullptr;
+        for (WysiwygComponent *item : m_scene->componentsOfLayer(-1)) {
+            if (!placed.contains(item))
+                again = item;
+        }
+        QVERIFY(again);
+        QCOMPARE(posOf(again), settled);
+        QCOMPARE(again->geometry().size, QSize(300, 200));
     }
 
     void newElementGoesWhereThePageIsScrolled()

@@ -1,13 +1,14 @@
-#include "editor/scene/componenthandle.h"
+#include "editor/framework/componenthandle.h"
 #include "editor/panels/layercompfactory.h"
 #include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/panels/listlayerwidget.h"
 #include "editor/panels/listlayerwidgetitem.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "model/site/layerlistdata.h"
 #include "editor/panels/layermanagerwidget.h"
 #include "editor/scene/wysiwygscene.h"
-#include "editor/inspector/wysiwygview.h"
+#include "editor/view/wysiwygview.h"
 #include "editor/scenetestkinds.h"
 
 #include "support/testprogram.h"

@@ -2,10 +2,10 @@
 #include "generation/sitefolderfixture.h"
 
 #include "core/language/languagesupport.h"
-#include "components/marketplace/marketitem.h"
+#include "model/market/marketitem.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
-#include "components/marketitems/marketproducttexts.h"
+#include "model/market/marketproducttexts.h"
 #include "model/resources/librariesresource.h"
 #include "model/market/marketoptions.h"
 #include "market/options/marketprintform.h"

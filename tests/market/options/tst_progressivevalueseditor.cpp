@@ -153,7 +153,7 @@ void TestProgressiveValuesEditor::settingsCopyIsIndependent()
     QCOMPARE(editor.settings().thresholdUnit, QString());
     QCOMPARE(rowsOf(editor), QStringList{"> 50  (5 )"});
     // Handed back, the new unit shows at once.
-    QSignalSpy changed(&editor, SIGNAL(valuesChanged()));
+    QSignalSpy changed(&editor, qOverload<>(&ProgressiveValuesEditor::valuesChanged));
     editor.setSettings(copy);
     QCOMPARE(editor.settings().thresholdDecimals, 3);
     QCOMPARE(rowsOf(editor), QStringList{"> 50 Kg (5 )"});
@@ -164,7 +164,7 @@ void TestProgressiveValuesEditor::valuesAreSortedAndShown()
 {
     ProgressiveValuesEditor editor;
     editor.setSettings(euros());
-    QSignalSpy changed(&editor, SIGNAL(valuesChanged()));
+    QSignalSpy changed(&editor, qOverload<>(&ProgressiveValuesEditor::valuesChanged));
     editor.setValues({{100, 2}, {12.5, 7}, {1234567, 0}, {12.5, 3}});
     QCOMPARE(editor.values(), (ProgressiveValuePairList{{12.5, 3}, {12.5, 7}, {100, 2},
                                                         {1234567, 0}}));
@@ -181,7 +181,8 @@ void TestProgressiveValuesEditor::equalPairsShareAnIndex()
     QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), 0);
     QCOMPARE(list->item(1)->data(Qt::UserRole).toInt(), 0);
     QCOMPARE(list->item(2)->data(Qt::UserRole).toInt(), 2);
-    QSignalSpy changed(&editor, SIGNAL(valuesChanged(ProgressiveValuePairList)));
+    QSignalSpy changed(
+        &editor, qOverload<const ProgressiveValuePairList &>(&ProgressiveValuesEditor::valuesChanged));
     editor.show();
     editor.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
@@ -199,7 +200,7 @@ void TestProgressiveValuesEditor::emptyListOffersAddOnly()
     QVERIFY(editor.ui.sbAdd->isEnabled());
     QVERIFY(!editor.ui.sbEdit->isEnabled());
     QVERIFY(!editor.ui.sbRemove->isEnabled());
-    QSignalSpy changed(&editor, SIGNAL(valuesChanged()));
+    QSignalSpy changed(&editor, qOverload<>(&ProgressiveValuesEditor::valuesChanged));
     editor.show();
     editor.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&editor));
@@ -351,7 +352,7 @@ void TestProgressiveValuesEditor::addingThroughTheDialog()
     ProgressiveValuesEditor editor;
     editor.setSettings(euros());
     editor.setValues({{50, 5}});
-    QSignalSpy changed(&editor, SIGNAL(valuesChanged()));
+    QSignalSpy changed(&editor, qOverload<>(&ProgressiveValuesEditor::valuesChanged));
 
     answering([&] { editor.ui.sbAdd->click(); }, {{20, 8}});
     QCOMPARE(editor.values(), (ProgressiveValuePairList{{20, 8}, {50, 5}}));

@@ -6,6 +6,7 @@
 
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QListWidget>
 #include "widgets/styled/stylizedbutton.h"
@@ -23,7 +24,33 @@ private slots:
     void stepsComeBackSorted();
     void removingEveryStepGivesNone();
     void singleAmountStaysPositive();
+    void namesItsCountries_data();
+    void namesItsCountries();
 };
+
+void TestUIExtraShippingEdit::namesItsCountries_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("one country") << QStringList{"Belgium"} << "Extra shipping for Belgium"
+                                 << "The extra shipping of Belgium:";
+    QTest::newRow("several")
+        << QStringList{"Belgium", "France"} << "Extra shipping for Belgium, France"
+        << "The extra shipping of each of Belgium, France:";
+}
+
+void TestUIExtraShippingEdit::namesItsCountries()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, title);
+    QFETCH(QString, said);
+    UIExtraShippingEdit dialog(1, qMakePair(QStringLiteral("$"), QStringLiteral("$")), Steps());
+    dialog.setCountries(names);
+    QCOMPARE(dialog.windowTitle(), title);
+    QCOMPARE(dialog.ui.lCountries->text(), said);
+    QVERIFY(dialog.ui.lCountries->isVisibleTo(&dialog));
+}
 
 void TestUIExtraShippingEdit::wordedForTheBasis_data()
 {

@@ -200,6 +200,7 @@ struct ExtraShippingAnswer
             if (auto *edit = qobject_cast<UIExtraShippingEdit *>(shown)) {
                 opened = edit->values();
                 units = edit->ui.pveValues->settings().thresholdUnit;
+                title = edit->windowTitle();
                 edit->ui.pveValues->setValues(steps);
                 edit->accept();
                 return true;
@@ -210,6 +211,7 @@ struct ExtraShippingAnswer
     ModalDialogWatcher watcher;
     Steps opened;
     QString units;
+    QString title;
 };
 
 // Answers the tax rate dialog with a row (-1 none) and a rate.
@@ -674,8 +676,11 @@ void TestUIMarketOptions::incompletePaymentIsEditedFirst()
     });
     UIMarketOptions dialog;
     ModalDialogWatcher watcher;
+    QString said;
     watcher.setHandler([&](QWidget *shown, const QString &) {
         if (auto *cheque = qobject_cast<TypePayment_Check_Dialog *>(shown)) {
+            if (auto *label = cheque->findChild<QLabel *>("lMissingDetails"))
+                said = label->text();
             if (address.isEmpty())
                 return false;
             cheque->findChild<QPlainTextEdit *>("pteSellerAddress")->setPlainText(address);
@@ -685,9 +690,12 @@ void TestUIMarketOptions::incompletePaymentIsEditedFirst()
         return ModalDialogWatcher::clickButton(shown, "OK");
     });
     QCOMPARE(dialog.saveOptions(QString()), !address.isEmpty());
-    // The missing address was named, then the cheque's own dialog opened.
-    QCOMPARE(watcher.seen().size(), 2);
-    QVERIFY(watcher.seen().at(1).startsWith("TypePayment_Check_Dialog"));
+    // The cheque's own dialog opened at once, naming the missing address in
+    // it: no box before it.
+    QCOMPARE(watcher.seen().size(), 1);
+    QVERIFY(watcher.seen().at(0).startsWith("TypePayment_Check_Dialog"));
+    QCOMPARE(said, QStringLiteral("Fill in the seller address: visitors who pay by cheque send "
+                                  "their cheque there."));
     QCOMPARE(site.stored().seller_address, address);
 }
 
@@ -1128,6 +1136,8 @@ void TestUIMarketOptions::emptyExtraStepsRemoveTheGroup()
     QCOMPARE(answer.watcher.seen().size(), 1);
     QCOMPARE(answer.opened, Steps({{0, 5}}));
     QCOMPARE(answer.units, QStringLiteral("Kg"));
+    // The dialog says which country it is for.
+    QCOMPARE(answer.title, QStringLiteral("Extra shipping for ") + nameOf("FR"));
     QCOMPARE(rowOf(list, "FR"), nameOf("FR"));
     QVERIFY(dialog.saveOptions(QString()));
     QCOMPARE(site.stored().shipping_extra_weight_countries, QStringList{"DE=0=5"});
@@ -1584,6 +1594,9 @@ void TestUIMarketOptions::readOnlySiteFolderKeepsTheOldFile()
     stored.prefix_order_number = QStringLiteral("mine");
     const QString path = folder + QStringLiteral("/market_settings.xml");
     QVERIFY(stored.writeTo(path));
+    // The settings hold a payment token: readable by their owner only, who
+    // is the user that opens them.
+    QVERIFY(UnprivilegedProcess::handOver(path));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray before = file.readAll();

@@ -2,7 +2,7 @@
 #include "generation/sitefolderfixture.h"
 
 #include "components/marketplace/trelmdatamarketplace.h"
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketstockentry.h"
 #include "market/payments/marketstockscript.h"
 #include "model/publication/websitesynchronizationstatus.h"
 #include "support/generationrun.h"

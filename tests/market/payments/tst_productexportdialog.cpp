@@ -1,5 +1,5 @@
 #include "core/foundation/filesystemutil.h"
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketstockentry.h"
 #include "market/payments/marketstockheaderview.h"
 #include "market/payments/productexportdialog.h"
 #include "model/site/webproject.h"

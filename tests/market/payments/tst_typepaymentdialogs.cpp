@@ -9,12 +9,14 @@
 #include "support/messageboxanswerer.h"
 #include "support/testprogram.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using Parameters = QMap<int, QVariant>;
@@ -22,6 +24,19 @@ using Parameters = QMap<int, QVariant>;
 namespace {
 
 const QString mandatory = QStringLiteral("This field is mandatory and can't be empty.");
+const QString missingAddress =
+    QStringLiteral("Fill in the seller address: visitors who pay by cheque send their cheque there.");
+const QString missingBankDetails = QStringLiteral(
+    "Fill in the bank account information: visitors who pay by wire transfer need it.");
+const QString noBicOrIban =
+    QStringLiteral("The bank account information must hold the BIC and the IBAN of the account.");
+
+// What the dialog says under its fields; empty while it says nothing.
+QString saidUnderTheFields(const QDialog *dialog)
+{
+    const auto *label = dialog->findChild<QLabel *>(QStringLiteral("lMissingDetails"));
+    return label && label->isVisibleTo(dialog) ? label->text() : QString();
+}
 
 void pressOk(QDialogButtonBox *box)
 {
@@ -90,12 +105,21 @@ void TestTypePaymentDialogs::textDialogRefusesBlankText()
     dialog->show();
     field->setPlainText(QStringLiteral("  \n \t\n "));
     pressOk(buttons);
-    QCOMPARE(answerer.boxes().size(), 1);
-    QVERIFY2(answerer.boxes().first().startsWith(dialog->windowTitle() + '|' + mandatory),
-             qPrintable(answerer.boxes().first()));
+    // Said in the dialog, naming the field, which gets the focus; no box.
+    QCOMPARE(answerer.boxes(), QStringList());
+    QCOMPARE(saidUnderTheFields(dialog.get()), wire ? missingBankDetails : missingAddress);
+    QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget *>(field));
     QVERIFY(dialog->isVisible());
     QVERIFY(bound.isEmpty());
     QCOMPARE(field->toPlainText(), QStringLiteral("  \n \t\n "));
+    // Filled in, the dialog says so as the user types, and OK closes it.
+    field->setPlainText(wire ? QStringLiteral("BIC: AGRIFRPP\nIBAN: FR76 3000")
+                             : QStringLiteral("Le Fournil\n1 rue du Pain"));
+    QCOMPARE(saidUnderTheFields(dialog.get()), QString());
+    pressOk(buttons);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Accepted));
+    QCOMPARE(bound.size(), 1);
 }
 
 void TestTypePaymentDialogs::bankDetailsNeedBicAndIban_data()
@@ -122,9 +146,9 @@ void TestTypePaymentDialogs::bankDetailsNeedBicAndIban()
         QVERIFY(answerer.boxes().isEmpty());
         QCOMPARE(bound.value(TypePayment_generic_Dialog::BankAccountInformationsKey).toString(), text);
     } else {
-        QCOMPARE(answerer.boxes().size(), 1);
-        QVERIFY2(answerer.boxes().first().contains(QStringLiteral("Your bank informations are not valid.")),
-                 qPrintable(answerer.boxes().first()));
+        QCOMPARE(answerer.boxes(), QStringList());
+        QCOMPARE(saidUnderTheFields(&dialog), noBicOrIban);
+        QVERIFY(dialog.isVisible());
         QVERIFY(bound.isEmpty());
     }
 }
@@ -169,8 +193,8 @@ void TestTypePaymentDialogs::emptyMapFailsSilentCheckAndSampleIsNotStored()
     QCOMPARE(cheque.ui->pteSellerAddress->placeholderText(), GUI_ValidationUtils::addressSample);
     cheque.show();
     pressOk(cheque.ui->buttonBox);
-    QCOMPARE(answerer.boxes().size(), 1);
-    QVERIFY(answerer.boxes().first().contains(mandatory));
+    QCOMPARE(answerer.boxes(), QStringList());
+    QCOMPARE(saidUnderTheFields(&cheque), missingAddress);
     QVERIFY(bound.isEmpty());
 
     TypePayment_Wire_Dialog wire(QStringLiteral("Wire"), nullptr, &bound);
@@ -185,20 +209,22 @@ void TestTypePaymentDialogs::validateOrEditCancelLeavesMap()
     const Parameters before = bound;
     MessageBoxAnswerer answerer(QDialogButtonBox::Ok);
     TypePayment_Wire_Dialog dialog(QStringLiteral("Wire"), nullptr, &bound);
-    // Once the warning is answered the dialog runs: the user types a valid
-    // text but cancels.
+    // The dialog runs at once, saying what is missing (no box before it,
+    // in the corner of the screen): the user types a valid text but cancels.
+    QString said;
     QTimer cancelWhenShown;
-    connect(&cancelWhenShown, &QTimer::timeout, &dialog, [&dialog, &cancelWhenShown] {
+    connect(&cancelWhenShown, &QTimer::timeout, &dialog, [&] {
         if (QApplication::activeModalWidget() != &dialog)
             return;
         cancelWhenShown.stop();
+        said = saidUnderTheFields(&dialog);
         dialog.ui->pteBankAccountInformations->setPlainText(QStringLiteral("BIC: A\nIBAN: B"));
         QTest::mouseClick(dialog.ui->buttonBox->button(QDialogButtonBox::Cancel), Qt::LeftButton);
     });
     cancelWhenShown.start(10);
     QVERIFY(!dialog.validateOrEdit());
-    QCOMPARE(answerer.boxes().size(), 1);
-    QVERIFY(answerer.boxes().first().contains(QStringLiteral("Your bank informations are not valid.")));
+    QCOMPARE(answerer.boxes(), QStringList());
+    QCOMPARE(said, noBicOrIban);
     QCOMPARE(bound, before);
 }
 

@@ -6,7 +6,11 @@
 
 #include "support/testprogram.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <QListWidget>
 #include <QSignalSpy>
 #include <QtTest>
@@ -56,6 +60,8 @@ private slots:
     void buttonStates();
     void openingRowsAndCancelling_data();
     void openingRowsAndCancelling();
+    void tickingAsksForMissingDetails_data();
+    void tickingAsksForMissingDetails();
 };
 
 void TestTypePaymentListWidget::freshOrder()
@@ -244,6 +250,74 @@ void TestTypePaymentListWidget::openingRowsAndCancelling()
     QCOMPARE(list.acceptedPayments(), QStringList{"wire"});
     QCOMPARE(list.ui->lwAcceptedPayment->item(row), item);
     QVERIFY(changed.isEmpty());
+}
+
+void TestTypePaymentListWidget::tickingAsksForMissingDetails_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("details");
+    QTest::addColumn<bool>("fill");
+    QTest::addColumn<bool>("ticked");
+    QTest::newRow("cheque, filled in")
+        << 0 << "Fill in the seller address: visitors who pay by cheque send their cheque there."
+        << true << true;
+    QTest::newRow("cheque, cancelled")
+        << 0 << "Fill in the seller address: visitors who pay by cheque send their cheque there."
+        << false << false;
+    QTest::newRow("wire, filled in")
+        << 1 << "Fill in the bank account information: visitors who pay by wire transfer need it."
+        << true << true;
+    // Details already there: nothing asked.
+    QTest::newRow("cheque with its address") << 0 << "" << false << true;
+}
+
+// Ticking a payment type asks for its details in its dialog at once,
+// instead of an error box once the shop settings are accepted.
+void TestTypePaymentListWidget::tickingAsksForMissingDetails()
+{
+    QFETCH(int, row);
+    QFETCH(QString, details);
+    QFETCH(bool, fill);
+    QFETCH(bool, ticked);
+    MarketOptions options;
+    QMap<int, QVariant> parameters;
+    if (details.isEmpty())
+        parameters.insert(TypePayment_generic_Dialog::SellerAddressKey, QStringLiteral("Jo"));
+    TypePaymentListWidget list;
+    list.setMarketOptions(&options, &parameters);
+    list.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&list));
+
+    QString said;
+    bool asked = false;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, &list, [&] {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        answer.stop();
+        asked = true;
+        if (auto *label = dialog->findChild<QLabel *>(QStringLiteral("lMissingDetails")))
+            said = label->isVisibleTo(dialog) ? label->text() : QString();
+        if (!fill) {
+            dialog->reject();
+            return;
+        }
+        dialog->findChild<QPlainTextEdit *>()->setPlainText(
+            row == 1 ? QStringLiteral("BIC: AGRIFRPP\nIBAN: FR76") : QStringLiteral("Le Fournil"));
+        dialog->accept();
+    });
+    answer.start(10);
+    QListWidgetItem *item = list.ui->lwAcceptedPayment->item(row);
+    item->setCheckState(Qt::Checked);
+    answer.stop();
+
+    QCOMPARE(asked, !details.isEmpty());
+    QCOMPARE(said, details);
+    QCOMPARE(item->checkState() == Qt::Checked, ticked);
+    QCOMPARE(list.acceptedPayments().size(), ticked ? 1 : 0);
+    if (fill)
+        QVERIFY(!parameters.isEmpty());
 }
 
 QUILLORA_TEST_MAIN(TestTypePaymentListWidget)

@@ -59,9 +59,13 @@ private slots:
         QTest::newRow("empty text and line feeds only give no entry")
             << QList<Addition>{{"", false, false, "Arial", ""}, {"\n\n", true, false, "Arial", ""}}
             << QStringList{};
-        QTest::newRow("a variant overrides the flags")
-            << QList<Addition>{{"x", true, true, "Roboto", "700italic"}}
-            << QStringList{"roboto|x|0|0|700italic"};
+        // The page writes a regular variant in bold, an upright one in
+        // italic: the flags stay beside the variant.
+        QTest::newRow("a variant keeps the flags beside it")
+            << QList<Addition>{{"x", true, true, "Roboto", "700italic"},
+                               {"y", false, true, "Roboto", "700"},
+                               {"z", false, false, "Roboto", "700"}}
+            << QStringList{"roboto|z|0|0|700", "roboto|x|1|1|700italic", "roboto|y|0|1|700"};
         QTest::newRow("regular stands apart from the plain style")
             << QList<Addition>{{"r", false, false, "Roboto", "regular"},
                                {"p", false, false, "Roboto", ""}}

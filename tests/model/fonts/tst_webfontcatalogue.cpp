@@ -25,7 +25,8 @@ const char Catalogue[] = R"({"items": [
   {"family": "Twice", "variants": ["two"]},
   {"variants": ["orphan"]},
   {"family": "Evil'\"<Font&"},
-  {"family": "DejaVu Sans", "variants": ["regular"]}
+  {"family": "DejaVu Sans", "variants": ["regular"]},
+  {"family": "Lato", "variants": ["100", "300", "regular", "italic", "700", "700italic", "900"]}
 ]})";
 
 const char StyleSheets[] = "https://fonts.example/css";
@@ -45,9 +46,9 @@ QString script(const QString &families)
 }
 
 FontGlyphEntry entry(const QString &family, const QString &glyphs, bool bold = false,
-                     const QString &variant = QString())
+                     const QString &variant = QString(), bool italic = false)
 {
-    return FontGlyphEntry(family, glyphs, bold, false, variant);
+    return FontGlyphEntry(family, glyphs, bold, italic, variant);
 }
 
 QByteArray pageWithFamilies(const QStringList &families)
@@ -109,7 +110,7 @@ void tst_WebFontCatalogue::families()
     // Trimmed, in file order, duplicates and nameless elements kept.
     QCOMPARE(WebFontCatalogue::webFontFamilies(),
              (QStringList{"Lobster", "Open Sans", "Twice", "Twice", "", "Evil'\"<Font&",
-                          "DejaVu Sans"}));
+                          "DejaVu Sans", "Lato"}));
 }
 
 void tst_WebFontCatalogue::variantsOf_data()
@@ -186,9 +187,25 @@ void tst_WebFontCatalogue::pageHeadCode_data()
         << QList<FontGlyphEntry>{entry("open sans", "a b-._~", false, "700")}
         << link("family=Open+Sans:700&amp;text=%20-._ab~")
                + script("\"Open+Sans\"");
-    QTest::newRow("plain and bold merge, the later entry's style")
+    QTest::newRow("plain and bold italic of a family with its regular only: the regular")
         << QList<FontGlyphEntry>{entry("lobster", "ba"), entry("lobster", "cb", true, "italic")}
-        << link("family=Lobster:italic&amp;text=abc") + script("\"Lobster\"");
+        << link("family=Lobster:&amp;text=abc") + script("\"Lobster\"");
+    // Regular, bold by its flag and by its variant, an italic variant's
+    // weight, a bold italic by flags, a light variant: each weight and style
+    // once, lightest first.
+    QTest::newRow("every weight and style the page writes")
+        << QList<FontGlyphEntry>{entry("lato", "a"), entry("lato", "b", true),
+                                 entry("lato", "c", false, "700"),
+                                 entry("lato", "d", false, "700", true),
+                                 entry("lato", "e", true, QString(), true),
+                                 entry("lato", "f", false, "300"),
+                                 entry("lato", "g", true, "regular")}
+        << link("family=Lato:300,regular,700,700italic&amp;text=abcdefg") + script("\"Lato\"");
+    QTest::newRow("weights the family lacks: the nearest it offers")
+        << QList<FontGlyphEntry>{entry("lato", "a", false, "600"),
+                                 entry("lato", "b", false, "500italic"),
+                                 entry("lato", "c", false, "200")}
+        << link("family=Lato:100,italic,700&amp;text=abc") + script("\"Lato\"");
     QTest::newRow("style suffix: two links, one family")
         << QList<FontGlyphEntry>{entry("lobster bold", "b"), entry("lobster", "a")}
         << link("family=Lobster:&amp;text=a") + link("family=Lobster:&amp;text=b")
@@ -198,9 +215,11 @@ void tst_WebFontCatalogue::pageHeadCode_data()
     QTest::newRow("family with quotes and markup")
         << QList<FontGlyphEntry>{entry("evil'\"<font&", "a")}
         << link("family=Evil%27%22%3CFont%26:&amp;text=a") + script("\"Evil%27%22%3CFont%26\"");
-    QTest::newRow("variant with quotes is escaped in the attribute")
+    // The address names the variants the catalogue lists: a stored variant
+    // of another form writes nothing of its own into it.
+    QTest::newRow("variant of no known form")
         << QList<FontGlyphEntry>{entry("lobster", "a", false, "x'><b")}
-        << link("family=Lobster:x&#39;&gt;&lt;b&amp;text=a") + script("\"Lobster\"");
+        << link("family=Lobster:&amp;text=a") + script("\"Lobster\"");
 }
 
 void tst_WebFontCatalogue::pageHeadCode()

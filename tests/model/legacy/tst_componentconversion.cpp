@@ -7,6 +7,7 @@
 #include "model/site/webproject.h"
 
 #include "support/testfiles.h"
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include <QMimeData>
@@ -96,11 +97,11 @@ constexpr char NewerName[] = "WebCompNewerData";
 
 void registerOlderRecordStandIns()
 {
-    XmlMapping::registerClass(QLatin1String(BlogName), &OlderRecordStandIn::create<BlogName>);
-    XmlMapping::registerClass(QLatin1String(SlideshowName),
+    XmlMapping::replaceClassForTesting(QLatin1String(BlogName), &OlderRecordStandIn::create<BlogName>);
+    XmlMapping::replaceClassForTesting(QLatin1String(SlideshowName),
                               &OlderRecordStandIn::create<SlideshowName>);
-    XmlMapping::registerClass(QLatin1String(FormV3Name), &OlderRecordStandIn::create<FormV3Name>);
-    XmlMapping::registerClass(QLatin1String(NewerName), &OlderRecordStandIn::create<NewerName>);
+    XmlMapping::replaceClassForTesting(QLatin1String(FormV3Name), &OlderRecordStandIn::create<FormV3Name>);
+    XmlMapping::replaceClassForTesting(QLatin1String(NewerName), &OlderRecordStandIn::create<NewerName>);
 }
 
 QString legacyItem(const QString &className, const QString &caption, int x = 0)

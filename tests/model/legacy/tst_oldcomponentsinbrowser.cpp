@@ -170,7 +170,7 @@ void TestOldComponentsInBrowser::opensSavesReopensAndShows()
                        "               'Contact', 'Caf\\u00e9 menu', 'Home', 'News']"
                        "    .filter(function (w) { return t.indexOf(w) >= 0; });"
                        "  return 'found ' + found.length + ' anchor '"
-                       "    + document.querySelectorAll('a[name$=\"top\"]').length; })()"));
+                       "    + document.querySelectorAll('a[id$=\"top\"]').length; })()"));
     QVERIFY2(browser.finished, "chromium is needed for this test");
     const QString report = PageScriptProbe::report(browser);
     QVERIFY2(browser.dom.contains(QLatin1String("errors 0 ")), qPrintable(report));

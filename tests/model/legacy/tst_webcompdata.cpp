@@ -1,4 +1,5 @@
 #include "support/testcomponentdata.h"
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include "model/values/languagedependantdatapage.h"

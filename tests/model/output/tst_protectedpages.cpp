@@ -17,6 +17,7 @@
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -103,6 +104,7 @@ private slots:
     void picturesOfProtectedPagesOnlyThroughTheGate_data();
     void picturesOfProtectedPagesOnlyThroughTheGate();
     void republishedGateKeepsOrUpgradesItsDigest();
+    void passwordTheStoreDidNotGiveMakesNoGate();
     void init();
 
 private:
@@ -231,6 +233,46 @@ Tries TestProtectedPages::tries() const
     const QByteArray text = TestFiles::readText(record.path);
     record.value = QJsonDocument::fromJson(text.mid(text.indexOf('\n') + 1)).object();
     return record;
+}
+
+// The site's settings name the password's entry in a secret store that
+// this computer does not have (the tests have none): its password is not
+// known. The page is not published open for want of it, nor behind a gate
+// of another password such as the empty one.
+void TestProtectedPages::passwordTheStoreDidNotGiveMakesNoGate()
+{
+    SiteFolder site;
+    site.project.staticFiles()->rebuild();
+    SiteGlobalSettings general;
+    QVERIFY(general.fromXmlString(
+        QStringLiteral("<general_settings><access_password secret=\"access_password/0f2a\"/>"
+                       "</general_settings>"),
+        QStringLiteral("general_settings")));
+    QVERIFY(general.isAccessPasswordMissing());
+    site.project.setGeneralSettings(general);
+    WebPageData *page = site.addPage(QStringLiteral("index.wpml"));
+    auto *component = SiteFolder::addComponent<PhpLookingComponent>(page, QRect(0, 0, 10, 10));
+    for (const QString &language : {QString(), QStringLiteral("fr")})
+        component->captions.insert(language, QString::fromLatin1(Secret));
+    page->setProtectedPage(true);
+    QVERIFY(page->isPasswordProtected());
+
+    const QString output = site.root() + QStringLiteral("$distant/");
+    GenerationRun run(&site.project, output, false);
+    run.generation.generate_1();
+    run.generation.generate_2();
+    QVERIFY2(run.generation.failedFiles().contains(ProtectedPagesGate::gateFileName()),
+             qPrintable(run.generation.failedFiles().join(QLatin1Char(' '))));
+    QVERIFY(!QFileInfo::exists(output + ProtectedPagesGate::gateFileName()));
+    QStringList published;
+    QDirIterator files(output, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        published << path;
+        if (path.endsWith(QLatin1String(".html")))
+            QVERIFY2(!TestFiles::readText(path).contains(Secret), qPrintable(path));
+    }
+    QVERIFY(!published.isEmpty());
 }
 
 void TestProtectedPages::cleanupTestCase()

@@ -31,6 +31,8 @@ private slots:
     void ftpSettingsStoredForm();
     void ftpSettingsMissingKeysKeepDefaults();
     void ftpSettingsPlainPasswordWrittenEnciphered();
+    void ftpSettingsEarlierFolderForm_data();
+    void ftpSettingsEarlierFolderForm();
 
     void sqlSettingsDefaults();
     void sqlSettingsEarlierKeys_data();
@@ -88,7 +90,7 @@ void TestConnexionSettings::ftpSettingsStoredForm()
     const QString xml = settings.toXmlString("ftp_settings", false);
     const QDomElement root = parseRoot(xml);
     QCOMPARE(childNames(root), QStringList({"vfs_protocol", "host", "port", "passive_mode",
-                                            "login", "password", "path"}));
+                                            "login", "password", "path", "path_form"}));
     QCOMPARE(root.firstChildElement("password").attribute("encrypted"), QStringLiteral("true"));
     QVERIFY(!xml.contains("pa<ss>word") && !xml.contains("pa&lt;ss"));
 
@@ -140,6 +142,48 @@ void TestConnexionSettings::ftpSettingsPlainPasswordWrittenEnciphered()
                  .firstChildElement("password")
                  .attribute("encrypted"),
              QStringLiteral("true"));
+}
+
+void TestConnexionSettings::ftpSettingsEarlierFolderForm_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("earlierForm");
+    QTest::addColumn<QString>("read");
+
+    // Records written before every transport gave a folder the same
+    // meaning: the settings page put a "/" before each folder, which the
+    // libcurl FTP transports read from the login's folder.
+    QTest::newRow("FTP: from the root, as before") << -1 << "/www/" << true << "/www/";
+    QTest::newRow("FTP Optimized: below the login's folder") << 0 << "/www/" << true << "www/";
+    QTest::newRow("FTPS explicit: below the login's folder") << 2 << "/a/b/" << true << "a/b/";
+    QTest::newRow("FTPS implicit: below the login's folder") << 3 << "/www/" << true << "www/";
+    QTest::newRow("SFTP: from the root, as before") << 4 << "/www/" << true << "/www/";
+    QTest::newRow("a lone slash: the login's folder") << -1 << "/" << true << "";
+    QTest::newRow("no folder") << 2 << "" << true << "";
+    QTest::newRow("current form: as stored") << 2 << "/www/" << false << "/www/";
+}
+
+void TestConnexionSettings::ftpSettingsEarlierFolderForm()
+{
+    QFETCH(int, protocol);
+    QFETCH(QString, stored);
+    QFETCH(bool, earlierForm);
+    QFETCH(QString, read);
+
+    const QString xml = QStringLiteral("<ftp_settings><vfs_protocol val=\"%1\"/><path val=\"%2\"/>%3"
+                                       "</ftp_settings>")
+                            .arg(protocol)
+                            .arg(stored, earlierForm ? QString()
+                                                     : QStringLiteral("<path_form val=\"1\"/>"));
+    FtpSettings settings;
+    QVERIFY(settings.fromXmlString(xml, "ftp_settings"));
+    QCOMPARE(settings.path, read);
+
+    // Written in the current form, it is read back as it is.
+    FtpSettings back;
+    QVERIFY(back.fromXmlString(settings.toXmlString("ftp_settings", false), "ftp_settings"));
+    QCOMPARE(back.path, read);
 }
 
 void TestConnexionSettings::sqlSettingsDefaults()

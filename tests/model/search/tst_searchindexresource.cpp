@@ -8,6 +8,7 @@
 
 #include "searchsitefixture.h"
 #include "support/generationrun.h"
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include <QScriptEngine>

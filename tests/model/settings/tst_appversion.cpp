@@ -1,6 +1,6 @@
 #include "model/settings/appversion.h"
 #include "model/settings/appversionlist.h"
-#include "app/shell/appversionmanager.h"
+#include "model/settings/installedversion.h"
 
 #include "support/testprogram.h"
 
@@ -227,7 +227,7 @@ void TestAppVersion::installedVersion()
     QFETCH(QString, number);
     QVERIFY(writeInstalled(content));
     AppVersion version("1.2.3");
-    QCOMPARE(AppVersionManager::installedVersion(&version), found);
+    QCOMPARE(InstalledVersion::read(&version), found);
     // Unchanged when nothing usable was found.
     QCOMPARE(version.number(), found ? number : QStringLiteral("1.2.3"));
     QVERIFY(version.isValid());
@@ -236,21 +236,21 @@ void TestAppVersion::installedVersion()
 void TestAppVersion::installedVersionNeedsTarget()
 {
     QVERIFY(writeInstalled(document(entry("v", "", "4.2.7")).toUtf8()));
-    QVERIFY(!AppVersionManager::installedVersion(nullptr));
+    QVERIFY(!InstalledVersion::read(nullptr));
 }
 
 void TestAppVersion::installedNumberRetriesUntilRead()
 {
     QVERIFY(QFile::remove(m_dir.filePath("datas/products/version_changes/trelmatic4-version.xml")));
     AppVersion version;
-    QVERIFY(!AppVersionManager::installedVersion(&version));
-    QCOMPARE(AppVersionManager::installedVersionNumber(), QString());
+    QVERIFY(!InstalledVersion::read(&version));
+    QCOMPARE(InstalledVersion::number(), QString());
 
     QVERIFY(writeInstalled(document(entry("v", "win", "4.2.7")).toUtf8()));
-    QCOMPARE(AppVersionManager::installedVersionNumber(), QStringLiteral("4.2.7"));
+    QCOMPARE(InstalledVersion::number(), QStringLiteral("4.2.7"));
     // Kept for the rest of the process once read.
     QVERIFY(writeInstalled(document(entry("v", "win", "4.3.0")).toUtf8()));
-    QCOMPARE(AppVersionManager::installedVersionNumber(), QStringLiteral("4.2.7"));
+    QCOMPARE(InstalledVersion::number(), QStringLiteral("4.2.7"));
 }
 
 QUILLORA_TEST_GUILESS_MAIN(TestAppVersion)

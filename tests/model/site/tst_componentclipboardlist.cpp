@@ -1,6 +1,6 @@
 #include "model/site/componentclipboardlist.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwygmodulegeneric.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
 #include "support/testcomponentdata.h"
 #include "support/testprogram.h"
 

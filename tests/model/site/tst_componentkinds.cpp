@@ -24,6 +24,8 @@ private slots:
     void headCodeOfLibraryGroups();
     void shownPageOfOtherKinds();
     void everySiteHoldsTheRegisteredFiles();
+    void secondAnswerIsRefused_data();
+    void secondAnswerIsRefused();
 };
 
 void tst_ComponentKinds::olderTextBecomesRichText()
@@ -71,6 +73,87 @@ void tst_ComponentKinds::everySiteHoldsTheRegisteredFiles()
                                  "zuCommonFunction.php", "zu_common_messages.js",
                                  "zu_global_market_stock.js", "zu_global_style.css",
                                  "zu_market_print_form.php", "zu_site_global_settings.js"}));
+}
+
+namespace {
+
+ComponentKinds::Upgrade noUpgrade(XmlMapping *)
+{
+    return {};
+}
+
+QString noHeadCode()
+{
+    return QStringLiteral("<script>second</script>");
+}
+
+WebPageData *noPage(const XmlMapping *, WebProject *)
+{
+    return nullptr;
+}
+
+std::unique_ptr<GenerationResource> noFile()
+{
+    return nullptr;
+}
+
+} // namespace
+
+void tst_ComponentKinds::secondAnswerIsRefused_data()
+{
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QString>("name");
+    // Null: the answer is left out.
+    QTest::addColumn<bool>("withAnswer");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("upgrade twice") << "upgrade" << "TrelmDataText" << true
+                                   << "The upgrade of \"TrelmDataText\" is registered twice.";
+    QTest::newRow("head code twice")
+        << "head code" << "TrelmDataGoogleMap" << true
+        << "The head code of \"TrelmDataGoogleMap\" is registered twice.";
+    QTest::newRow("shown page twice")
+        << "shown page" << "TrelmDataTemplateFrame" << true
+        << "The shown page of \"TrelmDataTemplateFrame\" is registered twice.";
+    QTest::newRow("upgrade missing") << "upgrade" << "TrelmDataNew" << false
+                                     << "The upgrade of \"TrelmDataNew\" is missing.";
+    QTest::newRow("site file twice")
+        << "site file" << "HtaccessFile" << true
+        << "The kind of site-wide file \"HtaccessFile\" is registered twice.";
+    QTest::newRow("site file without factory")
+        << "site file" << "NewFile" << false
+        << "A kind of site-wide file needs a name and a factory (\"NewFile\").";
+}
+
+void tst_ComponentKinds::secondAnswerIsRefused()
+{
+    QFETCH(QString, table);
+    QFETCH(QString, name);
+    QFETCH(bool, withAnswer);
+    QFETCH(QString, message);
+
+    const QStringList filesBefore = GlobalResourceMap::registeredKindNames();
+    QString error;
+    bool registered = true;
+    if (table == QLatin1String("upgrade"))
+        registered
+            = ComponentKinds::registerUpgrade(name, withAnswer ? &noUpgrade : nullptr, &error);
+    else if (table == QLatin1String("head code"))
+        registered
+            = ComponentKinds::registerHeadCode(name, withAnswer ? &noHeadCode : nullptr, &error);
+    else if (table == QLatin1String("shown page"))
+        registered
+            = ComponentKinds::registerShownPage(name, withAnswer ? &noPage : nullptr, &error);
+    else
+        registered = GlobalResourceMap::registerKind(name, withAnswer ? &noFile : nullptr, &error);
+    QVERIFY(!registered);
+    QCOMPARE(error, message);
+
+    // The first answers stay.
+    QVERIFY(ComponentKinds::upgrader(QStringLiteral("TrelmDataText")) != &noUpgrade);
+    QVERIFY(!ComponentKinds::upgrader(QStringLiteral("TrelmDataNew")));
+    QVERIFY(ComponentKinds::headCode(QStringLiteral("TrelmDataGoogleMap")) != noHeadCode());
+    QCOMPARE(GlobalResourceMap::registeredKindNames(), filesBefore);
 }
 
 QUILLORA_TEST_MAIN(tst_ComponentKinds)

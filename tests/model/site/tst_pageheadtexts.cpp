@@ -15,6 +15,8 @@ class TestPageHeadTexts : public QObject
 private slots:
     void writeHead_data();
     void writeHead();
+    void titleOfEveryPage_data();
+    void titleOfEveryPage();
     void underConstruction_data();
     void underConstruction();
     void alternativeLanguage_data();
@@ -87,6 +89,62 @@ void TestPageHeadTexts::writeHead()
     context->append(QStringLiteral(">"));
     page->writeHead(context.get());
     QCOMPARE(context->output(), QStringLiteral(">") + expected);
+}
+
+void TestPageHeadTexts::titleOfEveryPage_data()
+{
+    QTest::addColumn<QStringList>("siteTitles");
+    QTest::addColumn<QString>("pageName");
+    QTest::addColumn<QString>("pageTitle");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("expected");
+
+    // Site titles as "language=title", the language empty for the title
+    // kept under no language.
+    const QStringList both{"fr=Le Fournil", "en=The Bakehouse"};
+    QTest::newRow("the page's own title")
+        << both << "Nos pains" << "Pains au levain" << "fr" << "Pains au levain";
+    QTest::newRow("else the page's name with the site's title")
+        << both << "Nos pains" << "" << "fr" << "Nos pains - Le Fournil";
+    QTest::newRow("the site's title in the page's language")
+        << both << "Nos pains" << "" << "en" << "Nos pains - The Bakehouse";
+    QTest::newRow("a blank page title counts as none")
+        << both << "Nos pains" << "  " << "en" << "Nos pains - The Bakehouse";
+    QTest::newRow("site title typed before the site had languages")
+        << QStringList{"=Le Fournil"} << "Nos pains" << "" << "en" << "Nos pains - Le Fournil";
+    QTest::newRow("a language without a site title takes the main language's")
+        << QStringList{"fr=Le Fournil"} << "Contact" << "" << "en" << "Contact - Le Fournil";
+    QTest::newRow("no site title: the page's name")
+        << QStringList{} << "Nos pains" << "" << "fr" << "Nos pains";
+    QTest::newRow("no page name: the site's title")
+        << both << "" << "" << "fr" << "Le Fournil";
+}
+
+void TestPageHeadTexts::titleOfEveryPage()
+{
+    QFETCH(QStringList, siteTitles);
+    QFETCH(QString, pageName);
+    QFETCH(QString, pageTitle);
+    QFETCH(QString, language);
+    QFETCH(QString, expected);
+
+    PageSite site({QStringLiteral("fr"), QStringLiteral("en")});
+    SiteGlobalSettings *settings = site.project.generalSettings();
+    for (const QString &entry : siteTitles) {
+        const int equals = entry.indexOf(QLatin1Char('='));
+        static_cast<LanguageDependantDataProject *>(settings->languageData(entry.left(equals), true))
+            ->setTitle(entry.mid(equals + 1));
+    }
+    WebPageData *page = site.addPage(QStringLiteral("2.wpml"), true);
+    page->setVirtualName(pageName);
+    PageSite::setPageTexts(page, language, pageTitle, QString(), QString());
+
+    PageRun run(site, false);
+    auto context = run.context(page->fileName(), language, language);
+    page->writeHead(context.get());
+    const QString output = context->output();
+    QCOMPARE(output.mid(0, output.indexOf(QLatin1Char('\n'))),
+             QStringLiteral("<title>") + expected + QStringLiteral("</title>"));
 }
 
 void TestPageHeadTexts::underConstruction_data()

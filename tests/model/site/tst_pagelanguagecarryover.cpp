@@ -8,7 +8,7 @@
 #include "components/forms/trelmlanguagedataform.h"
 #include "components/image/trelmdataimage.h"
 #include "components/image/trelmlanguagedataimage.h"
-#include "components/marketitems/marketproducttexts.h"
+#include "model/market/marketproducttexts.h"
 #include "components/marketplace/trelmdatamarketplace.h"
 #include "components/marketplace/trelmlanguagedatamarketplace.h"
 #include "components/menu/dynmenulabel.h"

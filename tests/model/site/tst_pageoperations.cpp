@@ -10,6 +10,7 @@
 #include "model/site/webproject.h"
 
 #include "support/testfiles.h"
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include <QtTest>

@@ -2,7 +2,7 @@
 #include "model/values/hyperlink.h"
 #include "core/serialization/wysiwygdatageneric.h"
 #include "model/search/searchindexer.h"
-#include "components/marketitems/marketstockentry.h"
+#include "model/market/marketstockentry.h"
 #include "model/resources/filereference.h"
 #include "model/resources/imageresource.h"
 #include "model/resources/modificationstamp.h"
@@ -12,6 +12,7 @@
 #include "model/site/webproject.h"
 #include "model/resources/imagepublicationrecord.h"
 
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include <QtTest>

@@ -10,6 +10,7 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 #include "support/generationrun.h"
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 #include "core/values/dropshadowvalue.h"
 

@@ -6,6 +6,7 @@
 #include "model/site/webpagedata.h"
 #include "model/site/webproject.h"
 
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include <QtTest>

@@ -43,10 +43,6 @@ public:
     QStringList calls;
 public slots:
     void onPageSaved(QString name) { calls << QStringLiteral("saved ") + name; }
-    void displayWarning(QString title, QString message)
-    {
-        calls << QStringLiteral("warning ") + title + QLatin1Char('/') + message;
-    }
 };
 
 // Stands in for the page editor view; answers the questions it is asked.
@@ -107,7 +103,7 @@ private slots:
     void homePageChangeRenewsScreenshot_data();
     void homePageChangeRenewsScreenshot();
 
-    void connectViewReachesReceivers();
+    void questionsTakeTheReceiversAnswers();
     void unansweredQuestionsKeepPresets();
     void shutdownSilencesAndEmpties();
     void shutdownOfOtherProjectKeepsCurrent();
@@ -301,11 +297,16 @@ void TestWebProject::homePageChangeRenewsScreenshot()
     QCOMPARE(m_project->screenshotStamp().modificationId() != QStringLiteral("old"), renewed);
 }
 
-void TestWebProject::connectViewReachesReceivers()
+// A question's receiver answers through the signal's bool& arguments.
+void TestWebProject::questionsTakeTheReceiversAnswers()
 {
-    MainWindowStandIn window;
     EditorStandIn editor;
-    m_project->connectView(&window, &editor);
+    connect(m_project.get(), &WebProject::sig_ConfirmationClosingCurrentPage, &editor,
+            &EditorStandIn::onConfirmationClosingCurrentPage);
+    connect(m_project.get(), &WebProject::sig_ConfirmationDeletePage, &editor,
+            &EditorStandIn::onConfirmationDeleteCurrentPage);
+    connect(m_project.get(), &WebProject::sig_create_new_page, &editor,
+            &EditorStandIn::onWebProject_create_new_page);
 
     WebPageData page(m_project.get(), QStringLiteral("p.wpml"));
     bool proceed = true;
@@ -319,21 +320,8 @@ void TestWebProject::connectViewReachesReceivers()
     bool accepted = true;
     emit m_project->sig_create_new_page(&page, true, accepted);
     QVERIFY(!accepted);
-    emit m_project->sig_sendWarning(QStringLiteral("T"), QStringLiteral("M"));
-    emit m_project->sig_saving_page(&page, true);
-    emit m_project->sig_reading_page(&page);
-    emit m_project->sig_error_reading_page(QStringLiteral("e.wpml"));
-    emit m_project->sig_error_occured(QStringLiteral("boom"));
-    emit m_project->sig_page_saved(QStringLiteral("p.wpml"));
-    emit m_project->sig_project_closed();
-
-    QCOMPARE(editor.calls, (QStringList{
-                               QStringLiteral("closing"), QStringLiteral("delete p.wpml"),
-                               QStringLiteral("create 1"), QStringLiteral("saving p.wpml 1"),
-                               QStringLiteral("reading p.wpml"), QStringLiteral("error reading e.wpml"),
-                               QStringLiteral("error boom"), QStringLiteral("closed"),
-                           }));
-    QCOMPARE(window.calls, (QStringList{QStringLiteral("warning T/M"), QStringLiteral("saved p.wpml")}));
+    QCOMPARE(editor.calls, (QStringList{QStringLiteral("closing"), QStringLiteral("delete p.wpml"),
+                                        QStringLiteral("create 1")}));
 }
 
 void TestWebProject::unansweredQuestionsKeepPresets()
@@ -349,7 +337,10 @@ void TestWebProject::shutdownSilencesAndEmpties()
 {
     MainWindowStandIn window;
     EditorStandIn editor;
-    m_project->connectView(&window, &editor);
+    connect(m_project.get(), &WebProject::sig_project_closed, &editor,
+            &EditorStandIn::onWebProject_closed);
+    connect(m_project.get(), &WebProject::sig_page_saved, &window,
+            &MainWindowStandIn::onPageSaved);
     QVERIFY(writeProjectFile(pagePath(QStringLiteral("a.wpml")), projectPageText(QStringLiteral("a"))));
     QVERIFY(m_project->loadPage(QStringLiteral("a.wpml")));
     WebProject::setCurrent(m_project.get());

@@ -5,6 +5,7 @@
 #include "core/serialization/xmlmappingcontext.h"
 #include "model/site/resourcereferenceoperation.h"
 
+#include "support/inlineregistration.h"
 #include "support/testprogram.h"
 
 #include <QtTest>

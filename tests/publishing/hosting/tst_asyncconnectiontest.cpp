@@ -196,6 +196,9 @@ void TestAsyncConnectionTest::success_data()
     QTest::newRow("ftp, folder without separator") << -1 << "/www";
     QTest::newRow("ftp, folder with separator") << -1 << "/www/";
     QTest::newRow("sftp") << 4 << "/www";
+    // Below the folder the login starts in, which is the account's root.
+    QTest::newRow("ftp, relative folder") << -1 << "www/";
+    QTest::newRow("sftp, relative folder") << 4 << "www/";
 }
 
 void TestAsyncConnectionTest::success()

@@ -1,8 +1,10 @@
 #include "support/testcomponentdata.h"
 #include "publishing/publishsitefixture.h"
 
+#include "support/scriptedftpserver.h"
 #include "support/sshserver.h"
 #include "support/testaccount.h"
+#include "support/testcertificates.h"
 #include "support/testfiles.h"
 #include "support/testprogram.h"
 #include "support/vsftpdserver.h"
@@ -16,6 +18,7 @@
 #include "publishing/publisher/publisher.h"
 #include "publishing/publisher/publisherthread.h"
 #include "publishing/publisher/uipublisher.h"
+#include "publishing/vfs/vfscurl.h"
 #include "model/publication/websitesynchronizationstatus.h"
 
 #include <QApplication>
@@ -35,7 +38,9 @@
 #include <QWaitCondition>
 #include <QtTest>
 
+#include <atomic>
 #include <functional>
+#include <thread>
 
 #include <pwd.h>
 #include <signal.h>
@@ -248,9 +253,12 @@ void endSessionsOf(const TestAccount &account)
 
 } // namespace
 
-// Publications of a small site into a local folder, onto vsftpd and onto
+// Publications of a small site into a local folder, onto vsftpd (without
+// TLS, and with explicit and implicit TLS as vsftpd comes: every data
+// connection must resume the control connection's TLS session) and onto
 // sshd, all on this machine: only what changed is sent, only what was
-// published is removed, and a run cut short is completed by the next one.
+// published is removed, a run cut short is completed by the next one, and a
+// failure tells what happened.
 class TestPublishingRun : public QObject
 {
     Q_OBJECT
@@ -283,14 +291,26 @@ private slots:
 
 private:
     PublisherInformations informations(const PublishSite &site, Target target) const;
+    quint16 portOf(Target target) const;
+    VsftpdServer &ftpServerOf(Target target);
+    bool restartFtpServer(Target target);
     QString remoteFolder(Target target) const;
+    // A publication of info; prepare sees the publisher before it starts
+    // (its libcurl transport trusts the test's certificates), onTransfer at
+    // each transfer. In a worker thread the test's own events drive the
+    // program's FTP client and a scripted server meanwhile.
     Outcome publish(PublisherInformations info, Target target,
-                    const std::function<void(Publisher &)> &onTransfer = {}) const;
+                    const std::function<void(Publisher &, const QString &)> &onTransfer = {},
+                    const std::function<void(Publisher &)> &prepare = {},
+                    bool inWorkerThread = false) const;
 
     QTemporaryDir m_dir;
     QString m_previousFolder;
     TestAccount m_account;
+    TestCertificates m_certificates;
     VsftpdServer m_ftp;
+    VsftpdServer m_explicitTls;
+    VsftpdServer m_implicitTls;
     SshServer m_ssh;
 };
 
@@ -303,15 +323,24 @@ void TestPublishingRun::initTestCase()
     QVERIFY(QDir().mkpath(UserSettings::folderPath("space")));
 
     QVERIFY2(m_account.create(), qPrintable(m_account.errorString()));
+    QVERIFY2(m_certificates.create(), qPrintable(m_certificates.errorString()));
     QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
                          VsftpdServer::ProtocolLog),
              qPrintable(m_ftp.errorString()));
+    QVERIFY2(m_explicitTls.start(m_account, VsftpdServer::Security::ExplicitTls, &m_certificates,
+                                 VsftpdServer::ProtocolLog),
+             qPrintable(m_explicitTls.errorString()));
+    QVERIFY2(m_implicitTls.start(m_account, VsftpdServer::Security::ImplicitTls, &m_certificates,
+                                 VsftpdServer::ProtocolLog),
+             qPrintable(m_implicitTls.errorString()));
     QVERIFY2(m_ssh.start(m_account), qPrintable(m_ssh.errorString()));
 }
 
 void TestPublishingRun::cleanupTestCase()
 {
     m_ftp.stop();
+    m_explicitTls.stop();
+    m_implicitTls.stop();
     m_ssh.stop();
     m_account.remove();
     QDir::setCurrent(m_previousFolder);
@@ -323,6 +352,42 @@ void TestPublishingRun::init()
     QVERIFY(!m_account.makeFolder("site").isEmpty());
     QDir(m_dir.filePath("www")).removeRecursively();
     m_ftp.markLog();
+    m_explicitTls.markLog();
+    m_implicitTls.markLog();
+}
+
+quint16 TestPublishingRun::portOf(Target target) const
+{
+    switch (target) {
+    case Target::Ftp:
+    case Target::FtpOptimized:
+        return m_ftp.port();
+    case Target::FtpsExplicit:
+        return m_explicitTls.port();
+    case Target::FtpsImplicit:
+        return m_implicitTls.port();
+    default:
+        return m_ssh.port();
+    }
+}
+
+VsftpdServer &TestPublishingRun::ftpServerOf(Target target)
+{
+    return target == Target::FtpsExplicit   ? m_explicitTls
+           : target == Target::FtpsImplicit ? m_implicitTls
+                                            : m_ftp;
+}
+
+bool TestPublishingRun::restartFtpServer(Target target)
+{
+    const VsftpdServer::Security security =
+        target == Target::FtpsExplicit   ? VsftpdServer::Security::ExplicitTls
+        : target == Target::FtpsImplicit ? VsftpdServer::Security::ImplicitTls
+                                         : VsftpdServer::Security::Plain;
+    return ftpServerOf(target).start(m_account, security,
+                                     security == VsftpdServer::Security::Plain ? nullptr
+                                                                               : &m_certificates,
+                                     VsftpdServer::ProtocolLog);
 }
 
 QString TestPublishingRun::remoteFolder(Target target) const
@@ -333,28 +398,31 @@ QString TestPublishingRun::remoteFolder(Target target) const
 PublisherInformations TestPublishingRun::informations(const PublishSite &site,
                                                       Target target) const
 {
-    const quint16 port = target == Target::Ftp ? m_ftp.port() : m_ssh.port();
-    return site.informations(target, remoteFolder(target), port, m_account.name(),
+    return site.informations(target, remoteFolder(target), portOf(target), m_account.name(),
                              m_account.password());
 }
 
 Outcome TestPublishingRun::publish(PublisherInformations info, Target target,
-                                   const std::function<void(Publisher &)> &onTransfer) const
+                                   const std::function<void(Publisher &, const QString &)> &onTransfer,
+                                   const std::function<void(Publisher &)> &prepare,
+                                   bool inWorkerThread) const
 {
     Outcome outcome;
     Publisher publisher(nullptr, &info);
+    if (auto *curl = publisher.findChild<VFSCurl *>())
+        curl->setCaFileForTesting(m_certificates.caFile());
+    if (prepare)
+        prepare(publisher);
     QSignalSpy statusSignals(&publisher, &Publisher::statusChanged);
-    // The server paths of FTP start at the web space's folder; libcurl's and
-    // a local folder's are taken as they are.
-    const QString root = target == Target::Ftp ? QStringLiteral("/site/")
-        : target == Target::Folder             ? remoteFolder(target)
-                                               : QString();
+    // The server paths start at the web space's folder; a local folder's
+    // are taken as they are.
+    const QString root = target == Target::Folder ? remoteFolder(target) : QStringLiteral("/site/");
     const auto relative = [&root](const QString &path) {
         return path.startsWith(root) ? path.mid(root.size()) : path;
     };
-    QObject::connect(&publisher, &Publisher::transfertStarted, [&](const QString &) {
+    QObject::connect(&publisher, &Publisher::transfertStarted, [&](const QString &path) {
         if (onTransfer)
-            onTransfer(publisher);
+            onTransfer(publisher, path);
     });
     QObject::connect(&publisher, &Publisher::transfertFinished,
                      [&](const QString &path, bool ok) {
@@ -370,7 +438,18 @@ Outcome TestPublishingRun::publish(PublisherInformations info, Target target,
     QObject::connect(&publisher, &Publisher::consoleInformations,
                      [&](const QString &text) { outcome.log.append(text); });
     publisher.doTraitment_1();
-    outcome.result = publisher.doTraitment_2();
+    if (inWorkerThread) {
+        std::atomic<bool> done{false};
+        std::thread worker([&] {
+            outcome.result = publisher.doTraitment_2();
+            done = true;
+        });
+        if (!QTest::qWaitFor([&done] { return done.load(); }, 120000))
+            qWarning("The publication runs for more than two minutes");
+        worker.join();
+    } else {
+        outcome.result = publisher.doTraitment_2();
+    }
     outcome.status = publisher.status();
     outcome.error = publisher.lastError();
     outcome.statusSignals = statusSignals.count();
@@ -385,6 +464,9 @@ void TestPublishingRun::republishSendsOnlyChanges_data()
     QTest::addColumn<Target>("target");
     QTest::newRow("local folder") << Target::Folder;
     QTest::newRow("ftp") << Target::Ftp;
+    QTest::newRow("ftp optimized") << Target::FtpOptimized;
+    QTest::newRow("ftps explicit") << Target::FtpsExplicit;
+    QTest::newRow("ftps implicit") << Target::FtpsImplicit;
     QTest::newRow("sftp") << Target::Sftp;
 }
 
@@ -392,7 +474,13 @@ void TestPublishingRun::republishSendsOnlyChanges()
 {
     QFETCH(Target, target);
     PublishSite site;
+    // Names with what paths and addresses treat apart, and an empty file.
+    site.site.project.registerGlobalResource(new TextFileResource(
+        QString::fromUtf8("d\xc3\xa9j\xc3\xa0 vu/100% #1 ?[x]*'&.txt"), "odd name"));
+    site.site.project.registerGlobalResource(
+        new TextFileResource(QString::fromUtf8("d\xc3\xa9j\xc3\xa0 vu/vide.txt"), QByteArray()));
     const QString remote = remoteFolder(target);
+    const bool ftpServer = target != Target::Folder && target != Target::Sftp;
     // A file of the user's own beside the site's files.
     if (target != Target::Folder)
         QVERIFY(!m_account.makeFolder("site/x").isEmpty());
@@ -410,7 +498,8 @@ void TestPublishingRun::republishSendsOnlyChanges()
     QCOMPARE(treeOf(remote), expected);
 
     // Unchanged: nothing sent, nothing removed.
-    m_ftp.markLog();
+    if (ftpServer)
+        ftpServerOf(target).markLog();
     const Outcome second = publish(informations(site, target), target);
     QVERIFY(second.result);
     QCOMPARE(second.sent, QStringList());
@@ -419,8 +508,8 @@ void TestPublishingRun::republishSendsOnlyChanges()
     QCOMPARE(second.statusSignals, 1);
     QVERIFY(second.sent.isEmpty());
     QVERIFY(second.removed.isEmpty());
-    if (target == Target::Ftp) {
-        const QStringList commands = m_ftp.loggedCommands();
+    if (ftpServer) {
+        const QStringList commands = ftpServerOf(target).loggedCommands();
         for (const char *verb : {"STOR", "RNTO", "DELE", "RMD"})
             QVERIFY2(commandsOf(commands, verb).isEmpty(), verb);
     }
@@ -429,7 +518,8 @@ void TestPublishingRun::republishSendsOnlyChanges()
     const QMap<QString, QByteArray> before = publishedTreeOf(site.output());
     site.editPage("a.wpml", "edited caption");
     site.oldFile->enabled = false;
-    m_ftp.markLog();
+    if (ftpServer)
+        ftpServerOf(target).markLog();
     const Outcome third = publish(informations(site, target), target);
     QVERIFY2(third.result, qPrintable(third.error));
     QCOMPARE(third.status, int(Publisher::Published));
@@ -447,8 +537,8 @@ void TestPublishingRun::republishSendsOnlyChanges()
     expected.insert("x/keep.txt", treeOf(remote).value("x/keep.txt"));
     QCOMPARE(treeOf(remote), expected);
     QVERIFY(QFileInfo(remote + "x").isDir());
-    if (target == Target::Ftp) {
-        const QStringList commands = m_ftp.loggedCommands();
+    if (ftpServer) {
+        const QStringList commands = ftpServerOf(target).loggedCommands();
         QCOMPARE(commandsOf(commands, "STOR").size(), changed.size());
         QCOMPARE(commandsOf(commands, "RNTO").size(), changed.size());
         const QStringList deleted = commandsOf(commands, "DELE");
@@ -461,7 +551,10 @@ void TestPublishingRun::republishSendsOnlyChanges()
 
 void TestPublishingRun::publishedFromTheDialog_data()
 {
-    republishSendsOnlyChanges_data();
+    QTest::addColumn<Target>("target");
+    QTest::newRow("local folder") << Target::Folder;
+    QTest::newRow("ftp") << Target::Ftp;
+    QTest::newRow("sftp") << Target::Sftp;
 }
 
 void TestPublishingRun::publishedFromTheDialog()
@@ -479,7 +572,7 @@ void TestPublishingRun::publishedFromTheDialog()
 
 void TestPublishingRun::siteWideFilesWithoutIdStayPublished_data()
 {
-    republishSendsOnlyChanges_data();
+    publishedFromTheDialog_data();
 }
 
 void TestPublishingRun::siteWideFilesWithoutIdStayPublished()
@@ -523,34 +616,129 @@ void TestPublishingRun::siteWideFilesWithoutIdStayPublished()
 
 void TestPublishingRun::failureNamesItsCause_data()
 {
+    // Each failure met for real, and the message the user sees: what
+    // happened, what to do, and the server's own answer where it gave one.
+    // <login>, <key>, <known hosts>, <fingerprint> stand for the test's
+    // values; <under way> for the file being sent when the connection
+    // went, <first> for the run's first file.
     QTest::addColumn<Target>("target");
     QTest::addColumn<QString>("failure");
-    QTest::newRow("wrong password, ftp") << Target::Ftp << "password";
-    QTest::newRow("wrong password, sftp") << Target::Sftp << "password";
-    QTest::newRow("host key changed, sftp") << Target::Sftp << "host key";
-    QTest::newRow("server stopped mid-run, ftp") << Target::Ftp << "stopped";
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("inDialog");
+
+    const QString login = "Login refused for user <login> on host 127.0.0.1: check the login and "
+                          "the password in the publication settings.";
+    QTest::newRow("wrong password, ftp") << Target::Ftp << "password" << login << true;
+    QTest::newRow("wrong password, ftp optimized")
+        << Target::FtpOptimized << "password" << login << false;
+    QTest::newRow("wrong password, ftps explicit")
+        << Target::FtpsExplicit << "password" << login << false;
+    QTest::newRow("wrong password, sftp") << Target::Sftp << "password" << login << true;
+
+    QTest::newRow("host key changed, sftp")
+        << Target::Sftp << "host key"
+        << "The host key of 127.0.0.1 changed: the server now shows the key <key>. If the server "
+           "was reinstalled, remove the line of 127.0.0.1 from <known hosts> and publish again; "
+           "otherwise do not publish: another machine may be answering in its place."
+        << true;
+
+    const QString untrusted =
+        "The certificate of 127.0.0.1 is not trusted (unable to get local issuer certificate). "
+        "Its SHA-256 fingerprint is <fingerprint>. If it is your server's certificate, add it, or "
+        "the authority that signed it, to the certificates this computer trusts and publish "
+        "again; otherwise do not publish: another machine may be answering in its place.";
+    QTest::newRow("untrusted certificate, ftps explicit")
+        << Target::FtpsExplicit << "untrusted" << untrusted << true;
+    QTest::newRow("untrusted certificate, ftps implicit")
+        << Target::FtpsImplicit << "untrusted" << untrusted << false;
+    QTest::newRow("certificate of another name, ftps explicit")
+        << Target::FtpsExplicit << "other name"
+        << "The certificate of localhost is made out to 127.0.0.1, not to localhost. Type the "
+           "host name the certificate names in the publication settings, or ask your provider "
+           "which one to use; otherwise do not publish: another machine may be answering in its "
+           "place. Its SHA-256 fingerprint is <fingerprint>."
+        << false;
+
+    const QString lost = "The connection to 127.0.0.1 was lost while sending <under way>: publish "
+                         "again once the server answers.";
+    QTest::newRow("server stopped mid-run, ftp") << Target::Ftp << "stopped" << lost << false;
+    QTest::newRow("server stopped mid-run, ftp optimized")
+        << Target::FtpOptimized << "stopped" << lost << false;
+    QTest::newRow("server stopped mid-run, ftps implicit")
+        << Target::FtpsImplicit << "stopped" << lost << false;
+    QTest::newRow("session killed mid-upload, sftp") << Target::Sftp << "killed" << lost << false;
+
+    const QString readOnly = "127.0.0.1 refused to store /site/x/old.html (\"%1\"): check that "
+                             "the remote folder in the publication settings is right and that "
+                             "your login may write in it.";
+    QTest::newRow("read-only folder, ftp")
+        << Target::Ftp << "read-only" << readOnly.arg("553 Could not create file.") << false;
+    QTest::newRow("read-only folder, ftps explicit")
+        << Target::FtpsExplicit << "read-only" << readOnly.arg("553 Could not create file.")
+        << false;
+    QTest::newRow("read-only folder, sftp")
+        << Target::Sftp << "read-only" << readOnly.arg("Upload failed: Permission denied")
+        << false;
+
+    const QString folder = "127.0.0.1 refused to create the folder /site/x/y (\"%1\"): check the "
+                           "remote folder in the publication settings and that your login may "
+                           "write in it.";
+    QTest::newRow("folder refused, ftp")
+        << Target::Ftp << "folder" << folder.arg("550 Create directory operation failed.")
+        << false;
+    QTest::newRow("folder refused, ftp optimized")
+        << Target::FtpOptimized << "folder" << folder.arg("550 Create directory operation failed.")
+        << false;
+    QTest::newRow("folder refused, sftp")
+        << Target::Sftp << "folder" << folder.arg("mkdir command failed: Permission denied")
+        << false;
+
+    // The server requires what the transport does on every data connection:
+    // here the transport lets the TLS session go after the first one or two
+    // (as the server's session tickets come). <last> is the last file the
+    // run started, where it stopped.
+    QTest::newRow("data connection refused, ftps explicit")
+        << Target::FtpsExplicit << "no session reuse"
+        << "127.0.0.1 refused the data connection for <last> (\"522 SSL connection failed: "
+           "session reuse required\"): publish again, and if the refusal comes back, switch the "
+           "passive mode in the publication settings or ask your provider."
+        << false;
+
+    // No server here keeps quotas: a scripted one answers as those that do.
+    const QString full = "The web space on 127.0.0.1 is full: it refused to store <first> "
+                         "(\"552 Quota exceeded.\"). Remove files you no longer need from it, or "
+                         "ask your provider for more room, then publish again.";
+    QTest::newRow("quota full, ftp") << Target::Ftp << "full" << full << false;
+    QTest::newRow("quota full, ftp optimized") << Target::FtpOptimized << "full" << full << false;
 }
 
 void TestPublishingRun::failureNamesItsCause()
 {
     QFETCH(Target, target);
     QFETCH(QString, failure);
+    QFETCH(QString, message);
+    QFETCH(bool, inDialog);
     PublishSite site;
     const QString login = m_account.name();
-    const quint16 port = target == Target::Ftp ? m_ftp.port() : m_ssh.port();
     PublisherInformations info = informations(site, target);
     const QString knownHosts = Publisher::knownHostsFile("space");
     const QByteArray recordedKeys = TestFiles::readText(knownHosts);
     const auto restoreKeys = qScopeGuard([&] { TestFiles::writeText(knownHosts, recordedKeys); });
-    std::function<void(Publisher &)> onTransfer;
-    QString expected;
+    message.replace("<login>", login);
+    message.replace("<fingerprint>", m_certificates.serverFingerprint());
+    message.replace("<known hosts>", knownHosts);
+    // The files whose transfer started, in order.
+    QStringList started;
+    std::function<void()> atTransfer;
+    std::function<void(Publisher &)> prepare;
+    QString underWay;
+    bool killed = false;
+    bool inWorkerThread = false;
+    ScriptedFtpServer scripted;
 
     if (failure == "password") {
-        info = site.informations(target, remoteFolder(target), port, login,
+        info = site.informations(target, remoteFolder(target), portOf(target), login,
                                  m_account.password() + "-wrong");
-        expected = QString("Login refused for user %1 on host 127.0.0.1: check the login and the "
-                           "password in the publication settings.")
-                       .arg(login);
     } else if (failure == "host key") {
         // The key recorded for the server is another ed25519 key.
         QByteArray otherKey;
@@ -561,50 +749,93 @@ void TestPublishingRun::failureNamesItsCause()
                                      "127.0.0.1 ssh-ed25519 " + otherKey.toBase64() + '\n'));
         const QByteArray serverKey =
             QByteArray::fromBase64(m_ssh.publicHostKey().split(' ').value(1));
-        const QString fingerprint =
-            "SHA256:"
-            + QString::fromLatin1(QCryptographicHash::hash(serverKey, QCryptographicHash::Sha256)
-                                      .toBase64(QByteArray::OmitTrailingEquals));
-        expected = QString("The host key of 127.0.0.1 changed: the server now shows the key %1. "
-                           "If the server was reinstalled, remove the line of 127.0.0.1 from %2 "
-                           "and publish again; otherwise do not publish: another machine may be "
-                           "answering in its place.")
-                       .arg(fingerprint, knownHosts);
+        message.replace("<key>",
+                        "SHA256:"
+                            + QString::fromLatin1(
+                                QCryptographicHash::hash(serverKey, QCryptographicHash::Sha256)
+                                    .toBase64(QByteArray::OmitTrailingEquals)));
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SSH host key .* changed"));
-    } else {
-        int transfers = 0;
-        onTransfer = [&](Publisher &) {
-            if (++transfers == 3) {
-                m_ftp.stop();
-                endSessionsOf(m_account);
-            }
+    } else if (failure == "untrusted") {
+        // Only the system's authorities, none of which signed the certificate.
+        prepare = [](Publisher &publisher) {
+            publisher.findChild<VFSCurl *>()->setCaFileForTesting(QString());
         };
+    } else if (failure == "other name") {
+        info = site.informations(target, remoteFolder(target), portOf(target), login,
+                                 m_account.password(), "/site/", "localhost");
+    } else if (failure == "stopped") {
+        atTransfer = [&] {
+            if (started.size() != 3)
+                return;
+            underWay = started.last();
+            ftpServerOf(target).stop();
+            endSessionsOf(m_account);
+        };
+    } else if (failure == "killed") {
+        // A file that takes a while to send; the server itself stays up.
+        auto *large = new TextFileResource(QStringLiteral("media/gros fichier.bin"), QByteArray());
+        large->sparseSize = 200 * 1024 * 1024;
+        site.site.project.registerGlobalResource(large);
+        info = informations(site, target);
+        underWay = QStringLiteral("/site/media/gros fichier.bin");
+        prepare = [&](Publisher &publisher) {
+            QObject::connect(&publisher, &Publisher::bytesUploaded,
+                             [&](const QString &name, qint64 sent, qint64) {
+                                 if (sent > 0 && name == underWay && !std::exchange(killed, true))
+                                     endSessionsOf(m_account);
+                             });
+        };
+    } else if (failure == "read-only" || failure == "folder") {
+        // The account may write in site but not in site/x; site/x/y is its
+        // own, or missing.
+        QVERIFY(!m_account.makeFolder(failure == "read-only" ? "site/x/y" : "site/x").isEmpty());
+        const QString x = m_account.rootPath() + "/site/x";
+        QCOMPARE(::chown(QFile::encodeName(x).constData(), 0, 0), 0);
+        QCOMPARE(::chmod(QFile::encodeName(x).constData(), 0755), 0);
+    } else if (failure == "no session reuse") {
+        prepare = [](Publisher &publisher) {
+            publisher.findChild<VFSCurl *>()->setTlsSessionReuseForTesting(false);
+        };
+    } else if (failure == "full") {
+        scripted.setAnswers("STOR", {"552 Quota exceeded."});
+        QVERIFY(scripted.listen());
+        info = site.informations(target, remoteFolder(target), scripted.port(), "user", "secret");
+        inWorkerThread = true;
     }
 
-    const Outcome outcome = publish(info, target, onTransfer);
-    if (failure == "stopped") {
-        QVERIFY2(m_ftp.start(m_account, VsftpdServer::Security::Plain, nullptr,
-                             VsftpdServer::ProtocolLog),
-                 qPrintable(m_ftp.errorString()));
-        // The file under way when the server went.
-        QCOMPARE(outcome.sent.size(), 2);
-        const QRegularExpression lost(
-            "^The connection to 127\\.0\\.0\\.1 was lost while sending /site/(.+) \\(.+\\): "
-            "publish again once the server answers\\.$");
-        QVERIFY2(lost.match(outcome.error).hasMatch(), qPrintable(outcome.error));
-        QVERIFY(!outcome.sent.contains(lost.match(outcome.error).captured(1)));
-        expected = outcome.error;
-    } else {
-        QCOMPARE(outcome.sent, QStringList());
-    }
+    const Outcome outcome = publish(
+        info, target,
+        [&](Publisher &, const QString &path) {
+            started << path;
+            if (atTransfer)
+                atTransfer();
+        },
+        prepare, inWorkerThread);
+    if (failure == "stopped")
+        QVERIFY2(restartFtpServer(target), qPrintable(ftpServerOf(target).errorString()));
+    if (failure == "killed")
+        QVERIFY(killed);
+    message.replace("<under way>", underWay);
+    message.replace("<first>", started.value(0));
+    message.replace("<last>", started.value(started.size() - 1));
+
     QVERIFY(!outcome.result);
     QCOMPARE(outcome.status, int(Publisher::Failed));
-    QCOMPARE(outcome.error, expected);
-    // The log keeps the cause, beside any later failure.
-    QVERIFY2(outcome.log.contains(expected), qPrintable(outcome.log.join('\n')));
+    QCOMPARE(outcome.error, message);
+    if (failure == "password" || failure == "host key" || failure == "untrusted"
+        || failure == "other name")
+        QCOMPARE(outcome.sent, QStringList());
+    // A refused login is not tried again and again.
+    if (failure == "password" && target != Target::Sftp)
+        QCOMPARE(commandsOf(ftpServerOf(target).loggedCommands(), "USER").size(), 1);
+    // The log keeps the message, and the technical account after it.
+    const int logged = outcome.log.indexOf(message);
+    QVERIFY2(logged >= 0, qPrintable(outcome.log.join('\n')));
+    QVERIFY2(logged + 1 < outcome.log.size() && !outcome.log.at(logged + 1).isEmpty(),
+             qPrintable(outcome.log.join('\n')));
 
-    // The publication dialog shows the cause as it stands.
-    if (failure == "stopped")
+    // The publication dialog shows the message as it stands.
+    if (!inDialog)
         return;
     if (failure == "host key")
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SSH host key .* changed"));
@@ -614,7 +845,7 @@ void TestPublishingRun::failureNamesItsCause()
     QCOMPARE(dialog.publisherThread()->publisherStatus(), int(Publisher::Failed));
     auto *shown = dialog.findChild<QLabel *>("lInformations");
     QVERIFY(shown);
-    QCOMPARE(shown->text(), "<center>" + expected.toHtmlEscaped() + "</center>");
+    QCOMPARE(shown->text(), "<center>" + message.toHtmlEscaped() + "</center>");
 }
 
 void TestPublishingRun::refusedUploadStopsTheQueue()
@@ -630,9 +861,8 @@ void TestPublishingRun::refusedUploadStopsTheQueue()
     const Outcome refused = publish(informations(site, Target::Ftp), Target::Ftp);
     QVERIFY(!refused.result);
     QCOMPARE(refused.status, int(Publisher::Failed));
-    // The file, with the server's reason.
-    QVERIFY2(refused.error.startsWith("Error copying file x/old.html: "), qPrintable(refused.error));
-    QVERIFY2(refused.error.size() > QString("Error copying file x/old.html: ").size(),
+    // The file, with the server's answer.
+    QVERIFY2(refused.error.startsWith("127.0.0.1 refused to store /site/x/old.html (\"553 "),
              qPrintable(refused.error));
     // The deepest folder goes first; nothing is tried after the refusal.
     QCOMPARE(refused.sent, QStringList{"x/y/deep.html"});
@@ -658,7 +888,8 @@ void TestPublishingRun::serverStoppedMidRunIsCompletedNext()
 {
     PublishSite site;
     int transfers = 0;
-    const Outcome cut = publish(informations(site, Target::Ftp), Target::Ftp, [&](Publisher &) {
+    const Outcome cut = publish(informations(site, Target::Ftp), Target::Ftp,
+                                [&](Publisher &, const QString &) {
         if (++transfers == 3) {
             m_ftp.stop();
             endSessionsOf(m_account);
@@ -745,7 +976,7 @@ void TestPublishingRun::abortDuringTransfers()
     PublishSite site;
     const Outcome outcome =
         publish(informations(site, Target::Folder), Target::Folder,
-                [](Publisher &publisher) { publisher.abort(); });
+                [](Publisher &publisher, const QString &) { publisher.abort(); });
     QVERIFY(!outcome.result);
     QCOMPARE(outcome.status, int(Publisher::Aborted));
     QVERIFY(outcome.sent.size() <= 1);

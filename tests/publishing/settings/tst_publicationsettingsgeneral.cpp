@@ -219,14 +219,23 @@ void TestPublicationSettingsGeneral::host()
 
 void TestPublicationSettingsGeneral::remoteFolder_data()
 {
+    // A relative folder stays relative (below the login's folder), an
+    // absolute one absolute (from the server's root); the page says which.
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("folder");
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("slash") << " / " << "";
-    QTest::newRow("bare") << " www " << "/www/";
-    QTest::newRow("leading slash") << "/www" << "/www/";
-    QTest::newRow("trailing slash") << "www/" << "/www/";
-    QTest::newRow("deeper") << "a/b" << "/a/b/";
+    QTest::addColumn<QString>("meaning");
+    const QString login = "The site goes into the folder your login opens in.";
+    QTest::newRow("empty") << "" << "" << login;
+    QTest::newRow("slash") << " / " << "" << login;
+    QTest::newRow("bare") << " www " << "www/"
+                          << "\"www/\" lies below the folder your login opens in.";
+    QTest::newRow("leading slash") << "/www" << "/www/"
+                                   << "\"/www/\" starts with \"/\": it is read from the "
+                                      "server's root.";
+    QTest::newRow("trailing slash") << "www/" << "www/"
+                                    << "\"www/\" lies below the folder your login opens in.";
+    QTest::newRow("deeper") << "a/b" << "a/b/"
+                            << "\"a/b/\" lies below the folder your login opens in.";
 }
 
 void TestPublicationSettingsGeneral::remoteFolder()
@@ -235,6 +244,9 @@ void TestPublicationSettingsGeneral::remoteFolder()
     LoadedGeneralPage loaded(generalRecord("custom"));
     loaded.type("leGeneralManualRemoteFolder", typed);
     QTEST(loaded.page->remoteFolder(), "folder");
+    auto *meaning = loaded.page->findChild<QLabel *>("lGeneralManualRemoteFolderMeaning");
+    QVERIFY(meaning);
+    QTEST(meaning->text(), "meaning");
 }
 
 void TestPublicationSettingsGeneral::passwordKeptAsTyped()

@@ -48,10 +48,10 @@ private slots:
     void abortBeforeClientStarts();
 
 private:
-    // The text with <site> and <home> replaced by the full paths of the site
-    // folder and of the account's root folder.
+    // The text with <site>, <home> and <above> replaced by the full paths of
+    // the site folder, of the account's root folder and of the folder above.
     QString expand(const QString &text) const;
-    std::unique_ptr<FtpCommander> commanderFor(const QString &root, bool passive = true) const;
+    std::unique_ptr<FtpCommander> commanderFor(bool passive = true) const;
     std::unique_ptr<FtpCommander> scriptedCommander(const ScriptedFtpServer &server) const;
     QString sitePath(const QString &relative = QString()) const;
     QStringList loggedCommands() const;
@@ -123,14 +123,14 @@ QString TestFtpCommander::expand(const QString &text) const
     QString expanded = text;
     expanded.replace(QStringLiteral("<site>"), sitePath());
     expanded.replace(QStringLiteral("<home>"), m_account.rootPath());
+    expanded.replace(QStringLiteral("<above>"), QFileInfo(m_account.rootPath()).path());
     return expanded;
 }
 
-std::unique_ptr<FtpCommander> TestFtpCommander::commanderFor(const QString &root,
-                                                             bool passive) const
+std::unique_ptr<FtpCommander> TestFtpCommander::commanderFor(bool passive) const
 {
     auto commander = std::make_unique<FtpCommander>();
-    commander->setConnection(QStringLiteral("127.0.0.1"), m_ftp.port(), passive, expand(root));
+    commander->setConnection(QStringLiteral("127.0.0.1"), m_ftp.port(), passive);
     commander->setLogin(m_account.name(), m_account.password());
     return commander;
 }
@@ -139,7 +139,7 @@ std::unique_ptr<FtpCommander> TestFtpCommander::scriptedCommander(
     const ScriptedFtpServer &server) const
 {
     auto commander = std::make_unique<FtpCommander>();
-    commander->setConnection(QStringLiteral("ftp://127.0.0.1"), server.port(), true, QString());
+    commander->setConnection(QStringLiteral("ftp://127.0.0.1"), server.port(), true);
     commander->setLogin(QStringLiteral("user"), QStringLiteral("secret"));
     commander->setTimingForTesting(5000, 10);
     return commander;
@@ -187,16 +187,15 @@ void TestFtpCommander::itemPaths()
 
 void TestFtpCommander::commandSequence_data()
 {
-    QTest::addColumn<QString>("root");
     QTest::addColumn<bool>("passive");
     QTest::addColumn<QStringList>("existing");
     QTest::addColumn<QStringList>("records");
     QTest::addColumn<QStringList>("expected");
     QTest::addColumn<QStringList>("created");
 
-    // Without a root folder, paths start from the login's home folder (the
-    // account's root, where only "site" is the account's); with one, from the
-    // server's root.
+    // Relative paths start from the login's home folder (the account's
+    // root, where only "site" is the account's), absolute ones from the
+    // server's root; the client goes there from where it stands.
     const QStringList uploads{"put:site/a/b/c.html", "put:site/a/d/e.html", "put:site/f.html"};
     const QStringList uploadCommands{
         "PWD", "CWD site", "CWD a", "CWD b", "MKD b", "CWD b", "STOR c.html.quillora-part",
@@ -205,26 +204,26 @@ void TestFtpCommander::commandSequence_data()
         "CWD ..", "STOR f.html.quillora-part", "RNFR f.html.quillora-part", "RNTO f.html"};
     const QStringList uploaded{"a/b/c.html", "a/d/e.html", "f.html"};
     QTest::newRow("missing folders made, passive")
-        << "" << true << QStringList{"a/"} << uploads << uploadCommands << uploaded;
+        << true << QStringList{"a/"} << uploads << uploadCommands << uploaded;
     QTest::newRow("missing folders made, active")
-        << "" << false << QStringList{"a/"} << uploads << uploadCommands << uploaded;
+        << false << QStringList{"a/"} << uploads << uploadCommands << uploaded;
 
     const QStringList fromHome{"PWD", "CWD site", "STOR x.html.quillora-part",
                                "RNFR x.html.quillora-part", "RNTO x.html"};
-    QTest::newRow("root \"/\": the home folder")
-        << "/" << true << QStringList() << QStringList{"put:site/x.html"} << fromHome
+    QTest::newRow("relative: below the home folder")
+        << true << QStringList() << QStringList{"put:site/x.html"} << fromHome
         << QStringList{"x.html"};
-    QTest::newRow("root is the home folder: no change")
-        << "<home>" << true << QStringList() << QStringList{"put:<home>/site/x.html"} << fromHome
+    QTest::newRow("absolute, inside the home folder")
+        << true << QStringList() << QStringList{"put:<site>/x.html"} << fromHome
         << QStringList{"x.html"};
-    QTest::newRow("root elsewhere: from the server's root")
-        << "<site>" << true << QStringList() << QStringList{"put:<site>/x.html"}
-        << QStringList{"PWD", "CWD /", "<to home>", "CWD site", "STOR x.html.quillora-part",
-                       "RNFR x.html.quillora-part", "RNTO x.html"}
+    QTest::newRow("absolute, above the home folder")
+        << true << QStringList() << QStringList{"list:<above>/", "put:site/x.html"}
+        << QStringList{"PWD", "CWD ..", "LIST -a", "CWD <home-name>", "CWD site",
+                       "STOR x.html.quillora-part", "RNFR x.html.quillora-part", "RNTO x.html"}
         << QStringList{"x.html"};
 
     QTest::newRow("listing, removals, sibling folders")
-        << "" << true << QStringList{"a/b/", "a/x.txt", "c/y.txt"}
+        << true << QStringList{"a/b/", "a/x.txt", "c/y.txt"}
         << QStringList{"list:site/a/", "rmdir:site/a/b/", "remove:site/a/x.txt",
                        "get:site/c/y.txt", "exists:site/a/z", "list:site/"}
         << QStringList{"PWD",       "CWD site",   "CWD a",  "LIST -a", "RMD b",
@@ -235,7 +234,6 @@ void TestFtpCommander::commandSequence_data()
 
 void TestFtpCommander::commandSequence()
 {
-    QFETCH(QString, root);
     QFETCH(bool, passive);
     QFETCH(QStringList, existing);
     QFETCH(QStringList, records);
@@ -250,18 +248,10 @@ void TestFtpCommander::commandSequence()
                     && TestFiles::writeText(sitePath(path), "x"));
     }
     QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
+    expected.replaceInStrings(QStringLiteral("<home-name>"),
+                              QFileInfo(m_account.rootPath()).fileName());
 
-    QStringList toHome;
-    for (const QString &folder : m_account.rootPath().split('/', Qt::SkipEmptyParts))
-        toHome << QStringLiteral("CWD ") + folder;
-    const int marker = expected.indexOf(QStringLiteral("<to home>"));
-    if (marker >= 0) {
-        expected.removeAt(marker);
-        for (int i = toHome.size() - 1; i >= 0; --i)
-            expected.insert(marker, toHome.at(i));
-    }
-
-    const auto commander = commanderFor(root, passive);
+    const auto commander = commanderFor(passive);
     for (const QString &text : qAsConst(records))
         commander->addCommand(record(expand(text)));
     QVERIFY2(runToEnd(*commander), qPrintable(commander->errorString()));
@@ -283,7 +273,7 @@ void TestFtpCommander::listingEntries()
     QVERIFY(TestFiles::writeText(sitePath(QStringLiteral("a/.htaccess")), "x"));
     QVERIFY(!m_account.makeFolder(QStringLiteral("site")).isEmpty());
 
-    const auto commander = commanderFor(QString());
+    const auto commander = commanderFor();
     QList<QVector<UrlInfo>> listings;
     QList<bool> found;
     connect(commander.get(), &FtpCommander::ftp_command_progress, this,
@@ -305,28 +295,30 @@ void TestFtpCommander::listingEntries()
     QCOMPARE(listings.size(), 2);
     QCOMPARE(found, (QList<bool>{true, false}));
 
-    // The server's entries, then "." and "..", each with its folder path.
+    // The server's entries, then "." and "..", each with its folder path
+    // from the root (without the first "/").
+    const QString home = m_account.rootPath().mid(1) + QLatin1Char('/');
     QMap<QString, QString> groups;
     const QVector<UrlInfo> &inA = listings.at(0);
     QCOMPARE(inA.size(), 5);
     for (int i = 0; i < 3; ++i)
         groups.insert(inA.at(i).name(), inA.at(i).group());
-    QCOMPARE(groups, (QMap<QString, QString>{{".htaccess", "site/a/"},
-                                             {"x.txt", "site/a/"},
-                                             {"y", "site/a/y/"}}));
+    QCOMPARE(groups, (QMap<QString, QString>{{".htaccess", home + "site/a/"},
+                                             {"x.txt", home + "site/a/"},
+                                             {"y", home + "site/a/y/"}}));
     QCOMPARE(inA.at(3).name(), QStringLiteral("."));
-    QCOMPARE(inA.at(3).group(), QStringLiteral("site/a/"));
+    QCOMPARE(inA.at(3).group(), home + "site/a/");
     QCOMPARE(inA.at(4).name(), QStringLiteral(".."));
-    QCOMPARE(inA.at(4).group(), QStringLiteral("site/"));
+    QCOMPARE(inA.at(4).group(), home + "site/");
     QVERIFY(inA.at(4).isDir() && !inA.at(4).isFile());
 
-    // The reference folder has no "..".
     const QVector<UrlInfo> &top = listings.at(1);
-    QCOMPARE(top.size(), 2);
+    QCOMPARE(top.size(), 3);
     QCOMPARE(top.at(0).name(), QStringLiteral("site"));
-    QCOMPARE(top.at(0).group(), QStringLiteral("site/"));
+    QCOMPARE(top.at(0).group(), home + "site/");
     QCOMPARE(top.at(1).name(), QStringLiteral("."));
-    QCOMPARE(top.at(1).group(), QString());
+    QCOMPARE(top.at(1).group(), home);
+    QCOMPARE(top.at(2).name(), QStringLiteral(".."));
 }
 
 void TestFtpCommander::missingFolderFails_data()
@@ -342,7 +334,7 @@ void TestFtpCommander::missingFolderFails_data()
 void TestFtpCommander::missingFolderFails()
 {
     QFETCH(QString, text);
-    const auto commander = commanderFor(QString());
+    const auto commander = commanderFor();
     commander->addCommand(record(text));
     QVERIFY(!runToEnd(*commander));
     QVERIFY2(commander->errorString().contains(QStringLiteral("550")),
@@ -369,7 +361,7 @@ void TestFtpCommander::startWithoutRecords()
 
 void TestFtpCommander::startDuringRunRefused()
 {
-    const auto commander = commanderFor(QString());
+    const auto commander = commanderFor();
     QSignalSpy finished(commander.get(), &FtpCommander::finished);
     QSignalSpy begun(commander.get(), &FtpCommander::commandBegin);
     commander->addCommand(record(QStringLiteral("put:site/one.html")));
@@ -388,7 +380,7 @@ void TestFtpCommander::startDuringRunRefused()
 
 void TestFtpCommander::unreadableLocalFile()
 {
-    const auto commander = commanderFor(QString());
+    const auto commander = commanderFor();
     FtpCommanderItem item(FtpCommanderItem::Put, QStringLiteral("x.html"));
     item.localFile = m_account.rootPath() + QStringLiteral("/missing.html");
     commander->addCommand(item);
@@ -403,7 +395,7 @@ void TestFtpCommander::unreadableLocalFile()
 
 void TestFtpCommander::failedRecordKeepsLaterOnes()
 {
-    const auto commander = commanderFor(QString());
+    const auto commander = commanderFor();
     commander->addCommand(record(QStringLiteral("remove:site/missing.txt")));
     commander->addCommand(record(QStringLiteral("put:site/kept.html")));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("^QFtp::Put error .*550"));

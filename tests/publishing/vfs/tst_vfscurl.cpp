@@ -22,8 +22,10 @@
 #include "support/vsftpdserver.h"
 
 // Every transfer runs against real servers on 127.0.0.1: vsftpd without TLS,
-// with explicit and with implicit TLS, and OpenSSH's SFTP. The test account
-// is confined to its root folder on every server; the web space is "/site".
+// with explicit and with implicit TLS (as vsftpd comes: every data
+// connection must resume the control connection's TLS session), and
+// OpenSSH's SFTP. The test account is confined to its root folder on every
+// server, which is where the login starts; the web space is "site".
 class TestVfsCurl : public QObject
 {
     Q_OBJECT
@@ -35,6 +37,8 @@ private slots:
 
     void putFileMakesFolders_data() { addProtocolRows(); }
     void putFileMakesFolders();
+    void tlsUploadsArriveWhole_data();
+    void tlsUploadsArriveWhole();
     void putOntoExistingFile_data() { addProtocolRows(); }
     void putOntoExistingFile();
     void putOntoFolderFails_data() { addProtocolRows(); }
@@ -73,6 +77,9 @@ private:
     // A transport connected to the server of the protocol, trusting the test CA.
     std::unique_ptr<VFSCurl> connected(int protocol) const;
     QString sitePath(const QString &relative = QString()) const;
+    // A path of the site folder as the transport takes it: below the folder
+    // the login starts in (the account's root).
+    static QString remote(const QString &relative) { return QStringLiteral("site/") + relative; }
     QString local(const QString &relative) const { return m_local.filePath(relative); }
     QStringList partFiles() const;
     void giveSiteToAccount() const;
@@ -185,19 +192,50 @@ void TestVfsCurl::putFileMakesFolders()
     const auto vfs = connected(protocol);
     QVERIFY(vfs);
     QSignalSpy progress(vfs.get(), &VirtualFileSystem::progressUpload);
-    QVERIFY2(vfs->putFile(local("c.txt"), QStringLiteral("a/b/c.txt"), true),
+    QVERIFY2(vfs->putFile(local("c.txt"), remote("a/b/c.txt"), true),
              qPrintable(vfs->errorString()));
     QCOMPARE(vfs->errorCode(), -1);
     QCOMPARE(TestFiles::readText(sitePath("a/b/c.txt")), content);
     QVERIFY(partFiles().isEmpty());
     for (const QList<QVariant> &report : qAsConst(progress))
-        QCOMPARE(report.at(0).toString(), QStringLiteral("a/b/c.txt"));
+        QCOMPARE(report.at(0).toString(), remote("a/b/c.txt"));
 
-    // An absolute path and a name without folder land in the same web space.
-    QVERIFY(vfs->putData("top", QStringLiteral("/site/top.txt"), true));
-    QVERIFY(vfs->putData("here", QStringLiteral("here.txt"), true));
+    // An absolute path and a relative one land in the same web space: the
+    // login starts in the root. Each upload opens a data connection of its own.
+    QVERIFY2(vfs->putData("top", QStringLiteral("/site/top.txt"), true),
+             qPrintable(vfs->errorString()));
+    QVERIFY2(vfs->putData("here", remote("here.txt"), true), qPrintable(vfs->errorString()));
     QCOMPARE(TestFiles::readText(sitePath("top.txt")), QByteArray("top"));
     QCOMPARE(TestFiles::readText(sitePath("here.txt")), QByteArray("here"));
+}
+
+void TestVfsCurl::tlsUploadsArriveWhole_data()
+{
+    QTest::addColumn<int>("protocol");
+    QTest::newRow("FTPS explicit") << 2;
+    QTest::newRow("FTPS implicit") << 3;
+}
+
+// Under TLS 1.3 the server greets each data connection with a session
+// ticket the upload never reads; closed with it unread, the connection is
+// reset and the end of the file lost ("426 Failure reading network stream").
+// Files of a few hundred kilobytes, one after the other, meet it most.
+void TestVfsCurl::tlsUploadsArriveWhole()
+{
+    QFETCH(int, protocol);
+    QByteArray content;
+    for (int i = 0; i < 300000; ++i)
+        content += char(i * 17 % 253);
+    QVERIFY(TestFiles::writeText(local("medium.bin"), content));
+
+    const auto vfs = connected(protocol);
+    QVERIFY(vfs);
+    for (int i = 0; i < 20; ++i) {
+        const QString name = QStringLiteral("medium%1.bin").arg(i);
+        QVERIFY2(vfs->putFile(local("medium.bin"), remote(name), true),
+                 qPrintable(vfs->errorString()));
+        QCOMPARE(TestFiles::readText(sitePath(name)), content);
+    }
 }
 
 void TestVfsCurl::putOntoExistingFile()
@@ -205,19 +243,19 @@ void TestVfsCurl::putOntoExistingFile()
     QFETCH(int, protocol);
     const auto vfs = connected(protocol);
     QVERIFY(vfs);
-    QVERIFY(vfs->putData("first", QStringLiteral("page.html"), true));
+    QVERIFY(vfs->putData("first", remote("page.html"), true));
 
     // Without overwrite permission an existing file is kept, and that is no failure.
-    QVERIFY(vfs->putData("second", QStringLiteral("page.html"), false));
+    QVERIFY(vfs->putData("second", remote("page.html"), false));
     QCOMPARE(TestFiles::readText(sitePath("page.html")), QByteArray("first"));
 
     // A local file that cannot be read never replaces the remote one.
-    QVERIFY(!vfs->putFile(local("missing.html"), QStringLiteral("page.html"), true));
+    QVERIFY(!vfs->putFile(local("missing.html"), remote("page.html"), true));
     QCOMPARE(vfs->errorCode(), 1);
     QCOMPARE(TestFiles::readText(sitePath("page.html")), QByteArray("first"));
 
     QSignalSpy progress(vfs.get(), &VirtualFileSystem::progressUpload);
-    QVERIFY2(vfs->putData(QByteArray(), QStringLiteral("page.html"), true),
+    QVERIFY2(vfs->putData(QByteArray(), remote("page.html"), true),
              qPrintable(vfs->errorString()));
     QCOMPARE(TestFiles::readText(sitePath("page.html")), QByteArray());
     QVERIFY(progress.isEmpty());
@@ -233,11 +271,15 @@ void TestVfsCurl::putOntoFolderFails()
 
     const auto vfs = connected(protocol);
     QVERIFY(vfs);
-    QVERIFY(!vfs->putData("bytes", QStringLiteral("page"), true));
+    QVERIFY(!vfs->putData("bytes", remote("page"), true));
     QCOMPARE(vfs->errorCode(), 1);
-    QVERIFY2(vfs->errorString().startsWith(QStringLiteral("Error #")),
-             qPrintable(vfs->errorString()));
-    QVERIFY(vfs->errorString().contains(QStringLiteral("Can't putData to page")));
+    // The server's own answer, and what to check.
+    static const QRegularExpression refused(
+        QStringLiteral("^127\\.0\\.0\\.1 refused to store site/page \\(\"[^\"]+\"\\): check that "
+                       "the remote folder in the publication settings is right and that your "
+                       "login may write in it\\.$"));
+    QVERIFY2(refused.match(vfs->errorString()).hasMatch(), qPrintable(vfs->errorString()));
+    QVERIFY(!vfs->hasConnectionError());
     QCOMPARE(TestFiles::readText(sitePath("page/inside.txt")), QByteArray("kept"));
     QVERIFY(partFiles().isEmpty());
 }
@@ -249,10 +291,10 @@ void TestVfsCurl::activeMode()
     info.setPassiveMode(false);
     VFSCurl vfs;
     QVERIFY(vfs.connectTo(info));
-    QVERIFY2(vfs.putData("active", QStringLiteral("active.txt"), true),
+    QVERIFY2(vfs.putData("active", remote("active.txt"), true),
              qPrintable(vfs.errorString()));
     QCOMPARE(TestFiles::readText(sitePath("active.txt")), QByteArray("active"));
-    QCOMPARE(vfs.getData(QStringLiteral("active.txt")), QByteArray("active"));
+    QCOMPARE(vfs.getData(remote("active.txt")), QByteArray("active"));
 }
 
 void TestVfsCurl::download()
@@ -263,22 +305,24 @@ void TestVfsCurl::download()
 
     const auto vfs = connected(protocol);
     QVERIFY(vfs);
-    QCOMPARE(vfs->getData(QStringLiteral("data.bin")), QByteArray("\x00\x01\r\n\xff", 5));
+    QCOMPARE(vfs->getData(remote("data.bin")), QByteArray("\x00\x01\r\n\xff", 5));
     QCOMPARE(vfs->errorCode(), -1);
 
-    QVERIFY(vfs->getFile(QStringLiteral("data.bin"), local("copy.bin")));
+    QVERIFY(vfs->getFile(remote("data.bin"), local("copy.bin")));
     QCOMPARE(TestFiles::readText(local("copy.bin")), QByteArray("\x00\x01\r\n\xff", 5));
 
     // Nothing received: an existing local file stays as it was.
     QVERIFY(TestFiles::writeText(local("kept.txt"), "local"));
-    QVERIFY(vfs->getFile(QStringLiteral("empty.txt"), local("kept.txt")));
+    QVERIFY(vfs->getFile(remote("empty.txt"), local("kept.txt")));
     QCOMPARE(TestFiles::readText(local("kept.txt")), QByteArray("local"));
 
     // A failed download leaves the local file too.
-    QVERIFY(!vfs->getFile(QStringLiteral("missing.txt"), local("kept.txt")));
-    QVERIFY(vfs->errorString().contains(QStringLiteral("Can't getFile for missing.txt")));
+    QVERIFY(!vfs->getFile(remote("missing.txt"), local("kept.txt")));
+    QVERIFY2(vfs->errorString().startsWith(
+                 QStringLiteral("127.0.0.1 refused to send site/missing.txt (\"")),
+             qPrintable(vfs->errorString()));
     QCOMPARE(TestFiles::readText(local("kept.txt")), QByteArray("local"));
-    QVERIFY(vfs->getData(QStringLiteral("missing.txt")).isEmpty());
+    QVERIFY(vfs->getData(remote("missing.txt")).isEmpty());
     QCOMPARE(vfs->errorCode(), 1);
 }
 
@@ -290,13 +334,13 @@ void TestVfsCurl::resourceExists()
 
     const auto vfs = connected(protocol);
     QVERIFY(vfs);
-    QVERIFY(vfs->resourceExists(QStringLiteral("file.txt")));
+    QVERIFY(vfs->resourceExists(remote("file.txt")));
     QCOMPARE(vfs->errorCode(), -1);
-    QVERIFY(vfs->resourceExists(QStringLiteral("folder/")));
+    QVERIFY(vfs->resourceExists(remote("folder/")));
     QVERIFY(vfs->resourceExists(QStringLiteral("/site/")));
-    QVERIFY(!vfs->resourceExists(QStringLiteral("missing.txt")));
-    QVERIFY(vfs->errorString().contains(QStringLiteral("Can't resourceExists to missing.txt")));
-    QVERIFY(!vfs->resourceExists(QStringLiteral("missing/")));
+    QVERIFY(!vfs->resourceExists(remote("missing.txt")));
+    QVERIFY(vfs->errorString().contains(QStringLiteral("Can't resourceExists to site/missing.txt")));
+    QVERIFY(!vfs->resourceExists(remote("missing/")));
 }
 
 void TestVfsCurl::listing()
@@ -322,9 +366,11 @@ void TestVfsCurl::listing()
     QCOMPARE(page.size(), qint64(5));
     QVERIFY(byName.value(QStringLiteral("/site/images/")).isDir());
 
-    QVERIFY(vfs->listRemote(QStringLiteral("missing/")).isEmpty());
+    QVERIFY(vfs->listRemote(remote("missing/")).isEmpty());
     QCOMPARE(vfs->errorCode(), 1);
-    QVERIFY(vfs->errorString().contains(QStringLiteral("Can't list missing/")));
+    QVERIFY2(vfs->errorString().startsWith(
+                 QStringLiteral("127.0.0.1 refused to list the folder site/missing/ (\"")),
+             qPrintable(vfs->errorString()));
 }
 
 void TestVfsCurl::removeFolderWithLink()
@@ -344,7 +390,7 @@ void TestVfsCurl::removeFolderWithLink()
 
     const auto vfs = connected(protocol);
     QVERIFY(vfs);
-    QVERIFY2(vfs->removeResource(QStringLiteral("a/")), qPrintable(vfs->errorString()));
+    QVERIFY2(vfs->removeResource(remote("a/")), qPrintable(vfs->errorString()));
     QCOMPARE(vfs->errorCode(), -1);
     QVERIFY(!QFileInfo::exists(sitePath("a")));
     QVERIFY(!QFileInfo(sitePath("a/link")).isSymLink());
@@ -365,12 +411,13 @@ void TestVfsCurl::removeEmptyFolder()
 
     const auto vfs = connected(protocol);
     QVERIFY(vfs);
-    QVERIFY(!vfs->removeEmptyFolder(QStringLiteral("full/")));
+    QVERIFY(!vfs->removeEmptyFolder(remote("full/")));
     QCOMPARE(vfs->errorCode(), 1);
-    QVERIFY(vfs->errorString().contains(QStringLiteral("Can't removeEmptyFolder full/")));
+    QVERIFY2(vfs->errorString().startsWith(QStringLiteral("127.0.0.1 refused to remove site/full (\"")),
+             qPrintable(vfs->errorString()));
     QCOMPARE(TestFiles::readText(sitePath("full/page.html")), QByteArray("x"));
 
-    QVERIFY2(vfs->removeEmptyFolder(QStringLiteral("empty/")), qPrintable(vfs->errorString()));
+    QVERIFY2(vfs->removeEmptyFolder(remote("empty/")), qPrintable(vfs->errorString()));
     QVERIFY(!QFileInfo::exists(sitePath("empty")));
 }
 
@@ -380,10 +427,10 @@ void TestVfsCurl::quotesAndBackslashesInNames()
     const QString name = QStringLiteral("say \"hi\" \\ there");
     const auto vfs = connected(protocol);
     QVERIFY(vfs);
-    QVERIFY2(vfs->putData("x", QStringLiteral("dir \"q\"/") + name, true),
+    QVERIFY2(vfs->putData("x", remote("dir \"q\"/") + name, true),
              qPrintable(vfs->errorString()));
     QCOMPARE(TestFiles::readText(sitePath(QStringLiteral("dir \"q\"/") + name)), QByteArray("x"));
-    QVERIFY2(vfs->removeResource(QStringLiteral("dir \"q\"/")), qPrintable(vfs->errorString()));
+    QVERIFY2(vfs->removeResource(remote("dir \"q\"/")), qPrintable(vfs->errorString()));
     QVERIFY(!QFileInfo::exists(sitePath(QStringLiteral("dir \"q\""))));
 }
 
@@ -443,7 +490,7 @@ void TestVfsCurl::wrongPassword()
     VFSCurl vfs;
     vfs.setCaFileForTesting(m_certificates.caFile());
     QVERIFY(vfs.connectTo(info));
-    QVERIFY(!vfs.putData("x", QStringLiteral("x.txt"), true));
+    QVERIFY(!vfs.putData("x", remote("x.txt"), true));
     // The refusal names the account and tells what to check.
     QCOMPARE(vfs.errorCode(), 3);
     QVERIFY(vfs.hasConnectionError());
@@ -467,8 +514,13 @@ void TestVfsCurl::unknownCertificateAuthority()
     // Without the test's authority the server's certificate is refused.
     VFSCurl vfs;
     QVERIFY(vfs.connectTo(connectionFor(protocol)));
-    QVERIFY(!vfs.putData("x", QStringLiteral("x.txt"), true));
-    QVERIFY2(vfs.errorString().startsWith(QStringLiteral("Error #60: ")),
+    QVERIFY(!vfs.putData("x", remote("x.txt"), true));
+    // The connection's failure, named by the certificate the server showed.
+    QVERIFY(vfs.hasConnectionError());
+    QVERIFY2(vfs.errorString().startsWith(
+                 QStringLiteral("The certificate of 127.0.0.1 is not trusted (unable to get local "
+                                "issuer certificate). Its SHA-256 fingerprint is %1.")
+                     .arg(m_certificates.serverFingerprint())),
              qPrintable(vfs.errorString()));
     QVERIFY(!QFileInfo::exists(sitePath("x.txt")));
 }
@@ -482,14 +534,14 @@ void TestVfsCurl::sftpRecordsHostKeyOnFirstUse()
 
     VFSCurl vfs;
     QVERIFY(vfs.connectTo(info));
-    QVERIFY2(vfs.putData("x", QStringLiteral("x.txt"), true), qPrintable(vfs.errorString()));
+    QVERIFY2(vfs.putData("x", remote("x.txt"), true), qPrintable(vfs.errorString()));
     const QByteArray recorded = TestFiles::readText(knownHosts);
     QVERIFY2(recorded.contains(m_ssh.publicHostKey()), recorded.constData());
 
     // The recorded key is the one met again.
     VFSCurl again;
     QVERIFY(again.connectTo(info));
-    QVERIFY2(again.putData("y", QStringLiteral("y.txt"), true), qPrintable(again.errorString()));
+    QVERIFY2(again.putData("y", remote("y.txt"), true), qPrintable(again.errorString()));
     QCOMPARE(TestFiles::readText(sitePath("y.txt")), QByteArray("y"));
 }
 
@@ -509,7 +561,7 @@ void TestVfsCurl::sftpRefusesChangedHostKey()
     VFSCurl vfs;
     QVERIFY(vfs.connectTo(info));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression("SSH host key .* changed"));
-    QVERIFY(!vfs.putData("x", QStringLiteral("x.txt"), true));
+    QVERIFY(!vfs.putData("x", remote("x.txt"), true));
     QCOMPARE(vfs.errorCode(), 1);
     QVERIFY(vfs.hasConnectionError());
     // The new key's fingerprint, as ssh-keygen -l shows it, and the file to
@@ -539,7 +591,7 @@ void TestVfsCurl::sftpNeedsKnownHostsFile()
     QVERIFY(!vfs.isConnected());
     QCOMPARE(vfs.errorCode(), 1);
     QVERIFY(!vfs.errorString().isEmpty());
-    QVERIFY(!vfs.putData("x", QStringLiteral("x.txt"), true));
+    QVERIFY(!vfs.putData("x", remote("x.txt"), true));
     QVERIFY(!QFileInfo::exists(sitePath("x.txt")));
 }
 
@@ -558,13 +610,13 @@ void TestVfsCurl::abortStopsRequests()
     QVERIFY(TestFiles::writeText(sitePath("file.txt"), "x"));
     const auto vfs = connected(0);
     QVERIFY(vfs);
-    QVERIFY(vfs->resourceExists(QStringLiteral("file.txt")));
+    QVERIFY(vfs->resourceExists(remote("file.txt")));
 
     vfs->abort();
     QVERIFY(vfs->isAborted());
     QVERIFY(!vfs->isConnected());
     // Operations that need the connection fail at once, without a text.
-    QVERIFY(!vfs->putData("x", QStringLiteral("new.txt"), true));
+    QVERIFY(!vfs->putData("x", remote("new.txt"), true));
     QCOMPARE(vfs->errorCode(), -1);
     // A request still made on the handle is stopped by the library callbacks.
     QVERIFY(vfs->list(QStringLiteral("/site/")).isEmpty());
@@ -597,7 +649,7 @@ void TestVfsCurl::abortEndsRequestToStalledServer()
     const auto vfs = connected(protocol);
     QVERIFY(vfs);
     if (connectionOpen)
-        QVERIFY(vfs->resourceExists(QStringLiteral("file.txt")));
+        QVERIFY(vfs->resourceExists(remote("file.txt")));
     VsftpdServer &server = protocol == 0 ? m_ftp : protocol == 2 ? m_explicitTls : m_implicitTls;
     server.setSuspended(true);
     const auto resume = qScopeGuard([&server] { server.setSuspended(false); });

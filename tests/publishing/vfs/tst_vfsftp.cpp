@@ -147,9 +147,8 @@ void TestVfsFtp::uploadsMakeFoldersAndReplace()
     const QString missing = m_local.filePath(QStringLiteral("missing.html"));
     QVERIFY(!vfs->putFile(missing, remote("kept.html"), true));
     QCOMPARE(vfs->errorCode(), 1);
-    QCOMPARE(vfs->errorString(), QStringLiteral("An error occur while putting file kept.html.\n"
-                                                "Can't open: ")
-                                     + missing);
+    QCOMPARE(vfs->errorString(),
+             QStringLiteral("Sending %1 failed: Can't open: %2").arg(remote("kept.html"), missing));
     QCOMPARE(vfs->errorDetails(), QStringLiteral("Can't open: ") + missing);
     QCOMPARE(TestFiles::readText(sitePath("kept.html")), QByteArray("kept"));
 }

@@ -1,9 +1,9 @@
 #include "editor/editorsitefixture.h"
 
 #include "editor/inspector/wysiwygtoolbar.h"
-#include "editor/inspector/wysiwygtrelmaticview.h"
-#include "editor/scene/wysiwygcomponent.h"
-#include "editor/scene/wysiwyginspector.h"
+#include "editor/view/wysiwygtrelmaticview.h"
+#include "editor/framework/wysiwygcomponent.h"
+#include "editor/inspector/wysiwyginspector.h"
 #include "editor/scene/wysiwygscene.h"
 #include "shop/components/componentautoupdater.h"
 #include "shop/components/generalprestashopinspector.h"
@@ -11,7 +11,7 @@
 #include "model/output/htmlelementtemplatecontext.h"
 #include "model/output/htmlgenerationcontext.h"
 #include "model/resources/librariesresource.h"
-#include "editor/scene/customwebpage.h"
+#include "editor/framework/customwebpage.h"
 #include "shop/components/prestashopnetworkmanager.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashop.h"
@@ -22,7 +22,6 @@
 #include "shop/components/trelmmoduleprestashopcart.h"
 #include "shop/look/psstylesynchronizedcontainer.h"
 #include "support/generationrun.h"
-#include "support/mainwindowstandin.h"
 #include "support/shopstubserver.h"
 #include "support/testprogram.h"
 #include "testpaths.h"
@@ -76,6 +75,8 @@ private slots:
     void accountLimitFollowsReopenedSize();
     void twoSelectedOfferNoShopPage();
     void autoUpdaterOutlivesNothing();
+    void shopReloadRendersTheComponentsAgain_data();
+    void shopReloadRendersTheComponentsAgain();
 
     // Products page
     void filterTypeArrangesPage();
@@ -100,7 +101,6 @@ private:
     std::unique_ptr<EditorSite> site;
     std::unique_ptr<QWidget> window;
     WysiwygTrelmaticView *view = nullptr;
-    MainWindowStandIn mainWindowStandIn;
     QString toolBarLanguage = QStringLiteral("en");
     QString mWorkingFolder;
 };
@@ -137,7 +137,7 @@ void tst_PrestaShopComponents::init()
     view->setGeometry(0, 0, 1000, 800);
     view->attachToMainWindow(window.get());
     view->setLanguageSource(&toolBarLanguage);
-    site->project.connectView(&mainWindowStandIn, view);
+    view->connectProject(&site->project);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
     QVERIFY(site->project.openPage(QStringLiteral("index.wpml"), true));
@@ -587,6 +587,35 @@ void tst_PrestaShopComponents::autoUpdaterOutlivesNothing()
     view->scene()->removeComponents({item->componentId()});
     QMetaObject::invokeMethod(placed, "_q_timeout");
     QTRY_VERIFY(placed.isNull());
+}
+
+void tst_PrestaShopComponents::shopReloadRendersTheComponentsAgain_data()
+{
+    QTest::addColumn<QString>("className");
+    QTest::newRow("product list") << "TrelmDataPrestaShop";
+    QTest::newRow("cart") << "TrelmDataPrestaShopCart";
+    QTest::newRow("account") << "TrelmDataPrestaShopAccount";
+    QTest::newRow("currency") << "TrelmDataPrestaShopCurrency";
+}
+
+// The synchroniser's call to reload reaches every shop component: each
+// loads its preview from the shop again.
+void tst_PrestaShopComponents::shopReloadRendersTheComponentsAgain()
+{
+    QFETCH(QString, className);
+    WysiwygComponent *item = place(className);
+    QVERIFY(item);
+    WysiwygModuleGeneric *module = item->module();
+    auto *page = module->findChild<QWebPage *>();
+    QVERIFY(page);
+    // Its first preview is in.
+    QTRY_VERIFY_WITH_TIMEOUT(module->property("updatesEnabled").toBool(), 10000);
+    QTest::qWait(300);
+    QSignalSpy loads(page, &QWebPage::loadStarted);
+
+    site->project.shopSynchronizer()->reloadComponents();
+    QTRY_VERIFY_WITH_TIMEOUT(!loads.isEmpty(), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT(module->property("updatesEnabled").toBool(), 10000);
 }
 
 namespace {

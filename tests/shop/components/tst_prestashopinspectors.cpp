@@ -34,13 +34,19 @@ Q_DECLARE_METATYPE(PageMaker)
 
 namespace {
 
-// Gives access to a widget's connection count.
+// Gives access to a widget's connection count, through a pointer to the
+// protected member: the widget is no ConnectionProbe to be cast to.
 class ConnectionProbe : public QObject
 {
 public:
-    static int receiversOf(QObject *sender, const char *signal)
+    // receivers() takes the signal's signature with the code of a signal before it.
+    template<typename Signal>
+    static int receiversOf(QObject *sender, Signal signal)
     {
-        return static_cast<ConnectionProbe *>(sender)->receivers(signal);
+        const QByteArray signature = QByteArray::number(QSIGNAL_CODE)
+                                     + QMetaMethod::fromSignal(signal).methodSignature();
+        int (QObject::*const receivers)(const char *) const = &ConnectionProbe::receivers;
+        return (sender->*receivers)(signature.constData());
     }
 };
 
@@ -313,7 +319,7 @@ private slots:
         PrestaShopCustomizationInspector page;
         auto *button = page.findChild<QPushButton *>("pbCustomization");
         QVERIFY(button);
-        QCOMPARE(ConnectionProbe::receiversOf(button, SIGNAL(clicked())), 1);
+        QCOMPARE(ConnectionProbe::receiversOf(button, &QAbstractButton::clicked), 1);
         auto *label = page.findChild<QLabel *>("lCustomization");
         QVERIFY(label->wordWrap());
         QCOMPARE(page.findChild<QGroupBox *>("gbCustomization")->title(),

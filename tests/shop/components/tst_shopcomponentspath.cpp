@@ -1,15 +1,14 @@
 #include "editor/editorsitefixture.h"
 
-#include "editor/inspector/wysiwygtrelmaticview.h"
-#include "editor/scene/wysiwygcomponent.h"
+#include "editor/view/wysiwygtrelmaticview.h"
+#include "editor/framework/wysiwygcomponent.h"
 #include "editor/scene/wysiwygscene.h"
 #include "model/resources/librariesresource.h"
 #include "model/output/projectgeneration.h"
-#include "editor/scene/customwebpage.h"
+#include "editor/framework/customwebpage.h"
 #include "shop/components/prestashopsynchronizer.h"
 #include "shop/components/trelmdataprestashop.h"
 #include "support/generationrun.h"
-#include "support/mainwindowstandin.h"
 #include "support/pagescriptprobe.h"
 #include "support/shopstubserver.h"
 #include "support/testprogram.h"
@@ -94,14 +93,13 @@ void tst_ShopComponentsPath::placedSavedPublishedAndShown()
     site.project.staticFiles()->rebuild();
     site.project.shopSynchronizer()->setShopUrl(m_shop.shopUrl());
     QString language = QStringLiteral("en");
-    MainWindowStandIn mainWindow;
     QWidget window;
     window.resize(1000, 800);
     auto *view = new WysiwygTrelmaticView(&window);
     view->setGeometry(0, 0, 1000, 800);
     view->attachToMainWindow(&window);
     view->setLanguageSource(&language);
-    site.project.connectView(&mainWindow, view);
+    view->connectProject(&site.project);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(site.project.openPage(QStringLiteral("index.wpml"), true));

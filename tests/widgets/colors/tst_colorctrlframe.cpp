@@ -103,7 +103,7 @@ private slots:
 
     void cleanup()
     {
-        ColorCtrlFrame::setThemeEditorHook(nullptr, QByteArray());
+        ColorCtrlFrame::clearThemeEditorHook();
         m_window.reset();
     }
 
@@ -391,7 +391,7 @@ private slots:
         frame->close();
 
         auto editor = std::make_unique<ThemeEditor>();
-        ColorCtrlFrame::setThemeEditorHook(editor.get(), "editWebTheme");
+        ColorCtrlFrame::setThemeEditorHook(editor.get(), &ThemeEditor::editWebTheme);
         frame = open();
         auto *button = part<StylizedButtonV2>(frame, "bt_theme");
         QVERIFY(button->isVisibleTo(frame));

@@ -207,7 +207,7 @@ void tst_TransparencySlider::boundPicker()
     FieldReader reader;
     reader.field = &field;
     QSignalSpy changed(&picker, &PickerTransparencySliderWidget::changed);
-    picker.bind(&field, &reader, SLOT(read()));
+    picker.bind(&field, &reader, &FieldReader::read);
     QCOMPARE(picker.value(), 70);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(field, 70);

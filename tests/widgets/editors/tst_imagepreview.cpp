@@ -72,7 +72,7 @@ void tst_ImagePreview::drawnCentredWithFrame()
     const QString path = savePreviewPicture(dir, QStringLiteral("a.png"), source, Qt::red);
     QVERIFY(!path.isEmpty());
 
-    ImagePreview preview(nullptr, "footer_preview", nullptr, nullptr);
+    ImagePreview preview(nullptr, "footer_preview");
     QCOMPARE(preview.objectName(), QStringLiteral("footer_preview"));
     preview.setPreferredSize(QSize(111, 91));
     preview.resize(111, 91);
@@ -100,7 +100,7 @@ void tst_ImagePreview::emptyPathClears()
 {
     QTemporaryDir dir;
     const QString path = savePreviewPicture(dir, QStringLiteral("a.png"), QSize(50, 40), Qt::red);
-    ImagePreview preview(nullptr, nullptr, nullptr, nullptr);
+    ImagePreview preview(nullptr, nullptr);
     QCOMPARE(preview.objectName(), QString());
     preview.resize(111, 91);
     preview.setImage(path, nullptr);
@@ -122,7 +122,7 @@ void tst_ImagePreview::secondOfTwoQuickCallsWins()
     QTemporaryDir dir;
     const QString first = savePreviewPicture(dir, QStringLiteral("first.png"), QSize(900, 700), Qt::red);
     const QString second = savePreviewPicture(dir, QStringLiteral("second.png"), QSize(30, 20), Qt::blue);
-    ImagePreview preview(nullptr, nullptr, nullptr, nullptr);
+    ImagePreview preview(nullptr, nullptr);
     preview.resize(111, 91);
     preview.setImage(first, nullptr);
     preview.setImage(second, nullptr);
@@ -139,7 +139,7 @@ void tst_ImagePreview::rotationTurnsTheImage()
     const QString path = savePreviewPicture(dir, QStringLiteral("tall.png"), QSize(20, 100), Qt::red);
     ImageTransformation turn;
     turn.setRotation(90);
-    ImagePreview preview(nullptr, nullptr, nullptr, nullptr);
+    ImagePreview preview(nullptr, nullptr);
     preview.resize(111, 91);
     preview.setImage(path, &turn);
     QTRY_COMPARE(preview.sourceImageSize(), QSize(20, 100));
@@ -151,7 +151,7 @@ void tst_ImagePreview::rotationTurnsTheImage()
 
 void tst_ImagePreview::sizeHintFollowsPreferredSize()
 {
-    ImagePreview preview(nullptr, nullptr, nullptr, nullptr);
+    ImagePreview preview(nullptr, nullptr);
     QCOMPARE(preview.sizeHint(), QSize(-1, -1));
     preview.setPreferredSize(QSize(111, 91));
     QCOMPARE(preview.sizeHint(), QSize(111, 91));
@@ -162,7 +162,8 @@ void tst_ImagePreview::sizeHintFollowsPreferredSize()
 void tst_ImagePreview::clickReachesReceiver()
 {
     ClickReceiver receiver;
-    ImagePreview preview(nullptr, "preview", &receiver, SLOT(chooseFooter()));
+    ImagePreview preview(nullptr, "preview");
+    connect(&preview, &ImagePreview::clicked, &receiver, &ClickReceiver::chooseFooter);
     preview.resize(111, 91);
     preview.show();
     QVERIFY(QTest::qWaitForWindowExposed(&preview));

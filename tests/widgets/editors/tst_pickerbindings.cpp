@@ -21,7 +21,10 @@ namespace {
 struct BoolPicker
 {
     std::unique_ptr<QWidget> widget;
-    std::function<void(bool *, QObject *, const char *)> bind;
+    // Binds the field, and the receiver when given.
+    std::function<void(bool *, ChangeReceiver *)> bind;
+    // The widget's changed().
+    QMetaMethod changedSignal;
     std::function<bool()> isOn;
     std::function<void()> userToggle;
 };
@@ -32,20 +35,29 @@ BoolPicker makeBoolPicker(const QString &kind)
     if (kind == QLatin1String("button")) {
         auto *button = new PickerBoolButtonWidget;
         picker.widget.reset(button);
-        picker.bind = [button](bool *f, QObject *r, const char *s) { button->bind(f, r, s); };
+        picker.bind = [button](bool *f, ChangeReceiver *r) {
+            r ? button->bind(f, r, &ChangeReceiver::onChanged) : button->bind(f);
+        };
+        picker.changedSignal = QMetaMethod::fromSignal(&PickerBoolButtonWidget::changed);
         picker.isOn = [button] { return button->isChecked() && button->isDown(); };
         picker.userToggle = [button] { QTest::mouseClick(button, Qt::LeftButton); };
     } else if (kind == QLatin1String("check")) {
         auto *check = new PickerBoolCheckWidget;
         picker.widget.reset(check);
-        picker.bind = [check](bool *f, QObject *r, const char *s) { check->bind(f, r, s); };
+        picker.bind = [check](bool *f, ChangeReceiver *r) {
+            r ? check->bind(f, r, &ChangeReceiver::onChanged) : check->bind(f);
+        };
+        picker.changedSignal = QMetaMethod::fromSignal(&PickerBoolCheckWidget::changed);
         picker.isOn = [check] { return check->isChecked(); };
         picker.userToggle = [check] { check->click(); };
     } else {
         auto *group = new PickerBoolGroupWidget;
         group->setCheckable(true);
         picker.widget.reset(group);
-        picker.bind = [group](bool *f, QObject *r, const char *s) { group->bind(f, r, s); };
+        picker.bind = [group](bool *f, ChangeReceiver *r) {
+            r ? group->bind(f, r, &ChangeReceiver::onChanged) : group->bind(f);
+        };
+        picker.changedSignal = QMetaMethod::fromSignal(&PickerBoolGroupWidget::changed);
         picker.isOn = [group] { return group->isChecked(); };
         picker.userToggle = [group] { group->setChecked(!group->isChecked()); };
     }
@@ -101,10 +113,10 @@ void tst_PickerBindings::boolPickers()
     // The widget starts in the other state, so showing the value is a real
     // change of the widget.
     bool other = !initial;
-    picker.bind(&other, nullptr, nullptr);
+    picker.bind(&other, nullptr);
     bool field = initial;
     ChangeReceiver receiver;
-    picker.bind(&field, &receiver, SLOT(onChanged()));
+    picker.bind(&field, &receiver);
 
     QCOMPARE(picker.isOn(), initial);
     QCOMPARE(field, initial);
@@ -132,11 +144,11 @@ void tst_PickerBindings::rebindingWritesTheNewFieldOnce()
     BoolPicker picker = makeBoolPicker(kind);
     picker.widget->show();
     ChangeReceiver receiver;
-    QSignalSpy changed(picker.widget.get(), SIGNAL(changed()));
+    QSignalSpy changed(picker.widget.get(), picker.changedSignal);
     bool first = false;
     bool second = true;
-    picker.bind(&first, &receiver, SLOT(onChanged()));
-    picker.bind(&second, &receiver, SLOT(onChanged()));
+    picker.bind(&first, &receiver);
+    picker.bind(&second, &receiver);
     QCOMPARE(changed.count(), 0);
     QCOMPARE(first, false);
 
@@ -166,7 +178,7 @@ void tst_PickerBindings::comboIntShowsTheEntryOfTheValue()
     fillNumbers(combo);
     QSignalSpy changed(&combo, &PickerComboListIntWidget::changed);
     int field = value;
-    combo.bind(&field, nullptr, nullptr);
+    combo.bind(&field);
 
     QCOMPARE(combo.currentIndex(), shownIndex);
     QCOMPARE(field, value);
@@ -179,7 +191,7 @@ void tst_PickerBindings::comboIntWritesOnlyTheUsersChoice()
     fillNumbers(combo);
     int field = 20;
     ChangeReceiver receiver;
-    combo.bind(&field, &receiver, SLOT(onChanged()));
+    combo.bind(&field, &receiver, &ChangeReceiver::onChanged);
 
     // A change made by the program is no choice.
     combo.setCurrentIndex(2);
@@ -212,11 +224,11 @@ void tst_PickerBindings::comboStringMatchesCase()
     combo.addItem(QStringLiteral("Dark (upper)"), QStringLiteral("DARK"));
 
     QString field = QStringLiteral("DARK");
-    combo.bind(&field, nullptr, nullptr);
+    combo.bind(&field);
     QCOMPARE(combo.currentIndex(), 2);
 
     QString other = QStringLiteral("Light");
-    combo.bind(&other, nullptr, nullptr);
+    combo.bind(&other);
     QCOMPARE(combo.currentIndex(), 2);
 
     QSignalSpy changed(&combo, &PickerComboListStringWidget::changed);
@@ -231,7 +243,7 @@ void tst_PickerBindings::lineEditWithoutField()
     PickerEditStringWidget edit;
     edit.setText(QStringLiteral("before"));
     QSignalSpy changed(&edit, &PickerEditStringWidget::changed);
-    edit.bind(nullptr, nullptr, nullptr);
+    edit.bind(nullptr);
     QCOMPARE(edit.text(), QStringLiteral("before"));
 
     edit.show();
@@ -245,7 +257,7 @@ void tst_PickerBindings::lineEditAndSpinBoxWriteProgramChanges()
     PickerEditStringWidget edit;
     QString text = QStringLiteral("title");
     QSignalSpy textChanged(&edit, &PickerEditStringWidget::changed);
-    edit.bind(&text, nullptr, nullptr);
+    edit.bind(&text);
     QCOMPARE(edit.text(), QStringLiteral("title"));
     QCOMPARE(textChanged.count(), 0);
     edit.setText(QStringLiteral("other"));
@@ -256,7 +268,7 @@ void tst_PickerBindings::lineEditAndSpinBoxWriteProgramChanges()
     spin.setRange(0, 100);
     int value = 40;
     QSignalSpy valueChanged(&spin, &PickerSpinBoxIntWidget::changed);
-    spin.bind(&value, nullptr, nullptr);
+    spin.bind(&value);
     QCOMPARE(spin.value(), 40);
     QCOMPARE(valueChanged.count(), 0);
     spin.setValue(55);
@@ -271,8 +283,8 @@ void tst_PickerBindings::unboundPickersOnlyReport()
     fillNumbers(combo);
     QSignalSpy spinChanged(&spin, &PickerSpinBoxIntWidget::changed);
     QSignalSpy comboChanged(&combo, &PickerComboListIntWidget::changed);
-    spin.bind(nullptr, nullptr, nullptr);
-    combo.bind(nullptr, nullptr, nullptr);
+    spin.bind(nullptr);
+    combo.bind(nullptr);
 
     spin.setValue(7);
     emit combo.activated(1);

@@ -29,7 +29,7 @@ void tst_PickerColorWidget::bindShowsWithoutReporting()
     picker.setText(QStringLiteral("Colour"));
     ChangeReceiver receiver;
     QColor field(10, 20, 30);
-    picker.bind(&field, &receiver, SLOT(onChanged()));
+    picker.bind(&field, &receiver, &ChangeReceiver::onChanged);
 
     QVERIFY(picker.text().isEmpty());
     QCOMPARE(picker.color(), QColor(10, 20, 30));
@@ -57,7 +57,7 @@ void tst_PickerColorWidget::setColorInitDoesNotReport()
 
     PickerColorWidget picker;
     QColor field(Qt::white);
-    picker.bind(&field, nullptr, nullptr);
+    picker.bind(&field);
     QSignalSpy changed(&picker, &PickerColorWidget::changed);
     picker.setColor(QColor(Qt::blue), init);
     QCOMPARE(field, QColor(Qt::blue));
@@ -74,7 +74,7 @@ void tst_PickerColorWidget::opaqueButtonKeepsTheFieldsAlpha()
 {
     PickerColorWidget picker;
     QColor field(200, 100, 50, 128);
-    picker.bind(&field, nullptr, nullptr);
+    picker.bind(&field);
     QCOMPARE(picker.color().alpha(), 255);
     QCOMPARE(field.alpha(), 128);
     QCOMPARE(picker.value().alphaPercent(), 50);
@@ -92,7 +92,7 @@ void tst_PickerColorWidget::themeColourThenPlainColour()
 {
     PickerColorWidget picker;
     TrelmColor field(2, QPalette::Dark, 100);
-    picker.bindTrelmColor(&field, nullptr, nullptr);
+    picker.bindTrelmColor(&field);
     QVERIFY(picker.isDynamicColor());
     QCOMPARE(picker.color(), ColorPalette::global().color(2, QPalette::Dark));
     QVERIFY(field.isThemeColor());
@@ -104,7 +104,7 @@ void tst_PickerColorWidget::themeColourThenPlainColour()
 
     // A plain colour field is not touched by a theme colour.
     QColor plain(Qt::black);
-    picker.bind(&plain, nullptr, nullptr);
+    picker.bind(&plain);
     picker.setColor(TrelmColor(1, QPalette::Light, 100));
     QCOMPARE(plain, QColor(Qt::black));
     QCOMPARE(field.color(), QColor(Qt::yellow));
@@ -115,7 +115,7 @@ void tst_PickerColorWidget::userThemeChoiceReachesTheField()
     PickerColorWidget picker;
     TrelmColor field{QColor(Qt::red)};
     ChangeReceiver receiver;
-    picker.bindTrelmColor(&field, &receiver, SLOT(onChanged()));
+    picker.bindTrelmColor(&field, &receiver, &ChangeReceiver::onChanged);
 
     emit picker.colorChanged(3, QPalette::Light, 40);
     QVERIFY(field.isThemeColor());
@@ -132,8 +132,8 @@ void tst_PickerColorWidget::rebindingWritesTheNewFieldOnce()
     ChangeReceiver receiver;
     QColor first(Qt::white);
     QColor second(Qt::black);
-    picker.bind(&first, &receiver, SLOT(onChanged()));
-    picker.bind(&second, &receiver, SLOT(onChanged()));
+    picker.bind(&first, &receiver, &ChangeReceiver::onChanged);
+    picker.bind(&second, &receiver, &ChangeReceiver::onChanged);
     QCOMPARE(picker.color(), QColor(Qt::black));
     QCOMPARE(receiver.calls, 0);
 

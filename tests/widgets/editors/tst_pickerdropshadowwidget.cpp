@@ -67,7 +67,7 @@ void tst_PickerDropShadowWidget::shownValueIsWrittenBack()
 
     PickerDropShadowWidget picker;
     DropShadowValue edited;
-    picker.bind(&edited, nullptr, nullptr);
+    picker.bind(&edited);
     picker.setXmlValue(dump(DropShadowValue()));
     QCOMPARE(control<QDoubleSpinBox>(picker, "edit_offset")->value(), 2.0);
 
@@ -119,7 +119,7 @@ void tst_PickerDropShadowWidget::userEdits()
     PickerDropShadowWidget picker;
     DropShadowValue edited;
     edited.mEnabled = true;
-    picker.bind(&edited, nullptr, nullptr);
+    picker.bind(&edited);
     QSignalSpy changed(&picker, &PickerDropShadowWidget::changed);
 
     control<QDoubleSpinBox>(picker, "edit_strength")->stepUp();
@@ -137,7 +137,7 @@ void tst_PickerDropShadowWidget::unreadableTextChangesNothing()
     PickerDropShadowWidget picker;
     DropShadowValue edited;
     edited.mOffset = 5;
-    picker.bind(&edited, nullptr, nullptr);
+    picker.bind(&edited);
     QSignalSpy reported(&picker, &PickerDropShadowWidget::valueXmlChanged);
 
     picker.setXmlValue(QString());
@@ -155,7 +155,7 @@ void tst_PickerDropShadowWidget::bindToOneReceiver()
     ChangeReceiver receiver;
     DropShadowValue bound;
     bound.mOffset = 4;
-    picker.bind(&bound, &receiver, SLOT(onChanged()));
+    picker.bind(&bound, &receiver, &ChangeReceiver::onChanged);
     QCOMPARE(control<QDoubleSpinBox>(picker, "edit_offset")->value(), 4.0);
     // Earlier connections of changed() are dropped.
     const int earlierAtBind = earlier;
@@ -166,7 +166,7 @@ void tst_PickerDropShadowWidget::bindToOneReceiver()
     QCOMPARE(receiver.calls, before + 1);
 
     // Binding again keeps one connection.
-    picker.bind(nullptr, &receiver, SLOT(onChanged()));
+    picker.bind(nullptr, &receiver, &ChangeReceiver::onChanged);
     const int again = receiver.calls;
     control<QDoubleSpinBox>(picker, "edit_offset")->stepUp();
     QCOMPARE(receiver.calls, again + 1);

@@ -91,7 +91,7 @@ void tst_PickerGradientWidget::editorSizeAtBind()
 
     PickerGradientWidget picker;
     picker.resize(pickerSize);
-    picker.bind(nullptr, nullptr, nullptr, nullptr);
+    picker.bind(nullptr, nullptr);
     QCOMPARE(editorOf(picker)->size(), QSize(edge, edge));
     QCOMPARE(editorOf(picker)->minimumSize(), QSize(edge, edge));
     QCOMPARE(picker.text(), QStringLiteral("Has gradient"));
@@ -101,7 +101,7 @@ void tst_PickerGradientWidget::switchingTheGradientOn()
 {
     PickerGradientWidget picker;
     picker.resize(200, 200);
-    picker.bind(nullptr, nullptr, nullptr, nullptr);
+    picker.bind(nullptr, nullptr);
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
 
@@ -144,7 +144,7 @@ void tst_PickerGradientWidget::pointsSurviveAReadBack()
 
     PickerGradientWidget picker;
     picker.resize(200, 200);
-    picker.bind(nullptr, nullptr, nullptr, nullptr);
+    picker.bind(nullptr, nullptr);
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
     GradiantEditorWidget *editor = editorOf(picker);
@@ -191,7 +191,7 @@ void tst_PickerGradientWidget::draggingStopsAtTheBorder()
     picker.resize(200, 200);
     GradientData value;
     value.has_gradient = true;
-    picker.bind(nullptr, &value, nullptr, nullptr);
+    picker.bind(nullptr, &value);
     picker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&picker));
     GradiantEditorWidget *editor = editorOf(picker);
@@ -208,7 +208,7 @@ void tst_PickerGradientWidget::invalidEndColour()
 {
     PickerGradientWidget picker;
     picker.resize(200, 200);
-    picker.bind(nullptr, nullptr, nullptr, nullptr);
+    picker.bind(nullptr, nullptr);
     GradientData value;
     value.has_gradient = true;
     value.col1 = TrelmColor(QColor(Qt::red));
@@ -229,7 +229,7 @@ void tst_PickerGradientWidget::emptyTextChangesNothing()
 {
     PickerGradientWidget picker;
     picker.resize(200, 200);
-    picker.bind(nullptr, nullptr, nullptr, nullptr);
+    picker.bind(nullptr, nullptr);
     GradientData value;
     value.has_gradient = true;
     value.pt2 = QPointF(80, 20);
@@ -247,7 +247,7 @@ void tst_PickerGradientWidget::otherRootKeepsTheValueButReports()
 {
     PickerGradientWidget picker;
     picker.resize(200, 200);
-    picker.bind(nullptr, nullptr, nullptr, nullptr);
+    picker.bind(nullptr, nullptr);
     const QString before = gradientDump(*picker.value());
 
     GradientData other;
@@ -268,12 +268,12 @@ void tst_PickerGradientWidget::bindOutsideValueAndReceiver()
     picker->resize(100, 60);
     ChangeReceiver first;
     ChangeReceiver second;
-    connect(picker, SIGNAL(changed()), &first, SLOT(onChanged()));
+    connect(picker, &PickerGradientWidget::changed, &first, &ChangeReceiver::onChanged);
 
     GradientData value;
     value.col1 = TrelmColor(QColor(Qt::blue));
     value.col2 = TrelmColor(QColor(Qt::green));
-    picker->bind(outsideColour, &value, &second, SLOT(onChanged()));
+    picker->bind(outsideColour, &value, &second, &ChangeReceiver::onChanged);
     QCOMPARE(outsideColour->color(), QColor(Qt::blue));
     QVERIFY(outsideColour->hasAlphaChoice());
 

@@ -376,7 +376,7 @@ void tst_WidgetHelpers::deleteShortcuts()
     layout->addWidget(list);
     layout->addWidget(other);
     HelperReceiver receiver;
-    installDeleteShortcuts(list, &receiver, SLOT(remove()), nullptr, Qt::WidgetShortcut);
+    installDeleteShortcuts(list, &receiver, &HelperReceiver::remove, Qt::WidgetShortcut);
     window.show();
     QApplication::setActiveWindow(&window);
     QVERIFY(QTest::qWaitForWindowActive(&window));

@@ -5,7 +5,15 @@
    "json['config']" (double quotes written as two apostrophes); an entry
    with sub-entries carries their arrays after "param":
    [['label','url','target',width(,'function(){script}')](,[sub-entries])].
-   The sub-menus are drawn here, into #dynmenu-container, above the page.
+   The sub-menus are drawn here, into #dynmenu-container, above the page,
+   one link per entry.
+
+   The keyboard: Tab goes from entry to entry, into an open sub-menu after
+   the entry it hangs from; Enter or Space opens an entry's sub-menu (Enter
+   on an entry that is a link and whose sub-menu is open follows it); the
+   arrows walk the bar and the sub-menus, open and close them; Escape closes
+   them all. An entry with sub-entries says whether they are open
+   (aria-expanded).
    Keeps to ES5: the editor's WebKit views load the runtime too. */
 
 var ZU_menus = {
@@ -202,6 +210,21 @@ var ZU_menus = {
         setTimeout(function () { throw error; }, 0);
     },
 
+    /* The key of a keyboard event by its current name, older browsers'
+       codes too. */
+    key: function (event) {
+        var names = { 9: 'Tab', 13: 'Enter', 27: 'Escape', 32: ' ', 37: 'ArrowLeft',
+                      38: 'ArrowUp', 39: 'ArrowRight', 40: 'ArrowDown' };
+        var key = event.key;
+        if (key === 'Spacebar')
+            key = ' ';
+        else if (key === 'Esc')
+            key = 'Escape';
+        else if (key === 'Left' || key === 'Right' || key === 'Up' || key === 'Down')
+            key = 'Arrow' + key;
+        return key || names[event.keyCode] || '';
+    },
+
     /* Every menu's open sub-menus close: a click elsewhere, Escape. */
     closeAll: function (except) {
         var boxes = document.querySelectorAll('div.zu-dynmenu');
@@ -226,9 +249,13 @@ function ZU_Menu(box) {
     this.rootHovered = null;
     this.timer = null;
     this.hoverOpenedAt = 0;
+    /* The bar's entries the keyboard reaches, in order. */
+    this.roots = [];
 
     var items = box.querySelectorAll('.zuDynmenu-item');
     var extend = this.overflowElement(items);
+    if (extend)
+        this.showOverflowLabel(extend, items);
     for (var i = 0; i < items.length; ++i) {
         var item = items[i];
         var reacts = /(^|\s)zuDynmenu-root(\s|$)/.test(item.getAttribute('class') || '');
@@ -236,8 +263,6 @@ function ZU_Menu(box) {
             continue;
         this.attachRoot(item, ZU_menus.paramEntries(item), item === extend);
     }
-    if (extend)
-        this.showOverflowLabel(extend, items);
 
     box.addEventListener('mouseleave', function () { self.scheduleClose(); }, false);
 }
@@ -258,8 +283,10 @@ ZU_Menu.prototype.overflowElement = function (items) {
 
 /* The overflow entry shows "»" in the look of the bar's own entries. */
 ZU_Menu.prototype.showOverflowLabel = function (element, items) {
-    var label = document.createElement('span');
+    var label = document.createElement('a');
     label.className = 'zuDynmenu-extend';
+    label.setAttribute('role', 'button');
+    label.setAttribute('tabindex', '0');
     var model = null;
     for (var i = 0; i < items.length && !model; ++i)
         model = items[i] !== element ? items[i].querySelector('a') : null;
@@ -321,6 +348,173 @@ ZU_Menu.prototype.attachRoot = function (item, entries, isOverflow) {
     }
     if (isOverflow)
         item.style.cursor = 'pointer';
+    this.attachRootKeys(item, entries);
+};
+
+/* The entry's link (or the control that stands for it) takes the
+   keyboard. */
+ZU_Menu.prototype.attachRootKeys = function (item, entries) {
+    var self = this;
+    var anchor = item.querySelector('a');
+    if (!anchor)
+        return;
+    item.zuMenuAnchor = anchor;
+    this.roots.push(item);
+    if (entries.length)
+        anchor.setAttribute('aria-expanded', 'false');
+    anchor.addEventListener('keydown', function (event) { self.onRootKey(event, item); }, false);
+    anchor.addEventListener('focus', function () {
+        self.cancelClose();
+        if (!self.isOpenFor(0, item) && self.levels.length)
+            self.close();
+        self.setRootHover(item);
+    }, false);
+    anchor.addEventListener('blur', function () {
+        if (!self.isOpenFor(0, item) && self.rootHovered === item)
+            self.setRootHover(null);
+    }, false);
+};
+
+ZU_Menu.prototype.onRootKey = function (event, item) {
+    var key = ZU_menus.key(event);
+    var entries = item.zuMenuEntries || [];
+    var open = this.isOpenFor(0, item);
+    var anchor = item.zuMenuAnchor;
+    var handled = true;
+    var into = this.vertical ? 'ArrowRight' : 'ArrowDown';
+    var next = this.vertical ? 'ArrowDown' : 'ArrowRight';
+    var previous = this.vertical ? 'ArrowUp' : 'ArrowLeft';
+    if (key === 'Tab') {
+        handled = false;
+        if (open && !event.shiftKey) {
+            this.focusRow(0, 0);
+            handled = true;
+        } else if (open) {
+            this.close();
+        }
+    } else if ((key === 'Enter' || key === ' ') && entries.length) {
+        if (!open) {
+            this.setRootHover(item);
+            this.openRoot(item);
+        } else if (key === 'Enter' && anchor.getAttribute('href') !== null) {
+            // Open already: Enter follows the entry's own link.
+            handled = false;
+        } else {
+            this.close();
+            this.setRootHover(item);
+        }
+    } else if (key === 'Enter' || key === ' ') {
+        // An entry without sub-entries acts as a click on it would.
+        if (key === ' ' || anchor.getAttribute('href') === null)
+            anchor.click();
+        else
+            handled = false;
+    } else if ((key === into || (!this.vertical && key === 'ArrowUp')) && entries.length) {
+        if (!open) {
+            this.setRootHover(item);
+            this.openRoot(item);
+        }
+        this.focusRow(0, key === 'ArrowUp' ? this.levels[0].rows.length - 1 : 0);
+    } else if (key === next || key === previous) {
+        var at = this.roots.indexOf(item);
+        var count = this.roots.length;
+        var target = this.roots[(at + (key === next ? 1 : count - 1)) % count];
+        this.close();
+        target.zuMenuAnchor.focus();
+    } else if (key === 'Escape') {
+        this.close();
+        this.setRootHover(item);
+    } else {
+        handled = false;
+    }
+    if (handled)
+        event.preventDefault();
+};
+
+/* Moves the keyboard to the row at index of the open sub-menu of level. */
+ZU_Menu.prototype.focusRow = function (level, index) {
+    var state = this.levels[level];
+    if (!state || !state.rows.length)
+        return;
+    var rows = state.rows;
+    rows[(index + rows.length) % rows.length].focus();
+};
+
+/* What stands for the owner of the sub-menu of level: a row of the level
+   above, or the bar's entry. */
+ZU_Menu.prototype.ownerControl = function (level) {
+    var owner = this.levels[level].owner;
+    return level === 0 ? owner.zuMenuAnchor : owner;
+};
+
+ZU_Menu.prototype.onRowKey = function (event, row, entry, level) {
+    var key = ZU_menus.key(event);
+    var state = this.levels[level];
+    var index = state ? state.rows.indexOf(row) : -1;
+    if (index < 0)
+        return;
+    var childOpen = this.isOpenFor(level + 1, row);
+    var hasChildren = entry.children.length > 0;
+    var handled = true;
+    if (key === 'Tab' && !event.shiftKey) {
+        if (childOpen) {
+            this.focusRow(level + 1, 0);
+        } else if (index + 1 < state.rows.length) {
+            this.closeFrom(level + 1);
+            this.focusRow(level, index + 1);
+        } else {
+            // Past the last entry: on to what follows the bar's entry the
+            // sub-menus hang from, which the browser finds from there.
+            var root = this.levels[0].owner;
+            this.close();
+            root.zuMenuAnchor.focus();
+            handled = false;
+        }
+    } else if (key === 'Tab') {
+        if (index > 0) {
+            this.closeFrom(level + 1);
+            this.focusRow(level, index - 1);
+        } else {
+            // Back to the entry the sub-menu hangs from, which stays open.
+            this.closeFrom(level + 1);
+            this.ownerControl(level).focus();
+        }
+    } else if (key === 'ArrowDown' || key === 'ArrowUp') {
+        this.closeFrom(level + 1);
+        this.focusRow(level, index + (key === 'ArrowDown' ? 1 : -1));
+    } else if ((key === 'ArrowRight' || ((key === 'Enter' || key === ' ') && !childOpen))
+               && hasChildren) {
+        if (!childOpen) {
+            this.closeFrom(level + 1);
+            this.openSub(row, entry, level);
+        }
+        if (key === 'ArrowRight')
+            this.focusRow(level + 1, 0);
+    } else if ((key === 'Enter' || key === ' ') && hasChildren && !(entry.url && key === 'Enter')) {
+        this.closeFrom(level + 1);
+    } else if (key === 'Enter' || key === ' ') {
+        // Enter on a link follows it by itself; anything else is clicked.
+        if (key === ' ' || row.getAttribute('href') === null)
+            row.click();
+        else
+            handled = false;
+    } else if (key === 'ArrowLeft') {
+        var control = this.ownerControl(level);
+        this.closeFrom(level);
+        if (level === 0)
+            this.setRootHover(this.levels.length ? null : this.rootHovered);
+        control.focus();
+    } else if (key === 'Escape') {
+        var first = this.levels[0].owner;
+        this.close();
+        first.zuMenuAnchor.focus();
+    } else {
+        handled = false;
+    }
+    if (handled) {
+        event.preventDefault();
+        event.stopPropagation();
+    }
 };
 
 ZU_Menu.prototype.isOpenFor = function (level, owner) {
@@ -340,7 +534,9 @@ ZU_Menu.prototype.openRoot = function (item) {
         this.place(sub, rect.right, rect.top);
     else
         this.place(sub, rect.left, rect.bottom);
-    this.levels.push({ owner: item, element: sub, hovered: null });
+    this.levels.push({ owner: item, element: sub, hovered: null, rows: sub.zuMenuRows });
+    if (item.zuMenuAnchor)
+        item.zuMenuAnchor.setAttribute('aria-expanded', 'true');
 };
 
 /* Puts a sub-menu at a point of the window (the container is placed by the
@@ -381,9 +577,21 @@ ZU_Menu.prototype.buildSubMenu = function (entries, level, minWidth, arrayWidth)
 
     var height = this.fontSize() + 10;
     var labels = [];
+    var rows = [];
     for (var i = 0; i < entries.length; ++i) {
-        var row = document.createElement('div');
+        // A link where the entry leads to an address; reached by the
+        // keyboard from the entry the sub-menu hangs from, not in the
+        // page's own order.
+        var row = document.createElement('a');
         row.className = 'zuDynmenu-subitem' + (entries[i].children.length ? ' zuDynmenu-parent' : '');
+        if (entries[i].url)
+            row.setAttribute('href', entries[i].url);
+        else
+            row.setAttribute('role', 'button');
+        row.setAttribute('tabindex', '-1');
+        if (entries[i].children.length)
+            row.setAttribute('aria-expanded', 'false');
+        rows.push(row);
         row.style.cssText += look.sub_style_text || '';
         row.style.height = height + 'px';
         row.style.lineHeight = height + 'px';
@@ -399,6 +607,7 @@ ZU_Menu.prototype.buildSubMenu = function (entries, level, minWidth, arrayWidth)
         this.attachSubItem(row, entries[i], level);
         sub.appendChild(row);
     }
+    sub.zuMenuRows = rows;
     ZU_menus.container().appendChild(sub);
 
     var width = Math.max(arrayWidth || 0, minWidth || 0);
@@ -413,6 +622,13 @@ ZU_Menu.prototype.buildSubMenu = function (entries, level, minWidth, arrayWidth)
 ZU_Menu.prototype.attachSubItem = function (row, entry, level) {
     var self = this;
     var chosen = !!(entry.url || entry.js);
+    row.addEventListener('keydown', function (event) {
+        self.onRowKey(event, row, entry, level);
+    }, false);
+    row.addEventListener('focus', function () {
+        self.cancelClose();
+        self.setSubHover(level, row);
+    }, false);
     row.addEventListener('mouseenter', function () {
         self.cancelClose();
         self.setSubHover(level, row);
@@ -463,7 +679,8 @@ ZU_Menu.prototype.openSub = function (row, entry, level) {
     if (x + width > room && menuRect.left - width >= 0)
         x = menuRect.left - width;
     this.place(sub, x, rowRect.top);
-    this.levels.push({ owner: row, element: sub, hovered: null });
+    this.levels.push({ owner: row, element: sub, hovered: null, rows: sub.zuMenuRows });
+    row.setAttribute('aria-expanded', 'true');
 };
 
 /* The hover look of the top level on one entry (null: none). */
@@ -541,6 +758,13 @@ ZU_Menu.prototype.restoreLook = function (item) {
 ZU_Menu.prototype.closeFrom = function (level) {
     while (this.levels.length > level) {
         var state = this.levels.pop();
+        var owner = this.levels.length ? state.owner : state.owner.zuMenuAnchor;
+        if (owner)
+            owner.setAttribute('aria-expanded', 'false');
+        // The keyboard in a closing sub-menu goes back to its owner.
+        var focused = document.activeElement;
+        if (focused && state.element.contains(focused) && owner)
+            owner.focus();
         if (state.element.parentNode)
             state.element.parentNode.removeChild(state.element);
     }
@@ -589,8 +813,18 @@ document.addEventListener('click', function (event) {
 }, false);
 
 document.addEventListener('keydown', function (event) {
-    if (event.key === 'Escape' || event.keyCode === 27)
+    if (ZU_menus.key(event) === 'Escape')
         ZU_menus.closeAll();
+}, false);
+
+/* The keyboard leaving a menu and its sub-menus closes them. */
+document.addEventListener('focusin', function (event) {
+    var boxes = document.querySelectorAll('div.zu-dynmenu');
+    for (var i = 0; i < boxes.length; ++i) {
+        var menu = boxes[i].zuMenu;
+        if (menu && menu.levels.length && !menu.contains(event.target))
+            menu.close();
+    }
 }, false);
 
 /* The menus need nothing but their own markup: they come alive as soon as

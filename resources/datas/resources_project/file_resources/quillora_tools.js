@@ -71,7 +71,9 @@ var ZU_tools = {
                 && !('u' in hover) && !('img' in hover) && !('bg_img' in hover)
                 && !('inner_bord' in hover))
                 return;
-            var button = outer.getElementsByTagName('button')[0];
+            // The body: a button, or the link of a button that leads to
+            // an address.
+            var button = outer.querySelector('.zu-button');
             if (!button)
                 return;
             var body = ZU_param(button.getAttribute('class'));

@@ -237,6 +237,8 @@
         view.wrap.stop(true, true);
         fillContent(item, function () {
             view.close.attr('title', tr('Close')).text(tr('Close'));
+            view.previous.attr({title: tr('Previous picture'), 'aria-label': tr('Previous picture')});
+            view.next.attr({title: tr('Next picture'), 'aria-label': tr('Next picture')});
             showTitle(item, options);
             showArrows();
             view.wrap.css({width: '', height: '', opacity: 1}).show();

@@ -115,6 +115,9 @@
         buildComment: function () {
             var self = this;
             this.comment = $('<div class="zu-gallery-comment"></div>').appendTo(this.container);
+            // The look the album's design gives its comments.
+            if (typeof this.global.comment_style === 'string')
+                this.comment[0].style.cssText += ';' + this.global.comment_style;
             control('a', 'zu-gallery-comment-toggle', TIP.comment).attr('href', '#')
                 .appendTo(this.container)
                 .on('click', function (event) {

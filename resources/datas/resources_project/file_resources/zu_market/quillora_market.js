@@ -892,7 +892,8 @@
         // Reachable from the keyboard as well.
         block.tabIndex = 0;
         block.setAttribute('role', 'button');
-        block.setAttribute('aria-label', product.title());
+        // Named by what it shows (title, price, description), as its text
+        // reads.
         block.addEventListener('click', function () {
             openProduct(product);
         }, false);
@@ -1455,7 +1456,10 @@
         applyPromotion: function () {
             var code = this.promo.value.replace(/^\s+|\s+$/g, '');
             this.promotion = code ? promotionValue(code) : null;
-            markField(this.promo, !!code && this.promotion === null);
+            var refused = !!code && this.promotion === null;
+            markField(this.promo, refused);
+            /* A code the shop does not know says so, in the page's language. */
+            this.say(refused ? tr('This promotional code is not valid') : '');
             this.refresh();
         },
 
@@ -1533,6 +1537,8 @@
                 markField(this.promo, refused);
                 if (refused && !first)
                     first = this.promo;
+                if (refused && !message)
+                    message = tr('This promotional code is not valid');
             }
             if (this.accept && !this.accept.checked) {
                 markField(this.accept, true);
@@ -1618,7 +1624,9 @@
         },
 
         /* Sends the order to the print-form page in a new window and empties
-           the cart; false while something keeps the order from going. */
+           the cart, and says so in the shop's window; where the browser
+           refuses a new window, the print-form page opens in this one. False
+           while something keeps the order from going. */
         send: function () {
             if (!this.check())
                 return false;
@@ -1630,10 +1638,12 @@
                 this.say(tr('This kind of payment is unavailable (Php is not supported by this host)'));
                 return false;
             }
+            var windowName = 'zu_order_' + new Date().getTime();
+            var opened = window.open('', windowName);
             var post = ZU_element('form');
             post.method = 'post';
             post.action = PRINT_FORM;
-            post.target = '_blank';
+            post.target = opened ? windowName : '_self';
             post.setAttribute('accept-charset', 'UTF-8');
             post.enctype = 'application/x-www-form-urlencoded';
             post.style.display = 'none';
@@ -1654,6 +1664,11 @@
                 if (typeof cart.refreshFields === 'function')
                     cart.refreshFields();
             }
+            /* The shop's window, with its cart now empty, tells why; the
+               message takes the order form's place. */
+            if (opened && typeof ZU_dialogs !== 'undefined')
+                ZU_dialogs.message(tr('Your order has been sent'),
+                                   tr('Its order form opened in a new window: print it, or pay for it there.'));
             return true;
         }
     };

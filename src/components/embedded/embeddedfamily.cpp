@@ -1,0 +1,81 @@
+// The embedded family: the template frame, the site search, the map and the
+// custom-HTML block, with the older custom-HTML record of earlier pages; the
+// script of the map service that a page holding a map loads in its head, and
+// the page a template frame shows.
+//
+// The program's list of kinds registers it (ApplicationKinds).
+
+#include "components/embedded/embeddedfamily.h"
+
+#include "components/button/inspectorbutton_general.h"
+#include "components/button/inspectorbutton_text.h"
+#include "components/embedded/inspectorgooglemap_general.h"
+#include "components/embedded/inspectorhtml_general.h"
+#include "components/embedded/inspectorsearchengine_general.h"
+#include "components/embedded/inspectortemplateframe_general.h"
+#include "components/embedded/trelmdatagooglemap.h"
+#include "components/embedded/trelmdatahtml.h"
+#include "components/embedded/trelmdatasearchengine.h"
+#include "components/embedded/trelmdatatemplateframe.h"
+#include "components/embedded/trelmlanguagedatasearchengine.h"
+#include "components/embedded/trelmmodulegooglemap.h"
+#include "components/embedded/trelmmodulehtml.h"
+#include "components/embedded/trelmmodulesearchengine.h"
+#include "components/embedded/trelmmoduletemplateframe.h"
+#include "components/embedded/webcomphtmldata.h"
+#include "editor/inspector/inspectorbackground.h"
+#include "editor/inspector/inspectordialogcustomization.h"
+#include "editor/inspector/inspectorgeometry.h"
+
+namespace {
+
+WebPageData *templateFramePage(const XmlMapping *component, WebProject *project)
+{
+    const auto *frame = dynamic_cast<const TrelmDataTemplateFrame *>(component);
+    return frame ? frame->linkedPage(project) : nullptr;
+}
+
+} // namespace
+
+ComponentFamily EmbeddedFamily::declaration()
+{
+    ComponentFamily family;
+    family.name = QStringLiteral("embedded");
+    family.storedClasses = {
+        XmlMapping::kind<TrelmDataGoogleMap>(),
+        XmlMapping::kind<TrelmDataHtml>(),
+        XmlMapping::kind<TrelmDataSearchEngine>(),
+        XmlMapping::kind<TrelmDataTemplateFrame>(),
+        XmlMapping::kind<TrelmLanguageDataSearchEngine>(),
+        XmlMapping::kind<WebCompHTMLData>(),
+    };
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataTemplateFrame, TrelmModuleTemplateFrame>(
+        {0, 7},
+        {ComponentRegistry::page<InspectorTemplateFrame_general>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataSearchEngine, TrelmModuleSearchEngine>(
+        {1, 1},
+        {ComponentRegistry::page<InspectorButton_general>(),
+         ComponentRegistry::page<InspectorButton_text>(),
+         ComponentRegistry::page<InspectorSearchEngine_general>(),
+         ComponentRegistry::page<InspectorDialogCustomization>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataGoogleMap, TrelmModuleGoogleMap>(
+        {1, 5},
+        {ComponentRegistry::page<InspectorGoogleMap_general>(),
+         ComponentRegistry::page<InspectorBackground>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataHtml, TrelmModuleHtml>(
+        {4, 3},
+        {ComponentRegistry::page<InspectorHtml_general>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.headCodes.append(
+        {QStringLiteral("TrelmDataGoogleMap"), &TrelmDataGoogleMap::apiScriptTag});
+    family.shownPages.append({TrelmDataTemplateFrame::registeredName, &templateFramePage});
+    return family;
+}

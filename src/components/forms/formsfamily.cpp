@@ -1,0 +1,68 @@
+// The forms family: the contact form, its version-5 predecessor (kept for
+// older pages) and the older form, with their per-language texts and the
+// older form records of earlier pages.
+//
+// The program's list of kinds registers it (ApplicationKinds).
+
+#include "components/forms/formsfamily.h"
+
+#include "components/button/inspectorbutton_general.h"
+#include "components/forms/inspectorform5_general.h"
+#include "components/forms/inspectorform_general.h"
+#include "components/forms/inspectorform_generalv3.h"
+#include "components/forms/inspectorform_text_design.h"
+#include "components/forms/inspectorform_text_designv3.h"
+#include "components/forms/languagedependantdataformv3.h"
+#include "components/forms/trelmdatacontactform.h"
+#include "components/forms/trelmdatacontactform5.h"
+#include "components/forms/trelmdataform.h"
+#include "components/forms/trelmlanguagedatacontactform.h"
+#include "components/forms/trelmlanguagedatacontactform5.h"
+#include "components/forms/trelmlanguagedataform.h"
+#include "components/forms/trelmmoduleform.h"
+#include "components/forms/trelmmoduleform5.h"
+#include "components/forms/trelmmoduleformv3.h"
+#include "components/forms/webcompformdata.h"
+#include "components/forms/webcompformdatav3.h"
+#include "editor/inspector/inspectorbackground.h"
+#include "editor/inspector/inspectorgeometry.h"
+
+ComponentFamily FormsFamily::declaration()
+{
+    ComponentFamily family;
+    family.name = QStringLiteral("forms");
+    family.storedClasses = {
+        XmlMapping::kind<LanguageDependantDataFormV3>(),
+        XmlMapping::kind<TrelmDataContactForm>(),
+        XmlMapping::kind<TrelmDataContactForm5>(),
+        XmlMapping::kind<TrelmDataForm>(),
+        XmlMapping::kind<TrelmLanguageDataContactForm>(),
+        XmlMapping::kind<TrelmLanguageDataContactForm5>(),
+        XmlMapping::kind<TrelmLanguageDataForm>(),
+        XmlMapping::kind<WebCompFormData>(),
+        XmlMapping::kind<WebCompFormDataV3>(),
+    };
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataContactForm, TrelmModuleForm>(
+        {1, 3},
+        {ComponentRegistry::page<InspectorForm_general>(),
+         ComponentRegistry::page<InspectorForm_text_design>(),
+         ComponentRegistry::page<InspectorButton_general>(),
+         ComponentRegistry::page<InspectorBackground>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataContactForm5, TrelmModuleForm5>(
+        {1, 4, true},
+        {ComponentRegistry::developmentPage<InspectorForm5_general>(),
+         ComponentRegistry::page<InspectorBackground>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataForm, TrelmModuleFormV3>(
+        {0, 1, false, true},
+        {ComponentRegistry::page<InspectorForm_generalV3>(),
+         ComponentRegistry::page<InspectorForm_text_designV3>(),
+         ComponentRegistry::page<InspectorButton_general>(),
+         ComponentRegistry::page<InspectorBackground>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+    return family;
+}

@@ -1,0 +1,69 @@
+// The media family: sound, video by address or code, Flash and the older
+// player video, with the older media records of earlier pages.
+//
+// The program's list of kinds registers it (ApplicationKinds).
+
+#include "components/media/mediafamily.h"
+
+#include "components/media/inspectorflash_general.h"
+#include "components/media/inspectorflash_variables.h"
+#include "components/media/inspectorsound_design.h"
+#include "components/media/inspectorsound_general.h"
+#include "components/media/inspectorvideo_general.h"
+#include "components/media/inspectorvideo_generalv3.h"
+#include "components/media/trelmdataflash.h"
+#include "components/media/trelmdatasound.h"
+#include "components/media/trelmdatavideo.h"
+#include "components/media/trelmdatavideov4.h"
+#include "components/media/trelmmoduleflash.h"
+#include "components/media/trelmmodulesound.h"
+#include "components/media/trelmmodulevideo.h"
+#include "components/media/trelmmodulevideov3.h"
+#include "components/media/webcompflashdata.h"
+#include "components/media/webcompflashsounddata.h"
+#include "components/media/webcompflashvideodata.h"
+#include "components/media/webcompsounddata.h"
+#include "components/media/webcompvideodata.h"
+#include "components/media/webcompvideodatav3.h"
+#include "editor/inspector/inspectorgeometry.h"
+
+ComponentFamily MediaFamily::declaration()
+{
+    ComponentFamily family;
+    family.name = QStringLiteral("media");
+    family.storedClasses = {
+        XmlMapping::kind<TrelmDataFlash>(),
+        XmlMapping::kind<TrelmDataSound>(),
+        XmlMapping::kind<TrelmDataVideo>(),
+        XmlMapping::kind<TrelmDataVideoV4>(),
+        XmlMapping::kind<WebCompFlashData>(),
+        XmlMapping::kind<WebCompFlashSoundData>(),
+        XmlMapping::kind<WebCompFlashVideoData>(),
+        XmlMapping::kind<WebCompSoundData>(),
+        XmlMapping::kind<WebCompVideoData>(),
+        XmlMapping::kind<WebCompVideoDataV3>(),
+    };
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataSound, TrelmModuleSound>(
+        {3, 1},
+        {ComponentRegistry::page<InspectorSound_general>(),
+         ComponentRegistry::page<InspectorSound_design>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataVideoV4, TrelmModuleVideo>(
+        {3, 2},
+        {ComponentRegistry::page<InspectorVideo_general>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataFlash, TrelmModuleFlash>(
+        {3, 3},
+        {ComponentRegistry::page<InspectorFlash_general>(),
+         ComponentRegistry::page<InspectorFlash_variables>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataVideo, TrelmModuleVideoV3>(
+        {0, 2, false, true},
+        {ComponentRegistry::page<InspectorVideo_generalV3>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+    return family;
+}

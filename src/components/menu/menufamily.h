@@ -1,0 +1,11 @@
+#pragma once
+
+#include "editor/framework/componentfamily.h"
+
+// The menu family: the navigation menu with its per-language labels and the
+// older menu records of earlier pages.
+class MenuFamily
+{
+public:
+    static ComponentFamily declaration();
+};

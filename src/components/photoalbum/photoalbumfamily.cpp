@@ -1,0 +1,44 @@
+// The photo album family: the album with its per-language captions and the
+// older album, gallery and slide-show records of earlier pages.
+//
+// The program's list of kinds registers it (ApplicationKinds).
+
+#include "components/photoalbum/photoalbumfamily.h"
+
+#include "components/photoalbum/imagegallerylanguagedependantdata.h"
+#include "components/photoalbum/inspectorphotoalbum_comments.h"
+#include "components/photoalbum/inspectorphotoalbum_diaporama.h"
+#include "components/photoalbum/inspectorphotoalbum_general.h"
+#include "components/photoalbum/inspectorphotoalbum_settings1.h"
+#include "components/photoalbum/languagedependantdataphotoalbum.h"
+#include "components/photoalbum/trelmdataphotoalbum.h"
+#include "components/photoalbum/trelmlanguagedataphotoalbum.h"
+#include "components/photoalbum/trelmmodulephotoalbum.h"
+#include "components/photoalbum/webcompgallerydata.h"
+#include "components/photoalbum/webcompphotoalbumdata.h"
+#include "components/photoalbum/webcompslideshowdata.h"
+#include "editor/inspector/inspectorgeometry.h"
+
+ComponentFamily PhotoAlbumFamily::declaration()
+{
+    ComponentFamily family;
+    family.name = QStringLiteral("photo album");
+    family.storedClasses = {
+        XmlMapping::kind<ImageGalleryLanguageDependantData>(),
+        XmlMapping::kind<LanguageDependantDataPhotoAlbum>(),
+        XmlMapping::kind<TrelmDataPhotoAlbum>(),
+        XmlMapping::kind<TrelmLanguageDataPhotoAlbum>(),
+        XmlMapping::kind<WebCompGalleryData>(),
+        XmlMapping::kind<WebCompPhotoAlbumData>(),
+        XmlMapping::kind<WebCompSlideshowData>(),
+    };
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataPhotoAlbum, TrelmModulePhotoAlbum>(
+        {0, 5},
+        {ComponentRegistry::page<InspectorPhotoAlbum_general>(),
+         ComponentRegistry::page<InspectorPhotoAlbum_settings1>(),
+         ComponentRegistry::page<InspectorPhotoAlbum_diaporama>(),
+         ComponentRegistry::page<InspectorPhotoAlbum_comments>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+    return family;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "core/serialization/xmlmapping.h"
+#include "editor/framework/componentregistry.h"
+#include "model/site/componentkinds.h"
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+// Everything one page component family brings, declared once in the
+// family's folder and registered by the program's list of families
+// (ComponentRegistry::registerFamily): the stored classes (its components'
+// data, their per-language records, the older records of earlier pages that
+// become its components), its kinds with their editor objects and inspector
+// pages, and what the editor and the site model ask of them.
+struct ComponentFamily
+{
+    // Names the family in messages, e.g. "image".
+    QString name;
+    QList<XmlMapping::Kind> storedClasses;
+    QList<ComponentRegistry::Kind> kinds;
+
+    // What the scene makes for a type name no data class has.
+    QList<QPair<QString, ComponentRegistry::StandIn>> standIns;
+    // The component a dropped or pasted text, or picture, becomes: one
+    // family at most brings each.
+    ComponentRegistry::TextComponent textComponent = nullptr;
+    ComponentRegistry::PictureComponent pictureComponent = nullptr;
+    ComponentRegistry::RenderingConnection renderingConnection = nullptr;
+
+    // What the site model asks: how an older kind read from a page becomes
+    // current components, the head code of a kind's script-library group,
+    // the page a kind's component shows.
+    QList<QPair<QString, ComponentKinds::Upgrader>> upgrades;
+    QList<QPair<QString, ComponentKinds::HeadCode>> headCodes;
+    QList<QPair<QString, ComponentKinds::ShownPage>> shownPages;
+};

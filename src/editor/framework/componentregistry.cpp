@@ -1,0 +1,329 @@
+#include "editor/framework/componentregistry.h"
+
+#include "core/serialization/wysiwygdatageneric.h"
+#include "core/serialization/xmlmapping.h"
+#include "editor/framework/componentfamily.h"
+
+#include <QMetaObject>
+#include <QObject>
+#include <QSize>
+
+#include <algorithm>
+
+namespace {
+
+bool isOf(const QObject *module, const QMetaObject *type)
+{
+    return module && type && module->inherits(type->className());
+}
+
+} // namespace
+
+QString ComponentRegistry::InspectorPage::className() const
+{
+    return type ? QString::fromLatin1(type->className()) : QString();
+}
+
+ComponentRegistry::ComponentRegistry() = default;
+
+ComponentRegistry &ComponentRegistry::instance()
+{
+    static ComponentRegistry registry;
+    return registry;
+}
+
+const ComponentRegistry::InspectorPage *ComponentRegistry::pageNamed(const QString &className) const
+{
+    for (const Kind &kind : m_kinds) {
+        for (const InspectorPage &page : kind.pages) {
+            if (page.className() == className)
+                return &page;
+        }
+    }
+    return nullptr;
+}
+
+QString ComponentRegistry::refusal(const ComponentFamily &family) const
+{
+    const QString name = family.name;
+    if (name.isEmpty())
+        return QStringLiteral("A component family has no name.");
+    if (m_families.contains(name))
+        return QStringLiteral("The component family \"%1\" is registered twice.").arg(name);
+    QSet<QString> classes;
+    QString why = storedClassFault(family, &classes);
+    if (why.isEmpty())
+        why = kindFault(family, classes);
+    if (why.isEmpty())
+        why = answerFault(family, classes);
+    return why.isEmpty()
+        ? QString()
+        : QStringLiteral("The component family \"%1\" is refused: %2").arg(name, why);
+}
+
+bool ComponentRegistry::isKnownClass(const QSet<QString> &classes, const QString &className)
+{
+    return classes.contains(className) || XmlMapping::isRegisteredClass(className);
+}
+
+QString ComponentRegistry::storedClassFault(const ComponentFamily &family, QSet<QString> *classes)
+{
+    for (const XmlMapping::Kind &stored : family.storedClasses) {
+        if (stored.name.isEmpty() || !stored.create)
+            return QStringLiteral("a stored class has no name or no factory.");
+        if (isKnownClass(*classes, stored.name))
+            return QStringLiteral("the stored class \"%1\" is registered twice.").arg(stored.name);
+        classes->insert(stored.name);
+    }
+    return QString();
+}
+
+QString ComponentRegistry::kindFault(const ComponentFamily &family,
+                                     const QSet<QString> &classes) const
+{
+    QSet<QString> kinds;
+    for (const Kind &kind : family.kinds) {
+        const QString &dataClass = kind.dataClass;
+        if (!isKnownClass(classes, dataClass))
+            return QStringLiteral("its kind \"%1\" names no registered class.").arg(dataClass);
+        if (kinds.contains(dataClass) || this->kind(dataClass))
+            return QStringLiteral("the kind \"%1\" is registered twice.").arg(dataClass);
+        kinds.insert(dataClass);
+        if (!kind.module)
+            return QStringLiteral("the kind \"%1\" names no editor object.").arg(dataClass);
+        QSet<QString> ownPages;
+        for (const InspectorPage &page : kind.pages) {
+            const QString pageClass = page.className();
+            if (!page.type || !page.create)
+                return QStringLiteral("a page of the kind \"%1\" has no class or no factory.")
+                    .arg(dataClass);
+            if (ownPages.contains(pageClass))
+                return QStringLiteral("the kind \"%1\" names the page \"%2\" twice.")
+                    .arg(dataClass, pageClass);
+            ownPages.insert(pageClass);
+            // The inspector finds its pages by class name: one class, one
+            // factory.
+            const InspectorPage *other = pageNamed(pageClass);
+            if (other && (other->create != page.create || other->type != page.type))
+                return QStringLiteral("another page class is named \"%1\".").arg(pageClass);
+        }
+    }
+    return QString();
+}
+
+QString ComponentRegistry::answerFault(const ComponentFamily &family,
+                                       const QSet<QString> &classes) const
+{
+    QSet<QString> standIns;
+    for (const auto &standIn : family.standIns) {
+        if (!standIn.second)
+            return QStringLiteral("the stand-in for \"%1\" has no factory.").arg(standIn.first);
+        if (isKnownClass(classes, standIn.first) || createStandIn(standIn.first)
+            || standIns.contains(standIn.first))
+            return QStringLiteral("the type name \"%1\" has a class or a stand-in already.")
+                .arg(standIn.first);
+        standIns.insert(standIn.first);
+    }
+    if (family.textComponent && m_textComponent)
+        return QStringLiteral("another family makes the component of a dropped text.");
+    if (family.pictureComponent && m_pictureComponent)
+        return QStringLiteral("another family makes the component of a dropped picture.");
+    for (const auto &upgrade : family.upgrades) {
+        if (!isKnownClass(classes, upgrade.first) || !upgrade.second
+            || ComponentKinds::hasUpgrade(upgrade.first))
+            return QStringLiteral("the upgrade of \"%1\" is unknown, missing or taken.")
+                .arg(upgrade.first);
+    }
+    for (const auto &code : family.headCodes) {
+        if (!code.second || ComponentKinds::hasHeadCode(code.first))
+            return QStringLiteral("the head code of \"%1\" is missing or taken.").arg(code.first);
+    }
+    for (const auto &shown : family.shownPages) {
+        if (!isKnownClass(classes, shown.first) || !shown.second
+            || ComponentKinds::hasShownPage(shown.first))
+            return QStringLiteral("the shown page of \"%1\" is unknown, missing or taken.")
+                .arg(shown.first);
+    }
+    return QString();
+}
+
+bool ComponentRegistry::registerFamily(const ComponentFamily &family, QString *error)
+{
+    const QString why = refusal(family);
+    if (!why.isEmpty()) {
+        if (error)
+            *error = why;
+        return false;
+    }
+    // Checked above: none of these is refused.
+    for (const XmlMapping::Kind &stored : family.storedClasses)
+        XmlMapping::registerClass(stored.name, stored.create);
+    for (const auto &upgrade : family.upgrades)
+        ComponentKinds::registerUpgrade(upgrade.first, upgrade.second);
+    for (const auto &code : family.headCodes)
+        ComponentKinds::registerHeadCode(code.first, code.second);
+    for (const auto &shown : family.shownPages)
+        ComponentKinds::registerShownPage(shown.first, shown.second);
+
+    m_families.append(family.name);
+    for (Kind kind : family.kinds) {
+        kind.insertion.dataClass = kind.dataClass;
+        m_kinds.push_back(kind);
+    }
+    for (const auto &standIn : family.standIns)
+        m_standIns.push_back({standIn.first, standIn.second});
+    if (family.textComponent)
+        m_textComponent = family.textComponent;
+    if (family.pictureComponent)
+        m_pictureComponent = family.pictureComponent;
+    if (family.renderingConnection)
+        m_renderingConnections.push_back(family.renderingConnection);
+    return true;
+}
+
+QStringList ComponentRegistry::familyNames() const
+{
+    return m_families;
+}
+
+const ComponentRegistry::Kind *ComponentRegistry::kind(const QString &dataClass) const
+{
+    const auto it = std::find_if(m_kinds.begin(), m_kinds.end(), [&dataClass](const Kind &kind) {
+        return kind.dataClass == dataClass;
+    });
+    return it != m_kinds.end() ? &*it : nullptr;
+}
+
+const ComponentRegistry::Kind *ComponentRegistry::kind(const QString &dataClass,
+                                                       QString *error) const
+{
+    const Kind *found = kind(dataClass);
+    if (!found && error)
+        *error = QStringLiteral("No component family registers the kind \"%1\".").arg(dataClass);
+    return found;
+}
+
+const ComponentRegistry::Kind *ComponentRegistry::kindOfModule(const QObject *module) const
+{
+    if (!module)
+        return nullptr;
+    const QMetaObject *type = module->metaObject();
+    const auto it = std::find_if(m_kinds.begin(), m_kinds.end(),
+                                 [type](const Kind &kind) { return kind.module == type; });
+    return it != m_kinds.end() ? &*it : nullptr;
+}
+
+QList<ComponentRegistry::Insertion> ComponentRegistry::insertions() const
+{
+    std::vector<Insertion> sorted;
+    for (const Kind &kind : m_kinds)
+        sorted.push_back(kind.insertion);
+    std::stable_sort(sorted.begin(), sorted.end(), [](const Insertion &a, const Insertion &b) {
+        if (a.older != b.older)
+            return !a.older;
+        if (!a.older && a.section != b.section)
+            return a.section < b.section;
+        return a.rank < b.rank;
+    });
+    return QList<Insertion>(sorted.begin(), sorted.end());
+}
+
+QList<ComponentRegistry::InspectorPage> ComponentRegistry::inspectorPages(const QString &dataClass,
+                                                                         bool development) const
+{
+    QList<InspectorPage> pages;
+    if (const Kind *found = kind(dataClass)) {
+        for (const InspectorPage &page : found->pages) {
+            if (development || !page.developmentOnly)
+                pages.append(page);
+        }
+    }
+    return pages;
+}
+
+QStringList ComponentRegistry::inspectorPageNames(const QString &dataClass,
+                                                  bool inPlaceEditing) const
+{
+    return inspectorPageNames(kind(dataClass), inPlaceEditing);
+}
+
+QStringList ComponentRegistry::inspectorPageNames(const Kind *kind, bool inPlaceEditing)
+{
+    QStringList names;
+    if (!kind)
+        return names;
+    for (const InspectorPage &page : kind->pages) {
+        if (inPlaceEditing || !page.inPlaceEditing)
+            names.append(page.className());
+    }
+    return names;
+}
+
+QList<ComponentRegistry::LinkBinding> ComponentRegistry::linkBindings(const QObject *module,
+                                                                     WysiwygDataGeneric *data) const
+{
+    QList<LinkBinding> bindings;
+    for (const Kind &kind : m_kinds) {
+        if (kind.link && isOf(module, kind.module))
+            bindings.append(kind.link(data));
+    }
+    return bindings;
+}
+
+bool ComponentRegistry::isPictureSized(const QObject *module) const
+{
+    return std::any_of(m_kinds.begin(), m_kinds.end(), [module](const Kind &kind) {
+        return kind.picture && isOf(module, kind.module);
+    });
+}
+
+bool ComponentRegistry::readPicture(const WysiwygDataGeneric *data, QString *imageName,
+                                    int *borderWidth) const
+{
+    if (!data)
+        return false;
+    return std::any_of(m_kinds.begin(), m_kinds.end(), [&](const Kind &kind) {
+        return kind.picture && kind.picture(data, imageName, borderWidth);
+    });
+}
+
+bool ComponentRegistry::frameTarget(const XmlMapping *component, QString *name) const
+{
+    const Kind *found = component ? kind(component->className()) : nullptr;
+    return found && found->frameTarget && found->frameTarget(component, name);
+}
+
+bool ComponentRegistry::anchor(const XmlMapping *component, QString *name) const
+{
+    const Kind *found = component ? kind(component->className()) : nullptr;
+    return found && found->anchor && found->anchor(component, name);
+}
+
+std::unique_ptr<XmlMapping> ComponentRegistry::createStandIn(const QString &typeName) const
+{
+    const auto it = std::find_if(m_standIns.begin(), m_standIns.end(),
+                                 [&typeName](const StandInEntry &entry) {
+                                     return entry.typeName == typeName;
+                                 });
+    return it != m_standIns.end() ? it->create() : nullptr;
+}
+
+std::unique_ptr<WysiwygDataGeneric>
+ComponentRegistry::createTextComponent(const QString &language, const QString &text) const
+{
+    return m_textComponent ? m_textComponent(language, text) : nullptr;
+}
+
+std::unique_ptr<WysiwygDataGeneric>
+ComponentRegistry::createPictureComponent(const QString &imageName, const QSize &size) const
+{
+    return m_pictureComponent ? m_pictureComponent(imageName, size) : nullptr;
+}
+
+bool ComponentRegistry::connectRendering(const QString &dataClass, QWebPage *page) const
+{
+    return std::any_of(m_renderingConnections.begin(), m_renderingConnections.end(),
+                       [&dataClass, page](RenderingConnection connection) {
+                           return connection(dataClass, page);
+                       });
+}

@@ -1,0 +1,187 @@
+#include "publishing/vfs/curltlssetup.h"
+
+#include <QElapsedTimer>
+#include <QHostAddress>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <type_traits>
+
+#include <curl/curl.h>
+#include <openssl/ssl.h>
+#include <openssl/x509v3.h>
+
+namespace {
+
+// Enough names to recognise the server a certificate was made for.
+constexpr int MaximumNames = 5;
+constexpr int MaximumNameLength = 253;
+
+// The slot of a TLS context that points to its CurlTlsSetup.
+int setupIndex()
+{
+    static const int index = SSL_CTX_get_ex_new_index(0, nullptr, nullptr, nullptr, nullptr);
+    return index;
+}
+
+QString fingerprintOf(X509 *certificate)
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    if (!X509_digest(certificate, EVP_sha256(), digest, &length))
+        return QString();
+    const QByteArray bytes(reinterpret_cast<const char *>(digest), int(length));
+    return QString::fromLatin1(bytes.toHex(':').toUpper());
+}
+
+QString textOf(const ASN1_STRING *text)
+{
+    const int length = ASN1_STRING_length(text);
+    if (length <= 0 || length > MaximumNameLength)
+        return QString();
+    return QString::fromUtf8(reinterpret_cast<const char *>(ASN1_STRING_get0_data(text)), length);
+}
+
+// The host names and addresses the certificate is made out to: its
+// alternative names, or else its common name.
+QStringList namesOf(X509 *certificate)
+{
+    QStringList names;
+    auto *alternatives = static_cast<GENERAL_NAMES *>(
+        X509_get_ext_d2i(certificate, NID_subject_alt_name, nullptr, nullptr));
+    if (alternatives) {
+        const int count = sk_GENERAL_NAME_num(alternatives);
+        for (int i = 0; i < count && names.size() < MaximumNames; ++i) {
+            const GENERAL_NAME *name = sk_GENERAL_NAME_value(alternatives, i);
+            if (name->type == GEN_DNS) {
+                const QString text = textOf(name->d.dNSName);
+                if (!text.isEmpty())
+                    names << text;
+            } else if (name->type == GEN_IPADD) {
+                const int length = ASN1_STRING_length(name->d.iPAddress);
+                const unsigned char *bytes = ASN1_STRING_get0_data(name->d.iPAddress);
+                QHostAddress address;
+                if (length == 4)
+                    address.setAddress(quint32(bytes[0]) << 24 | quint32(bytes[1]) << 16
+                                       | quint32(bytes[2]) << 8 | quint32(bytes[3]));
+                else if (length == 16)
+                    address.setAddress(bytes);
+                if (!address.isNull())
+                    names << address.toString();
+            }
+        }
+        GENERAL_NAMES_free(alternatives);
+    }
+    if (!names.isEmpty())
+        return names;
+    const X509_NAME *subject = X509_get_subject_name(certificate);
+    const int entry = X509_NAME_get_index_by_NID(subject, NID_commonName, -1);
+    if (entry >= 0) {
+        const QString common =
+            textOf(X509_NAME_ENTRY_get_data(X509_NAME_get_entry(subject, entry)));
+        if (!common.isEmpty())
+            names << common;
+    }
+    return names;
+}
+
+} // namespace
+
+// The OpenSSL callbacks, with access to the setup's record.
+struct CurlTlsHooks
+{
+    static CurlTlsSetup *setupOf(const SSL *ssl)
+    {
+        return ssl ? static_cast<CurlTlsSetup *>(SSL_CTX_get_ex_data(SSL_get_SSL_CTX(ssl),
+                                                                     setupIndex()))
+                   : nullptr;
+    }
+
+    // Records what the certificate check met; its verdict stays OpenSSL's.
+    static int verifyPeer(int trusted, X509_STORE_CTX *store)
+    {
+        const auto *ssl = static_cast<const SSL *>(
+            X509_STORE_CTX_get_ex_data(store, SSL_get_ex_data_X509_STORE_CTX_idx()));
+        CurlTlsSetup *setup = setupOf(ssl);
+        if (!setup)
+            return trusted;
+        X509 *leaf = X509_STORE_CTX_get0_cert(store);
+        if (leaf && setup->m_fingerprint.isEmpty()) {
+            setup->m_fingerprint = fingerprintOf(leaf);
+            setup->m_names = namesOf(leaf);
+        }
+        // A certificate made out to another name is no problem of its chain.
+        const int problem = X509_STORE_CTX_get_error(store);
+        if (!trusted && setup->m_chainProblem.isEmpty() && problem != X509_V_ERR_HOSTNAME_MISMATCH
+            && problem != X509_V_ERR_IP_ADDRESS_MISMATCH)
+            setup->m_chainProblem = QString::fromUtf8(X509_verify_cert_error_string(problem));
+        return trusted;
+    }
+
+    // The client cache takes no part in the handshake itself: OpenSSL would
+    // then mark the TLS 1.3 session it resumes as used up. It is back for
+    // the session tickets the server sends afterwards, which libcurl keeps.
+    static void followHandshake(const SSL *ssl, int where, int)
+    {
+        SSL_CTX *context = SSL_get_SSL_CTX(ssl);
+        const long mode = SSL_CTX_get_session_cache_mode(context);
+        if (where & SSL_CB_HANDSHAKE_START)
+            SSL_CTX_set_session_cache_mode(context, mode & ~long(SSL_SESS_CACHE_CLIENT));
+        else if (where & SSL_CB_HANDSHAKE_DONE)
+            SSL_CTX_set_session_cache_mode(context, mode | SSL_SESS_CACHE_CLIENT);
+    }
+};
+
+bool CurlTlsSetup::isAvailable()
+{
+    // The contexts handed over are OpenSSL's of the same major version as
+    // the one this program calls.
+    const curl_version_info_data *library = curl_version_info(CURLVERSION_NOW);
+    const QString expected = QStringLiteral("OpenSSL/%1.").arg(OPENSSL_VERSION_MAJOR);
+    return library && library->ssl_version
+           && QString::fromLatin1(library->ssl_version).startsWith(expected)
+           && OPENSSL_version_major() == OPENSSL_VERSION_MAJOR;
+}
+
+int CurlTlsSetup::prepareContext(void *, void *sslContext, void *data)
+{
+    auto *context = static_cast<SSL_CTX *>(sslContext);
+    auto *setup = static_cast<CurlTlsSetup *>(data);
+    if (!context || !setup || !SSL_CTX_set_ex_data(context, setupIndex(), setup))
+        return CURLE_OK;
+    // Callbacks the library set itself are left alone.
+    if (!SSL_CTX_get_verify_callback(context))
+        SSL_CTX_set_verify(context, SSL_CTX_get_verify_mode(context), CurlTlsHooks::verifyPeer);
+    const bool caches = SSL_CTX_get_session_cache_mode(context) & SSL_SESS_CACHE_CLIENT;
+    if (setup->m_sessionReuse && caches && !SSL_CTX_get_info_callback(context))
+        SSL_CTX_set_info_callback(context, CurlTlsHooks::followHandshake);
+    return CURLE_OK;
+}
+
+int CurlTlsSetup::closeSocket(void *data, int socket)
+{
+    static_assert(std::is_same<curl_socket_t, int>::value, "sockets are descriptors");
+    constexpr int WaitMilliseconds = 2000;
+    const auto *setup = static_cast<const CurlTlsSetup *>(data);
+    if (setup && setup->m_closingGracefully && ::shutdown(socket, SHUT_WR) == 0) {
+        QElapsedTimer waited;
+        waited.start();
+        char buffer[4096];
+        while (waited.elapsed() < WaitMilliseconds && setup->m_closingGracefully) {
+            pollfd readable{socket, POLLIN, 0};
+            if (::poll(&readable, 1, int(WaitMilliseconds - waited.elapsed())) <= 0
+                || ::recv(socket, buffer, sizeof buffer, 0) <= 0)
+                break;
+        }
+    }
+    return ::close(socket);
+}
+
+void CurlTlsSetup::clearPeer()
+{
+    m_fingerprint.clear();
+    m_names.clear();
+    m_chainProblem.clear();
+}

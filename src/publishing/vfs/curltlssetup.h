@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+
+// Prepares each TLS context libcurl makes for one of its connections (the
+// control connection of FTPS and each of its data connections), keeps what
+// the last handshakes showed of the server's certificate, and closes the
+// connections' sockets.
+//
+// Data connections resume the control connection's TLS session, as servers
+// that require it (vsftpd's default) check. Under TLS 1.3 OpenSSL lets a
+// client resume a session once only: the first data connection would use
+// the session up and every later one would be refused ("522 SSL connection
+// failed: session reuse required"). The context keeps the session
+// resumable, so that every data connection resumes it.
+//
+// Installed through CURLOPT_SSL_CTX_FUNCTION with the object as its data,
+// when libcurl speaks TLS through the OpenSSL this program is built with.
+// The owner runs one request at a time; the handshakes of a request happen
+// in the thread that runs it.
+class CurlTlsSetup
+{
+public:
+    // Whether the hooks below can be installed into libcurl's contexts.
+    static bool isAvailable();
+    // The CURLOPT_SSL_CTX_FUNCTION callback; data is the CurlTlsSetup.
+    static int prepareContext(void *curl, void *sslContext, void *data);
+
+    // The CURLOPT_CLOSESOCKETFUNCTION callback; data is the CurlTlsSetup.
+    // Bytes the server sent that nobody read make the system reset the
+    // connection as it closes, dropping what it still had to send: the end
+    // of an upload. Under TLS 1.3 the server sends a session ticket at the
+    // start of every data connection, which libcurl does not read while
+    // uploading. So while closing gracefully, the socket is closed for
+    // writing and what the server still sends is read and dropped until it
+    // closes its side, for two seconds at most.
+    static int closeSocket(void *data, int socket);
+    // Set while an upload runs; any thread may clear it, to close at once.
+    void setClosingGracefully(bool enabled) { m_closingGracefully = enabled; }
+
+    // Forgets what earlier handshakes showed; called before each request.
+    void clearPeer();
+
+    // The server certificate the last handshake was shown: SHA-256
+    // fingerprint as colon-separated hex pairs, empty when none was shown.
+    QString peerFingerprint() const { return m_fingerprint; }
+    // The host names and addresses the certificate names (at most a few).
+    QStringList peerNames() const { return m_names; }
+    // Why the certificate chain was not trusted, in OpenSSL's words; empty
+    // when the chain was trusted or not checked.
+    QString chainProblem() const { return m_chainProblem; }
+
+    // For tests: connections start fresh TLS sessions where the library
+    // would resume one only once; servers that require the reuse then
+    // refuse data connections.
+    void setSessionReuseForTesting(bool enabled) { m_sessionReuse = enabled; }
+
+private:
+    friend struct CurlTlsHooks;
+
+    QString m_fingerprint;
+    QStringList m_names;
+    QString m_chainProblem;
+    bool m_sessionReuse = true;
+    std::atomic<bool> m_closingGracefully{false};
+};

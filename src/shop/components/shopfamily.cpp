@@ -1,0 +1,97 @@
+// The shop family: the four shop page components (product list, cart,
+// account, currency), in the insertion menu and in the shop's own menu (both
+// in the development layout only), and the shop's own connection, through
+// which they render.
+//
+// The program's list of kinds registers it (ApplicationKinds).
+
+#include "shop/components/shopfamily.h"
+
+#include "editor/inspector/inspectorgeometry.h"
+#include "shop/components/generalprestashopaccountinspector.h"
+#include "shop/components/generalprestashopcartinspector.h"
+#include "shop/components/generalprestashopcurrencyinspector.h"
+#include "shop/components/generalprestashopinspector.h"
+#include "shop/components/prestashopcustomizationinspector.h"
+#include "shop/components/prestashopnetworkmanager.h"
+#include "shop/components/prestashopsynchronizer.h"
+#include "shop/components/trelmdataprestashop.h"
+#include "shop/components/trelmdataprestashopaccount.h"
+#include "shop/components/trelmdataprestashopcart.h"
+#include "shop/components/trelmdataprestashopcurrency.h"
+#include "shop/components/trelmmoduleprestashop.h"
+#include "shop/components/trelmmoduleprestashopaccount.h"
+#include "shop/components/trelmmoduleprestashopcart.h"
+#include "shop/components/trelmmoduleprestashopcurrency.h"
+
+#include <QWebPage>
+
+namespace {
+
+// Shop components fetch their content through the shop's own connection;
+// every other component renders without it.
+bool connectShopRendering(const QString &dataClass, QWebPage *page)
+{
+    if (!dataClass.contains(QLatin1String("prestashop"), Qt::CaseInsensitive))
+        return false;
+    if (PrestaShopSynchronizer *synchronizer = PrestaShopSynchronizer::current())
+        page->setNetworkAccessManager(synchronizer->networkManager());
+    else
+        qWarning("%s: No PrestaShopSynchronizer available.",
+                 "void TrelmModuleGeneric::initializingWebKitRenderer()");
+    return true;
+}
+
+ComponentRegistry::Insertion shopInsertion(int rank)
+{
+    ComponentRegistry::Insertion entry;
+    entry.section = 2;
+    entry.rank = rank;
+    entry.developmentOnly = true;
+    entry.shopMenu = true;
+    return entry;
+}
+
+} // namespace
+
+ComponentFamily ShopFamily::declaration()
+{
+    ComponentFamily family;
+    family.name = QStringLiteral("shop");
+    family.storedClasses = {
+        XmlMapping::kind<TrelmDataPrestaShop>(),
+        XmlMapping::kind<TrelmDataPrestaShopAccount>(),
+        XmlMapping::kind<TrelmDataPrestaShopCart>(),
+        XmlMapping::kind<TrelmDataPrestaShopCurrency>(),
+    };
+
+    family.kinds.append(ComponentRegistry::kindOf<TrelmDataPrestaShop, TrelmModulePrestaShop>(
+        shopInsertion(1),
+        {ComponentRegistry::page<GeneralPrestaShopInspector>(),
+         ComponentRegistry::page<PrestaShopCustomizationInspector>(),
+         ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.kinds.append(
+        ComponentRegistry::kindOf<TrelmDataPrestaShopCart, TrelmModulePrestaShopCart>(
+            shopInsertion(2),
+            {ComponentRegistry::page<GeneralPrestaShopCartInspector>(),
+             ComponentRegistry::page<PrestaShopCustomizationInspector>(),
+             ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.kinds.append(
+        ComponentRegistry::kindOf<TrelmDataPrestaShopAccount, TrelmModulePrestaShopAccount>(
+            shopInsertion(3),
+            {ComponentRegistry::page<GeneralPrestaShopAccountInspector>(),
+             ComponentRegistry::page<PrestaShopCustomizationInspector>(),
+             ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.kinds.append(
+        ComponentRegistry::kindOf<TrelmDataPrestaShopCurrency, TrelmModulePrestaShopCurrency>(
+            shopInsertion(4),
+            {ComponentRegistry::page<GeneralPrestaShopCurrencyInspector>(),
+             ComponentRegistry::page<PrestaShopCustomizationInspector>(),
+             ComponentRegistry::page<InspectorGeometry>()}));
+
+    family.renderingConnection = &connectShopRendering;
+    return family;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "editor/framework/componentfamily.h"
+
+// The shop family: the four shop page components (product list, cart,
+// account, currency), in the insertion menu and in the shop's own menu (both
+// in the development layout only), and the shop's own connection, through
+// which they render.
+class ShopFamily
+{
+public:
+    static ComponentFamily declaration();
+};

@@ -1,0 +1,334 @@
+#include "editor/framework/componentregistry.h"
+
+#include "editor/framework/componentfamily.h"
+#include "editor/framework/wysiwygmodulegeneric.h"
+#include "editor/inspector/inspectorgeometry.h"
+#include "editor/inspector/inspectorhyperlink.h"
+
+#include "components/button/trelmdatabutton.h"
+#include "components/image/trelmdataimage.h"
+#include "components/text/trelmdatarichtext.h"
+#include "components/text/trelmlanguagedatarichtext.h"
+#include "editor/inspector/wysiwyginspectorsheet.h"
+
+#include "support/testprogram.h"
+
+#include <QSize>
+#include <QWidget>
+#include <QtTest>
+
+#include <memory>
+
+// The registry as the program's list of families fills it when the program
+// starts: the editor names no family, so the order of the insertion menu and
+// of each kind's inspector pages, and what the scene makes for a type name,
+// come from the families' declarations alone. A family given twice, or with
+// a fault, is refused whole with a message naming it.
+class tst_ComponentRegistry : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void insertionMenu();
+    void inspectorPages_data();
+    void inspectorPages();
+    void standIns();
+    void droppedTextAndPicture();
+    void familyRegisteredTwiceIsRefused();
+    void refusedFamilies_data();
+    void refusedFamilies();
+    void unknownKindIsNamed();
+};
+
+namespace {
+
+// The stored class of the test's own family.
+class ProbeRecord : public XmlMapping
+{
+    QUILLORA_XML_CLASS
+
+public:
+    void xmlSerialize(XmlMappingContext *) override {}
+};
+QUILLORA_XML_CLASS_NAME(ProbeRecord);
+
+class ProbeRecordTwo : public XmlMapping
+{
+    QUILLORA_XML_CLASS
+
+public:
+    void xmlSerialize(XmlMappingContext *) override {}
+};
+QUILLORA_XML_CLASS_NAME(ProbeRecordTwo);
+
+// A page class that shares its class name with the geometry page.
+WysiwygInspectorSheet *otherGeometryPage(QWidget *parent)
+{
+    return new InspectorGeometry(parent);
+}
+
+std::unique_ptr<XmlMapping> probeStandIn()
+{
+    return std::make_unique<ProbeRecord>();
+}
+
+std::unique_ptr<WysiwygDataGeneric> probeText(const QString &, const QString &)
+{
+    return nullptr;
+}
+
+// A family of one kind, of a class of its own named name, showing the
+// geometry page.
+ComponentFamily probeFamily(const QString &family, const QString &name)
+{
+    ComponentFamily probe;
+    probe.name = family;
+    probe.storedClasses = {{name, &XmlMapping::createInstance<ProbeRecord>}};
+    ComponentRegistry::Kind kind;
+    kind.dataClass = name;
+    kind.module = &WysiwygModuleGeneric::staticMetaObject;
+    kind.insertion = {9, 1};
+    kind.pages = {ComponentRegistry::page<InspectorGeometry>()};
+    probe.kinds.append(kind);
+    return probe;
+}
+
+} // namespace
+
+void tst_ComponentRegistry::insertionMenu()
+{
+    // By section and rank, whatever order the families registered in; the
+    // older components last.
+    QStringList entries;
+    for (const ComponentRegistry::Insertion &entry : ComponentRegistry::instance().insertions()) {
+        QString text = entry.older ? QStringLiteral("older") : QString::number(entry.section);
+        text += QLatin1Char(' ') + entry.dataClass;
+        if (entry.developmentOnly)
+            text += QStringLiteral(" development");
+        if (entry.shopMenu)
+            text += QStringLiteral(" shop");
+        entries << text;
+        // Every entry names a class the scene creates by its name.
+        QVERIFY2(XmlMapping::createByClassName(entry.dataClass), qPrintable(entry.dataClass));
+    }
+    const QStringList expected{
+        "0 TrelmDataImage", "0 TrelmDataRichText", "0 TrelmDataColorZone", "0 TrelmDataButton",
+        "0 TrelmDataPhotoAlbum", "0 TrelmDataDynMenu", "0 TrelmDataTemplateFrame",
+        "1 TrelmDataSearchEngine", "1 TrelmDataMarketPlace", "1 TrelmDataContactForm",
+        "1 TrelmDataContactForm5 development", "1 TrelmDataGoogleMap",
+        "2 TrelmDataPrestaShop development shop", "2 TrelmDataPrestaShopCart development shop",
+        "2 TrelmDataPrestaShopAccount development shop",
+        "2 TrelmDataPrestaShopCurrency development shop", "3 TrelmDataSound",
+        "3 TrelmDataVideoV4", "3 TrelmDataFlash", "4 TrelmDataAnchor", "4 TrelmDataFrame",
+        "4 TrelmDataHtml", "older TrelmDataForm", "older TrelmDataVideo"};
+    QCOMPARE(entries, expected);
+}
+
+void tst_ComponentRegistry::inspectorPages_data()
+{
+    QTest::addColumn<bool>("development");
+    // The pages of the development layout left out.
+    QTest::addColumn<QStringList>("leftOut");
+
+    QTest::newRow("installed program") << false << QStringList{"InspectorForm5_general"};
+    QTest::newRow("development layout") << true << QStringList();
+}
+
+void tst_ComponentRegistry::inspectorPages()
+{
+    QFETCH(bool, development);
+    QFETCH(QStringList, leftOut);
+
+    // Every kind's pages are made with the inspector as their parent, of the
+    // class the kind declares, each once; those of the development layout
+    // only there.
+    QWidget inspector;
+    const ComponentRegistry &registry = ComponentRegistry::instance();
+    QStringList left;
+    for (const ComponentRegistry::Insertion &entry : registry.insertions()) {
+        const QList<ComponentRegistry::InspectorPage> everyPage =
+            registry.inspectorPages(entry.dataClass, true);
+        const QList<ComponentRegistry::InspectorPage> pages =
+            registry.inspectorPages(entry.dataClass, development);
+        QVERIFY2(!pages.isEmpty(), qPrintable(entry.dataClass));
+        QStringList names;
+        for (const ComponentRegistry::InspectorPage &page : pages) {
+            WysiwygInspectorSheet *made = page.create(&inspector);
+            QCOMPARE(made->parentWidget(), &inspector);
+            QCOMPARE(QString::fromLatin1(made->metaObject()->className()), page.className());
+            QVERIFY2(!names.contains(page.className()), qPrintable(page.className()));
+            names << page.className();
+        }
+        QStringList everyName;
+        for (const ComponentRegistry::InspectorPage &page : everyPage) {
+            everyName << page.className();
+            if (!names.contains(page.className()))
+                left << page.className();
+        }
+        // What the kind's editor objects name: every page of every layout.
+        QCOMPARE(registry.inspectorPageNames(entry.dataClass, true), everyName);
+    }
+    QCOMPARE(left, leftOut);
+}
+
+void tst_ComponentRegistry::standIns()
+{
+    const ComponentRegistry &registry = ComponentRegistry::instance();
+    // The blog has no component: a button leading to the blog stands in.
+    const std::unique_ptr<XmlMapping> blog
+        = registry.createStandIn(QStringLiteral("TrelmDataBlog"));
+    const auto *button = dynamic_cast<const TrelmDataButton *>(blog.get());
+    QVERIFY(button);
+    QVERIFY(button->graphic_props.link.isBlogLink());
+    QCOMPARE(button->graphic_props.link.trimmedUrl(), button->unid);
+    QVERIFY(!button->unid.isEmpty());
+    QVERIFY(!registry.createStandIn(QStringLiteral("TrelmDataImage")));
+    QVERIFY(!registry.createStandIn(QStringLiteral("TrelmDataNothing")));
+}
+
+void tst_ComponentRegistry::droppedTextAndPicture()
+{
+    const ComponentRegistry &registry = ComponentRegistry::instance();
+    std::unique_ptr<WysiwygDataGeneric> text =
+        registry.createTextComponent(QStringLiteral("fr"), QStringLiteral("a < b\nc"));
+    auto *richText = dynamic_cast<TrelmDataRichText *>(text.get());
+    QVERIFY(richText);
+    // The text lands in the language asked for, escaped, one paragraph a
+    // line.
+    QVERIFY(!richText->languageData(QStringLiteral("en"), false));
+    const QString markup = richText->languageData(QStringLiteral("fr"), false)->text;
+    QVERIFY2(markup.contains(QLatin1String(">a &#60; b<")), qPrintable(markup));
+    QVERIFY2(markup.endsWith(QLatin1String(">c")), qPrintable(markup));
+
+    std::unique_ptr<WysiwygDataGeneric> picture =
+        registry.createPictureComponent(QStringLiteral("photo.jpg"), QSize(40, 30));
+    auto *image = dynamic_cast<TrelmDataImage *>(picture.get());
+    QVERIFY(image);
+    QCOMPARE(image->roll_over.image().imageName(), QStringLiteral("photo.jpg"));
+    QString name;
+    int border = -1;
+    QVERIFY(registry.readPicture(image, &name, &border));
+    QCOMPARE(name, QStringLiteral("photo.jpg"));
+    QCOMPARE(border, image->borderWidth());
+    QVERIFY(!registry.readPicture(text.get(), &name, &border));
+}
+
+void tst_ComponentRegistry::familyRegisteredTwiceIsRefused()
+{
+    ComponentRegistry &registry = ComponentRegistry::instance();
+    const int entries = registry.insertions().size();
+    QString error;
+    QVERIFY2(registry.registerFamily(probeFamily(QStringLiteral("probe"),
+                                                 ProbeRecordTwo::registeredName),
+                                     &error),
+             qPrintable(error));
+    QVERIFY(registry.familyNames().endsWith(QStringLiteral("probe")));
+    QVERIFY(XmlMapping::createByClassName(ProbeRecordTwo::registeredName));
+    QCOMPARE(registry.inspectorPageNames(ProbeRecordTwo::registeredName, false),
+             QStringList{"InspectorGeometry"});
+    QCOMPARE(registry.insertions().size(), entries + 1);
+
+    QVERIFY(!registry.registerFamily(probeFamily(QStringLiteral("probe"), QStringLiteral("Other")),
+                                     &error));
+    QCOMPARE(error, QStringLiteral("The component family \"probe\" is registered twice."));
+    QCOMPARE(registry.familyNames().count(QStringLiteral("probe")), 1);
+    QVERIFY(!XmlMapping::isRegisteredClass(QStringLiteral("Other")));
+    QCOMPARE(registry.insertions().size(), entries + 1);
+}
+
+void tst_ComponentRegistry::refusedFamilies_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("message");
+
+    const QString prefix = QStringLiteral("The component family \"broken\" is refused: ");
+    QTest::newRow("stored class taken")
+        << "stored class taken"
+        << prefix + "the stored class \"TrelmDataImage\" is registered twice.";
+    QTest::newRow("kind of no class")
+        << "kind of no class"
+        << prefix + "its kind \"TrelmDataNowhere\" names no registered class.";
+    QTest::newRow("kind taken")
+        << "kind taken" << prefix + "the kind \"TrelmDataImage\" is registered twice.";
+    QTest::newRow("no editor object")
+        << "no editor object" << prefix + "the kind \"BrokenRecord\" names no editor object.";
+    QTest::newRow("page twice") << "page twice"
+                                << prefix
+            + "the kind \"BrokenRecord\" names the page \"InspectorGeometry\" twice.";
+    QTest::newRow("page class of another factory")
+        << "page class of another factory"
+        << prefix + "another page class is named \"InspectorGeometry\".";
+    QTest::newRow("stand-in taken")
+        << "stand-in taken"
+        << prefix + "the type name \"TrelmDataBlog\" has a class or a stand-in already.";
+    QTest::newRow("second text component")
+        << "second text component"
+        << prefix + "another family makes the component of a dropped text.";
+    QTest::newRow("upgrade of no class")
+        << "upgrade of no class"
+        << prefix + "the upgrade of \"TrelmDataNowhere\" is unknown, missing or taken.";
+    QTest::newRow("upgrade taken")
+        << "upgrade taken"
+        << prefix + "the upgrade of \"TrelmDataText\" is unknown, missing or taken.";
+}
+
+void tst_ComponentRegistry::refusedFamilies()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, message);
+
+    ComponentFamily family = probeFamily(QStringLiteral("broken"), QStringLiteral("BrokenRecord"));
+    ComponentRegistry::Kind &kind = family.kinds.first();
+    if (fault == QLatin1String("stored class taken"))
+        family.storedClasses.append({QStringLiteral("TrelmDataImage"),
+                                     &XmlMapping::createInstance<ProbeRecord>});
+    else if (fault == QLatin1String("kind of no class"))
+        kind.dataClass = QStringLiteral("TrelmDataNowhere");
+    else if (fault == QLatin1String("kind taken"))
+        kind.dataClass = QStringLiteral("TrelmDataImage");
+    else if (fault == QLatin1String("no editor object"))
+        kind.module = nullptr;
+    else if (fault == QLatin1String("page twice"))
+        kind.pages.append(ComponentRegistry::page<InspectorGeometry>());
+    else if (fault == QLatin1String("page class of another factory"))
+        kind.pages = {{&InspectorGeometry::staticMetaObject, &otherGeometryPage}};
+    else if (fault == QLatin1String("stand-in taken"))
+        family.standIns.append({QStringLiteral("TrelmDataBlog"), &probeStandIn});
+    else if (fault == QLatin1String("second text component"))
+        family.textComponent = &probeText;
+    else if (fault == QLatin1String("upgrade of no class"))
+        family.upgrades.append({QStringLiteral("TrelmDataNowhere"), nullptr});
+    else if (fault == QLatin1String("upgrade taken"))
+        family.upgrades.append({QStringLiteral("TrelmDataText"),
+                                ComponentKinds::upgrader(QStringLiteral("TrelmDataText"))});
+
+    ComponentRegistry &registry = ComponentRegistry::instance();
+    const QStringList families = registry.familyNames();
+    QString error;
+    QVERIFY(!registry.registerFamily(family, &error));
+    QCOMPARE(error, message);
+    // Nothing of the family was taken in.
+    QCOMPARE(registry.familyNames(), families);
+    QVERIFY(!XmlMapping::isRegisteredClass(QStringLiteral("BrokenRecord")));
+    QVERIFY(!registry.kind(QStringLiteral("BrokenRecord")));
+    QVERIFY(dynamic_cast<TrelmDataImage *>(
+        XmlMapping::createByClassName(QStringLiteral("TrelmDataImage")).get()));
+    QVERIFY(dynamic_cast<TrelmDataButton *>(
+        registry.createStandIn(QStringLiteral("TrelmDataBlog")).get()));
+    QVERIFY(registry.createTextComponent(QStringLiteral("en"), QStringLiteral("text")));
+}
+
+void tst_ComponentRegistry::unknownKindIsNamed()
+{
+    const ComponentRegistry &registry = ComponentRegistry::instance();
+    QString error;
+    QVERIFY(!registry.kind(QStringLiteral("TrelmDataNowhere"), &error));
+    QCOMPARE(error, QStringLiteral("No component family registers the kind \"TrelmDataNowhere\"."));
+    QVERIFY(registry.inspectorPages(QStringLiteral("TrelmDataNowhere"), true).isEmpty());
+    error.clear();
+    QVERIFY(registry.kind(QStringLiteral("TrelmDataImage"), &error));
+    QVERIFY(error.isEmpty());
+}
+
+QUILLORA_TEST_MAIN(tst_ComponentRegistry)
+#include "tst_componentregistry.moc"

@@ -1,0 +1,245 @@
+"""Pages every visitor can use: what the web's own checkers find on a
+published site with a component of every kind (axe-core in the browser, the
+Nu HTML checker over its files), the whole menu by keyboard alone, a phone's
+view of a page, and what a new site's home page weighs.
+
+The checkers come from tests/runtime/package.json, which
+scripts/install-deps.sh installs; the Nu checker runs on Debian's Java."""
+
+import glob
+import json
+import os
+import subprocess
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+import browser
+
+CHECKERS = os.path.join(browser.HERE, 'node_modules')
+AXE = os.path.join(CHECKERS, 'axe-core', 'axe.min.js')
+NU_CHECKER = os.path.join(CHECKERS, 'vnu-jar', 'build', 'dist', 'vnu.jar')
+
+# What the pages are specified with: the XHTML 1.0 Transitional doctype and
+# the compatibility line of older browsers.
+SPECIFIED = ('Almost standards mode doctype.',
+             'A \u201cmeta\u201d element with an \u201chttp-equiv\u201d attribute whose value is '
+             '\u201cX-UA-Compatible\u201d')
+
+# The site menu of the fixture, by the labels a visitor meets on the way
+# to each page, and the page (in English).
+MENU = [
+    (['Home'], 'index_en.html'),
+    (['Products'], 'trelm_products_en.html'),
+    (['Products', 'Chairs'], 'trelm_chairs_en.html'),
+    (['Products', 'Tables'], 'trelm_tables_en.html'),
+    (['Products', 'Tables', 'Oak'], 'trelm_oak_en.html'),
+    (['Shop'], 'trelm_shop_en.html'),
+    (['More', 'Album'], 'trelm_album_en.html'),
+    (['More', 'Media'], 'trelm_media_en.html'),
+    (['More', 'Frames'], 'trelm_frames_en.html'),
+    (['More', 'Map'], 'trelm_map_en.html'),
+    (['More', 'Store'], 'trelm_store_en.html'),
+    (['Form'], 'trelm_form_en.html'),
+    (['Contact'], 'trelm_contact_en.html'),
+]
+
+# More key presses than the longest way through the menu takes.
+MOST_KEYS = 40
+
+
+def installed(path):
+    if not os.path.exists(path):
+        raise RuntimeError('%s is missing: run scripts/install-deps.sh' % path)
+    return path
+
+
+class TestEveryKind(browser.BrowserTestCase):
+    fixture = 'every_kind'
+    publish = True
+
+    def pages(self):
+        return sorted(os.path.basename(path)
+                      for path in glob.glob(os.path.join(self.site.output, '*.html')))
+
+    def open_checked(self, page):
+        self.open(page)
+        # Offline, the map service's script cannot load: no fault of the page.
+        self.forget_entries('maps.googleapis.com')
+
+    # --- the checkers ----------------------------------------------------
+
+    def test_axe_finds_nothing_serious(self):
+        with open(installed(AXE), encoding='utf-8') as source:
+            axe = source.read()
+        pages = self.pages()
+        self.assertGreaterEqual(len(pages), 26)
+        for page in pages:
+            with self.subTest(page=page):
+                self.open_checked(page)
+                self.js(axe)
+                found = self.driver.execute_async_script(
+                    'var done = arguments[arguments.length - 1];'
+                    'axe.run(document, {resultTypes: ["violations"]}).then(function (result) {'
+                    '  done(result.violations.filter(function (v) {'
+                    '    return v.impact === "critical" || v.impact === "serious"; })'
+                    '   .map(function (v) { return v.impact + " " + v.id + ": "'
+                    '    + v.nodes.map(function (n) { return n.html.substring(0, 160); })'
+                    '      .join(" | "); }));'
+                    '}, function (error) { done(["axe failed: " + error]); });')
+                self.assertEqual(found, [])
+
+    def test_nu_checker_finds_no_error(self):
+        # One run over every page: the checker is a Java program.
+        pages = [os.path.join(self.site.output, page) for page in self.pages()]
+        done = subprocess.run(['java', '-jar', installed(NU_CHECKER), '--errors-only',
+                               '--format', 'json'] + pages,
+                              stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                              universal_newlines=True, timeout=240)
+        report = json.loads(done.stderr or done.stdout)
+        errors = ['%s:%s: %s' % (os.path.basename(message.get('url', '')),
+                                 message.get('lastLine'), message.get('message'))
+                  for message in report['messages']
+                  if message.get('type') in ('error', 'non-document-error')
+                  and not message.get('message', '').startswith(SPECIFIED)]
+        self.assertEqual(errors, [])
+        # Each page has the two lines it is specified with, and nothing else.
+        specified = [message for message in report['messages']
+                     if message.get('message', '').startswith(SPECIFIED)]
+        self.assertEqual(len(specified), 2 * len(pages))
+
+    # --- the keyboard ----------------------------------------------------
+
+    def press(self, key):
+        ActionChains(self.driver).send_keys(key).perform()
+
+    def focused(self):
+        return self.js('var e = document.activeElement;'
+                       'return e ? {text: e.textContent.replace(/\\s+/g, " ").trim(),'
+                       ' expanded: e.getAttribute("aria-expanded"),'
+                       ' tag: e.tagName.toLowerCase()} : null;')
+
+    def tab_to(self, label):
+        for _ in range(MOST_KEYS):
+            self.press(Keys.TAB)
+            now = self.focused()
+            if now and now['text'] == label:
+                return now
+        self.fail('Tab never reached "%s"' % label)
+
+    def test_every_menu_page_by_tab_and_enter(self):
+        for path, page in MENU:
+            with self.subTest(page=page):
+                self.open('trelm_form_en.html')
+                for depth, label in enumerate(path):
+                    entry = self.tab_to(label)
+                    if depth + 1 < len(path):
+                        # Enter opens the sub-menu, which says so; Tab goes
+                        # on into it.
+                        self.assertEqual(entry['expanded'], 'false')
+                        self.press(Keys.ENTER)
+                        self.assertEqual(self.focused()['expanded'], 'true')
+                if entry['expanded'] is not None:
+                    # An entry that opens a sub-menu and is a page: the
+                    # first Enter opens, the second follows.
+                    self.press(Keys.ENTER)
+                    self.assertEqual(self.focused()['expanded'], 'true')
+                self.press(Keys.ENTER)
+                self.wait_for('return location.pathname === "/%s"'
+                              ' && document.readyState === "complete"' % page)
+                self.forget_entries('maps.googleapis.com')
+
+    def test_arrows_and_escape(self):
+        self.open('index_en.html')
+        self.tab_to('Products')
+        self.press(Keys.ARROW_DOWN)
+        self.assertEqual(self.focused()['text'], 'Chairs')
+        self.press(Keys.ARROW_DOWN)
+        self.assertEqual(self.focused()['text'], 'Tables')
+        self.press(Keys.ARROW_RIGHT)
+        self.assertEqual(self.focused()['text'], 'Oak')
+        self.press(Keys.ARROW_LEFT)
+        self.assertEqual(self.focused()['text'], 'Tables')
+        self.assertEqual(self.js('return document.querySelectorAll('
+                                 '"#dynmenu-container .zuDynmenu-sub").length'), 1)
+        # Escape closes every level and gives the keyboard back to the bar.
+        self.press(Keys.ESCAPE)
+        self.assertEqual(self.focused(), {'text': 'Products', 'expanded': 'false', 'tag': 'a'})
+        self.assertEqual(self.js('return document.querySelectorAll('
+                                 '"#dynmenu-container .zuDynmenu-sub").length'), 0)
+        self.press(Keys.ARROW_RIGHT)
+        self.assertEqual(self.focused()['text'], 'Shop')
+        # Shift+Tab from the first entry of a sub-menu goes back to its
+        # entry in the bar, which keeps it open.
+        self.press(Keys.ARROW_LEFT)
+        self.press(Keys.ENTER)
+        self.press(Keys.TAB)
+        self.assertEqual(self.focused()['text'], 'Chairs')
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+            Keys.SHIFT).perform()
+        self.assertEqual(self.focused(), {'text': 'Products', 'expanded': 'true', 'tag': 'a'})
+        # Leaving the menu closes it.
+        ActionChains(self.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
+            Keys.SHIFT).perform()
+        self.assertEqual(self.js('return document.querySelectorAll('
+                                 '"#dynmenu-container .zuDynmenu-sub").length'), 0)
+
+    def test_sub_entries_are_links_in_the_markup(self):
+        # What reads the page without its scripts finds every page.
+        with open(os.path.join(self.site.output, 'index_en.html'), encoding='utf-8') as page:
+            text = page.read()
+        for _, target in MENU:
+            self.assertIn('href="%s"' % target, text)
+
+    def test_buttons_are_one_stop_each(self):
+        self.open('index_en.html')
+        # The button that leads to a page is that page's link, and the
+        # keyboard stops on it once.
+        stops = []
+        for _ in range(MOST_KEYS):
+            self.press(Keys.TAB)
+            stops.append(self.focused()['text'])
+            if stops[-1] == 'Search':
+                break
+        self.assertEqual(stops.count('Write to us'), 1)
+        self.assertEqual(self.js('var b = document.querySelector(".zu-button-link .zu-button");'
+                                 'return [b.tagName, b.getAttribute("href")];'),
+                         ['A', 'trelm_contact_en.html'])
+        self.tab_to('Write to us')
+        self.press(Keys.ENTER)
+        self.wait_for('return location.pathname === "/trelm_contact_en.html"')
+
+    # --- a phone ---------------------------------------------------------
+
+    def test_phone_shows_the_designed_width(self):
+        try:
+            self.driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                'width': 390, 'height': 844, 'deviceScaleFactor': 3, 'mobile': True})
+            for page in ('index_en.html', 'trelm_shop.html'):
+                with self.subTest(page=page):
+                    self.open(page)
+                    view = self.js('return {layout: document.documentElement.clientWidth,'
+                                   ' designed: document.quilor_width_page,'
+                                   ' scroll: document.documentElement.scrollWidth,'
+                                   ' scale: window.visualViewport.scale};')
+                    # The whole page, at its own proportions, in the phone's
+                    # 390 pixels.
+                    self.assertEqual(view['layout'], view['designed'])
+                    self.assertLessEqual(view['scroll'], view['designed'])
+                    self.assertAlmostEqual(view['scale'], 390 / view['designed'], places=2)
+        finally:
+            browser._fix_viewport(self.driver)
+
+
+class TestFreshSite(browser.BrowserTestCase):
+    fixture = 'fresh'
+    publish = True
+
+    def test_home_page_weight(self):
+        self.open('index.html')
+        # What the first visit transfers: the page and everything it loads.
+        weight = self.js('return performance.getEntriesByType("navigation")'
+                         '.concat(performance.getEntriesByType("resource"))'
+                         '.reduce(function (sum, e) { return sum + e.transferSize; }, 0);')
+        self.assertGreater(weight, 0)
+        self.assertLessEqual(weight, 200 * 1024)
