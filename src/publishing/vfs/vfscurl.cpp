@@ -413,6 +413,11 @@ bool VFSCurl::connectTo(const VFSConnectionInfo &info)
         curl_easy_setopt(handle, CURLOPT_CLOSESOCKETFUNCTION, CurlTlsSetup::closeSocket);
         curl_easy_setopt(handle, CURLOPT_CLOSESOCKETDATA, &m_tls);
         m_tls.setSessionReuseForTesting(m_tlsSessionReuse);
+        // Without the reuse, no connection resumes a session: a server that
+        // requires it then refuses every data connection, however quickly
+        // its session tickets arrive.
+        if (!m_tlsSessionReuse)
+            curl_easy_setopt(handle, CURLOPT_SSL_SESSIONID_CACHE, 0L);
         if (CurlTlsSetup::isAvailable()) {
             curl_easy_setopt(handle, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_DEFAULT));
             curl_easy_setopt(handle, CURLOPT_SSL_CTX_FUNCTION, CurlTlsSetup::prepareContext);

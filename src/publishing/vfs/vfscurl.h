@@ -64,8 +64,8 @@ public:
     // For tests: trust the certificate authorities of this PEM file when
     // checking TLS servers. Applies from the next connectTo().
     void setCaFileForTesting(const QString &path);
-    // For tests: data connections do not keep resuming the control
-    // connection's TLS session. Applies from the next connectTo().
+    // For tests: data connections resume no TLS session, the control
+    // connection's neither. Applies from the next connectTo().
     void setTlsSessionReuseForTesting(bool enabled);
 
 private:
